@@ -1,0 +1,87 @@
+#include "platform/base/RecordBuffer.h"
+
+#include "platform/base/Cp1250.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace orvik {
+
+RecordBuffer::RecordBuffer(std::size_t size) : bytes_(size, 0) {}
+
+RecordBuffer::RecordBuffer(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+void RecordBuffer::checkRange(std::size_t offset, std::size_t length) const
+{
+    if (offset > bytes_.size() || length > bytes_.size() - offset)
+        throw std::out_of_range("record field outside the record");
+}
+
+void RecordBuffer::putString(std::size_t offset, std::size_t capacity, std::string_view utf8)
+{
+    checkRange(offset, capacity + 1);
+    std::string encoded = Utf8ToCp1250(utf8);
+    encoded.resize(std::min({encoded.size(), capacity, std::size_t{255}}));
+    bytes_[offset] = static_cast<std::uint8_t>(encoded.size());
+    std::fill_n(bytes_.begin() + offset + 1, capacity, 0);
+    std::copy(encoded.begin(), encoded.end(), bytes_.begin() + offset + 1);
+}
+
+std::string RecordBuffer::getString(std::size_t offset, std::size_t capacity) const
+{
+    checkRange(offset, capacity + 1);
+    const std::size_t length = std::min<std::size_t>(bytes_[offset], capacity);
+    const auto first = reinterpret_cast<const char*>(bytes_.data() + offset + 1);
+    return Cp1250ToUtf8(std::string_view(first, length));
+}
+
+void RecordBuffer::putI8(std::size_t offset, int value) { putU8(offset, static_cast<std::uint8_t>(value & 0xFF)); }
+
+std::int8_t RecordBuffer::getI8(std::size_t offset) const { return static_cast<std::int8_t>(getU8(offset)); }
+
+void RecordBuffer::putU8(std::size_t offset, std::uint8_t value)
+{
+    checkRange(offset, 1);
+    bytes_[offset] = value;
+}
+
+std::uint8_t RecordBuffer::getU8(std::size_t offset) const
+{
+    checkRange(offset, 1);
+    return bytes_[offset];
+}
+
+void RecordBuffer::putLittleEndian(std::size_t offset, std::uint64_t bits, std::size_t length)
+{
+    checkRange(offset, length);
+    for (std::size_t i = 0; i < length; ++i) bytes_[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+std::uint64_t RecordBuffer::getLittleEndian(std::size_t offset, std::size_t length) const
+{
+    checkRange(offset, length);
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < length; ++i) bits |= std::uint64_t(bytes_[offset + i]) << (8 * i);
+    return bits;
+}
+
+void RecordBuffer::putI32(std::size_t offset, std::int32_t value) { putLittleEndian(offset, std::uint32_t(value), 4); }
+
+std::int32_t RecordBuffer::getI32(std::size_t offset) const
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(getLittleEndian(offset, 4)));
+}
+
+void RecordBuffer::putF32(std::size_t offset, float value) { putLittleEndian(offset, std::bit_cast<std::uint32_t>(value), 4); }
+
+float RecordBuffer::getF32(std::size_t offset) const
+{
+    return std::bit_cast<float>(static_cast<std::uint32_t>(getLittleEndian(offset, 4)));
+}
+
+void RecordBuffer::putF64(std::size_t offset, double value) { putLittleEndian(offset, std::bit_cast<std::uint64_t>(value), 8); }
+
+double RecordBuffer::getF64(std::size_t offset) const { return std::bit_cast<double>(getLittleEndian(offset, 8)); }
+
+} // namespace orvik

@@ -1,0 +1,82 @@
+#include "platform/base/SafeReplace.h"
+
+#include "platform/base/Errors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <string>
+#include <unistd.h>
+
+namespace orvik {
+namespace {
+
+[[noreturn]] void fail(const std::filesystem::path& target, int error)
+{
+    throw EInOutError("Nie można zapisać pliku \"" + target.string() + "\": " + std::strerror(error) + ".");
+}
+
+// A replaced file keeps its permissions; a new one gets a user's usual ones, not mkstemp's 0600.
+mode_t permissionsFor(const std::filesystem::path& target)
+{
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+long writeWithSystem(int fd, const std::uint8_t* data, std::size_t size) { return ::write(fd, data, size); }
+
+} // namespace
+
+namespace detail {
+
+void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents,
+                       const WriteChunk& writeChunk)
+{
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) fail(target, errno);
+
+    auto abandon = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        fail(target, error);
+    };
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        const long n = writeChunk(fd, contents.data() + written, contents.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) abandon(n < 0 ? errno : ENOSPC);
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fchmod(fd, permissionsFor(target)) != 0 || ::fsync(fd) != 0) abandon(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        fail(target, error);
+    }
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        fail(target, error);
+    }
+}
+
+} // namespace detail
+
+void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents)
+{
+    detail::ReplaceFileSafely(target, contents, writeWithSystem);
+}
+
+void ReplaceFileSafely(const std::filesystem::path& target, std::string_view contents)
+{
+    ReplaceFileSafely(target, std::span(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()));
+}
+
+} // namespace orvik

@@ -1,0 +1,44 @@
+#include "platform/base/Cp1250.h"
+
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+using namespace orvik;
+
+TEST(Cp1250, RoundTripsPolishLettersAndTheNoBreakSpace)
+{
+    const std::string polish = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
+    const std::string bytes = Utf8ToCp1250(polish);
+    EXPECT_EQ(bytes, "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF");
+    EXPECT_EQ(Cp1250ToUtf8(bytes), polish);
+    EXPECT_EQ(Utf8ToCp1250("\u00A0"), "\xA0");
+    EXPECT_EQ(Cp1250ToUtf8("\xA0"), "\u00A0");
+}
+
+TEST(Cp1250, UnknownCharactersBecomeQuestionMarks)
+{
+    EXPECT_EQ(Utf8ToCp1250("a\u4E2Db"), "a?b");
+    EXPECT_EQ(Utf8ToCp1250("\xFF"), "?"); // not UTF-8 at all
+    EXPECT_EQ(Utf8Length("żółw"), 4u);
+}
+
+// The table agrees with the system's own converter for every assigned byte.
+TEST(Cp1250, AgreesWithIconv)
+{
+    iconv_t cd = iconv_open("UTF-8", "CP1250");
+    ASSERT_NE(cd, iconv_t(-1));
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        if (b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98) continue;
+        char in[1] = {static_cast<char>(b)};
+        char out[8] = {};
+        char* inPtr = in;
+        char* outPtr = out;
+        size_t inLeft = 1, outLeft = sizeof out;
+        ASSERT_NE(iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft), size_t(-1)) << b;
+        const std::string expected(out, outPtr);
+        EXPECT_EQ(Cp1250ToUtf8(std::string(1, char(b))), expected) << std::hex << b;
+        EXPECT_EQ(Utf8ToCp1250(expected), std::string(1, char(b))) << std::hex << b;
+    }
+    iconv_close(cd);
+}

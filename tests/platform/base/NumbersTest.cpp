@@ -1,0 +1,121 @@
+#include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <optional>
+
+using namespace orvik;
+
+namespace {
+
+struct RealCase {
+    const char* text;
+    std::optional<double> value; // nullopt: the text must be refused
+};
+
+TEST(StrToFloat, ReadsPolishNotationOnly)
+{
+    const RealCase cases[] = {
+        {"20,5", 20.5}, {"0,036", 0.036}, {"-2,04", -2.04}, {"+3", 3.0}, {"  7,25  ", 7.25},
+        {",5", 0.5}, {"5,", 5.0}, {"1,5E3", 1500.0}, {"2e-2", 0.02}, {"0", 0.0},
+        {"", std::nullopt}, {"   ", std::nullopt}, {"0.25", std::nullopt}, {"1 000", std::nullopt},
+        {"abc", std::nullopt}, {"1,2,3", std::nullopt}, {"-", std::nullopt}, {",", std::nullopt},
+        {"1e", std::nullopt}, {"1e999", std::nullopt}, {"12a", std::nullopt},
+    };
+    for (const RealCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.value) EXPECT_DOUBLE_EQ(StrToFloat(c.text), *c.value);
+        else EXPECT_THROW(StrToFloat(c.text), EConvertError);
+    }
+}
+
+TEST(StrToFloat, IgnoresTheSystemLocale)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C.UTF-8");
+    EXPECT_DOUBLE_EQ(StrToFloat("1,25"), 1.25);
+    EXPECT_EQ(FormatFloat("0.00", 1.25), "1,25");
+    std::setlocale(LC_ALL, previous.c_str());
+}
+
+TEST(StrToFloat, MessageQuotesTheText)
+{
+    try {
+        StrToFloat("x1");
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'x1' nie jest poprawną liczbą rzeczywistą");
+    }
+}
+
+struct IntCase {
+    const char* text;
+    std::optional<std::int32_t> value;
+};
+
+TEST(StrToInt, ReadsWhole32BitNumbers)
+{
+    const IntCase cases[] = {
+        {"31", 31}, {"-7", -7}, {"+7", 7}, {"  12", 12}, {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt}, {"-2147483649", std::nullopt}, {"20,5", std::nullopt},
+        {"", std::nullopt}, {"  ", std::nullopt}, {"12 ", std::nullopt}, {"1e3", std::nullopt},
+        {"-", std::nullopt}, {"99999999999999999999", std::nullopt},
+    };
+    for (const IntCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.value) EXPECT_EQ(StrToInt(c.text), *c.value);
+        else EXPECT_THROW(StrToInt(c.text), EConvertError);
+    }
+}
+
+struct FormatCase {
+    const char* pattern;
+    double value;
+    const char* text;
+};
+
+TEST(FormatFloat, RoundsTiesAwayFromZeroOnTheDecimalValue)
+{
+    const FormatCase cases[] = {
+        {"0", 2.5, "3"}, {"0", 3.5, "4"}, {"0", -2.5, "-3"}, {"0", 0.4, "0"},
+        {"0.00", 0.125, "0,13"}, {"0.00", 2.675, "2,68"}, {"0.00", 1.005, "1,01"},
+        {"0.0", -2.04, "-2,0"}, {"0.0", -0.04, "0,0"}, {"0.0", 9.96, "10,0"}, {"0.0", 99.95, "100,0"},
+        {"0.000", 0.0005, "0,001"}, {"0.000", 1234567.8915, "1234567,892"},
+        {"0", 26270.4, "26270"}, {"0.00", 0.0, "0,00"}, {"0.0", 1e-9, "0,0"},
+        {"0.00", 32.6, "32,60"}, {"0.0", 2777.7777, "2777,8"}, {"#.00", 0.5, ",50"},
+        {"0.##", 1.5, "1,5"}, {"0.##", 2.0, "2"}, {"00", 7, "07"}, {"0.0", 123456789012.34, "123456789012,3"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
+        EXPECT_EQ(FormatFloat(c.pattern, c.value), c.text);
+    }
+}
+
+TEST(FormatFloat, ReadsBackWhatItWrites)
+{
+    for (double v : {0.036, 1.5, -17.25, 3800.0, 0.3})
+        EXPECT_DOUBLE_EQ(StrToFloat(FormatFloat("0.000", v)), v);
+}
+
+TEST(Round, TakesHalvesToTheEvenNeighbour)
+{
+    const std::pair<double, std::int64_t> cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.51, 3},
+    };
+    for (auto [value, expected] : cases) EXPECT_EQ(Round(value), expected) << value;
+    EXPECT_THROW(Round(NAN), EInvalidOp);
+    EXPECT_THROW(Round(1e300), EInvalidOp);
+}
+
+TEST(Single, KeepsTheValueAs32BitFloat)
+{
+    // 32.6 as a 32-bit float lies just below 32.6: the legal check depends on it.
+    EXPECT_LT(static_cast<double>(Single(32.6)), 32.6);
+    EXPECT_EQ(Single(0.5), 0.5f);
+}
+
+} // namespace

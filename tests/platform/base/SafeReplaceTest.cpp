@@ -1,0 +1,82 @@
+#include "platform/base/Errors.h"
+#include "platform/base/SafeReplace.h"
+#include "platform/base/TypedFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <unistd.h>
+
+using namespace orvik;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SafeReplaceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("orvik-safe-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        target = folder / "projekt.okp";
+        std::ofstream(target, std::ios::binary) << "old contents";
+    }
+    void TearDown() override
+    {
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::remove_all(folder);
+    }
+    std::string contents() const
+    {
+        const auto bytes = ReadWholeFile(target);
+        return std::string(bytes.begin(), bytes.end());
+    }
+    std::size_t filesInFolder() const { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); }
+
+    fs::path folder;
+    fs::path target;
+};
+
+TEST_F(SafeReplaceTest, ReplacesTheWholeFile)
+{
+    ReplaceFileSafely(target, std::string_view("new"));
+    EXPECT_EQ(contents(), "new");
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(SafeReplaceTest, AFailedWriteLeavesTheOldFileAndNoLeftovers)
+{
+    const std::string big(100000, 'x');
+    int calls = 0;
+    auto failHalfWay = [&](int fd, const std::uint8_t* data, std::size_t size) -> long {
+        if (++calls > 1) { errno = ENOSPC; return -1; }
+        return ::write(fd, data, size / 2);
+    };
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(big.data()), big.size());
+    EXPECT_THROW(detail::ReplaceFileSafely(target, bytes, failHalfWay), EInOutError);
+    EXPECT_EQ(contents(), "old contents");
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(SafeReplaceTest, AReadOnlyFolderLeavesTheOldFile)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(ReplaceFileSafely(target, std::string_view("new")), EInOutError);
+    EXPECT_EQ(contents(), "old contents");
+}
+
+TEST_F(SafeReplaceTest, AMissingFolderIsReportedInPolish)
+{
+    try {
+        ReplaceFileSafely(folder / "brak" / "x.okp", std::string_view("new"));
+        FAIL();
+    } catch (const EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("Nie można zapisać pliku"), std::string::npos);
+    }
+}
+
+} // namespace

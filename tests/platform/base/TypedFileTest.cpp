@@ -1,0 +1,71 @@
+#include "platform/base/Errors.h"
+#include "platform/base/TypedFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+using namespace orvik;
+namespace fs = std::filesystem;
+
+namespace {
+
+RecordBuffer recordOf(std::uint8_t fill)
+{
+    return RecordBuffer(std::vector<std::uint8_t>(4, fill));
+}
+
+class TypedFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = fs::temp_directory_path() / ("orvik-typed-" + std::to_string(::getpid()) + ".dta");
+        fs::remove(path);
+    }
+    void TearDown() override { fs::remove(path); }
+    fs::path path;
+};
+
+TEST_F(TypedFileTest, AppendsReadsAndRewritesRecords)
+{
+    TypedFile file(path, 4);
+    file.create();
+    EXPECT_EQ(file.recordCount(), 0u);
+    file.append(recordOf(1));
+    file.append(recordOf(2));
+    file.write(0, recordOf(3));
+    ASSERT_EQ(file.recordCount(), 2u);
+    EXPECT_EQ(file.read(0).bytes(), recordOf(3).bytes());
+    EXPECT_EQ(file.read(1).bytes(), recordOf(2).bytes());
+    EXPECT_THROW(file.read(2), EInOutError);
+}
+
+TEST_F(TypedFileTest, ATrailingPartialRecordIsIgnoredAndOverwrittenByAppend)
+{
+    std::ofstream(path, std::ios::binary) << "AAAABBBBCC";
+    TypedFile file(path, 4);
+    EXPECT_EQ(file.recordCount(), 2u);
+    EXPECT_EQ(file.readAll().size(), 2u);
+    file.append(recordOf(9));
+    EXPECT_EQ(FileSize(path), 12u);
+    EXPECT_EQ(file.read(2).bytes(), recordOf(9).bytes());
+}
+
+TEST_F(TypedFileTest, ReplaceAllKeepsExactlyTheGivenRecords)
+{
+    TypedFile file(path, 4);
+    for (std::uint8_t i = 0; i < 5; ++i) file.append(recordOf(i));
+    file.replaceAll({recordOf(0), recordOf(2)});
+    const auto records = file.readAll();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].bytes(), recordOf(2).bytes());
+}
+
+TEST_F(TypedFileTest, AMissingFileIsAnError)
+{
+    EXPECT_THROW(FileSize(path), EInOutError);
+    EXPECT_THROW(TypedFile(path, 4).recordCount(), EInOutError);
+}
+
+} // namespace
