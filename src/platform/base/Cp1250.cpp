@@ -1,5 +1,7 @@
 #include "platform/base/Cp1250.h"
 
+#include "platform/base/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -34,43 +36,13 @@ char encodeCodePoint(char32_t cp)
     return '?';
 }
 
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Reads one code point; a malformed sequence yields U+FFFD and consumes one byte.
-char32_t nextCodePoint(std::string_view s, std::size_t& i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
-    const std::uint8_t lead = byte(i);
-    const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size()) { ++i; return 0xFFFD; }
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) { ++i; return 0xFFFD; }
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
-}
-
 } // namespace
 
 std::string Utf8ToCp1250(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) out += encodeCodePoint(nextCodePoint(utf8, i));
+    for (std::size_t i = 0; i < utf8.size();) out += encodeCodePoint(NextCodePoint(utf8, i));
     return out;
 }
 
@@ -80,16 +52,9 @@ std::string Cp1250ToUtf8(std::string_view bytes)
     out.reserve(bytes.size() * 2);
     for (char c : bytes) {
         const auto b = static_cast<std::uint8_t>(c);
-        appendUtf8(out, b < 0x80 ? char32_t(b) : upperHalf[b - 0x80]);
+        AppendUtf8(out, b < 0x80 ? char32_t(b) : upperHalf[b - 0x80]);
     }
     return out;
-}
-
-std::size_t Utf8Length(std::string_view utf8)
-{
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++count) nextCodePoint(utf8, i);
-    return count;
 }
 
 } // namespace orvik

@@ -12,7 +12,4 @@ std::string Utf8ToCp1250(std::string_view utf8);
 // cp1250 to UTF-8; every byte has a character (the five unassigned ones map to U+0081 etc.).
 std::string Cp1250ToUtf8(std::string_view bytes);
 
-// The number of characters of a UTF-8 text (as one byte each once in cp1250).
-std::size_t Utf8Length(std::string_view utf8);
-
 } // namespace orvik

@@ -1,4 +1,5 @@
 #include "platform/base/Cp1250.h"
+#include "platform/base/Utf8.h"
 
 #include <gtest/gtest.h>
 
