@@ -29,6 +29,12 @@ public:
     EInvalidOp() : Error("Nieprawidłowa operacja zmiennoprzecinkowa") {}
 };
 
+// A whole-number result outside 32 bits.
+class EIntOverflow : public Error {
+public:
+    EIntOverflow() : Error("Przepełnienie liczby całkowitej") {}
+};
+
 // A file that cannot be opened, read or written.
 class EInOutError : public Error {
 public:

@@ -1,0 +1,42 @@
+#include "calc/Stopniodni.h"
+
+#include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace orvik {
+
+float ObliczStopniodni(const KomorkiStacji& komorki, std::int32_t tw)
+{
+    float suma = 0;
+    for (const auto& miesiac : komorki) {
+        const double te = StrToFloat(miesiac[0]);
+        const double ld = StrToFloat(miesiac[1]);
+        suma = Single(suma + ld * (tw - te));
+    }
+    return suma;
+}
+
+float ObliczStopniodniZProgiem(const KomorkiStacji& komorki, std::int32_t tw, std::int32_t t)
+{
+    float suma = 0;
+    for (const auto& miesiac : komorki) {
+        const double te = std::max(StrToFloat(miesiac[0]), static_cast<double>(t));
+        const double ld = StrToFloat(miesiac[1]);
+        suma = Single(suma + ld * (tw - te));
+    }
+    return suma;
+}
+
+std::int32_t ObliczDniOgrzewania(const KomorkiStacji& komorki)
+{
+    std::int64_t dni = 0;
+    for (const auto& miesiac : komorki) dni += StrToInt(miesiac[1]);
+    if (dni > std::numeric_limits<std::int32_t>::max() || dni < std::numeric_limits<std::int32_t>::min())
+        throw EIntOverflow();
+    return static_cast<std::int32_t>(dni);
+}
+
+} // namespace orvik
