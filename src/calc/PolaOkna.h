@@ -1,0 +1,35 @@
+#pragma once
+// The main window's fields as the calculations see them: they read inputs and write results by
+// the controls' names ("Edit97", "SG2", "Label78"), so the same code runs on the real window and
+// on a plain table in the tests. Writing a text follows the window's rules (a change handler runs
+// only when the text changes).
+#include <cstdint>
+#include <string>
+
+namespace orvik {
+
+using Kolor = std::uint32_t; // 0xRRGGBB
+inline constexpr Kolor KolorCzarny = 0x000000;
+inline constexpr Kolor KolorCzerwony = 0xFF0000;
+
+class PolaOkna {
+public:
+    virtual ~PolaOkna() = default;
+
+    // The text of an edit or combo box, the caption of a label.
+    virtual std::string tekst(const std::string& kontrolka) const = 0;
+    virtual void ustawTekst(const std::string& kontrolka, const std::string& tekst) = 0;
+
+    // The item index of a combo box or radio group (-1: nothing chosen).
+    virtual int indeks(const std::string& kontrolka) const = 0;
+
+    // The check state of a check box or menu item.
+    virtual bool zaznaczony(const std::string& kontrolka) const = 0;
+
+    virtual std::string komorka(const std::string& siatka, int kolumna, int wiersz) const = 0;
+    virtual void ustawKomorke(const std::string& siatka, int kolumna, int wiersz, const std::string& tekst) = 0;
+
+    virtual void ustawKolorCzcionki(const std::string& kontrolka, Kolor kolor) = 0;
+};
+
+} // namespace orvik
