@@ -70,7 +70,8 @@ public:
 };
 
 // The installed implementations. Nothing is installed at start: the application or the test
-// installs what it uses, and a call to a missing service is a programming error.
+// installs what it uses, and a call to a missing service is a programming error (std::logic_error).
+// Installing an empty pointer removes the service.
 class Services {
 public:
     static MessageService& messages();
@@ -88,7 +89,8 @@ public:
     static void install(std::unique_ptr<ShellService> service);
 };
 
-// The message boxes of the program: caption nazwaProgramu + " - " + topic.
+// The message boxes of the program: caption nazwaProgramu + topic, the topic given with its
+// leading " - " (" - Błąd").
 MsgResult ShowMessage(const std::string& topic, const std::string& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok);
 
 } // namespace orvik

@@ -1,0 +1,111 @@
+#pragma once
+// Services answered by a script instead of a user: the tests and orvik-script queue the answers
+// in advance and read back what the program showed or asked for. Nothing here opens a window.
+#include "platform/services/Services.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+class ScriptedMessageService : public MessageService {
+public:
+    struct Shown {
+        std::string caption, text;
+        MsgIcon icon;
+        MsgButtons buttons;
+        MsgResult answer;
+        bool answeredByDefault;
+    };
+
+    // The answer to the next box. An answer the box does not offer is a fault of the script:
+    // that box throws std::runtime_error.
+    void queueAnswer(MsgResult answer);
+    // Every box shown since the last call, oldest first.
+    std::vector<Shown> takeShown();
+
+    // With no queued answer the box is answered by its default (first) button.
+    MsgResult show(const std::string& caption, const std::string& text, MsgIcon icon, MsgButtons buttons) override;
+
+private:
+    std::deque<MsgResult> answers_;
+    std::vector<Shown> shown_;
+};
+
+class ScriptedInputService : public InputService {
+public:
+    void queueAnswer(std::string answer);
+    // With no queued answer the box returns its default text, as Cancel does.
+    std::string input(const std::string& caption, const std::string& prompt, const std::string& defaultText) override;
+
+private:
+    std::deque<std::string> answers_;
+};
+
+class ScriptedFileDialogService : public FileDialogService {
+public:
+    // The name typed into the next dialog; "" cancels it. The dialog adds the default extension
+    // as the real one does.
+    void queuePath(std::string path);
+    // With no queued path the dialog is cancelled.
+    std::optional<std::string> openFile(const FileDialogOptions& options) override;
+    std::optional<std::string> saveFile(const FileDialogOptions& options) override;
+    std::optional<std::string> openPicture(const FileDialogOptions& options) override;
+
+private:
+    std::optional<std::string> answer(const FileDialogOptions& options, bool opening);
+    std::deque<std::string> paths_;
+};
+
+class ScriptedPrinterSetupService : public PrinterSetupService {
+public:
+    bool setup() override;  // accepted; recorded as "setup"
+    std::vector<std::string> calls() const { return calls_; }
+
+private:
+    std::vector<std::string> calls_;
+};
+
+class ScriptedHelpService : public HelpService {
+public:
+    void showContents() override;                // recorded as "contents"
+    void showContext(int contextNumber) override;  // recorded as "context 100"
+    std::vector<std::string> calls() const { return calls_; }
+
+private:
+    std::vector<std::string> calls_;
+};
+
+class ScriptedShellService : public ShellService {
+public:
+    // What the desktop answers; both succeed unless told otherwise.
+    void setOpenResult(bool opened) { openResult_ = opened; }
+    void setCalculatorResult(bool started) { calculatorResult_ = started; }
+
+    // Recorded as "openUrl <url>", "openLocalPage <path>", "startCalculator". A refused address
+    // is recorded too and returns false whatever the open result is.
+    bool openUrl(const std::string& url) override;
+    bool openLocalPage(const std::string& path) override;
+    bool startCalculator() override;
+    std::vector<std::string> calls() const { return calls_; }
+
+private:
+    bool openResult_ = true;
+    bool calculatorResult_ = true;
+    std::vector<std::string> calls_;
+};
+
+// The scripted services, installed in place of whatever was there; the pointers stay valid
+// until another service of the same kind is installed.
+struct ScriptedServices {
+    ScriptedMessageService* messages;
+    ScriptedInputService* input;
+    ScriptedFileDialogService* files;
+    ScriptedPrinterSetupService* printerSetup;
+    ScriptedHelpService* help;
+    ScriptedShellService* shell;
+};
+ScriptedServices InstallScriptedServices();
+
+} // namespace orvik
