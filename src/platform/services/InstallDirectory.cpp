@@ -62,8 +62,8 @@ InstallLocations DefaultInstallLocations()
     const fs::path binaries = executableDir();
     locations.shippedDataCandidates.push_back((binaries / ".." / "share" / "orvik").lexically_normal());
     locations.shippedDataCandidates.push_back(binaries / "data");
-#ifdef ORVIK_SOURCE_DATA_DIR
-    locations.shippedDataCandidates.push_back(ORVIK_SOURCE_DATA_DIR);
+#ifdef ORVIK_BUILD_DATA_DIR
+    locations.shippedDataCandidates.push_back(ORVIK_BUILD_DATA_DIR);
 #endif
     return locations;
 }
