@@ -1,0 +1,62 @@
+#include "calc/CenaCieplaCieplowni.h"
+
+#include "calc/Stopniodni.h"
+#include "platform/base/CheckedMath.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
+
+#include <string>
+
+namespace orvik {
+
+namespace {
+
+KomorkiStacji KomorkiSiatkiStacji(const PolaOkna& pola)
+{
+    KomorkiStacji komorki;
+    for (int m = 0; m < static_cast<int>(komorki.size()); ++m)
+        for (int w = 0; w < 2; ++w)
+            komorki[static_cast<std::size_t>(m)][static_cast<std::size_t>(w)] = pola.komorka("StringGrid1", m, w);
+    return komorki;
+}
+
+float Wartosc(const PolaOkna& pola, std::string_view pole)
+{
+    return Single(StrToFloat(pola.tekst(std::string(pole))));
+}
+
+std::string Cena(const PolaOkna& pola)
+{
+    const std::string tw = pola.tekst("Edit83");
+    const float dt = Single(StrToFloat(tw) - StrToFloat(pola.tekst("ComboBox1")));
+    const float moc = Wartosc(pola, PolaTaryfyCieplowni[0]);
+    const float abonament = Wartosc(pola, PolaTaryfyCieplowni[1]);
+    const float zmiennaCieplo = Wartosc(pola, PolaTaryfyCieplowni[2]);
+    const float przesyl = Wartosc(pola, PolaTaryfyCieplowni[3]);
+    const float zmiennaPrzesyl = Wartosc(pola, PolaTaryfyCieplowni[4]);
+    const float sd = ObliczStopniodni(KomorkiSiatkiStacji(pola), StrToInt(tw));
+    const double stala = Divide((double{moc} + przesyl + abonament) * dt, 7.2 * sd);
+    return FormatFloat("0.00", Single(stala + (double{zmiennaCieplo} + zmiennaPrzesyl)));
+}
+
+} // namespace
+
+void ObliczCeneCieplowni(PolaOkna& pola, const SprawdzenieStacji& sprawdzDaneStacji)
+{
+    bool wypelnione = !pola.tekst("Edit83").empty() && !pola.tekst("ComboBox1").empty();
+    for (std::string_view pole : PolaTaryfyCieplowni) wypelnione = wypelnione && !pola.tekst(std::string(pole)).empty();
+
+    std::string cena;
+    try {
+        if (wypelnione && sprawdzDaneStacji()) cena = Cena(pola);
+    } catch (const EConvertError&) {
+        cena = "błąd";
+    } catch (...) {
+        // A price left from the previous grid would look valid: clear it before reporting.
+        pola.ustawTekst("Edit96", "");
+        throw;
+    }
+    pola.ustawTekst("Edit96", cena);
+}
+
+} // namespace orvik

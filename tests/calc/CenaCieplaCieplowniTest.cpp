@@ -1,0 +1,108 @@
+#include "calc/CenaCieplaCieplowni.h"
+
+#include "support/PolaWPamieci.h"
+#include "platform/base/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace orvik;
+
+namespace {
+
+// tw 20, tz -20, a tariff of 10 000 + 2 000 zł/(MW·m-c) and 30 + 5 zł/GJ, and a station whose
+// only heating month gives Sd = 190 · (20 - 0) = 3800.
+struct Taryfa {
+    PolaWPamieci pola;
+    int sprawdzenia = 0;
+    bool stacjaPoprawna = true;
+    SprawdzenieStacji sprawdz = [this] {
+        ++sprawdzenia;
+        return stacjaPoprawna;
+    };
+
+    Taryfa()
+    {
+        pola.teksty = {{"Edit83", "20"},  {"ComboBox1", "-20"}, {"Edit89", "10000"}, {"Edit90", "0"},
+                       {"Edit91", "30"},  {"Edit92", "2000"},   {"Edit93", "5"},     {"Edit96", "77,77"}};
+        for (int m = 0; m < 12; ++m) {
+            pola.komorki[{"StringGrid1", m, 0}] = "0";
+            pola.komorki[{"StringGrid1", m, 1}] = m == 0 ? "190" : "0";
+        }
+    }
+
+    std::string cena()
+    {
+        ObliczCeneCieplowni(pola, sprawdz);
+        return pola.tekst("Edit96");
+    }
+};
+
+TEST(CenaCieplaCieplowni, WorkedPrices)
+{
+    struct Przypadek {
+        const char* nazwa;
+        const char* pole;
+        const char* tekst;
+        const char* oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"12 000 · 40 / (7,2 · 3800) + 35", "Edit90", "0", "52,54"},
+        {"a subscription of 100 counts as a power charge of 100", "Edit90", "100", "52,69"},
+        {"a power charge of 100 more", "Edit89", "10100", "52,69"},
+        {"a fractional internal temperature fails the whole-number degree days", "Edit83", "20,5", "błąd"},
+        {"a tariff text that is not a number", "Edit91", "30 zł", "błąd"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Taryfa t;
+        t.pola.teksty[p.pole] = p.tekst;
+        EXPECT_EQ(t.cena(), p.oczekiwane);
+    }
+}
+
+TEST(CenaCieplaCieplowni, AnEmptyFieldEmptiesThePriceWithoutCheckingTheStation)
+{
+    for (const char* pole : {"Edit83", "ComboBox1", "Edit89", "Edit90", "Edit91", "Edit92", "Edit93"}) {
+        SCOPED_TRACE(pole);
+        Taryfa t;
+        t.pola.teksty[pole] = "";
+        EXPECT_EQ(t.cena(), "");
+        EXPECT_EQ(t.sprawdzenia, 0);
+    }
+}
+
+TEST(CenaCieplaCieplowni, AFailingStationEmptiesAnEarlierPrice)
+{
+    Taryfa t;
+    ASSERT_EQ(t.cena(), "52,54");
+    t.pola.komorki[{"StringGrid1", 4, 1}] = "x";
+    t.stacjaPoprawna = false;
+    EXPECT_EQ(t.cena(), "");
+    EXPECT_EQ(t.sprawdzenia, 2);
+}
+
+TEST(CenaCieplaCieplowni, FollowsEveryChangeOfTheStationGrid)
+{
+    Taryfa t;
+    ASSERT_EQ(t.cena(), "52,54");
+    t.pola.komorki[{"StringGrid1", 11, 1}] = "190"; // Sd 7600: the fixed part halves
+    EXPECT_EQ(t.cena(), "43,77");
+}
+
+TEST(CenaCieplaCieplowni, ZeroDegreeDaysEmptyThePriceAndReachTheCaller)
+{
+    Taryfa t;
+    ASSERT_EQ(t.cena(), "52,54");
+    t.pola.komorki[{"StringGrid1", 0, 1}] = "0";
+    EXPECT_THROW(t.cena(), EZeroDivide);
+    EXPECT_EQ(t.pola.tekst("Edit96"), "");
+
+    t.pola.teksty["Edit96"] = "52,54";
+    for (const char* pole : {"Edit89", "Edit92"}) t.pola.teksty[pole] = "0";
+    EXPECT_THROW(t.cena(), EInvalidOp); // 0 / 0
+    EXPECT_EQ(t.pola.tekst("Edit96"), "");
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "calc/KosztyKotlowni.h"
+
+#include "calc/Paliwa.h"
+#include "support/PolaWPamieci.h"
+#include "platform/base/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace orvik;
+
+namespace {
+
+// The boiler-house group as the window wires it: a write that changes a field's text runs that
+// field's change handler, so the chain follows as on screen.
+class GrupaKotlowni : public PolaWPamieci {
+public:
+    GrupaKotlowni()
+    {
+        for (const char* pole : {"Edit100", "Edit101", "Edit114", "Edit113", "Edit111"}) teksty[pole] = "";
+        for (const auto& pozycja : PozycjeKosztowKotlowni) teksty[std::string(pozycja.pole)] = "";
+    }
+
+    void ustawTekst(const std::string& pole, const std::string& tekst) override
+    {
+        if (teksty.at(pole) == tekst) return;
+        teksty[pole] = tekst;
+        if (pole == "Edit100" || pole == "Edit101") ObliczZuzycieCiepla(*this);
+        else if (pole == "Edit113" || pole == "Edit114") ObliczCeneCiepla(*this);
+        else if (pozycjaKosztu(pole)) SumujKosztyKotlowni(*this);
+    }
+
+private:
+    static bool pozycjaKosztu(const std::string& pole)
+    {
+        for (const auto& pozycja : PozycjeKosztowKotlowni)
+            if (pozycja.pole == pole) return true;
+        return false;
+    }
+};
+
+TEST(KosztyKotlowni, FuelUseFromHeatUseRewritesTheHeatUse)
+{
+    GrupaKotlowni okno;
+    okno.ustawTekst("Edit100", std::string(Paliwa[0].wartoscOpalowa)); // gas
+    okno.ustawTekst("Edit114", "100");
+    ObliczZuzyciePaliwa(okno);
+    EXPECT_EQ(okno.tekst("Edit101"), "2777,778");
+    EXPECT_EQ(okno.tekst("Edit114"), "100,00"); // 0,036 · 2777,778
+}
+
+TEST(KosztyKotlowni, CostItemsSumIntoActualCostsAndUnitPrice)
+{
+    GrupaKotlowni okno;
+    okno.ustawTekst("Edit102", "1000");
+    okno.ustawTekst("Edit99", "500");
+    EXPECT_EQ(okno.tekst("Edit113"), "1500,00");
+    EXPECT_EQ(okno.tekst("Edit111"), ""); // no heat use yet
+    okno.ustawTekst("Edit114", "100");
+    EXPECT_EQ(okno.tekst("Edit111"), "15,00");
+
+    okno.ustawTekst("Edit105", "abc");
+    EXPECT_EQ(okno.tekst("Edit113"), "błąd");
+    EXPECT_EQ(okno.tekst("Edit111"), "");
+}
+
+TEST(KosztyKotlowni, TypedFuelUseFillsHeatUseThenPrice)
+{
+    GrupaKotlowni okno;
+    okno.ustawTekst("Edit102", "840");
+    okno.ustawTekst("Edit100", "42");
+    okno.ustawTekst("Edit101", "2");
+    EXPECT_EQ(okno.tekst("Edit114"), "84,00");
+    EXPECT_EQ(okno.tekst("Edit111"), "10,00");
+
+    // Changing the fuel empties the fuel use, and with it the heat use and the price.
+    okno.ustawTekst("Edit101", "");
+    EXPECT_EQ(okno.tekst("Edit114"), "");
+    EXPECT_EQ(okno.tekst("Edit111"), "");
+}
+
+TEST(KosztyKotlowni, EmptyOrBadInputsEmptyTheDerivedField)
+{
+    struct Przypadek {
+        const char* cieplo;
+        const char* wartoscOpalowa;
+    };
+    for (const auto& p : {Przypadek{"", "42"}, Przypadek{"100", ""}, Przypadek{"abc", "42"}, Przypadek{"100", "4,2,"}}) {
+        SCOPED_TRACE(std::string(p.cieplo) + " / " + p.wartoscOpalowa);
+        PolaWPamieci pola;
+        pola.teksty = {{"Edit114", p.cieplo}, {"Edit100", p.wartoscOpalowa}, {"Edit101", "7,000"}, {"Edit113", "500"}};
+        ObliczZuzyciePaliwa(pola);
+        EXPECT_EQ(pola.tekst("Edit101"), "");
+        pola.teksty["Edit101"] = p.cieplo;
+        ObliczZuzycieCiepla(pola);
+        EXPECT_EQ(pola.tekst("Edit114"), "");
+    }
+}
+
+TEST(KosztyKotlowni, ZeroCalorificValueRaisesAndKeepsTheFuelUse)
+{
+    PolaWPamieci pola;
+    pola.teksty = {{"Edit114", "100"}, {"Edit100", "0"}, {"Edit101", "7,000"}};
+    EXPECT_THROW(ObliczZuzyciePaliwa(pola), EZeroDivide);
+    EXPECT_EQ(pola.tekst("Edit101"), "7,000");
+    pola.teksty["Edit114"] = "0";
+    EXPECT_THROW(ObliczZuzyciePaliwa(pola), EInvalidOp);
+    EXPECT_EQ(pola.tekst("Edit101"), "7,000");
+}
+
+TEST(KosztyKotlowni, UnitPriceOverZeroHeatUseIsEmptied)
+{
+    for (const char* cieplo : {"0", "0,00"}) {
+        PolaWPamieci pola;
+        pola.teksty = {{"Edit113", "1500,00"}, {"Edit114", cieplo}, {"Edit111", "15,00"}};
+        ObliczCeneCiepla(pola);
+        EXPECT_EQ(pola.tekst("Edit111"), "");
+        pola.teksty["Edit113"] = "0";
+        ObliczCeneCiepla(pola);
+        EXPECT_EQ(pola.tekst("Edit111"), "");
+    }
+}
+
+} // namespace
