@@ -27,7 +27,7 @@ public:
 
 private:
     // A field the test did not set is a fault of the test, not an empty text.
-    template <class Map, class Key> static auto wartosc(const Map& map, const Key& key)
+    template <class Map, class Key> static typename Map::mapped_type wartosc(const Map& map, const Key& key)
     {
         const auto it = map.find(key);
         if (it == map.end()) throw std::out_of_range("field not set in the test");

@@ -1,0 +1,20 @@
+#include "calc/OrientacjaOkien.h"
+
+#include <array>
+
+namespace orvik {
+
+std::string KontrolkaOrientacjiOkna(std::size_t wiersz)
+{
+    // The second combo box of the form's numbering belongs to another field, hence the jump.
+    return "ComboBox" + std::to_string(wiersz == 0 ? 3 : wiersz + 4);
+}
+
+std::int32_t WyznaczPromieniowanieSloneczne(int indeksOrientacji)
+{
+    static constexpr std::array<std::int32_t, 8> promieniowanie = {350, 220, 145, 235, 310, 160, 165, 320};
+    if (indeksOrientacji < 0 || indeksOrientacji >= static_cast<int>(promieniowanie.size())) return 0;
+    return promieniowanie[static_cast<std::size_t>(indeksOrientacji)];
+}
+
+} // namespace orvik
