@@ -6,7 +6,7 @@ namespace orvik {
 
 std::string KontrolkaOrientacjiOkna(std::size_t wiersz)
 {
-    // The second combo box of the form's numbering belongs to another field, hence the jump.
+    // ComboBox4 belongs to another field, hence the jump after the first row.
     return "ComboBox" + std::to_string(wiersz == 0 ? 3 : wiersz + 4);
 }
 

@@ -292,7 +292,7 @@ TEST(ObliczE, EveryWindowRowReadsItsOwnOrientation)
     for (int i = 0; i < 8; ++i) EXPECT_EQ(WyznaczPromieniowanieSloneczne(i), promieniowanie[i]);
     EXPECT_EQ(WyznaczPromieniowanieSloneczne(-1), 0);
 
-    // One window at a time with 1 m², TR 1: Qs = 0,00216 · radiation of that row's orientation.
+    // One window at a time, 100 m² at TR 1: Qs = 0,216 · the radiation of that row's orientation.
     for (std::size_t wiersz = 0; wiersz < LiczbaWierszyOkien; ++wiersz) {
         BudynekTestowy b;
         b.dane.oknoPole[wiersz] = "100", b.dane.oknoTR[wiersz] = "1";
