@@ -1,5 +1,7 @@
 #include "calc/ObliczQ.h"
 
+#include "calc/OrientacjaOkien.h"
+
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Numbers.h"
 
@@ -11,14 +13,6 @@
 namespace orvik {
 
 namespace {
-
-constexpr int WierszeOkien = 32;
-
-// Window row 1 has "ComboBox3"; rows 2 to 32 have "ComboBox5" to "ComboBox35".
-std::string PoleOrientacjiOkna(int wiersz)
-{
-    return wiersz == 0 ? "ComboBox3" : "ComboBox" + std::to_string(wiersz + 4);
-}
 
 template <std::size_t N>
 double SumaAU(const std::array<std::string, N>& pole, const std::array<std::string, N>& u)
@@ -48,22 +42,14 @@ double Wentylacja(double dt, double kubatura, double cm, double kubaturaOgrzewan
 
 } // namespace
 
-float WyznaczWspolczynnikOrientacji(int indeksOrientacji)
-{
-    static constexpr std::array<float, 8> wspolczynniki{0.9f, 0.95f, 1.0f, 0.95f, 0.9f, 1.0f, 1.0f, 0.9f};
-    if (indeksOrientacji < 0 || indeksOrientacji >= static_cast<int>(wspolczynniki.size())) return 1.0f;
-    return wspolczynniki[static_cast<std::size_t>(indeksOrientacji)];
-}
-
 void ObliczQ(PolaOkna& pola, const TDaneObliczen& dane)
 {
     const double tw = StrToFloat(dane.temperaturaWewn);
     const float dt = Single(tw - StrToFloat(dane.temperaturaZewn));
 
     double sumaOkien = 0;
-    for (int i = 0; i < WierszeOkien; ++i) {
-        const auto r = static_cast<std::size_t>(i);
-        const float f = WyznaczWspolczynnikOrientacji(pola.indeks(PoleOrientacjiOkna(i)));
+    for (std::size_t r = 0; r < LiczbaWierszyOkien; ++r) {
+        const float f = WyznaczWspolczynnikOrientacji(pola.indeks(KontrolkaOrientacjiOkna(r)));
         sumaOkien += StrToFloat(dane.oknoPole[r]) * StrToFloat(dane.oknoU[r]) * f;
     }
 

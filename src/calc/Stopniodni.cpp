@@ -1,5 +1,7 @@
 #include "calc/Stopniodni.h"
 
+#include "calc/PolaOkna.h"
+
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 
@@ -7,6 +9,14 @@
 #include <limits>
 
 namespace orvik {
+
+KomorkiStacji KomorkiStacjiOkna(const PolaOkna& okno)
+{
+    KomorkiStacji komorki;
+    for (int m = 0; m < 12; ++m)
+        for (int wiersz = 0; wiersz < 2; ++wiersz) komorki[m][wiersz] = okno.komorka("StringGrid1", m, wiersz);
+    return komorki;
+}
 
 float ObliczStopniodni(const KomorkiStacji& komorki, std::int32_t tw)
 {

@@ -8,8 +8,13 @@
 
 namespace orvik {
 
+class PolaOkna;
+
 // [month 0..11][row 0 te, row 1 Ld]
 using KomorkiStacji = std::array<std::array<std::string, 2>, 12>;
+
+// The texts of the window's station grid StringGrid1 (column = month, row 0 te, row 1 Ld).
+KomorkiStacji KomorkiStacjiOkna(const PolaOkna& okno);
 
 // Σ Ld(m)·(tw − te(m)) over the twelve months, summed in a 32-bit float.
 float ObliczStopniodni(const KomorkiStacji& komorki, std::int32_t tw);

@@ -1,4 +1,5 @@
 #include "calc/ObliczQ.h"
+#include "calc/OrientacjaOkien.h"
 
 #include "support/PolaWPamieci.h"
 #include "platform/base/Errors.h"
