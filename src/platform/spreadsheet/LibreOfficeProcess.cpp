@@ -10,10 +10,12 @@
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
+#include <rtl/digest.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -73,6 +75,23 @@ std::vector<std::string> childEnvironment(const LibreOfficeProfile& profile)
           "TMPDIR=" + profile.temporary().string(), "SAL_USE_VCLPLUGIN=svp"})
         environment.push_back(variable);
     return environment;
+}
+
+// The pipe by which LibreOffice finds an instance already running on the profile: named after
+// the MD5 of the profile's address, in hexadecimal without leading zeros, as LibreOffice makes it.
+// The instance removes it itself unless it is killed.
+std::string singleInstancePipe(const rtl::OUString& installation)
+{
+    sal_uInt8 md5[RTL_DIGEST_LENGTH_MD5];
+    rtl_digest_MD5(installation.getStr(), static_cast<sal_uInt32>(installation.getLength() * sizeof(sal_Unicode)), md5,
+                   sizeof md5);
+    std::string name = "SingleOfficeIPC_";
+    char hex[3];
+    for (const sal_uInt8 byte : md5) {
+        std::snprintf(hex, sizeof hex, "%x", byte);
+        name += hex;
+    }
+    return name;
 }
 
 std::vector<char*> pointers(std::vector<std::string>& strings)
@@ -216,10 +235,11 @@ void LibreOfficeProcess::quit()
 
 void LibreOfficeProcess::removeLeftovers()
 {
-    if (!pipeName_.empty()) {
-        std::error_code ignored;
-        fs::remove("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipeName_, ignored);
-    }
+    if (!profile_) return;
+    const std::string prefix = "/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_";
+    std::error_code ignored;
+    fs::remove(prefix + pipeName_, ignored);
+    fs::remove(prefix + singleInstancePipe(FileUrl(profile_->installation())), ignored);
     profile_.reset();
 }
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -42,6 +44,14 @@ std::set<std::string> profilesIn(const fs::path& folder)
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string().rfind("orvik-calc-", 0) == 0) names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::set<std::string> pipesInTmp()
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator("/tmp"))
+        if (entry.path().filename().string().rfind("OSL_PIPE_", 0) == 0) names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -259,6 +269,37 @@ TEST_F(LibreOfficeCalcTest, QuitLeavesNoProcessProfileOrPipe)
     EXPECT_EQ(profilesIn(suiteFolder / "profiles"), before);
     EXPECT_FALSE(fs::exists(pipe));
     EXPECT_THROW(own->open(workbookFile.string()), EWorkbookOpenFailed);
+    // Another instance is not touched.
+    EXPECT_EQ(calc->open(workbookFile.string())->sheets().size(), 3u);
+}
+
+TEST_F(LibreOfficeCalcTest, AnInstanceKilledFromOutsideFailsTypedAndLeavesNothing)
+{
+    const std::set<std::string> before = profilesIn(suiteFolder / "profiles");
+    const std::set<std::string> pipesBefore = pipesInTmp();
+    auto own = LibreOfficeLauncher().start();
+    auto workbook = own->open(workbookFile.string());
+    Worksheet& sheet = workbook->worksheet("zał_w1");
+
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream file(entry.path() / "cmdline");
+        std::string line;
+        std::getline(file, line, '\0');
+        if (line.find("soffice.bin") == std::string::npos) continue;
+        std::getline(file, line, '\0');
+        for (const auto& name : profilesIn(suiteFolder / "profiles"))
+            if (!before.count(name) && line.find(name) != std::string::npos)
+                ::kill(std::stoi(entry.path().filename().string()), SIGKILL);
+    }
+
+    EXPECT_THROW(sheet.setText("A1", "x"), ESpreadsheetError);
+    EXPECT_THROW(workbook->save(), ESpreadsheetError);
+    workbook.reset();
+    own->quit();
+    EXPECT_EQ(profilesIn(suiteFolder / "profiles"), before);
+    const std::set<std::string> pipesAfter = pipesInTmp();
+    EXPECT_TRUE(std::includes(pipesBefore.begin(), pipesBefore.end(), pipesAfter.begin(), pipesAfter.end()));
+    EXPECT_EQ(ReadWholeFile(workbookFile), ReadWholeFile(suiteFolder / "audit.xls"));
 }
 
 // A program folder that is LibreOffice's own except for soffice, which is the given script.
