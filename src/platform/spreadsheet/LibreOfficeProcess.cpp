@@ -49,10 +49,11 @@ Reference<XComponentContext> localContext(const fs::path& programFolder)
     return context;
 }
 
+// soffice with Calc's own library: LibreOffice may be there without its spreadsheet.
 bool installed(const fs::path& programFolder)
 {
-    return ::access((programFolder / "soffice").c_str(), X_OK) == 0 && fs::exists(programFolder / "fundamentalrc") &&
-           fs::exists(programFolder / "unorc");
+    return ::access((programFolder / "soffice").c_str(), X_OK) == 0 && fs::exists(programFolder / "libsclo.so") &&
+           fs::exists(programFolder / "fundamentalrc") && fs::exists(programFolder / "unorc");
 }
 
 // The instance gets its HOME, XDG folders and TMPDIR inside the private profile, so it reads and

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 namespace orvik {
 namespace fs = std::filesystem;
@@ -16,9 +15,11 @@ std::string InstalledLibreOfficeVersion(const fs::path& programFolder)
 {
     std::ifstream file(programFolder.parent_path() / "share" / "registry" / "main.xcd");
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    static const std::regex version(R"(<prop oor:name="ooSetupVersion">\s*<value>([^<]+)</value>)");
-    std::smatch match;
-    return std::regex_search(text, match, version) ? match[1].str() : std::string();
+    const std::size_t prop = text.find(R"(<prop oor:name="ooSetupVersion">)");
+    const std::size_t value = text.find("<value>", prop);
+    const std::size_t end = text.find("</value>", value);
+    if (prop == std::string::npos || value == std::string::npos || end == std::string::npos) return {};
+    return text.substr(value + 7, end - value - 7);
 }
 
 LibreOfficeProfile::LibreOfficeProfile(const std::string& installedVersion)

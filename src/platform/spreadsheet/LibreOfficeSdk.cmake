@@ -31,3 +31,8 @@ target_include_directories(orvik_uno SYSTEM INTERFACE ${unoHeaders} ${lo}/sdk/in
 target_compile_definitions(orvik_uno INTERFACE LINUX UNX GCC CPPU_ENV=gcc3)
 target_link_libraries(orvik_uno INTERFACE ${unoLibraries})
 target_link_options(orvik_uno INTERFACE "LINKER:-rpath,${lo}/program")
+if(ORVIK_SANITIZE)
+  # The objects behind UNO references are made in LibreOffice's own libraries, whose type
+  # information the vptr check cannot match with the generated headers' one.
+  target_compile_options(orvik_uno INTERFACE -fno-sanitize=vptr)
+endif()

@@ -20,7 +20,6 @@
 #include <com/sun/star/util/XCloseable.hpp>
 
 #include <atomic>
-#include <initializer_list>
 
 namespace orvik {
 namespace fs = std::filesystem;
@@ -32,19 +31,6 @@ using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
 
 namespace {
-
-PropertyValue property(const char* name, const Any& value)
-{
-    PropertyValue p;
-    p.Name = rtl::OUString::createFromAscii(name);
-    p.Value = value;
-    return p;
-}
-
-Sequence<PropertyValue> propertyList(std::initializer_list<PropertyValue> list)
-{
-    return Sequence<PropertyValue>(list.begin(), static_cast<sal_Int32>(list.size()));
-}
 
 rtl::OUString filterOf(const Reference<css::lang::XComponent>& component)
 {
@@ -74,11 +60,11 @@ LibreOfficeWorkbook::LibreOfficeWorkbook(LibreOfficeProcess& process, const fs::
 {
     if (!fs::is_regular_file(file_)) throw EWorkbookOpenFailed(file.string());
     try {
-        const auto arguments = propertyList({
-            property("Hidden", Any(true)),
-            property("ReadOnly", Any(false)),
-            property("MacroExecutionMode", Any(css::document::MacroExecMode::NEVER_EXECUTE)),
-            property("UpdateDocMode", Any(css::document::UpdateDocMode::NO_UPDATE)),
+        const auto arguments = PropertyList({
+            {"Hidden", Any(true)},
+            {"ReadOnly", Any(false)},
+            {"MacroExecutionMode", Any(css::document::MacroExecMode::NEVER_EXECUTE)},
+            {"UpdateDocMode", Any(css::document::UpdateDocMode::NO_UPDATE)},
         });
         component_ = css::frame::Desktop::create(process_.context())
                          ->loadComponentFromURL(FileUrl(file_), "_blank", 0, arguments);
@@ -122,7 +108,7 @@ std::vector<SheetEntry> LibreOfficeWorkbook::sheets()
         for (sal_Int32 i = 0; i < all->getCount(); ++i) {
             const Reference<css::sheet::XSpreadsheet> sheet(all->getByIndex(i), UNO_QUERY_THROW);
             bool visible = true;
-            Reference<css::beans::XPropertySet>(sheet, UNO_QUERY_THROW)->getPropertyValue("IsVisible") >>= visible;
+            PropertiesOf(sheet)->getPropertyValue("IsVisible") >>= visible;
             entries.push_back({FromUno(Reference<css::container::XNamed>(sheet, UNO_QUERY_THROW)->getName()), visible});
         }
         return entries;
@@ -155,8 +141,7 @@ void LibreOfficeWorkbook::save()
     std::vector<std::uint8_t> bytes;
     try {
         Guarded([&] {
-            const auto arguments =
-                propertyList({property("FilterName", Any(ToUno(filterName_))), property("Overwrite", Any(true))});
+            const auto arguments = PropertyList({{"FilterName", Any(ToUno(filterName_))}, {"Overwrite", Any(true)}});
             Reference<css::frame::XStorable>(doc, UNO_QUERY_THROW)->storeToURL(FileUrl(stored), arguments);
         });
         bytes = ReadWholeFile(stored);

@@ -31,11 +31,6 @@ namespace {
 // The thin continuous line of the Excel formats (0.26 mm).
 constexpr sal_Int16 thinLineWidth = 26;
 
-Reference<css::beans::XPropertySet> properties(const Reference<css::uno::XInterface>& object)
-{
-    return Reference<css::beans::XPropertySet>(object, UNO_QUERY_THROW);
-}
-
 } // namespace
 
 LibreOfficeWorksheet::LibreOfficeWorksheet(Reference<css::sheet::XSpreadsheetDocument> document,
@@ -45,12 +40,6 @@ LibreOfficeWorksheet::LibreOfficeWorksheet(Reference<css::sheet::XSpreadsheetDoc
 }
 
 namespace {
-
-Reference<css::table::XCell> cellAt(const Reference<css::sheet::XSpreadsheet>& sheet, const std::string& address)
-{
-    const CellRange cell = ParseCell(address);
-    return sheet->getCellByPosition(cell.firstColumn, cell.firstRow);
-}
 
 Reference<css::table::XCellRange> rangeAt(const Reference<css::sheet::XSpreadsheet>& sheet, const std::string& address)
 {
@@ -68,7 +57,7 @@ std::string textOf(const Reference<css::table::XCell>& cell)
 CellValue LibreOfficeWorksheet::value(const std::string& address)
 {
     return Guarded([&] {
-        const auto cell = cellAt(sheet_, address);
+        const auto cell = CellAt(sheet_, address);
         switch (cell->getType()) {
         case css::table::CellContentType_EMPTY: return CellValue::empty();
         case css::table::CellContentType_VALUE: return CellValue::ofNumber(cell->getValue());
@@ -77,7 +66,7 @@ CellValue LibreOfficeWorksheet::value(const std::string& address)
         }
         // A formula: its result.
         sal_Int32 result = 0;
-        properties(cell)->getPropertyValue("FormulaResultType2") >>= result;
+        PropertiesOf(cell)->getPropertyValue("FormulaResultType2") >>= result;
         if (result == css::sheet::FormulaResult::VALUE) return CellValue::ofNumber(cell->getValue());
         if (result == css::sheet::FormulaResult::STRING) return CellValue::ofText(textOf(cell));
         throw ESpreadsheetError("Komórka " + address + " arkusza " + name_ + " zawiera błąd.");
@@ -87,25 +76,25 @@ CellValue LibreOfficeWorksheet::value(const std::string& address)
 void LibreOfficeWorksheet::setText(const std::string& address, const std::string& text)
 {
     // XText::setString stores the text as it is; XCell::setFormula would read "0123" as a number.
-    Guarded([&] { Reference<css::text::XText>(cellAt(sheet_, address), UNO_QUERY_THROW)->setString(ToUno(text)); });
+    Guarded([&] { Reference<css::text::XText>(CellAt(sheet_, address), UNO_QUERY_THROW)->setString(ToUno(text)); });
 }
 
 void LibreOfficeWorksheet::setNumber(const std::string& address, double number)
 {
-    Guarded([&] { cellAt(sheet_, address)->setValue(number); });
+    Guarded([&] { CellAt(sheet_, address)->setValue(number); });
 }
 
 void LibreOfficeWorksheet::centre(const std::string& range)
 {
     Guarded([&] {
-        properties(rangeAt(sheet_, range))->setPropertyValue("HoriJustify", Any(css::table::CellHoriJustify_CENTER));
+        PropertiesOf(rangeAt(sheet_, range))->setPropertyValue("HoriJustify", Any(css::table::CellHoriJustify_CENTER));
     });
 }
 
 void LibreOfficeWorksheet::setBold(const std::string& range)
 {
     Guarded([&] {
-        const auto cells = properties(rangeAt(sheet_, range));
+        const auto cells = PropertiesOf(rangeAt(sheet_, range));
         cells->setPropertyValue("CharWeight", Any(css::awt::FontWeight::BOLD));
         cells->setPropertyValue("CharPosture", Any(css::awt::FontSlant_NONE));
     });
@@ -113,7 +102,7 @@ void LibreOfficeWorksheet::setBold(const std::string& range)
 
 void LibreOfficeWorksheet::setFontSize(const std::string& range, double points)
 {
-    Guarded([&] { properties(rangeAt(sheet_, range))->setPropertyValue("CharHeight", Any(static_cast<float>(points))); });
+    Guarded([&] { PropertiesOf(rangeAt(sheet_, range))->setPropertyValue("CharHeight", Any(static_cast<float>(points))); });
 }
 
 void LibreOfficeWorksheet::setBorder(const std::string& range, BorderEdge edge, BorderLine line)
@@ -133,7 +122,7 @@ void LibreOfficeWorksheet::setBorder(const std::string& range, BorderEdge edge, 
         case BorderEdge::Bottom: table.BottomLine = border, table.IsBottomLineValid = true; break;
         case BorderEdge::Right: table.RightLine = border, table.IsRightLineValid = true; break;
         }
-        properties(rangeAt(sheet_, range))->setPropertyValue("TableBorder2", Any(table));
+        PropertiesOf(rangeAt(sheet_, range))->setPropertyValue("TableBorder2", Any(table));
     });
 }
 
@@ -144,7 +133,7 @@ void LibreOfficeWorksheet::setTextFormat(const std::string& range)
         const css::lang::Locale locale;
         sal_Int32 key = formats->queryKey("@", locale, false);
         if (key < 0) key = formats->addNew("@", locale);
-        properties(rangeAt(sheet_, range))->setPropertyValue("NumberFormat", Any(key));
+        PropertiesOf(rangeAt(sheet_, range))->setPropertyValue("NumberFormat", Any(key));
     });
 }
 

@@ -5,8 +5,6 @@
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
-#include <com/sun/star/beans/PropertyValue.hpp>
-#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
@@ -26,32 +24,11 @@
 
 namespace orvik::test {
 
-using css::beans::PropertyValue;
 using css::uno::Any;
 using css::uno::Reference;
-using css::uno::Sequence;
 using css::uno::UNO_QUERY_THROW;
 
 namespace {
-
-Sequence<PropertyValue> oneProperty(const char* name, const Any& value)
-{
-    Sequence<PropertyValue> list(1);
-    list.getArray()[0].Name = rtl::OUString::createFromAscii(name);
-    list.getArray()[0].Value = value;
-    return list;
-}
-
-Reference<css::beans::XPropertySet> properties(const Reference<css::uno::XInterface>& object)
-{
-    return Reference<css::beans::XPropertySet>(object, UNO_QUERY_THROW);
-}
-
-Reference<css::table::XCell> cellAt(const Reference<css::sheet::XSpreadsheet>& sheet, const std::string& address)
-{
-    const CellRange cell = ParseCell(address);
-    return sheet->getCellByPosition(cell.firstColumn, cell.firstRow);
-}
 
 int lineWidth(const Reference<css::beans::XPropertySet>& cell, const char* side)
 {
@@ -65,7 +42,7 @@ public:
     OpenDocument(const Reference<css::uno::XComponentContext>& context, const rtl::OUString& url)
     {
         component_ = css::frame::Desktop::create(context)->loadComponentFromURL(url, "_blank", 0,
-                                                                                 oneProperty("Hidden", Any(true)));
+                                                                                 PropertyList({{"Hidden", Any(true)}}));
     }
     ~OpenDocument()
     {
@@ -100,17 +77,17 @@ void CalcWitness::makeAuditWorkbook(const std::filesystem::path& file)
             ->setName(ToUno("zał_stan_istn"));
         sheets->insertNewByName(ToUno("zał_w1"), 1);
         sheets->insertNewByName(ToUno("zał_w2"), 2);
-        properties(doc.sheet("zał_w2"))->setPropertyValue("IsVisible", Any(false));
+        PropertiesOf(doc.sheet("zał_w2"))->setPropertyValue("IsVisible", Any(false));
 
         const auto sheet = doc.sheet("zał_w1");
-        Reference<css::text::XText>(cellAt(sheet, "A1"), UNO_QUERY_THROW)->setString(ToUno(auditTitle));
-        cellAt(sheet, "L1")->setValue(auditPage);
-        cellAt(sheet, "B1")->setFormula("=L1*2");
-        cellAt(sheet, "B2")->setFormula("=\"ab\"&\"c\"");
-        properties(cellAt(sheet, "F57"))->setPropertyValue("CharPosture", Any(css::awt::FontSlant_ITALIC));
+        Reference<css::text::XText>(CellAt(sheet, "A1"), UNO_QUERY_THROW)->setString(ToUno(auditTitle));
+        CellAt(sheet, "L1")->setValue(auditPage);
+        CellAt(sheet, "B1")->setFormula("=L1*2");
+        CellAt(sheet, "B2")->setFormula("=\"ab\"&\"c\"");
+        PropertiesOf(CellAt(sheet, "F57"))->setPropertyValue("CharPosture", Any(css::awt::FontSlant_ITALIC));
 
         Reference<css::frame::XStorable>(doc.document(), UNO_QUERY_THROW)
-            ->storeToURL(FileUrl(file), oneProperty("FilterName", Any(rtl::OUString("MS Excel 97"))));
+            ->storeToURL(FileUrl(file), PropertyList({{"FilterName", Any(rtl::OUString("MS Excel 97"))}}));
     });
 }
 
@@ -124,8 +101,8 @@ std::map<std::string, CellFacts> CalcWitness::inspect(const std::filesystem::pat
             Reference<css::util::XNumberFormatsSupplier>(doc.document(), UNO_QUERY_THROW)->getNumberFormats();
         std::map<std::string, CellFacts> result;
         for (const std::string& address : cells) {
-            const auto cell = cellAt(sheet, address);
-            const auto props = properties(cell);
+            const auto cell = CellAt(sheet, address);
+            const auto props = PropertiesOf(cell);
             CellFacts facts;
             switch (cell->getType()) {
             case css::table::CellContentType_VALUE: facts.value = CellValue::ofNumber(cell->getValue()); break;

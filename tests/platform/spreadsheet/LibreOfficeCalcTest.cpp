@@ -226,6 +226,9 @@ TEST_F(LibreOfficeCalcTest, WritesFormatsAndSavesInPlace)
     for (const char* cell : {"C73", "J79"}) EXPECT_EQ(facts.at(cell).numberFormat, "@") << cell;
     EXPECT_NE(facts.at("K73").numberFormat, "@");
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"audyt UT.xls"});
+    // Still the Excel 97 format: an OLE2 compound file.
+    const auto bytes = ReadWholeFile(workbookFile);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 4), (std::vector<std::uint8_t>{0xD0, 0xCF, 0x11, 0xE0}));
 }
 
 TEST_F(LibreOfficeCalcTest, AFailedSaveLeavesTheWorkbookByteIdentical)
@@ -320,6 +323,10 @@ TEST_F(LibreOfficeCalcTest, StartFailuresAreTypedAndLeaveNothingRunning)
     LibreOfficeOptions missing;
     missing.programFolder = folder / "nic";
     EXPECT_THROW(LibreOfficeLauncher(missing).start(), ESpreadsheetNotInstalled);
+    LibreOfficeOptions withoutCalc;
+    withoutCalc.programFolder = fakeInstallation(folder / "bez-calc", "exit 0");
+    fs::remove(withoutCalc.programFolder / "libsclo.so");
+    EXPECT_THROW(LibreOfficeLauncher(withoutCalc).start(), ESpreadsheetNotInstalled);
 
     const std::set<std::string> before = profilesIn(suiteFolder / "profiles");
     struct Case {
