@@ -56,9 +56,11 @@ void closeDocument(const Reference<css::lang::XComponent>& component)
 } // namespace
 
 LibreOfficeWorkbook::LibreOfficeWorkbook(LibreOfficeProcess& process, const fs::path& file, WorkbookReplacer replace)
-    : process_(process), file_(fs::absolute(file)), replace_(std::move(replace))
+    : process_(process), file_(file), replace_(std::move(replace))
 {
-    if (!fs::is_regular_file(file_)) throw EWorkbookOpenFailed(file.string());
+    std::error_code error;
+    file_ = fs::absolute(file, error);
+    if (error || !fs::is_regular_file(file_, error)) throw EWorkbookOpenFailed(file.string());
     try {
         const auto arguments = PropertyList({
             {"Hidden", Any(true)},

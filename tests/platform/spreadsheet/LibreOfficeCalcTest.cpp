@@ -248,6 +248,7 @@ TEST_F(LibreOfficeCalcTest, OpenFailuresAreTyped)
 {
     EXPECT_THROW(calc->open((folder / "brak.xls").string()), EWorkbookOpenFailed);
     EXPECT_THROW(calc->open(folder.string()), EWorkbookOpenFailed);
+    EXPECT_THROW(calc->open(""), EWorkbookOpenFailed);
     // The instance is still usable.
     EXPECT_EQ(calc->open(workbookFile.string())->sheets().size(), 3u);
 }

@@ -13,26 +13,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// About as many calls as the export makes: five blocks of some sixty rows.
+// As many calls as a full export with every row filled, some 590: per block a heading, 21 table
+// rows of four values, the table's frame, column and row lines, a bold header and a small font.
 void writeBlocks(Worksheet& sheet)
 {
     const double page = sheet.value("L1").number;
     const std::string title = sheet.value("A1").text;
     for (int block = 0; block < 5; ++block) {
         const int top = 57 + 58 * block;
-        sheet.setText("F" + std::to_string(top), title);
-        sheet.setNumber("L" + std::to_string(top), page + block + 1);
-        for (int row = top + 9; row < top + 30; ++row) {
-            sheet.setText("B" + std::to_string(row), "Przez przenikanie - ściany zewnętrzne");
-            sheet.setNumber("J" + std::to_string(row), 12.5 * row);
+        const auto row = [&](const char* column, int r) { return column + std::to_string(r); };
+        sheet.setText(row("F", top), title);
+        sheet.centre(row("F", top));
+        sheet.setBold(row("F", top));
+        sheet.setNumber(row("L", top), page + block + 1);
+        for (int r = top + 9; r < top + 30; ++r) {
+            sheet.setText(row("B", r), "Przez przenikanie - ściany zewnętrzne");
+            sheet.setNumber(row("G", r), 1.5 * r);
+            sheet.setNumber(row("I", r), 0.25 * r);
+            sheet.setNumber(row("K", r), 12.5 * r);
         }
-        const std::string table = "B" + std::to_string(top + 9) + ":K" + std::to_string(top + 29);
+        const std::string table = row("B", top + 9) + ":" + row("K", top + 29);
         for (const BorderEdge edge : {BorderEdge::Top, BorderEdge::Left, BorderEdge::Right, BorderEdge::Bottom})
             sheet.setBorder(table, edge, BorderLine::Thin);
-        for (int row = top + 9; row < top + 29; ++row)
-            sheet.setBorder("B" + std::to_string(row) + ":K" + std::to_string(row), BorderEdge::Bottom, BorderLine::Thin);
-        sheet.setBold("B" + std::to_string(top + 9) + ":K" + std::to_string(top + 9));
-        sheet.setFontSize("B" + std::to_string(top + 10) + ":B" + std::to_string(top + 29), 9);
+        for (const char* column : {"F", "H", "J"})
+            sheet.setBorder(row(column, top + 9) + ":" + row(column, top + 29), BorderEdge::Right, BorderLine::Thin);
+        for (int r = top + 9; r < top + 29; ++r)
+            sheet.setBorder(row("B", r) + ":" + row("K", r), BorderEdge::Bottom, BorderLine::Thin);
+        sheet.setBold(row("B", top + 9) + ":" + row("K", top + 9));
+        sheet.setFontSize(row("B", top + 10) + ":" + row("B", top + 29), 9);
     }
 }
 
