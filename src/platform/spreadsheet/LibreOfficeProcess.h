@@ -26,7 +26,6 @@ public:
     LibreOfficeProcess(const LibreOfficeProcess&) = delete;
     LibreOfficeProcess& operator=(const LibreOfficeProcess&) = delete;
 
-    bool running() const { return pid_ > 0; }
     // The instance's component context; raises ESpreadsheetError after quit.
     css::uno::Reference<css::uno::XComponentContext> context() const;
     // A folder inside the private profile for the instance's own temporary files.

@@ -191,11 +191,6 @@ void RecordingSpreadsheet::addWorkbook(const std::string& path, std::vector<Shee
     workbooks_[path] = std::move(sheets);
 }
 
-const std::vector<RecordingSpreadsheet::Sheet>& RecordingSpreadsheet::storedWorkbook(const std::string& path) const
-{
-    return workbooks_.at(path);
-}
-
 CellValue RecordingSpreadsheet::storedValue(const std::string& path, const std::string& sheet,
                                             const std::string& cell) const
 {

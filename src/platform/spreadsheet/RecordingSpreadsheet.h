@@ -27,8 +27,7 @@ public:
     };
 
     void addWorkbook(const std::string& path, std::vector<Sheet> sheets);
-    // The workbook as last stored (added or saved).
-    const std::vector<Sheet>& storedWorkbook(const std::string& path) const;
+    // A cell of the workbook as last stored (added or saved).
     CellValue storedValue(const std::string& path, const std::string& sheet, const std::string& cell) const;
 
     // The first call whose line starts with this prefix records its line and then raises the
@@ -36,7 +35,6 @@ public:
     void failOn(const std::string& linePrefix, std::exception_ptr error);
 
     const std::vector<std::string>& lines() const { return lines_; }
-    void clearLines() { lines_.clear(); }
 
     std::unique_ptr<Spreadsheet> start() override;
 
