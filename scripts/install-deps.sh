@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   poppler-utils xvfb
+  libreoffice-calc-nogui libreoffice-dev
 )
 
 missing=()
