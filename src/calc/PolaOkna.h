@@ -8,9 +8,9 @@
 
 namespace orvik {
 
-using Kolor = std::uint32_t; // 0xRRGGBB
+using Kolor = std::uint32_t; // 0x00BBGGRR, as the windows note colours
 inline constexpr Kolor KolorCzarny = 0x000000;
-inline constexpr Kolor KolorCzerwony = 0xFF0000;
+inline constexpr Kolor KolorCzerwony = 0x0000FF;
 
 class PolaOkna {
 public:
