@@ -144,6 +144,7 @@ void TForm::ApplyVisible()
     });
     if (!Visible()) return;
     window_->show();
+    // The control that had the focus, or was given it while the form was hidden, gets it back.
     if (activeControl_ && activeControl_->CanFocus()) activeControl_->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -267,30 +268,43 @@ void TForm::Close()
 void TForm::SetActiveControl(TWinControl* control)
 {
     if (control == this) control = nullptr;
-    if (!Visible() || (control && !control->CanFocus())) {
+    if (!Visible()) {
+        if (control != activeControl_) activeEntered_ = false;
         activeControl_ = control;
         return;
     }
-    TWinControl* old = activeControl_;
-    if (old != control) {
-        activeControl_ = nullptr;
-        if (old && old->OnExit) old->OnExit();
-        // An exit handler that moved the focus itself has the last word.
-        if (activeControl_) return;
-        activeControl_ = control;
+    const bool canFocus = !control || control->CanFocus();
+    if (control == activeControl_ && (activeEntered_ || !canFocus)) {
+        SyncQtFocus();
+        return;
     }
+    TWinControl* old = activeControl_;
+    const bool oldEntered = activeEntered_;
+    activeControl_ = nullptr;
+    activeEntered_ = false;
+    if (old && old != control && oldEntered && old->OnExit) old->OnExit();
+    // An exit handler that moved the focus itself has the last word.
+    if (activeControl_) return;
+    activeControl_ = control;
+    if (!canFocus) return;
+    activeEntered_ = control != nullptr;
+    SyncQtFocus();
+    if (control && control->OnEnter) control->OnEnter();
+}
+
+void TForm::SyncQtFocus()
+{
     QWidget* focused = QApplication::focusWidget();
-    if (activeControl_ && !Contains(activeControl_->Widget(), focused)) {
-        activeControl_->Widget()->setFocus(Qt::OtherFocusReason);
-    } else if (!activeControl_ && Contains(window_, focused)) {
+    if (activeControl_ && activeEntered_) {
+        if (!Contains(activeControl_->Widget(), focused)) activeControl_->Widget()->setFocus(Qt::OtherFocusReason);
+    } else if (Contains(window_, focused)) {
         focused->clearFocus();
     }
-    if (old != control && activeControl_ && activeControl_->OnEnter) activeControl_->OnEnter();
 }
 
 void TForm::UserFocused(TWinControl* control)
 {
-    if (destroying_ || !Visible() || control == activeControl_) return;
+    if (destroying_ || !Visible() || (control == activeControl_ && activeEntered_)) return;
     Guarded([this, control] { SetActiveControl(control); });
 }
 

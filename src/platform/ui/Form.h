@@ -86,6 +86,7 @@ private:
     friend class TApplication;
     friend class TComponent;
     friend class TControl;
+    friend class TWinControl;
     friend class TMainMenu;
     friend class FormWindow;
 
@@ -102,6 +103,7 @@ private:
     void ApplyWindowFlags();
     // The Qt focus moved to control (nullptr: out of the program's controls).
     void UserFocused(TWinControl* control);
+    void SyncQtFocus();
     void DisplayHint(const std::string& longHint);
     bool Destroying() const { return destroying_; }
 
@@ -121,6 +123,8 @@ private:
     bool modal_ = false;
     QEventLoop* modalLoop_ = nullptr;
     TWinControl* activeControl_ = nullptr;
+    // The active control has had its OnEnter: it holds the focus, not only the record of it.
+    bool activeEntered_ = false;
     bool destroying_ = false;
 };
 

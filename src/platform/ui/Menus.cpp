@@ -119,6 +119,13 @@ void TMenuItem::Click()
     if (enabled_ && OnClick) OnClick();
 }
 
+void TMenuItem::UserClick()
+{
+    for (const TMenuItem* item = this; item; item = item->parent_)
+        if (!item->enabled_ || !item->visible_) return;
+    action_->trigger();
+}
+
 TMainMenu::TMainMenu(TForm* form, const std::string& name) : TComponent(form, name), bar_(new QMenuBar)
 {
     form->AdoptMenu(this, bar_);

@@ -52,6 +52,8 @@ public:
 
     // Runs OnClick when the item is enabled, as choosing it does.
     void Click();
+    // The user chooses the item in the menu: only an enabled, visible item.
+    void UserClick();
     std::function<void()> OnClick;
 
 private:

@@ -36,7 +36,7 @@ void TWinControl::SetFocus()
 
 bool TWinControl::Focused() const
 {
-    return Form()->ActiveControl() == this;
+    return Form()->ActiveControl() == this && Form()->activeEntered_;
 }
 
 bool TWinControl::CanFocus() const

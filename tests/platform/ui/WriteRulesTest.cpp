@@ -168,6 +168,7 @@ TEST_F(WriteRulesTest, UserActionsRunTheHandlersAsTypingAndClickingDo)
     auto* form = Application->CreateForm<RulesForm>();
     form->Show();
     form->Edit1->UserType("3");
+    form->Edit1->UserType("3");  // typing over the text with the same text changes nothing
     form->ComboBox2->UserChoose(1);
     form->ComboBox2->UserChoose(1);  // the same item again changes nothing
     form->ComboBox1->UserType("S");
