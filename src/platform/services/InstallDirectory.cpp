@@ -58,7 +58,12 @@ InstallLocations DefaultInstallLocations()
     // application object carries.
     locations.userDataDir = environmentPath("ORVIK_DATA_DIR").value_or(
         fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) / nazwaProgramu);
-    if (auto shipped = environmentPath("ORVIK_SHIPPED_DATA")) locations.shippedDataCandidates.push_back(*shipped);
+    // A folder named explicitly is the only one: an installation that names a missing folder is
+    // a broken installation, not one to be mended from elsewhere.
+    if (auto shipped = environmentPath("ORVIK_SHIPPED_DATA")) {
+        locations.shippedDataCandidates.push_back(*shipped);
+        return locations;
+    }
     const fs::path binaries = executableDir();
     locations.shippedDataCandidates.push_back((binaries / ".." / "share" / "orvik").lexically_normal());
     locations.shippedDataCandidates.push_back(binaries / "data");

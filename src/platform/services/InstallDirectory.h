@@ -15,8 +15,8 @@ struct InstallLocations {
 };
 
 // The user's data directory is $ORVIK_DATA_DIR or "ORVIK" in the XDG data home; the shipped data
-// is looked for in $ORVIK_SHIPPED_DATA, <executable dir>/../share/orvik, <executable dir>/data
-// and, in development builds, the data folder the build makes.
+// is $ORVIK_SHIPPED_DATA when set, else looked for in <executable dir>/../share/orvik,
+// <executable dir>/data and, in development builds, the data folder the build makes.
 InstallLocations DefaultInstallLocations();
 
 std::optional<std::filesystem::path> FindShippedData(const std::vector<std::filesystem::path>& candidates);

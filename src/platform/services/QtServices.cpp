@@ -9,13 +9,17 @@
 
 namespace orvik {
 
-void InstallQtServices(const std::string& katalogProgramu)
+void InstallQtServices()
 {
     Services::install(std::make_unique<QtMessageService>());
     Services::install(std::make_unique<QtInputService>());
     Services::install(std::make_unique<QtFileDialogService>());
     Services::install(std::make_unique<QtPrinterSetupService>());
     Services::install(std::make_unique<QtShellService>());
+}
+
+void InstallQtHelp(const std::string& katalogProgramu)
+{
     Services::install(std::make_unique<QtHelpService>(katalogProgramu));
 }
 

@@ -3,8 +3,9 @@
 
 namespace orvik {
 
-// Installs the desktop implementations of every service; help pages are looked up in
-// katalogProgramu.
-void InstallQtServices(const std::string& katalogProgramu);
+// Installs the desktop implementations of every service but help, which needs the program's
+// directory: the start-up installs it once that is known (InstallQtHelp).
+void InstallQtServices();
+void InstallQtHelp(const std::string& katalogProgramu);
 
 } // namespace orvik

@@ -85,14 +85,14 @@ TEST_F(InstallDirectoryTest, TheFirstExistingFolderAmongTheCandidatesIsTheShippe
     EXPECT_EQ(FindShippedData({}), std::nullopt);
 }
 
-TEST_F(InstallDirectoryTest, EnvironmentVariablesComeFirst)
+TEST_F(InstallDirectoryTest, EnvironmentVariablesOverrideTheDefaults)
 {
     ::setenv("ORVIK_DATA_DIR", user.c_str(), 1);
     ::setenv("ORVIK_SHIPPED_DATA", shipped.c_str(), 1);
     const InstallLocations fromEnvironment = DefaultInstallLocations();
     EXPECT_EQ(fromEnvironment.userDataDir, user);
-    ASSERT_FALSE(fromEnvironment.shippedDataCandidates.empty());
-    EXPECT_EQ(fromEnvironment.shippedDataCandidates.front(), shipped);
+    // A named shipped folder is the only candidate, so a broken installation is not mended from elsewhere.
+    EXPECT_EQ(fromEnvironment.shippedDataCandidates, std::vector<fs::path>{shipped});
 
     ::unsetenv("ORVIK_DATA_DIR");
     ::unsetenv("ORVIK_SHIPPED_DATA");

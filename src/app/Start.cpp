@@ -1,0 +1,123 @@
+#include "app/Start.h"
+
+#include "app/velu1.h"
+#include "auxiliary/BASTERIN.h"
+#include "auxiliary/KERVA.h"
+#include "auxiliary/KalkSrU.h"
+#include "auxiliary/ORVIK_F.h"
+#include "auxiliary/ORVIK_F_ok.h"
+#include "auxiliary/ORVIK_F_sc.h"
+#include "auxiliary/TZ.h"
+#include "auxiliary/duzySchematPrzegrody.h"
+#include "auxiliary/helpCieplownia.h"
+#include "auxiliary/helpDach.h"
+#include "auxiliary/helpKoBio.h"
+#include "auxiliary/helpKoEnEl.h"
+#include "auxiliary/helpKoGaz.h"
+#include "auxiliary/helpKoGazP.h"
+#include "auxiliary/helpKoKoks.h"
+#include "auxiliary/helpKoOlej.h"
+#include "auxiliary/helpKoWe.h"
+#include "auxiliary/helpProcZysk.h"
+#include "auxiliary/helpSciana.h"
+#include "auxiliary/helpScianyPiwnic.h"
+#include "auxiliary/helpStrKlim.h"
+#include "auxiliary/helpStrop.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "auxiliary/kalkPow.h"
+#include "auxiliary/katalogPrzegrod.h"
+#include "auxiliary/velu10.h"
+#include "auxiliary/velu11.h"
+#include "auxiliary/velu12.h"
+#include "auxiliary/velu13.h"
+#include "auxiliary/velu2.h"
+#include "auxiliary/velu3.h"
+#include "auxiliary/velu4.h"
+#include "auxiliary/velu6.h"
+#include "auxiliary/znalMat.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
+#include "reports/drukuj_do_UT.h"
+#include "reports/logo.h"
+#include "reports/wydruk.h"
+#include "reports/wydrukF.h"
+#include "reports/wydrukU.h"
+#include "auxiliary/velu9.h"
+
+#include <functional>
+
+namespace orvik {
+
+namespace {
+
+struct Okno {
+    std::function<void()> utworz;
+    bool krokPaska; // the splash's bar advances before this window
+};
+
+} // namespace
+
+WynikStartu UtworzOknaProgramu(TApplication& app)
+{
+    TForm9 splash;
+    splash.Show();
+    app.ProcessMessages();
+
+    const Okno okna[] = {
+        {[&] { Form1 = app.CreateForm<TForm1>(); }, true},
+        {[&] { DrukujDoUT = app.CreateForm<TDrukujDoUT>(); }, false},
+        {[&] { Form40 = app.CreateForm<TForm40>(); }, false},
+        {[&] { Form7 = app.CreateForm<TForm7>(); }, true},
+        {[&] { Form28 = app.CreateForm<TForm28>(); }, true},
+        {[&] { Form29 = app.CreateForm<TForm29>(); }, true},
+        {[&] { Form31 = app.CreateForm<TForm31>(); }, true},
+        {[&] { Form32 = app.CreateForm<TForm32>(); }, true},
+        {[&] { Form33 = app.CreateForm<TForm33>(); }, true},
+        {[&] { Form50 = app.CreateForm<TForm50>(); }, true},
+        {[&] { Form34 = app.CreateForm<TForm34>(); }, true},
+        {[&] { Form35 = app.CreateForm<TForm35>(); }, true},
+        {[&] { Form36 = app.CreateForm<TForm36>(); }, true},
+        {[&] { Form100 = app.CreateForm<TForm100>(); }, true},
+        {[&] { Form37 = app.CreateForm<TForm37>(); }, true},
+        {[&] { Form15 = app.CreateForm<TForm15>(); }, true},
+        {[&] { Form20 = app.CreateForm<TForm20>(); }, true},
+        {[&] { Form16 = app.CreateForm<TForm16>(); }, true},
+        {[&] { Form17 = app.CreateForm<TForm17>(); }, true},
+        {[&] { Form18 = app.CreateForm<TForm18>(); }, true},
+        {[&] { Form19 = app.CreateForm<TForm19>(); }, true},
+        {[&] { Form21 = app.CreateForm<TForm21>(); }, true},
+        {[&] { Form22 = app.CreateForm<TForm22>(); }, true},
+        {[&] { Form23 = app.CreateForm<TForm23>(); }, true},
+        {[&] { Form24 = app.CreateForm<TForm24>(); }, true},
+        {[&] { Form25 = app.CreateForm<TForm25>(); }, true},
+        {[&] { Form26 = app.CreateForm<TForm26>(); }, true},
+        {[&] { Form27 = app.CreateForm<TForm27>(); }, true},
+        {[&] { Form30 = app.CreateForm<TForm30>(); }, true},
+        {[&] { Form2 = app.CreateForm<TForm2>(); }, true},
+        {[&] { Form3 = app.CreateForm<TForm3>(); }, true},
+        {[&] { Form4 = app.CreateForm<TForm4>(); }, true},
+        {[&] { Form5 = app.CreateForm<TForm5>(); }, true},
+        {[&] { Form6 = app.CreateForm<TForm6>(); }, true},
+        {[&] { Form8 = app.CreateForm<TForm8>(); }, true},
+        {[&] { Form10 = app.CreateForm<TForm10>(); }, true},
+        {[&] { Form11 = app.CreateForm<TForm11>(); }, true},
+        {[&] { Form12 = app.CreateForm<TForm12>(); }, true},
+        {[&] { Form13 = app.CreateForm<TForm13>(); }, true},
+        {[&] { Form41 = app.CreateForm<TForm41>(); }, false},
+        {[&] { Form42 = app.CreateForm<TForm42>(); }, false},
+        {[&] { Form43 = app.CreateForm<TForm43>(); }, false},
+    };
+    WynikStartu wynik;
+    for (const Okno& okno : okna) {
+        if (okno.krokPaska) splash.ProgressBar1->StepIt();
+        okno.utworz();
+        if (!Form1->Zainstalowany()) break;
+    }
+    splash.ProgressBar1->StepIt();
+    wynik.zainstalowany = Form1->Zainstalowany();
+    wynik.pozycjaPaska = splash.ProgressBar1->Position();
+    wynik.maksimumPaska = splash.ProgressBar1->Max();
+    return wynik;
+}
+
+} // namespace orvik

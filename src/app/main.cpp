@@ -1,0 +1,25 @@
+// ORVIK: energy audits of buildings.
+#include "app/Program.h"
+#include "app/Start.h"
+#include "platform/services/ProgramInfo.h"
+#include "platform/services/QtServices.h"
+#include "platform/ui/Application.h"
+
+int main(int argc, char** argv)
+{
+    using namespace orvik;
+    TApplication app(argc, argv);
+    app.SetTitle(nazwaProgramu);
+    InstallQtServices();
+    argumentyProgramu.assign(argv + 1, argv + argc);
+    try {
+        if (!UtworzOknaProgramu(app).zainstalowany) return 1;
+    } catch (const std::exception& e) {
+        app.HandleException(e);
+        return 1;
+    }
+    InstallQtHelp(katalogProgramu);
+    app.Run();
+    app.DestroyForms();
+    return 0;
+}

@@ -1,0 +1,208 @@
+#include "app/velu1.h"
+
+#include "app/Program.h"
+#include "auxiliary/ORVIK_F.h"
+#include "auxiliary/kalkPow.h"
+#include "auxiliary/velu10.h"
+#include "auxiliary/velu2.h"
+#include "auxiliary/velu6.h"
+#include "platform/base/Errors.h"
+#include "platform/services/InstallDirectory.h"
+#include "platform/services/ProgramInfo.h"
+#include "platform/services/Services.h"
+#include "reports/drukuj_do_UT.h"
+#include "reports/wydruk.h"
+
+namespace orvik {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Restores the main window when the auxiliary window's loop ends, also by an error.
+class PrzywrocOkno {
+public:
+    explicit PrzywrocOkno(TForm& okno) : okno_(okno) {}
+    ~PrzywrocOkno() { okno_.Show(); }
+    PrzywrocOkno(const PrzywrocOkno&) = delete;
+    PrzywrocOkno& operator=(const PrzywrocOkno&) = delete;
+
+private:
+    TForm& okno_;
+};
+
+} // namespace
+
+TForm1::TForm1() : TForm("Form1")
+{
+    SetCaption(nazwaProgramu);
+    SetClientSize(726, 508);
+    SetBorderStyle(bsSingle);
+    SetPosition(poScreenCenter);
+
+    UtworzMenu();
+    UtworzZakladki();
+
+    OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
+}
+
+void TForm1::UtworzMenu()
+{
+    MainMenu1 = new TMainMenu(this, "MainMenu1");
+    auto polecenie = [](TMenuItem* item, std::function<void()> handler) {
+        item->OnClick = std::move(handler);
+        return item;
+    };
+    auto odstep = [this](const std::string& nazwa) { new TMenuItem(MainMenu1, nazwa, ""); };
+
+    Pliki1 = new TMenuItem(MainMenu1, "Pliki1", "Projekty");
+    // Projects are read and written by a part of the program that is not there yet.
+    Nowy1 = new TMenuItem(Pliki1, "Nowy1", "Nowy");
+    Otwrz1 = new TMenuItem(Pliki1, "Otwrz1", "Otwórz");
+    Zapisz1 = new TMenuItem(Pliki1, "Zapisz1", "Zapisz");
+    ZapiszdlaiRu1 = new TMenuItem(Pliki1, "ZapiszdlaiRu1", "Zapisz dla iRu <= 2.1.5");
+    for (TMenuItem* item : {Nowy1, Otwrz1, Zapisz1, ZapiszdlaiRu1}) item->SetEnabled(false);
+    Koniec1 = polecenie(new TMenuItem(Pliki1, "Koniec1", "Koniec"), [this] { Koniec1Click(); });
+
+    Wydruki1 = new TMenuItem(MainMenu1, "Wydruki1", "Wydruki");
+    Ustawienia1 = polecenie(new TMenuItem(Wydruki1, "Ustawienia1", "Ustawienia drukarki"), [this] { Ustawienia1Click(); });
+    Drukuj1 = polecenie(new TMenuItem(Wydruki1, "Drukuj1", "Analiza energetyczna"), [this] { Drukuj1Click(); });
+    DrukujdoiRuUT1 = polecenie(new TMenuItem(Wydruki1, "DrukujdoiRuUT1", "Drukuj do iRu UT"), [this] { DrukujdoiRuUT1Click(); });
+
+    Pomoc1 = new TMenuItem(MainMenu1, "Pomoc1", "Pomoc");
+    Pomoc2 = polecenie(new TMenuItem(Pomoc1, "Pomoc2", "Pomoc"), [this] { Pomoc2Click(); });
+    Oprogramie1 = polecenie(new TMenuItem(Pomoc1, "Oprogramie1", "O programie"), [this] { Oprogramie1Click(); });
+
+    odstep("N1");
+    Trybpracy1 = new TMenuItem(MainMenu1, "Trybpracy1", "Tryb pracy");
+    Tylkooptymalizacja1 = new TMenuItem(Trybpracy1, "Tylkooptymalizacja1", "Tylko optymalizacja przegród");
+    Podpowiedzi1 = new TMenuItem(Trybpracy1, "Podpowiedzi1", "Podpowiedzi");
+    Podpowiedzi1->SetChecked(true);
+
+    odstep("N2");
+    Metodaobliczeniowa1 = new TMenuItem(MainMenu1, "Metodaobliczeniowa1", "Metoda obliczeniowa");
+    Uproszczona = new TMenuItem(Metodaobliczeniowa1, "Uproszczona", "Uproszczona");
+    Dokladna = new TMenuItem(Metodaobliczeniowa1, "Dokladna", "Dokładna");
+    for (TMenuItem* item : {Uproszczona, Dokladna}) {
+        item->SetRadioItem(true);
+        item->SetGroupIndex(1);
+    }
+    Uproszczona->SetChecked(true);
+
+    odstep("N3");
+    Pomocnicze = new TMenuItem(MainMenu1, "Pomocnicze", "Programy pomocnicze");
+    Wspczynnikprzenikaniaciepa1 = polecenie(new TMenuItem(Pomocnicze, "Wspczynnikprzenikaniaciepa1", "Współczynnik przenikania ciepła"),
+                                            [this] { Wspczynnikprzenikaniaciepa1Click(); });
+    Analizawymianypowietrza1 = polecenie(new TMenuItem(Pomocnicze, "Analizawymianypowietrza1", "Analiza wymiany powietrza"),
+                                         [this] { Analizawymianypowietrza1Click(); });
+    Kalkulatorpowierzchni1 = polecenie(new TMenuItem(Pomocnicze, "Kalkulatorpowierzchni1", "Kalkulator powierzchni"),
+                                       [this] { Kalkulatorpowierzchni1Click(); });
+    Estymatorpowierzchniprzegrd1 = polecenie(new TMenuItem(Pomocnicze, "Estymatorpowierzchniprzegrd1", "Estymator powierzchni przegród"),
+                                             [this] { Estymatorpowierzchniprzegrd1Click(); });
+
+    odstep("N4");
+    KALKULATOR1 = polecenie(new TMenuItem(MainMenu1, "KALKULATOR1", "KALKULATOR"), [this] { KALKULATOR1Click(); });
+    odstep("N5");
+    Oblicz1 = new TMenuItem(MainMenu1, "Oblicz1", "OBLICZ");
+    Oblicz1->SetDefault(true);
+}
+
+void TForm1::UtworzZakladki()
+{
+    StatusBar1 = new TStatusBar(this, "StatusBar1");
+    StatusBar1->SetAlign(alBottom);
+    StatusBar1->SetAutoHint(true);
+
+    PageControl1 = new TPageControl(this, "PageControl1");
+    PageControl1->SetAlign(alClient);
+    auto zakladka = [this](const std::string& nazwa, const std::string& tytul) {
+        auto* strona = new TTabSheet(PageControl1, nazwa);
+        strona->SetCaption(tytul);
+        return strona;
+    };
+    TabSheet0 = zakladka("TabSheet0", "Dane formalne");
+    TabSheet1 = zakladka("TabSheet1", "Dane do obliczeń");
+    TabSheet2 = zakladka("TabSheet2", "Obliczenie E");
+    TabSheet3 = zakladka("TabSheet3", "Obliczenie Q");
+    TabSheet4 = zakladka("TabSheet4", "Optymalizacja przegród");
+    TabSheet19 = zakladka("TabSheet19", "Ocena budynku");
+    // A result tab is shown only while its results are current.
+    for (TTabSheet* wyniki : {TabSheet2, TabSheet3, TabSheet4, TabSheet19}) wyniki->SetTabVisible(false);
+}
+
+void TForm1::FormCreate()
+{
+    SetCaption(nazwaProgramu);
+    std::optional<std::filesystem::path> katalog;
+    try {
+        katalog = PrepareProgramDirectory(DefaultInstallLocations());
+    } catch (const EInOutError& e) {
+        ShowMessage(" - Błąd", e.what(), MsgIcon::Error);
+        Application->Terminate();
+        return;
+    }
+    if (!katalog) {
+        ShowMessage(" - Niepoprawna instalacja", "Program nie został poprawnie zainstalowany na tym komputerze!",
+                    MsgIcon::Warning);
+        Application->Terminate();
+        return;
+    }
+    katalogProgramu = katalog->string();
+    zainstalowany_ = true;
+    PageControl1->SetActivePage(TabSheet0);
+}
+
+void TForm1::FormShow()
+{
+    // The main window is hidden and shown again around several modal windows: the command-line
+    // project is opened at the first showing only.
+    if (!pierwszePokazanie || argumentyProgramu.empty()) return;
+    pierwszePokazanie = false;
+    OtworzPlik(argumentyProgramu.front());
+}
+
+void TForm1::OtworzPlik(const std::string& nazwaPliku)
+{
+    if (czytnikProjektu) {
+        czytnikProjektu(nazwaPliku);
+        return;
+    }
+    ShowMessage(" - Błąd", "Ta wersja programu nie otwiera jeszcze plików projektów: \"" + nazwaPliku + "\".",
+                MsgIcon::Warning);
+}
+
+void TForm1::Koniec1Click() { Close(); }
+
+void TForm1::Ustawienia1Click() { Services::printerSetup().setup(); }
+
+void TForm1::Drukuj1Click() { Form30->ShowModal(); }
+
+void TForm1::DrukujdoiRuUT1Click() { DrukujDoUT->ShowModal(); }
+
+void TForm1::Pomoc2Click() { Services::help().showContents(); }
+
+void TForm1::Oprogramie1Click() { Form6->ShowModal(); }
+
+void TForm1::KALKULATOR1Click()
+{
+    if (!Services::shell().startCalculator())
+        ShowMessage(" - kalkulator", "Brak kalkulatora systemowego!", MsgIcon::Warning);
+}
+
+void TForm1::PokazZamiastOknaGlownego(TForm& okno)
+{
+    Hide();
+    PrzywrocOkno przywroc(*this);
+    okno.ShowModal();
+}
+
+void TForm1::Wspczynnikprzenikaniaciepa1Click() { PokazZamiastOknaGlownego(*Form2); }
+
+void TForm1::Analizawymianypowietrza1Click() { PokazZamiastOknaGlownego(*Form10); }
+
+void TForm1::Kalkulatorpowierzchni1Click() { Form29->ShowModal(); }
+
+void TForm1::Estymatorpowierzchniprzegrd1Click() { Form100->ShowModal(); }
+
+} // namespace orvik

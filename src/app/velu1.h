@@ -1,0 +1,89 @@
+#pragma once
+// The main window: the building data live in its fields, the results in its result tabs, and
+// every command of the program starts from its menu.
+#include "platform/ui/Ui.h"
+
+#include <functional>
+#include <string>
+
+namespace orvik {
+
+class TForm1 : public TForm {
+public:
+    TForm1();
+
+    TPageControl* PageControl1;
+    TTabSheet* TabSheet0;
+    TTabSheet* TabSheet1;
+    TTabSheet* TabSheet2;
+    TTabSheet* TabSheet3;
+    TTabSheet* TabSheet4;
+    TTabSheet* TabSheet19;
+    TStatusBar* StatusBar1;
+
+    TMainMenu* MainMenu1;
+    TMenuItem* Pliki1;
+    TMenuItem* Nowy1;
+    TMenuItem* Otwrz1;
+    TMenuItem* Zapisz1;
+    TMenuItem* ZapiszdlaiRu1;
+    TMenuItem* Koniec1;
+    TMenuItem* Wydruki1;
+    TMenuItem* Ustawienia1;
+    TMenuItem* Drukuj1;
+    TMenuItem* DrukujdoiRuUT1;
+    TMenuItem* Pomoc1;
+    TMenuItem* Pomoc2;
+    TMenuItem* Oprogramie1;
+    TMenuItem* Trybpracy1;
+    TMenuItem* Tylkooptymalizacja1;
+    TMenuItem* Podpowiedzi1;
+    TMenuItem* Metodaobliczeniowa1;
+    TMenuItem* Uproszczona;
+    TMenuItem* Dokladna;
+    TMenuItem* Pomocnicze;
+    TMenuItem* Wspczynnikprzenikaniaciepa1;
+    TMenuItem* Analizawymianypowietrza1;
+    TMenuItem* Kalkulatorpowierzchni1;
+    TMenuItem* Estymatorpowierzchniprzegrd1;
+    TMenuItem* KALKULATOR1;
+    TMenuItem* Oblicz1;
+
+    // Opens a project file. Until projects can be read, a reader may be put in its place.
+    void OtworzPlik(const std::string& nazwaPliku);
+    std::function<void(const std::string&)> czytnikProjektu;
+
+    // Runs the system calculator; other windows call it too.
+    void KALKULATOR1Click();
+
+    // False when the program's directory could not be prepared: the start-up then ends.
+    bool Zainstalowany() const { return zainstalowany_; }
+
+private:
+    void UtworzMenu();
+    void UtworzZakladki();
+
+    void FormCreate();
+    void FormShow();
+    void Koniec1Click();
+    void Ustawienia1Click();
+    void Drukuj1Click();
+    void DrukujdoiRuUT1Click();
+    void Pomoc2Click();
+    void Oprogramie1Click();
+    void Wspczynnikprzenikaniaciepa1Click();
+    void Analizawymianypowietrza1Click();
+    void Kalkulatorpowierzchni1Click();
+    void Estymatorpowierzchniprzegrd1Click();
+
+    // A modal auxiliary window shown with the main window hidden, which comes back afterwards
+    // whatever the window's result.
+    void PokazZamiastOknaGlownego(TForm& okno);
+
+    bool pierwszePokazanie = true;
+    bool zainstalowany_ = false;
+};
+
+extern TForm1* Form1;
+
+} // namespace orvik
