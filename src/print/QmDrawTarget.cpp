@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPolygon>
+#include <QTransform>
 
 
 namespace orvik {
@@ -326,5 +327,12 @@ void TQmDrawTarget::IntersectClipRect(const TQmIntRect& rect)
 }
 
 void TQmDrawTarget::ResetClip() { painter_.setClipping(false); }
+
+void TQmDrawTarget::SetPlacement(int originX, int originY, long double scale)
+{
+    painter_.setClipping(false);
+    painter_.setTransform(QTransform::fromTranslate(originX, originY).scale(static_cast<qreal>(scale),
+                                                                             static_cast<qreal>(scale)));
+}
 
 } // namespace orvik

@@ -64,6 +64,8 @@ public:
     TQmDrawTarget(const TQmDrawTarget&) = delete;
     TQmDrawTarget& operator=(const TQmDrawTarget&) = delete;
 
+    // False when the device could not be painted on.
+    bool Active() const { return painter_.isActive(); }
     int DpiX() const { return dpiX_; }
     int DpiY() const { return dpiY_; }
     bool IsPrinter() const { return isPrinter_; }
@@ -72,6 +74,9 @@ public:
     TQmDrawBrush& Brush() { return brush_; }
     // Its resolution starts as the target's vertical resolution.
     TQmDrawFont& Font() { return font_; }
+    const TQmDrawPen& Pen() const { return pen_; }
+    const TQmDrawBrush& Brush() const { return brush_; }
+    const TQmDrawFont& Font() const { return font_; }
     int CopyMode() const { return copyMode_; }
     void SetCopyMode(int value) { copyMode_ = value; }
 
@@ -106,6 +111,10 @@ public:
     // Later drawing stays inside the rectangle (intersected with an earlier clip).
     void IntersectClipRect(const TQmIntRect& rect);
     void ResetClip();
+
+    // Where a page lands on a sheet: the page's corner at (originX, originY) of the device,
+    // reduced by scale. Clipping is reset with it.
+    void SetPlacement(int originX, int originY, long double scale);
 
 private:
     void applyPen();

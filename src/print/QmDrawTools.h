@@ -20,6 +20,8 @@ enum class TQmPenMode : int {
     MergeNotPen, MaskNotPen, Merge, NotMerge, Mask, NotMask, Xor, NotXor
 };
 
+enum class TQmAlignment : int { LeftJustify, RightJustify, Center };
+
 struct TQmFontStyles {
     bool Bold = false;
     bool Italic = false;

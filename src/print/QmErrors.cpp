@@ -4,11 +4,15 @@
 
 namespace orvik {
 
-void ShowQmError(std::string_view senderClassName, std::string_view message)
+void ShowQmMessage(std::string_view text)
 {
     // A plain box bears the application's title as its caption.
-    Services::messages().show("ORVIK", std::string(senderClassName) + " Error!\n\n" + std::string(message),
-                              MsgIcon::None, MsgButtons::Ok);
+    Services::messages().show("ORVIK", std::string(text), MsgIcon::None, MsgButtons::Ok);
+}
+
+void ShowQmError(std::string_view senderClassName, std::string_view message)
+{
+    ShowQmMessage(std::string(senderClassName) + " Error!\n\n" + std::string(message));
 }
 
 } // namespace orvik

@@ -20,6 +20,14 @@ public:
     EQmReadError() : Error("Stream read error") {}
 };
 
+// A printer that is not there.
+class EQmPrinterError : public Error {
+public:
+    using Error::Error;
+};
+
+// A plain box with an OK button.
+void ShowQmMessage(std::string_view text);
 // A plain box with an OK button: senderClassName + " Error!", an empty line, then the text.
 void ShowQmError(std::string_view senderClassName, std::string_view message);
 
