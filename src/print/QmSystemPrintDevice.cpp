@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 namespace orvik {
 namespace {
 
@@ -21,34 +23,28 @@ QPageSize pageSizeOf(TQmPaperSize paper)
 
 TQmSystemPrintDevice::TQmSystemPrintDevice() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) printers_.push_back(name.toStdString());
     printer_->setFullPage(true);
 }
 
 TQmSystemPrintDevice::~TQmSystemPrintDevice() = default;
 
-std::vector<std::string> TQmSystemPrintDevice::Printers() const
-{
-    std::vector<std::string> names;
-    for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
-    return names;
-}
-
 int TQmSystemPrintDevice::PrinterIndex() const
 {
-    const QStringList names = QPrinterInfo::availablePrinterNames();
-    return static_cast<int>(names.indexOf(printer_->printerName()));
+    const auto it = std::find(printers_.begin(), printers_.end(), printer_->printerName().toStdString());
+    return it == printers_.end() ? -1 : static_cast<int>(it - printers_.begin());
 }
 
 void TQmSystemPrintDevice::SelectPrinter(int index)
 {
-    const QStringList names = QPrinterInfo::availablePrinterNames();
-    if (index < 0 || index >= names.size()) return;
-    printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(names[index]), QPrinter::HighResolution);
+    if (index < 0 || index >= static_cast<int>(printers_.size())) return;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printers_[index]));
+    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer_->setFullPage(true);
     settings_ = {};
 }
 
-bool TQmSystemPrintDevice::Available() const { return !Printers().empty() && printer_->isValid(); }
+bool TQmSystemPrintDevice::Available() const { return !printers_.empty() && printer_->isValid(); }
 
 TQmPrinterMetrics TQmSystemPrintDevice::Metrics() const
 {

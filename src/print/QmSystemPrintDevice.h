@@ -10,11 +10,11 @@ namespace orvik {
 
 class TQmSystemPrintDevice : public TQmPrintDevice {
 public:
-    // The default printer is selected.
+    // The default printer is selected. The installed printers are looked up once, here.
     TQmSystemPrintDevice();
     ~TQmSystemPrintDevice() override;
 
-    std::vector<std::string> Printers() const override;
+    std::vector<std::string> Printers() const override { return printers_; }
     int PrinterIndex() const override;
     void SelectPrinter(int index) override;
     bool Available() const override;
@@ -29,6 +29,7 @@ public:
 private:
     void applySettings();
 
+    std::vector<std::string> printers_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<TQmDrawTarget> canvas_;
 };

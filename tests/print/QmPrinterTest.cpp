@@ -235,3 +235,17 @@ TEST(TQmPrintJob, NoPathLeavesAJobOpen)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TQmPrinter, SystemPrinters)
+{
+    TQmPrinter printer;
+    if (!printer.Printers().empty()) GTEST_SKIP() << "this machine has printers";
+    EXPECT_FALSE(printer.Info().PrinterAvailable());
+    EXPECT_EQ(printer.Info().PrinterMargins(qmPortrait).Right, 58);
+    EXPECT_EQ(printer.PrinterIndex(), -1);
+    EXPECT_THROW(printer.BeginDoc(), EQmPrinterError);
+}
+
+} // namespace
