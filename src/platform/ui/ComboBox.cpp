@@ -29,8 +29,11 @@ void TComboBox::SetStyle(TComboBoxStyle style)
     QLineEdit* edit = combo_->lineEdit();
     if (edit && edit != watchedEdit_) {
         watchedEdit_ = edit;
-        // The text stays as typed: no completion from the list.
+        // The text stays as typed: no completion from the list, and no item chosen behind the
+        // user's back when the text matches one as typing ends.
         combo_->setCompleter(nullptr);
+        QObject::disconnect(edit, &QLineEdit::editingFinished, combo_, nullptr);
+        QObject::disconnect(edit, &QLineEdit::returnPressed, combo_, nullptr);
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) {
             if (text.toStdString() == editText_) return;
             editText_ = text.toStdString();
