@@ -1,0 +1,49 @@
+#include "platform/services/QtFileDialogService.h"
+
+#include "platform/services/FileDialogRules.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace orvik {
+namespace {
+
+std::optional<std::string> runDialog(const FileDialogOptions& options, bool opening)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(options.title),
+                       QString::fromStdString(options.initialDir));
+    dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QString filters = QString::fromStdString(QtNameFilters(options.filter));
+    if (!filters.isEmpty()) dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    // Lets the dialog itself find "dom.okp" when "dom" is typed into an open dialog.
+    dialog.setDefaultSuffix(QString::fromStdString(options.defaultExt));
+    if (!options.fileName.empty()) dialog.selectFile(QString::fromStdString(options.fileName));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Szukaj w:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nazwa pliku:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Pliki typu:"));
+    dialog.setLabelText(QFileDialog::Accept, opening ? QStringLiteral("Otwórz") : QStringLiteral("Zapisz"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Anuluj"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    // A desktop's own dialog may ignore the default suffix, so the rule is applied once more here.
+    return ChosenPath(dialog.selectedFiles().constFirst().toStdString(), options.defaultExt, opening);
+}
+
+} // namespace
+
+std::optional<std::string> QtFileDialogService::openFile(const FileDialogOptions& options)
+{
+    return runDialog(options, true);
+}
+
+std::optional<std::string> QtFileDialogService::saveFile(const FileDialogOptions& options)
+{
+    return runDialog(options, false);
+}
+
+std::optional<std::string> QtFileDialogService::openPicture(const FileDialogOptions& options)
+{
+    return runDialog(options, true);
+}
+
+} // namespace orvik

@@ -1,0 +1,22 @@
+#include "platform/services/QtServices.h"
+
+#include "platform/services/QtFileDialogService.h"
+#include "platform/services/QtHelpService.h"
+#include "platform/services/QtInputService.h"
+#include "platform/services/QtMessageService.h"
+#include "platform/services/QtPrinterSetupService.h"
+#include "platform/services/QtShellService.h"
+
+namespace orvik {
+
+void InstallQtServices(const std::string& katalogProgramu)
+{
+    Services::install(std::make_unique<QtMessageService>());
+    Services::install(std::make_unique<QtInputService>());
+    Services::install(std::make_unique<QtFileDialogService>());
+    Services::install(std::make_unique<QtPrinterSetupService>());
+    Services::install(std::make_unique<QtShellService>());
+    Services::install(std::make_unique<QtHelpService>(katalogProgramu));
+}
+
+} // namespace orvik
