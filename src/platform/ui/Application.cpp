@@ -1,0 +1,131 @@
+#include "platform/ui/Application.h"
+
+#include "platform/services/ProgramInfo.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Form.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace orvik {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
+{
+    if (Application) throw std::logic_error("A second TApplication");
+    qt_ = std::make_unique<QApplication>(argc, argv);
+    // Forms hide and show again around modal windows; only the main form's closing ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qt_.get(), &QApplication::focusChanged, qt_.get(),
+        [](QWidget* /*old*/, QWidget* now) { FollowQtFocus(now); });
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    DestroyForms();
+    Application = nullptr;
+}
+
+void TApplication::FollowQtFocus(QWidget* now)
+{
+    // Focus leaving the program's controls (for a message box or a menu) is not a move.
+    if (!now) return;
+    auto* control = dynamic_cast<TWinControl*>(TControl::OfWidget(now));
+    if (!control || !control->Parent()) return;
+    control->Form()->UserFocused(control);
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form)
+{
+    TForm* raw = form.get();
+    owned_.push_back(std::move(form));
+    if (!mainForm_) mainForm_ = raw;
+    raw->DoCreate();
+}
+
+void TApplication::Unregister(TForm* form)
+{
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+TForm* TApplication::FindForm(const std::string& name) const
+{
+    for (TForm* form : forms_)
+        if (form->Name() == name) return form;
+    return nullptr;
+}
+
+void TApplication::Run()
+{
+    if (terminated_) return;
+    if (mainForm_) mainForm_->Show();
+    while (!terminated_) {
+        QEventLoop loop;
+        loops_.push_back(&loop);
+        loop.exec();
+        loops_.pop_back();
+    }
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QuitLoops();
+}
+
+void TApplication::QuitLoops()
+{
+    for (QEventLoop* loop : loops_) loop->quit();
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void TApplication::PopModal(TForm* form)
+{
+    modalForms_.erase(std::remove(modalForms_.begin(), modalForms_.end(), form), modalForms_.end());
+}
+
+void TApplication::PumpModal(TForm& form, QEventLoop& loop)
+{
+    if (modalPump_) {
+        modalPump_(form);
+        return;
+    }
+    loops_.push_back(&loop);
+    loop.exec();
+    loops_.pop_back();
+}
+
+void TApplication::HandleException(const std::exception& e) noexcept
+{
+    try {
+        Services::messages().show(title_, e.what(), MsgIcon::Error, MsgButtons::Ok);
+    } catch (const std::exception& failure) {
+        // No box can be shown: the message must still not be lost.
+        std::fprintf(stderr, "%s (%s)\n", e.what(), failure.what());
+    }
+}
+
+void TApplication::DestroyForms()
+{
+    while (!owned_.empty()) {
+        std::unique_ptr<TForm> form = std::move(owned_.back());
+        owned_.pop_back();
+        form->DoDestroy();
+        form.reset();
+    }
+    mainForm_ = nullptr;
+    terminated_ = false;
+}
+
+} // namespace orvik

@@ -1,0 +1,15 @@
+#pragma once
+// A button with a picture beside its caption.
+#include "platform/ui/Button.h"
+
+namespace orvik {
+
+class TBitBtn : public TButton {
+public:
+    TBitBtn(TWinControl* parent, const std::string& name);
+
+    // A picture file (PNG or BMP).
+    void SetGlyph(const std::string& path);
+};
+
+} // namespace orvik

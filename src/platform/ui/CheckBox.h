@@ -1,0 +1,31 @@
+#pragma once
+// A check box. Setting Checked from code runs OnClick when the state changes, as a click does.
+#include "platform/ui/WinControl.h"
+
+#include <functional>
+
+class QCheckBox;
+
+namespace orvik {
+
+class TCheckBox : public TWinControl {
+public:
+    TCheckBox(TWinControl* parent, const std::string& name);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+
+    // A click by the user: toggles an enabled box and runs OnClick.
+    void UserClick();
+
+    std::function<void()> OnClick;
+
+private:
+    QCheckBox* box_;
+    std::string caption_;
+    bool checked_ = false;
+};
+
+} // namespace orvik

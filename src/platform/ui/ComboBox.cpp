@@ -1,0 +1,127 @@
+#include "platform/ui/ComboBox.h"
+
+#include "platform/ui/Guard.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace orvik {
+
+TComboBox::TComboBox(TWinControl* parent, const std::string& name)
+    : TWinControl(parent, name, new QComboBox(ContainerOf(parent)))
+{
+    combo_ = static_cast<QComboBox*>(Widget());
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    SetBounds(0, 0, 145, 21);
+    items_.SetListener([this](TStrings::ChangeKind kind, int index) { ItemsChanged(kind, index); });
+    SetStyle(csDropDown);
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) {
+        Guarded([this, index] { UserChoose(index); });
+    });
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style)
+{
+    style_ = style;
+    const QSignalBlocker blocker(combo_);
+    combo_->setEditable(style_ == csDropDown);
+    QLineEdit* edit = combo_->lineEdit();
+    if (edit && edit != watchedEdit_) {
+        watchedEdit_ = edit;
+        // The text stays as typed: no completion from the list, and no item chosen behind the
+        // user's back when the text matches one as typing ends.
+        combo_->setCompleter(nullptr);
+        QObject::disconnect(edit, &QLineEdit::editingFinished, combo_, nullptr);
+        QObject::disconnect(edit, &QLineEdit::returnPressed, combo_, nullptr);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) {
+            if (text.toStdString() == editText_) return;
+            editText_ = text.toStdString();
+            itemIndex_ = -1;
+            Guarded([this] {
+                if (OnChange) OnChange();
+            });
+        });
+    }
+    ShowState();
+}
+
+void TComboBox::SetSorted(bool sorted)
+{
+    itemIndex_ = items_.SetSorted(sorted, itemIndex_);
+    ShowState();
+}
+
+void TComboBox::SetItemIndex(int index)
+{
+    itemIndex_ = index >= 0 && index < items_.Count() ? index : -1;
+    editText_ = itemIndex_ >= 0 ? items_[itemIndex_] : std::string();
+    ShowState();
+}
+
+std::string TComboBox::Text() const
+{
+    if (style_ == csDropDown) return editText_;
+    return itemIndex_ >= 0 ? items_[itemIndex_] : std::string();
+}
+
+void TComboBox::SetText(const std::string& text)
+{
+    if (style_ == csDropDownList) {
+        SetItemIndex(items_.IndexOf(text));
+        return;
+    }
+    if (text == editText_) return;
+    editText_ = text;
+    itemIndex_ = -1;
+    ShowState();
+    if (OnChange) OnChange();
+}
+
+void TComboBox::UserChoose(int index)
+{
+    if (!Reachable() || index < 0 || index >= items_.Count()) return;
+    const std::string before = Text();
+    const int indexBefore = itemIndex_;
+    itemIndex_ = index;
+    editText_ = items_[index];
+    ShowState();
+    if ((itemIndex_ != indexBefore || Text() != before) && OnChange) OnChange();
+}
+
+void TComboBox::UserType(const std::string& text)
+{
+    if (style_ != csDropDown || !Reachable()) return;
+    QLineEdit* edit = combo_->lineEdit();
+    edit->selectAll();
+    edit->insert(QString::fromStdString(text));
+}
+
+void TComboBox::ItemsChanged(TStrings::ChangeKind kind, int index)
+{
+    // An editable combo keeps its text whatever happens to the items.
+    itemIndex_ = TStrings::FollowChoice(itemIndex_, kind, index);
+    Rebuild();
+}
+
+void TComboBox::Rebuild()
+{
+    {
+        const QSignalBlocker blocker(combo_);
+        combo_->clear();
+        for (int i = 0; i < items_.Count(); ++i) combo_->addItem(QString::fromStdString(items_[i]));
+    }
+    ShowState();
+}
+
+void TComboBox::ShowState()
+{
+    const QSignalBlocker blocker(combo_);
+    combo_->setCurrentIndex(itemIndex_);
+    if (style_ == csDropDown && combo_->lineEdit()) {
+        const QSignalBlocker editBlocker(combo_->lineEdit());
+        combo_->setEditText(QString::fromStdString(editText_));
+    }
+}
+
+} // namespace orvik

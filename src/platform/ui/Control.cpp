@@ -1,0 +1,224 @@
+#include "platform/ui/Control.h"
+
+#include "platform/ui/EventHook.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/WinControl.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QVariant>
+#include <QWidget>
+
+namespace orvik {
+namespace {
+
+const char* const ControlProperty = "orvikControl";
+
+QColor ToQColor(TColor color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+bool IsInputWidget(const QWidget* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget)
+        || qobject_cast<const QAbstractItemView*>(widget);
+}
+
+} // namespace
+
+TControl::TControl(TWinControl* parent, const std::string& name, QWidget* widget)
+    : TComponent(parent->Form(), name), parent_(parent), widget_(widget)
+{
+    widget_->setProperty(ControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    parent_->Adopt(this);
+    widget_->setVisible(true);
+}
+
+TControl::TControl(const std::string& name, QWidget* window) : TComponent(nullptr, name), parent_(nullptr), widget_(window)
+{
+    widget_->setProperty(ControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    visible_ = false;
+}
+
+TControl::~TControl() = default;
+
+TControl* TControl::OfWidget(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant value = w->property(ControlProperty);
+        if (value.isValid()) return reinterpret_cast<TControl*>(value.value<quintptr>());
+    }
+    return nullptr;
+}
+
+TForm* TControl::Form() const
+{
+    if (parent_) return Owner();
+    return static_cast<TForm*>(const_cast<TControl*>(this));
+}
+
+QWidget* TControl::ContainerOf(TWinControl* parent)
+{
+    return parent->ClientWidget();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (visible_ == visible) return;
+    if (!visible) ReleaseFocus();
+    visible_ = visible;
+    ApplyVisible();
+    RealignParent();
+}
+
+void TControl::ApplyVisible()
+{
+    widget_->setVisible(visible_);
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    if (enabled_ == enabled) return;
+    if (!enabled) ReleaseFocus();
+    enabled_ = enabled;
+    widget_->setEnabled(enabled_);
+}
+
+bool TControl::Showing() const
+{
+    if (!visible_) return false;
+    if (!parent_) return true;
+    return parent_->ShowsChild(*this) && parent_->Showing();
+}
+
+bool TControl::Reachable() const
+{
+    for (const TControl* c = this; c; c = c->parent_)
+        if (!c->enabled_) return false;
+    return Showing();
+}
+
+void TControl::ReleaseFocus()
+{
+    TForm* form = Form();
+    if (!form || form == this) return;
+    for (TControl* c = form->ActiveControl(); c; c = c->parent_) {
+        if (c == this) {
+            form->SetActiveControl(nullptr);
+            return;
+        }
+    }
+}
+
+int TControl::Left() const { return widget_->x(); }
+int TControl::Top() const { return widget_->y(); }
+int TControl::Width() const { return widget_->width(); }
+int TControl::Height() const { return widget_->height(); }
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    if (parent_) widget_->setGeometry(left, top, width, height);
+    else {
+        widget_->move(left, top);
+        widget_->resize(width, height);
+    }
+    RealignParent();
+}
+
+void TControl::SetAlign(TAlign align)
+{
+    align_ = align;
+    RealignParent();
+}
+
+void TControl::RealignParent()
+{
+    if (!parent_) return;
+    if (align_ != alNone) {
+        parent_->WatchResize();
+        parent_->AlignControls();
+    }
+    parent_->ChildChanged();
+}
+
+void TControl::SetHint(const std::string& hint)
+{
+    hint_ = hint;
+    widget_->setToolTip(QString::fromStdString(ShortHint(hint_)));
+    if (hintWatched_) return;
+    hintWatched_ = true;
+    // The status bar shows the long hint of the control under the pointer, or of its nearest
+    // parent that has one.
+    EventHook::Install(widget_, [this](QEvent* event) {
+        if (event->type() == QEvent::Enter) Form()->DisplayHint(LongHint(hint_));
+        if (event->type() == QEvent::Leave) {
+            std::string shown;
+            for (const TControl* c = parent_; c && shown.empty(); c = c->parent_) shown = LongHint(c->hint_);
+            Form()->DisplayHint(shown);
+        }
+        return false;
+    });
+}
+
+std::string TControl::ShortHint(const std::string& hint)
+{
+    return hint.substr(0, hint.find('|'));
+}
+
+std::string TControl::LongHint(const std::string& hint)
+{
+    const std::size_t bar = hint.find('|');
+    return bar == std::string::npos ? hint : hint.substr(bar + 1);
+}
+
+void TControl::SetColor(TColor color)
+{
+    color_ = color;
+    ApplyFontAndColor();
+}
+
+void TControl::ApplyFontAndColor()
+{
+    QPalette palette = QApplication::palette(widget_);
+    if (font_.Color() != clDefault) {
+        palette.setColor(QPalette::WindowText, ToQColor(font_.Color()));
+        palette.setColor(QPalette::Text, ToQColor(font_.Color()));
+        palette.setColor(QPalette::ButtonText, ToQColor(font_.Color()));
+    }
+    if (color_ != clDefault) {
+        // Inputs paint their own field; containers and labels their background, which their
+        // children show through.
+        palette.setColor(IsInputWidget(widget_) ? QPalette::Base : QPalette::Window, ToQColor(color_));
+    }
+    widget_->setAutoFillBackground(color_ != clDefault && !IsInputWidget(widget_));
+    widget_->setPalette(palette);
+
+    QFont font = QApplication::font(widget_);
+    font.setBold(font_.Bold());
+    if (font_.Size() > 0) font.setPointSize(font_.Size());
+    widget_->setFont(font);
+}
+
+std::string StripAccelChar(const std::string& caption)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&') {
+            shown += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+            shown += '&';
+            ++i;
+        }
+    }
+    return shown;
+}
+
+} // namespace orvik

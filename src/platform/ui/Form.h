@@ -1,0 +1,131 @@
+#pragma once
+// A window of the program. A form class creates its controls in its constructor; the
+// application creates it (TApplication::CreateForm), which runs OnCreate once the constructor is
+// done, and destroys it at the end, after OnDestroy.
+//
+// ShowModal runs the layer's own nested loop until a modal result is set (by a button's
+// ModalResult, by code or by the close box) and the close query allows it. The form may hide
+// itself, and its caller, while the loop runs. OnActivate fires when the form is shown modally
+// and again when a form it showed modally closes while it is visible; message boxes and dialogs
+// never fire it, nor does the window manager.
+#include "platform/ui/WinControl.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QEventLoop;
+class QVBoxLayout;
+class QWidget;
+
+namespace orvik {
+
+class TMainMenu;
+class FormWindow;
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(const std::string& name);
+    ~TForm() override;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    void SetClientWidth(int width) { SetClientSize(width, clientHeight_); }
+    void SetClientHeight(int height) { SetClientSize(clientWidth_, height); }
+    void SetClientSize(int width, int height);
+
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    // fsStayOnTop: stays above the program's other windows and is shown without taking the focus.
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+
+    // Showing runs OnShow every time the form goes from hidden to shown.
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    void BringToFront();
+
+    TModalResult ShowModal();
+    bool Modal() const { return modal_; }
+    TModalResult ModalResult() const { return modalResult_; }
+    // A non-zero result ends the modal loop, subject to OnCloseQuery.
+    void SetModalResult(TModalResult result);
+
+    // A modal form gets the result mrCancel. Any other form asks OnCloseQuery, runs OnClose and
+    // hides; closing the main form ends the program.
+    void Close();
+
+    TWinControl* ActiveControl() const { return activeControl_; }
+    // Moves the form's focus as the user would, with OnExit and OnEnter; nullptr leaves the
+    // control that has it. On a hidden form, or to a control that cannot take the focus, it only
+    // records the control.
+    void SetActiveControl(TWinControl* control);
+
+    TMainMenu* Menu() const { return menu_.get(); }
+    // A control or menu item of this form by name, or nullptr.
+    TComponent* FindComponent(const std::string& name) const;
+
+    std::function<void()> OnCreate;
+    std::function<void()> OnShow;
+    std::function<void()> OnActivate;
+    std::function<void(bool& canClose)> OnCloseQuery;
+    std::function<void(TCloseAction& action)> OnClose;
+    std::function<void()> OnDestroy;
+
+protected:
+    QWidget* ClientWidget() const override;
+    void ApplyVisible() override;
+
+private:
+    friend class TApplication;
+    friend class TComponent;
+    friend class TControl;
+    friend class TWinControl;
+    friend class TMainMenu;
+    friend class FormWindow;
+
+    void RegisterComponent(TComponent* component);
+    void UnregisterComponent(TComponent* component);
+    void AdoptMenu(TMainMenu* menu, QWidget* menuBar);
+
+    void DoCreate();
+    void DoDestroy();
+    void RunModalLoop();
+    bool CloseModal();
+    void PlaceOnShow();
+    void ApplyClientSize();
+    void ApplyWindowFlags();
+    // The Qt focus moved to control (nullptr: out of the program's controls).
+    void UserFocused(TWinControl* control);
+    void SyncQtFocus();
+    void DisplayHint(const std::string& longHint);
+    bool Destroying() const { return destroying_; }
+
+    FormWindow* window_;
+    QVBoxLayout* layout_;
+    QWidget* client_;
+    std::unique_ptr<TMainMenu> menu_;
+    std::map<std::string, TComponent*> components_;
+    std::string caption_;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    TPosition position_ = poDesigned;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TFormStyle formStyle_ = fsNormal;
+    bool placed_ = false;
+    TModalResult modalResult_ = mrNone;
+    bool modal_ = false;
+    QEventLoop* modalLoop_ = nullptr;
+    TWinControl* activeControl_ = nullptr;
+    // The active control has had its OnEnter: it holds the focus, not only the record of it.
+    bool activeEntered_ = false;
+    bool destroying_ = false;
+};
+
+} // namespace orvik

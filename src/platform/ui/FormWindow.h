@@ -1,0 +1,23 @@
+#pragma once
+// Inside the layer only: the top-level Qt window of a form. Its close box asks the form to close,
+// which may refuse, so Qt itself never closes it.
+#include <QWidget>
+
+class QCloseEvent;
+
+namespace orvik {
+
+class TForm;
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm& form);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TForm& form_;
+};
+
+} // namespace orvik

@@ -1,0 +1,78 @@
+#include "platform/ui/Jpeg.h"
+
+#include "platform/base/Errors.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include <jpeglib.h>
+
+namespace orvik {
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void OnError(j_common_ptr info)
+{
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+void OnWarning(j_common_ptr /*info*/, int /*level*/) {}
+
+// libjpeg reports errors by a long jump, so nothing with a destructor may live in this frame
+// between setjmp and the end of decoding; the caller owns the output buffer.
+bool Decode(const std::vector<std::uint8_t>& data, RgbImage& image, ErrorManager& errors)
+{
+    jpeg_decompress_struct info;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = OnError;
+    errors.base.emit_message = OnWarning;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    image.width = static_cast<int>(info.output_width);
+    image.height = static_cast<int>(info.output_height);
+    image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.rgb.data() + static_cast<std::size_t>(info.output_scanline) * image.width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data)
+{
+    if (data.empty()) throw EInOutError("Obraz JPEG jest pusty");
+    RgbImage image;
+    ErrorManager errors{};
+    if (!Decode(data, image, errors)) throw EInOutError(std::string("Błędny obraz JPEG: ") + errors.message);
+    return image;
+}
+
+RgbImage LoadJpegFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw EInOutError("Nie można otworzyć pliku " + path);
+    const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return DecodeJpeg(data);
+}
+
+} // namespace orvik

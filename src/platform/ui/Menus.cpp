@@ -1,0 +1,136 @@
+#include "platform/ui/Menus.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace orvik {
+
+TMenuItem::TMenuItem(TMainMenu* menu, const std::string& name, const std::string& caption)
+    : TMenuItem(menu->Owner(), nullptr, menu, name, caption)
+{
+    menu->bar_->addAction(action_);
+    menu->items_.emplace_back(this);
+}
+
+TMenuItem::TMenuItem(TMenuItem* parent, const std::string& name, const std::string& caption)
+    : TMenuItem(parent->Owner(), parent, parent->menu_, name, caption)
+{
+    parent->AddChild(this);
+}
+
+TMenuItem::TMenuItem(TForm* form, TMenuItem* parent, TMainMenu* menu, const std::string& name, const std::string& caption)
+    : TComponent(form, name), parent_(parent), menu_(menu), action_(new QAction(menu->bar_)), caption_(caption)
+{
+    ApplyCaption();
+    QObject::connect(action_, &QAction::triggered, action_, [this] {
+        // Qt toggles a checkable action by itself; the mark stays what the program set.
+        ApplyCheck();
+        Guarded([this] { Click(); });
+    });
+}
+
+TMenuItem::~TMenuItem() = default;
+
+void TMenuItem::AddChild(TMenuItem* child)
+{
+    if (!submenu_) {
+        submenu_ = new QMenu(menu_->bar_);
+        action_->setMenu(submenu_);
+    }
+    submenu_->addAction(child->action_);
+    items_.emplace_back(child);
+}
+
+void TMenuItem::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    ApplyCaption();
+}
+
+void TMenuItem::ApplyCaption()
+{
+    action_->setSeparator(caption_ == "-");
+    // A blank spacer keeps a little room in the menu bar.
+    action_->setText(QString::fromStdString(caption_.empty() ? std::string("   ") : caption_));
+}
+
+void TMenuItem::SetChecked(bool checked)
+{
+    checked_ = checked;
+    if (checked_ && radioItem_) {
+        for (const auto& sibling : Siblings()) {
+            if (sibling.get() == this || !sibling->radioItem_ || sibling->groupIndex_ != groupIndex_) continue;
+            sibling->checked_ = false;
+            sibling->ApplyCheck();
+        }
+    }
+    ApplyCheck();
+}
+
+void TMenuItem::SetRadioItem(bool radioItem)
+{
+    radioItem_ = radioItem;
+    ApplyCheck();
+}
+
+void TMenuItem::ApplyCheck()
+{
+    action_->setCheckable(checked_ || radioItem_);
+    action_->setChecked(checked_);
+}
+
+const std::vector<std::unique_ptr<TMenuItem>>& TMenuItem::Siblings() const
+{
+    return parent_ ? parent_->items_ : menu_->items_;
+}
+
+void TMenuItem::SetDefault(bool isDefault)
+{
+    default_ = isDefault;
+    QFont font = action_->font();
+    font.setBold(default_);
+    action_->setFont(font);
+}
+
+void TMenuItem::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    action_->setEnabled(enabled_);
+}
+
+void TMenuItem::SetVisible(bool visible)
+{
+    visible_ = visible;
+    action_->setVisible(visible_);
+}
+
+void TMenuItem::SetGlyph(const std::string& path)
+{
+    action_->setIcon(QIcon(QString::fromStdString(path)));
+}
+
+void TMenuItem::Click()
+{
+    if (enabled_ && OnClick) OnClick();
+}
+
+void TMenuItem::UserClick()
+{
+    for (const TMenuItem* item = this; item; item = item->parent_)
+        if (!item->enabled_ || !item->visible_) return;
+    action_->trigger();
+}
+
+TMainMenu::TMainMenu(TForm* form, const std::string& name) : TComponent(form, name), bar_(new QMenuBar)
+{
+    form->AdoptMenu(this, bar_);
+}
+
+TMainMenu::~TMainMenu() = default;
+
+} // namespace orvik

@@ -1,0 +1,135 @@
+#include "platform/ui/PageControl.h"
+
+#include "platform/ui/EventHook.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/TabSheet.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace orvik {
+
+TPageControl::TPageControl(TWinControl* parent, const std::string& name)
+    : TWinControl(parent, name, new QWidget(ContainerOf(parent)))
+{
+    QWidget* frame = Widget();
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    bar_ = new QTabBar(frame);
+    bar_->setDrawBase(true);
+    bar_->setExpanding(false);
+    area_ = new QWidget(frame);
+    layout->addWidget(bar_);
+    layout->addWidget(area_, 1);
+    EventHook::Install(area_, [this](QEvent* event) {
+        if (event->type() == QEvent::Resize)
+            for (TTabSheet* page : pages_) page->Widget()->setGeometry(area_->rect());
+        return false;
+    });
+    auto chosen = [this](int tab) {
+        const std::vector<TTabSheet*> tabs = VisibleTabs();
+        if (tab < 0 || tab >= static_cast<int>(tabs.size())) return;
+        TTabSheet* page = tabs[tab];
+        Guarded([this, page] { UserSelectPage(page); });
+    };
+    QObject::connect(bar_, &QTabBar::tabBarClicked, bar_, chosen);
+    QObject::connect(bar_, &QTabBar::currentChanged, bar_, chosen);
+    SetBounds(0, 0, 289, 193);
+}
+
+void TPageControl::AddPage(TTabSheet* page)
+{
+    pages_.push_back(page);
+    page->Widget()->setGeometry(area_->rect());
+    if (!active_) active_ = page;
+    RebuildTabs();
+    ShowActive();
+}
+
+void TPageControl::SetActivePage(TTabSheet* page)
+{
+    if (page && page->PageControl() != this) return;
+    if (page == active_) return;
+    if (active_) active_->Leave();
+    active_ = page;
+    RebuildTabs();
+    ShowActive();
+}
+
+int TPageControl::ActivePageIndex() const
+{
+    return active_ ? active_->PageIndex() : -1;
+}
+
+void TPageControl::SetActivePageIndex(int index)
+{
+    SetActivePage(index >= 0 && index < PageCount() ? pages_[index] : nullptr);
+}
+
+void TPageControl::SetTabPosition(TTabPosition position)
+{
+    tabPosition_ = position;
+    auto* layout = static_cast<QVBoxLayout*>(Widget()->layout());
+    layout->removeWidget(bar_);
+    layout->insertWidget(position == tpTop ? 0 : 1, bar_);
+    bar_->setShape(position == tpTop ? QTabBar::RoundedNorth : QTabBar::RoundedSouth);
+}
+
+void TPageControl::UserSelectPage(TTabSheet* page)
+{
+    if (!Reachable() || !page->TabVisible()) return;
+    SetActivePage(page);
+}
+
+bool TPageControl::ShowsChild(const TControl& child) const
+{
+    return &child == active_;
+}
+
+void TPageControl::TabVisibilityChanged(TTabSheet* page)
+{
+    if (!page->TabVisible() && page == active_) {
+        // The tab that moves into the hidden tab's place becomes active.
+        std::vector<TTabSheet*> tabs = VisibleTabs();
+        const auto after = std::find_if(tabs.begin(), tabs.end(),
+            [page](TTabSheet* tab) { return tab->PageIndex() > page->PageIndex(); });
+        TTabSheet* next = after != tabs.end() ? *after : (tabs.empty() ? nullptr : tabs.back());
+        page->Leave();
+        active_ = next;
+    } else if (page->TabVisible() && !active_) {
+        active_ = page;
+    }
+    RebuildTabs();
+    ShowActive();
+}
+
+std::vector<TTabSheet*> TPageControl::VisibleTabs() const
+{
+    std::vector<TTabSheet*> tabs;
+    for (TTabSheet* page : pages_)
+        if (page->TabVisible()) tabs.push_back(page);
+    return tabs;
+}
+
+void TPageControl::RebuildTabs()
+{
+    const QSignalBlocker blocker(bar_);
+    const std::vector<TTabSheet*> tabs = VisibleTabs();
+    while (bar_->count() > 0) bar_->removeTab(0);
+    for (TTabSheet* page : tabs) bar_->addTab(QString::fromStdString(page->Caption()));
+    const auto current = std::find(tabs.begin(), tabs.end(), active_);
+    if (current != tabs.end()) bar_->setCurrentIndex(static_cast<int>(current - tabs.begin()));
+}
+
+void TPageControl::ShowActive()
+{
+    for (TTabSheet* page : pages_) page->Widget()->setVisible(page == active_ && page->Visible());
+}
+
+} // namespace orvik

@@ -1,0 +1,54 @@
+#pragma once
+// Pages with tabs. Which page is active and whether a page's tab is shown are separate: a page
+// whose tab is hidden can still be made active (its contents show, no tab is marked). Page
+// indexes count every page, hidden tabs included. Hiding the active page's tab makes the tab
+// that takes its place active (none when no tab is left); showing a tab while no page is active
+// makes its page active. Nothing runs a handler.
+#include "platform/ui/WinControl.h"
+
+#include <vector>
+
+class QTabBar;
+
+namespace orvik {
+
+class TTabSheet;
+
+class TPageControl : public TWinControl {
+public:
+    TPageControl(TWinControl* parent, const std::string& name);
+
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    TTabSheet* Pages(int index) const { return pages_.at(index); }
+    TTabSheet* ActivePage() const { return active_; }
+    void SetActivePage(TTabSheet* page);
+    // -1 when no page is active.
+    int ActivePageIndex() const;
+    void SetActivePageIndex(int index);
+    TTabPosition TabPosition() const { return tabPosition_; }
+    void SetTabPosition(TTabPosition position);
+
+    // The user clicks the tab of page.
+    void UserSelectPage(TTabSheet* page);
+
+    bool ShowsChild(const TControl& child) const override;
+
+protected:
+    QWidget* ClientWidget() const override { return area_; }
+
+private:
+    friend class TTabSheet;
+    void AddPage(TTabSheet* page);
+    void TabVisibilityChanged(TTabSheet* page);
+    void RebuildTabs();
+    void ShowActive();
+    std::vector<TTabSheet*> VisibleTabs() const;
+
+    QTabBar* bar_;
+    QWidget* area_;
+    std::vector<TTabSheet*> pages_;
+    TTabSheet* active_ = nullptr;
+    TTabPosition tabPosition_ = tpTop;
+};
+
+} // namespace orvik

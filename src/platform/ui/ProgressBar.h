@@ -1,0 +1,35 @@
+#pragma once
+// A progress bar stepped by code.
+#include "platform/ui/WinControl.h"
+
+class QProgressBar;
+
+namespace orvik {
+
+class TProgressBar : public TWinControl {
+public:
+    TProgressBar(TWinControl* parent, const std::string& name);
+
+    int Min() const { return min_; }
+    void SetMin(int min);
+    int Max() const { return max_; }
+    void SetMax(int max);
+    int Position() const { return position_; }
+    // Kept between Min and Max.
+    void SetPosition(int position);
+    int Step() const { return step_; }
+    void SetStep(int step) { step_ = step; }
+    // Advances the position by Step, stopping at Max.
+    void StepIt();
+
+private:
+    void Apply();
+
+    QProgressBar* bar_;
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+    int step_ = 10;
+};
+
+} // namespace orvik

@@ -1,0 +1,86 @@
+#include "platform/ui/RadioGroup.h"
+
+#include "platform/ui/Guard.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace orvik {
+
+TRadioGroup::TRadioGroup(TWinControl* parent, const std::string& name)
+    : TWinControl(parent, name, new QGroupBox(ContainerOf(parent)))
+{
+    box_ = static_cast<QGroupBox*>(Widget());
+    new QGridLayout(box_);
+    group_ = new QButtonGroup(box_);
+    SetBounds(0, 0, 185, 105);
+    SetCaption(name);
+    items_.SetListener([this](TStrings::ChangeKind kind, int index) { ItemsChanged(kind, index); });
+    QObject::connect(group_, &QButtonGroup::idClicked, box_, [this](int id) { Guarded([this, id] { UserChoose(id); }); });
+}
+
+void TRadioGroup::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    box_->setTitle(QString::fromStdString(caption_));
+}
+
+void TRadioGroup::SetColumns(int columns)
+{
+    columns_ = std::max(1, columns);
+    Rebuild();
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    index = std::clamp(index, -1, items_.Count() - 1);
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    ShowSelection();
+    if (OnClick) OnClick();
+}
+
+void TRadioGroup::UserChoose(int index)
+{
+    if (!Reachable() || index < 0 || index >= items_.Count()) return;
+    SetItemIndex(index);
+}
+
+void TRadioGroup::ItemsChanged(TStrings::ChangeKind kind, int index)
+{
+    itemIndex_ = TStrings::FollowChoice(itemIndex_, kind, index);
+    Rebuild();
+}
+
+void TRadioGroup::Rebuild()
+{
+    for (QRadioButton* button : buttons_) delete button;
+    buttons_.clear();
+    auto* grid = static_cast<QGridLayout*>(box_->layout());
+    const int perColumn = (items_.Count() + columns_ - 1) / columns_;
+    for (int i = 0; i < items_.Count(); ++i) {
+        auto* button = new QRadioButton(QString::fromStdString(items_[i]), box_);
+        group_->addButton(button, i);
+        grid->addWidget(button, i % perColumn, i / perColumn);
+        buttons_.push_back(button);
+    }
+    ShowSelection();
+}
+
+void TRadioGroup::ShowSelection()
+{
+    // Exclusive buttons cannot all be unchecked; "none selected" needs that for a moment.
+    group_->setExclusive(false);
+    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+        const QSignalBlocker blocker(buttons_[i]);
+        buttons_[i]->setChecked(i == itemIndex_);
+    }
+    group_->setExclusive(true);
+}
+
+} // namespace orvik

@@ -1,0 +1,50 @@
+#pragma once
+// A framed group of radio buttons, one per item. Setting ItemIndex from code runs OnClick when
+// the selection changes, as the user's choice does.
+#include "platform/ui/Strings.h"
+#include "platform/ui/WinControl.h"
+
+#include <functional>
+#include <vector>
+
+class QButtonGroup;
+class QGroupBox;
+class QRadioButton;
+
+namespace orvik {
+
+class TRadioGroup : public TWinControl {
+public:
+    TRadioGroup(TWinControl* parent, const std::string& name);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    TStrings& Items() { return items_; }
+    const TStrings& Items() const { return items_; }
+    int Columns() const { return columns_; }
+    void SetColumns(int columns);
+
+    // -1 when no item is selected; an index beyond the items selects the last one.
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+
+    // The user clicks item index: OnClick when the selection changes.
+    void UserChoose(int index);
+
+    std::function<void()> OnClick;
+
+private:
+    void ItemsChanged(TStrings::ChangeKind kind, int index);
+    void Rebuild();
+    void ShowSelection();
+
+    QGroupBox* box_;
+    QButtonGroup* group_;
+    std::vector<QRadioButton*> buttons_;
+    TStrings items_;
+    std::string caption_;
+    int columns_ = 1;
+    int itemIndex_ = -1;
+};
+
+} // namespace orvik

@@ -1,0 +1,308 @@
+#include "platform/ui/StringGrid.h"
+
+#include "platform/ui/Guard.h"
+#include "platform/ui/UiErrors.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace orvik {
+
+// The grid's cells as Qt's view sees them.
+class GridModel : public QAbstractTableModel {
+public:
+    GridModel(TStringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : grid_.rowCount_; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : grid_.colCount_; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return QString::fromStdString(grid_.cells_[index.row()][index.column()]);
+        if (role == Qt::BackgroundRole && grid_.IsFixed(index.column(), index.row()))
+            return QApplication::palette().button();
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (grid_.IsFixed(index.column(), index.row())) return Qt::ItemIsEnabled;
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (grid_.editing_) flags |= Qt::ItemIsEditable;
+        return flags;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::EditRole) return false;
+        grid_.cells_[index.row()][index.column()] = value.toString().toStdString();
+        CellChanged(index.column(), index.row());
+        return true;
+    }
+
+    void CellChanged(int col, int row) { emit dataChanged(index(row, col), index(row, col)); }
+    void BeginReset() { beginResetModel(); }
+    void EndReset() { endResetModel(); }
+
+private:
+    TStringGrid& grid_;
+};
+
+// The in-place editor: a line edit whose every keystroke is written into the cell.
+class GridEditing : public QStyledItemDelegate {
+public:
+    GridEditing(TStringGrid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        const int col = index.column();
+        const int row = index.row();
+        QObject::connect(editor, &QLineEdit::textEdited, editor,
+            [this, col, row](const QString& text) { grid_.EditorTyped(col, row, text.toStdString()); });
+        open_ = editor;
+        openCol_ = col;
+        openRow_ = row;
+        return editor;
+    }
+
+    QLineEdit* OpenEditor(int col, int row) const
+    {
+        return open_ && openCol_ == col && openRow_ == row ? open_.data() : nullptr;
+    }
+
+private:
+    TStringGrid& grid_;
+    mutable QPointer<QLineEdit> open_;
+    mutable int openCol_ = -1;
+    mutable int openRow_ = -1;
+};
+
+TStringGrid::TStringGrid(TWinControl* parent, const std::string& name)
+    : TWinControl(parent, name, new QTableView(ContainerOf(parent)))
+{
+    view_ = static_cast<QTableView*>(Widget());
+    model_ = new GridModel(*this, view_);
+    delegate_ = new GridEditing(*this, view_);
+    view_->setModel(model_);
+    view_->setItemDelegate(delegate_);
+    view_->horizontalHeader()->hide();
+    view_->verticalHeader()->hide();
+    for (QHeaderView* header : {view_->horizontalHeader(), view_->verticalHeader()}) {
+        header->setMinimumSectionSize(0);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view_->setTabKeyNavigation(true);
+    view_->setWordWrap(false);
+    SetEditing(false);
+    SetDefaultColWidth(64);
+    SetDefaultRowHeight(24);
+    Resize(5, 5);
+    SetBounds(0, 0, 320, 120);
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, view_,
+        [this](const QModelIndex& current, const QModelIndex& /*previous*/) {
+            if (movingCurrent_ || !current.isValid()) return;
+            Guarded([this, current] { CurrentMovedByUser(current.column(), current.row()); });
+        });
+}
+
+TStringGrid::~TStringGrid() = default;
+
+void TStringGrid::SetColCount(int count)
+{
+    Resize(count, rowCount_);
+}
+
+void TStringGrid::SetRowCount(int count)
+{
+    Resize(colCount_, count);
+}
+
+void TStringGrid::SetFixedCols(int count)
+{
+    model_->BeginReset();
+    fixedCols_ = std::clamp(count, 0, colCount_);
+    model_->EndReset();
+    col_ = std::max(col_, std::min(fixedCols_, colCount_ - 1));
+    ShowCurrent();
+}
+
+void TStringGrid::SetFixedRows(int count)
+{
+    model_->BeginReset();
+    fixedRows_ = std::clamp(count, 0, rowCount_);
+    model_->EndReset();
+    row_ = std::max(row_, std::min(fixedRows_, rowCount_ - 1));
+    ShowCurrent();
+}
+
+void TStringGrid::Resize(int cols, int rows)
+{
+    cols = std::max(cols, 1);
+    rows = std::max(rows, 1);
+    model_->BeginReset();
+    colCount_ = cols;
+    rowCount_ = rows;
+    cells_.resize(rows);
+    for (auto& row : cells_) row.resize(cols);
+    fixedCols_ = std::min(fixedCols_, cols);
+    fixedRows_ = std::min(fixedRows_, rows);
+    model_->EndReset();
+    col_ = std::clamp(col_, 0, cols - 1);
+    row_ = std::clamp(row_, 0, rows - 1);
+    ShowCurrent();
+}
+
+int TStringGrid::DefaultColWidth() const
+{
+    return view_->horizontalHeader()->defaultSectionSize();
+}
+
+void TStringGrid::SetDefaultColWidth(int width)
+{
+    view_->horizontalHeader()->setDefaultSectionSize(width);
+}
+
+int TStringGrid::DefaultRowHeight() const
+{
+    return view_->verticalHeader()->defaultSectionSize();
+}
+
+void TStringGrid::SetDefaultRowHeight(int height)
+{
+    view_->verticalHeader()->setDefaultSectionSize(height);
+}
+
+int TStringGrid::ColWidths(int col) const
+{
+    CheckCell(col, 0);
+    return view_->horizontalHeader()->sectionSize(col);
+}
+
+void TStringGrid::SetColWidths(int col, int width)
+{
+    CheckCell(col, 0);
+    view_->horizontalHeader()->resizeSection(col, width);
+}
+
+int TStringGrid::RowHeights(int row) const
+{
+    CheckCell(0, row);
+    return view_->verticalHeader()->sectionSize(row);
+}
+
+void TStringGrid::SetRowHeights(int row, int height)
+{
+    CheckCell(0, row);
+    view_->verticalHeader()->resizeSection(row, height);
+}
+
+void TStringGrid::SetEditing(bool editing)
+{
+    editing_ = editing;
+    view_->setEditTriggers(editing_ ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                                          | QAbstractItemView::EditKeyPressed
+                                    : QAbstractItemView::NoEditTriggers);
+}
+
+std::string TStringGrid::Cells(int col, int row) const
+{
+    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return {};
+    return cells_[row][col];
+}
+
+void TStringGrid::SetCells(int col, int row, const std::string& text)
+{
+    CheckCell(col, row);
+    cells_[row][col] = text;
+    model_->CellChanged(col, row);
+    if (QLineEdit* editor = delegate_->OpenEditor(col, row)) {
+        const QSignalBlocker blocker(editor);
+        editor->setText(QString::fromStdString(text));
+    }
+}
+
+void TStringGrid::SetCol(int col)
+{
+    CheckCell(col, 0);
+    col_ = col;
+    ShowCurrent();
+}
+
+void TStringGrid::SetRow(int row)
+{
+    CheckCell(0, row);
+    row_ = row;
+    ShowCurrent();
+}
+
+void TStringGrid::CheckCell(int col, int row) const
+{
+    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) throw EInvalidGridOperation();
+}
+
+void TStringGrid::ShowCurrent()
+{
+    movingCurrent_ = true;
+    view_->selectionModel()->setCurrentIndex(model_->index(row_, col_), QItemSelectionModel::ClearAndSelect);
+    movingCurrent_ = false;
+}
+
+void TStringGrid::CurrentMovedByUser(int col, int row)
+{
+    if (col == col_ && row == row_) return;
+    bool canSelect = !IsFixed(col, row);
+    try {
+        if (canSelect && OnSelectCell) OnSelectCell(col, row, canSelect);
+    } catch (...) {
+        ShowCurrent();
+        throw;
+    }
+    if (canSelect) {
+        col_ = col;
+        row_ = row;
+    }
+    // A refused move puts Qt's current cell back.
+    ShowCurrent();
+}
+
+void TStringGrid::UserSelectCell(int col, int row)
+{
+    if (!Reachable() || col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return;
+    CurrentMovedByUser(col, row);
+}
+
+void TStringGrid::UserEditCell(int col, int row, const std::string& text)
+{
+    if (!editing_) return;
+    UserSelectCell(col, row);
+    if (col_ != col || row_ != row || IsFixed(col, row)) return;
+    view_->edit(model_->index(row, col));
+    QLineEdit* editor = delegate_->OpenEditor(col, row);
+    if (!editor) return;
+    editor->selectAll();
+    editor->insert(QString::fromStdString(text));
+}
+
+void TStringGrid::EditorTyped(int col, int row, const std::string& text)
+{
+    if (col >= colCount_ || row >= rowCount_) return;
+    cells_[row][col] = text;
+    model_->CellChanged(col, row);
+}
+
+} // namespace orvik

@@ -1,0 +1,89 @@
+#pragma once
+// A grid of text cells, Cells(col, row). Fixed rows and columns at the top and left hold
+// captions and cannot be chosen or edited. With Editing on, the user edits a cell in place and
+// every keystroke reaches Cells at once, not only when the editor closes; the in-place editor is
+// part of the grid for OnEnter and OnExit. Writing a cell, Col or Row from code runs nothing;
+// a cell, Col or Row outside the grid raises EInvalidGridOperation.
+#include "platform/ui/WinControl.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QTableView;
+
+namespace orvik {
+
+class GridModel;
+class GridEditing;
+
+class TStringGrid : public TWinControl {
+public:
+    TStringGrid(TWinControl* parent, const std::string& name);
+    ~TStringGrid() override;
+
+    int ColCount() const { return colCount_; }
+    void SetColCount(int count);
+    int RowCount() const { return rowCount_; }
+    void SetRowCount(int count);
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int count);
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int count);
+
+    // Pixels.
+    int DefaultColWidth() const;
+    void SetDefaultColWidth(int width);
+    int DefaultRowHeight() const;
+    void SetDefaultRowHeight(int height);
+    int ColWidths(int col) const;
+    void SetColWidths(int col, int width);
+    int RowHeights(int row) const;
+    void SetRowHeights(int row, int height);
+
+    bool Editing() const { return editing_; }
+    void SetEditing(bool editing);
+
+    // "" outside the grid.
+    std::string Cells(int col, int row) const;
+    void SetCells(int col, int row, const std::string& text);
+
+    // The current cell.
+    int Col() const { return col_; }
+    void SetCol(int col);
+    int Row() const { return row_; }
+    void SetRow(int row);
+
+    // The user moves to a cell; OnSelectCell may refuse it.
+    void UserSelectCell(int col, int row);
+    // The user moves to a cell and types text over it in the in-place editor, which stays open.
+    void UserEditCell(int col, int row, const std::string& text);
+
+    std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+
+private:
+    friend class GridModel;
+    friend class GridEditing;
+    void Resize(int cols, int rows);
+    void CheckCell(int col, int row) const;
+    bool IsFixed(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
+    void ShowCurrent();
+    // Qt moved the current cell to (col, row) at the user's wish.
+    void CurrentMovedByUser(int col, int row);
+    void EditorTyped(int col, int row, const std::string& text);
+
+    QTableView* view_;
+    GridModel* model_;
+    GridEditing* delegate_;
+    std::vector<std::vector<std::string>> cells_;  // [row][col]
+    int colCount_ = 0;
+    int rowCount_ = 0;
+    int fixedCols_ = 1;
+    int fixedRows_ = 1;
+    int col_ = 1;
+    int row_ = 1;
+    bool editing_ = false;
+    bool movingCurrent_ = false;
+};
+
+} // namespace orvik

@@ -1,0 +1,40 @@
+#include "platform/ui/TabSheet.h"
+
+#include "platform/ui/PageControl.h"
+
+#include <QWidget>
+
+namespace orvik {
+
+TTabSheet::TTabSheet(TPageControl* pageControl, const std::string& name)
+    : TWinControl(pageControl, name, new QWidget(ContainerOf(pageControl))), pageControl_(pageControl), caption_(name)
+{
+    pageControl_->AddPage(this);
+}
+
+void TTabSheet::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    pageControl_->RebuildTabs();
+}
+
+void TTabSheet::SetTabVisible(bool visible)
+{
+    if (tabVisible_ == visible) return;
+    tabVisible_ = visible;
+    pageControl_->TabVisibilityChanged(this);
+}
+
+int TTabSheet::PageIndex() const
+{
+    for (int i = 0; i < pageControl_->PageCount(); ++i)
+        if (pageControl_->Pages(i) == this) return i;
+    return -1;
+}
+
+void TTabSheet::ApplyVisible()
+{
+    pageControl_->ShowActive();
+}
+
+} // namespace orvik

@@ -1,0 +1,35 @@
+#pragma once
+// One page of a page control; the controls of the page are its children.
+#include "platform/ui/WinControl.h"
+
+namespace orvik {
+
+class TPageControl;
+
+class TTabSheet : public TWinControl {
+public:
+    // Appends the page to pageControl.
+    TTabSheet(TPageControl* pageControl, const std::string& name);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    bool TabVisible() const { return tabVisible_; }
+    void SetTabVisible(bool visible);
+    TPageControl* PageControl() const { return pageControl_; }
+    // The position among all pages of the page control, hidden tabs included.
+    int PageIndex() const;
+
+protected:
+    void ApplyVisible() override;
+
+private:
+    friend class TPageControl;
+    // The page stops being shown: the form's focus leaves any control on it.
+    void Leave() { ReleaseFocus(); }
+
+    TPageControl* pageControl_;
+    std::string caption_;
+    bool tabVisible_ = true;
+};
+
+} // namespace orvik

@@ -1,0 +1,94 @@
+#include "platform/ui/WinControl.h"
+
+#include "platform/ui/EventHook.h"
+#include "platform/ui/Form.h"
+
+#include <QEvent>
+#include <QRect>
+#include <QWidget>
+
+namespace orvik {
+
+TWinControl::TWinControl(TWinControl* parent, const std::string& name, QWidget* widget) : TControl(parent, name, widget) {}
+
+TWinControl::TWinControl(const std::string& name, QWidget* window) : TControl(name, window) {}
+
+TWinControl::~TWinControl() = default;
+
+void TWinControl::Adopt(TControl* child)
+{
+    children_.emplace_back(child);
+}
+
+void TWinControl::DestroyChildren()
+{
+    children_.clear();
+}
+
+void TWinControl::SetFocus()
+{
+    if (!Parent()) {
+        Form()->BringToFront();
+        return;
+    }
+    Form()->SetActiveControl(this);
+}
+
+bool TWinControl::Focused() const
+{
+    return Form()->ActiveControl() == this && Form()->activeEntered_;
+}
+
+bool TWinControl::CanFocus() const
+{
+    return Reachable();
+}
+
+bool TWinControl::ShowsChild(const TControl& /*child*/) const
+{
+    return true;
+}
+
+void TWinControl::WatchResize()
+{
+    if (resizeWatched_) return;
+    resizeWatched_ = true;
+    EventHook::Install(ClientWidget(), [this](QEvent* event) {
+        if (event->type() == QEvent::Resize) AlignControls();
+        return false;
+    });
+}
+
+void TWinControl::AlignControls()
+{
+    QRect room = ClientWidget()->contentsRect();
+    for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
+        for (const auto& child : children_) {
+            if (child->Align() != pass || !child->Visible()) continue;
+            QWidget* w = child->Widget();
+            switch (pass) {
+            case alTop:
+                w->setGeometry(room.left(), room.top(), room.width(), w->height());
+                room.setTop(room.top() + w->height());
+                break;
+            case alBottom:
+                w->setGeometry(room.left(), room.bottom() + 1 - w->height(), room.width(), w->height());
+                room.setBottom(room.bottom() - w->height());
+                break;
+            case alLeft:
+                w->setGeometry(room.left(), room.top(), w->width(), room.height());
+                room.setLeft(room.left() + w->width());
+                break;
+            case alRight:
+                w->setGeometry(room.right() + 1 - w->width(), room.top(), w->width(), room.height());
+                room.setRight(room.right() - w->width());
+                break;
+            default:
+                w->setGeometry(room);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace orvik

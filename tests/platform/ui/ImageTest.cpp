@@ -1,0 +1,99 @@
+// JPEG pictures decoded by libjpeg.
+#include "UiTest.h"
+
+#include "platform/base/Errors.h"
+#include "platform/ui/Jpeg.h"
+#include "platform/ui/Ui.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <jpeglib.h>
+
+namespace orvik::test {
+namespace {
+
+// A picture of width x height: red on the left half, blue on the right.
+std::vector<std::uint8_t> EncodeTestPicture(int width, int height)
+{
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+            p[0] = x < width / 2 ? 255 : 0;
+            p[2] = x < width / 2 ? 0 : 255;
+        }
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = &rgb[static_cast<std::size_t>(info.next_scanline) * width * 3];
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<std::uint8_t> data(buffer, buffer + size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return data;
+}
+
+TEST(Jpeg, DecodesSizeAndColours)
+{
+    const RgbImage image = DecodeJpeg(EncodeTestPicture(32, 16));
+    ASSERT_EQ(image.width, 32);
+    ASSERT_EQ(image.height, 16);
+    const std::uint8_t* left = &image.rgb[(8 * 32 + 4) * 3];
+    const std::uint8_t* right = &image.rgb[(8 * 32 + 28) * 3];
+    EXPECT_GT(left[0], 200);
+    EXPECT_LT(left[2], 60);
+    EXPECT_LT(right[0], 60);
+    EXPECT_GT(right[2], 200);
+}
+
+TEST(Jpeg, RefusesDamagedAndMissingPictures)
+{
+    std::vector<std::uint8_t> damaged = EncodeTestPicture(16, 16);
+    damaged.resize(damaged.size() / 3);
+    std::vector<std::uint8_t> notJpeg = {'B', 'M', 0, 0, 0, 0};
+    EXPECT_THROW(DecodeJpeg(damaged), EInOutError);
+    EXPECT_THROW(DecodeJpeg(notJpeg), EInOutError);
+    EXPECT_THROW(DecodeJpeg({}), EInOutError);
+    EXPECT_THROW(LoadJpegFile("/nonexistent/strefy.jpg"), EInOutError);
+}
+
+class ImageTest : public UiTest {};
+
+TEST_F(ImageTest, AnImageShowsAJpegFileAndKeepsItsPictureOnAFailedLoad)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvik_image_test.jpg";
+    {
+        const std::vector<std::uint8_t> data = EncodeTestPicture(40, 30);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
+    }
+    auto* form = Application->CreateForm<TForm>("Form1");
+    auto* image = new TImage(form, "Image1");
+    EXPECT_TRUE(image->Empty());
+    image->LoadFromFile(path.string());
+    EXPECT_EQ(image->PictureWidth(), 40);
+    EXPECT_EQ(image->PictureHeight(), 30);
+    EXPECT_THROW(image->LoadFromFile(path.string() + ".missing"), EInOutError);
+    EXPECT_EQ(image->PictureWidth(), 40);
+    image->Clear();
+    EXPECT_TRUE(image->Empty());
+    std::filesystem::remove(path);
+}
+
+} // namespace
+} // namespace orvik::test

@@ -1,0 +1,117 @@
+// Page controls: the tab shown and the page active are separate, and page indexes count hidden
+// tabs.
+#include "UiTest.h"
+
+#include "platform/ui/Ui.h"
+
+#include <QTabBar>
+
+namespace orvik::test {
+namespace {
+
+class TabsForm : public TForm {
+public:
+    TabsForm() : TForm("Form1")
+    {
+        PageControl1 = new TPageControl(this, "PageControl1");
+        const char* captions[] = {"Dane formalne", "Dane do obliczeń", "Obliczenie E", "Obliczenie Q", "Optymalizacja przegród"};
+        for (int i = 0; i < 5; ++i) {
+            Tab[i] = new TTabSheet(PageControl1, "TabSheet" + std::to_string(i));
+            Tab[i]->SetCaption(captions[i]);
+        }
+        Tab[2]->SetTabVisible(false);
+        Tab[3]->SetTabVisible(false);
+        Tab[4]->SetTabVisible(false);
+        // Pages within a page: the kind pages of the optimisation tab.
+        PageControl2 = new TPageControl(Tab[4], "PageControl2");
+        Inner[0] = new TTabSheet(PageControl2, "TabSheet5");
+        Inner[1] = new TTabSheet(PageControl2, "TabSheet6");
+        Edit1 = new TEdit(Inner[1], "Edit1");
+    }
+    TPageControl* PageControl1;
+    TTabSheet* Tab[5];
+    TPageControl* PageControl2;
+    TTabSheet* Inner[2];
+    TEdit* Edit1;
+
+    QTabBar* Bar() const { return PageControl1->Widget()->findChild<QTabBar*>(); }
+};
+
+class PageControlTest : public UiTest {};
+
+TEST_F(PageControlTest, AHiddenTabKeepsTheIndexNumbering)
+{
+    auto* form = Application->CreateForm<TabsForm>();
+    EXPECT_EQ(form->PageControl1->PageCount(), 5);
+    EXPECT_EQ(form->Bar()->count(), 2);
+    EXPECT_EQ(form->Tab[4]->PageIndex(), 4);
+    form->Tab[3]->SetTabVisible(true);
+    EXPECT_EQ(form->Bar()->count(), 3);
+    EXPECT_EQ(form->Bar()->tabText(2).toStdString(), "Obliczenie Q");
+    form->PageControl1->SetActivePageIndex(3);
+    EXPECT_EQ(form->PageControl1->ActivePage(), form->Tab[3]);
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), 3);
+    EXPECT_EQ(form->PageControl1->Pages(3), form->Tab[3]);
+}
+
+TEST_F(PageControlTest, APageWithAHiddenTabCanBeActiveAndShowsItsControls)
+{
+    auto* form = Application->CreateForm<TabsForm>();
+    form->Show();
+    form->PageControl1->SetActivePage(form->Tab[4]);
+    form->PageControl2->SetActivePage(form->Inner[1]);
+    EXPECT_FALSE(form->Tab[4]->TabVisible());
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), 4);
+    EXPECT_TRUE(form->Edit1->Showing());
+    EXPECT_TRUE(form->Tab[4]->Widget()->isVisible());
+    // Nested pages: the inner page shows only while the outer one is active.
+    form->PageControl1->SetActivePageIndex(0);
+    EXPECT_FALSE(form->Edit1->Showing());
+    EXPECT_EQ(form->PageControl2->ActivePage(), form->Inner[1]);
+}
+
+TEST_F(PageControlTest, HidingTheActiveTabActivatesTheTabTakingItsPlace)
+{
+    auto* form = Application->CreateForm<TabsForm>();
+    form->Tab[3]->SetTabVisible(true);
+    form->PageControl1->SetActivePageIndex(1);
+    form->Tab[1]->SetTabVisible(false);
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), 3);
+    form->Tab[3]->SetTabVisible(false);
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), 0);
+    form->Tab[0]->SetTabVisible(false);
+    EXPECT_EQ(form->PageControl1->ActivePage(), nullptr);
+    // With no page active, the first tab shown again brings its page.
+    form->Tab[2]->SetTabVisible(true);
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), 2);
+}
+
+TEST_F(PageControlTest, TheUserChoosesPagesByTheirTabs)
+{
+    auto* form = Application->CreateForm<TabsForm>();
+    form->Show();
+    form->PageControl1->UserSelectPage(form->Tab[1]);
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), 1);
+    form->PageControl1->UserSelectPage(form->Tab[2]);  // its tab is hidden
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), 1);
+    emit form->Bar()->tabBarClicked(0);
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), 0);
+}
+
+TEST_F(PageControlTest, LeavingThePageWithTheFocusRunsTheExitHandler)
+{
+    auto* form = Application->CreateForm<TabsForm>();
+    int exits = 0;
+    form->Edit1->OnExit = [&] { ++exits; };
+    form->PageControl1->SetActivePage(form->Tab[4]);
+    form->PageControl2->SetActivePage(form->Inner[1]);
+    form->Show();
+    form->Edit1->SetFocus();
+    EXPECT_TRUE(form->Edit1->Focused());
+    form->PageControl1->SetActivePageIndex(0);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+}
+
+} // namespace
+} // namespace orvik::test

@@ -1,0 +1,120 @@
+// The grid: typed characters reach Cells at once, the in-place editor belongs to the grid, and
+// OnSelectCell may refuse a cell.
+#include "UiTest.h"
+
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiErrors.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace orvik::test {
+namespace {
+
+class GridForm : public TForm {
+public:
+    GridForm() : TForm("GridForm")
+    {
+        StringGrid1 = new TStringGrid(this, "StringGrid1");
+        StringGrid1->SetColCount(12);
+        StringGrid1->SetRowCount(2);
+        StringGrid1->SetFixedCols(0);
+        StringGrid1->SetFixedRows(0);
+        StringGrid1->SetEditing(true);
+        StringGrid1->OnEnter = [this] { events.push_back("enter"); };
+        StringGrid1->OnExit = [this] { events.push_back("exit"); };
+        Edit1 = new TEdit(this, "Edit1");
+        Edit1->SetTop(150);
+    }
+    TStringGrid* StringGrid1;
+    TEdit* Edit1;
+    std::vector<std::string> events;
+};
+
+class StringGridTest : public UiTest {};
+
+TEST_F(StringGridTest, AKeystrokeReachesCellsBeforeTheFocusLeaves)
+{
+    auto* form = Application->CreateForm<GridForm>();
+    form->Show();
+    Application->ProcessMessages();
+    form->StringGrid1->SetFocus();
+    form->StringGrid1->UserEditCell(3, 0, "-1,2");
+    EXPECT_EQ(form->StringGrid1->Cells(3, 0), "-1,2");
+
+    // Real keystrokes into the open editor: each one is in Cells at once.
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_5);
+    EXPECT_EQ(form->StringGrid1->Cells(3, 0), "-1,25");
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(form->StringGrid1->Cells(3, 0), "-1,2");
+
+    // The editor is part of the grid: no exit while it is open, one when another control takes
+    // the focus.
+    EXPECT_TRUE(form->StringGrid1->Focused());
+    EXPECT_EQ(form->events, std::vector<std::string>{"enter"});
+    form->Edit1->SetFocus();
+    EXPECT_EQ(form->events, (std::vector<std::string>{"enter", "exit"}));
+    EXPECT_EQ(form->StringGrid1->Cells(3, 0), "-1,2");
+}
+
+TEST_F(StringGridTest, CodeWritesIntoAnOpenEditorShowInIt)
+{
+    auto* form = Application->CreateForm<GridForm>();
+    form->Show();
+    Application->ProcessMessages();
+    form->StringGrid1->SetFocus();
+    form->StringGrid1->UserEditCell(1, 1, "18");
+    form->StringGrid1->SetCells(1, 1, "31");
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text().toStdString(), "31");
+}
+
+TEST_F(StringGridTest, OnSelectCellMayRefuseACellAndFixedCellsCannotBeChosen)
+{
+    auto* form = Application->CreateForm<GridForm>();
+    TStringGrid* grid = form->StringGrid1;
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(1);
+    std::vector<std::pair<int, int>> asked;
+    grid->OnSelectCell = [&](int col, int row, bool& canSelect) {
+        asked.emplace_back(col, row);
+        canSelect = col != 5;
+    };
+    form->Show();
+    grid->UserSelectCell(4, 1);
+    EXPECT_EQ(grid->Col(), 4);
+    grid->UserSelectCell(5, 1);
+    EXPECT_EQ(grid->Col(), 4);
+    grid->UserSelectCell(0, 1);  // a fixed column
+    EXPECT_EQ(grid->Col(), 4);
+    grid->UserEditCell(5, 1, "x");
+    EXPECT_EQ(grid->Cells(5, 1), "");
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{4, 1}, {5, 1}, {5, 1}}));
+}
+
+TEST_F(StringGridTest, SizesCellsAndCountsFollowTheGrid)
+{
+    auto* form = Application->CreateForm<GridForm>();
+    TStringGrid* grid = form->StringGrid1;
+    grid->SetCells(11, 1, "28");
+    grid->SetColWidths(0, 40);
+    grid->SetRowHeights(1, 18);
+    EXPECT_EQ(grid->ColWidths(0), 40);
+    EXPECT_EQ(grid->RowHeights(1), 18);
+    EXPECT_EQ(grid->Cells(12, 0), "");
+    EXPECT_THROW(grid->SetCells(12, 0, "x"), EInvalidGridOperation);
+    grid->SetRowCount(3);
+    EXPECT_EQ(grid->Cells(11, 1), "28");
+    grid->SetColCount(11);
+    EXPECT_EQ(grid->Cells(11, 1), "");
+}
+
+} // namespace
+} // namespace orvik::test

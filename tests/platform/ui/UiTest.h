@@ -1,0 +1,19 @@
+#pragma once
+// The fixture of the component-model tests: one application for the whole test program, scripted
+// services, and every form destroyed after each test.
+#include "platform/services/ScriptedServices.h"
+#include "platform/ui/Application.h"
+
+#include <gtest/gtest.h>
+
+namespace orvik::test {
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ScriptedServices services{};
+};
+
+} // namespace orvik::test
