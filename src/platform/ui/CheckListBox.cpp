@@ -44,7 +44,7 @@ void TCheckListBox::UserToggle(int index)
 
 void TCheckListBox::ItemsChanged(TStrings::ChangeKind kind, int index)
 {
-    // The ticks stay with their items.
+    // The ticks stay with their items as others come and go; clearing or sorting clears them.
     if (kind == TStrings::ChangeKind::Inserted) checked_.insert(checked_.begin() + index, false);
     if (kind == TStrings::ChangeKind::Deleted) checked_.erase(checked_.begin() + index);
     if (kind == TStrings::ChangeKind::Cleared || kind == TStrings::ChangeKind::Sorted) checked_.assign(Items().Count(), false);

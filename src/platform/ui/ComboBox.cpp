@@ -29,8 +29,11 @@ void TComboBox::SetStyle(TComboBoxStyle style)
     QLineEdit* edit = combo_->lineEdit();
     if (edit && edit != watchedEdit_) {
         watchedEdit_ = edit;
-        // The text stays as typed: no completion from the list.
+        // The text stays as typed: no completion from the list, and no item chosen behind the
+        // user's back when the text matches one as typing ends.
         combo_->setCompleter(nullptr);
+        QObject::disconnect(edit, &QLineEdit::editingFinished, combo_, nullptr);
+        QObject::disconnect(edit, &QLineEdit::returnPressed, combo_, nullptr);
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) {
             if (text.toStdString() == editText_) return;
             editText_ = text.toStdString();
@@ -45,12 +48,7 @@ void TComboBox::SetStyle(TComboBoxStyle style)
 
 void TComboBox::SetSorted(bool sorted)
 {
-    const int chosenBefore = itemIndex_;
-    const std::string chosen = chosenBefore >= 0 ? items_[chosenBefore] : std::string();
-    items_.SetSorted(sorted);
-    if (chosenBefore < 0) return;
-    for (int i = 0; i < items_.Count() && itemIndex_ < 0; ++i)
-        if (items_[i] == chosen) itemIndex_ = i;
+    itemIndex_ = items_.SetSorted(sorted, itemIndex_);
     ShowState();
 }
 
@@ -101,13 +99,8 @@ void TComboBox::UserType(const std::string& text)
 
 void TComboBox::ItemsChanged(TStrings::ChangeKind kind, int index)
 {
-    // The chosen item stays chosen while others come and go; an editable combo keeps its text.
-    if (kind == TStrings::ChangeKind::Inserted && itemIndex_ >= 0 && index <= itemIndex_) ++itemIndex_;
-    if (kind == TStrings::ChangeKind::Deleted && itemIndex_ >= 0) {
-        if (index == itemIndex_) itemIndex_ = -1;
-        else if (index < itemIndex_) --itemIndex_;
-    }
-    if (kind == TStrings::ChangeKind::Cleared || kind == TStrings::ChangeKind::Sorted) itemIndex_ = -1;
+    // An editable combo keeps its text whatever happens to the items.
+    itemIndex_ = TStrings::FollowChoice(itemIndex_, kind, index);
     Rebuild();
 }
 

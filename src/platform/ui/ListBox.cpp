@@ -22,12 +22,7 @@ TListBox::TListBox(TWinControl* parent, const std::string& name)
 
 void TListBox::SetSorted(bool sorted)
 {
-    const int chosenBefore = itemIndex_;
-    const std::string chosen = chosenBefore >= 0 ? items_[chosenBefore] : std::string();
-    items_.SetSorted(sorted);
-    if (chosenBefore < 0) return;
-    for (int i = 0; i < items_.Count() && itemIndex_ < 0; ++i)
-        if (items_[i] == chosen) itemIndex_ = i;
+    itemIndex_ = items_.SetSorted(sorted, itemIndex_);
     ShowSelection();
 }
 
@@ -47,12 +42,7 @@ void TListBox::UserChoose(int index)
 
 void TListBox::ItemsChanged(TStrings::ChangeKind kind, int index)
 {
-    if (kind == TStrings::ChangeKind::Inserted && itemIndex_ >= 0 && index <= itemIndex_) ++itemIndex_;
-    if (kind == TStrings::ChangeKind::Deleted && itemIndex_ >= 0) {
-        if (index == itemIndex_) itemIndex_ = -1;
-        else if (index < itemIndex_) --itemIndex_;
-    }
-    if (kind == TStrings::ChangeKind::Cleared || kind == TStrings::ChangeKind::Sorted) itemIndex_ = -1;
+    itemIndex_ = TStrings::FollowChoice(itemIndex_, kind, index);
     Rebuild();
 }
 

@@ -53,13 +53,7 @@ void TRadioGroup::UserChoose(int index)
 
 void TRadioGroup::ItemsChanged(TStrings::ChangeKind kind, int index)
 {
-    // The selected button keeps its item; a deleted or cleared selection is none.
-    if (kind == TStrings::ChangeKind::Inserted && index <= itemIndex_) ++itemIndex_;
-    if (kind == TStrings::ChangeKind::Deleted) {
-        if (index == itemIndex_) itemIndex_ = -1;
-        else if (index < itemIndex_) --itemIndex_;
-    }
-    if (kind == TStrings::ChangeKind::Cleared) itemIndex_ = -1;
+    itemIndex_ = TStrings::FollowChoice(itemIndex_, kind, index);
     Rebuild();
 }
 

@@ -1,6 +1,6 @@
 #include "platform/ui/Strings.h"
 
-#include "platform/ui/PolishCollation.h"
+#include "platform/base/PolishCollation.h"
 #include "platform/ui/UiErrors.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ int TStrings::Add(const std::string& text)
     if (sorted_) {
         // After the items that compare equal, so equal names keep the order they were added in.
         const auto at = std::upper_bound(items_.begin(), items_.end(), text,
-            [](const std::string& a, const std::string& b) { return ComparePolishText(a, b) < 0; });
+            [](const std::string& a, const std::string& b) { return ComparePolish(a, b) < 0; });
         index = static_cast<int>(at - items_.begin());
     }
     items_.insert(items_.begin() + index, text);
@@ -58,7 +58,7 @@ void TStrings::Clear()
 int TStrings::IndexOf(const std::string& text) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (ComparePolishText(items_[i], text) == 0) return i;
+        if (ComparePolish(items_[i], text) == 0) return i;
     return -1;
 }
 
@@ -68,14 +68,41 @@ void TStrings::Assign(const std::vector<std::string>& items)
     for (const std::string& item : items) Add(item);
 }
 
-void TStrings::SetSorted(bool sorted)
+int TStrings::SetSorted(bool sorted, int chosen)
 {
-    if (sorted_ == sorted) return;
+    if (sorted_ == sorted) return chosen;
     sorted_ = sorted;
-    if (!sorted_) return;
-    std::stable_sort(items_.begin(), items_.end(),
-        [](const std::string& a, const std::string& b) { return ComparePolishText(a, b) < 0; });
+    if (!sorted_) return chosen;
+    std::vector<int> order(items_.size());
+    for (int i = 0; i < Count(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+        [this](int a, int b) { return ComparePolish(items_[a], items_[b]) < 0; });
+    std::vector<std::string> sortedItems;
+    int moved = -1;
+    for (int i = 0; i < Count(); ++i) {
+        sortedItems.push_back(items_[order[i]]);
+        if (order[i] == chosen) moved = i;
+    }
+    items_ = std::move(sortedItems);
     Notify(ChangeKind::Sorted, -1);
+    return moved;
+}
+
+int TStrings::FollowChoice(int chosen, ChangeKind kind, int index)
+{
+    switch (kind) {
+    case ChangeKind::Inserted:
+        return chosen >= 0 && index <= chosen ? chosen + 1 : chosen;
+    case ChangeKind::Deleted:
+        if (index == chosen) return -1;
+        return index < chosen ? chosen - 1 : chosen;
+    case ChangeKind::Cleared:
+    case ChangeKind::Sorted:
+        return -1;
+    case ChangeKind::Replaced:
+        break;
+    }
+    return chosen;
 }
 
 void TStrings::CheckIndex(int index, int count) const

@@ -31,7 +31,12 @@ public:
     void Assign(const std::vector<std::string>& items);
 
     bool Sorted() const { return sorted_; }
-    void SetSorted(bool sorted);
+    // Sorts when turned on; returns where the item at chosen (-1: none) is afterwards.
+    int SetSorted(bool sorted, int chosen = -1);
+
+    // Where a chosen item is after a change: it keeps its item while others come and go; it is
+    // none once its item is deleted or the list is cleared or sorted.
+    static int FollowChoice(int chosen, ChangeKind kind, int index);
 
     void SetListener(Listener listener) { listener_ = std::move(listener); }
 

@@ -1,7 +1,7 @@
 // Polish order, case ignored: sorted combo boxes and list boxes put each item at its place.
 #include "UiTest.h"
 
-#include "platform/ui/PolishCollation.h"
+#include "platform/base/PolishCollation.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiErrors.h"
 
@@ -23,11 +23,11 @@ TEST(PolishCollation, LettersWithDiacriticsTakeTheirPlaceInTheAlphabet)
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(std::string(p.before) + " < " + p.after);
-        EXPECT_LT(ComparePolishText(p.before, p.after), 0);
-        EXPECT_GT(ComparePolishText(p.after, p.before), 0);
+        EXPECT_LT(ComparePolish(p.before, p.after), 0);
+        EXPECT_GT(ComparePolish(p.after, p.before), 0);
     }
-    EXPECT_EQ(ComparePolishText("ĆMA", "ćma"), 0);
-    EXPECT_NE(ComparePolishText("cma", "ćma"), 0);
+    EXPECT_EQ(ComparePolish("ĆMA", "ćma"), 0);
+    EXPECT_NE(ComparePolish("cma", "ćma"), 0);
 }
 
 TEST_F(SortedTest, ASortedComboInsertsEachItemAtItsPlace)

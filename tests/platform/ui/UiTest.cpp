@@ -31,3 +31,10 @@ void UiTest::TearDown()
 }
 
 } // namespace orvik::test
+
+// Read by LeakSanitizer in the sanitizer build: the system's font library keeps its cache to the
+// end of the process, which is no leak of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

@@ -167,6 +167,9 @@ TEST_F(WriteRulesTest, UserActionsRunTheHandlersAsTypingAndClickingDo)
 {
     auto* form = Application->CreateForm<RulesForm>();
     form->Show();
+    Application->ProcessMessages();
+    form->SetActiveControl(nullptr);
+    form->fired.clear();
     form->Edit1->UserType("3");
     form->Edit1->UserType("3");  // typing over the text with the same text changes nothing
     form->ComboBox2->UserChoose(1);
@@ -179,9 +182,13 @@ TEST_F(WriteRulesTest, UserActionsRunTheHandlersAsTypingAndClickingDo)
         "RadioGroup1Click"};
     EXPECT_EQ(form->fired, runs);
     EXPECT_TRUE(form->CheckBox1->Checked());
-    // Typed text equal to an item chooses no item, as a name typed by hand.
+    // Typed text equal to an item chooses no item, as a name typed by hand, also when the
+    // typing ends.
+    form->ComboBox1->SetFocus();
+    form->SetActiveControl(nullptr);
     EXPECT_EQ(form->ComboBox1->ItemIndex(), -1);
     EXPECT_EQ(form->ComboBox1->Text(), "S");
+    EXPECT_EQ(form->fired, runs);
 }
 
 TEST_F(WriteRulesTest, MaxLengthLimitsTypingButNotCode)

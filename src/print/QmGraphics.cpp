@@ -1,0 +1,117 @@
+#include "print/QmGraphics.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QPainter>
+#include <QRect>
+
+#include <algorithm>
+
+namespace orvik {
+namespace {
+
+QByteArray toByteArray(const std::string& bytes)
+{
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string encode(const QImage& image, const char* format, int quality = -1)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return data.toStdString();
+}
+
+QImage decode(const std::string& bytes, const char* format)
+{
+    QImage image;
+    image.loadFromData(toByteArray(bytes), format);
+    return image;
+}
+
+} // namespace
+
+std::unique_ptr<TQmBitmap> TQmBitmap::FromBytes(const std::string& bytes)
+{
+    QImage image = decode(bytes, "BMP");
+    if (image.isNull()) return nullptr;
+    return std::make_unique<TQmBitmap>(std::move(image));
+}
+
+std::string TQmBitmap::SaveToBytes() const { return image_.isNull() ? std::string() : encode(image_, "BMP"); }
+
+void TQmBitmap::Draw(QPainter& painter, const QRect& target) const
+{
+    if (!image_.isNull()) painter.drawImage(target, image_);
+}
+
+std::unique_ptr<TQmJpegImage> TQmJpegImage::FromBytes(const std::string& bytes)
+{
+    QImage image = decode(bytes, "JPG");
+    if (image.isNull()) return nullptr;
+    auto jpeg = std::unique_ptr<TQmJpegImage>(new TQmJpegImage);
+    jpeg->bytes_ = bytes;
+    jpeg->image_ = std::move(image);
+    return jpeg;
+}
+
+std::unique_ptr<TQmJpegImage> TQmJpegImage::FromImage(const QImage& image)
+{
+    // 90 is the quality the platform's JPEG images compress with.
+    return FromBytes(encode(image.convertToFormat(QImage::Format_RGB32), "JPG", 90));
+}
+
+std::unique_ptr<TQmGraphic> TQmJpegImage::Clone() const
+{
+    auto copy = std::unique_ptr<TQmJpegImage>(new TQmJpegImage);
+    copy->bytes_ = bytes_;
+    copy->image_ = image_;
+    return copy;
+}
+
+void TQmJpegImage::Draw(QPainter& painter, const QRect& target) const { painter.drawImage(target, image_); }
+
+std::unique_ptr<TQmMetafile> TQmMetafile::FromBytes(const std::string& bytes)
+{
+    QByteArray data = toByteArray(bytes);
+    QBuffer buffer(&data);
+    QPicture picture;
+    if (!buffer.open(QIODevice::ReadOnly) || !picture.load(&buffer)) return nullptr;
+    return std::make_unique<TQmMetafile>(std::move(picture));
+}
+
+std::string TQmMetafile::SaveToBytes() const
+{
+    return std::string(picture_.data(), picture_.size());
+}
+
+void TQmMetafile::Draw(QPainter& painter, const QRect& target) const
+{
+    const QRect bounds = picture_.boundingRect();
+    if (bounds.isEmpty()) return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(static_cast<qreal>(target.width()) / bounds.width(),
+                  static_cast<qreal>(target.height()) / bounds.height());
+    painter.translate(-bounds.topLeft());
+    painter.drawPicture(0, 0, picture_);
+    painter.restore();
+}
+
+QImage TQmMetafile::ToImage() const
+{
+    QImage image(std::max(Width(), 0), std::max(Height(), 0), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Draw(painter, image.rect());
+    return image;
+}
+
+std::string TQmIcon::SaveToBytes() const { return image_.isNull() ? std::string() : encode(image_, "ICO"); }
+
+void TQmIcon::Draw(QPainter& painter, const QRect& target) const { painter.drawImage(target, image_); }
+
+} // namespace orvik

@@ -1,0 +1,282 @@
+#include "print/QmPrinter.h"
+
+#include "print/QmDrawTarget.h"
+#include "print/QmErrors.h"
+#include "print/QmFuncs.h"
+#include "print/QmSystemPrintDevice.h"
+
+#include <algorithm>
+
+namespace orvik {
+
+TQmPrinterInfo::TQmPrinterInfo(TQmPrintDevice* device) : device_(device)
+{
+    CheckInfoContext();
+    ReadMetrics();
+    noInfoContext_ = false;
+}
+
+void TQmPrinterInfo::ReadMetrics()
+{
+    valid_ = true;
+    const bool listed = device_ && !device_->Printers().empty();
+    metrics_ = (!listed || noInfoContext_) ? QmDefaultPrinterMetrics : device_->Metrics();
+}
+
+void TQmPrinterInfo::CheckInfoContext()
+{
+    if (!device_ || device_->Printers().empty()) return;
+    noInfoContext_ = !device_->Available();
+    ReadMetrics();
+}
+
+bool TQmPrinterInfo::PrinterAvailable() const
+{
+    return device_ && !device_->Printers().empty() && device_->Available();
+}
+
+const TQmPrinterMetrics& TQmPrinterInfo::metrics()
+{
+    if (!valid_) ReadMetrics();
+    return metrics_;
+}
+
+bool TQmPrinterInfo::landscape() const { return device_ && device_->Settings().Orientation == qmLandscape; }
+
+TQmIntRect TQmPrinterInfo::PrinterMargins(TQmOrientation orientation)
+{
+    const TQmPrinterMetrics& m = metrics();
+    if (orientation == qmLandscape) return {m.MarginTop, m.MarginRight, m.MarginBottom, m.MarginLeft};
+    return {m.MarginLeft, m.MarginTop, m.MarginRight, m.MarginBottom};
+}
+
+TQmRect TQmPrinterInfo::PrinterMarginsInches(TQmOrientation orientation)
+{
+    const TQmIntRect margins = PrinterMargins(orientation);
+    const long double x = ResolutionX();
+    const long double y = ResolutionY();
+    return {margins.Left / x, margins.Top / y, margins.Right / x, margins.Bottom / y};
+}
+
+long double TQmPrinterInfo::PaperWidthInches()
+{
+    const TQmPrinterMetrics& m = metrics();
+    return landscape() ? static_cast<long double>(m.PhysicalHeight) / m.ResolutionY
+                       : static_cast<long double>(m.PhysicalWidth) / m.ResolutionX;
+}
+
+long double TQmPrinterInfo::PaperHeightInches()
+{
+    const TQmPrinterMetrics& m = metrics();
+    return landscape() ? static_cast<long double>(m.PhysicalWidth) / m.ResolutionX
+                       : static_cast<long double>(m.PhysicalHeight) / m.ResolutionY;
+}
+
+int TQmPrinterInfo::ResolutionX() { return landscape() ? metrics().ResolutionY : metrics().ResolutionX; }
+
+int TQmPrinterInfo::ResolutionY() { return landscape() ? metrics().ResolutionX : metrics().ResolutionY; }
+
+int TQmPrinterInfo::LandscapeRotation() { return metrics().LandscapeRotation; }
+
+TQmPoint TQmPrinterInfo::PaperSizeInches(TQmOrientation orientation)
+{
+    const TQmPrinterMetrics& m = metrics();
+    const TQmPoint portrait{static_cast<long double>(m.PhysicalWidth) / m.ResolutionX,
+                            static_cast<long double>(m.PhysicalHeight) / m.ResolutionY};
+    return orientation == qmLandscape ? TQmPoint{portrait.Y, portrait.X} : portrait;
+}
+
+TQmPrinter::TQmPrinter() : TQmPrinter(std::make_unique<TQmSystemPrintDevice>()) {}
+
+TQmPrinter::TQmPrinter(std::unique_ptr<TQmPrintDevice> device)
+    : device_(std::move(device)), info_(std::make_unique<TQmPrinterInfo>(device_.get()))
+{
+    if (hasPrinter()) info_->CheckInfoContext();
+}
+
+TQmPrinter::~TQmPrinter() = default;
+
+bool TQmPrinter::hasPrinter() const { return device_ && !device_->Printers().empty(); }
+
+TQmOrientation TQmPrinter::turned(TQmOrientation value) const
+{
+    return value == qmPortrait ? qmLandscape : qmPortrait;
+}
+
+void TQmPrinter::SetOrientation(TQmOrientation value)
+{
+    if (pagesPerSheet_ == qmTwoPage && printing_) value = turned(value);
+    if (value == orientation_) return;
+    orientation_ = value;
+    if (!printing_) info_->ReadMetrics();
+}
+
+void TQmPrinter::SetPaperSize(TQmPaperSize paper)
+{
+    if (hasPrinter() && paper != TQmPaperSize::Custom) device_->Settings().Paper = paper;
+}
+
+namespace {
+
+const TQmDeviceSettings noPrinter;
+
+} // namespace
+
+bool TQmPrinter::Collate() const { return hasPrinter() ? device_->Settings().Collate : noPrinter.Collate; }
+
+void TQmPrinter::SetCollate(bool value)
+{
+    if (hasPrinter()) device_->Settings().Collate = value;
+}
+
+TQmDuplexType TQmPrinter::Duplex() const { return hasPrinter() ? device_->Settings().Duplex : noPrinter.Duplex; }
+
+void TQmPrinter::SetDuplex(TQmDuplexType value)
+{
+    if (hasPrinter()) device_->Settings().Duplex = value;
+}
+
+int TQmPrinter::PrintCopies() const { return hasPrinter() ? device_->Settings().Copies : noPrinter.Copies; }
+
+void TQmPrinter::SetPrintCopies(int value)
+{
+    if (hasPrinter()) device_->Settings().Copies = std::max(1, value);
+}
+
+TQmPrintColor TQmPrinter::PrintColor() const { return hasPrinter() ? device_->Settings().Color : noPrinter.Color; }
+
+void TQmPrinter::SetPrintColor(TQmPrintColor value)
+{
+    if (hasPrinter()) device_->Settings().Color = value;
+}
+
+TQmDitherType TQmPrinter::DitherType() const { return hasPrinter() ? device_->Settings().Dither : noPrinter.Dither; }
+
+void TQmPrinter::SetDitherType(TQmDitherType value)
+{
+    if (hasPrinter()) device_->Settings().Dither = value;
+}
+
+TQmPrintQuality TQmPrinter::PrintQuality() const
+{
+    return hasPrinter() ? device_->Settings().Quality : noPrinter.Quality;
+}
+
+void TQmPrinter::SetPrintQuality(TQmPrintQuality value)
+{
+    if (!hasPrinter()) return;
+    device_->Settings().Quality = value;
+    info_->ReadMetrics();
+}
+
+std::vector<std::string> TQmPrinter::Printers() const { return device_ ? device_->Printers() : std::vector<std::string>{}; }
+
+int TQmPrinter::PrinterIndex() const { return hasPrinter() ? device_->PrinterIndex() : -1; }
+
+void TQmPrinter::SelectPrinter(int index)
+{
+    if (!hasPrinter()) return;
+    device_->SelectPrinter(index);
+    info_->ReadMetrics();
+    if (OnChangePrinter) OnChangePrinter();
+}
+
+void TQmPrinter::BeginDoc()
+{
+    if (!hasPrinter()) throw EQmPrinterError("There is no default printer currently selected");
+    if (!device_->Available()) {
+        ShowQmMessage("Unable to print... No Printer available.");
+        return;
+    }
+    if (printing_) return;
+    printing_ = true;
+    aborted_ = false;
+    if (BeforePrint) BeforePrint();
+    if (aborted_) {
+        printing_ = false;
+        return;
+    }
+    // Two portrait pages share a landscape sheet, and two landscape pages a portrait one.
+    if (pagesPerSheet_ == qmTwoPage) orientation_ = turned(orientation_);
+    device_->Settings().Orientation = orientation_;
+    info_->ReadMetrics();
+    if (!device_->BeginJob(Title)) {
+        printing_ = false;
+        return;
+    }
+    page_ = 1;
+    placePage();
+}
+
+void TQmPrinter::NewPage()
+{
+    if (!printing_) return;
+    ++page_;
+    const bool newSheet = pagesPerSheet_ == qmOnePage || (pagesPerSheet_ == qmTwoPage && (page_ - 1) % 2 == 0)
+                          || (pagesPerSheet_ == qmFourPage && (page_ - 1) % 4 == 0);
+    if (newSheet) {
+        device_->Settings().Orientation = orientation_;
+        device_->NewSheet();
+    }
+    placePage();
+}
+
+void TQmPrinter::placePage()
+{
+    const int w = static_cast<int>(QmRound(info_->PaperWidthInches() * info_->ResolutionX()));
+    const int h = static_cast<int>(QmRound(info_->PaperHeightInches() * info_->ResolutionY()));
+    const int halfW = w / 2;
+    const int halfH = h / 2;
+    int scale = 100;
+    TQmIntPoint origin{0, 0};
+    switch (pagesPerSheet_) {
+    case qmOnePage: break;
+    case qmTwoPage: {
+        scale = static_cast<int>(static_cast<long double>(std::min(w, h)) / std::max(w, h) * 100);
+        const bool second = page_ % 2 == 0;
+        if (second) origin = device_->Settings().Orientation == qmPortrait ? TQmIntPoint{0, halfH} : TQmIntPoint{halfW, 0};
+        break;
+    }
+    case qmFourPage: {
+        scale = 49;
+        const int quarter = page_ % 4;
+        origin = {quarter == 2 || quarter == 0 ? halfW : 0, quarter == 3 || quarter == 0 ? halfH : 0};
+        break;
+    }
+    }
+    // The sheet is drawn on from the paper's corner: the unprintable border is not added again.
+    device_->Canvas().SetPlacement(origin.X, origin.Y, static_cast<long double>(scale) / 100);
+}
+
+void TQmPrinter::EndDoc()
+{
+    if (!printing_) return;
+    device_->EndJob();
+    printing_ = false;
+    if (AfterPrint) AfterPrint();
+}
+
+void TQmPrinter::Abort()
+{
+    if (!printing_) return;
+    aborted_ = true;
+    device_->AbortJob();
+    printing_ = false;
+    if (OnAbortPrint) OnAbortPrint();
+}
+
+TQmDrawTarget& TQmPrinter::Canvas() { return device_->Canvas(); }
+
+TQmPrintJob::TQmPrintJob(TQmPrinter& printer) : printer_(printer) { printer_.BeginDoc(); }
+
+TQmPrintJob::~TQmPrintJob()
+{
+    if (!printer_.Printing()) return;
+    try {
+        printer_.Abort();
+    } catch (...) {
+        // A destructor must not throw; the job is closed either way.
+    }
+}
+
+} // namespace orvik

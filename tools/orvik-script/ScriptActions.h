@@ -1,0 +1,20 @@
+#pragma once
+// The user's actions of the script lines on the controls they name. Each raises ScriptError when
+// the control is of the wrong kind or the user could not reach it (hidden, disabled, on a page
+// not shown, on a form not shown).
+#include "tools/orvik-script/ScriptTarget.h"
+
+#include <string>
+
+namespace orvik::script {
+
+// Focus, replace the text as typing would, leave.
+void TypeInto(const ScriptTarget& target, const std::string& text);
+// Write the text from code.
+void SetTextFromCode(const ScriptTarget& target, const std::string& text);
+void ChooseItem(const ScriptTarget& target, int index);
+void TickBox(const ScriptTarget& target, bool checked);
+void TypeIntoCell(const ScriptTarget& target, int col, int row, const std::string& text);
+void ClickOn(const ScriptTarget& target);
+
+} // namespace orvik::script

@@ -1,0 +1,42 @@
+#pragma once
+// One line of an orvik-script script, parsed. TEXT runs to the end of the line; "" is empty.
+//
+//   type FORM.CONTROL TEXT        focus, replace the text as typing would, leave
+//   set FORM.CONTROL TEXT         write the text from code
+//   choose FORM.CONTROL INDEX     pick an item of a combo box, radio group or list box
+//   tick FORM.CONTROL 0|1         click a check box into that state
+//   cell FORM.GRID COL ROW TEXT   type into a grid cell
+//   click FORM.CONTROL            click a button, a menu item or a page's tab
+//   answer OK|Yes|No|Cancel       the answer to the next message box
+//   input TEXT                    the answer to the next input box
+//   file PATH                     the path for the next file dialog ("" cancels it)
+//   print FORM.CONTROL[.PROP]     print "FORM.CONTROL[.PROP] = value"
+//   messages                      print the message boxes shown since the last call
+// Blank lines and lines starting with # are skipped.
+#include "platform/services/Services.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace orvik::script {
+
+// A line that cannot be run: malformed, or naming what does not exist.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ScriptLine {
+    enum class Kind { Skip, Type, Set, Choose, Tick, Cell, Click, Answer, Input, File, Print, Messages };
+    Kind kind = Kind::Skip;
+    std::string target;  // FORM.CONTROL[.PROP]
+    std::string text;
+    int number = 0;  // the index of choose, the state of tick, the column of cell
+    int row = 0;
+    MsgResult answer = MsgResult::Ok;
+};
+
+// Raises ScriptError for a line that is not one of the lines above.
+ScriptLine ParseScriptLine(const std::string& line);
+
+} // namespace orvik::script
