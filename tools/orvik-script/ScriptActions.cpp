@@ -130,4 +130,14 @@ void ClickOn(const ScriptTarget& target)
     }
 }
 
+void CloseForm(const std::string& formName)
+{
+    TForm* form = Application->FindForm(formName);
+    if (!form) throw ScriptError("unknown form " + formName);
+    const TForm* modal = Application->ActiveModalForm();
+    if (modal && modal != form) throw ScriptError(formName + " cannot be reached while " + modal->Name() + " is open");
+    if (!form->Visible()) throw ScriptError(formName + " cannot be reached: it is hidden");
+    form->Close();
+}
+
 } // namespace orvik::script

@@ -16,5 +16,7 @@ void ChooseItem(const ScriptTarget& target, int index);
 void TickBox(const ScriptTarget& target, bool checked);
 void TypeIntoCell(const ScriptTarget& target, int col, int row, const std::string& text);
 void ClickOn(const ScriptTarget& target);
+// The user closes a shown window with its close box.
+void CloseForm(const std::string& formName);
 
 } // namespace orvik::script

@@ -42,6 +42,7 @@ const std::map<std::string, ScriptLine::Kind>& Commands()
     static const std::map<std::string, ScriptLine::Kind> commands = {
         {"type", ScriptLine::Kind::Type}, {"set", ScriptLine::Kind::Set}, {"choose", ScriptLine::Kind::Choose},
         {"tick", ScriptLine::Kind::Tick}, {"cell", ScriptLine::Kind::Cell}, {"click", ScriptLine::Kind::Click},
+        {"close", ScriptLine::Kind::Close},
         {"answer", ScriptLine::Kind::Answer}, {"input", ScriptLine::Kind::Input}, {"file", ScriptLine::Kind::File},
         {"print", ScriptLine::Kind::Print}, {"messages", ScriptLine::Kind::Messages},
     };
@@ -66,6 +67,7 @@ Shape ShapeOf(ScriptLine::Kind kind)
     case ScriptLine::Kind::Tick:
         return {3, false};
     case ScriptLine::Kind::Click:
+    case ScriptLine::Kind::Close:
     case ScriptLine::Kind::Print:
     case ScriptLine::Kind::Answer:
         return {2, false};
@@ -101,7 +103,9 @@ ScriptLine ParseScriptLine(const std::string& raw)
     const bool targeted = parsed.kind != ScriptLine::Kind::Answer && shape.words >= 2;
     if (targeted) {
         parsed.target = split.words[1];
-        if (parsed.target.find('.') == std::string::npos) throw ScriptError("expected FORM.CONTROL: " + line);
+        const bool dotted = parsed.target.find('.') != std::string::npos;
+        if (parsed.kind == ScriptLine::Kind::Close && dotted) throw ScriptError("expected FORM: " + line);
+        if (parsed.kind != ScriptLine::Kind::Close && !dotted) throw ScriptError("expected FORM.CONTROL: " + line);
     }
     switch (parsed.kind) {
     case ScriptLine::Kind::Choose:

@@ -7,6 +7,7 @@
 //   tick FORM.CONTROL 0|1         click a check box into that state
 //   cell FORM.GRID COL ROW TEXT   type into a grid cell
 //   click FORM.CONTROL            click a button, a menu item or a page's tab
+//   close FORM                    close the window with its close box
 //   answer OK|Yes|No|Cancel       the answer to the next message box
 //   input TEXT                    the answer to the next input box
 //   file PATH                     the path for the next file dialog ("" cancels it)
@@ -27,9 +28,9 @@ public:
 };
 
 struct ScriptLine {
-    enum class Kind { Skip, Type, Set, Choose, Tick, Cell, Click, Answer, Input, File, Print, Messages };
+    enum class Kind { Skip, Type, Set, Choose, Tick, Cell, Click, Close, Answer, Input, File, Print, Messages };
     Kind kind = Kind::Skip;
-    std::string target;  // FORM.CONTROL[.PROP]
+    std::string target;  // FORM.CONTROL[.PROP], or FORM for close
     std::string text;
     int number = 0;  // the index of choose, the state of tick, the column of cell
     int row = 0;

@@ -12,25 +12,59 @@
 #include <string>
 
 namespace orvik::script {
+namespace {
 
-int ScriptMain(int argc, char** argv, const std::function<void()>& createWindows)
+struct Arguments {
+    bool quitAfterStart = false;
+    std::string script = "-";
+    std::vector<std::string> program;
+};
+
+Arguments ReadArguments(int argc, char** argv)
+{
+    Arguments arguments;
+    int i = 1;
+    for (; i < argc && std::string(argv[i]) != "--"; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--quit-after-start") arguments.quitAfterStart = true;
+        else arguments.script = argument;
+    }
+    if (i < argc) arguments.program.assign(argv + i + 1, argv + argc);
+    return arguments;
+}
+
+} // namespace
+
+int ScriptMain(int argc, char** argv, const CreateWindows& createWindows)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication application(argc, argv);
-    const std::string path = argc > 1 ? argv[1] : "-";
+    const Arguments arguments = ReadArguments(argc, argv);
+    int qtArgc = 1;
+    TApplication application(qtArgc, argv);
     std::ifstream file;
-    if (path != "-") {
-        file.open(path);
+    if (arguments.script != "-") {
+        file.open(arguments.script);
         if (!file) {
-            std::cerr << "orvik-script: cannot read " << path << '\n';
+            std::cerr << "orvik-script: cannot read " << arguments.script << '\n';
             return 2;
         }
     }
     const ScriptedServices services = InstallScriptedServices();
-    createWindows();
-    if (TForm* main = Application->MainForm()) Guarded([main] { main->Show(); });
     ScriptRunner runner(services, std::cout, std::cerr);
-    return runner.Run(path == "-" ? std::cin : file);
+    if (!createWindows(arguments.program)) {
+        runner.ReportMessages();
+        return 1;
+    }
+    if (TForm* main = Application->MainForm()) Guarded([main] { main->Show(); });
+    if (arguments.quitAfterStart) {
+        Application->ProcessMessages();
+        runner.ReportMessages();
+        Application->DestroyForms();
+        return 0;
+    }
+    const int status = runner.Run(arguments.script == "-" ? std::cin : file);
+    Application->DestroyForms();
+    return status;
 }
 
 } // namespace orvik::script

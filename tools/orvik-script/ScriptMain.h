@@ -4,13 +4,21 @@
 // them, the main form shown, then the script read from the file named by the first argument (or
 // from standard input) and run.
 //
-//   orvik-script [SCRIPT]
+//   orvik-script [--quit-after-start] [SCRIPT] [-- PROGRAM ARGUMENTS...]
 //
-// Exit status: 0, or 2 after an error of the script (reported on standard error).
+// --quit-after-start creates the windows, shows the main form, lets the events settle and ends:
+// the measure of the program's start-up.
+//
+// Exit status: 0; 1 when the program ended during its start-up; 2 after an error of the script
+// (reported on standard error).
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace orvik::script {
 
-int ScriptMain(int argc, char** argv, const std::function<void()>& createWindows);
+using CreateWindows = std::function<bool(const std::vector<std::string>& programArguments)>;
+
+int ScriptMain(int argc, char** argv, const CreateWindows& createWindows);
 
 } // namespace orvik::script

@@ -121,6 +121,9 @@ void ScriptRunner::Execute(const ScriptLine& line)
     case ScriptLine::Kind::Click:
         ClickOn(ResolveTarget(line.target));
         return;
+    case ScriptLine::Kind::Close:
+        CloseForm(line.target);
+        return;
     case ScriptLine::Kind::Answer:
         services_.messages->queueAnswer(line.answer);
         return;
@@ -138,6 +141,12 @@ void ScriptRunner::Execute(const ScriptLine& line)
         PrintMessages();
         return;
     }
+}
+
+void ScriptRunner::ReportMessages()
+{
+    CollectMessages(0);
+    PrintMessages();
 }
 
 void ScriptRunner::CollectMessages(std::size_t lineNumber)

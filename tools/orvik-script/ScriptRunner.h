@@ -26,6 +26,9 @@ public:
     // The exit status: 0, or 2 after a script error.
     int Run(std::istream& script);
 
+    // Prints the message boxes shown before the script ran (during the start-up), as `messages` does.
+    void ReportMessages();
+
 private:
     // Runs lines until the modal form (if any) has its result, the program ends or the lines do.
     void Pump(TForm* modal);

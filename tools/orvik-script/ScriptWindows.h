@@ -1,9 +1,12 @@
 #pragma once
 // The windows orvik-script runs over, created as the program's start-up creates them: the first
-// form created is the main form. The library linked into orvik-script defines it: the
-// demonstration form of the tests until the program's own start-up takes its place.
+// form created is the main form. The program's arguments are those given after "--". False
+// when the program ended during its start-up.
+#include <string>
+#include <vector>
+
 namespace orvik::script {
 
-void CreateScriptWindows();
+bool CreateScriptWindows(const std::vector<std::string>& programArguments);
 
 } // namespace orvik::script

@@ -1,6 +1,6 @@
 // An exception that leaves a handler run by Qt reaches the default handler, which shows its
 // message, and the loop goes on; a handler run by code passes its exception to that code.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/base/Errors.h"
 #include "platform/ui/Ui.h"

@@ -1,5 +1,5 @@
 // OnEnter and OnExit follow the form's own focused control, whether code or the user moves it.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/services/Services.h"
 #include "platform/ui/Ui.h"

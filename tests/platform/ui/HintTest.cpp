@@ -1,6 +1,6 @@
 // Hints: the short part in the tooltip, the long part in the status bar while the pointer rests
 // on the control; the bar's own text comes back afterwards.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/ui/Ui.h"
 

@@ -1,5 +1,5 @@
 // JPEG pictures decoded by libjpeg.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/base/Errors.h"
 #include "platform/ui/Jpeg.h"

@@ -1,6 +1,6 @@
 // Check list boxes, scroll boxes and progress bars: what code sets runs nothing, what the user
 // does runs the handler.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiErrors.h"

@@ -1,5 +1,5 @@
 // The date field "!99/99/00;1;_": its text keeps the separators and a blank in every empty place.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/ui/MaskLayout.h"
 #include "platform/ui/Ui.h"

@@ -1,5 +1,5 @@
 // Main menus: submenus, top-level commands, a bold default item, spacers, check and radio marks.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/ui/Ui.h"
 

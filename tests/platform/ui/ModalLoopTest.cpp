@@ -1,6 +1,6 @@
 // The layer's own modal loop: modal results, close queries, OnActivate, hidden windows, and the
 // program ending only with its main form.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/services/Services.h"
 #include "platform/ui/Ui.h"

@@ -1,6 +1,6 @@
 // Visible and Enabled read back as set, whatever the parents do; Showing and Reachable tell what
 // the screen shows.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/ui/Ui.h"
 

@@ -1,6 +1,6 @@
 // Page controls: the tab shown and the page active are separate, and page indexes count hidden
 // tabs.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/ui/Ui.h"
 

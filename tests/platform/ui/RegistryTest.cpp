@@ -1,5 +1,5 @@
 // Forms and their controls are found by name; OnCreate and OnDestroy frame a form's life.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/ui/Ui.h"
 

@@ -1,5 +1,5 @@
 // Polish order, case ignored: sorted combo boxes and list boxes put each item at its place.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/base/PolishCollation.h"
 #include "platform/ui/Ui.h"

@@ -1,6 +1,6 @@
 // The grid: typed characters reach Cells at once, the in-place editor belongs to the grid, and
 // OnSelectCell may refuse a cell.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiErrors.h"

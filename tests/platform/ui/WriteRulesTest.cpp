@@ -1,5 +1,5 @@
 // What a write from code runs: the table of rules, each with its firing and its silent case.
-#include "UiTest.h"
+#include "support/UiTest.h"
 
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiErrors.h"

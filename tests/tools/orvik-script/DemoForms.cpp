@@ -263,10 +263,11 @@ void TDemo::Nazwa1Click()
 
 namespace orvik::script {
 
-void CreateScriptWindows()
+bool CreateScriptWindows(const std::vector<std::string>&)
 {
     demo::Demo = Application->CreateForm<demo::TDemo>();
     demo::Dialog = Application->CreateForm<demo::TDialog>();
+    return true;
 }
 
 } // namespace orvik::script

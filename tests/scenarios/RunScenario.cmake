@@ -1,0 +1,36 @@
+# Runs orvik-script on a scenario in a fresh user data directory and compares its standard output
+# with the expected file.
+#   DRIVER    the orvik-script executable
+#   SCENARIO  the script; EXPECTED its expected standard output
+#   STATUS    the expected exit status (0 unless given)
+#   WORKDIR   a folder of this scenario's own, emptied first; the user data directory is WORKDIR/user
+#   ARGS      the program's arguments (a CMake list), passed after "--"
+#   SHIPPED   the shipped data folder to use instead of the build's
+#   ABSENT    a path, relative to WORKDIR, that must not exist afterwards
+if(NOT DEFINED STATUS)
+  set(STATUS 0)
+endif()
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+set(ENV{ORVIK_DATA_DIR} ${WORKDIR}/user)
+set(ENV{QT_QPA_PLATFORM} offscreen)
+if(DEFINED SHIPPED)
+  set(ENV{ORVIK_SHIPPED_DATA} ${SHIPPED})
+endif()
+set(program_args)
+if(DEFINED ARGS)
+  set(program_args -- ${ARGS})
+endif()
+execute_process(COMMAND ${DRIVER} ${SCENARIO} ${program_args} WORKING_DIRECTORY ${WORKDIR}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+file(READ ${EXPECTED} expected)
+if(NOT status EQUAL STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(NOT out STREQUAL expected)
+  file(WRITE ${WORKDIR}/actual.out "${out}")
+  message(FATAL_ERROR "output differs from ${EXPECTED} (got ${WORKDIR}/actual.out)\n--- got:\n${out}\n--- stderr:\n${err}")
+endif()
+if(DEFINED ABSENT AND EXISTS ${WORKDIR}/${ABSENT})
+  message(FATAL_ERROR "${WORKDIR}/${ABSENT} was written")
+endif()

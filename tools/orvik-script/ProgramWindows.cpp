@@ -1,0 +1,14 @@
+// orvik-script's windows are the program's own, created by the program's start-up.
+#include "app/Program.h"
+#include "app/Start.h"
+#include "tools/orvik-script/ScriptWindows.h"
+
+namespace orvik::script {
+
+bool CreateScriptWindows(const std::vector<std::string>& programArguments)
+{
+    argumentyProgramu = programArguments;
+    return UtworzOknaProgramu(*Application).zainstalowany;
+}
+
+} // namespace orvik::script
