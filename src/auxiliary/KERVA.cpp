@@ -35,7 +35,7 @@ TForm34::TForm34() : TForm("Form34")
     SetCaption("ORVIK - rozwiązania firmy KERVA");
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
-    constexpr int szerokosc = 460;
+    constexpr int szerokosc = 500;
 
     UkladEtykiet koszty(*this, marginesOkna, marginesOkna, szerokosc);
     koszty.Kolumny({150, 150});
@@ -45,7 +45,7 @@ TForm34::TForm34() : TForm("Form34")
     GroupBox1 = new TGroupBox(this, "GroupBox1");
     GroupBox1->SetCaption("Koszt materiałów firmy KERVA");
     UkladEtykiet materialy(*GroupBox1, 10, 24, szerokosc - 20);
-    materialy.Kolumny({330, 100});
+    materialy.Kolumny({370, 100});
     materialy.Wiersz({"System docieplenia", "cena [zł/m²]"}, true);
     for (const SystemDocieplenia& system : systemy) materialy.Wiersz({system.nazwa, system.cena});
     materialy.Odstep(6);
