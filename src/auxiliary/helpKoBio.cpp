@@ -1,5 +1,6 @@
 #include "auxiliary/helpKoBio.h"
 
+#include "auxiliary/KosztyPaliwa.h"
 #include "auxiliary/OknoInformacji.h"
 
 namespace orvik {
@@ -8,10 +9,8 @@ TForm23* Form23 = nullptr;
 
 TForm23::TForm23() : TForm("Form23")
 {
-    SetCaption("ORVIK - koszty produkcji ciepła - lokalna kotłownia - biomasa");
-    SetBorderStyle(bsDialog);
-    SetFormStyle(fsStayOnTop);
-    SetColor(kolorOknaInformacji);
+    PrzygotujOknoInformacji(*this, "ORVIK - koszty produkcji ciepła - lokalna kotłownia - biomasa");
+    ZbudujOknoKosztowPaliwa(*this, {"t", "t", {"20", "58", "53", "47", "44"}, {"300", "870", "795", "705", "660"}});
 }
 
 } // namespace orvik

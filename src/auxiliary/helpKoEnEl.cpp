@@ -8,10 +8,15 @@ TForm8* Form8 = nullptr;
 
 TForm8::TForm8() : TForm("Form8")
 {
-    SetCaption("ORVIK - koszty produkcji ciepła - lokalna kotłownia - en. elektr.");
-    SetBorderStyle(bsDialog);
-    SetFormStyle(fsStayOnTop);
-    SetColor(kolorOknaInformacji);
+    PrzygotujOknoInformacji(*this, "ORVIK - koszty produkcji ciepła - lokalna kotłownia - en. elektr.");
+    UkladEtykiet uklad(*this, marginesOkna, marginesOkna, 460);
+    uklad.Akapit("Cenę za energię elektryczną należy przyjąć zgodnie z umową zawartą z Zakładem Energetycznym:");
+    uklad.Odstep(6);
+    uklad.Akapit("taryfa I  - 0,40 zł/kWh");
+    uklad.Akapit("taryfa II - 0,30 zł/kWh");
+    uklad.Odstep(6);
+    uklad.Akapit("Ceny zawierają podatek VAT i są wartościami średnimi.");
+    DopasujOkno(*this, uklad);
 }
 
 } // namespace orvik

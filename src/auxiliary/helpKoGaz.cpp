@@ -1,5 +1,6 @@
 #include "auxiliary/helpKoGaz.h"
 
+#include "auxiliary/KosztyPaliwa.h"
 #include "auxiliary/OknoInformacji.h"
 
 namespace orvik {
@@ -8,10 +9,8 @@ TForm17* Form17 = nullptr;
 
 TForm17::TForm17() : TForm("Form17")
 {
-    SetCaption("ORVIK - koszty produkcji ciepła - lokalna kotłownia - gaz");
-    SetBorderStyle(bsDialog);
-    SetFormStyle(fsStayOnTop);
-    SetColor(kolorOknaInformacji);
+    PrzygotujOknoInformacji(*this, "ORVIK - koszty produkcji ciepła - lokalna kotłownia - gaz");
+    ZbudujOknoKosztowPaliwa(*this, {"m³", "m^3", {"44", "46", "40", "38", "37"}, {"1,60", "1,65", "1,45", "1,35", "1,33"}});
 }
 
 } // namespace orvik

@@ -1,5 +1,6 @@
 #include "auxiliary/helpKoGazP.h"
 
+#include "auxiliary/KosztyPaliwa.h"
 #include "auxiliary/OknoInformacji.h"
 
 namespace orvik {
@@ -8,10 +9,8 @@ TForm18* Form18 = nullptr;
 
 TForm18::TForm18() : TForm("Form18")
 {
-    SetCaption("ORVIK - koszty produkcji ciepła - lokalna kotłownia - gaz płynny");
-    SetBorderStyle(bsDialog);
-    SetFormStyle(fsStayOnTop);
-    SetColor(kolorOknaInformacji);
+    PrzygotujOknoInformacji(*this, "ORVIK - koszty produkcji ciepła - lokalna kotłownia - gaz płynny");
+    ZbudujOknoKosztowPaliwa(*this, {"m³", "m^3", {"75,0", "76,4", "70,8", "68,1", "65,3"}, {"1,72", "1,75", "1,62", "1,56", "1,50"}});
 }
 
 } // namespace orvik

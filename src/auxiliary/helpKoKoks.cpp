@@ -1,5 +1,6 @@
 #include "auxiliary/helpKoKoks.h"
 
+#include "auxiliary/KosztyPaliwa.h"
 #include "auxiliary/OknoInformacji.h"
 
 namespace orvik {
@@ -8,10 +9,8 @@ TForm22* Form22 = nullptr;
 
 TForm22::TForm22() : TForm("Form22")
 {
-    SetCaption("ORVIK - koszty produkcji ciepła - lokalna kotłownia - koks");
-    SetBorderStyle(bsDialog);
-    SetFormStyle(fsStayOnTop);
-    SetColor(kolorOknaInformacji);
+    PrzygotujOknoInformacji(*this, "ORVIK - koszty produkcji ciepła - lokalna kotłownia - koks");
+    ZbudujOknoKosztowPaliwa(*this, {"t", "t", {"28,8", "60,0", "50,0", "45,0", "40,0"}, {"700", "1560", "1300", "1170", "1040"}});
 }
 
 } // namespace orvik

@@ -1,5 +1,6 @@
 #include "auxiliary/helpKoOlej.h"
 
+#include "auxiliary/KosztyPaliwa.h"
 #include "auxiliary/OknoInformacji.h"
 
 namespace orvik {
@@ -8,10 +9,8 @@ TForm19* Form19 = nullptr;
 
 TForm19::TForm19() : TForm("Form19")
 {
-    SetCaption("ORVIK - koszty produkcji ciepła - lokalna kotłownia - paliwo ciekłe");
-    SetBorderStyle(bsDialog);
-    SetFormStyle(fsStayOnTop);
-    SetColor(kolorOknaInformacji);
+    PrzygotujOknoInformacji(*this, "ORVIK - koszty produkcji ciepła - lokalna kotłownia - paliwo ciekłe");
+    ZbudujOknoKosztowPaliwa(*this, {"t", "t", {"73,6", "75,0", "69,4", "65,3", "62,5"}, {"2650", "2700", "2500", "2350", "2250"}});
 }
 
 } // namespace orvik

@@ -1,5 +1,6 @@
 #include "auxiliary/helpKoWe.h"
 
+#include "auxiliary/KosztyPaliwa.h"
 #include "auxiliary/OknoInformacji.h"
 
 namespace orvik {
@@ -8,10 +9,8 @@ TForm21* Form21 = nullptr;
 
 TForm21::TForm21() : TForm("Form21")
 {
-    SetCaption("ORVIK - koszty produkcji ciepła - lokalna kotłownia - węgiel kamienny");
-    SetBorderStyle(bsDialog);
-    SetFormStyle(fsStayOnTop);
-    SetColor(kolorOknaInformacji);
+    PrzygotujOknoInformacji(*this, "ORVIK - koszty produkcji ciepła - lokalna kotłownia - węgiel kamienny");
+    ZbudujOknoKosztowPaliwa(*this, {"t", "t", {"21", "55", "45", "40", "35"}, {"500", "1430", "1170", "1040", "910"}});
 }
 
 } // namespace orvik

@@ -1,5 +1,6 @@
 #include "auxiliary/helpStrKlim.h"
 
+#include "auxiliary/ObrazProgramu.h"
 #include "auxiliary/OknoInformacji.h"
 
 namespace orvik {
@@ -8,10 +9,13 @@ TForm20* Form20 = nullptr;
 
 TForm20::TForm20() : TForm("Form20")
 {
-    SetCaption("ORVIK - strefy klimatyczne");
-    SetBorderStyle(bsDialog);
-    SetFormStyle(fsStayOnTop);
-    SetColor(kolorOknaInformacji);
+    PrzygotujOknoInformacji(*this, "ORVIK - strefy klimatyczne");
+    // A picture only, on the window's plain background.
+    SetColor(clDefault);
+    SetClientSize(500, 468);
+    Image1 = new TImage(this, "Image1");
+    Image1->SetBounds(0, 0, 500, 468);
+    WczytajObrazProgramu(*Image1, "strefyKlimatyczne.jpg");
 }
 
 } // namespace orvik

@@ -7,6 +7,8 @@ namespace orvik {
 class TForm20 : public TForm {
 public:
     TForm20();
+
+    TImage* Image1;
 };
 
 extern TForm20* Form20;

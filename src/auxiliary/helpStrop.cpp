@@ -1,17 +1,34 @@
 #include "auxiliary/helpStrop.h"
 
-#include "auxiliary/OknoInformacji.h"
+#include "auxiliary/TabeleU.h"
 
 namespace orvik {
 
 TForm27* Form27 = nullptr;
 
+namespace {
+
+const std::vector<PrzegrodaU> istniejace = {
+    {"Strop drewniany", "1,10"},
+    {"Strop żelbetowy (wielka płyta)", "0,80"},
+    {"Strop ceramiczny", "0,70"},
+};
+
+const std::vector<PrzegrodaU> nowe = {
+    {"Strop nad piwnicą nieogrzewaną spełniający aktualne wymagania prawne", "0,60"},
+    {"Strop nad piwnicą klasy energetycznej D", "0,6 - 0,451"},
+    {"Strop nad piwnicą klasy energetycznej C", "0,45 - 0,301"},
+    {"Strop nad piwnicą klasy energetycznej B", "0,3 - 0,251"},
+    {"Strop nad piwnicą klasy energetycznej A", "< 0,25"},
+    {"Strop nad piwnicą w budynkach pasywnych", "< 0,15"},
+};
+
+} // namespace
+
 TForm27::TForm27() : TForm("Form27")
 {
-    SetCaption("ORVIK - współczynnik przenikania ciepła U - strop nad piwnicą");
-    SetBorderStyle(bsDialog);
-    SetFormStyle(fsStayOnTop);
-    SetColor(kolorOknaInformacji);
+    PrzygotujOknoInformacji(*this, "ORVIK - współczynnik przenikania ciepła U - strop nad piwnicą");
+    ZbudujTabeleU(*this, istniejace, nowe);
 }
 
 } // namespace orvik

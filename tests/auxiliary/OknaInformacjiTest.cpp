@@ -1,0 +1,238 @@
+#include "OknoTest.h"
+
+#include "app/Program.h"
+#include "auxiliary/OknoInformacji.h"
+#include "auxiliary/helpCieplownia.h"
+#include "auxiliary/helpDach.h"
+#include "auxiliary/helpKoBio.h"
+#include "auxiliary/helpKoEnEl.h"
+#include "auxiliary/helpKoGaz.h"
+#include "auxiliary/helpKoGazP.h"
+#include "auxiliary/helpKoKoks.h"
+#include "auxiliary/helpKoOlej.h"
+#include "auxiliary/helpKoWe.h"
+#include "auxiliary/helpProcZysk.h"
+#include "auxiliary/helpSciana.h"
+#include "auxiliary/helpScianyPiwnic.h"
+#include "auxiliary/helpStrKlim.h"
+#include "auxiliary/helpStrop.h"
+#include "auxiliary/helpWspKorWent.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace orvik::test {
+namespace {
+
+std::vector<const TLabel*> Etykiety(const TWinControl& rodzic)
+{
+    std::vector<const TLabel*> etykiety;
+    for (int i = 0; i < rodzic.ControlCount(); ++i) {
+        const TControl* c = rodzic.Controls(i);
+        if (const auto* etykieta = dynamic_cast<const TLabel*>(c)) etykiety.push_back(etykieta);
+        if (const auto* kontener = dynamic_cast<const TWinControl*>(c)) {
+            const auto glebiej = Etykiety(*kontener);
+            etykiety.insert(etykiety.end(), glebiej.begin(), glebiej.end());
+        }
+    }
+    return etykiety;
+}
+
+// The captions of the label reading pierwszy and of the labels that follow it to its right on
+// the same line, as many as the expected row has.
+std::vector<std::string> Wiersz(const TForm& okno, const std::string& pierwszy, std::size_t ile)
+{
+    const auto etykiety = Etykiety(okno);
+    const auto poczatek = std::find_if(etykiety.begin(), etykiety.end(),
+                                       [&](const TLabel* e) { return e->Caption() == pierwszy; });
+    if (poczatek == etykiety.end()) return {"(no label \"" + pierwszy + "\")"};
+    std::vector<const TLabel*> wiersz;
+    for (const TLabel* e : etykiety)
+        if (e->Parent() == (*poczatek)->Parent() && e->Top() == (*poczatek)->Top() && e->Left() >= (*poczatek)->Left())
+            wiersz.push_back(e);
+    std::sort(wiersz.begin(), wiersz.end(), [](const TLabel* a, const TLabel* b) { return a->Left() < b->Left(); });
+    std::vector<std::string> teksty;
+    for (std::size_t i = 0; i < wiersz.size() && i < ile; ++i) teksty.push_back(wiersz[i]->Caption());
+    return teksty;
+}
+
+bool MaTekst(const TForm& okno, const std::string& tekst)
+{
+    const auto etykiety = Etykiety(okno);
+    return std::any_of(etykiety.begin(), etykiety.end(), [&](const TLabel* e) { return e->Caption() == tekst; });
+}
+
+struct OknoInformacji {
+    std::function<TForm*()> utworz;
+    std::string tytul;
+    // Rows read left to right from their first label.
+    std::vector<std::vector<std::string>> wiersze;
+    // Whole captions of labels.
+    std::vector<std::string> teksty;
+    std::vector<std::string> nieobecne = {};
+};
+
+template <typename T>
+TForm* Utworz()
+{
+    return Application->CreateForm<T>();
+}
+
+const std::string instrukcjaGazu =
+    "- w polu \"Koszty paliwa\" wpisz iloczyn odpowiedniej ceny [zł/m^3] z powyższej tabeli i zużycia paliwa [m^3],";
+const std::string instrukcjaTon =
+    "- w polu \"Koszty paliwa\" wpisz iloczyn odpowiedniej ceny [zł/t] z powyższej tabeli i zużycia paliwa [t],";
+const std::string uwagaOCenach = "Ceny oszacowane na podstawie informacji przekazanych przez spółdzielnie i wspólnoty "
+                                 "mieszkaniowe z całego obszaru Polski w sierpniu i wrześniu 2006 roku.";
+
+const OknoInformacji okna[] = {
+    {Utworz<TForm16>,
+     "ORVIK - zyski ciepła w stosunku do wymagań normowych",
+     {{"Budownictwo mieszkaniowe:",
+       "od 75% do 100% zysków określonych w normie, w zależności od sposobu użytkowania"},
+      {"Budownictwo publiczne:", "od 35% do 50% zysków określonych w normie"},
+      {"Hotele i pensjonaty bez pralni i z gastronomią o niewielkim obciążeniu:",
+       "od 50% do 70% zysków określonych w normie"}},
+     {"Wartości oszacowane na podstawie własnych doświadczeń."}},
+    {Utworz<TForm17>,
+     "ORVIK - koszty produkcji ciepła - lokalna kotłownia - gaz",
+     {{"cena [zł/GJ]", "cena [zł/m³]"},
+      {"domowa kotłownia", "44", "1,60"},
+      {"kotłownia do 1 MW", "38", "1,35"},
+      {"kotłownia powyżej 1 MW", "37", "1,33"}},
+     {instrukcjaGazu, uwagaOCenach, "- wpisz zera do pozostałych składowych kosztów."}},
+    {Utworz<TForm18>,
+     "ORVIK - koszty produkcji ciepła - lokalna kotłownia - gaz płynny",
+     {{"kotłownia do 100 kW", "76,4", "1,75"}, {"kotłownia powyżej 1 MW", "65,3", "1,50"}},
+     {instrukcjaGazu}},
+    {Utworz<TForm19>,
+     "ORVIK - koszty produkcji ciepła - lokalna kotłownia - paliwo ciekłe",
+     {{"cena [zł/GJ]", "cena [zł/t]"}, {"kotłownia do 500 kW", "69,4", "2500"}},
+     {instrukcjaTon, uwagaOCenach},
+     {instrukcjaGazu}},
+    {Utworz<TForm21>,
+     "ORVIK - koszty produkcji ciepła - lokalna kotłownia - węgiel kamienny",
+     {{"domowa kotłownia", "21", "500"}, {"kotłownia powyżej 1 MW", "35", "910"}},
+     {instrukcjaTon}},
+    {Utworz<TForm22>,
+     "ORVIK - koszty produkcji ciepła - lokalna kotłownia - koks",
+     {{"kotłownia do 1 MW", "45,0", "1170"}},
+     {instrukcjaTon}},
+    {Utworz<TForm23>,
+     "ORVIK - koszty produkcji ciepła - lokalna kotłownia - biomasa",
+     {{"kotłownia do 100 kW", "58", "870"}, {"kotłownia do 500 kW", "53", "795"}},
+     {instrukcjaTon}},
+    {Utworz<TForm8>,
+     "ORVIK - koszty produkcji ciepła - lokalna kotłownia - en. elektr.",
+     {},
+     {"taryfa I  - 0,40 zł/kWh", "taryfa II - 0,30 zł/kWh", "Ceny zawierają podatek VAT i są wartościami średnimi."}},
+    {Utworz<TForm24>,
+     "ORVIK - koszty produkcji ciepła - ciepłownia",
+     {},
+     {"Średnia jednostkowa cena ciepła produkowanego w ciepłowni mieści się w przedziale od 40 zł/GJ do 65 zł/GJ.",
+      "Cena zawiera podatek VAT.",
+      "- wpisz zera do wszystkich składowych kosztów, poza \"Opłatą zmienną za zużycie ciepła\""}},
+    {Utworz<TForm25>,
+     "ORVIK - współczynnik przenikania ciepła U - ściany zewnętrzne",
+     {{"Przegroda istniejąca", "U [W/(m²·K)]"},
+      {"Ściana z cegły pełnej (1 cegła) 25 cm", "2,02"},
+      {"Ściana z żelbetu 15 cm", "3,87"},
+      {"Wielka płyta - ściana podłużna", "1,20"},
+      {"Przegroda nowa", "U [W/(m²·K)]"},
+      {"Ściana klasy energetycznej C", "0,250 - 0,201"},
+      {"Ściana budynku pasywnego", "< 0,10"},
+      {"Ściana budynku użyteczności publicznej (ti < 16°C)", "0,70"},
+      {"- ściany zewnętrzne z otworami okiennymi i drzwiowymi:", "0,05"}},
+     {}},
+    {Utworz<TForm26>,
+     "ORVIK - współczynnik przenikania ciepła U - dach / stropdach / taras",
+     {{"Stropodach z lat 70-tych", "1,11"},
+      {"Więźba dachowa (strych ogrzewany) z lat 80-tych", "0,80"},
+      {"Dach spełniający aktualne wymagania prawne (ti <16°C )", "0,50"},
+      {"Dach klasy energetycznej B", "0,2 - 0,151"},
+      {"Dach spełniający standardy budynku pasywnego", "< 0,1"}},
+     {}},
+    {Utworz<TForm27>,
+     "ORVIK - współczynnik przenikania ciepła U - strop nad piwnicą",
+     {{"Strop ceramiczny", "0,70"},
+      {"Strop nad piwnicą klasy energetycznej A", "< 0,25"},
+      {"Strop nad piwnicą w budynkach pasywnych", "< 0,15"}},
+     {}},
+    {Utworz<TForm43>,
+     "PALU - współczynnik przenikania ciepła U - ściany piwnic",
+     {{"Przegroda nowa", "U [W/(m²·K)]"},
+      {"Ściana piwnicy (ti <16°C)", "0,5"},
+      {"Ściana piwnicy klasy energetycznej D", "0,3 - 0,251"}},
+     {},
+     {"Przegroda istniejąca"}},
+    {Utworz<TForm40>,
+     "ORVIK - współczynniki korekcyjne dotyczące wentylacji",
+     {{"c_r", "c_m"},
+      {"okna bardzo szczelne (a < 0,3) z nawiewnikami powietrza\nregulowanymi automatycznie", "0,70", "1,0"},
+      {"okna szczelne, obserwowana niewystarczająca wentylacja", "0,4 - 0,7", "0,6 - 0,8"},
+      {"współczesne szczelne okna bez nawiewników powietrza,\nobserwowana niewystarczająca wentylacja", "0,4 - 0,7",
+       "0,6 - 0,8"}},
+     {"WENTYLACJA NATURALNA", "WENTYLACJA MECHANICZNA WYWIEWNA"}},
+};
+
+using OknaInformacjiTest = OknoTest;
+
+TEST_F(OknaInformacjiTest, EachWindowHoldsItsTextsAndValuesInRows)
+{
+    for (const OknoInformacji& przypadek : okna) {
+        SCOPED_TRACE(przypadek.tytul);
+        const TForm* okno = przypadek.utworz();
+        EXPECT_EQ(okno->Caption(), przypadek.tytul);
+        EXPECT_EQ(okno->FormStyle(), fsStayOnTop);
+        EXPECT_EQ(okno->Color(), kolorOknaInformacji);
+        for (const auto& wiersz : przypadek.wiersze) EXPECT_EQ(Wiersz(*okno, wiersz[0], wiersz.size()), wiersz);
+        for (const std::string& tekst : przypadek.teksty) EXPECT_TRUE(MaTekst(*okno, tekst)) << tekst;
+        for (const std::string& tekst : przypadek.nieobecne) EXPECT_FALSE(MaTekst(*okno, tekst)) << tekst;
+    }
+}
+
+// Texts cut off at the window's edge or drawn over one another are lost to the user.
+TEST_F(OknaInformacjiTest, EveryTextLiesInsideItsWindowAndClearOfTheOthers)
+{
+    for (const OknoInformacji& przypadek : okna) {
+        SCOPED_TRACE(przypadek.tytul);
+        const TForm* okno = przypadek.utworz();
+        const auto etykiety = Etykiety(*okno);
+        for (const TLabel* e : etykiety) {
+            EXPECT_GT(e->Height(), 0) << e->Caption();
+            EXPECT_LE(e->Left() + e->Width(), okno->ClientWidth()) << e->Caption();
+            EXPECT_LE(e->Top() + e->Height(), okno->ClientHeight()) << e->Caption();
+        }
+        for (std::size_t i = 0; i < etykiety.size(); ++i)
+            for (std::size_t j = i + 1; j < etykiety.size(); ++j) {
+                const TLabel* a = etykiety[i];
+                const TLabel* b = etykiety[j];
+                const bool poziomo = a->Left() < b->Left() + b->Width() && b->Left() < a->Left() + a->Width();
+                const bool pionowo = a->Top() < b->Top() + b->Height() && b->Top() < a->Top() + a->Height();
+                EXPECT_FALSE(poziomo && pionowo) << a->Caption() << " | " << b->Caption();
+            }
+    }
+}
+
+TEST_F(OknaInformacjiTest, TheClimateZoneWindowShowsTheShippedMap)
+{
+    katalogProgramu = ORVIK_SHIPPED_DATA_DIR;
+    const TForm20* okno = Application->CreateForm<TForm20>();
+
+    EXPECT_EQ(okno->Caption(), "ORVIK - strefy klimatyczne");
+    EXPECT_EQ(okno->FormStyle(), fsStayOnTop);
+    EXPECT_EQ(okno->Image1->PictureWidth(), 500);
+    EXPECT_EQ(okno->Image1->PictureHeight(), 468);
+    EXPECT_EQ(okno->ClientWidth(), 500);
+    EXPECT_EQ(okno->ClientHeight(), 468);
+}
+
+TEST_F(OknaInformacjiTest, TheClimateZoneWindowOpensEmptyWithoutItsMap)
+{
+    const TForm20* okno = Application->CreateForm<TForm20>();
+
+    EXPECT_TRUE(okno->Image1->Empty());
+}
+
+} // namespace
+} // namespace orvik::test
