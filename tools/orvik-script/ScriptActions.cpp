@@ -1,6 +1,10 @@
 #include "tools/orvik-script/ScriptActions.h"
 
 #include "platform/ui/Ui.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
 #include "tools/orvik-script/ScriptLine.h"
 
 namespace orvik::script {
@@ -138,6 +142,15 @@ void CloseForm(const std::string& formName)
     if (modal && modal != form) throw ScriptError(formName + " cannot be reached while " + modal->Name() + " is open");
     if (!form->Visible()) throw ScriptError(formName + " cannot be reached: it is hidden");
     form->Close();
+}
+
+void SaveScreenshot(const std::string& formName, const std::string& path)
+{
+    TForm* form = Application->FindForm(formName);
+    if (!form) throw ScriptError("unknown form " + formName);
+    if (!form->Visible()) throw ScriptError(formName + " cannot be photographed: it is hidden");
+    QWidget* window = form->Widget()->window();
+    if (!window->grab().save(QString::fromStdString(path), "PNG")) throw ScriptError("cannot write " + path);
 }
 
 } // namespace orvik::script

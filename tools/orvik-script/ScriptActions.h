@@ -18,5 +18,7 @@ void TypeIntoCell(const ScriptTarget& target, int col, int row, const std::strin
 void ClickOn(const ScriptTarget& target);
 // The user closes a shown window with its close box.
 void CloseForm(const std::string& formName);
+// Saves a picture of a shown window as PNG.
+void SaveScreenshot(const std::string& formName, const std::string& path);
 
 } // namespace orvik::script

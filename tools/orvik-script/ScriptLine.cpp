@@ -42,7 +42,7 @@ const std::map<std::string, ScriptLine::Kind>& Commands()
     static const std::map<std::string, ScriptLine::Kind> commands = {
         {"type", ScriptLine::Kind::Type}, {"set", ScriptLine::Kind::Set}, {"choose", ScriptLine::Kind::Choose},
         {"tick", ScriptLine::Kind::Tick}, {"cell", ScriptLine::Kind::Cell}, {"click", ScriptLine::Kind::Click},
-        {"close", ScriptLine::Kind::Close},
+        {"close", ScriptLine::Kind::Close}, {"screenshot", ScriptLine::Kind::Screenshot},
         {"answer", ScriptLine::Kind::Answer}, {"input", ScriptLine::Kind::Input}, {"file", ScriptLine::Kind::File},
         {"print", ScriptLine::Kind::Print}, {"messages", ScriptLine::Kind::Messages},
     };
@@ -60,6 +60,7 @@ Shape ShapeOf(ScriptLine::Kind kind)
     switch (kind) {
     case ScriptLine::Kind::Type:
     case ScriptLine::Kind::Set:
+    case ScriptLine::Kind::Screenshot:
         return {2, true};
     case ScriptLine::Kind::Cell:
         return {4, true};
@@ -104,8 +105,9 @@ ScriptLine ParseScriptLine(const std::string& raw)
     if (targeted) {
         parsed.target = split.words[1];
         const bool dotted = parsed.target.find('.') != std::string::npos;
-        if (parsed.kind == ScriptLine::Kind::Close && dotted) throw ScriptError("expected FORM: " + line);
-        if (parsed.kind != ScriptLine::Kind::Close && !dotted) throw ScriptError("expected FORM.CONTROL: " + line);
+        const bool wholeForm = parsed.kind == ScriptLine::Kind::Close || parsed.kind == ScriptLine::Kind::Screenshot;
+        if (wholeForm && dotted) throw ScriptError("expected FORM: " + line);
+        if (!wholeForm && !dotted) throw ScriptError("expected FORM.CONTROL: " + line);
     }
     switch (parsed.kind) {
     case ScriptLine::Kind::Choose:

@@ -13,6 +13,7 @@
 //   file PATH                     the path for the next file dialog ("" cancels it)
 //   print FORM.CONTROL[.PROP]     print "FORM.CONTROL[.PROP] = value"
 //   messages                      print the message boxes shown since the last call
+//   screenshot FORM PATH          save a picture of the window as PNG (for looking at it)
 // Blank lines and lines starting with # are skipped.
 #include "platform/services/Services.h"
 
@@ -28,7 +29,7 @@ public:
 };
 
 struct ScriptLine {
-    enum class Kind { Skip, Type, Set, Choose, Tick, Cell, Click, Close, Answer, Input, File, Print, Messages };
+    enum class Kind { Skip, Type, Set, Choose, Tick, Cell, Click, Close, Screenshot, Answer, Input, File, Print, Messages };
     Kind kind = Kind::Skip;
     std::string target;  // FORM.CONTROL[.PROP], or FORM for close
     std::string text;

@@ -124,6 +124,9 @@ void ScriptRunner::Execute(const ScriptLine& line)
     case ScriptLine::Kind::Close:
         CloseForm(line.target);
         return;
+    case ScriptLine::Kind::Screenshot:
+        SaveScreenshot(line.target, line.text);
+        return;
     case ScriptLine::Kind::Answer:
         services_.messages->queueAnswer(line.answer);
         return;

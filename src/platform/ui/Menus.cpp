@@ -54,9 +54,10 @@ void TMenuItem::SetCaption(const std::string& caption)
 
 void TMenuItem::ApplyCaption()
 {
-    action_->setSeparator(caption_ == "-");
-    // A blank spacer keeps a little room in the menu bar.
-    action_->setText(QString::fromStdString(caption_.empty() ? std::string("   ") : caption_));
+    // A blank spacer of the menu bar is drawn as a separator: the style's item padding would make
+    // it as wide as a word and push the last commands into the overflow arrow.
+    action_->setSeparator(caption_ == "-" || caption_.empty());
+    action_->setText(QString::fromStdString(caption_));
 }
 
 void TMenuItem::SetChecked(bool checked)
