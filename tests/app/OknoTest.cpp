@@ -6,24 +6,10 @@
 #include <unistd.h>
 
 namespace orvik::test {
-namespace {
-
-TApplication& TheApplication()
-{
-    // Kept to the end of the test program: Qt must not be torn down in static destruction.
-    static int argc = 1;
-    static char name[] = "app_window_tests";
-    static char* argv[] = {name, nullptr};
-    static TApplication* application = new TApplication(argc, argv);
-    return *application;
-}
-
-} // namespace
 
 void OknoTest::SetUp()
 {
-    TheApplication();
-    services = InstallScriptedServices();
+    UiTest::SetUp();
     folder = std::filesystem::temp_directory_path() / ("orvik-okno-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "dane");
@@ -34,9 +20,7 @@ void OknoTest::SetUp()
 
 void OknoTest::TearDown()
 {
-    Application->SetModalPump(nullptr);
-    Application->DestroyForms();
-    Application->ProcessMessages();
+    UiTest::TearDown();
     Form1 = nullptr;
     std::filesystem::remove_all(folder);
 }

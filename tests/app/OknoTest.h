@@ -1,17 +1,15 @@
 #pragma once
-// The fixture of the main window's tests: one application for the whole test program, scripted
-// services, the program's directory in a fresh temporary folder, and every form destroyed after
-// each test.
+// The fixture of the main window's tests: the component model's fixture (one application for the
+// whole test program, scripted services, every form destroyed after each test) with the
+// program's directory in a fresh temporary folder.
+#include "../platform/ui/UiTest.h"
 #include "app/velu1.h"
-#include "platform/services/ScriptedServices.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
 namespace orvik::test {
 
-class OknoTest : public ::testing::Test {
+class OknoTest : public UiTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -19,7 +17,6 @@ protected:
     // The main window as the start-up creates it (FormCreate run).
     TForm1& UtworzOknoGlowne();
 
-    ScriptedServices services{};
     std::filesystem::path folder;
 };
 
