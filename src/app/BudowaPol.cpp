@@ -75,6 +75,10 @@ TControl* UtworzKontrolke(const OpisKontrolki& k, TWinControl* rodzic, int x, in
     switch (k.rodzaj) {
     case RodzajKontrolki::Etykieta: {
         TLabel* etykieta = Etykieta(rodzic, k.nazwa, k.podpis, x, y);
+        if (k.szerokosc > 0) {
+            etykieta->SetWidth(k.szerokosc);
+            etykieta->SetWordWrap(true);
+        }
         if (k.cechy & IndeksGorny) {
             // A raised small "3" right after the unit before it: m³.
             etykieta->Font().SetSize(7);
@@ -154,6 +158,32 @@ void UtworzKontrolki(const std::vector<OpisGrupy>& grupy, const std::vector<TWin
     }
 }
 
+void UtworzPanele(const std::vector<TWinControl*>& kontenery)
+{
+    constexpr int WysokoscLinii = 16;
+    constexpr TColor JasnozoltyKolor = 0x80FFFF;
+    for (const OpisPanelu& p : PanelePomocy()) {
+        auto* panel = new TPanel(kontenery.at(p.grupa), p.nazwa);
+        panel->SetCaption("");
+        panel->SetColor(JasnozoltyKolor);
+        int gora = 4;
+        for (const auto& wiersz : p.tresc) {
+            for (std::size_t c = 0; c < wiersz.size(); ++c)
+                Etykieta(panel, "", wiersz[c], p.kolumny.at(c), gora - 3);
+            gora += WysokoscLinii;
+        }
+        if (!p.przycisk.empty()) {
+            auto* przycisk = new TBitBtn(panel, p.przycisk);
+            przycisk->SetCaption(p.podpisPrzycisku);
+            przycisk->SetBounds(6, gora + 2, p.szerokosc - 12, WysokoscPola + 2);
+            przycisk->SetVisible(false);
+            gora += WysokoscPola + 6;
+        }
+        panel->SetBounds(p.lewa, GoraGrupy + p.wiersz * WysokoscWiersza, p.szerokosc, gora + 4);
+        panel->SetVisible(false);
+    }
+}
+
 // Places the groups that lie in another group under its own rows and makes it tall enough.
 void UlozPodgrupy(const std::vector<OpisGrupy>& grupy, const std::vector<TWinControl*>& kontenery)
 {
@@ -205,6 +235,7 @@ void UtworzPolaDanych(TTabSheet& formalne, TTabSheet& obliczenia)
         grupa->SetVisible(!g.ukryta);
     }
     UtworzKontrolki(grupy, kontenery);
+    UtworzPanele(kontenery);
     UlozPodgrupy(grupy, kontenery);
     for (const OpisGrupy& g : grupy)
         if (g.strona == 1 && g.rodzic < 0) stos->Dodaj(kontenery[g.grupa]);

@@ -67,10 +67,10 @@ std::vector<OpisGrupy> UtworzGrupy()
         // "Dane do obliczeń": one scrolling column, in screen order.
         {gDaneOgolne, "GroupBox3", G, "Dane ogólne", 1, -1, 0, {8, 230, 316}, 4},
         {gStacja, "", G, "Stacja meteorologiczna", 1, -1, 0, {}, 4},
-        {gTemperatury, "", G, "Temperatury obliczeniowe", 1, -1, 0, {8, 290, 360}, 2},
+        {gTemperatury, "", G, "Temperatury obliczeniowe", 1, -1, 0, {8, 290, 360}, 4},
         {gSciany, "", G, "Ściany zewnętrzne", 1, -1, 0, {8, 80, 230, 330, 410, 500}, 11},
-        {gOkna, "", G, "Okna i drzwi", 1, -1, 0, {8, 80, 160, 330, 430}, 35},
-        {gTemperaturyZewnetrzne, "", G, "Obliczeniowe temperatury zewnętrzne", 1, -1, 0, {8, 300, 370}, 2},
+        {gOkna, "", G, "Okna i drzwi", 1, -1, 0, {8, 72, 134, 210, 276, 342}, 36},
+        {gTemperaturyZewnetrzne, "", G, "Obliczeniowe temperatury zewnętrzne", 1, -1, 0, {8, 230, 290}, 5},
         {gPrzegrody, "", G, "Przegrody", 1, -1, 0, {8, 80, 230, 330, 410}, 22},
         {gWentylacja, "GroupBox37", G, "Strumień powietrza wentylacyjnego", 1, -1, 0, {8, 160, 270, 400}, 8},
         {gWspolczynniki, "GroupBox83", G, "Współczynniki korekcyjne", 1, -1, 0, {8, 40}, 3, true},
@@ -84,7 +84,7 @@ std::vector<OpisGrupy> UtworzGrupy()
         {gZyskiWewnetrzne, "GroupBox84", G, "Wewnętrzne zyski ciepła", 1, -1, 0, {}, 0, true},
         {gZyskiOd, "GroupBox85", G, "Zyski od:", 1, gZyskiWewnetrzne, 0, {8, 220}, 4},
         {gDzieci, "GroupBox86", G, "Dzieci", 1, gZyskiWewnetrzne, 0, {8, 220}, 2},
-        {gMieszkania, "GroupBox87", G, "Mieszkania", 1, gZyskiWewnetrzne, 0, {8, 260, 340, 420, 500}, 4},
+        {gMieszkania, "GroupBox87", G, "Mieszkania", 1, gZyskiWewnetrzne, 0, {8, 260, 340, 420, 500}, 7},
         {gZyskiProcentowe, "GroupBox7", G, "Zyski ciepła w stosunku do wymagań normowych", 1, -1, 0, {8, 120}, 3},
         {gInformacja, "", RodzajGrupy::Panel, "Aby przeprowadzić obliczenia, wybierz z menu przycisk \"OBLICZ\".", 1,
          -1, 0, {}, 1},
@@ -173,27 +173,32 @@ void Sciany(std::vector<OpisKontrolki>& k)
 
 void Okna(std::vector<OpisKontrolki>& k)
 {
+    // Narrow columns with wrapped headings leave the group's right side to the reference panels.
     k.push_back(Etykieta(gOkna, 0, 0, "Orientacja i opis"));
-    k.push_back(Etykieta(gOkna, 0, 2, "Pole pow. w świetle ościeży"));
-    k.push_back(Etykieta(gOkna, 1, 2, "[m²]"));
-    k.push_back(Etykieta(gOkna, 0, 3, "U [W/(m²·K)]"));
+    OpisKontrolki pole = Etykieta(gOkna, 0, 2, "Pole pow. w świetle ościeży");
+    pole.szerokosc = 72;
+    k.push_back(pole);
+    OpisKontrolki u = Etykieta(gOkna, 0, 3, "U [W/(m²·K)]");
+    u.szerokosc = 64;
+    k.push_back(u);
     k.push_back(Etykieta(gOkna, 0, 4, "TR"));
     for (int r = 1; r <= 32; ++r) {
-        const int wiersz = 1 + r;
+        const int wiersz = 2 + r;
         k.push_back({.nazwa = KontrolkaOrientacjiOkna(r - 1), .rodzaj = R::ListaWyboru, .grupa = gOkna,
                      .wiersz = wiersz, .kolumna = 0, .elementy = OrientacjeOkien(), .indeks = (r - 1) % 8,
-                     .szerokosc = 66});
+                     .szerokosc = 60});
         OpisKontrolki opis = Opis(NumerOpisuOkna(r), gOkna, wiersz, r);
         opis.kolumna = 1;
+        opis.szerokosc = 56;
         k.push_back(opis);
-        const int pole = NumerPolaPowierzchniOkna(r);
-        k.push_back(Liczba(Edit(pole), gOkna, wiersz, 2));
-        k.push_back(Liczba(Edit(pole + 1), gOkna, wiersz, 3, 70));
-        k.push_back(Liczba(Edit(pole + 2), gOkna, wiersz, 4, 70));
+        const int numer = NumerPolaPowierzchniOkna(r);
+        k.push_back(Liczba(Edit(numer), gOkna, wiersz, 2, 70));
+        k.push_back(Liczba(Edit(numer + 1), gOkna, wiersz, 3, 60));
+        k.push_back(Liczba(Edit(numer + 2), gOkna, wiersz, 4, 60));
     }
-    k.push_back(Etykieta(gOkna, 34, 1, "Razem"));
-    k.push_back({.nazwa = "Edit58", .rodzaj = R::Edycja, .grupa = gOkna, .wiersz = 34, .kolumna = 2,
-                 .domyslny = "0", .jednostka = "m²", .cechy = Wynik, .szerokosc = 80});
+    k.push_back(Etykieta(gOkna, 35, 1, "Razem"));
+    k.push_back({.nazwa = "Edit58", .rodzaj = R::Edycja, .grupa = gOkna, .wiersz = 35, .kolumna = 2,
+                 .domyslny = "0", .jednostka = "m²", .cechy = Wynik, .szerokosc = 70});
 }
 
 void Przegrody(std::vector<OpisKontrolki>& k)
@@ -385,6 +390,73 @@ void Zyski(std::vector<OpisKontrolki>& k)
     k.push_back(Etykieta(gZyskiProcentowe, 2, 0, "(wg PN-B-02025)"));
 }
 
+std::vector<OpisPanelu> UtworzPanele()
+{
+    const std::vector<int> strefy = {8, 196, 226, 256, 286, 316};
+    const std::vector<std::string> naglowekStref = {"strefa:", "I", "II", "III", "IV", "V"};
+    return {
+        {"Panel28", gOkna, 352, 3, 326, {6, 74},
+         {{"U dla okna"},
+          {"szyba:"},
+          {"5,1", "pojedyncza"},
+          {"3,2", "podwójna (b. zły stan techniczny)"},
+          {"3,0", "podwójna (średni stan techniczny)"},
+          {"2,6", "podwójna (dobry stan techniczny)"},
+          {"2,1", "podwójna z zasłoną z tkanin od wewnątrz"},
+          {"2,0", "potrójna"},
+          {"Podwójna wypełniona gazem szlachetnym"},
+          {"z powłoką niskoemisyjną:"},
+          {"1,9 - 1,7", "profil trzykomorowy"},
+          {"1,6 - 1,5", "profil czterokomorowy"},
+          {"1,5 - 1,4", "profil pięciokomorowy"},
+          {"1,3 - 1,2", "profil pięciokomorowy z wkładką termiczną"},
+          {"", "firmy T&&Z"},
+          {"Okna nowe:"},
+          {"1,9 - 1,6", "okna klasy energetycznej D"},
+          {"1,6 - 1,301", "okna klasy energetycznej C"},
+          {"1,3 - 1,01", "okna klasy energetycznej B"},
+          {"< 1,0", "okna klasy energetycznej A"},
+          {"< 0,8", "okna w standardzie pasywnym"}},
+         "BitBtn28", "Więcej informacji na stronie internetowej"},
+        {"Panel47", gOkna, 352, 3, 326, {6, 60},
+         {{"TR dla szyby"},
+          {"0,82", "pojedyncza"},
+          {"0,7", "podwójna"},
+          {"0,64", "potrójna"},
+          {"0,64", "zespolona jednokomorowa z jedną "},
+          {"", "powłoką niskoemisyjną"},
+          {"0,64", "j.w. lecz z przestrzenią między szybami "},
+          {"", "wypełnioną argonem"},
+          {"0,55", "zespolona dwukomorowa z powłoką niskoemisyjną"},
+          {"0,5", "specjalna"},
+          {"TR dla drzwi"},
+          {"0,001", "drzwi pełne"},
+          {"TRs × P", "drzwi częściowo przeszklone, gdzie:"},
+          {"", "TRs - TR szyby,"},
+          {"", "P - udział szyby w polu drzwi (0 - 1)"}}},
+        {"Panel95", gTemperatury, 440, 0, 200, {6, 50},
+         {{"-16", "I strefa"}, {"-18", "II strefa"}, {"-20", "III strefa"}, {"-22", "IV strefa"}, {"-24", "V strefa"}}},
+        {"Panel207", gTemperaturyZewnetrzne, 330, 0, 346, strefy,
+         {{"tz  na poddaszu nieogrzewanym (°C)"},
+          naglowekStref,
+          {"U dachu > 5", "-14", "-16", "-18", "-20", "-22"},
+          {"U dachu 2 - 5", "-11", "-13", "-15", "-17", "-19"},
+          {"U dachu < 2", "-6", "-8", "-10", "-12", "-14"}}},
+        {"Panel208", gTemperaturyZewnetrzne, 330, 0, 346, strefy,
+         {{"tz  dla stropu nad piwnicą (°C)"},
+          naglowekStref,
+          {"Kotłownie i węzły cieplne", "+20", "+20", "+20", "+20", "+20"},
+          {"bez okien, z przewodami c.o.", "+12", "+10", "+8", "+6", "+4"},
+          {"bez okien, bez przewodów c.o.", "+8", "+6", "+4", "+2", "0"},
+          {"z oknami, z przewodami c.o.", "+4", "+2", "0", "-1", "-2"},
+          {"z oknami, bez przewodów c.o.", "0", "-2", "-4", "-5", "-6"}}},
+        {"Panel520", gMieszkania, 8, 4, 560, {6, 470},
+         {{"lodówka:", "40 W"},
+          {"telewizor:", "35 W"},
+          {"pralka, suszarka, zamrażarka, zmywarka do naczyń, czajnik elektr.:", "20 W"}}},
+    };
+}
+
 std::vector<OpisKontrolki> UtworzKontrolki()
 {
     std::vector<OpisKontrolki> k;
@@ -411,6 +483,12 @@ const std::vector<OpisKontrolki>& KontrolkiPolDanych()
 {
     static const std::vector<OpisKontrolki> kontrolki = UtworzKontrolki();
     return kontrolki;
+}
+
+const std::vector<OpisPanelu>& PanelePomocy()
+{
+    static const std::vector<OpisPanelu> panele = UtworzPanele();
+    return panele;
 }
 
 const std::vector<std::string>& OrientacjeOkien()

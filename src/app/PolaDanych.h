@@ -100,11 +100,27 @@ struct OpisKontrolki {
     int indeks = -1;            // the item chosen at start
     unsigned cechy = 0;
     int rozpietosc = 1;         // columns the control spans
-    int szerokosc = 0;          // pixels; 0: as wide as its columns
+    int szerokosc = 0;          // pixels; 0: as wide as its columns (a label: wraps its text to it)
+};
+
+// A light-yellow reference panel that the data-entry aids show beside a field while it has the
+// focus; hidden at start. Its text is a small table: a row of one cell spans the panel.
+struct OpisPanelu {
+    std::string nazwa;
+    GrupaPol grupa;
+    int lewa;            // pixels in the group
+    int wiersz;          // the group's row its top is level with
+    int szerokosc;
+    std::vector<int> kolumny; // left edge of each cell column in the panel
+    std::vector<std::vector<std::string>> tresc;
+    // A hidden button at the bottom of the panel: name and caption.
+    std::string przycisk = {};
+    std::string podpisPrzycisku = {};
 };
 
 const std::vector<OpisGrupy>& GrupyPolDanych();
 const std::vector<OpisKontrolki>& KontrolkiPolDanych();
+const std::vector<OpisPanelu>& PanelePomocy();
 
 // The items of every window row's orientation combo box.
 const std::vector<std::string>& OrientacjeOkien();

@@ -307,6 +307,29 @@ TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
     }
 }
 
+TEST_F(PolaDanychTest, ReferencePanelsWaitHiddenBesideTheirFields)
+{
+    TForm1& okno = UtworzOknoGlowne();
+    const std::pair<const char*, const char*> panele[] = {
+        {"Panel28", "Okna i drzwi"},        {"Panel47", "Okna i drzwi"},
+        {"Panel95", "Temperatury obliczeniowe"}, {"Panel207", "Obliczeniowe temperatury zewnętrzne"},
+        {"Panel208", "Obliczeniowe temperatury zewnętrzne"}, {"Panel520", "Mieszkania"},
+    };
+    for (const auto& [nazwa, grupa] : panele) {
+        auto* panel = dynamic_cast<TPanel*>(okno.FindComponent(nazwa));
+        ASSERT_NE(panel, nullptr) << nazwa;
+        EXPECT_FALSE(panel->Visible()) << nazwa;
+        EXPECT_EQ(panel->Color(), 0x80FFFFu) << nazwa;
+        EXPECT_EQ(Grupa(panel), grupa) << nazwa;
+    }
+    auto* panel28 = dynamic_cast<TPanel*>(okno.FindComponent("Panel28"));
+    EXPECT_TRUE(ZawieraEtykiete(panel28, "U dla okna"));
+    EXPECT_TRUE(ZawieraEtykiete(panel28, "okna w standardzie pasywnym"));
+    EXPECT_EQ(okno.Przycisk("BitBtn28")->Caption(), "Więcej informacji na stronie internetowej");
+    EXPECT_FALSE(okno.Przycisk("BitBtn28")->Visible());
+    EXPECT_TRUE(ZawieraEtykiete(dynamic_cast<TPanel*>(okno.FindComponent("Panel208")), "Kotłownie i węzły cieplne"));
+}
+
 // Every control that takes input lies inside its group and clear of its neighbours, so a wrong
 // row or column in the table shows here.
 TEST_F(PolaDanychTest, NoInputCoversAnotherOrLeavesItsGroup)
