@@ -1,11 +1,18 @@
 #include "app/velu1.h"
 
+#include "app/BudowaPol.h"
+#include "app/Kontrolki.h"
+#include "app/PolaDanych.h"
+#include "app/PolaFormy.h"
 #include "app/Program.h"
+#include "app/ZbierzDaneObliczen.h"
 #include "auxiliary/ORVIK_F.h"
 #include "auxiliary/kalkPow.h"
 #include "auxiliary/velu10.h"
 #include "auxiliary/velu2.h"
 #include "auxiliary/velu6.h"
+#include "calc/DaneObliczen.h"
+#include "calc/OrientacjaOkien.h"
 #include "platform/base/Errors.h"
 #include "platform/services/InstallDirectory.h"
 #include "platform/services/ProgramInfo.h"
@@ -42,6 +49,7 @@ TForm1::TForm1() : TForm("Form1")
 
     UtworzMenu();
     UtworzZakladki();
+    UtworzPolaDanych(*TabSheet0, *TabSheet1);
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
@@ -151,6 +159,34 @@ void TForm1::FormCreate()
     katalogProgramu = katalog->string();
     zainstalowany_ = true;
     PageControl1->SetActivePage(TabSheet0);
+    UstawOrientacjeOkien();
+}
+
+TEdit* TForm1::Edyta(const std::string& nazwa) const { return Kontrolka<TEdit>(*this, nazwa); }
+
+TComboBox* TForm1::Lista(const std::string& nazwa) const { return Kontrolka<TComboBox>(*this, nazwa); }
+
+TCheckBox* TForm1::PoleWyboru(const std::string& nazwa) const { return Kontrolka<TCheckBox>(*this, nazwa); }
+
+TLabel* TForm1::Etykieta(const std::string& nazwa) const { return Kontrolka<TLabel>(*this, nazwa); }
+
+TGroupBox* TForm1::Ramka(const std::string& nazwa) const { return Kontrolka<TGroupBox>(*this, nazwa); }
+
+TBitBtn* TForm1::Przycisk(const std::string& nazwa) const { return Kontrolka<TBitBtn>(*this, nazwa); }
+
+TStringGrid* TForm1::Siatka(const std::string& nazwa) const { return Kontrolka<TStringGrid>(*this, nazwa); }
+
+void TForm1::UstawOrientacjeOkien()
+{
+    const int liczbaOrientacji = static_cast<int>(OrientacjeOkien().size());
+    for (std::size_t wiersz = 0; wiersz < LiczbaWierszyOkien; ++wiersz)
+        Lista(KontrolkaOrientacjiOkna(wiersz))->SetItemIndex(static_cast<int>(wiersz) % liczbaOrientacji);
+}
+
+void TForm1::ZbierzDaneObliczen()
+{
+    const PolaFormy pola(*this);
+    orvik::ZbierzDaneObliczen(pola, daneObliczen);
 }
 
 void TForm1::FormShow()

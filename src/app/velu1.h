@@ -59,6 +59,22 @@ public:
     // False when the program's directory could not be prepared: the start-up then ends.
     bool Zainstalowany() const { return zainstalowany_; }
 
+    // The building data's controls by name, e.g. Edyta("Edit17"); a name that is missing or of
+    // another kind is a fault of the code and raises std::logic_error.
+    TEdit* Edyta(const std::string& nazwa) const;
+    TComboBox* Lista(const std::string& nazwa) const;
+    TCheckBox* PoleWyboru(const std::string& nazwa) const;
+    TLabel* Etykieta(const std::string& nazwa) const;
+    TGroupBox* Ramka(const std::string& nazwa) const;
+    TBitBtn* Przycisk(const std::string& nazwa) const;
+    TStringGrid* Siatka(const std::string& nazwa) const;
+
+    // Window rows 1 to 32 face S, W, N, E, S-W, N-W, N-E, S-E in turn.
+    void UstawOrientacjeOkien();
+
+    // Copies the input fields into daneObliczen, as OBLICZ does before it computes.
+    void ZbierzDaneObliczen();
+
 private:
     void UtworzMenu();
     void UtworzZakladki();

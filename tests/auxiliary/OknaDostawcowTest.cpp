@@ -1,4 +1,4 @@
-#include "OknoTest.h"
+#include "support/OknoTest.h"
 
 #include "auxiliary/BASTERIN.h"
 #include "auxiliary/KERVA.h"

@@ -1,4 +1,4 @@
-#include "OknoTest.h"
+#include "support/OknoTest.h"
 
 #include "app/Program.h"
 #include "auxiliary/velu6.h"

@@ -1,0 +1,27 @@
+#pragma once
+// The fields of a window for the calculations, found by name: texts of edits and combo boxes,
+// captions of labels, item indexes, check marks of check boxes and menu items, grid cells and
+// font colours. Writes go through the controls, so change handlers run as for the user.
+#include "calc/PolaOkna.h"
+
+namespace orvik {
+
+class TForm;
+
+class PolaFormy : public PolaOkna {
+public:
+    explicit PolaFormy(TForm& forma) : forma_(forma) {}
+
+    std::string tekst(const std::string& kontrolka) const override;
+    void ustawTekst(const std::string& kontrolka, const std::string& tekst) override;
+    int indeks(const std::string& kontrolka) const override;
+    bool zaznaczony(const std::string& kontrolka) const override;
+    std::string komorka(const std::string& siatka, int kolumna, int wiersz) const override;
+    void ustawKomorke(const std::string& siatka, int kolumna, int wiersz, const std::string& tekst) override;
+    void ustawKolorCzcionki(const std::string& kontrolka, Kolor kolor) override;
+
+private:
+    TForm& forma_;
+};
+
+} // namespace orvik
