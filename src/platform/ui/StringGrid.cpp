@@ -135,18 +135,23 @@ void TStringGrid::SetRowCount(int count)
 void TStringGrid::SetFixedCols(int count)
 {
     model_->BeginReset();
+    const int previous = fixedCols_;
     fixedCols_ = std::clamp(count, 0, colCount_);
     model_->EndReset();
-    col_ = std::max(col_, std::min(fixedCols_, colCount_ - 1));
+    // A current cell in the first column after the fixed ones stays there, as it starts.
+    if (col_ == previous) col_ = fixedCols_;
+    col_ = std::clamp(col_, std::min(fixedCols_, colCount_ - 1), std::max(colCount_ - 1, 0));
     ShowCurrent();
 }
 
 void TStringGrid::SetFixedRows(int count)
 {
     model_->BeginReset();
+    const int previous = fixedRows_;
     fixedRows_ = std::clamp(count, 0, rowCount_);
     model_->EndReset();
-    row_ = std::max(row_, std::min(fixedRows_, rowCount_ - 1));
+    if (row_ == previous) row_ = fixedRows_;
+    row_ = std::clamp(row_, std::min(fixedRows_, rowCount_ - 1), std::max(rowCount_ - 1, 0));
     ShowCurrent();
 }
 

@@ -99,6 +99,16 @@ TEST_F(StringGridTest, OnSelectCellMayRefuseACellAndFixedCellsCannotBeChosen)
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{4, 1}, {5, 1}, {5, 1}}));
 }
 
+TEST_F(StringGridTest, TheCurrentCellStartsAfterTheFixedCells)
+{
+    auto* form = Application->CreateForm<GridForm>();
+    EXPECT_EQ(form->StringGrid1->Col(), 0);
+    EXPECT_EQ(form->StringGrid1->Row(), 0);
+
+    form->StringGrid1->SetFixedRows(1);
+    EXPECT_EQ(form->StringGrid1->Row(), 1);
+}
+
 TEST_F(StringGridTest, SizesCellsAndCountsFollowTheGrid)
 {
     auto* form = Application->CreateForm<GridForm>();
