@@ -2,7 +2,6 @@
 
 #include "platform/base/PolishCollation.h"
 #include "platform/base/TypedFile.h"
-#include "platform/base/Utf8.h"
 
 #include <algorithm>
 
@@ -34,6 +33,13 @@ TStacjaMeteo TStacjaMeteo::odczytaj(const RecordBuffer& rekord)
         stacja.dniOgrzewania[m] = rekord.getI32(offsetDni + 4 * m);
     }
     return stacja;
+}
+
+std::string TStacjaMeteo::nazwaWRekordzie(const std::string& nazwa)
+{
+    RecordBuffer rekord(RozmiarRekordu);
+    rekord.putString(0, DlugoscNazwy, nazwa);
+    return rekord.getString(0, DlugoscNazwy);
 }
 
 KatalogStacji::KatalogStacji(std::filesystem::path plik) : plik_(std::move(plik)) {}
@@ -69,7 +75,7 @@ void KatalogStacji::usun(std::int32_t numerRekordu) const
 KatalogStacji::WynikDodania KatalogStacji::dodaj(const TStacjaMeteo& nowa) const
 {
     TStacjaMeteo stacja = nowa;
-    stacja.nazwa = Utf8Left(stacja.nazwa, TStacjaMeteo::DlugoscNazwy);
+    stacja.nazwa = TStacjaMeteo::nazwaWRekordzie(stacja.nazwa);
 
     const TypedFile plik(plik_, TStacjaMeteo::RozmiarRekordu);
     plik.create();

@@ -23,6 +23,9 @@ struct TStacjaMeteo {
 
     RecordBuffer zakoduj() const;
     static TStacjaMeteo odczytaj(const RecordBuffer& rekord);
+
+    // The name as a record keeps it: cut to 67 characters, a character cp1250 lacks as '?'.
+    static std::string nazwaWRekordzie(const std::string& nazwa);
 };
 
 // One entry of the sorted list: the station's name and the number of its record in the file.
@@ -47,7 +50,7 @@ public:
 
     enum class WynikDodania { Dodano, NazwaIstnieje, BazaPelna };
     // Inserts the station before the first record whose name sorts after it, so a sorted file
-    // stays sorted. The name is cut to 67 characters first.
+    // stays sorted. The name is compared as the record will keep it (nazwaWRekordzie).
     WynikDodania dodaj(const TStacjaMeteo& stacja) const;
 
 private:

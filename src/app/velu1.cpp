@@ -50,6 +50,7 @@ TForm1::TForm1() : TForm("Form1")
     UtworzMenu();
     UtworzZakladki();
     UtworzPolaDanych(*TabSheet0, *TabSheet1);
+    PolaczStacje();
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
@@ -159,6 +160,7 @@ void TForm1::FormCreate()
     katalogProgramu = katalog->string();
     zainstalowany_ = true;
     PageControl1->SetActivePage(TabSheet0);
+    WczytajListeStacji();
     UstawOrientacjeOkien();
 }
 

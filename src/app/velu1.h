@@ -1,10 +1,13 @@
 #pragma once
 // The main window: the building data live in its fields, the results in its result tabs, and
 // every command of the program starts from its menu.
+#include "app/KatalogStacji.h"
 #include "platform/ui/Ui.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orvik {
 
@@ -75,6 +78,21 @@ public:
     // Copies the input fields into daneObliczen, as OBLICZ does before it computes.
     void ZbierzDaneObliczen();
 
+    // The weather-station group of "Dane do obliczeń" and the degree days read from its grid
+    // (velu1_stacje.cpp). Stations are reached by their record number in Temp.dta, which each
+    // item of ComboBox2 keeps beside it, never by their place in the list.
+    void WczytajListeStacji();
+    void PokazStacje(std::int32_t numerRekordu);
+    void UsunStacje(std::int32_t numerRekordu);
+    void WyczyscSiatkeStacji();
+    bool SprawdzDaneStacji();
+    void ComboBox2Change();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    float ObliczStopniodni(std::int32_t tw);
+    float ObliczStopniodniZProgiem(std::int32_t tw, std::int32_t t);
+    std::int32_t ObliczDniOgrzewania();
+
 private:
     void UtworzMenu();
     void UtworzZakladki();
@@ -98,6 +116,13 @@ private:
 
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;
+
+    // The weather-station group's handlers attached to its controls.
+    void PolaczStacje();
+    // The record number of ComboBox2's item at that index.
+    std::int32_t NumerRekorduStacji(int indeks) const;
+    // ComboBox2's items in the same order, each with its record number.
+    std::vector<PozycjaListyStacji> pozycjeStacji_;
 };
 
 extern TForm1* Form1;

@@ -1,0 +1,170 @@
+// The weather-station group of the main window: the catalogue Temp.dta behind ComboBox2, the
+// chosen station's months in StringGrid1, deleting and adding stations, the check of the grid
+// and the degree days the calculations read from it.
+#include "app/KatalogStacji.h"
+#include "app/PolaFormy.h"
+#include "app/Program.h"
+#include "app/velu1.h"
+#include "calc/Stopniodni.h"
+#include "platform/base/Numbers.h"
+#include "platform/services/Services.h"
+
+#include <string>
+
+namespace orvik {
+namespace {
+
+constexpr int LiczbaMiesiecy = 12;
+constexpr int WierszTemperatur = 0;
+constexpr int WierszDni = 1;
+
+const std::string TematStacji = " - Stacja meteorologiczna";
+
+KatalogStacji Katalog() { return KatalogStacji(PlikProgramu("Temp.dta")); }
+
+} // namespace
+
+void TForm1::PolaczStacje()
+{
+    Lista("ComboBox2")->OnChange = [this] { ComboBox2Change(); };
+    Przycisk("BitBtn1")->OnClick = [this] { BitBtn1Click(); };
+    Przycisk("BitBtn2")->OnClick = [this] { BitBtn2Click(); };
+}
+
+std::int32_t TForm1::NumerRekorduStacji(int indeks) const
+{
+    return pozycjeStacji_.at(static_cast<std::size_t>(indeks)).numerRekordu;
+}
+
+void TForm1::WczytajListeStacji()
+{
+    // Read first: a file that cannot be read leaves the list as it was.
+    const std::vector<PozycjaListyStacji> lista = Katalog().wczytajListe();
+    TStrings& elementy = Lista("ComboBox2")->Items();
+    elementy.Clear();
+    pozycjeStacji_.clear();
+    for (const PozycjaListyStacji& pozycja : lista) {
+        const int indeks = elementy.Add(pozycja.nazwa);
+        pozycjeStacji_.insert(pozycjeStacji_.begin() + indeks, pozycja);
+    }
+}
+
+void TForm1::PokazStacje(std::int32_t numerRekordu)
+{
+    const TStacjaMeteo stacja = Katalog().czytaj(numerRekordu);
+    TStringGrid* siatka = Siatka("StringGrid1");
+    for (int m = 0; m < LiczbaMiesiecy; ++m) {
+        siatka->SetCells(m, WierszTemperatur, FormatFloat("0.0", stacja.temperatury[m]));
+        siatka->SetCells(m, WierszDni, IntToStr(stacja.dniOgrzewania[m]));
+    }
+}
+
+void TForm1::UsunStacje(std::int32_t numerRekordu)
+{
+    Katalog().usun(numerRekordu);
+    WczytajListeStacji();
+    TComboBox* lista = Lista("ComboBox2");
+    if (lista->Items().Count() == 0) {
+        lista->SetText("");
+        WyczyscSiatkeStacji();
+        return;
+    }
+    lista->SetItemIndex(0);
+    PokazStacje(NumerRekorduStacji(0));
+}
+
+void TForm1::WyczyscSiatkeStacji()
+{
+    TStringGrid* siatka = Siatka("StringGrid1");
+    for (int m = 0; m < LiczbaMiesiecy; ++m) {
+        siatka->SetCells(m, WierszTemperatur, "");
+        siatka->SetCells(m, WierszDni, "");
+    }
+}
+
+bool TForm1::SprawdzDaneStacji()
+{
+    if (Lista("ComboBox2")->Text().empty()) {
+        ShowMessage(TematStacji, "Nie podałeś nazwy stacji meteorologicznej!", MsgIcon::Warning);
+        return false;
+    }
+    TStringGrid* siatka = Siatka("StringGrid1");
+    auto blad = [siatka](int miesiac, int wiersz, const std::string& komunikat) {
+        ShowMessage(" - Błąd", komunikat, MsgIcon::Warning);
+        siatka->SetFocus();
+        siatka->SetCol(miesiac);
+        siatka->SetRow(wiersz);
+        return false;
+    };
+    for (int m = 0; m < LiczbaMiesiecy; ++m) {
+        double temperatura = 0;
+        if (!TryStrToFloat(siatka->Cells(m, WierszTemperatur), temperatura))
+            return blad(m, WierszTemperatur, "Podałeś błędną wartość temperatury!");
+    }
+    for (int m = 0; m < LiczbaMiesiecy; ++m) {
+        std::int32_t dni = 0;
+        if (!TryStrToInt(siatka->Cells(m, WierszDni), dni))
+            return blad(m, WierszDni, "Podałeś błędną wartość liczby dni ogrzewania!");
+    }
+    return true;
+}
+
+void TForm1::ComboBox2Change()
+{
+    const int indeks = Lista("ComboBox2")->ItemIndex();
+    if (indeks < 0) return;
+    PokazStacje(NumerRekorduStacji(indeks));
+}
+
+void TForm1::BitBtn2Click()
+{
+    const TComboBox* lista = Lista("ComboBox2");
+    if (lista->Items().Count() > 0 && lista->ItemIndex() >= 0) {
+        if (ShowMessage(" - Usunąć?", "Czy na pewno chcesz usunąć tę pozycję z listy?", MsgIcon::Question,
+                        MsgButtons::YesNo) == MsgResult::Yes)
+            UsunStacje(NumerRekorduStacji(lista->ItemIndex()));
+    } else if (lista->Items().Count() == 0) {
+        ShowMessage(" - Usunąć", "Baza stacji meteorologicznych jest pusta!", MsgIcon::Information);
+    }
+}
+
+void TForm1::BitBtn1Click()
+{
+    if (!SprawdzDaneStacji()) return;
+    TComboBox* lista = Lista("ComboBox2");
+    const TStringGrid* siatka = Siatka("StringGrid1");
+    TStacjaMeteo stacja;
+    stacja.nazwa = TStacjaMeteo::nazwaWRekordzie(lista->Text());
+    for (int m = 0; m < LiczbaMiesiecy; ++m) {
+        stacja.temperatury[m] = Single(StrToFloat(siatka->Cells(m, WierszTemperatur)));
+        stacja.dniOgrzewania[m] = StrToInt(siatka->Cells(m, WierszDni));
+    }
+    switch (Katalog().dodaj(stacja)) {
+    case KatalogStacji::WynikDodania::NazwaIstnieje:
+        ShowMessage(TematStacji, "Stacja \"" + stacja.nazwa + "\" jest już w bazie stacji meteorologicznych!",
+                    MsgIcon::Warning);
+        return;
+    case KatalogStacji::WynikDodania::BazaPelna:
+        ShowMessage(TematStacji, "Baza stacji meteorologicznych jest pełna! Można w niej zapisać najwyżej " +
+                                     std::to_string(KatalogStacji::MaksLiczbaStacji) + " stacji.",
+                    MsgIcon::Warning);
+        return;
+    case KatalogStacji::WynikDodania::Dodano:
+        break;
+    }
+    WczytajListeStacji();
+    const int indeks = lista->Items().IndexOf(stacja.nazwa);
+    lista->SetItemIndex(indeks);
+    PokazStacje(NumerRekorduStacji(indeks));
+}
+
+float TForm1::ObliczStopniodni(std::int32_t tw) { return orvik::ObliczStopniodni(KomorkiStacjiOkna(PolaFormy(*this)), tw); }
+
+float TForm1::ObliczStopniodniZProgiem(std::int32_t tw, std::int32_t t)
+{
+    return orvik::ObliczStopniodniZProgiem(KomorkiStacjiOkna(PolaFormy(*this)), tw, t);
+}
+
+std::int32_t TForm1::ObliczDniOgrzewania() { return orvik::ObliczDniOgrzewania(KomorkiStacjiOkna(PolaFormy(*this))); }
+
+} // namespace orvik

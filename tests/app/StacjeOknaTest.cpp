@@ -1,0 +1,415 @@
+// The weather-station group of the main window as the user meets it: the list from Temp.dta,
+// a chosen station's months in the grid, deleting and adding stations, the check of the grid and
+// the degree days read from it.
+#include "support/OknoTest.h"
+
+#include "app/KatalogStacji.h"
+#include "platform/base/Errors.h"
+#include "platform/base/TypedFile.h"
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+
+namespace orvik::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Nazwy = std::vector<std::string>;
+
+// A station whose figures tell it from the others: te(m) = wyroznik + m/10, Ld(m) = 20 + wyroznik.
+TStacjaMeteo Stacja(const std::string& nazwa, int wyroznik)
+{
+    TStacjaMeteo s;
+    s.nazwa = nazwa;
+    for (int m = 0; m < 12; ++m) {
+        s.temperatury[m] = static_cast<float>(wyroznik + m / 10.0);
+        s.dniOgrzewania[m] = 20 + wyroznik;
+    }
+    return s;
+}
+
+class StacjeOknaTest : public OknoTest {
+protected:
+    // Temp.dta holding these stations in this order, the n-th with the figures of Stacja(name, n).
+    void ZapiszKatalog(const Nazwy& nazwy)
+    {
+        std::vector<RecordBuffer> rekordy;
+        for (std::size_t i = 0; i < nazwy.size(); ++i) rekordy.push_back(Stacja(nazwy[i], int(i)).zakoduj());
+        TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu).replaceAll(rekordy);
+    }
+
+    fs::path Plik() const { return katalog / "Temp.dta"; }
+
+    Nazwy NazwyWPliku() const
+    {
+        Nazwy nazwy;
+        for (const RecordBuffer& r : TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu).readAll())
+            nazwy.push_back(TStacjaMeteo::odczytaj(r).nazwa);
+        return nazwy;
+    }
+
+    std::string Bajty() const
+    {
+        std::ifstream in(Plik(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // The main window shown on "Dane do obliczeń", where the user reaches the group.
+    TForm1& Okno()
+    {
+        TForm1& okno = UtworzOknoGlowne();
+        okno.Show();
+        okno.PageControl1->SetActivePage(okno.TabSheet1);
+        lista = okno.Lista("ComboBox2");
+        siatka = okno.Siatka("StringGrid1");
+        return okno;
+    }
+
+    Nazwy Elementy() const
+    {
+        Nazwy nazwy;
+        for (int i = 0; i < lista->Items().Count(); ++i) nazwy.push_back(lista->Items()[i]);
+        return nazwy;
+    }
+
+    std::string Wiersz(int wiersz) const
+    {
+        std::string tekst;
+        for (int m = 0; m < 12; ++m) tekst += (m ? " " : "") + siatka->Cells(m, wiersz);
+        return tekst;
+    }
+
+    // Fills the grid as the user types it: te(m) "-2,5" and Ld(m) "30" unless changed after.
+    void WypelnijSiatke()
+    {
+        for (int m = 0; m < 12; ++m) {
+            siatka->SetCells(m, 0, "-2,5");
+            siatka->SetCells(m, 1, "30");
+        }
+    }
+
+    TComboBox* lista = nullptr;
+    TStringGrid* siatka = nullptr;
+};
+
+TEST_F(StacjeOknaTest, FirstStartCreatesAnEmptyCatalogueAndTheDeleteButtonSaysSo)
+{
+    TForm1& okno = Okno();
+    ASSERT_TRUE(fs::exists(Plik()));
+    EXPECT_EQ(fs::file_size(Plik()), 0u);
+    EXPECT_EQ(lista->Items().Count(), 0);
+
+    okno.Przycisk("BitBtn2")->UserClick();
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "ORVIK - Usunąć");
+    EXPECT_EQ(shown[0].text, "Baza stacji meteorologicznych jest pusta!");
+    EXPECT_EQ(shown[0].icon, MsgIcon::Information);
+}
+
+TEST_F(StacjeOknaTest, ATrailingPartialRecordIsIgnoredAtStartAndDroppedByTheNextRewrite)
+{
+    ZapiszKatalog({"Gdańsk", "Kraków"});
+    std::ofstream(Plik(), std::ios::binary | std::ios::app) << std::string(50, 'x');
+    TForm1& okno = Okno();
+    EXPECT_TRUE(services.messages->takeShown().empty());
+    EXPECT_EQ(Elementy(), (Nazwy{"Gdańsk", "Kraków"}));
+
+    lista->UserChoose(1);
+    okno.Przycisk("BitBtn2")->UserClick(); // answered Yes, the default button
+    EXPECT_EQ(fs::file_size(Plik()), 164u);
+    EXPECT_EQ(NazwyWPliku(), (Nazwy{"Gdańsk"}));
+}
+
+TEST_F(StacjeOknaTest, ChoosingAStationShowsItsOwnRecordInAFileOfAnyOrder)
+{
+    // Written out of order on purpose: the list sorts, each item keeps its record.
+    ZapiszKatalog({"Warszawa", "Białystok", "Łódź", "Kraków", "Gdańsk"});
+    TForm1& okno = Okno();
+    ASSERT_EQ(Elementy(), (Nazwy{"Białystok", "Gdańsk", "Kraków", "Łódź", "Warszawa"}));
+
+    const std::vector<int> rekordWPliku = {1, 4, 3, 2, 0};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(Elementy()[i]);
+        lista->UserChoose(i);
+        EXPECT_EQ(lista->Text(), Elementy()[i]);
+        const int r = rekordWPliku[i];
+        EXPECT_EQ(siatka->Cells(0, 0), std::to_string(r) + ",0");
+        EXPECT_EQ(siatka->Cells(11, 0), std::to_string(r + 1) + ",1");
+        EXPECT_EQ(siatka->Cells(5, 1), std::to_string(20 + r));
+    }
+
+    // Delete "Łódź", record 2: exactly that record goes, the others keep their order.
+    lista->UserChoose(3);
+    services.messages->queueAnswer(MsgResult::Yes);
+    okno.Przycisk("BitBtn2")->UserClick();
+    EXPECT_EQ(NazwyWPliku(), (Nazwy{"Warszawa", "Białystok", "Kraków", "Gdańsk"}));
+    EXPECT_EQ(Elementy(), (Nazwy{"Białystok", "Gdańsk", "Kraków", "Warszawa"}));
+    EXPECT_EQ(lista->ItemIndex(), 0);
+    EXPECT_EQ(lista->Text(), "Białystok");
+    EXPECT_EQ(siatka->Cells(0, 0), "1,0");
+
+    // After the rewrite the records have moved: "Warszawa" is still record 0, "Gdańsk" now 3.
+    lista->UserChoose(1);
+    EXPECT_EQ(siatka->Cells(0, 1), "24");
+    lista->UserChoose(3);
+    EXPECT_EQ(siatka->Cells(0, 1), "20");
+}
+
+TEST_F(StacjeOknaTest, DeletingAStation)
+{
+    struct Przypadek {
+        const char* opis;
+        Nazwy plik;
+        int wybrana;  // -1: a name typed in, no item chosen
+        MsgResult odpowiedz;
+        bool pytanie;
+        Nazwy plikPotem;
+        std::string tekstPotem;
+        std::string styczenPotem;  // te of January in the grid afterwards
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"the only station", {"Jedyna"}, 0, MsgResult::Yes, true, {}, "", ""},
+        {"position 2 of five", {"A", "B", "C", "D", "E"}, 2, MsgResult::Yes, true, {"A", "B", "D", "E"}, "A", "0,0"},
+        {"answered No", {"A", "B", "C", "D", "E"}, 2, MsgResult::No, true, {"A", "B", "C", "D", "E"}, "C", "2,0"},
+        {"nothing chosen", {"A", "B"}, -1, MsgResult::Yes, false, {"A", "B"}, "Nowa", ""},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ZapiszKatalog(p.plik);
+        TForm1& okno = Okno();
+        if (p.wybrana >= 0) lista->UserChoose(p.wybrana);
+        else lista->UserType("Nowa");
+        if (p.pytanie) services.messages->queueAnswer(p.odpowiedz);
+        okno.Przycisk("BitBtn2")->UserClick();
+
+        const auto shown = services.messages->takeShown();
+        ASSERT_EQ(shown.size(), p.pytanie ? 1u : 0u);
+        if (p.pytanie) {
+            EXPECT_EQ(shown[0].caption, "ORVIK - Usunąć?");
+            EXPECT_EQ(shown[0].text, "Czy na pewno chcesz usunąć tę pozycję z listy?");
+            EXPECT_EQ(shown[0].icon, MsgIcon::Question);
+            EXPECT_EQ(shown[0].buttons, MsgButtons::YesNo);
+        }
+        EXPECT_EQ(NazwyWPliku(), p.plikPotem);
+        EXPECT_EQ(fs::file_size(Plik()), 164u * p.plikPotem.size());
+        EXPECT_EQ(Elementy(), p.plikPotem);
+        EXPECT_EQ(lista->Text(), p.tekstPotem);
+        EXPECT_EQ(siatka->Cells(0, 0), p.styczenPotem);
+        if (p.plikPotem.empty()) {
+            EXPECT_EQ(Wiersz(0), "           ");
+            EXPECT_EQ(Wiersz(1), "           ");
+        }
+        Application->DestroyForms();
+    }
+}
+
+TEST_F(StacjeOknaTest, AFailedDeletionLeavesTheCatalogueWholeAndIsReported)
+{
+    ZapiszKatalog({"A", "B", "C", "D", "E"});
+    TForm1& okno = Okno();
+    lista->UserChoose(2);
+    const std::string przed = Bajty();
+
+    // A file-size limit makes the rewrite fail half-way, as a full disk would, even for root.
+    rlimit stary{};
+    ::getrlimit(RLIMIT_FSIZE, &stary);
+    rlimit maly = stary;
+    maly.rlim_cur = 200;
+    const auto staraObsluga = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &maly);
+    okno.Przycisk("BitBtn2")->UserClick();
+    ::setrlimit(RLIMIT_FSIZE, &stary);
+    std::signal(SIGXFSZ, staraObsluga);
+
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 2u); // the question, then the error
+    EXPECT_EQ(shown[1].icon, MsgIcon::Error);
+    EXPECT_NE(shown[1].text.find("Temp.dta"), std::string::npos);
+    EXPECT_EQ(Bajty(), przed);
+    EXPECT_EQ(std::distance(fs::directory_iterator(katalog), fs::directory_iterator()), 1);
+    EXPECT_EQ(Elementy(), (Nazwy{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(lista->Text(), "C");
+    EXPECT_EQ(siatka->Cells(0, 0), "2,0");
+}
+
+TEST_F(StacjeOknaTest, TheGridShowsTemperaturesWithOneDecimalAndDaysAsWholeNumbers)
+{
+    TStacjaMeteo s = Stacja("Próbna", 0);
+    const std::vector<std::pair<float, const char*>> temperatury = {
+        {-2.04f, "-2,0"}, {13.25f, "13,3"}, {0.0f, "0,0"}, {17.96f, "18,0"}, {-20.0f, "-20,0"}};
+    for (std::size_t i = 0; i < temperatury.size(); ++i) s.temperatury[i] = temperatury[i].first;
+    s.dniOgrzewania = {31, 28, 31, 30, 5, 0, 0, 0, 12, 31, 30, 31};
+    TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu).replaceAll({s.zakoduj()});
+    Okno();
+    lista->UserChoose(0);
+    for (std::size_t i = 0; i < temperatury.size(); ++i)
+        EXPECT_EQ(siatka->Cells(int(i), 0), temperatury[i].second) << temperatury[i].first;
+    EXPECT_EQ(Wiersz(1), "31 28 31 30 5 0 0 0 12 31 30 31");
+}
+
+TEST_F(StacjeOknaTest, TheCheckOfTheStationData)
+{
+    struct Przypadek {
+        const char* opis;
+        std::string nazwa;
+        std::vector<std::tuple<int, int, std::string>> komorki;  // col, row, text over the filled grid
+        bool wynik;
+        std::string caption, komunikat;
+        int kolumna, wiersz;  // the current cell after a failure
+    };
+    const std::string blad = "ORVIK - Błąd";
+    const std::vector<Przypadek> przypadki = {
+        {"a typed name not in the catalogue", "Nowa", {{3, 0, "-2,5"}, {4, 0, "12"}}, true, "", "", 0, 0},
+        {"no name", "", {}, false, "ORVIK - Stacja meteorologiczna", "Nie podałeś nazwy stacji meteorologicznej!", 0, 0},
+        {"letters in a temperature", "Nowa", {{5, 0, "abc"}}, false, blad, "Podałeś błędną wartość temperatury!", 5, 0},
+        {"an empty temperature", "Nowa", {{0, 0, ""}}, false, blad, "Podałeś błędną wartość temperatury!", 0, 0},
+        {"a fraction of a day", "Nowa", {{7, 1, "20,5"}}, false, blad, "Podałeś błędną wartość liczby dni ogrzewania!", 7, 1},
+        {"an empty day count", "Nowa", {{11, 1, ""}}, false, blad, "Podałeś błędną wartość liczby dni ogrzewania!", 11, 1},
+        {"temperatures are checked first", "Nowa", {{2, 1, "x"}, {9, 0, "x"}}, false, blad,
+         "Podałeś błędną wartość temperatury!", 9, 0},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TForm1& okno = Okno();
+        lista->UserType(p.nazwa);
+        WypelnijSiatke();
+        for (const auto& [kolumna, wiersz, tekst] : p.komorki) siatka->SetCells(kolumna, wiersz, tekst);
+        lista->SetFocus();
+
+        EXPECT_EQ(okno.SprawdzDaneStacji(), p.wynik);
+        const auto shown = services.messages->takeShown();
+        if (p.wynik) {
+            EXPECT_TRUE(shown.empty());
+            EXPECT_EQ(okno.ActiveControl(), lista);
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].caption, p.caption);
+            EXPECT_EQ(shown[0].text, p.komunikat);
+            EXPECT_EQ(shown[0].icon, MsgIcon::Warning);
+        }
+        if (!p.wynik && !p.nazwa.empty()) {
+            EXPECT_EQ(okno.ActiveControl(), siatka);
+            EXPECT_EQ(siatka->Col(), p.kolumna);
+            EXPECT_EQ(siatka->Row(), p.wiersz);
+        }
+        Application->DestroyForms();
+    }
+}
+
+TEST_F(StacjeOknaTest, AddingAStation)
+{
+    struct Przypadek {
+        const char* opis;
+        Nazwy plik;
+        std::string nazwa;
+        std::string dniStycznia;  // "20,5" fails the check
+        std::string komunikat;     // "" adds
+        Nazwy plikPotem;
+        int indeksPotem;
+    };
+    Nazwy pelny;
+    for (int i = 0; i < 128; ++i) pelny.push_back("S" + std::to_string(1000 + i));
+    const std::string dluga(80, 'x');
+    const std::vector<Przypadek> przypadki = {
+        {"into its sorted place", {"Białystok", "Kraków"}, "Gdańsk", "31", "", {"Białystok", "Gdańsk", "Kraków"}, 1},
+        {"the first into an empty catalogue", {}, "Łódź", "31", "", {"Łódź"}, 0},
+        {"a long name cut to 67 characters", {"A"}, dluga, "31", "", {"A", std::string(67, 'x')}, 1},
+        {"a name already there, in other case", {"Białystok", "Kraków"}, "KRAKÓW", "31",
+         "Stacja \"KRAKÓW\" jest już w bazie stacji meteorologicznych!", {"Białystok", "Kraków"}, -1},
+        {"a 129th station", pelny, "Nowa", "31",
+         "Baza stacji meteorologicznych jest pełna! Można w niej zapisać najwyżej 128 stacji.", pelny, -1},
+        {"a grid that fails the check", {"A"}, "Nowa", "20,5", "Podałeś błędną wartość liczby dni ogrzewania!", {"A"}, -1},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ZapiszKatalog(p.plik);
+        TForm1& okno = Okno();
+        lista->UserType(p.nazwa);
+        WypelnijSiatke();
+        siatka->SetCells(0, 0, "-2,04");
+        siatka->SetCells(0, 1, p.dniStycznia);
+        siatka->SetCells(11, 0, "1,25");
+        okno.Przycisk("BitBtn1")->UserClick();
+
+        const auto shown = services.messages->takeShown();
+        EXPECT_EQ(NazwyWPliku(), p.plikPotem);
+        EXPECT_EQ(Elementy(), p.plikPotem);
+        if (p.komunikat.empty()) {
+            EXPECT_TRUE(shown.empty());
+            EXPECT_EQ(lista->ItemIndex(), p.indeksPotem);
+            EXPECT_EQ(lista->Text(), p.plikPotem[p.indeksPotem]);
+            // The record holds what was typed; the grid shows it as the catalogue shows it.
+            const TStacjaMeteo zapisana = KatalogStacji(Plik()).czytaj(p.indeksPotem);
+            EXPECT_EQ(zapisana.temperatury[0], -2.04f);
+            EXPECT_EQ(zapisana.temperatury[11], 1.25f);
+            EXPECT_EQ(zapisana.temperatury[5], -2.5f);
+            EXPECT_EQ(zapisana.dniOgrzewania[0], 31);
+            EXPECT_EQ(Wiersz(0), "-2,0 -2,5 -2,5 -2,5 -2,5 -2,5 -2,5 -2,5 -2,5 -2,5 -2,5 1,3");
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, p.komunikat);
+            EXPECT_EQ(shown[0].icon, MsgIcon::Warning);
+            EXPECT_EQ(lista->ItemIndex(), -1);
+            EXPECT_EQ(lista->Text(), p.nazwa);
+        }
+        Application->DestroyForms();
+    }
+}
+
+TEST_F(StacjeOknaTest, AnAddedStationIsChosenByItsOwnRecordInAnUnsortedFile)
+{
+    ZapiszKatalog({"Warszawa", "Białystok"});
+    TForm1& okno = Okno();
+    lista->UserType("Gdańsk");
+    WypelnijSiatke();
+    siatka->SetCells(3, 1, "7");
+    okno.Przycisk("BitBtn1")->UserClick();
+    EXPECT_TRUE(services.messages->takeShown().empty());
+    // Inserted before the first record that sorts after it, whatever the file's order.
+    EXPECT_EQ(NazwyWPliku(), (Nazwy{"Gdańsk", "Warszawa", "Białystok"}));
+    EXPECT_EQ(lista->ItemIndex(), 1);
+    EXPECT_EQ(siatka->Cells(3, 1), "7");
+    lista->UserChoose(2);
+    EXPECT_EQ(siatka->Cells(3, 1), "20");
+}
+
+TEST_F(StacjeOknaTest, DegreeDaysAreReadFromTheGrid)
+{
+    TForm1& okno = Okno();
+    auto siatkaZ = [this](const std::string& te, const std::string& ld) {
+        for (int m = 0; m < 12; ++m) {
+            siatka->SetCells(m, 0, te);
+            siatka->SetCells(m, 1, ld);
+        }
+    };
+    siatkaZ("-2,5", "0");
+    EXPECT_EQ(okno.ObliczStopniodni(20), 0.0f);
+    EXPECT_EQ(okno.ObliczStopniodniZProgiem(20, 8), 0.0f);
+    EXPECT_EQ(okno.ObliczDniOgrzewania(), 0);
+
+    siatka->SetCells(0, 1, "30"); // January only
+    EXPECT_FLOAT_EQ(okno.ObliczStopniodni(20), 675.0f);
+    EXPECT_EQ(okno.ObliczDniOgrzewania(), 30);
+
+    siatkaZ("0", "0");
+    siatka->SetCells(2, 0, "5");
+    siatka->SetCells(2, 1, "30");
+    siatka->SetCells(9, 0, "9");
+    siatka->SetCells(9, 1, "30");
+    EXPECT_FLOAT_EQ(okno.ObliczStopniodniZProgiem(20, 8), 12 * 30 + 11 * 30);
+    EXPECT_FLOAT_EQ(okno.ObliczStopniodni(20), 15 * 30 + 11 * 30);
+
+    siatka->SetCells(6, 0, "25");
+    siatka->SetCells(6, 1, "10");
+    EXPECT_FLOAT_EQ(okno.ObliczStopniodni(20), 15 * 30 + 11 * 30 - 50);
+
+    siatka->SetCells(2, 1, "30,5");
+    EXPECT_FLOAT_EQ(okno.ObliczStopniodni(20), 15 * 30.5f + 11 * 30 - 50);
+    EXPECT_THROW(okno.ObliczDniOgrzewania(), EConvertError);
+}
+
+} // namespace
+} // namespace orvik::test
