@@ -120,6 +120,17 @@ TEST_F(KatalogStacjiTest, AddingInsertsAtTheSortedPlace)
     EXPECT_EQ(nazwyWPliku()[4], std::string(67, 'x'));
 }
 
+TEST_F(KatalogStacjiTest, NamesAreComparedAsTheRecordKeepsThem)
+{
+    EXPECT_EQ(TStacjaMeteo::nazwaWRekordzie("Łódź"), "Łódź");
+    EXPECT_EQ(TStacjaMeteo::nazwaWRekordzie("Stacja ★"), "Stacja ?");
+    const KatalogStacji katalog(plik);
+    EXPECT_EQ(katalog.dodaj(stacja("Stacja ★")), KatalogStacji::WynikDodania::Dodano);
+    // Another character cp1250 lacks would be kept under the same name.
+    EXPECT_EQ(katalog.dodaj(stacja("Stacja ☆")), KatalogStacji::WynikDodania::NazwaIstnieje);
+    EXPECT_EQ(nazwyWPliku(), (std::vector<std::string>{"Stacja ?"}));
+}
+
 TEST_F(KatalogStacjiTest, The129thStationIsRefused)
 {
     std::vector<std::string> nazwy;
