@@ -75,6 +75,10 @@ public:
     // Copies the input fields into daneObliczen, as OBLICZ does before it computes.
     void ZbierzDaneObliczen();
 
+    // Seasonal heat demand E (tab "Obliczenie E", built by UtworzZakladkeE): computes it from
+    // daneObliczen and the window's fields; OBLICZ takes the snapshot first.
+    void ObliczE();
+
 private:
     void UtworzMenu();
     void UtworzZakladki();
