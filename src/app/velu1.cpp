@@ -5,6 +5,7 @@
 #include "app/PolaDanych.h"
 #include "app/PolaFormy.h"
 #include "app/Program.h"
+#include "app/ZakladkaE.h"
 #include "app/ZbierzDaneObliczen.h"
 #include "auxiliary/ORVIK_F.h"
 #include "auxiliary/kalkPow.h"
@@ -51,6 +52,7 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladki();
     UtworzPolaDanych(*TabSheet0, *TabSheet1);
     PolaczStacje();
+    UtworzZakladkeE(*TabSheet2);
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };

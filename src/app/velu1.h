@@ -93,6 +93,10 @@ public:
     float ObliczStopniodniZProgiem(std::int32_t tw, std::int32_t t);
     std::int32_t ObliczDniOgrzewania();
 
+    // Seasonal heat demand E (tab "Obliczenie E", built by UtworzZakladkeE): computes it from
+    // daneObliczen and the window's fields; OBLICZ takes the snapshot first.
+    void ObliczE();
+
 private:
     void UtworzMenu();
     void UtworzZakladki();

@@ -1,0 +1,16 @@
+// The main window's part of the seasonal heat demand E: the calculation reads the snapshot and the
+// window's own fields and writes its results into the tab "Obliczenie E".
+#include "app/PolaFormy.h"
+#include "app/velu1.h"
+#include "calc/DaneObliczen.h"
+#include "calc/ObliczE.h"
+
+namespace orvik {
+
+void TForm1::ObliczE()
+{
+    PolaFormy pola(*this);
+    orvik::ObliczE(pola, daneObliczen);
+}
+
+} // namespace orvik
