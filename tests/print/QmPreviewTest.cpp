@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,22 @@ TEST_F(Preview, KeysScrollTheVisibleBar)
     EXPECT_EQ(h.value(), h.singleStep());
     sendKey(Qt::Key_A);
     EXPECT_EQ(h.value(), h.singleStep());
+
+    // The wheel moves the same bar by a line, back when turned away from the user.
+    std::vector<int> wheel;
+    preview.OnMouseWheel = [&](TQmPreview&, int delta) { wheel.push_back(delta); };
+    preview.OnMouseWheelDown = [&](TQmPreview&, int) { wheel.push_back(-1); };
+    auto turn = [&](int delta) {
+        QWheelEvent event(QPointF(50, 50), preview.mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(preview.viewport(), &event); // where a turn over the sheet arrives
+    };
+    v.setValue(50);
+    turn(-120);
+    EXPECT_EQ(v.value(), 50 + v.singleStep());
+    turn(120);
+    EXPECT_EQ(v.value(), 50);
+    EXPECT_EQ(wheel, (std::vector<int>{-120, -1, 120}));
 }
 
 TEST_F(Preview, MarginValuesText)
