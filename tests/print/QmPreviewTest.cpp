@@ -69,8 +69,8 @@ protected:
     }
 
     TQmImagePrintDevice* sheets = nullptr;
+    Recorder recorder; // outlives the preview, which tells it when it goes
     TQmPreview preview;
-    Recorder recorder;
 };
 
 TEST_F(Preview, StartsWithOnePageAtZoom20)
