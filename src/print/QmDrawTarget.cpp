@@ -9,6 +9,8 @@
 #include <QPolygon>
 #include <QTransform>
 
+#include <cmath>
+
 
 namespace orvik {
 namespace {
@@ -148,6 +150,16 @@ void TQmDrawTarget::Rectangle(const TQmIntRect& rect)
 void TQmDrawTarget::FillRect(const TQmIntRect& rect, TQmColor color)
 {
     painter_.fillRect(toQRect(rect), QmQtColor(color));
+}
+
+void TQmDrawTarget::SetPixel(int x, int y, TQmColor color)
+{
+    const QPointF device = painter_.transform().map(QPointF(x, y));
+    painter_.save();
+    painter_.resetTransform();
+    painter_.fillRect(QRect(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())), 1, 1),
+                      QmQtColor(color));
+    painter_.restore();
 }
 
 TQmTextMetrics TQmDrawTarget::TextMetrics() const
@@ -330,9 +342,14 @@ void TQmDrawTarget::ResetClip() { painter_.setClipping(false); }
 
 void TQmDrawTarget::SetPlacement(int originX, int originY, long double scale)
 {
+    SetPlacement(originX, originY, scale, scale);
+}
+
+void TQmDrawTarget::SetPlacement(int originX, int originY, long double scaleX, long double scaleY)
+{
     painter_.setClipping(false);
-    painter_.setTransform(QTransform::fromTranslate(originX, originY).scale(static_cast<qreal>(scale),
-                                                                             static_cast<qreal>(scale)));
+    painter_.setTransform(QTransform::fromTranslate(originX, originY).scale(static_cast<qreal>(scaleX),
+                                                                             static_cast<qreal>(scaleY)));
 }
 
 } // namespace orvik

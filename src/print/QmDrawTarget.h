@@ -88,6 +88,8 @@ public:
     // Outlined with the pen, filled with the brush; covers Left..Right-1 and Top..Bottom-1.
     void Rectangle(const TQmIntRect& rect);
     void FillRect(const TQmIntRect& rect, TQmColor color);
+    // The one device pixel the point falls on, however the page is placed and scaled.
+    void SetPixel(int x, int y, TQmColor color);
 
     // One line of text whose cell has its top-left corner at (x, y), turned by the font's
     // escapement around that corner; clipped to clip when given. advances, when given, are
@@ -115,6 +117,8 @@ public:
     // Where a page lands on a sheet: the page's corner at (originX, originY) of the device,
     // reduced by scale. Clipping is reset with it.
     void SetPlacement(int originX, int originY, long double scale);
+    // The same with a scale of its own in each direction (a page fitted onto a zoomed sheet).
+    void SetPlacement(int originX, int originY, long double scaleX, long double scaleY);
 
 private:
     void applyPen();

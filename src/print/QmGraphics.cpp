@@ -47,6 +47,40 @@ void TQmBitmap::Draw(QPainter& painter, const QRect& target) const
     if (!image_.isNull()) painter.drawImage(target, image_);
 }
 
+TQmPixelFormat TQmBitmap::PixelFormat() const
+{
+    switch (image_.format()) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB: return TQmPixelFormat::Bit1;
+    case QImage::Format_Indexed8: return image_.colorCount() <= 16 ? TQmPixelFormat::Bit4 : TQmPixelFormat::Bit8;
+    case QImage::Format_RGB555: return TQmPixelFormat::Bit15;
+    case QImage::Format_RGB16: return TQmPixelFormat::Bit16;
+    case QImage::Format_RGB888:
+    case QImage::Format_BGR888: return TQmPixelFormat::Bit24;
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: return TQmPixelFormat::Bit32;
+    default: return TQmPixelFormat::Custom;
+    }
+}
+
+QImage WithPixelFormat(const QImage& image, TQmPixelFormat format)
+{
+    switch (format) {
+    case TQmPixelFormat::Bit1: return image.convertToFormat(QImage::Format_Mono);
+    // A palette of up to 256 colours stands for both palette depths.
+    case TQmPixelFormat::Bit4:
+    case TQmPixelFormat::Bit8: return image.convertToFormat(QImage::Format_Indexed8);
+    case TQmPixelFormat::Bit15: return image.convertToFormat(QImage::Format_RGB555);
+    case TQmPixelFormat::Bit16: return image.convertToFormat(QImage::Format_RGB16);
+    case TQmPixelFormat::Bit24: return image.convertToFormat(QImage::Format_RGB888);
+    case TQmPixelFormat::Bit32: return image.convertToFormat(QImage::Format_RGB32);
+    case TQmPixelFormat::Device:
+    case TQmPixelFormat::Custom: break;
+    }
+    return image;
+}
+
 std::unique_ptr<TQmJpegImage> TQmJpegImage::FromBytes(const std::string& bytes)
 {
     QImage image = decode(bytes, "JPG");

@@ -13,6 +13,9 @@ class QRect;
 
 namespace orvik {
 
+// Bits per pixel of a bitmap, in the order the stored object lists number them.
+enum class TQmPixelFormat : int { Device, Bit1, Bit4, Bit8, Bit15, Bit16, Bit24, Bit32, Custom };
+
 // The codes of the document stream; an icon never enters a stream (it is turned into a bitmap).
 enum class TQmGraphicKind : int { Jpeg = 0, Metafile = 1, Bitmap = 2, Icon = 3 };
 
@@ -51,10 +54,14 @@ public:
     QImage ToImage() const override { return image_; }
 
     const QImage& Image() const { return image_; }
+    TQmPixelFormat PixelFormat() const;
 
 private:
     QImage image_;
 };
+
+// The pixels reduced (or widened) to a pixel format; Device and Custom keep them as they are.
+QImage WithPixelFormat(const QImage& image, TQmPixelFormat format);
 
 // A JPEG picture: the compressed file as read or written, decoded for drawing.
 class TQmJpegImage : public TQmGraphic {

@@ -108,9 +108,10 @@ void TQmFont::Changed()
     if (OnChange) OnChange(*this);
 }
 
-void TQmFont::ApplyTo(TQmDrawTarget& target) const
+void TQmFont::ApplyTo(TQmDrawTarget& target) const { ApplyTo(target.Font()); }
+
+void TQmFont::ApplyTo(TQmDrawFont& font) const
 {
-    TQmDrawFont& font = target.Font();
     font.SetColor(Color);
     font.SetSize(Size);
     font.SetName(Name);

@@ -69,6 +69,8 @@ public:
     void Assign(const TQmDrawFont& source);
     void Changed();
     void ApplyTo(TQmDrawTarget& target) const;
+    // The same onto a font alone; its resolution stays.
+    void ApplyTo(TQmDrawFont& font) const;
 
 private:
     long double angle_ = 0;

@@ -4,40 +4,19 @@
 #include "print/QmPdfPrintDevice.h"
 #include "print/QmPrinter.h"
 
+#include "RenderHarness.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 
 using namespace orvik;
+using namespace orvik::render;
 
 namespace {
-
-std::string run(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    pclose(pipe);
-    return output;
-}
-
-// The value of a "Name: value" line of pdfinfo.
-std::string field(const std::string& info, const std::string& name)
-{
-    std::istringstream lines(info);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(name, 0) != 0) continue;
-        const std::size_t start = line.find_first_not_of(' ', name.size());
-        return start == std::string::npos ? std::string() : line.substr(start);
-    }
-    return {};
-}
 
 TEST(PdfPrinting, PagesInTheirOrientationsWithTheirFooters)
 {
@@ -71,19 +50,19 @@ TEST(PdfPrinting, PagesInTheirOrientationsWithTheirFooters)
         job.Finish();
     }
 
-    const std::string info = run("pdfinfo -f 1 -l 3 '" + file + "' 2>&1");
-    EXPECT_EQ(field(info, "Pages:"), "3") << info;
-    EXPECT_EQ(field(info, "Title:"), "Analiza energetyczna") << info;
+    const std::string info = RunCommand("pdfinfo -f 1 -l 3 '" + file + "' 2>&1");
+    EXPECT_EQ(PdfInfoField(info, "Pages:"), "3") << info;
+    EXPECT_EQ(PdfInfoField(info, "Title:"), "Analiza energetyczna") << info;
     std::vector<bool> landscape;
     for (const char* page : {"Page    1 size:", "Page    2 size:", "Page    3 size:"}) {
         double width = 0;
         double height = 0;
-        std::sscanf(field(info, page).c_str(), "%lf x %lf", &width, &height);
+        std::sscanf(PdfInfoField(info, page).c_str(), "%lf x %lf", &width, &height);
         landscape.push_back(width > height);
     }
     EXPECT_EQ(landscape, (std::vector<bool>{false, true, false})) << info;
 
-    const std::string text = run("pdftotext -layout '" + file + "' - 2>&1");
+    const std::string text = RunCommand("pdftotext -layout '" + file + "' - 2>&1");
     for (const char* expected : {"Strona 1 z 3", "Strona 2 z 3", "Strona 3 z 3", "Zażółć gęślą jaźń"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }

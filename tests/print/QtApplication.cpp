@@ -1,5 +1,6 @@
-// Fonts and images need a running Qt application; the tests share one, headless.
-#include <QGuiApplication>
+// Fonts, images and the preview's widgets need a running Qt application; the tests share one,
+// headless.
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,12 @@ public:
         static int argc = 1;
         static char name[] = "print_tests";
         static char* argv[] = {name, nullptr};
-        app_ = new QGuiApplication(argc, argv);
+        app_ = new QApplication(argc, argv);
     }
     void TearDown() override { delete app_; }
 
 private:
-    QGuiApplication* app_ = nullptr;
+    QApplication* app_ = nullptr;
 };
 
 [[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new QtApplication);
