@@ -18,6 +18,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -192,6 +195,31 @@ void LibreOfficeProcess::connect(const fs::path& programFolder, std::chrono::mil
     }
 }
 
+namespace {
+
+// Whether a process of the group other than its (zombie) leader is still alive: killed members
+// linger until the kernel has run them to their end.
+bool groupMembersAlive(pid_t group)
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        std::ifstream statFile(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(statFile, line)) continue;
+        // pid (comm) state ppid pgrp ...: comm may hold blanks, so read after its closing bracket.
+        const auto close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 1));
+        char state = 0;
+        long parent = 0, processGroup = 0;
+        rest >> state >> parent >> processGroup;
+        if (processGroup == group && state != 'Z' && state != 'X') return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool LibreOfficeProcess::waitForExit(std::chrono::milliseconds timeout)
 {
     // WNOWAIT keeps the exited leader as a zombie, so its id still names our process group.
@@ -225,8 +253,11 @@ void LibreOfficeProcess::quit()
             context_.clear();
         }
         if (!asked || !waitForExit(10s)) stopProcessGroup();
-        // Whatever of the group still runs (the leader is held as a zombie until reaped below).
+        // Whatever of the group still runs (the leader is held as a zombie until reaped below, so
+        // the group's id cannot be taken by another process meanwhile).
         ::killpg(pid_, SIGKILL);
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        while (groupMembersAlive(pid_) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
         ::waitpid(pid_, nullptr, 0);
         pid_ = -1;
     }
