@@ -2,6 +2,7 @@
 // The main window: the building data live in its fields, the results in its result tabs, and
 // every command of the program starts from its menu.
 #include "app/KatalogStacji.h"
+#include "app/SprawdzaneDane.h"
 #include "platform/ui/Ui.h"
 
 #include <cstdint>
@@ -96,6 +97,27 @@ public:
     // Seasonal heat demand E (tab "Obliczenie E", built by UtworzZakladkeE): computes it from
     // daneObliczen and the window's fields; OBLICZ takes the snapshot first.
     void ObliczE();
+
+    // ---- Input validation, OBLICZ and the heat-cost check (velu1_walidacja.cpp, velu1_oblicz.cpp,
+    // velu1_kosztyCiepla.cpp) ----
+    // Field validators, true when the field passes. A failing one brings page `strona` of
+    // PageControl1 to the front, names the field (`nazwa`, quotation marks included) in a message
+    // and puts the focus on it; a disabled field becomes the window's active control instead.
+    bool SprawdzPoleLubZero(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona);
+    bool SprawdzPoleLubJeden(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona);
+    bool SprawdzPoleWymagane(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona);
+    bool SprawdzListeWymagana(TComboBox& lista, const std::string& nazwa, RodzajLiczby rodzaj, int strona);
+    // The whole of "Dane do obliczeń" before E and Q; only the partitions before an
+    // optimisation-only run.
+    bool SprawdzDaneObliczen();
+    bool SprawdzDanePrzegrod();
+
+private:
+    bool SprawdzKroki(const std::vector<KrokSprawdzania>& kroki);
+    bool SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
+                          RodzajLiczby rodzaj, int strona);
+    bool OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona);
+    // ---- end of validation and OBLICZ ----
 
 private:
     void UtworzMenu();

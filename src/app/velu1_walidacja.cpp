@@ -1,0 +1,98 @@
+// The check of "Dane do obliczeń" before OBLICZ computes: four field validators and the two
+// sequences that run them over the tab in screen order, stopping at the first bad field.
+#include "app/PolaFormy.h"
+#include "app/SprawdzaneDane.h"
+#include "app/velu1.h"
+#include "platform/base/Numbers.h"
+#include "platform/services/Services.h"
+
+namespace orvik {
+
+namespace {
+
+const std::string TematBledu = " - Błędne dane";
+
+bool Konwertuje(const std::string& tekst, RodzajLiczby rodzaj)
+{
+    if (rodzaj == RodzajLiczby::Calkowita) {
+        std::int32_t liczba = 0;
+        return TryStrToInt(tekst, liczba);
+    }
+    double liczba = 0;
+    return TryStrToFloat(tekst, liczba);
+}
+
+} // namespace
+
+bool TForm1::OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona)
+{
+    PageControl1->SetActivePageIndex(strona);
+    ShowMessage(TematBledu, komunikat, MsgIcon::Warning);
+    // The totals are disabled: they cannot take the focus, but the window still points at them.
+    if (kontrolka.Enabled())
+        kontrolka.SetFocus();
+    else
+        SetActiveControl(&kontrolka);
+    return false;
+}
+
+bool TForm1::SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
+                              RodzajLiczby rodzaj, int strona)
+{
+    if (tekst.empty()) return OdrzucPole(kontrolka, "Proszę wypełnij pole " + nazwa + ".", strona);
+    if (Konwertuje(tekst, rodzaj)) return true;
+    return OdrzucPole(kontrolka, "Wartość podana w polu " + nazwa + " jest błędna.", strona);
+}
+
+bool TForm1::SprawdzPoleLubZero(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
+{
+    // An ordinary write: the field's change handler keeps its running total current.
+    if (pole.Text().empty()) pole.SetText("0");
+    return SprawdzTekstPola(pole, pole.Text(), nazwa, rodzaj, strona);
+}
+
+bool TForm1::SprawdzPoleLubJeden(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
+{
+    if (pole.Text().empty()) pole.SetText("1");
+    return SprawdzTekstPola(pole, pole.Text(), nazwa, rodzaj, strona);
+}
+
+bool TForm1::SprawdzPoleWymagane(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
+{
+    return SprawdzTekstPola(pole, pole.Text(), nazwa, rodzaj, strona);
+}
+
+bool TForm1::SprawdzListeWymagana(TComboBox& lista, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
+{
+    return SprawdzTekstPola(lista, lista.Text(), nazwa, rodzaj, strona);
+}
+
+bool TForm1::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
+{
+    constexpr int strona = 1; // every field checked is on "Dane do obliczeń"
+    for (const KrokSprawdzania& k : kroki) {
+        if (k.sprawdzenie == Sprawdzenie::DaneStacji) {
+            if (!SprawdzDaneStacji()) return false;
+            continue;
+        }
+        // The name is formed when the field is reached, from the short name or orientation shown then.
+        const std::string nazwa =
+            NazwaWKomunikacie(k.nazwa, k.zrodloNazwy.empty() ? "" : PolaFormy(*this).tekst(k.zrodloNazwy));
+        bool dobre = true;
+        switch (k.sprawdzenie) {
+        case Sprawdzenie::LubZero: dobre = SprawdzPoleLubZero(*Edyta(k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::LubJeden: dobre = SprawdzPoleLubJeden(*Edyta(k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::Wymagane: dobre = SprawdzPoleWymagane(*Edyta(k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::ListaWymagana: dobre = SprawdzListeWymagana(*Lista(k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::DaneStacji: break;
+        }
+        if (!dobre) return false;
+    }
+    return true;
+}
+
+bool TForm1::SprawdzDaneObliczen() { return SprawdzKroki(KrokiSprawdzaniaObliczen(Uproszczona->Checked())); }
+
+bool TForm1::SprawdzDanePrzegrod() { return SprawdzKroki(KrokiSprawdzaniaPrzegrod()); }
+
+} // namespace orvik
