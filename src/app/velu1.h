@@ -111,6 +111,9 @@ public:
     // optimisation-only run.
     bool SprawdzDaneObliczen();
     bool SprawdzDanePrzegrod();
+    // Whether the chosen heating mode's cost data can price an optimisation; says what is wrong
+    // when not, and warns of a unit heat price below 10 or above 150 zł/GJ.
+    bool SprawdzKosztyCiepla();
 
 private:
     bool SprawdzKroki(const std::vector<KrokSprawdzania>& kroki);
