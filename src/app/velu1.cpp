@@ -50,6 +50,7 @@ TForm1::TForm1() : TForm("Form1")
     UtworzMenu();
     UtworzZakladki();
     UtworzPolaDanych(*TabSheet0, *TabSheet1);
+    PodlaczZrodloCiepla();
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };

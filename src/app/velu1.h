@@ -75,6 +75,35 @@ public:
     // Copies the input fields into daneObliczen, as OBLICZ does before it computes.
     void ZbierzDaneObliczen();
 
+    // ---- Heat source, heating costs and the tab "Obliczenie Q" (velu1_ZrodloCiepla.cpp) ----
+    // Shows the cost group of the chosen heating mode.
+    void RadioGroup1Click();
+    // Sets up the heating mode and both cost groups for the chosen heat production. Setting the
+    // item from code runs nothing: the reset and the project reader call this afterwards.
+    void ComboBoxProdukcjaCieplaChange();
+    // Units and calorific value of the chosen fuel.
+    void ComboBox4Change();
+    // The district-heating unit price into Edit96. Writing the station grid from code runs
+    // nothing: code that fills the grid (a station shown or deleted) calls this afterwards.
+    void Edit89Change();
+    // The station check Edit89Change runs before it reads the grid; the station code puts in its
+    // check that tells the user what is wrong. A silent check of the name and cells stands in.
+    std::function<bool()> sprawdzenieStacji;
+    // The local boiler house's chain: fuel use, heat use, unit price, the sum of the cost items.
+    void ObliczZuzyciePaliwa();
+    void ObliczZuzycieCiepla();
+    void ObliczCeneCiepla();
+    void Edit102Change();
+    // OBLICZ's steps on the tab "Obliczenie Q", from the snapshot daneObliczen.
+    void ObliczQ();
+    void ObliczKosztyEksploatacji();
+
+private:
+    void PodlaczZrodloCiepla();
+    bool StacjaKompletna();
+    void KomorkaStacjiZmieniona();
+    // ---- end of the heat source ----
+
 private:
     void UtworzMenu();
     void UtworzZakladki();
