@@ -97,6 +97,32 @@ public:
     // daneObliczen and the window's fields; OBLICZ takes the snapshot first.
     void ObliczE();
 
+    // ---- Heat source, heating costs and the tab "Obliczenie Q" (velu1_ZrodloCiepla.cpp) ----
+    // Shows the cost group of the chosen heating mode.
+    void RadioGroup1Click();
+    // Sets up the heating mode and both cost groups for the chosen heat production. Setting the
+    // item from code runs nothing: the reset and the project reader call this afterwards.
+    void ComboBoxProdukcjaCieplaChange();
+    // Units and calorific value of the chosen fuel.
+    void ComboBox4Change();
+    // The district-heating unit price into Edit96. Writing the station grid from code runs
+    // nothing: code that fills the grid (a station shown or deleted) calls this afterwards.
+    void Edit89Change();
+    // The local boiler house's chain: fuel use, heat use, unit price, the sum of the cost items.
+    void ObliczZuzyciePaliwa();
+    void ObliczZuzycieCiepla();
+    void ObliczCeneCiepla();
+    void Edit102Change();
+    // OBLICZ's steps on the tab "Obliczenie Q", from the snapshot daneObliczen.
+    void ObliczQ();
+    void ObliczKosztyEksploatacji();
+
+private:
+    void PodlaczZrodloCiepla();
+    bool StacjaKompletna();
+    void KomorkaStacjiZmieniona();
+    // ---- end of the heat source ----
+
 private:
     void UtworzMenu();
     void UtworzZakladki();
