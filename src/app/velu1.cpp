@@ -145,6 +145,8 @@ void TForm1::UtworzZakladki()
 
 void TForm1::FormCreate()
 {
+    UstawTrybyPracy();
+    UstawPomoceWprowadzania();
     SetCaption(nazwaProgramu);
     std::optional<std::filesystem::path> katalog;
     try {

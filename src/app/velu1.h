@@ -153,6 +153,28 @@ private:
     std::int32_t NumerRekorduStacji(int indeks) const;
     // ComboBox2's items in the same order, each with its record number.
     std::vector<PozycjaListyStacji> pozycjeStacji_;
+
+    // Work modes and data-entry aids (TrybyPracy.cpp, PomoceWprowadzania.cpp, Przeciaganie.cpp).
+public:
+    // The mode handlers act on the current check marks: code that needs a given state sets the
+    // opposite mark first and then runs the handler.
+    void Tylkooptymalizacja1Click();
+    void Podpowiedzi1Click();
+    void UproszczonaClick();
+    void DokladnaClick();
+    // Running totals: wall areas into Edit33, window and door areas into Edit58, the ventilation
+    // air stream into Edit117.
+    void Edit17Change();
+    void Edit34Change();
+    void Edit73Change();
+    void KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel);
+
+private:
+    void UstawTrybyPracy();
+    void UstawPomoceWprowadzania();
+    void UstawPrzeciaganie();
+    // Where the left button went down on a scroll box's background; one for all of them.
+    int poczatekPrzeciagania = 0;
 };
 
 extern TForm1* Form1;
