@@ -1,5 +1,7 @@
 #include "app/ZakladkaE.h"
 
+#include "app/RodzajePrzegrod.h"
+
 #include "app/StosGrup.h"
 #include "platform/ui/Ui.h"
 
@@ -69,7 +71,7 @@ void UtworzPole(const OpisWynikuE& k, TWinControl* grupa)
 
 void UtworzSiatke(const OpisWynikuE& k, TWinControl* grupa)
 {
-    const std::vector<std::string>& rodzaje = RodzajePrzegrodWynikowE();
+    const std::vector<std::string> rodzaje(NazwyRodzajowPrzegrod.begin(), NazwyRodzajowPrzegrod.end());
     const int wiersze = static_cast<int>(rodzaje.size());
     for (int r = 0; r < wiersze; ++r)
         Etykieta(grupa, "", rodzaje[static_cast<std::size_t>(r)], LewaPodpisu + WciecieRodzaju, k.wiersz + r);
@@ -101,22 +103,6 @@ const std::vector<OpisWynikuE>& KontrolkiWynikowE()
 {
     static const std::vector<OpisWynikuE> kontrolki = UtworzKontrolki();
     return kontrolki;
-}
-
-const std::vector<std::string>& RodzajePrzegrodWynikowE()
-{
-    static const std::vector<std::string> rodzaje = {
-        "Ściany zewnętrzne",
-        "Okna i drzwi",
-        "Dach / stropodach / taras",
-        "Strop nad piwnicą nieogrzewaną",
-        "Ściany oddzielajace pom. ogrzewane od nieogrzewanych",
-        "Podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - I strefa",
-        "Podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - II strefa",
-        "Ściany pom. ogrzew. w piwnicy stykające się z gruntem",
-        "Strop nad przejazdem",
-    };
-    return rodzaje;
 }
 
 void UtworzZakladkeE(TTabSheet& zakladka)

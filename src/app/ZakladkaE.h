@@ -26,7 +26,7 @@ struct OpisGrupyWynikowE {
 
 enum class RodzajWyniku {
     Pole,      // a read-only edit with its caption before it and its unit after it
-    Siatka,    // a read-only one-column grid, one row per caption of RodzajePrzegrodWynikowE
+    Siatka,    // a read-only one-column grid, one row per partition kind (NazwyRodzajowPrzegrod)
     Etykieta,  // a label the calculation writes; `podpis` is its text at start
     Naglowek,  // a caption over the row below it, with the unit of that column
 };
@@ -42,9 +42,6 @@ struct OpisWynikuE {
 
 const std::vector<OpisGrupyWynikowE>& GrupyWynikowE();
 const std::vector<OpisWynikuE>& KontrolkiWynikowE();
-
-// The captions of the grid's rows: the nine partition kinds in the order of the result tables.
-const std::vector<std::string>& RodzajePrzegrodWynikowE();
 
 void UtworzZakladkeE(TTabSheet& zakladka);
 

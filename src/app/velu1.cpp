@@ -53,6 +53,7 @@ TForm1::TForm1() : TForm("Form1")
     UtworzPolaDanych(*TabSheet0, *TabSheet1);
     PolaczStacje();
     UtworzZakladkeE(*TabSheet2);
+    PodlaczZrodloCiepla();
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
@@ -144,6 +145,8 @@ void TForm1::UtworzZakladki()
 
 void TForm1::FormCreate()
 {
+    UstawTrybyPracy();
+    UstawPomoceWprowadzania();
     SetCaption(nazwaProgramu);
     std::optional<std::filesystem::path> katalog;
     try {

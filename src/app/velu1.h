@@ -122,6 +122,33 @@ private:
     bool OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona);
     // ---- end of validation and OBLICZ ----
 
+public:
+    // ---- Heat source, heating costs and the tab "Obliczenie Q" (velu1_ZrodloCiepla.cpp) ----
+    // Shows the cost group of the chosen heating mode.
+    void RadioGroup1Click();
+    // Sets up the heating mode and both cost groups for the chosen heat production. Setting the
+    // item from code runs nothing: the reset and the project reader call this afterwards.
+    void ComboBoxProdukcjaCieplaChange();
+    // Units and calorific value of the chosen fuel.
+    void ComboBox4Change();
+    // The district-heating unit price into Edit96. Writing the station grid from code runs
+    // nothing: code that fills the grid (a station shown or deleted) calls this afterwards.
+    void Edit89Change();
+    // The local boiler house's chain: fuel use, heat use, unit price, the sum of the cost items.
+    void ObliczZuzyciePaliwa();
+    void ObliczZuzycieCiepla();
+    void ObliczCeneCiepla();
+    void Edit102Change();
+    // OBLICZ's steps on the tab "Obliczenie Q", from the snapshot daneObliczen.
+    void ObliczQ();
+    void ObliczKosztyEksploatacji();
+
+private:
+    void PodlaczZrodloCiepla();
+    bool StacjaKompletna();
+    void KomorkaStacjiZmieniona();
+    // ---- end of the heat source ----
+
 private:
     void UtworzMenu();
     void UtworzZakladki();
@@ -152,6 +179,28 @@ private:
     std::int32_t NumerRekorduStacji(int indeks) const;
     // ComboBox2's items in the same order, each with its record number.
     std::vector<PozycjaListyStacji> pozycjeStacji_;
+
+    // Work modes and data-entry aids (TrybyPracy.cpp, PomoceWprowadzania.cpp, Przeciaganie.cpp).
+public:
+    // The mode handlers act on the current check marks: code that needs a given state sets the
+    // opposite mark first and then runs the handler.
+    void Tylkooptymalizacja1Click();
+    void Podpowiedzi1Click();
+    void UproszczonaClick();
+    void DokladnaClick();
+    // Running totals: wall areas into Edit33, window and door areas into Edit58, the ventilation
+    // air stream into Edit117.
+    void Edit17Change();
+    void Edit34Change();
+    void Edit73Change();
+    void KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel);
+
+private:
+    void UstawTrybyPracy();
+    void UstawPomoceWprowadzania();
+    void UstawPrzeciaganie();
+    // Where the left button went down on a scroll box's background; one for all of them.
+    int poczatekPrzeciagania = 0;
 };
 
 extern TForm1* Form1;

@@ -64,13 +64,15 @@ void TForm1::UsunStacje(std::int32_t numerRekordu)
     Katalog().usun(numerRekordu);
     WczytajListeStacji();
     TComboBox* lista = Lista("ComboBox2");
+    // The district-heating price must follow the grid, never stay computed from the deleted station.
     if (lista->Items().Count() == 0) {
         lista->SetText("");
         WyczyscSiatkeStacji();
-        return;
+    } else {
+        lista->SetItemIndex(0);
+        PokazStacje(NumerRekorduStacji(0));
     }
-    lista->SetItemIndex(0);
-    PokazStacje(NumerRekorduStacji(0));
+    Edit89Change();
 }
 
 void TForm1::WyczyscSiatkeStacji()
@@ -114,6 +116,7 @@ void TForm1::ComboBox2Change()
     const int indeks = Lista("ComboBox2")->ItemIndex();
     if (indeks < 0) return;
     PokazStacje(NumerRekorduStacji(indeks));
+    Edit89Change();
 }
 
 void TForm1::BitBtn2Click()

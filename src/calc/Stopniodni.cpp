@@ -18,6 +18,19 @@ KomorkiStacji KomorkiStacjiOkna(const PolaOkna& okno)
     return komorki;
 }
 
+std::optional<KomorkaStacji> PierwszaBlednaKomorkaStacji(const KomorkiStacji& komorki)
+{
+    for (int m = 0; m < static_cast<int>(komorki.size()); ++m) {
+        double te = 0;
+        if (!TryStrToFloat(komorki[static_cast<std::size_t>(m)][0], te)) return KomorkaStacji{m, 0};
+    }
+    for (int m = 0; m < static_cast<int>(komorki.size()); ++m) {
+        std::int32_t ld = 0;
+        if (!TryStrToInt(komorki[static_cast<std::size_t>(m)][1], ld)) return KomorkaStacji{m, 1};
+    }
+    return std::nullopt;
+}
+
 float ObliczStopniodni(const KomorkiStacji& komorki, std::int32_t tw)
 {
     float suma = 0;

@@ -4,6 +4,7 @@
 // typed counts; a cell that does not convert raises EConvertError to the caller.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace orvik {
@@ -15,6 +16,18 @@ using KomorkiStacji = std::array<std::array<std::string, 2>, 12>;
 
 // The texts of the window's station grid StringGrid1 (column = month, row 0 te, row 1 Ld).
 KomorkiStacji KomorkiStacjiOkna(const PolaOkna& okno);
+
+// A cell of the station grid: month column 0..11, row 0 te or 1 Ld.
+struct KomorkaStacji {
+    int miesiac;
+    int wiersz;
+    bool operator==(const KomorkaStacji&) const = default;
+};
+
+// The first cell the calculations cannot use, in the order the station check reports them: the
+// twelve temperatures (reals), then the twelve day counts (whole numbers). An empty cell counts
+// as bad. None when every cell can be used.
+std::optional<KomorkaStacji> PierwszaBlednaKomorkaStacji(const KomorkiStacji& komorki);
 
 // Σ Ld(m)·(tw − te(m)) over the twelve months, summed in a 32-bit float.
 float ObliczStopniodni(const KomorkiStacji& komorki, std::int32_t tw);

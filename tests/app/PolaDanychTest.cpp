@@ -282,7 +282,6 @@ TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
     };
     for (const auto& [nazwa, podpis] : przyciski) EXPECT_EQ(okno.Przycisk(nazwa)->Caption(), podpis);
     EXPECT_FALSE(okno.Przycisk("BitBtn18")->OnClick);
-    EXPECT_FALSE(okno.Edyta("Edit17")->OnChange);
 
     // Each "Oblicz U" button stands in the row of the U field it serves, with its "U śr." button.
     struct Wiersz {

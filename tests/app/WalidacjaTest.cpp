@@ -93,8 +93,10 @@ protected:
     template <class Sprawdz> std::vector<Odrzucenie> Przejdz(TForm1& okno, Sprawdz sprawdz)
     {
         std::vector<Odrzucenie> odrzucone;
-        services.messages->takeShown();
-        for (int proba = 0; proba < 400 && !sprawdz(); ++proba) {
+        for (int proba = 0; proba < 400; ++proba) {
+            // Mending an area while others are still bad has its total complain: not the check's.
+            services.messages->takeShown();
+            if (sprawdz()) break;
             const auto shown = services.messages->takeShown();
             const TWinControl* pole = okno.ActiveControl();
             if (shown.size() != 1 || pole == nullptr) {
@@ -273,7 +275,7 @@ TEST_F(WalidacjaTest, EmptyOptionalFieldsAreFilledWithZeroAndTheTotalsStillPass)
     EXPECT_TRUE(okno.SprawdzDaneObliczen());
     EXPECT_TRUE(services.messages->takeShown().empty());
     for (int i = 17; i <= 32; ++i) EXPECT_EQ(okno.Edyta(E(i))->Text(), "0") << E(i);
-    EXPECT_EQ(okno.Edyta("Edit33")->Text(), "0");
+    EXPECT_EQ(okno.Edyta("Edit33")->Text(), "0,00");
     EXPECT_EQ(okno.Edyta("Edit107")->Text(), "100");
 }
 
@@ -284,6 +286,7 @@ TEST_F(WalidacjaTest, TheStationIsCheckedBetweenTheTemperaturesAndTheWalls)
     okno.Lista("ComboBox2")->SetText("");
     okno.Edyta("Edit17")->SetText("x");
     okno.Lista("ComboBox1")->SetText("x");
+    services.messages->takeShown();
 
     EXPECT_FALSE(okno.SprawdzDaneObliczen());
     auto shown = services.messages->takeShown();

@@ -96,6 +96,8 @@ TEST_F(ZbierzDaneObliczenTest, ADistinctTextInEveryFieldLandsAtItsOffset)
     for (const Miejsce& m : uklad)
         if (m.kontrolka != "MaskEdit1") Wpisz(m.kontrolka, znacznik(m.kontrolka));
     Wpisz("MaskEdit1", "310524");
+    // The boiler house's unit price follows the costs written after it: write it again last.
+    Wpisz("Edit111", znacznik("Edit111"));
     Form1->ZbierzDaneObliczen();
 
     const RecordBuffer rekord = Rekord();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace orvik;
 
 namespace {
@@ -71,6 +73,35 @@ TEST(Stopniodni, BadCellsRaiseConversionErrors)
     EXPECT_THROW(ObliczStopniodniZProgiem(pusta, 20, 8), EConvertError);
 
     EXPECT_THROW(ObliczDniOgrzewania(siatka("0", "2000000000")), EIntOverflow);
+}
+
+// The cell the station check names first: every temperature is looked at before the day counts.
+TEST(Stopniodni, FirstBadStationCellInTheOrderOfTheCheck)
+{
+    struct Przypadek {
+        const char* opis;
+        int miesiac, wiersz;
+        const char* tekst;
+        std::optional<KomorkaStacji> oczekiwana;
+    };
+    const Przypadek przypadki[] = {
+        {"a negative temperature with a fraction", 3, 0, "-2,5", std::nullopt},
+        {"an empty temperature", 5, 0, "", KomorkaStacji{5, 0}},
+        {"letters for a temperature", 11, 0, "abc", KomorkaStacji{11, 0}},
+        {"a day count with a fraction", 2, 1, "20,5", KomorkaStacji{2, 1}},
+        {"an empty day count", 0, 1, "", KomorkaStacji{0, 1}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        KomorkiStacji komorki = siatka("-1,5", "30");
+        komorki[static_cast<std::size_t>(p.miesiac)][static_cast<std::size_t>(p.wiersz)] = p.tekst;
+        EXPECT_EQ(PierwszaBlednaKomorkaStacji(komorki), p.oczekiwana);
+    }
+
+    KomorkiStacji obie = siatka("0", "30");
+    obie[0][1] = "x";
+    obie[11][0] = "x";
+    EXPECT_EQ(PierwszaBlednaKomorkaStacji(obie), (KomorkaStacji{11, 0}));
 }
 
 } // namespace

@@ -3,12 +3,35 @@
 #include "platform/ui/EventHook.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
 
 namespace orvik {
+namespace {
+
+bool ToMouseButton(Qt::MouseButton qt, TMouseButton& button)
+{
+    switch (qt) {
+    case Qt::LeftButton: button = mbLeft; return true;
+    case Qt::RightButton: button = mbRight; return true;
+    case Qt::MiddleButton: button = mbMiddle; return true;
+    default: return false;
+    }
+}
+
+TShiftState ToShiftState(Qt::MouseButtons buttons)
+{
+    TShiftState shift = 0;
+    if (buttons & Qt::LeftButton) shift |= ssLeft;
+    if (buttons & Qt::RightButton) shift |= ssRight;
+    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+    return shift;
+}
+
+} // namespace
 
 TScrollBox::TScrollBox(TWinControl* parent, const std::string& name)
     : TWinControl(parent, name, new QScrollArea(ContainerOf(parent)))
@@ -22,6 +45,7 @@ TScrollBox::TScrollBox(TWinControl* parent, const std::string& name)
         if (event->type() == QEvent::Resize) FitContent();
         return false;
     });
+    EventHook::Install(content_, [this](QEvent* event) { return MouseEvent(event); });
     SetBounds(0, 0, 185, 41);
 }
 
@@ -51,6 +75,37 @@ void TScrollBox::FitContent()
         height = std::max(height, child->Top() + child->Height());
     }
     content_->resize(width, height);
+}
+
+bool TScrollBox::MouseEvent(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (!press && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint onContent = mouse->position().toPoint();
+    if (press) {
+        // A press that one of the box's controls leaves unhandled passes here on its way up.
+        if (content_->childAt(onContent)) return false;
+    } else if (!pressedHere_) {
+        return false;
+    }
+    const QPoint p = content_->mapTo(area_->viewport(), onContent);
+    const TShiftState shift = ToShiftState(mouse->buttons());
+    TMouseButton button = mbLeft;
+    if (type == QEvent::MouseMove) {
+        if (OnMouseMove) OnMouseMove(shift, p.x(), p.y());
+    } else if (ToMouseButton(mouse->button(), button)) {
+        if (press) {
+            pressedHere_ = true;
+            if (OnMouseDown) OnMouseDown(button, shift, p.x(), p.y());
+        } else {
+            if (mouse->buttons() == Qt::NoButton) pressedHere_ = false;
+            if (OnMouseUp) OnMouseUp(button, shift, p.x(), p.y());
+        }
+    }
+    event->accept();
+    return true;
 }
 
 } // namespace orvik

@@ -308,6 +308,7 @@ void TStringGrid::EditorTyped(int col, int row, const std::string& text)
     if (col >= colCount_ || row >= rowCount_) return;
     cells_[row][col] = text;
     model_->CellChanged(col, row);
+    if (OnSetEditText) Guarded([this, col, row, &text] { OnSetEditText(col, row, text); });
 }
 
 } // namespace orvik

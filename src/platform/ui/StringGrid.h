@@ -1,9 +1,9 @@
 #pragma once
 // A grid of text cells, Cells(col, row). Fixed rows and columns at the top and left hold
 // captions and cannot be chosen or edited. With Editing on, the user edits a cell in place and
-// every keystroke reaches Cells at once, not only when the editor closes; the in-place editor is
-// part of the grid for OnEnter and OnExit. Writing a cell, Col or Row from code runs nothing;
-// a cell, Col or Row outside the grid raises EInvalidGridOperation.
+// every keystroke reaches Cells at once, not only when the editor closes, and runs OnSetEditText;
+// the in-place editor is part of the grid for OnEnter and OnExit. Writing a cell, Col or Row from
+// code runs nothing; a cell, Col or Row outside the grid raises EInvalidGridOperation.
 #include "platform/ui/WinControl.h"
 
 #include <functional>
@@ -60,6 +60,8 @@ public:
     void UserEditCell(int col, int row, const std::string& text);
 
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+    // The user changed the text of cell (col, row) in the editor; the cell holds it already.
+    std::function<void(int col, int row, const std::string& text)> OnSetEditText;
 
 private:
     friend class GridModel;

@@ -44,4 +44,14 @@ enum TTabPosition { tpTop, tpBottom };
 
 enum TComboBoxStyle { csDropDown, csDropDownList };
 
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// The mouse buttons held down while a mouse event happens, as flags.
+using TShiftState = unsigned;
+inline constexpr TShiftState ssLeft = 1;
+inline constexpr TShiftState ssRight = 2;
+inline constexpr TShiftState ssMiddle = 4;
+
+enum TCursor { crDefault, crSizeNS };
+
 } // namespace orvik

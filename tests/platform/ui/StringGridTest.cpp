@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,16 @@ public:
         StringGrid1->SetEditing(true);
         StringGrid1->OnEnter = [this] { events.push_back("enter"); };
         StringGrid1->OnExit = [this] { events.push_back("exit"); };
+        StringGrid1->OnSetEditText = [this](int col, int row, const std::string& text) {
+            edits.push_back(std::to_string(col) + "," + std::to_string(row) + " " + text + " " + StringGrid1->Cells(col, row));
+        };
         Edit1 = new TEdit(this, "Edit1");
         Edit1->SetTop(150);
     }
     TStringGrid* StringGrid1;
     TEdit* Edit1;
     std::vector<std::string> events;
+    std::vector<std::string> edits; // "col,row text-passed text-in-the-cell"
 };
 
 class StringGridTest : public UiTest {};
@@ -61,6 +66,43 @@ TEST_F(StringGridTest, AKeystrokeReachesCellsBeforeTheFocusLeaves)
     form->Edit1->SetFocus();
     EXPECT_EQ(form->events, (std::vector<std::string>{"enter", "exit"}));
     EXPECT_EQ(form->StringGrid1->Cells(3, 0), "-1,2");
+}
+
+// Every keystroke that changes a cell tells the grid's owner, with the cell already holding the
+// text; writes from code, also into the open editor, tell nothing.
+TEST_F(StringGridTest, OnSetEditTextFollowsTheUsersTypingOnly)
+{
+    auto* form = Application->CreateForm<GridForm>();
+    form->Show();
+    Application->ProcessMessages();
+    form->StringGrid1->SetFocus();
+    form->StringGrid1->UserEditCell(4, 1, "3");
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_1);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(form->edits, (std::vector<std::string>{"4,1 3 3", "4,1 31 31", "4,1 3 3"}));
+
+    form->edits.clear();
+    form->StringGrid1->SetCells(4, 1, "30");
+    form->StringGrid1->SetCells(0, 0, "-2,5");
+    EXPECT_TRUE(form->edits.empty());
+    EXPECT_EQ(editor->text().toStdString(), "30");
+}
+
+// An exception from the handler goes to the default handler; the typed text stays in the cell.
+TEST_F(StringGridTest, AnExceptionFromOnSetEditTextReachesTheDefaultHandler)
+{
+    auto* form = Application->CreateForm<GridForm>();
+    form->StringGrid1->OnSetEditText = [](int, int, const std::string&) { throw std::runtime_error("dzielenie przez zero"); };
+    form->Show();
+    Application->ProcessMessages();
+    form->StringGrid1->SetFocus();
+    form->StringGrid1->UserEditCell(2, 0, "x");
+    EXPECT_EQ(form->StringGrid1->Cells(2, 0), "x");
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "dzielenie przez zero");
 }
 
 TEST_F(StringGridTest, CodeWritesIntoAnOpenEditorShowInIt)

@@ -36,6 +36,7 @@ public:
         StringGrid1->SetEditing(true);
         StringGrid1->OnSelectCell = [this](int, int, bool&) { fired.push_back("StringGrid1SelectCell"); };
         StringGrid1->OnEnter = Record("StringGrid1Enter");
+        StringGrid1->OnSetEditText = [this](int, int, const std::string&) { fired.push_back("StringGrid1SetEditText"); };
         Label1 = new TLabel(this, "Label1");
         PageControl1 = new TPageControl(this, "PageControl1");
         TabSheet1 = new TTabSheet(PageControl1, "TabSheet1");

@@ -1,0 +1,243 @@
+// What the main window does for the user while the building data are typed in: the running
+// totals, the investor address following the building's, the partitions' default short names,
+// and the reference panels and information windows shown beside the field being edited.
+#include "app/Kontrolki.h"
+#include "app/PolaDanych.h"
+#include "app/velu1.h"
+#include "auxiliary/helpCieplownia.h"
+#include "auxiliary/helpDach.h"
+#include "auxiliary/helpKoBio.h"
+#include "auxiliary/helpKoEnEl.h"
+#include "auxiliary/helpKoGaz.h"
+#include "auxiliary/helpKoGazP.h"
+#include "auxiliary/helpKoKoks.h"
+#include "auxiliary/helpKoOlej.h"
+#include "auxiliary/helpKoWe.h"
+#include "auxiliary/helpProcZysk.h"
+#include "auxiliary/helpSciana.h"
+#include "auxiliary/helpScianyPiwnic.h"
+#include "auxiliary/helpStrKlim.h"
+#include "auxiliary/helpStrop.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
+#include "platform/services/Services.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvik {
+
+namespace {
+
+std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
+
+std::vector<std::string> PolaScian()
+{
+    std::vector<std::string> pola;
+    for (int sciana = 0; sciana < 8; ++sciana) pola.push_back(Edit(17 + 2 * sciana));
+    return pola;
+}
+
+std::vector<std::string> PolaOkien()
+{
+    std::vector<std::string> pola;
+    for (int wiersz = 1; wiersz <= 32; ++wiersz) pola.push_back(Edit(NumerPolaPowierzchniOkna(wiersz)));
+    return pola;
+}
+
+// The ventilation pairs: a count (or air changes) and its stream per room (or the volume).
+const std::pair<const char*, const char*> ParyWentylacji[] = {
+    {"Edit73", "Edit74"}, {"Edit75", "Edit76"}, {"Edit77", "Edit78"}, {"Edit79", "Edit80"}, {"Edit86", "Edit87"},
+};
+
+// The sum is kept in a 32-bit float, as the totals always were.
+float Dodaj(float suma, double skladnik) { return Single(suma + skladnik); }
+
+// A total of areas, or "błąd" and the message when an area is not a number.
+void SumaPowierzchni(const TForm1& okno, const std::vector<std::string>& pola, const std::string& wynik,
+                     const std::string& komunikat)
+{
+    try {
+        float suma = 0;
+        for (const std::string& nazwa : pola) {
+            const std::string tekst = okno.Edyta(nazwa)->Text();
+            if (!tekst.empty()) suma = Dodaj(suma, StrToFloat(tekst));
+        }
+        okno.Edyta(wynik)->SetText(FormatFloat("0.00", suma));
+    } catch (const EConvertError&) {
+        okno.Edyta(wynik)->SetText("błąd");
+        ShowMessage(" - Błąd", komunikat, MsgIcon::Warning);
+    }
+}
+
+// Each partition's name field and the name it gets back when left blank: its number.
+std::vector<std::pair<std::string, std::string>> NazwyDomyslne()
+{
+    std::vector<std::pair<std::string, std::string>> nazwy;
+    auto kolejne = [&nazwy](int pierwsze, int ostatnie) {
+        for (int numer = pierwsze; numer <= ostatnie; ++numer)
+            nazwy.emplace_back(Edit(numer), std::to_string(numer - pierwsze + 1));
+    };
+    kolejne(138, 145); // external walls
+    kolejne(162, 165); // roofs
+    kolejne(166, 167); // ceilings over an unheated basement
+    kolejne(168, 169); // walls to unheated rooms
+    kolejne(170, 172); // basement walls against ground
+    for (int wiersz = 1; wiersz <= 32; ++wiersz) nazwy.emplace_back(Edit(NumerOpisuOkna(wiersz)), std::to_string(wiersz));
+    return nazwy;
+}
+
+bool Pusty(const std::string& tekst)
+{
+    for (unsigned char znak : tekst)
+        if (znak > ' ') return false;
+    return true;
+}
+
+enum class Sposob {
+    Panel,
+    Okno,          // an information window, shown in front of the others
+    OknoZaInnymi,  // made visible where it stands
+};
+
+// What a field shows while it has the focus. The target is looked up when the field is entered
+// or left: the information windows are created after the main window.
+struct Pomoc {
+    std::vector<std::string> pola;
+    std::function<TControl*()> cel;
+    Sposob sposob;
+    bool tylkoPodpowiedzi;
+    std::function<void()> przedPokazaniem = {};
+};
+
+TForm* OknoPaliwa(int paliwo)
+{
+    switch (paliwo) {
+    case 0: return Form17;
+    case 1: return Form18;
+    case 2: return Form19;
+    case 3: return Form21;
+    case 4: return Form22;
+    case 5: return Form23;
+    case 6: return Form8;
+    default: return nullptr;
+    }
+}
+
+std::vector<std::string> Numery(std::vector<int> numery)
+{
+    std::vector<std::string> pola;
+    for (int numer : numery) pola.push_back(Edit(numer));
+    return pola;
+}
+
+std::vector<Pomoc> Pomoce(TForm1& okno)
+{
+    std::vector<int> uOkien;
+    std::vector<int> trOkien;
+    for (int wiersz = 1; wiersz <= 32; ++wiersz) {
+        uOkien.push_back(NumerPolaPowierzchniOkna(wiersz) + 1);
+        trOkien.push_back(NumerPolaPowierzchniOkna(wiersz) + 2);
+    }
+    auto panel = [&okno](const char* nazwa) { return [&okno, nazwa]() -> TControl* { return Kontrolka<TPanel>(okno, nazwa); }; };
+    return {
+        {Numery(uOkien), panel("Panel28"), Sposob::Panel, false},
+        {Numery(trOkien), panel("Panel47"), Sposob::Panel, false},
+        {{"ComboBox1"}, panel("Panel95"), Sposob::Panel, false},
+        {{"ComboBox1"}, [] { return Form20; }, Sposob::OknoZaInnymi, true},
+        {{"Edit118"}, panel("Panel207"), Sposob::Panel, false},
+        {{"Edit119"}, panel("Panel208"), Sposob::Panel, false},
+        {Numery({285, 288, 291}), panel("Panel520"), Sposob::Panel, false},
+        {{"Edit107"}, [] { return Form16; }, Sposob::Okno, true},
+        {{"Edit89"}, [] { return Form24; }, Sposob::Okno, true},
+        // Leaving hides the window of the fuel chosen by then.
+        {{"Edit102"}, [&okno] { return OknoPaliwa(okno.Lista("ComboBox4")->ItemIndex()); }, Sposob::Okno, true},
+        {Numery({18, 20, 22, 24, 26, 28, 30, 32}), [] { return Form25; }, Sposob::Okno, true},
+        {Numery({60, 149, 151, 153}), [] { return Form26; }, Sposob::Okno, false},
+        {Numery({62, 155}), [] { return Form27; }, Sposob::Okno, false},
+        {Numery({70, 159, 161}), [] { return Form43; }, Sposob::Okno, false},
+        {Numery({277, 294}), [] { return Form40; }, Sposob::Okno, false, [] { wywolujacyPomoc = 1; }},
+    };
+}
+
+void Pokaz(const Pomoc& pomoc)
+{
+    TControl* cel = pomoc.cel();
+    if (!cel) return;
+    if (pomoc.przedPokazaniem) pomoc.przedPokazaniem();
+    cel->SetVisible(true);
+    if (pomoc.sposob == Sposob::Okno) static_cast<TForm*>(cel)->BringToFront();
+}
+
+void Ukryj(const Pomoc& pomoc)
+{
+    if (TControl* cel = pomoc.cel()) cel->SetVisible(false);
+}
+
+} // namespace
+
+void TForm1::Edit17Change() { SumaPowierzchni(*this, PolaScian(), "Edit33", "Podałeś błędną wartość pola powierzchni!"); }
+
+void TForm1::Edit34Change() { SumaPowierzchni(*this, PolaOkien(), "Edit58", "Błędna wielkość pola powierzchni!"); }
+
+void TForm1::Edit73Change()
+{
+    try {
+        float suma = 0;
+        for (const auto& [ilosc, strumien] : ParyWentylacji) {
+            const std::string a = Edyta(ilosc)->Text();
+            const std::string b = Edyta(strumien)->Text();
+            if (!a.empty() && !b.empty()) suma = Dodaj(suma, StrToFloat(a) * StrToFloat(b));
+        }
+        Edyta("Edit117")->SetText(FormatFloat("0", suma));
+    } catch (const EConvertError&) {
+        Edyta("Edit117")->SetText("błąd");
+        ShowMessage(" - Błąd", "Podałeś złe dane!", MsgIcon::Warning);
+    }
+}
+
+void TForm1::KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel) { cel.SetText(zrodlo.Text()); }
+
+void TForm1::UstawPomoceWprowadzania()
+{
+    for (const std::string& pole : PolaScian()) Edyta(pole)->OnChange = [this] { Edit17Change(); };
+    for (const std::string& pole : PolaOkien()) Edyta(pole)->OnChange = [this] { Edit34Change(); };
+    for (const auto& [ilosc, strumien] : ParyWentylacji)
+        for (const char* pole : {ilosc, strumien}) Edyta(pole)->OnChange = [this] { Edit73Change(); };
+
+    for (int i = 1; i <= 6; ++i) {
+        TEdit* budynek = Edyta(Edit(i));
+        TEdit* inwestor = Edyta(Edit(6 + i));
+        budynek->OnChange = [this, budynek, inwestor] { KopiujPoleAdresu(*budynek, *inwestor); };
+    }
+
+    for (const auto& [nazwa, domyslna] : NazwyDomyslne()) {
+        TEdit* pole = Edyta(nazwa);
+        pole->OnExit = [pole, domyslna] {
+            if (Pusty(pole->Text())) pole->SetText(domyslna);
+        };
+    }
+
+    // A field may show more than one thing (the climate zones' panel and map).
+    std::map<std::string, std::vector<Pomoc>> pomocePol;
+    for (const Pomoc& pomoc : Pomoce(*this))
+        for (const std::string& pole : pomoc.pola) pomocePol[pole].push_back(pomoc);
+    for (const auto& [nazwa, pomoce] : pomocePol) {
+        auto* pole = Kontrolka<TWinControl>(*this, nazwa);
+        pole->OnEnter = [this, pomoce] {
+            for (const Pomoc& pomoc : pomoce)
+                if (!pomoc.tylkoPodpowiedzi || Podpowiedzi1->Checked()) Pokaz(pomoc);
+        };
+        pole->OnExit = [pomoce] {
+            for (const Pomoc& pomoc : pomoce) Ukryj(pomoc);
+        };
+    }
+
+    UstawPrzeciaganie();
+}
+
+} // namespace orvik

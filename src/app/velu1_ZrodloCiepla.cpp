@@ -1,0 +1,184 @@
+// The main window's heat source: the heating mode and its cost group, the heat-production
+// presets, the fuel, the district-heating price and the local boiler house's chain of derived
+// fields, and OBLICZ's steps that fill the tab "Obliczenie Q".
+#include "app/velu1.h"
+
+#include "app/Kontrolki.h"
+#include "app/PolaFormy.h"
+#include "app/ZakladkaQ.h"
+#include "calc/CenaCieplaCieplowni.h"
+#include "calc/DaneObliczen.h"
+#include "calc/KosztyEksploatacji.h"
+#include "calc/KosztyKotlowni.h"
+#include "calc/ObliczQ.h"
+#include "calc/Paliwa.h"
+#include "calc/ProdukcjaCiepla.h"
+#include "calc/Stopniodni.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace orvik {
+
+namespace {
+
+TRadioGroup* SposobOgrzewaniaOkna(const TForm1& okno) { return Kontrolka<TRadioGroup>(okno, "RadioGroup1"); }
+
+// District heating at a lumped price: the price is the variable heat charge, every other
+// charge 0.
+void UstawCieplownie(TForm1& okno, int cenaZaGJ)
+{
+    for (std::string_view pole : PolaTaryfyCieplowni) okno.Edyta(std::string(pole))->SetText("");
+    okno.Edyta("Edit96")->SetText("");
+    SposobOgrzewaniaOkna(okno)->SetItemIndex(Cieplownia);
+    const std::string zmiennaZaCieplo(PolaTaryfyCieplowni[2]);
+    for (std::string_view pole : PolaTaryfyCieplowni)
+        if (pole != zmiennaZaCieplo) okno.Edyta(std::string(pole))->SetText("0");
+    okno.Edyta(zmiennaZaCieplo)->SetText(IntToStr(cenaZaGJ));
+    okno.Edyta("Edit96")->SetText(FormatFloat("0.00", cenaZaGJ));
+}
+
+// A local boiler house at a lumped price: no costs of its own, only the fuel and its units.
+void UstawKotlownie(TForm1& okno, int paliwo)
+{
+    TComboBox* paliwa = okno.Lista("ComboBox4");
+    paliwa->SetItemIndex(-1);
+    for (const char* pole : {"Edit100", "Edit101", "Edit114", "Edit111"}) okno.Edyta(pole)->SetText("");
+    for (const PozycjaKosztuKotlowni& koszt : PozycjeKosztowKotlowni) {
+        okno.Edyta(std::string(koszt.pole))->SetText("0");
+        okno.PoleWyboru(std::string(koszt.zmienna))->SetChecked(false);
+    }
+    okno.Edyta("Edit113")->SetText("0");
+    SposobOgrzewaniaOkna(okno)->SetItemIndex(LokalnaKotlownia);
+    paliwa->SetItemIndex(paliwo);
+    okno.ComboBox4Change();
+}
+
+} // namespace
+
+void TForm1::PodlaczZrodloCiepla()
+{
+    UtworzZakladkeQ(*TabSheet3);
+
+    SposobOgrzewaniaOkna(*this)->OnClick = [this] { RadioGroup1Click(); };
+    Lista("ComboBoxProdukcjaCiepla")->OnChange = [this] { ComboBoxProdukcjaCieplaChange(); };
+    Lista("ComboBox4")->OnChange = [this] { ComboBox4Change(); };
+
+    for (std::string_view pole : PolaTaryfyCieplowni) Edyta(std::string(pole))->OnChange = [this] { Edit89Change(); };
+    Edyta("Edit83")->OnChange = [this] { Edit89Change(); };
+    Lista("ComboBox1")->OnChange = [this] { Edit89Change(); };
+    TStringGrid* stacja = Siatka("StringGrid1");
+    stacja->OnExit = [this] { Edit89Change(); };
+    stacja->OnSetEditText = [this](int, int, const std::string&) { KomorkaStacjiZmieniona(); };
+
+    for (const char* pole : {"Edit100", "Edit101"}) Edyta(pole)->OnChange = [this] { ObliczZuzycieCiepla(); };
+    for (const char* pole : {"Edit113", "Edit114"}) Edyta(pole)->OnChange = [this] { ObliczCeneCiepla(); };
+    for (const PozycjaKosztuKotlowni& koszt : PozycjeKosztowKotlowni)
+        Edyta(std::string(koszt.pole))->OnChange = [this] { Edit102Change(); };
+    Przycisk("BitBtn19")->OnClick = [this] { ObliczZuzyciePaliwa(); };
+}
+
+void TForm1::RadioGroup1Click()
+{
+    TGroupBox* cieplownia = Ramka("GroupBoxC");
+    TGroupBox* kotlownia = Ramka("GroupBoxK");
+    const bool zCieplowni = SposobOgrzewaniaOkna(*this)->ItemIndex() == Cieplownia;
+    TGroupBox* pokazana = zCieplowni ? cieplownia : kotlownia;
+    TGroupBox* ukryta = zCieplowni ? kotlownia : cieplownia;
+    pokazana->SetVisible(true);
+    ukryta->SetVisible(false);
+}
+
+void TForm1::ComboBoxProdukcjaCieplaChange()
+{
+    const int indeks = Lista("ComboBoxProdukcjaCiepla")->ItemIndex();
+    // No item at all is treated as a boiler house without a fuel.
+    const PozycjaProdukcjiCiepla* pozycja =
+        indeks >= 0 && indeks < static_cast<int>(ProdukcjaCiepla.size()) ? &ProdukcjaCiepla[static_cast<std::size_t>(indeks)]
+                                                                          : nullptr;
+
+    // Only the user's own cost data may be edited; a lumped price fixes them.
+    const bool wlasneKoszty = pozycja && !pozycja->ryczaltowa;
+    for (TControl* grupa : std::initializer_list<TControl*>{SposobOgrzewaniaOkna(*this), Ramka("GroupBoxC"), Ramka("GroupBoxK")})
+        grupa->SetEnabled(wlasneKoszty);
+    if (wlasneKoszty) return;
+
+    if (pozycja && pozycja->sposobOgrzewania == Cieplownia) UstawCieplownie(*this, pozycja->cenaZaGJ);
+    else UstawKotlownie(*this, pozycja ? pozycja->paliwo : -1);
+}
+
+void TForm1::ComboBox4Change()
+{
+    Edyta("Edit101")->SetText("");
+    const Paliwo* paliwo = PaliwoPozycji(Lista("ComboBox4")->ItemIndex());
+    if (!paliwo) return;
+    Etykieta("Label161")->SetCaption(std::string(paliwo->jednostkaWartosci));
+    Etykieta("Label163")->SetCaption(std::string(paliwo->jednostkaZuzycia));
+    for (const char* indeksGorny : {"Label160", "Label168"}) Etykieta(indeksGorny)->SetVisible(paliwo->szescienne);
+    Edyta("Edit100")->SetText(std::string(paliwo->wartoscOpalowa));
+}
+
+void TForm1::Edit89Change()
+{
+    PolaFormy pola(*this);
+    ObliczCeneCieplowni(pola, [this] { return SprawdzDaneStacji(); });
+}
+
+bool TForm1::StacjaKompletna()
+{
+    if (Lista("ComboBox2")->Text().empty()) return false;
+    const PolaFormy pola(*this);
+    return !PierwszaBlednaKomorkaStacji(KomorkiStacjiOkna(pola));
+}
+
+void TForm1::KomorkaStacjiZmieniona()
+{
+    // Each keystroke in the grid: a grid still being typed empties the price without a message;
+    // the station check tells what is wrong when the grid is left.
+    PolaFormy pola(*this);
+    try {
+        ObliczCeneCieplowni(pola, [this] { return StacjaKompletna(); });
+    } catch (const EZeroDivide&) {
+    } catch (const EInvalidOp&) {
+    }
+}
+
+void TForm1::ObliczZuzyciePaliwa()
+{
+    PolaFormy pola(*this);
+    orvik::ObliczZuzyciePaliwa(pola);
+}
+
+void TForm1::ObliczZuzycieCiepla()
+{
+    PolaFormy pola(*this);
+    orvik::ObliczZuzycieCiepla(pola);
+}
+
+void TForm1::ObliczCeneCiepla()
+{
+    PolaFormy pola(*this);
+    orvik::ObliczCeneCiepla(pola);
+}
+
+void TForm1::Edit102Change()
+{
+    PolaFormy pola(*this);
+    SumujKosztyKotlowni(pola);
+}
+
+void TForm1::ObliczQ()
+{
+    PolaFormy pola(*this);
+    orvik::ObliczQ(pola, daneObliczen);
+}
+
+void TForm1::ObliczKosztyEksploatacji()
+{
+    PolaFormy pola(*this);
+    orvik::ObliczKosztyEksploatacji(pola, daneObliczen);
+}
+
+} // namespace orvik

@@ -1,0 +1,343 @@
+// The data-entry aids of the main window: running totals with their "błąd", the investor address
+// following the building's, default short names, drag-to-scroll, and what a field shows while it
+// has the focus, with the hints mode gating the windows it gates.
+#include "support/OknoTest.h"
+
+#include "auxiliary/helpCieplownia.h"
+#include "auxiliary/helpDach.h"
+#include "auxiliary/helpKoBio.h"
+#include "auxiliary/helpKoEnEl.h"
+#include "auxiliary/helpKoGaz.h"
+#include "auxiliary/helpKoGazP.h"
+#include "auxiliary/helpKoKoks.h"
+#include "auxiliary/helpKoOlej.h"
+#include "auxiliary/helpKoWe.h"
+#include "auxiliary/helpProcZysk.h"
+#include "auxiliary/helpSciana.h"
+#include "auxiliary/helpScianyPiwnic.h"
+#include "auxiliary/helpStrKlim.h"
+#include "auxiliary/helpStrop.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "platform/ui/Ui.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orvik::test {
+namespace {
+
+std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
+
+class PomoceWprowadzaniaTest : public OknoTest {
+protected:
+    void SetUp() override
+    {
+        OknoTest::SetUp();
+        okno = &UtworzOknoGlowne();
+        Form20 = Application->CreateForm<TForm20>();
+        Form16 = Application->CreateForm<TForm16>();
+        Form17 = Application->CreateForm<TForm17>();
+        Form18 = Application->CreateForm<TForm18>();
+        Form19 = Application->CreateForm<TForm19>();
+        Form21 = Application->CreateForm<TForm21>();
+        Form22 = Application->CreateForm<TForm22>();
+        Form23 = Application->CreateForm<TForm23>();
+        Form24 = Application->CreateForm<TForm24>();
+        Form25 = Application->CreateForm<TForm25>();
+        Form26 = Application->CreateForm<TForm26>();
+        Form27 = Application->CreateForm<TForm27>();
+        Form8 = Application->CreateForm<TForm8>();
+        Form40 = Application->CreateForm<TForm40>();
+        Form43 = Application->CreateForm<TForm43>();
+        okno->Show();
+        okno->PageControl1->SetActivePage(okno->TabSheet1);
+        Application->ProcessMessages();
+        okno->SetActiveControl(nullptr);
+    }
+
+    void TearDown() override
+    {
+        OknoTest::TearDown();
+        Form20 = nullptr, Form16 = nullptr, Form17 = nullptr, Form18 = nullptr, Form19 = nullptr, Form21 = nullptr;
+        Form22 = nullptr, Form23 = nullptr, Form24 = nullptr, Form25 = nullptr, Form26 = nullptr, Form27 = nullptr;
+        Form8 = nullptr, Form40 = nullptr, Form43 = nullptr;
+    }
+
+    TEdit* E(int numer) { return okno->Edyta(Edit(numer)); }
+
+    // The warnings shown since the last call, as "caption: text".
+    std::vector<std::string> Komunikaty()
+    {
+        std::vector<std::string> teksty;
+        for (const auto& m : services.messages->takeShown()) {
+            EXPECT_EQ(m.icon, MsgIcon::Warning);
+            teksty.push_back(m.caption + ": " + m.text);
+        }
+        return teksty;
+    }
+
+    void Wejdz(const std::string& nazwa) { dynamic_cast<TWinControl*>(okno->FindComponent(nazwa))->SetFocus(); }
+    void Wyjdz() { okno->SetActiveControl(nullptr); }
+
+    // The panels and information windows showing now.
+    std::set<std::string> Widoczne()
+    {
+        std::set<std::string> nazwy;
+        for (const char* panel : {"Panel28", "Panel47", "Panel95", "Panel207", "Panel208", "Panel520"})
+            if (okno->FindComponent(panel) && dynamic_cast<TControl*>(okno->FindComponent(panel))->Visible())
+                nazwy.insert(panel);
+        for (TForm* f : std::vector<TForm*>{Form20, Form16, Form17, Form18, Form19, Form21, Form22, Form23, Form24,
+                                            Form25, Form26, Form27, Form8, Form40, Form43})
+            if (f->Visible()) nazwy.insert(f->Name());
+        return nazwy;
+    }
+
+    TForm1* okno = nullptr;
+};
+
+TEST_F(PomoceWprowadzaniaTest, TheWallTotalFollowsEveryChangeAndShowsBladForALetter)
+{
+    E(17)->SetText("10,5");
+    E(19)->SetText("20,25");
+    EXPECT_EQ(E(33)->Text(), "30,75");
+    EXPECT_TRUE(Komunikaty().empty());
+
+    E(21)->UserType("2a");
+    EXPECT_EQ(E(33)->Text(), "błąd");
+    EXPECT_EQ(Komunikaty(), (std::vector<std::string>{"ORVIK - Błąd: Podałeś błędną wartość pola powierzchni!"}));
+    // Another wall changes: the letter is still there.
+    E(31)->SetText("1");
+    EXPECT_EQ(E(33)->Text(), "błąd");
+    EXPECT_EQ(Komunikaty().size(), 1u);
+    E(21)->UserType("2");
+    EXPECT_EQ(E(33)->Text(), "33,75");
+    E(17)->SetText("");
+    E(19)->SetText("");
+    E(21)->SetText("");
+    E(31)->SetText("");
+    EXPECT_EQ(E(33)->Text(), "0,00");
+    EXPECT_TRUE(Komunikaty().empty());
+}
+
+TEST_F(PomoceWprowadzaniaTest, TheWindowTotalAddsTheAreasOfAll32Rows)
+{
+    E(34)->SetText("1,5");   // row 1
+    E(55)->SetText("2");     // row 8
+    E(182)->SetText("0,25"); // row 9
+    E(274)->SetText("3");    // row 32
+    // U and TR are no areas.
+    E(35)->SetText("1,1");
+    E(276)->SetText("0,7");
+    EXPECT_EQ(E(58)->Text(), "6,75");
+    E(186)->SetText("x");
+    EXPECT_EQ(E(58)->Text(), "błąd");
+    EXPECT_EQ(Komunikaty(), (std::vector<std::string>{"ORVIK - Błąd: Błędna wielkość pola powierzchni!"}));
+    E(186)->SetText("");
+    EXPECT_EQ(E(58)->Text(), "6,75");
+}
+
+TEST_F(PomoceWprowadzaniaTest, TheVentilationStreamAddsTheProductsOfCompletePairs)
+{
+    // Three bathrooms at the default 50 m³/h and 300 m³ at the default one change per hour.
+    E(73)->SetText("3");
+    E(87)->SetText("300");
+    EXPECT_EQ(E(117)->Text(), "450");
+    // A count without a stream adds nothing, nor does a bad text in an incomplete pair.
+    E(76)->SetText("");
+    E(75)->SetText("2");
+    E(78)->SetText("");
+    E(77)->SetText("abc");
+    EXPECT_EQ(E(117)->Text(), "450");
+    EXPECT_TRUE(Komunikaty().empty());
+    E(78)->SetText("30");
+    EXPECT_EQ(E(117)->Text(), "błąd");
+    EXPECT_EQ(Komunikaty(), (std::vector<std::string>{"ORVIK - Błąd: Podałeś złe dane!"}));
+    E(77)->SetText("0,5");
+    // 450 + 15 + 1,5: the total is rounded to a whole number.
+    E(79)->SetText("0,1");
+    EXPECT_EQ(E(117)->Text(), "467");
+}
+
+TEST_F(PomoceWprowadzaniaTest, TheInvestorAddressFollowsEachChangeOfTheBuildingAddress)
+{
+    E(7)->SetText("Kraków");
+    E(1)->SetText("Gdańsk");
+    EXPECT_EQ(E(7)->Text(), "Gdańsk");
+    // The investor's field keeps what is typed there until the building's field changes again.
+    E(7)->UserType("Sopot");
+    E(2)->SetText("80-001");
+    EXPECT_EQ(E(7)->Text(), "Sopot");
+    for (int i = 1; i <= 6; ++i) {
+        E(i)->SetText("pole " + std::to_string(i));
+        EXPECT_EQ(E(6 + i)->Text(), "pole " + std::to_string(i)) << i;
+    }
+}
+
+TEST_F(PomoceWprowadzaniaTest, AShortNameLeftBlankGetsItsNumberBack)
+{
+    struct Nazwa {
+        int pole;
+        std::string domyslna;
+    };
+    std::vector<Nazwa> nazwy;
+    auto kolejne = [&nazwy](std::vector<int> pola) {
+        for (std::size_t i = 0; i < pola.size(); ++i) nazwy.push_back({pola[i], std::to_string(i + 1)});
+    };
+    kolejne({138, 139, 140, 141, 142, 143, 144, 145});
+    kolejne({162, 163, 164, 165});
+    kolejne({166, 167});
+    kolejne({168, 169});
+    kolejne({170, 171, 172});
+    std::vector<int> okna = {173, 174, 175, 176, 177, 178, 179, 180};
+    for (int numer = 181; numer <= 273; numer += 4) okna.push_back(numer);
+    kolejne(okna);
+    ASSERT_EQ(nazwy.size(), 51u);
+
+    for (const Nazwa& n : nazwy) {
+        for (const std::string pusty : {"", "   "}) {
+            E(n.pole)->UserType(pusty);
+            Wejdz(Edit(n.pole));
+            Wyjdz();
+            EXPECT_EQ(E(n.pole)->Text(), n.domyslna) << n.pole;
+        }
+    }
+    // Any other text stays as typed, blanks included.
+    E(140)->UserType(" A ");
+    Wejdz("Edit140");
+    Wyjdz();
+    EXPECT_EQ(E(140)->Text(), " A ");
+    // Leaving a field that is not a short name puts nothing into it.
+    E(17)->UserType("");
+    Wejdz("Edit17");
+    Wyjdz();
+    EXPECT_EQ(E(17)->Text(), "");
+}
+
+TEST_F(PomoceWprowadzaniaTest, EnteringAFieldShowsItsPanelOrWindowAndLeavingHidesIt)
+{
+    // The detailed method's groups and the boiler-house costs hold fields with aids.
+    okno->DokladnaClick();
+    okno->Ramka("GroupBox7")->SetVisible(true);
+    okno->Ramka("GroupBoxK")->SetVisible(true);
+    okno->Lista("ComboBox4")->SetItemIndex(3);
+
+    struct Przypadek {
+        std::string pole;
+        std::set<std::string> zPodpowiedziami;
+        std::set<std::string> bezPodpowiedzi;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"Edit35", {"Panel28"}, {"Panel28"}},
+        {"Edit275", {"Panel28"}, {"Panel28"}},
+        {"Edit36", {"Panel47"}, {"Panel47"}},
+        {"Edit188", {"Panel47"}, {"Panel47"}},
+        {"ComboBox1", {"Panel95", "Form20"}, {"Panel95"}},
+        {"Edit118", {"Panel207"}, {"Panel207"}},
+        {"Edit119", {"Panel208"}, {"Panel208"}},
+        {"Edit288", {"Panel520"}, {"Panel520"}},
+        {"Edit107", {"Form16"}, {}},
+        {"Edit89", {"Form24"}, {}},
+        {"Edit102", {"Form21"}, {}},
+        {"Edit18", {"Form25"}, {}},
+        {"Edit32", {"Form25"}, {}},
+        {"Edit60", {"Form26"}, {"Form26"}},
+        {"Edit153", {"Form26"}, {"Form26"}},
+        {"Edit155", {"Form27"}, {"Form27"}},
+        {"Edit70", {"Form43"}, {"Form43"}},
+        {"Edit161", {"Form43"}, {"Form43"}},
+        {"Edit277", {"Form40"}, {"Form40"}},
+        {"Edit294", {"Form40"}, {"Form40"}},
+        // Fields without an aid.
+        {"Edit17", {}, {}},
+        {"Edit62", {"Form27"}, {"Form27"}},
+        {"Edit278", {}, {}},
+    };
+    for (bool podpowiedzi : {true, false}) {
+        if (okno->Podpowiedzi1->Checked() != podpowiedzi) okno->Podpowiedzi1Click();
+        for (const Przypadek& p : przypadki) {
+            Wejdz(p.pole);
+            ASSERT_TRUE(okno->ActiveControl() && okno->ActiveControl()->Name() == p.pole) << p.pole;
+            EXPECT_EQ(Widoczne(), podpowiedzi ? p.zPodpowiedziami : p.bezPodpowiedzi) << p.pole << " " << podpowiedzi;
+            Wyjdz();
+            EXPECT_TRUE(Widoczne().empty()) << p.pole;
+        }
+    }
+}
+
+TEST_F(PomoceWprowadzaniaTest, LeavingIsNotGatedAndTheFuelWindowIsTheOneChosenWhenLeaving)
+{
+    Wejdz("Edit18");
+    okno->Podpowiedzi1Click();
+    Wyjdz();
+    EXPECT_TRUE(Widoczne().empty());
+    okno->Podpowiedzi1Click();
+
+    okno->Ramka("GroupBoxK")->SetVisible(true);
+    okno->Lista("ComboBox4")->SetItemIndex(0);
+    Wejdz("Edit102");
+    EXPECT_EQ(Widoczne(), (std::set<std::string>{"Form17"}));
+    Wyjdz();
+    okno->Lista("ComboBox4")->SetItemIndex(6);
+    Wejdz("Edit102");
+    EXPECT_EQ(Widoczne(), (std::set<std::string>{"Form8"}));
+    Wyjdz();
+    okno->Lista("ComboBox4")->SetItemIndex(-1);
+    Wejdz("Edit102");
+    EXPECT_TRUE(Widoczne().empty());
+    Wyjdz();
+}
+
+TEST_F(PomoceWprowadzaniaTest, TheCoefficientWindowIsShownAsTheMainWindows)
+{
+    okno->DokladnaClick();
+    wywolujacyPomoc = 15;
+    Wejdz("Edit294");
+    EXPECT_EQ(wywolujacyPomoc, 1);
+    EXPECT_TRUE(Form40->Visible());
+    Wyjdz();
+    EXPECT_FALSE(Form40->Visible());
+    EXPECT_EQ(wywolujacyPomoc, 1);
+}
+
+TEST_F(PomoceWprowadzaniaTest, DraggingOnTheScrollBoxScrollsByADifferentPartOf15PixelsAtEachMove)
+{
+    auto* pudlo = dynamic_cast<TScrollBox*>(okno->FindComponent("ScrollBox2"));
+    ASSERT_NE(pudlo, nullptr);
+    pudlo->SetVertScrollPosition(100);
+    ASSERT_EQ(pudlo->VertScrollPosition(), 100);
+
+    pudlo->OnMouseDown(mbLeft, ssLeft, 10, 200);
+    EXPECT_EQ(ScreenCursor(), crSizeNS);
+    const struct {
+        TShiftState stan;
+        int y;
+        int pozycja;
+    } ruchy[] = {
+        {ssLeft, 245, 103}, // 45 pixels below: 3 at each move
+        {ssLeft, 245, 106},
+        {ssLeft, 214, 106}, // less than 15 pixels
+        {ssLeft, 186, 106},
+        {ssLeft, 170, 104}, // above: back by 2
+        {0, 300, 104},      // no button held
+    };
+    for (const auto& r : ruchy) {
+        pudlo->OnMouseMove(r.stan, 10, r.y);
+        EXPECT_EQ(pudlo->VertScrollPosition(), r.pozycja) << r.y;
+    }
+    // A press of another button leaves the start point where it was.
+    pudlo->OnMouseDown(mbRight, ssRight, 10, 500);
+    pudlo->OnMouseMove(ssLeft, 10, 230);
+    EXPECT_EQ(pudlo->VertScrollPosition(), 106);
+    pudlo->OnMouseUp(mbRight, 0, 10, 230);
+    EXPECT_EQ(ScreenCursor(), crDefault);
+
+    // The framework keeps the position in its range.
+    pudlo->OnMouseDown(mbLeft, ssLeft, 10, 0);
+    pudlo->OnMouseMove(ssLeft, 10, -3000);
+    EXPECT_EQ(pudlo->VertScrollPosition(), 0);
+    pudlo->OnMouseUp(mbLeft, 0, 10, 0);
+}
+
+} // namespace
+} // namespace orvik::test
