@@ -54,6 +54,7 @@ TForm1::TForm1() : TForm("Form1")
     PolaczStacje();
     UtworzZakladkeE(*TabSheet2);
     PodlaczZrodloCiepla();
+    PodlaczOblicz();
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };

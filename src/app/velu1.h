@@ -114,8 +114,20 @@ public:
     // Whether the chosen heating mode's cost data can price an optimisation; says what is wrong
     // when not, and warns of a unit heat price below 10 or above 150 zł/GJ.
     bool SprawdzKosztyCiepla();
+    // OBLICZ (menu item Oblicz1).
+    void ObliczClick();
 
 private:
+    void PodlaczOblicz();
+    // The full run's guarded steps, from the snapshot to the success message.
+    void ObliczWyniki();
+    // A local boiler house's heat use after E: the computed one, asked first when one was typed.
+    void UstalZuzycieCiepla();
+    // The heat-cost check, then the question whether to optimise.
+    void ZaproponujOptymalizacje();
+    void ObliczTylkoOptymalizacje();
+    // Hides the four result tabs.
+    void UkryjWyniki();
     bool SprawdzKroki(const std::vector<KrokSprawdzania>& kroki);
     bool SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
                           RodzajLiczby rodzaj, int strona);

@@ -1,0 +1,144 @@
+// OBLICZ, the command that computes: it checks "Dane do obliczeń", takes the snapshot, computes E
+// and Q, settles the heat use and the costs of a local boiler house and offers the optimisation.
+// A result tab is shown only while it holds a whole run's results: a run that fails half-way
+// hides them all again.
+#include "app/Kontrolki.h"
+#include "app/ZakladkaOceny.h"
+#include "app/velu1.h"
+#include "calc/DaneObliczen.h"
+#include "calc/ProdukcjaCiepla.h"
+#include "optim/CenaCieplaOptymalizacji.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Utf8.h"
+#include "platform/services/Services.h"
+
+#include <optional>
+
+namespace orvik {
+
+namespace {
+
+// The lumped price [zł/GJ] of a local boiler house chosen in "ComboBoxProdukcjaCiepla"; none for
+// district heating and for the user's own costs.
+std::optional<int> CenaScalonaKotlowni(int pozycja)
+{
+    if (pozycja < 0 || pozycja >= static_cast<int>(ProdukcjaCiepla.size())) return std::nullopt;
+    const PozycjaProdukcjiCiepla& p = ProdukcjaCiepla[static_cast<std::size_t>(pozycja)];
+    if (!p.ryczaltowa || p.sposobOgrzewania != LokalnaKotlownia) return std::nullopt;
+    return p.cenaZaGJ;
+}
+
+// The snapshot's cost fields hold 20 characters.
+std::string PoleKosztu(const std::string& tekst) { return Utf8Left(tekst, 20); }
+
+} // namespace
+
+void TForm1::PodlaczOblicz()
+{
+    Oblicz1->OnClick = [this] { ObliczClick(); };
+    UtworzZakladkeOceny(*TabSheet19);
+}
+
+void TForm1::ObliczClick()
+{
+    PageControl1->SetActivePage(TabSheet1);
+    // A heat power the user gave for an earlier project must never price this one.
+    mocCieplnaBudynku = 0;
+    if (Tylkooptymalizacja1->Checked()) {
+        ObliczTylkoOptymalizacje();
+        return;
+    }
+    if (!SprawdzDaneObliczen()) return;
+    try {
+        ObliczWyniki();
+    } catch (const EZeroDivide&) {
+        UkryjWyniki();
+        ShowMessage(" - Obliczenia",
+                    "Wystąpiło dzielenie przez zero - nie można przeprowadzić wszystkich obliczeń. Sprawdź dane.",
+                    MsgIcon::Warning);
+    } catch (...) {
+        // Any other failure is told by the default handler in its own words; its partial
+        // results are hidden all the same.
+        UkryjWyniki();
+        throw;
+    }
+}
+
+void TForm1::ObliczWyniki()
+{
+    ZbierzDaneObliczen();
+    TabSheet2->SetTabVisible(true);
+    TabSheet3->SetTabVisible(true);
+    TabSheet19->SetTabVisible(false);
+    ObliczE();
+    ObliczQ();
+    if (Kontrolka<TRadioGroup>(*this, "RadioGroup1")->ItemIndex() == LokalnaKotlownia) UstalZuzycieCiepla();
+    ObliczKosztyEksploatacji();
+    ZaproponujOptymalizacje();
+
+    PageControl1->SetActivePage(TabSheet2);
+    Kontrolka<TScrollBox>(*this, "ScrollBox3")->SetVertScrollPosition(0);
+    Ramka("GroupBox8")->SetFocus();
+    ShowMessage(" - Obliczenia", "Wszystkie obliczenia zostały pomyślnie wykonane!", MsgIcon::Information);
+}
+
+void TForm1::UstalZuzycieCiepla()
+{
+    double wpisane = 0;
+    // A heat use the user typed is replaced only with consent; an empty one without asking.
+    if (TryStrToFloat(Edyta("Edit114")->Text(), wpisane) &&
+        ShowMessage(" - zużycie ciepła", "Czy chcesz przyjąć obliczoną wartość zużycia ciepła [GJ/rok]?",
+                    MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No)
+        return;
+
+    // Each write runs the boiler house's chain: fuel use, heat use and unit price follow.
+    Edyta("Edit114")->SetText(Edyta("Edit116")->Text());
+    ObliczZuzyciePaliwa();
+    // At a lumped price the fuel cost follows the heat use, on every run: never an old cost
+    // beside a new heat use.
+    if (const std::optional<int> cena = CenaScalonaKotlowni(Lista("ComboBoxProdukcjaCiepla")->ItemIndex())) {
+        Edyta("Edit102")->SetText(FormatFloat("0", StrToFloat(Edyta("Edit114")->Text()) * *cena));
+        PoleWyboru("CheckBox1")->SetChecked(true);
+        daneObliczen.kosztKotlowni[0] = PoleKosztu(Edyta("Edit102")->Text());
+        daneObliczen.kosztZmienny[0] = 1;
+    }
+    daneObliczen.zuzyciePaliwa = PoleKosztu(Edyta("Edit101")->Text());
+    daneObliczen.zuzycieCiepla = PoleKosztu(Edyta("Edit114")->Text());
+    daneObliczen.kosztJednostkowyKotlownia = PoleKosztu(Edyta("Edit111")->Text());
+}
+
+void TForm1::ZaproponujOptymalizacje()
+{
+    if (!SprawdzKosztyCiepla()) {
+        ShowMessage(" - Informacja", "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
+                    MsgIcon::Warning);
+        return;
+    }
+    if (ShowMessage(" - Optymalizacja?", "Czy chcesz przeprowadzić optymalizację przegród budynku?", MsgIcon::Question,
+                    MsgButtons::YesNo) == MsgResult::Yes)
+        return; // the optimisation window and the optimisation are not there yet
+    TabSheet4->SetTabVisible(false);
+    // The mark of a project without an assessment.
+    Etykieta("Label673")->SetCaption("Ewz");
+}
+
+void TForm1::ObliczTylkoOptymalizacje()
+{
+    if (CenaScalonaKotlowni(Lista("ComboBoxProdukcjaCiepla")->ItemIndex())) {
+        ShowMessage(" - Optymalizacja",
+                    "W trybie \"Tylko optymalizacja\" nie można korzystać ze scalonej ceny produkcji ciepła z kotłowni lokalnej.",
+                    MsgIcon::Error);
+        return;
+    }
+    if (!SprawdzDanePrzegrod() || !SprawdzKosztyCiepla()) return;
+    // The optimisation window and the optimisation are not there yet: the run ends with the snapshot.
+    ZbierzDaneObliczen();
+}
+
+void TForm1::UkryjWyniki()
+{
+    for (TTabSheet* wyniki : {TabSheet19, TabSheet4, TabSheet2, TabSheet3}) wyniki->SetTabVisible(false);
+}
+
+} // namespace orvik

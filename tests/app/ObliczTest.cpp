@@ -1,0 +1,365 @@
+// OBLICZ on a small building: what it computes and shows, the heat use of a local boiler house,
+// the optimisation offer, and how a run that cannot finish leaves the result tabs.
+//
+// The building (simplified method): 1 flat, 4 occupants, 100 m², V 250 m³, tw 20 °C, tz -20 °C;
+// a station of six months at 0 °C and 30 days (Sd 3600); wall 100 m² U 0,3; window row 1 (S)
+// 10 m² U 2,0 TR 0,7; roof 100 m² U 0,2 under an attic at -10 °C; basement ceiling 100 m² U 0,4
+// at 5 °C; a bathroom (50 m³/h) and a kitchen (70 m³/h); 200 m³ of rooms used over 12 h a day.
+//   Qt = 0,36·30 + 0,36·20 + 0,36·20 + 0,252·40 = 10,8 + 7,2 + 7,2 + 10,1 (shown) = 35,3
+//   Qv = 0,1368·120 = 16,4; Qs = 0,00216·0,7·10·350 = 5,3; Qi = (275 + 4·80)·0,01908 = 11,4
+//   Qh = 35,3 + 16,4 - 0,9·(5,3 + 11,4) = 36,67, shown 36,7; E = 36,7 / 250 / 0,0036 = 40,78
+#include "support/OknoTest.h"
+
+#include "app/Kontrolki.h"
+#include "calc/DaneObliczen.h"
+#include "optim/CenaCieplaOptymalizacji.h"
+#include "platform/base/Errors.h"
+#include "platform/ui/Ui.h"
+
+namespace orvik::test {
+namespace {
+
+const std::string Sukces = "Wszystkie obliczenia zostały pomyślnie wykonane!";
+const std::string PytanieOptymalizacja = "Czy chcesz przeprowadzić optymalizację przegród budynku?";
+const std::string PytanieZuzycie = "Czy chcesz przyjąć obliczoną wartość zużycia ciepła [GJ/rok]?";
+const std::string DzieleniePrzezZero =
+    "Wystąpiło dzielenie przez zero - nie można przeprowadzić wszystkich obliczeń. Sprawdź dane.";
+
+class ObliczTest : public OknoTest {
+protected:
+    TForm1& Okno()
+    {
+        TForm1& okno = UtworzOknoGlowne();
+        okno.Show();
+        const std::pair<const char*, const char*> pola[] = {
+            {"Edit13", "1"},   {"Edit14", "4"},    {"Edit15", "100"},  {"Edit16", "250"},  {"Edit83", "20"},
+            {"Edit17", "100"}, {"Edit18", "0,3"},  {"Edit34", "10"},   {"Edit35", "2,0"},  {"Edit36", "0,7"},
+            {"Edit118", "-10"}, {"Edit119", "5"},  {"Edit59", "100"},  {"Edit60", "0,2"},  {"Edit61", "100"},
+            {"Edit62", "0,4"}, {"Edit73", "1"},    {"Edit75", "1"},    {"Edit82", "200"},
+        };
+        for (const auto& [nazwa, tekst] : pola) okno.Edyta(nazwa)->SetText(tekst);
+        okno.Lista("ComboBox1")->SetText("-20");
+        okno.Lista("ComboBox2")->SetText("Testowa");
+        for (int m = 0; m < 12; ++m) {
+            const bool sezon = m < 3 || m > 8;
+            okno.Siatka("StringGrid1")->SetCells(m, 0, "0,0");
+            okno.Siatka("StringGrid1")->SetCells(m, 1, sezon ? "30" : "0");
+        }
+        return okno;
+    }
+
+    static void Produkcja(TForm1& okno, int pozycja)
+    {
+        okno.Lista("ComboBoxProdukcjaCiepla")->SetItemIndex(pozycja);
+        okno.ComboBoxProdukcjaCieplaChange();
+    }
+
+    // District heating at a tariff whose unit price is 45,56 zł/GJ.
+    static void Cieplownia(TForm1& okno)
+    {
+        for (const auto& [nazwa, tekst] :
+             {std::pair{"Edit89", "3600"}, {"Edit90", "0"}, {"Edit91", "40"}, {"Edit92", "0"}, {"Edit93", "0"}})
+            okno.Edyta(nazwa)->SetText(tekst);
+    }
+
+    // A gas-fired boiler house of the user's own costs: 1000 m³ of gas are 36,00 GJ, and a fuel
+    // cost of 1800 zł makes 50,00 zł/GJ.
+    static void Kotlownia(TForm1& okno)
+    {
+        Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(1);
+        okno.Lista("ComboBox4")->SetItemIndex(0);
+        okno.ComboBox4Change();
+        okno.Edyta("Edit101")->SetText("1000");
+        for (const char* pole : {"Edit103", "Edit104", "Edit105", "Edit106", "Edit99", "Edit112"}) okno.Edyta(pole)->SetText("0");
+        okno.Edyta("Edit102")->SetText("1800");
+    }
+
+    // Runs OBLICZ answering its message boxes in turn (by default: no optimisation, then OK);
+    // the texts of the boxes shown.
+    std::vector<std::string> Oblicz(TForm1& okno, std::initializer_list<MsgResult> odpowiedzi = {MsgResult::No, MsgResult::Ok})
+    {
+        services.messages->takeShown();
+        for (MsgResult odpowiedz : odpowiedzi) services.messages->queueAnswer(odpowiedz);
+        okno.ObliczClick();
+        return Teksty();
+    }
+
+    std::vector<std::string> Teksty()
+    {
+        std::vector<std::string> teksty;
+        for (const auto& m : services.messages->takeShown()) teksty.push_back(m.text);
+        return teksty;
+    }
+
+    static std::vector<bool> Zakladki(const TForm1& okno)
+    {
+        return {okno.TabSheet2->TabVisible(), okno.TabSheet3->TabVisible(), okno.TabSheet4->TabVisible(),
+                okno.TabSheet19->TabVisible()};
+    }
+
+    static std::string Tekst(const TForm1& okno, const char* nazwa) { return okno.Edyta(nazwa)->Text(); }
+};
+
+TEST_F(ObliczTest, AFullRunShowsEAndQAndEndsOnTheTopOfObliczenieE)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);  // gas-fired boiler house at 47 zł/GJ
+    okno.TabSheet4->SetTabVisible(true);
+    okno.Etykieta("Label673")->SetCaption("3,21");
+
+    EXPECT_EQ(Oblicz(okno), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
+    EXPECT_EQ(Tekst(okno, "Edit84"), "35,3");
+    EXPECT_EQ(Tekst(okno, "Edit116"), "36,7");
+    EXPECT_EQ(Tekst(okno, "Edit97"), "40,78");
+    EXPECT_EQ(okno.Etykieta("Label78")->Caption(), "Wymagania prawne nie są spełnione!");
+    EXPECT_EQ(Tekst(okno, "Edit85"), "3,8");
+    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "1725");
+    EXPECT_EQ(okno.Etykieta("LabelMiesieczneKoszty")->Caption(), "1,4");
+
+    // Declining the optimisation hides its tab and marks the project as not assessed.
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(okno.Etykieta("Label673")->Caption(), "Ewz");
+    EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet2);
+    EXPECT_EQ(okno.ActiveControl(), okno.Ramka("GroupBox8"));
+    EXPECT_EQ(Kontrolka<TScrollBox>(okno, "ScrollBox3")->VertScrollPosition(), 0);
+}
+
+TEST_F(ObliczTest, ALumpedPriceWithNoHeatUseTakesQhAndPricesTheFuelAtTheHeatUseAsTheFieldReads)
+{
+    struct Przypadek {
+        int pozycja;
+        const char *paliwo, *cieplo, *kosztPaliwa, *cena;
+    };
+    const Przypadek przypadki[] = {
+        // 36,7 / 0,036 = 1019,444 m³, which is 36,70 GJ again; 36,70 · 47 = 1724,9.
+        {0, "1019,444", "36,70", "1725", "47,00"},
+        // 36,7 / 42 = 0,874 t, which is 36,708 GJ, shown 36,71; 36,71 · 74 = 2716,54, not 36,7 · 74.
+        {1, "0,874", "36,71", "2717", "74,01"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.pozycja);
+        TForm1& okno = Okno();
+        Produkcja(okno, p.pozycja);
+        ASSERT_EQ(Tekst(okno, "Edit114"), "");
+
+        EXPECT_EQ(Oblicz(okno), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
+        EXPECT_EQ(Tekst(okno, "Edit101"), p.paliwo);
+        EXPECT_EQ(Tekst(okno, "Edit114"), p.cieplo);
+        EXPECT_EQ(Tekst(okno, "Edit102"), p.kosztPaliwa);
+        EXPECT_TRUE(okno.PoleWyboru("CheckBox1")->Checked());
+        EXPECT_EQ(Tekst(okno, "Edit111"), p.cena);
+        EXPECT_EQ(daneObliczen.zuzyciePaliwa, p.paliwo);
+        EXPECT_EQ(daneObliczen.zuzycieCiepla, p.cieplo);
+        EXPECT_EQ(daneObliczen.kosztKotlowni[0], p.kosztPaliwa);
+        EXPECT_EQ(daneObliczen.kosztZmienny[0], 1);
+        EXPECT_EQ(daneObliczen.kosztJednostkowyKotlownia, p.cena);
+        Application->DestroyForms();
+    }
+}
+
+TEST_F(ObliczTest, ATypedHeatUseIsReplacedOnlyAfterYes)
+{
+    TForm1& okno = Okno();
+    Kotlownia(okno);
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::No, MsgResult::Ok}),
+              (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
+    EXPECT_EQ(Tekst(okno, "Edit114"), "36,00");
+    EXPECT_EQ(daneObliczen.zuzycieCiepla, "36,00");
+    // Qh 36,7 GJ at 50,00 zł/GJ.
+    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "1835");
+    EXPECT_EQ(Tekst(okno, "Edit102"), "1800");
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::No, MsgResult::Ok}),
+              (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
+    // 36,7 / 0,036 = 1019,444 m³ = 36,70 GJ; 1800 / 36,70 = 49,05 zł/GJ.
+    EXPECT_EQ(Tekst(okno, "Edit114"), "36,70");
+    EXPECT_EQ(daneObliczen.zuzycieCiepla, "36,70");
+    EXPECT_EQ(daneObliczen.kosztJednostkowyKotlownia, "49,05");
+    EXPECT_EQ(Tekst(okno, "Edit102"), "1800");  // the user's own fuel cost stays
+}
+
+TEST_F(ObliczTest, ASecondRunAtALumpedPriceRepricesTheFuelForTheNewHeatUse)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    Oblicz(okno);
+    ASSERT_EQ(Tekst(okno, "Edit102"), "1725");
+
+    // Wall U 0,5: Qt = 18,0 + 7,2 + 7,2 + 10,1 = 42,5; Qh = 42,5 + 16,4 - 15,03 = 43,87, shown 43,9.
+    okno.Edyta("Edit18")->SetText("0,5");
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::No, MsgResult::Ok}),
+              (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
+    // 43,9 / 0,036 = 1219,444 m³ = 43,90 GJ; 43,90 · 47 = 2063,3.
+    EXPECT_EQ(Tekst(okno, "Edit114"), "43,90");
+    EXPECT_EQ(Tekst(okno, "Edit102"), "2063");
+    EXPECT_EQ(daneObliczen.kosztKotlowni[0], "2063");
+    EXPECT_EQ(Tekst(okno, "Edit111"), "46,99");
+    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "2063");
+}
+
+TEST_F(ObliczTest, DistrictHeatingAsksNothingAboutTheHeatUse)
+{
+    TForm1& okno = Okno();
+    Cieplownia(okno);
+    okno.Edyta("Edit114")->SetText("12");
+    ASSERT_EQ(Tekst(okno, "Edit96"), "45,56");
+
+    EXPECT_EQ(Oblicz(okno), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
+    EXPECT_EQ(Tekst(okno, "Edit114"), "12");
+    // 36,7 · 45,56 = 1672,05; per month and m² 1,39.
+    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "1672");
+    EXPECT_EQ(okno.Etykieta("LabelMiesieczneKoszty")->Caption(), "1,4");
+}
+
+TEST_F(ObliczTest, AVeryHighUnitPriceIsPointedOutBeforeTheQuestion)
+{
+    TForm1& okno = Okno();
+    Cieplownia(okno);
+    okno.Edyta("Edit91")->SetText("400");  // 405,56 zł/GJ
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok, MsgResult::No, MsgResult::Ok}), (std::vector<std::string>{"Jednostkowa cena ciepła jest bardzo wysoka!",
+                                                      PytanieOptymalizacja, Sukces}));
+}
+
+TEST_F(ObliczTest, NoUnitPriceForTheCostsIsAFailureThatHidesTheResults)
+{
+    TForm1& okno = Okno();
+    Cieplownia(okno);
+    okno.Edyta("Edit93")->SetText("");
+    ASSERT_EQ(Tekst(okno, "Edit96"), "");
+    okno.TabSheet4->SetTabVisible(true);
+
+    EXPECT_THROW(Oblicz(okno), EConvertError);
+    // E and Q were written, but no tab offers a run that did not finish.
+    EXPECT_EQ(Tekst(okno, "Edit97"), "40,78");
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered)
+{
+    TForm1& okno = Okno();
+    Kotlownia(okno);
+    okno.Edyta("Edit105")->SetText("abc");  // the sum reads "błąd", the unit price stays
+    okno.Edyta("Edit111")->SetText("50,00");
+    okno.TabSheet4->SetTabVisible(true);
+    okno.TabSheet19->SetTabVisible(true);
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::Ok, MsgResult::Ok, MsgResult::Ok}),
+              (std::vector<std::string>{PytanieZuzycie, "Błąd - koszty produkcji ciepła - lokalna kotłownia!",
+                                        "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
+                                        Sukces}));
+    // The optimisation tab keeps what it showed; the assessment is hidden by every run.
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, true, false}));
+}
+
+TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    okno.Edyta("Edit16")->SetText("0");
+    for (TTabSheet* t : {okno.TabSheet2, okno.TabSheet3, okno.TabSheet4, okno.TabSheet19}) t->SetTabVisible(true);
+
+    services.messages->takeShown();
+    okno.ObliczClick();
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "ORVIK - Obliczenia");
+    EXPECT_EQ(shown[0].text, DzieleniePrzezZero);
+    EXPECT_EQ(shown[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
+}
+
+TEST_F(ObliczTest, AnyOtherFailureAfterTheTabsWereShownHidesThemAndReachesTheDefaultHandler)
+{
+    // Nothing to divide: A/V is 0/0.
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    for (const char* pole : {"Edit16", "Edit17", "Edit34", "Edit59", "Edit61"}) okno.Edyta(pole)->SetText("0");
+    for (TTabSheet* t : {okno.TabSheet2, okno.TabSheet3}) t->SetTabVisible(true);
+    services.messages->takeShown();
+    EXPECT_THROW(okno.ObliczClick(), EInvalidOp);
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+
+    // From the menu, the default handler tells it.
+    okno.Oblicz1->UserClick();
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, EInvalidOp().what());
+    EXPECT_EQ(shown[0].icon, MsgIcon::Error);
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(ObliczTest, BadInputStopsOnTheValidatorsFieldBeforeAnythingIsComputed)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    okno.PageControl1->SetActivePage(okno.TabSheet0);
+    okno.Edyta("Edit83")->SetText("20,5");
+    daneObliczen = {};
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}), (std::vector<std::string>{
+                                "Wartość podana w polu \"Obliczeniowa temperatura WEWNĘTRZNA\" jest błędna."}));
+    EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
+    EXPECT_EQ(okno.ActiveControl(), okno.Edyta("Edit83"));
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(daneObliczen.kubaturaOgrzewana, "");
+}
+
+TEST_F(ObliczTest, EveryRunForgetsTheHeatPowerGivenBefore)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    mocCieplnaBudynku = 120;
+    Oblicz(okno);
+    EXPECT_EQ(mocCieplnaBudynku, 0.0f);
+
+    mocCieplnaBudynku = 120;
+    okno.Tylkooptymalizacja1Click();
+    Produkcja(okno, 8);
+    Cieplownia(okno);
+    Oblicz(okno, {});
+    EXPECT_EQ(mocCieplnaBudynku, 0.0f);
+}
+
+TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherENorQ)
+{
+    struct Przypadek {
+        int pozycja;
+        int sposob;  // the heating mode set afterwards
+        bool odmowa;
+    };
+    const Przypadek przypadki[] = {{0, 1, true}, {6, 1, true}, {3, 0, true}, {7, 0, false}, {8, 0, false}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.pozycja);
+        TForm1& okno = Okno();
+        okno.Tylkooptymalizacja1Click();
+        Produkcja(okno, p.pozycja);
+        if (p.pozycja == 8) Cieplownia(okno);
+        Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(p.sposob);
+        okno.PageControl1->SetActivePage(okno.TabSheet0);
+        okno.Edyta("Edit17")->SetText("");
+        daneObliczen = {};
+
+        const auto teksty = p.odmowa ? Oblicz(okno, {MsgResult::Ok}) : Oblicz(okno, {});
+        EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
+        EXPECT_EQ(Tekst(okno, "Edit97"), "");
+        EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+        if (p.odmowa) {
+            const std::vector<std::string> odmowa = {
+                "W trybie \"Tylko optymalizacja\" nie można korzystać ze scalonej ceny produkcji ciepła z kotłowni lokalnej."};
+            EXPECT_EQ(teksty, odmowa);
+            EXPECT_EQ(Tekst(okno, "Edit17"), "");
+            EXPECT_EQ(daneObliczen.kubaturaOgrzewana, "");
+        } else {
+            // The partitions' check has filled the empty area; the snapshot is taken.
+            EXPECT_TRUE(teksty.empty());
+            EXPECT_EQ(Tekst(okno, "Edit17"), "1");
+            EXPECT_EQ(daneObliczen.scianaZewnPole[0], "1");
+        }
+        Application->DestroyForms();
+    }
+}
+
+} // namespace
+} // namespace orvik::test
