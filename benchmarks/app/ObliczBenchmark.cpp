@@ -1,0 +1,81 @@
+// One whole OBLICZ run on the main window, on the small building of the OBLICZ scenarios
+// (tests/scenarios/oblicz_*.script): validation, snapshot, E, Q, the heat use and the lumped fuel
+// cost of a gas-fired boiler house, the costs, the heat-cost check, the optimisation declined.
+// Each timed run is a repeated one, so it also answers the heat-use question.
+#include "app/Program.h"
+#include "app/velu1.h"
+#include "platform/services/ScriptedServices.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Ui.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using namespace orvik;
+
+TForm1& Okno(bool dokladna)
+{
+    static int argc = 1;
+    static char nazwa[] = "app_benchmarks";
+    static char* argv[] = {nazwa, nullptr};
+    static TApplication* aplikacja = [] {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        const auto folder = std::filesystem::temp_directory_path() / ("orvik-benchmark-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "wysylane");
+        ::setenv("ORVIK_DATA_DIR", (folder / "dane").c_str(), 1);
+        ::setenv("ORVIK_SHIPPED_DATA", (folder / "wysylane").c_str(), 1);
+        return new TApplication(argc, argv);
+    }();
+    (void)aplikacja;
+    Application->DestroyForms();
+    InstallScriptedServices();
+    Form1 = Application->CreateForm<TForm1>();
+    TForm1& okno = *Form1;
+    okno.Show();
+    const std::pair<const char*, const char*> pola[] = {
+        {"Edit13", "1"},    {"Edit14", "4"},   {"Edit15", "100"}, {"Edit16", "250"}, {"Edit83", "20"},
+        {"Edit17", "100"},  {"Edit18", "0,3"}, {"Edit34", "10"},  {"Edit35", "2,0"}, {"Edit36", "0,7"},
+        {"Edit118", "-10"}, {"Edit119", "5"},  {"Edit59", "100"}, {"Edit60", "0,2"}, {"Edit61", "100"},
+        {"Edit62", "0,4"},  {"Edit73", "1"},   {"Edit75", "1"},   {"Edit82", "200"}, {"Edit277", "1"},
+        {"Edit294", "1"},   {"Edit278", "1"},  {"Edit286", "1"},
+    };
+    for (const auto& [pole, tekst] : pola) okno.Edyta(pole)->SetText(tekst);
+    okno.Lista("ComboBox1")->SetText("-20");
+    okno.Lista("ComboBox2")->SetText("Testowa");
+    for (int m = 0; m < 12; ++m) {
+        okno.Siatka("StringGrid1")->SetCells(m, 0, "0,0");
+        okno.Siatka("StringGrid1")->SetCells(m, 1, m < 3 || m > 8 ? "30" : "0");
+    }
+    if (dokladna) okno.DokladnaClick();
+    okno.Lista("ComboBoxProdukcjaCiepla")->SetItemIndex(0);
+    okno.ComboBoxProdukcjaCieplaChange();
+    return okno;
+}
+
+void Oblicz(TForm1& okno, ScriptedMessageService& komunikaty, bool pytanieOZuzycie)
+{
+    if (pytanieOZuzycie) komunikaty.queueAnswer(MsgResult::Yes);
+    komunikaty.queueAnswer(MsgResult::No);
+    komunikaty.queueAnswer(MsgResult::Ok);
+    okno.ObliczClick();
+}
+
+void BM_Oblicz(benchmark::State& state)
+{
+    const bool dokladna = state.range(0) != 0;
+    TForm1& okno = Okno(dokladna);
+    auto& komunikaty = dynamic_cast<ScriptedMessageService&>(Services::messages());
+    Oblicz(okno, komunikaty, false);  // fills the heat use: every later run asks about it
+    for (auto _ : state) Oblicz(okno, komunikaty, true);
+    if (komunikaty.takeShown().back().text != "Wszystkie obliczenia zostały pomyślnie wykonane!")
+        state.SkipWithError("OBLICZ did not finish");
+    state.SetLabel(dokladna ? "detailed method" : "simplified method");
+}
+BENCHMARK(BM_Oblicz)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
