@@ -4,6 +4,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 
+#include <cmath>
 #include <string>
 
 namespace orvik {
@@ -16,6 +17,14 @@ bool DwieLiczby(const std::string& a, const std::string& b, double& x, double& y
     return !a.empty() && !b.empty() && TryStrToFloat(a, x) && TryStrToFloat(b, y);
 }
 
+// The value as the field shows it, or empty when it does not fit a 32-bit float: a field never
+// shows "INF".
+std::string TekstLiczby(const char* wzorzec, double wartosc)
+{
+    const float pojedyncza = Single(wartosc);
+    return std::isfinite(pojedyncza) ? FormatFloat(wzorzec, pojedyncza) : std::string();
+}
+
 } // namespace
 
 void ObliczZuzyciePaliwa(PolaOkna& pola)
@@ -25,7 +34,9 @@ void ObliczZuzyciePaliwa(PolaOkna& pola)
         pola.ustawTekst("Edit101", "");
         return;
     }
-    pola.ustawTekst("Edit101", FormatFloat("0.000", Single(Divide(cieplo, wartoscOpalowa))));
+    // A zero calorific value leaves the fuel use as it was; 0/0 reaches the caller.
+    if (wartoscOpalowa == 0 && cieplo != 0) return;
+    pola.ustawTekst("Edit101", TekstLiczby("0.000", Divide(cieplo, wartoscOpalowa)));
 }
 
 void ObliczZuzycieCiepla(PolaOkna& pola)
@@ -35,7 +46,7 @@ void ObliczZuzycieCiepla(PolaOkna& pola)
         pola.ustawTekst("Edit114", "");
         return;
     }
-    pola.ustawTekst("Edit114", FormatFloat("0.00", Single(wartoscOpalowa * paliwo)));
+    pola.ustawTekst("Edit114", TekstLiczby("0.00", wartoscOpalowa * paliwo));
 }
 
 void ObliczCeneCiepla(PolaOkna& pola)
@@ -44,7 +55,7 @@ void ObliczCeneCiepla(PolaOkna& pola)
     double koszty = 0, cieplo = 0;
     if (DwieLiczby(pola.tekst("Edit113"), pola.tekst("Edit114"), koszty, cieplo)) {
         try {
-            cena = FormatFloat("0.00", Single(Divide(koszty, cieplo)));
+            cena = TekstLiczby("0.00", Divide(koszty, cieplo));
         } catch (const EZeroDivide&) {
         } catch (const EInvalidOp&) {
         }

@@ -45,8 +45,9 @@ double MocCieplnaDoCeny(const PolaOkna& okno)
         ShowMessage(" - optymalizacja", "Bez mocy cieplnej nie można przeprowadzić optymalizacji!", MsgIcon::Error);
         return 0;
     }
+    // Every partition of the run prices with the same power: the one kept.
     mocCieplnaBudynku = Single(moc);
-    return moc;
+    return mocCieplnaBudynku;
 }
 
 float ObliczCzescStalaCeny(const PolaOkna& okno, const TDaneObliczen& dane)

@@ -98,15 +98,28 @@ TEST(KosztyKotlowni, EmptyOrBadInputsEmptyTheDerivedField)
     }
 }
 
-TEST(KosztyKotlowni, ZeroCalorificValueRaisesAndKeepsTheFuelUse)
+TEST(KosztyKotlowni, ZeroCalorificValueKeepsTheFuelUse)
 {
     PolaWPamieci pola;
     pola.teksty = {{"Edit114", "100"}, {"Edit100", "0"}, {"Edit101", "7,000"}};
-    EXPECT_THROW(ObliczZuzyciePaliwa(pola), EZeroDivide);
+    ObliczZuzyciePaliwa(pola);
     EXPECT_EQ(pola.tekst("Edit101"), "7,000");
     pola.teksty["Edit114"] = "0";
     EXPECT_THROW(ObliczZuzyciePaliwa(pola), EInvalidOp);
     EXPECT_EQ(pola.tekst("Edit101"), "7,000");
+}
+
+TEST(KosztyKotlowni, AResultBeyondSinglePrecisionIsEmptiedNotShownAsInf)
+{
+    PolaWPamieci pola;
+    pola.teksty = {{"Edit113", "1e30"}, {"Edit114", "1e-20"}, {"Edit100", "1e30"}, {"Edit101", "1e30"}, {"Edit111", "1"}};
+    ObliczCeneCiepla(pola);
+    EXPECT_EQ(pola.tekst("Edit111"), "");
+    ObliczZuzycieCiepla(pola);
+    EXPECT_EQ(pola.tekst("Edit114"), "");
+    pola.teksty = {{"Edit114", "1e30"}, {"Edit100", "1e-20"}, {"Edit101", "7,000"}};
+    ObliczZuzyciePaliwa(pola);
+    EXPECT_EQ(pola.tekst("Edit101"), "");
 }
 
 TEST(KosztyKotlowni, UnitPriceOverZeroHeatUseIsEmptied)
