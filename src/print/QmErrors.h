@@ -31,4 +31,17 @@ void ShowQmMessage(std::string_view text);
 // A plain box with an OK button: senderClassName + " Error!", an empty line, then the text.
 void ShowQmError(std::string_view senderClassName, std::string_view message);
 
+// The barrier of the library's widgets: an exception that leaves a user's event handler (or the
+// library's own reaction to the event) is shown in a box and never unwinds into Qt.
+void ShowQmException() noexcept;
+template <typename F>
+void QmGuarded(F&& f) noexcept
+{
+    try {
+        f();
+    } catch (...) {
+        ShowQmException();
+    }
+}
+
 } // namespace orvik

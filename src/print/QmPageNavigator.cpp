@@ -1,4 +1,5 @@
 #include "print/QmPageNavigator.h"
+#include "print/QmErrors.h"
 
 #include "print/QmNavigatorGlyphs.h"
 
@@ -149,8 +150,10 @@ void TQmPageNavigator::applyHints()
 void TQmPageNavigator::Click(TQmNavigateBtn kind)
 {
     if (!preview_) return;
-    act(*preview_, kind);
-    if (OnClickButton) OnClickButton(*this, kind);
+    QmGuarded([&] {
+        act(*preview_, kind);
+        if (OnClickButton) OnClickButton(*this, kind);
+    });
 }
 
 void TQmPageNavigator::Loaded()

@@ -1,4 +1,5 @@
 #include "print/QmPaperImage.h"
+#include "print/QmErrors.h"
 
 #include "print/QmConst.h"
 #include "print/QmDrawTarget.h"
@@ -231,25 +232,31 @@ void TQmPaperImage::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     PagePoint(at.x(), at.y(), mousePoint_);
-    if (OnMouseDown) OnMouseDown(*event);
-    if (OnPageMouseDown) OnPageMouseDown(event->button(), event->modifiers(), mousePoint_);
+    QmGuarded([&] {
+        if (OnMouseDown) OnMouseDown(*event);
+        if (OnPageMouseDown) OnPageMouseDown(event->button(), event->modifiers(), mousePoint_);
+    });
 }
 
 void TQmPaperImage::mouseMoveEvent(QMouseEvent* event)
 {
     if (IsPaintUpdating()) return;
-    if (OnMouseMove) OnMouseMove(*event);
-    const QPoint at = event->position().toPoint();
-    PagePoint(at.x(), at.y(), mousePoint_);
-    if (OnPageMouseMove) OnPageMouseMove(event->modifiers(), mousePoint_);
+    QmGuarded([&] {
+        if (OnMouseMove) OnMouseMove(*event);
+        const QPoint at = event->position().toPoint();
+        PagePoint(at.x(), at.y(), mousePoint_);
+        if (OnPageMouseMove) OnPageMouseMove(event->modifiers(), mousePoint_);
+    });
 }
 
 void TQmPaperImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (OnMouseUp) OnMouseUp(*event);
-    const QPoint at = event->position().toPoint();
-    PagePoint(at.x(), at.y(), mousePoint_);
-    if (OnPageMouseUp) OnPageMouseUp(event->button(), event->modifiers(), mousePoint_);
+    QmGuarded([&] {
+        if (OnMouseUp) OnMouseUp(*event);
+        const QPoint at = event->position().toPoint();
+        PagePoint(at.x(), at.y(), mousePoint_);
+        if (OnPageMouseUp) OnPageMouseUp(event->button(), event->modifiers(), mousePoint_);
+    });
 }
 
 void TQmPaperImage::acceptDrag(QDropEvent& event)

@@ -1,4 +1,5 @@
 #include "print/QmPreview.h"
+#include "print/QmErrors.h"
 
 #include "print/QmCanvas.h"
 #include "print/QmConst.h"
@@ -408,9 +409,11 @@ void TQmPreview::wheelEvent(QWheelEvent* event)
 {
     const int delta = event->angleDelta().y();
     if (QScrollBar* bar = targetBar()) bar->setValue(bar->value() + (delta > 0 ? -1 : 1) * bar->singleStep());
-    if (OnMouseWheel) OnMouseWheel(*this, delta);
-    if (delta > 0 && OnMouseWheelUp) OnMouseWheelUp(*this, delta);
-    if (delta < 0 && OnMouseWheelDown) OnMouseWheelDown(*this, delta);
+    QmGuarded([&] {
+        if (OnMouseWheel) OnMouseWheel(*this, delta);
+        if (delta > 0 && OnMouseWheelUp) OnMouseWheelUp(*this, delta);
+        if (delta < 0 && OnMouseWheelDown) OnMouseWheelDown(*this, delta);
+    });
     event->accept();
 }
 

@@ -9,20 +9,24 @@ namespace orvik {
 namespace {
 
 // Refuses a keystroke that would make the text longer than the limit; shortening a longer text
-// written by code stays possible.
+// written by code stays possible. The edit already holds the candidate text while it asks, so
+// the length to compare with is the one last accepted.
 class LengthLimit : public QValidator {
 public:
-    LengthLimit(QLineEdit* edit, const int& maxLength) : QValidator(edit), edit_(edit), maxLength_(maxLength) {}
+    LengthLimit(QLineEdit* edit, const int& maxLength) : QValidator(edit), maxLength_(maxLength)
+    {
+        QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text.size(); });
+    }
 
     State validate(QString& input, int& /*pos*/) const override
     {
-        const bool tooLong = maxLength_ > 0 && input.size() > maxLength_ && input.size() > edit_->text().size();
+        const bool tooLong = maxLength_ > 0 && input.size() > maxLength_ && input.size() > accepted_;
         return tooLong ? Invalid : Acceptable;
     }
 
 private:
-    QLineEdit* edit_;
     const int& maxLength_;
+    qsizetype accepted_ = 0;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/ScrollBox.h"
 
+#include "platform/ui/Guard.h"
+
 #include "platform/ui/EventHook.h"
 
 #include <QEvent>
@@ -94,14 +96,14 @@ bool TScrollBox::MouseEvent(QEvent* event)
     const TShiftState shift = ToShiftState(mouse->buttons());
     TMouseButton button = mbLeft;
     if (type == QEvent::MouseMove) {
-        if (OnMouseMove) OnMouseMove(shift, p.x(), p.y());
+        if (OnMouseMove) Guarded([&] { OnMouseMove(shift, p.x(), p.y()); });
     } else if (ToMouseButton(mouse->button(), button)) {
         if (press) {
             pressedHere_ = true;
-            if (OnMouseDown) OnMouseDown(button, shift, p.x(), p.y());
+            if (OnMouseDown) Guarded([&] { OnMouseDown(button, shift, p.x(), p.y()); });
         } else {
             if (mouse->buttons() == Qt::NoButton) pressedHere_ = false;
-            if (OnMouseUp) OnMouseUp(button, shift, p.x(), p.y());
+            if (OnMouseUp) Guarded([&] { OnMouseUp(button, shift, p.x(), p.y()); });
         }
     }
     event->accept();

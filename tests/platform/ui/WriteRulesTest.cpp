@@ -4,6 +4,9 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiErrors.h"
 
+#include <QLineEdit>
+#include <QTest>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -206,6 +209,23 @@ TEST_F(WriteRulesTest, MaxLengthLimitsTypingButNotCode)
     form->Edit1->UserType("x");
     EXPECT_EQ(form->Edit1->Text(), "opis dłuższy niż dziesięć znaków");
     EXPECT_TRUE(form->fired.empty());
+}
+
+// Real keystrokes, one by one, stop at the limit; deleting from a longer text written by code works.
+TEST_F(WriteRulesTest, MaxLengthStopsRealKeystrokes)
+{
+    auto* form = Application->CreateForm<RulesForm>();
+    form->Show();
+    form->Edit1->SetMaxLength(3);
+    auto* line = static_cast<QLineEdit*>(form->Edit1->Widget());
+    QTest::keyClicks(line, "abcdef");
+    EXPECT_EQ(form->Edit1->Text(), "abc");
+    form->Edit1->SetText("abcdef");
+    line->end(false);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(form->Edit1->Text(), "abcde");
+    QTest::keyClicks(line, "x");
+    EXPECT_EQ(form->Edit1->Text(), "abcde");
 }
 
 } // namespace
