@@ -8,6 +8,10 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace orvik {
 namespace {
 
@@ -24,17 +28,6 @@ QString findCalculator()
 
 } // namespace
 
-QtShellService::QtShellService() = default;
-QtShellService::~QtShellService()
-{
-    if (!calculator_ || calculator_->state() == QProcess::NotRunning) return;
-    // Asked politely first, so the calculator can close as its own close box would close it.
-    calculator_->terminate();
-    if (calculator_->waitForFinished(2000)) return;
-    calculator_->kill();
-    calculator_->waitForFinished();
-}
-
 bool QtShellService::openUrl(const std::string& url)
 {
     if (!IsWebAddress(url)) return false;
@@ -48,18 +41,31 @@ bool QtShellService::openLocalPage(const std::string& path)
     return page.isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(page.absoluteFilePath()));
 }
 
+bool QtShellService::calculatorRunning() const
+{
+    if (calculatorPid_ <= 0) return false;
+    // The process's command line still names the calculator: a process id taken over by another
+    // program after the calculator ended does not count.
+    std::ifstream commandLine("/proc/" + std::to_string(calculatorPid_) + "/cmdline", std::ios::binary);
+    const std::string arguments((std::istreambuf_iterator<char>(commandLine)), std::istreambuf_iterator<char>());
+    return arguments.find(calculatorProgram_) != std::string::npos;
+}
+
 bool QtShellService::startCalculator()
 {
-    // waitForFinished(0) collects a calculator that has ended even when no event loop ran since.
-    if (calculator_ && calculator_->state() != QProcess::NotRunning && !calculator_->waitForFinished(0)) return true;
+    if (calculatorRunning()) return true;
     const QString program = findCalculator();
     if (program.isEmpty()) return false;
-    calculator_ = std::make_unique<QProcess>();
-    calculator_->setStandardInputFile(QProcess::nullDevice());
-    calculator_->setStandardOutputFile(QProcess::nullDevice());
-    calculator_->setStandardErrorFile(QProcess::nullDevice());
-    calculator_->start(program, {});
-    return calculator_->waitForStarted();
+    QProcess process;
+    process.setProgram(program);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    if (!process.startDetached(&pid)) return false;
+    calculatorPid_ = pid;
+    calculatorProgram_ = program.toStdString();
+    return true;
 }
 
 } // namespace orvik
