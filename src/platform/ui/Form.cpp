@@ -1,5 +1,7 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/ScrollBox.h"
+
 #include "platform/ui/Application.h"
 #include "platform/ui/EventHook.h"
 #include "platform/ui/FormWindow.h"
@@ -289,6 +291,9 @@ void TForm::SetActiveControl(TWinControl* control)
     if (!canFocus) return;
     activeEntered_ = control != nullptr;
     SyncQtFocus();
+    // As the user expects of a field that takes the focus: it comes into view.
+    for (TWinControl* p = control ? control->Parent() : nullptr; p; p = p->Parent())
+        if (auto* box = dynamic_cast<TScrollBox*>(p)) box->ScrollInView(*control);
     if (control && control->OnEnter) control->OnEnter();
 }
 

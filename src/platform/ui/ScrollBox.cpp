@@ -110,4 +110,9 @@ bool TScrollBox::MouseEvent(QEvent* event)
     return true;
 }
 
+void TScrollBox::ScrollInView(const TControl& control)
+{
+    area_->ensureWidgetVisible(control.Widget());
+}
+
 } // namespace orvik

@@ -17,6 +17,9 @@ public:
     int VertScrollPosition() const;
     void SetVertScrollPosition(int position);
 
+    // Scrolls so that the control, which lies somewhere inside the box, can be seen.
+    void ScrollInView(const TControl& control);
+
     // The mouse on the box's own background, at x and y of its visible client area (they do not
     // change as the box scrolls). A press on one of its controls goes to that control, and so do
     // the moves and the release that follow it. Moves are reported only while a button pressed

@@ -92,6 +92,20 @@ TEST_F(ScrollBoxMouseTest, APressOnAControlOfTheBoxIsNotTheBoxs)
     EXPECT_EQ(events, (std::vector<std::string>{"down 5,5 R [2]", "up 5,5 R [0]"}));
 }
 
+// A field below the visible part comes into view when it takes the focus, as after a refused
+// value whose validator puts the focus on it.
+TEST_F(ScrollBoxMouseTest, AFieldThatTakesTheFocusComesIntoView)
+{
+    auto* edit = new TEdit(box, "Edit277");
+    edit->SetBounds(10, 900, 100, 20);
+    Application->ProcessMessages();
+    EXPECT_EQ(box->VertScrollPosition(), 0);
+    edit->SetFocus();
+    Application->ProcessMessages();
+    EXPECT_GT(box->VertScrollPosition(), 900 + 20 - 200);
+    EXPECT_LE(box->VertScrollPosition(), 900);
+}
+
 TEST_F(ScrollBoxMouseTest, TheScreenCursorIsOneShapeUntilSetBack)
 {
     EXPECT_EQ(ScreenCursor(), crDefault);
