@@ -113,14 +113,15 @@ void TForm1::ZaproponujOptymalizacje()
     if (!SprawdzKosztyCiepla()) {
         ShowMessage(" - Informacja", "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                     MsgIcon::Warning);
-        return;
+    } else if (ShowMessage(" - Optymalizacja?", "Czy chcesz przeprowadzić optymalizację przegród budynku?",
+                           MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No) {
+        TabSheet4->SetTabVisible(false);
+        // The mark of a project without an assessment.
+        Etykieta("Label673")->SetCaption("Ewz");
     }
-    if (ShowMessage(" - Optymalizacja?", "Czy chcesz przeprowadzić optymalizację przegród budynku?", MsgIcon::Question,
-                    MsgButtons::YesNo) == MsgResult::Yes)
-        return; // the optimisation window and the optimisation are not there yet
-    TabSheet4->SetTabVisible(false);
-    // The mark of a project without an assessment.
-    Etykieta("Label673")->SetCaption("Ewz");
+    // The energy assessment is shown only after an optimisation that covered every partition the
+    // optimisation window offered; none has run (the optimisation is not there yet).
+    Kontrolka<TTabSheet>(*this, "TabSheet22")->SetTabVisible(false);
 }
 
 void TForm1::ObliczTylkoOptymalizacje()
@@ -134,6 +135,9 @@ void TForm1::ObliczTylkoOptymalizacje()
     if (!SprawdzDanePrzegrod() || !SprawdzKosztyCiepla()) return;
     // The optimisation window and the optimisation are not there yet: the run ends with the snapshot.
     ZbierzDaneObliczen();
+    // This mode computes neither E nor Q: results of an earlier run must not stand as current.
+    for (TTabSheet* wyniki : {TabSheet2, TabSheet3, TabSheet19}) wyniki->SetTabVisible(false);
+    mocCieplnaBudynku = 0;
 }
 
 void TForm1::UkryjWyniki()

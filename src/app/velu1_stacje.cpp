@@ -159,6 +159,8 @@ void TForm1::BitBtn1Click()
     const int indeks = lista->Items().IndexOf(stacja.nazwa);
     lista->SetItemIndex(indeks);
     PokazStacje(NumerRekorduStacji(indeks));
+    // The grid now shows the stored values: the district-heating price follows them.
+    Edit89Change();
 }
 
 float TForm1::ObliczStopniodni(std::int32_t tw) { return orvik::ObliczStopniodni(KomorkiStacjiOkna(PolaFormy(*this)), tw); }

@@ -116,9 +116,11 @@ TEST_F(ObliczTest, AFullRunShowsEAndQAndEndsOnTheTopOfObliczenieE)
     EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "1725");
     EXPECT_EQ(okno.Etykieta("LabelMiesieczneKoszty")->Caption(), "1,4");
 
-    // Declining the optimisation hides its tab and marks the project as not assessed.
+    // Declining the optimisation hides its tab and marks the project as not assessed; the
+    // assessment page shows only after a complete optimisation.
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, false, false}));
     EXPECT_EQ(okno.Etykieta("Label673")->Caption(), "Ewz");
+    EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet2);
     EXPECT_EQ(okno.ActiveControl(), okno.Ramka("GroupBox8"));
     EXPECT_EQ(Kontrolka<TScrollBox>(okno, "ScrollBox3")->VertScrollPosition(), 0);
@@ -320,6 +322,19 @@ TEST_F(ObliczTest, EveryRunForgetsTheHeatPowerGivenBefore)
     Cieplownia(okno);
     Oblicz(okno, {});
     EXPECT_EQ(mocCieplnaBudynku, 0.0f);
+}
+
+// The optimisation-only mode computes no E or Q: the results of an earlier full run are hidden,
+// not left standing as current.
+TEST_F(ObliczTest, OptimisationOnlyHidesTheResultsOfAnEarlierFullRun)
+{
+    TForm1& okno = Okno();
+    Cieplownia(okno);
+    Oblicz(okno, {MsgResult::No, MsgResult::Ok});
+    ASSERT_EQ(Zakladki(okno), (std::vector<bool>{true, true, false, false}));
+    okno.Tylkooptymalizacja1Click();
+    Oblicz(okno, {});
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
 }
 
 TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherENorQ)

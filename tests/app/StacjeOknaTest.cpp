@@ -376,6 +376,25 @@ TEST_F(StacjeOknaTest, AnAddedStationIsChosenByItsOwnRecordInAnUnsortedFile)
     EXPECT_EQ(siatka->Cells(3, 1), "20");
 }
 
+// The grid shows what was stored (one decimal) after an addition, and the district-heating price
+// follows the grid as shown, not as typed.
+TEST_F(StacjeOknaTest, AnAddedStationRepricesDistrictHeating)
+{
+    TForm1& okno = Okno();
+    lista->UserType("Gdańsk");
+    WypelnijSiatke();
+    okno.Lista("ComboBox1")->UserChoose(2);
+    for (const auto& [pole, tekst] : {std::pair{"Edit89", "10000"}, {"Edit90", "0"}, {"Edit91", "30"}, {"Edit92", "2000"}})
+        okno.Edyta(pole)->UserType(tekst);
+    okno.Edyta("Edit93")->UserType("5");
+    const std::string przedDodaniem = okno.Edyta("Edit96")->Text();
+    siatka->SetCells(0, 0, "-1,04");
+    okno.Przycisk("BitBtn1")->UserClick();
+    EXPECT_EQ(siatka->Cells(0, 0), "-1,0");
+    EXPECT_NE(okno.Edyta("Edit96")->Text(), "");
+    EXPECT_NE(okno.Edyta("Edit96")->Text(), przedDodaniem);
+}
+
 TEST_F(StacjeOknaTest, DegreeDaysAreReadFromTheGrid)
 {
     TForm1& okno = Okno();
