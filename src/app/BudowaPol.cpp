@@ -4,6 +4,7 @@
 #include "app/StosGrup.h"
 #include "platform/ui/Ui.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvik {
@@ -184,6 +185,25 @@ void UtworzPanele(const std::vector<TWinControl*>& kontenery)
     }
 }
 
+// The Tab key goes through the groups in their screen order and, in a group, row by row from left
+// to right; a radio group is a stop of its own in its place.
+void UstawKolejnoscTab(TForm& okno, const std::vector<OpisGrupy>& grupy, const std::vector<TWinControl*>& kontenery)
+{
+    std::vector<TWinControl*> kolejnosc;
+    for (const OpisGrupy& g : grupy) {
+        if (g.rodzaj == RodzajGrupy::Opcje) kolejnosc.push_back(kontenery[g.grupa]);
+        std::vector<const OpisKontrolki*> wGrupie;
+        for (const OpisKontrolki& k : KontrolkiPolDanych())
+            if (k.grupa == g.grupa) wGrupie.push_back(&k);
+        std::stable_sort(wGrupie.begin(), wGrupie.end(), [](const OpisKontrolki* a, const OpisKontrolki* b) {
+            return std::pair(a->wiersz, a->kolumna) < std::pair(b->wiersz, b->kolumna);
+        });
+        for (const OpisKontrolki* k : wGrupie)
+            if (auto* kontrolka = dynamic_cast<TWinControl*>(okno.FindComponent(k->nazwa))) kolejnosc.push_back(kontrolka);
+    }
+    SetTabOrder(kolejnosc);
+}
+
 // Places the groups that lie in another group under its own rows and makes it tall enough.
 void UlozPodgrupy(const std::vector<OpisGrupy>& grupy, const std::vector<TWinControl*>& kontenery)
 {
@@ -235,6 +255,7 @@ void UtworzPolaDanych(TTabSheet& formalne, TTabSheet& obliczenia)
         grupa->SetVisible(!g.ukryta);
     }
     UtworzKontrolki(grupy, kontenery);
+    UstawKolejnoscTab(*formalne.Form(), grupy, kontenery);
     UtworzPanele(kontenery);
     UlozPodgrupy(grupy, kontenery);
     for (const OpisGrupy& g : grupy)

@@ -111,12 +111,14 @@ void FormalneDane(std::vector<OpisKontrolki>& k)
     k.push_back({.nazwa = "EInwest", .rodzaj = R::Edycja, .grupa = gInwestor, .wiersz = 0, .kolumna = 0});
 
     const char* adres[] = {"miejscowość:", "kod pocztowy:", "ulica:", "numer:", "telefon:", "fax/e-mail:"};
-    for (int i = 0; i < 6; ++i) {
-        const std::string podpowiedz = i == 2 ? "Wpisz nazwę ulicy razem z \"ul.\" lub \"pl.\"" : "";
-        k.push_back({.nazwa = Edit(1 + i), .rodzaj = R::Edycja, .grupa = gAdresBudynku, .wiersz = i, .kolumna = 1,
-                     .podpis = adres[i], .podpowiedz = podpowiedz});
-        k.push_back({.nazwa = Edit(7 + i), .rodzaj = R::Edycja, .grupa = gAdresInwestora, .wiersz = i, .kolumna = 1,
-                     .podpis = adres[i], .podpowiedz = podpowiedz});
+    // The building's address first, then the investor's: the tab order follows the order here.
+    for (int pierwsza : {1, 7}) {
+        for (int i = 0; i < 6; ++i) {
+            const std::string podpowiedz = i == 2 ? "Wpisz nazwę ulicy razem z \"ul.\" lub \"pl.\"" : "";
+            k.push_back({.nazwa = Edit(pierwsza + i), .rodzaj = R::Edycja,
+                         .grupa = pierwsza == 1 ? gAdresBudynku : gAdresInwestora, .wiersz = i, .kolumna = 1,
+                         .podpis = adres[i], .podpowiedz = podpowiedz});
+        }
     }
 }
 

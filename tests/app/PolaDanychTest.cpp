@@ -3,9 +3,12 @@
 // in which nothing covers anything else.
 #include "support/OknoTest.h"
 
+#include "app/Kontrolki.h"
 #include "app/PolaDanych.h"
 #include "calc/ProdukcjaCiepla.h"
 #include "platform/ui/Ui.h"
+
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -156,6 +159,30 @@ std::vector<Pole> Katalog()
 }
 
 class PolaDanychTest : public OknoTest {};
+
+// The next field the Tab key reaches after a control (the parts of a compound control, such as
+// an editable combo box's line, belong to it).
+QWidget* NastepnyTab(QWidget* od)
+{
+    for (QWidget* w = od->nextInFocusChain(); w && w != od; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !od->isAncestorOf(w)) return w;
+    return nullptr;
+}
+
+// Tab goes down each address before the other one, and from the heat production to the heating
+// mode, in the screen order of the groups.
+TEST_F(PolaDanychTest, TheTabKeyFollowsTheScreenOrder)
+{
+    TForm1& okno = UtworzOknoGlowne();
+    for (int i = 1; i <= 11; ++i) {
+        if (i == 6) continue;
+        EXPECT_EQ(NastepnyTab(okno.Edyta("Edit" + std::to_string(i))->Widget()),
+                  okno.Edyta("Edit" + std::to_string(i + 1))->Widget()) << i;
+    }
+    QWidget* poProdukcji = NastepnyTab(okno.Lista("ComboBoxProdukcjaCiepla")->Widget());
+    ASSERT_NE(poProdukcji, nullptr);
+    EXPECT_TRUE(Kontrolka<TRadioGroup>(okno, "RadioGroup1")->Widget()->isAncestorOf(poProdukcji));
+}
 
 TEST_F(PolaDanychTest, EveryCataloguedFieldIsInItsGroupWithItsCaptionAndDefault)
 {

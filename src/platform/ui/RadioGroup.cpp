@@ -57,17 +57,30 @@ void TRadioGroup::ItemsChanged(TStrings::ChangeKind kind, int index)
     Rebuild();
 }
 
+std::vector<QWidget*> TRadioGroup::TabStops() const
+{
+    return std::vector<QWidget*>(buttons_.begin(), buttons_.end());
+}
+
 void TRadioGroup::Rebuild()
 {
     for (QRadioButton* button : buttons_) delete button;
     buttons_.clear();
     auto* grid = static_cast<QGridLayout*>(box_->layout());
     const int perColumn = (items_.Count() + columns_ - 1) / columns_;
+    // New buttons would join the end of the window's tab order; they keep the group's place,
+    // right after the last control before the group that can take the focus.
+    QWidget* before = box_->previousInFocusChain();
+    while (before && before != box_ && (before->focusPolicy() == Qt::NoFocus || box_->isAncestorOf(before)))
+        before = before->previousInFocusChain();
+    if (before == box_) before = nullptr;
     for (int i = 0; i < items_.Count(); ++i) {
         auto* button = new QRadioButton(QString::fromStdString(items_[i]), box_);
         group_->addButton(button, i);
         grid->addWidget(button, i % perColumn, i / perColumn);
         buttons_.push_back(button);
+        if (before) QWidget::setTabOrder(before, button);
+        before = button;
     }
     ShowSelection();
 }

@@ -31,6 +31,8 @@ public:
     // The user clicks item index: OnClick when the selection changes.
     void UserChoose(int index);
 
+    std::vector<QWidget*> TabStops() const override;
+
     std::function<void()> OnClick;
 
 private:

@@ -91,4 +91,16 @@ void TWinControl::AlignControls()
     }
 }
 
+void SetTabOrder(const std::vector<TWinControl*>& order)
+{
+    QWidget* previous = nullptr;
+    for (const TWinControl* control : order) {
+        for (QWidget* stop : control->TabStops()) {
+            if (stop->focusPolicy() == Qt::NoFocus) continue;
+            if (previous) QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
+}
+
 } // namespace orvik

@@ -31,6 +31,9 @@ public:
     // Whether a child is shown by this container: a page control shows only its active page.
     virtual bool ShowsChild(const TControl& child) const;
 
+    // The widgets the Tab key stops at for this control, in order (a radio group: its buttons).
+    virtual std::vector<QWidget*> TabStops() const { return {Widget()}; }
+
 protected:
     TWinControl(TWinControl* parent, const std::string& name, QWidget* widget);
     TWinControl(const std::string& name, QWidget* window);
@@ -52,5 +55,9 @@ private:
     std::vector<std::unique_ptr<TControl>> children_;
     bool resizeWatched_ = false;
 };
+
+// Makes the Tab key go through the controls in this order (the order they were created in is the
+// default).
+void SetTabOrder(const std::vector<TWinControl*>& order);
 
 } // namespace orvik

@@ -120,3 +120,40 @@ TEST_F(FocusTest, AControlGivenTheFocusWhileTheFormIsHiddenIsEnteredWhenItShows)
 
 } // namespace
 } // namespace orvik::test
+
+namespace orvik::test {
+namespace {
+
+// The next widget after `from` that the Tab key would reach.
+QWidget* NextTabStop(QWidget* from)
+{
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) return w;
+    return nullptr;
+}
+
+class TabOrderForm : public TForm {
+public:
+    TabOrderForm() : TForm("TabOrderForm")
+    {
+        Edit1 = new TEdit(this, "Edit1");
+        RadioGroup1 = new TRadioGroup(this, "RadioGroup1");
+        Edit2 = new TEdit(this, "Edit2");
+        // Items given after the controls that follow the group, as a window built from a table does.
+        RadioGroup1->Items().Assign({"ciepłownia", "lokalna kotłownia"});
+    }
+    TEdit* Edit1;
+    TRadioGroup* RadioGroup1;
+    TEdit* Edit2;
+};
+
+TEST_F(UiTest, ARadioGroupsButtonsKeepItsPlaceInTheTabOrder)
+{
+    auto* form = Application->CreateForm<TabOrderForm>();
+    QWidget* next = NextTabStop(form->Edit1->Widget());
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(form->RadioGroup1->Widget()->isAncestorOf(next));
+}
+
+} // namespace
+} // namespace orvik::test
