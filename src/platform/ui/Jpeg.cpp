@@ -27,6 +27,10 @@ struct ErrorManager {
 
 void OnWarning(j_common_ptr /*info*/, int /*level*/) {}
 
+// A picture's header is not trusted to say how much memory to take: the program's pictures (a
+// logo, diagrams, a map) are far below this.
+constexpr std::size_t MaxPixels = 64u * 1024u * 1024u;
+
 // libjpeg reports errors by a long jump, so nothing with a destructor may live in this frame
 // between setjmp and the end of decoding; the caller owns the output buffer.
 bool Decode(const std::vector<std::uint8_t>& data, RgbImage& image, ErrorManager& errors)
@@ -44,6 +48,12 @@ bool Decode(const std::vector<std::uint8_t>& data, RgbImage& image, ErrorManager
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
+    if (static_cast<std::size_t>(info.output_width) * info.output_height > MaxPixels) {
+        std::snprintf(errors.message, sizeof errors.message, "obraz %ux%u jest zbyt duży", info.output_width,
+                      info.output_height);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
     image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);

@@ -73,6 +73,27 @@ TEST(Jpeg, RefusesDamagedAndMissingPictures)
     EXPECT_THROW(LoadJpegFile("/nonexistent/strefy.jpg"), EInOutError);
 }
 
+// A header claiming a huge picture is refused before any memory is taken for it.
+TEST(Jpeg, RefusesAPictureLargerThanItsHeaderMayClaim)
+{
+    std::vector<std::uint8_t> data = EncodeTestPicture(16, 16);
+    for (std::size_t i = 0; i + 8 < data.size(); ++i) {
+        if (data[i] == 0xFF && data[i + 1] == 0xC0) { // start of frame: length, precision, height, width
+            for (std::size_t at : {i + 5, i + 7}) {
+                data[at] = 60000 >> 8;
+                data[at + 1] = 60000 & 0xFF;
+            }
+            break;
+        }
+    }
+    try {
+        DecodeJpeg(data);
+        FAIL();
+    } catch (const EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("zbyt duży"), std::string::npos) << e.what();
+    }
+}
+
 class ImageTest : public UiTest {};
 
 TEST_F(ImageTest, AnImageShowsAJpegFileAndKeepsItsPictureOnAFailedLoad)
