@@ -34,11 +34,22 @@ long writeWithSystem(int fd, const std::uint8_t* data, std::size_t size) { retur
 
 namespace detail {
 
-void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents,
+void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const std::uint8_t> contents,
                        const WriteChunk& writeChunk)
 {
+    // A link is followed: the file it points to is replaced, the link stays.
+    std::error_code error;
+    std::filesystem::path target = requested;
+    if (std::filesystem::is_symlink(requested, error)) {
+        const std::filesystem::path linked = std::filesystem::weakly_canonical(requested, error);
+        if (!error && !linked.empty()) target = linked;
+    }
+    // A file the user may not write stays as it is, though the folder would let it be renamed over.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) fail(target, errno);
+
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A short name of its own, so a target with a name near the system's limit can still be saved.
+    std::string temporary = (folder / ".orvik-zapis-XXXXXX").string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) fail(target, errno);
 

@@ -77,33 +77,6 @@ void TypedFile::checkSize(const RecordBuffer& record) const
     if (record.size() != recordSize_) throw std::invalid_argument("record of the wrong size");
 }
 
-void TypedFile::append(const RecordBuffer& record) const
-{
-    checkSize(record);
-    // A trailing partial record is dropped first, so the new record starts on a record boundary.
-    const std::size_t count = std::filesystem::exists(path_) ? recordCount() : 0;
-    write(count, record);
-}
-
-void TypedFile::write(std::size_t index, const RecordBuffer& record) const
-{
-    checkSize(record);
-    create();
-    const std::size_t count = recordCount();
-    if (index > count) failToWrite(path_);
-    if (index == count && FileSize(path_) != count * recordSize_) {
-        std::error_code error;
-        std::filesystem::resize_file(path_, count * recordSize_, error);
-        if (error) failToWrite(path_);
-    }
-    std::fstream out(path_, std::ios::binary | std::ios::in | std::ios::out);
-    if (!out) failToWrite(path_);
-    out.seekp(static_cast<std::streamoff>(index * recordSize_));
-    out.write(reinterpret_cast<const char*>(record.bytes().data()), static_cast<std::streamsize>(recordSize_));
-    out.flush();
-    if (!out) failToWrite(path_);
-}
-
 void TypedFile::replaceAll(const std::vector<RecordBuffer>& records) const
 {
     std::vector<std::uint8_t> bytes;

@@ -29,10 +29,9 @@ public:
 
     // Creates the file when missing, empty.
     void create() const;
-    void append(const RecordBuffer& record) const;
-    void write(std::size_t index, const RecordBuffer& record) const;
 
-    // Writes exactly these records through the safe replace.
+    // Writes exactly these records through the safe replace: records are never written into the
+    // file in place, so a failed write cannot leave a torn record.
     void replaceAll(const std::vector<RecordBuffer>& records) const;
 
 private:

@@ -69,6 +69,30 @@ TEST_F(SafeReplaceTest, AReadOnlyFolderLeavesTheOldFile)
     EXPECT_EQ(contents(), "old contents");
 }
 
+TEST_F(SafeReplaceTest, ANameNearTheSystemsLimitCanBeSaved)
+{
+    const fs::path longName = folder / (std::string(250, 'p') + ".okp");
+    ReplaceFileSafely(longName, std::string_view("new"));
+    EXPECT_EQ(FileSize(longName), 3u);
+}
+
+TEST_F(SafeReplaceTest, ALinkIsFollowedAndStays)
+{
+    const fs::path link = folder / "skrot.okp";
+    fs::create_symlink(target, link);
+    ReplaceFileSafely(link, std::string_view("new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contents(), "new");
+}
+
+TEST_F(SafeReplaceTest, AFileTheUserMayNotWriteStaysAsItIs)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    fs::permissions(target, fs::perms::owner_read);
+    EXPECT_THROW(ReplaceFileSafely(target, std::string_view("new")), EInOutError);
+    EXPECT_EQ(contents(), "old contents");
+}
+
 TEST_F(SafeReplaceTest, AMissingFolderIsReportedInPolish)
 {
     try {

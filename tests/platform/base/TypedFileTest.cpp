@@ -27,27 +27,27 @@ protected:
     fs::path path;
 };
 
-TEST_F(TypedFileTest, AppendsReadsAndRewritesRecords)
+TEST_F(TypedFileTest, WritesAndReadsRecords)
 {
     TypedFile file(path, 4);
     file.create();
     EXPECT_EQ(file.recordCount(), 0u);
-    file.append(recordOf(1));
-    file.append(recordOf(2));
-    file.write(0, recordOf(3));
+    file.replaceAll({recordOf(3), recordOf(2)});
     ASSERT_EQ(file.recordCount(), 2u);
     EXPECT_EQ(file.read(0).bytes(), recordOf(3).bytes());
     EXPECT_EQ(file.read(1).bytes(), recordOf(2).bytes());
     EXPECT_THROW(file.read(2), EInOutError);
 }
 
-TEST_F(TypedFileTest, ATrailingPartialRecordIsIgnoredAndOverwrittenByAppend)
+TEST_F(TypedFileTest, ATrailingPartialRecordIsIgnoredAndDroppedByARewrite)
 {
     std::ofstream(path, std::ios::binary) << "AAAABBBBCC";
     TypedFile file(path, 4);
     EXPECT_EQ(file.recordCount(), 2u);
     EXPECT_EQ(file.readAll().size(), 2u);
-    file.append(recordOf(9));
+    std::vector<RecordBuffer> records = file.readAll();
+    records.push_back(recordOf(9));
+    file.replaceAll(records);
     EXPECT_EQ(FileSize(path), 12u);
     EXPECT_EQ(file.read(2).bytes(), recordOf(9).bytes());
 }
@@ -55,7 +55,7 @@ TEST_F(TypedFileTest, ATrailingPartialRecordIsIgnoredAndOverwrittenByAppend)
 TEST_F(TypedFileTest, ReplaceAllKeepsExactlyTheGivenRecords)
 {
     TypedFile file(path, 4);
-    for (std::uint8_t i = 0; i < 5; ++i) file.append(recordOf(i));
+    file.replaceAll({recordOf(0), recordOf(1), recordOf(2), recordOf(3), recordOf(4)});
     file.replaceAll({recordOf(0), recordOf(2)});
     const auto records = file.readAll();
     ASSERT_EQ(records.size(), 2u);
