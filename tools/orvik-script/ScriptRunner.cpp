@@ -55,8 +55,10 @@ int ScriptRunner::Run(std::istream& script)
     Application->SetModalPump([this](TForm& form) { Pump(&form); });
     Pump(nullptr);
     Application->SetModalPump(nullptr);
-    if (!failed_ && next_ < lines_.size())
+    if (!failed_ && next_ < lines_.size()) {
         err_ << "orvik-script: the program ended at line " << next_ << "; the lines after it were not run\n";
+        failed_ = true;
+    }
     return failed_ ? 2 : 0;
 }
 
@@ -67,6 +69,7 @@ void ScriptRunner::Pump(TForm* modal)
         if (next_ >= lines_.size()) {
             if (modal) {
                 err_ << "orvik-script: the script ended while " << modal->Name() << " was open\n";
+                failed_ = true;
                 Application->Terminate();
             }
             return;
@@ -89,6 +92,7 @@ void ScriptRunner::RunLine(const std::string& text)
             // What the program raised reaches its default handler, as a handler's exception would.
             HandleCurrentException();
         }
+        if (const std::string fault = services_.messages->takeScriptFault(); !fault.empty()) throw ScriptError(fault);
         CollectMessages(number);
     } catch (const ScriptError& e) {
         err_ << "orvik-script: line " << number << ": " << e.what() << '\n';

@@ -1,5 +1,6 @@
 #include "tools/orvik-script/ScriptTarget.h"
 
+#include "platform/base/Numbers.h"
 #include "platform/ui/Ui.h"
 #include "tools/orvik-script/ScriptLine.h"
 
@@ -88,7 +89,12 @@ std::string Value(const TComponent* c, const std::string& property)
         if (property == "Row") return std::to_string(grid->Row());
         std::smatch cell;
         static const std::regex cells(R"(Cells\[(\d+),(\d+)\])");
-        if (std::regex_match(property, cell, cells)) return grid->Cells(std::stoi(cell[1]), std::stoi(cell[2]));
+        std::int32_t col = 0, row = 0;
+        if (std::regex_match(property, cell, cells)) {
+            if (!TryStrToInt(cell[1].str(), col) || !TryStrToInt(cell[2].str(), row))
+                throw ScriptError("no cell " + property);
+            return grid->Cells(col, row);
+        }
     }
     throw ScriptError("no " + property);
 }

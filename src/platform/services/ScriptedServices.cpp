@@ -67,13 +67,17 @@ MsgResult ScriptedMessageService::show(const std::string& caption, const std::st
     }
     const MsgResult answer = answers_.front();
     answers_.pop_front();
-    if (!offers(buttons, answer))
-        throw std::runtime_error(std::string("Script error: the answer ") + answerName(answer) +
-                                 " does not fit a message box with the buttons " + buttonsName(buttons) + ": \"" +
-                                 caption + "\" \"" + text + "\"");
+    if (!offers(buttons, answer)) {
+        scriptFault_ = std::string("Script error: the answer ") + answerName(answer) +
+                       " does not fit a message box with the buttons " + buttonsName(buttons) + ": \"" + caption +
+                       "\" \"" + text + "\"";
+        throw std::runtime_error(scriptFault_);
+    }
     shown_.push_back({caption, text, icon, buttons, answer, false});
     return answer;
 }
+
+std::string ScriptedMessageService::takeScriptFault() { return std::exchange(scriptFault_, {}); }
 
 void ScriptedInputService::queueAnswer(std::string answer) { answers_.push_back(std::move(answer)); }
 

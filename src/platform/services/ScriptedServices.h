@@ -20,16 +20,20 @@ public:
     };
 
     // The answer to the next box. An answer the box does not offer is a fault of the script:
-    // that box throws std::runtime_error.
+    // that box throws std::runtime_error, and the fault is kept for takeScriptFault.
     void queueAnswer(MsgResult answer);
     // Every box shown since the last call, oldest first.
     std::vector<Shown> takeShown();
+    // The text of a script fault since the last call, or empty: the program's handler may have
+    // caught the exception, the script driver must still fail.
+    std::string takeScriptFault();
 
     // With no queued answer the box is answered by its default (first) button.
     MsgResult show(const std::string& caption, const std::string& text, MsgIcon icon, MsgButtons buttons) override;
 
 private:
     std::deque<MsgResult> answers_;
+    std::string scriptFault_;
     std::vector<Shown> shown_;
 };
 
