@@ -284,7 +284,14 @@ void TForm::SetActiveControl(TWinControl* control)
     const bool oldEntered = activeEntered_;
     activeControl_ = nullptr;
     activeEntered_ = false;
-    if (old && old != control && oldEntered && old->OnExit) old->OnExit();
+    if (old && old != control && oldEntered && old->OnExit) {
+        struct Exiting {
+            bool& flag;
+            explicit Exiting(bool& f) : flag(f) { flag = true; }
+            ~Exiting() { flag = false; }
+        } exiting(exiting_);
+        old->OnExit();
+    }
     // An exit handler that moved the focus itself has the last word.
     if (activeControl_) return;
     activeControl_ = control;
@@ -309,7 +316,7 @@ void TForm::SyncQtFocus()
 
 void TForm::UserFocused(TWinControl* control)
 {
-    if (destroying_ || !Visible() || (control == activeControl_ && activeEntered_)) return;
+    if (destroying_ || exiting_ || !Visible() || (control == activeControl_ && activeEntered_)) return;
     Guarded([this, control] { SetActiveControl(control); });
 }
 

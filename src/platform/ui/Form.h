@@ -125,6 +125,9 @@ private:
     TWinControl* activeControl_ = nullptr;
     // The active control has had its OnEnter: it holds the focus, not only the record of it.
     bool activeEntered_ = false;
+    // While a control's OnExit runs, the user's focus moves (a window coming back to the front
+    // after a message box) do not enter other controls: the exit handler decides where it goes.
+    bool exiting_ = false;
     bool destroying_ = false;
 };
 
