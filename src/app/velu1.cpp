@@ -75,7 +75,12 @@ void TForm1::UtworzMenu()
     Otwrz1 = new TMenuItem(Pliki1, "Otwrz1", "Otwórz");
     Zapisz1 = new TMenuItem(Pliki1, "Zapisz1", "Zapisz");
     ZapiszdlaiRu1 = new TMenuItem(Pliki1, "ZapiszdlaiRu1", "Zapisz dla iRu <= 2.1.5");
-    for (TMenuItem* item : {Nowy1, Otwrz1, Zapisz1, ZapiszdlaiRu1}) item->SetEnabled(false);
+    for (TMenuItem* item : {Nowy1, Otwrz1, Zapisz1}) {
+        item->SetEnabled(false);
+        item->SetHint("Niedostępne|Ta wersja programu nie zapisuje jeszcze ani nie otwiera projektów.");
+    }
+    ZapiszdlaiRu1->SetEnabled(false);
+    ZapiszdlaiRu1->SetHint("Niedostępne|Zapis projektu dla starszych wersji programu iRu nie jest dostępny.");
     Koniec1 = polecenie(new TMenuItem(Pliki1, "Koniec1", "Koniec"), [this] { Koniec1Click(); });
 
     Wydruki1 = new TMenuItem(MainMenu1, "Wydruki1", "Wydruki");

@@ -152,28 +152,28 @@ void TControl::RealignParent()
 void TControl::SetHint(const std::string& hint)
 {
     hint_ = hint;
-    widget_->setToolTip(QString::fromStdString(ShortHint(hint_)));
+    widget_->setToolTip(QString::fromStdString(ShortPartOfHint(hint_)));
     if (hintWatched_) return;
     hintWatched_ = true;
     // The status bar shows the long hint of the control under the pointer, or of its nearest
     // parent that has one.
     EventHook::Install(widget_, [this](QEvent* event) {
-        if (event->type() == QEvent::Enter) Form()->DisplayHint(LongHint(hint_));
+        if (event->type() == QEvent::Enter) Form()->DisplayHint(LongPartOfHint(hint_));
         if (event->type() == QEvent::Leave) {
             std::string shown;
-            for (const TControl* c = parent_; c && shown.empty(); c = c->parent_) shown = LongHint(c->hint_);
+            for (const TControl* c = parent_; c && shown.empty(); c = c->parent_) shown = LongPartOfHint(c->hint_);
             Form()->DisplayHint(shown);
         }
         return false;
     });
 }
 
-std::string TControl::ShortHint(const std::string& hint)
+std::string ShortPartOfHint(const std::string& hint)
 {
     return hint.substr(0, hint.find('|'));
 }
 
-std::string TControl::LongHint(const std::string& hint)
+std::string LongPartOfHint(const std::string& hint)
 {
     const std::size_t bar = hint.find('|');
     return bar == std::string::npos ? hint : hint.substr(bar + 1);

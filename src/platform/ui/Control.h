@@ -76,8 +76,6 @@ private:
     friend class TWinControl;
     void ApplyFontAndColor();
     void RealignParent();
-    static std::string ShortHint(const std::string& hint);
-    static std::string LongHint(const std::string& hint);
 
     TWinControl* parent_;
     QWidget* widget_;
@@ -89,6 +87,10 @@ private:
     TColor color_ = clDefault;
     TFont font_{*this};
 };
+
+// The parts of a hint "short|long"; a hint without "|" is both.
+std::string ShortPartOfHint(const std::string& hint);
+std::string LongPartOfHint(const std::string& hint);
 
 // Makes a control's caption displayable: "&&" is a literal ampersand, a single "&" marks the
 // accelerator key and is not shown.

@@ -88,6 +88,7 @@ private:
     friend class TControl;
     friend class TWinControl;
     friend class TMainMenu;
+    friend class TMenuItem;
     friend class FormWindow;
 
     void RegisterComponent(TComponent* component);

@@ -27,6 +27,9 @@ TMenuItem::TMenuItem(TForm* form, TMenuItem* parent, TMainMenu* menu, const std:
     : TComponent(form, name), parent_(parent), menu_(menu), action_(new QAction(menu->bar_)), caption_(caption)
 {
     ApplyCaption();
+    QObject::connect(action_, &QAction::hovered, action_, [this] {
+        if (!hint_.empty()) Owner()->DisplayHint(LongPartOfHint(hint_));
+    });
     QObject::connect(action_, &QAction::triggered, action_, [this] {
         // Qt toggles a checkable action by itself; the mark stays what the program set.
         ApplyCheck();
@@ -35,6 +38,13 @@ TMenuItem::TMenuItem(TForm* form, TMenuItem* parent, TMainMenu* menu, const std:
 }
 
 TMenuItem::~TMenuItem() = default;
+
+void TMenuItem::SetHint(const std::string& hint)
+{
+    hint_ = hint;
+    action_->setToolTip(QString::fromStdString(ShortPartOfHint(hint_)));
+    action_->setStatusTip(QString::fromStdString(LongPartOfHint(hint_)));
+}
 
 void TMenuItem::AddChild(TMenuItem* child)
 {

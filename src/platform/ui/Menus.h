@@ -43,6 +43,11 @@ public:
     void SetEnabled(bool enabled);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+
+    // "short|long": the long part shows in the form's status bar while the pointer rests on the
+    // item, the short part as its tooltip.
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint);
     // A picture file (PNG or BMP) shown beside the caption.
     void SetGlyph(const std::string& path);
 
@@ -69,6 +74,7 @@ private:
     QMenu* submenu_ = nullptr;
     std::vector<std::unique_ptr<TMenuItem>> items_;
     std::string caption_;
+    std::string hint_;
     bool checked_ = false;
     bool radioItem_ = false;
     int groupIndex_ = 0;

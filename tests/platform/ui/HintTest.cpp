@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QEvent>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace orvik::test {
@@ -49,6 +52,23 @@ TEST_F(HintTest, ShortPartInTheTooltipLongPartInTheStatusBar)
     Hover(plain, true);
     EXPECT_EQ(bar->ShownText(), "Temperatura wewnętrzna");
     EXPECT_EQ(bar->SimpleText(), "projekt.okp");
+}
+
+// A disabled menu item says why in the status bar while the pointer rests on it.
+TEST_F(HintTest, AMenuItemsLongHintGoesToTheStatusBar)
+{
+    auto* form = Application->CreateForm<TForm>("Form1");
+    auto* bar = new TStatusBar(form, "StatusBar1");
+    bar->SetAutoHint(true);
+    auto* menu = new TMainMenu(form, "MainMenu1");
+    auto* projekty = new TMenuItem(menu, "Pliki1", "Projekty");
+    auto* zapisz = new TMenuItem(projekty, "ZapiszdlaiRu1", "Zapisz dla iRu <= 2.1.5");
+    zapisz->SetEnabled(false);
+    zapisz->SetHint("Niedostępne|Ten zapis nie jest dostępny.");
+    QAction* action = form->Widget()->findChild<QMenuBar*>()->actions().at(0)->menu()->actions().at(0);
+    EXPECT_EQ(action->toolTip().toStdString(), "Niedostępne");
+    action->hover();
+    EXPECT_EQ(bar->ShownText(), "Ten zapis nie jest dostępny.");
 }
 
 TEST_F(HintTest, WithoutAutoHintTheStatusBarKeepsItsText)
