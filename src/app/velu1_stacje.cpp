@@ -3,10 +3,10 @@
 // and the degree days the calculations read from it.
 #include "app/KatalogStacji.h"
 #include "app/PolaFormy.h"
-#include "app/Program.h"
 #include "app/velu1.h"
 #include "calc/Stopniodni.h"
 #include "platform/base/Numbers.h"
+#include "platform/services/Program.h"
 #include "platform/services/Services.h"
 
 #include <string>
