@@ -24,7 +24,7 @@ ALLOWED = {
     "platform/ui": ["platform/base", "platform/services"],
     "calc": ["platform/base"],
     "project": ["platform/base"],
-    "print": ["platform/base", "platform/services"],
+    "print": ["platform/base", "platform/services", "platform/ui"],
     "auxiliary": WINDOWS,
     "optim": WINDOWS,
     "reports": WINDOWS + ["print"],
