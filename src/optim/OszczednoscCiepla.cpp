@@ -1,6 +1,6 @@
 #include "optim/OszczednoscCiepla.h"
 
-#include "optim/TabelaWariantow.h"
+#include "optim/LiczbyWynikow.h"
 
 namespace orvik {
 

@@ -3,6 +3,7 @@
 // from its pages and the optimisation reads. The window's texts become numbers here, once per run
 // of its optimise command; the records live only in memory.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 

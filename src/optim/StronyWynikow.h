@@ -1,6 +1,6 @@
 #pragma once
 // The controls of one partition's result page on the main window, by name: what a variant
-// calculation writes. The slot table knows them for each of the 51 partitions.
+// calculation writes, one set per partition.
 #include <string>
 
 namespace orvik {

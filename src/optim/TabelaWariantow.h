@@ -2,6 +2,7 @@
 // The variant grid of a result page as the optimisation fills it: 6 columns, 14 rows of text,
 // every later column computed from the text shown in the earlier ones, and one row chosen.
 #include "calc/PolaOkna.h"
+#include "optim/LiczbyWynikow.h"
 #include "optim/ParametryOptymalizacji.h"
 
 #include <array>
@@ -12,14 +13,6 @@
 namespace orvik {
 
 inline constexpr int KolumnyWariantu = 6;
-
-// A value as a single holds it; one a single cannot hold (or not a number) raises EInvalidOp
-// rather than becoming an infinity on a page.
-float Pojedyncza(double wartosc);
-
-// The value in the output pattern ("0.00"); a value that is not finite raises EInvalidOp, so
-// no page ever shows INF or NAN.
-std::string TekstLiczby(std::string_view wzorzec, double wartosc);
 
 class TabelaWariantow {
 public:

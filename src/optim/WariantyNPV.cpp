@@ -1,6 +1,7 @@
 #include "optim/WariantyNPV.h"
 
 #include "calc/Stopniodni.h"
+#include "optim/LiczbyWynikow.h"
 #include "optim/TabelaWariantow.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Errors.h"

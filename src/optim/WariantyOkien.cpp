@@ -1,5 +1,6 @@
 #include "optim/WariantyOkien.h"
 
+#include "optim/LiczbyWynikow.h"
 #include "optim/TabelaWariantow.h"
 #include "optim/UMaxPrzegrod.h"
 #include "platform/base/CheckedMath.h"
