@@ -45,20 +45,17 @@ float SumaDyskontowa(const TParametryEkonomiczne& e, std::int32_t lata)
     return suma;
 }
 
-float ObliczNPV(const TParametryEkonomiczne& e, const TParametryDociepleniaNPV& p, std::int64_t t, float c,
-                float u0, float sd)
+float ObliczNPV(const TParametryDociepleniaNPV& p, std::int64_t t, float c, float u0, float sd, float dyskonto)
 {
     const double grubosc = static_cast<double>(t) / 100;
     const double u1 = Divide(1, Divide(1, u0) + Divide(grubosc, p.lambdaDocieplenia));
-    const double d = SumaDyskontowa(e, p.liczbaLat);
-    return Pojedyncza(d * c * sd * GJNaStopniodzien * (u0 - u1) - p.kosztStaly - grubosc * p.kosztMaterialu);
+    return Pojedyncza(dyskonto * c * sd * GJNaStopniodzien * (u0 - u1) - p.kosztStaly - grubosc * p.kosztMaterialu);
 }
 
-float ObliczGruboscOptymalna(const TParametryEkonomiczne& e, const TParametryDociepleniaNPV& p, float c, float u0,
-                             float sd)
+float ObliczGruboscOptymalna(const TParametryDociepleniaNPV& p, float c, float u0, float sd, float dyskonto)
 {
     const double lambda = p.lambdaDocieplenia;
-    const double oszczednosc = sd * GJNaStopniodzien * c * SumaDyskontowa(e, p.liczbaLat);
+    const double oszczednosc = sd * GJNaStopniodzien * c * dyskonto;
     return Pojedyncza(lambda * Sqrt(Divide(Divide(oszczednosc, lambda), p.kosztMaterialu)) - Divide(lambda, u0));
 }
 
@@ -78,7 +75,8 @@ void ObliczWariantyNPV(PolaOkna& okno, const TDaneObliczen& dane, const StronaWy
 {
     const float c = JednostkowaCenaCiepla(okno, dane);
     const float sd = ObliczStopniodni(KomorkiStacjiOkna(okno), p.tw);
-    const UkladWariantowNPV uklad = UkladWariantow(ObliczGruboscOptymalna(e, p, c, u0, sd));
+    const float dyskonto = SumaDyskontowa(e, p.liczbaLat);
+    const UkladWariantowNPV uklad = UkladWariantow(ObliczGruboscOptymalna(p, c, u0, sd, dyskonto));
     OpiszDane(okno, strona, p, u0);
 
     TabelaWariantow tabela(okno, strona.siatkaWariantow);
@@ -90,7 +88,7 @@ void ObliczWariantyNPV(PolaOkna& okno, const TDaneObliczen& dane, const StronaWy
         const double dR = tabela.wpisz(1, wiersz, "0.00", Divide(grubosc, p.lambdaDocieplenia));
         const double u1 = tabela.wpisz(2, wiersz, "0.00", Divide(1, dR + Divide(1, u0)));
         tabela.wpisz(3, wiersz, "0.00", u0 - u1);
-        tabela.wpisz(5, wiersz, "0.00", ObliczNPV(e, p, t, c, u0, sd));
+        tabela.wpisz(5, wiersz, "0.00", ObliczNPV(p, t, c, u0, sd, dyskonto));
     }
     tabela.wybierz(uklad.wybranyWiersz, strona.siatkaWybranego);
 

@@ -15,15 +15,14 @@ namespace orvik {
 // value of 1 zł a year growing at g % and discounted at r %. 0 for n < 1.
 float SumaDyskontowa(const TParametryEkonomiczne& e, std::int32_t lata);
 
-// NPV [zł/m²] of t cm of insulation at the heat price c [zł/GJ] and the degree days sd of the
-// partition's tw, from the unrounded U after.
-float ObliczNPV(const TParametryEkonomiczne& e, const TParametryDociepleniaNPV& p, std::int64_t t, float c,
-                float u0, float sd);
+// NPV [zł/m²] of t cm of insulation at the heat price c [zł/GJ], the degree days sd of the
+// partition's tw and the discount sum D of its years (SumaDyskontowa), from the unrounded U after.
+float ObliczNPV(const TParametryDociepleniaNPV& p, std::int64_t t, float c, float u0, float sd, float dyskonto);
 
-// The optimal thickness [m]: λ·√(Sd·8,64·10⁻⁵·c·D / λ / M) − λ/U0. A negative radicand raises
-// EInvalidOp; M, λ or U0 of 0 a division error.
-float ObliczGruboscOptymalna(const TParametryEkonomiczne& e, const TParametryDociepleniaNPV& p, float c, float u0,
-                             float sd);
+// The optimal thickness [m]: λ·√(Sd·8,64·10⁻⁵·c·D / λ / M) − λ/U0, where one more centimetre
+// saves as much discounted heat as its material costs. A negative radicand raises EInvalidOp;
+// M, λ or U0 of 0 a division error.
+float ObliczGruboscOptymalna(const TParametryDociepleniaNPV& p, float c, float u0, float sd, float dyskonto);
 
 // Where the optimum lands in the grid: d, the optimum in whole cm (a half to even), the first
 // thickness shown (d − 7, at least 1) and the row of d (row 0 when d is below 1). An optimum whose

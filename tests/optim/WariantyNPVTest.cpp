@@ -111,7 +111,7 @@ protected:
 TEST_F(WariantyNPVTest, LaysOutFourteenThicknessesAroundTheOptimum)
 {
     // D 13,94, c 40, Sd 3600: d_opt 0,127 m, so 13 cm in row 7 of 6 to 19 cm.
-    EXPECT_NEAR(ObliczGruboscOptymalna(Ekonomia(8, 2), Sciana(), 40, 1.2f, 3600), 0.12706, 1e-5);
+    EXPECT_NEAR(ObliczGruboscOptymalna(Sciana(), 40, 1.2f, 3600, SumaDyskontowa(Ekonomia(8, 2), 30)), 0.12706, 1e-5);
     oblicz(Sciana());
     const auto& s = StronaSciany1.siatkaWariantow;
     EXPECT_EQ(t.wiersz(s, 0), "6 | 1,94 | 0,36 | 0,84 | 174 | -28,32");
