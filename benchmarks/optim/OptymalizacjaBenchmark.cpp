@@ -12,9 +12,9 @@ namespace {
 
 using namespace orvik;
 
-class BezKomunikatow : public MessageService {
+class BezKomunikatow : public KomunikatyObliczen {
 public:
-    MsgResult show(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Ok; }
+    void informacja(const std::string&, const std::string&) override {}
 };
 
 OknoOptymalizacji Sezon()

@@ -5,7 +5,6 @@
 #include "optim/UMaxPrzegrod.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Numbers.h"
-#include "platform/services/ProgramInfo.h"
 
 #include <algorithm>
 
@@ -46,7 +45,7 @@ float ObliczStopniodniInfiltracji(const KomorkiStacji& komorki, std::int32_t tw)
 }
 
 void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikowOkna& strona, const TParametryWymianyOkna& p, float u0,
-                         CzesciCenyCiepla& ceny, MessageService& komunikaty)
+                         CzesciCenyCiepla& ceny, KomunikatyObliczen& komunikaty)
 {
     OpiszDane(okno, strona, p, u0);
     const KomorkiStacji stacja = KomorkiStacjiOkna(okno);
@@ -85,10 +84,9 @@ void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikowOkna& strona, const 
 
     const int wybrany = tabela.najkrotszyZwrot(n);
     if (tabela.liczba(3, wybrany) > UMax(RodzajUMax::OknoLubDrzwi))
-        komunikaty.show(nazwaProgramu + " - " + okno.tekst(strona.orientacja),
-                        "Optymalne ekonomicznie rozwiązanie jest niezgodne z wymaganiami Ustawy Termomodernizacyjnej "
-                        "(U1 <= 1.9)!!",
-                        MsgIcon::Information, MsgButtons::Ok);
+        komunikaty.informacja(" - " + okno.tekst(strona.orientacja),
+                              "Optymalne ekonomicznie rozwiązanie jest niezgodne z wymaganiami Ustawy "
+                              "Termomodernizacyjnej (U1 <= 1.9)!!");
     tabela.wybierz(wybrany, strona.siatkaWybranego);
 }
 

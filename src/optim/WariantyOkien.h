@@ -4,10 +4,10 @@
 // positive payback is chosen, and a choice above the legal U is only warned about.
 #include "calc/PolaOkna.h"
 #include "calc/Stopniodni.h"
+#include "optim/KomunikatyObliczen.h"
 #include "optim/OszczednoscCiepla.h"
 #include "optim/ParametryOptymalizacji.h"
 #include "optim/StronyWynikow.h"
-#include "platform/services/Services.h"
 
 #include <cstdint>
 
@@ -22,6 +22,6 @@ float ObliczStopniodniInfiltracji(const KomorkiStacji& komorki, std::int32_t tw)
 // warning goes through `komunikaty`. A zero divisor (Sd 0, a zero saving) raises EZeroDivide or
 // EInvalidOp: the run ends there.
 void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikowOkna& strona, const TParametryWymianyOkna& p, float u0,
-                         CzesciCenyCiepla& ceny, MessageService& komunikaty);
+                         CzesciCenyCiepla& ceny, KomunikatyObliczen& komunikaty);
 
 } // namespace orvik

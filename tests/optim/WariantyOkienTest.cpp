@@ -14,19 +14,14 @@ using namespace orvik;
 
 namespace {
 
-// A message box that notes what it showed.
-class ZapisaneKomunikaty : public MessageService {
+// Messages noted instead of shown.
+class ZapisaneKomunikaty : public KomunikatyObliczen {
 public:
     struct Pokazany {
-        std::string tytul, tekst;
-        MsgIcon ikona;
+        std::string temat, tekst;
     };
     std::vector<Pokazany> pokazane;
-    MsgResult show(const std::string& caption, const std::string& text, MsgIcon icon, MsgButtons) override
-    {
-        pokazane.push_back({caption, text, icon});
-        return MsgResult::Ok;
-    }
+    void informacja(const std::string& temat, const std::string& tekst) override { pokazane.push_back({temat, tekst}); }
 };
 
 struct Kolumna {
@@ -106,10 +101,9 @@ TEST_F(WariantyOkienTest, AChoiceAboveTheLegalUIsOnlyWarnedAbout)
     oblicz(Teksty({{"0,3", "1,5", "150"}, {"0,5", "1,95", "80"}}));
     EXPECT_EQ(wybrany(), 1);
     ASSERT_EQ(komunikaty.pokazane.size(), 1u);
-    EXPECT_EQ(komunikaty.pokazane[0].tytul, "ORVIK - S-W");
+    EXPECT_EQ(komunikaty.pokazane[0].temat, " - S-W");
     EXPECT_EQ(komunikaty.pokazane[0].tekst,
               "Optymalne ekonomicznie rozwiązanie jest niezgodne z wymaganiami Ustawy Termomodernizacyjnej (U1 <= 1.9)!!");
-    EXPECT_EQ(komunikaty.pokazane[0].ikona, MsgIcon::Information);
     EXPECT_EQ(t.wiersz(StronaOkna5.siatkaWybranego, 0), t.wiersz(siatka, 1));
 
     // A U shown as 1,90 meets the limit.
