@@ -77,7 +77,7 @@ void BM_ObliczWariantyOkien(benchmark::State& state)
     p.tw = 20;
     p.tz = -20;
     for (auto _ : state) {
-        ObliczWariantyOkien(t.okno, StronaOkna5, p, 2.6f, ceny, komunikaty);
+        ObliczWariantyOkien(t.okno, StronaOkna5, OrientacjaOkna5, p, 2.6f, ceny, komunikaty);
         benchmark::DoNotOptimize(t.okno.komorki);
     }
 }

@@ -1,23 +1,24 @@
 #pragma once
-// The controls of one partition's result page on the main window, by name: what a variant
-// calculation writes, one set per partition.
+// The header values of a result page, by what they show: the slot table lists their labels in
+// this order (opaque pages U0, λ, tw, tz; window pages U0, a0, l0, tw, tz).
+#include "optim/PrzegrodyDoOptymalizacji.h"
+
+#include <cstddef>
 #include <string>
 
 namespace orvik {
 
-struct StronaWynikowPrzegrody {
-    std::string siatkaWariantow;   // 6 columns × 14 rows
-    std::string siatkaWybranego;   // its row 0 receives the chosen variant
-    std::string etykietaU0, etykietaLambda, etykietaTw, etykietaTz;
-    std::string naglowekOstatniejKolumny, jednostkaOstatniejKolumny;
-    std::string opisTz, indeksTz, jednostkaTz; // the "tz" entry
-};
+enum class WartoscPrzegrody { U0, Lambda, Tw, Tz };
+enum class WartoscOkna { U0, A0, L0, Tw, Tz };
 
-struct StronaWynikowOkna {
-    std::string siatkaWariantow;
-    std::string siatkaWybranego;
-    std::string etykietaU0, etykietaA0, etykietaL0, etykietaTw, etykietaTz;
-    std::string orientacja; // the row's orientation combo box
-};
+inline const std::string& Etykieta(const StronaWynikow& strona, WartoscPrzegrody wartosc)
+{
+    return strona.wartosci.at(static_cast<std::size_t>(wartosc));
+}
+
+inline const std::string& Etykieta(const StronaWynikow& strona, WartoscOkna wartosc)
+{
+    return strona.wartosci.at(static_cast<std::size_t>(wartosc));
+}
 
 } // namespace orvik

@@ -24,13 +24,14 @@ float JednostkowaCenaCiepla(const PolaOkna& okno, const TDaneObliczen& dane)
     return Single(StrToFloat(cieplownia ? dane.kosztJednostkowyCieplownia : dane.kosztJednostkowyKotlownia));
 }
 
-void OpiszDane(PolaOkna& okno, const StronaWynikowPrzegrody& strona, const TParametryDociepleniaNPV& p, float u0)
+void OpiszDane(PolaOkna& okno, const StronaWynikow& strona, const TParametryDociepleniaNPV& p, float u0)
 {
-    okno.ustawTekst(strona.etykietaU0, TekstLiczby("0.00", u0));
-    okno.ustawTekst(strona.etykietaLambda, TekstLiczby("0.000", p.lambdaDocieplenia));
-    okno.ustawTekst(strona.etykietaTw, IntToStr(p.tw));
+    okno.ustawTekst(Etykieta(strona, WartoscPrzegrody::U0), TekstLiczby("0.00", u0));
+    okno.ustawTekst(Etykieta(strona, WartoscPrzegrody::Lambda), TekstLiczby("0.000", p.lambdaDocieplenia));
+    okno.ustawTekst(Etykieta(strona, WartoscPrzegrody::Tw), IntToStr(p.tw));
     // NPV knows no tz.
-    for (const std::string* etykieta : {&strona.etykietaTz, &strona.opisTz, &strona.indeksTz, &strona.jednostkaTz})
+    okno.ustawTekst(Etykieta(strona, WartoscPrzegrody::Tz), "");
+    for (const std::string* etykieta : {&strona.podpisTz, &strona.indeksTz, &strona.jednostkaTz})
         okno.ustawTekst(*etykieta, "");
 }
 
@@ -70,7 +71,7 @@ UkladWariantowNPV UkladWariantow(float gruboscOptymalna)
     return {d, pierwsza, wiersz};
 }
 
-void ObliczWariantyNPV(PolaOkna& okno, const TDaneObliczen& dane, const StronaWynikowPrzegrody& strona,
+void ObliczWariantyNPV(PolaOkna& okno, const TDaneObliczen& dane, const StronaWynikow& strona,
                        const TParametryEkonomiczne& e, const TParametryDociepleniaNPV& p, float u0)
 {
     const float c = JednostkowaCenaCiepla(okno, dane);
@@ -92,10 +93,10 @@ void ObliczWariantyNPV(PolaOkna& okno, const TDaneObliczen& dane, const StronaWy
     }
     tabela.wybierz(uklad.wybranyWiersz, strona.siatkaWybranego);
 
-    okno.ustawTekst(strona.naglowekOstatniejKolumny, "NPV");
-    okno.ustawLewo(strona.naglowekOstatniejKolumny, 35);
-    okno.ustawTekst(strona.jednostkaOstatniejKolumny, "[zł/m^2]");
-    okno.ustawLewo(strona.jednostkaOstatniejKolumny, 32);
+    okno.ustawTekst(strona.kryterium, "NPV");
+    okno.ustawLewo(strona.kryterium, 35);
+    okno.ustawTekst(strona.jednostkaKryterium, "[zł/m^2]");
+    okno.ustawLewo(strona.jednostkaKryterium, 32);
 }
 
 } // namespace orvik

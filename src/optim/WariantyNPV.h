@@ -36,7 +36,7 @@ UkladWariantowNPV UkladWariantow(float gruboscOptymalna);
 
 // Fills the result page on `okno` (the main window: its heating-mode radio group picks the unit
 // heat price of `dane`, its station grid gives the degree days).
-void ObliczWariantyNPV(PolaOkna& okno, const TDaneObliczen& dane, const StronaWynikowPrzegrody& strona,
+void ObliczWariantyNPV(PolaOkna& okno, const TDaneObliczen& dane, const StronaWynikow& strona,
                        const TParametryEkonomiczne& e, const TParametryDociepleniaNPV& p, float u0);
 
 } // namespace orvik

@@ -15,13 +15,13 @@ namespace {
 // GJ per m² and year of infiltration per unit of a·l0 and of S53.
 constexpr double GJNaInfiltracje = 1.43e-6;
 
-void OpiszDane(PolaOkna& okno, const StronaWynikowOkna& strona, const TParametryWymianyOkna& p, float u0)
+void OpiszDane(PolaOkna& okno, const StronaWynikow& strona, const TParametryWymianyOkna& p, float u0)
 {
-    okno.ustawTekst(strona.etykietaU0, TekstLiczby("0.00", u0));
-    okno.ustawTekst(strona.etykietaA0, TekstLiczby("0.00", p.aIstniejacegoOkna));
-    okno.ustawTekst(strona.etykietaL0, TekstLiczby("0.00", p.dlugoscSzczelin));
-    okno.ustawTekst(strona.etykietaTw, IntToStr(p.tw));
-    okno.ustawTekst(strona.etykietaTz, IntToStr(p.tz));
+    okno.ustawTekst(Etykieta(strona, WartoscOkna::U0), TekstLiczby("0.00", u0));
+    okno.ustawTekst(Etykieta(strona, WartoscOkna::A0), TekstLiczby("0.00", p.aIstniejacegoOkna));
+    okno.ustawTekst(Etykieta(strona, WartoscOkna::L0), TekstLiczby("0.00", p.dlugoscSzczelin));
+    okno.ustawTekst(Etykieta(strona, WartoscOkna::Tw), IntToStr(p.tw));
+    okno.ustawTekst(Etykieta(strona, WartoscOkna::Tz), IntToStr(p.tz));
 }
 
 void OproznijWybrany(PolaOkna& okno, const std::string& siatka)
@@ -44,8 +44,9 @@ float ObliczStopniodniInfiltracji(const KomorkiStacji& komorki, std::int32_t tw)
     return suma;
 }
 
-void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikowOkna& strona, const TParametryWymianyOkna& p, float u0,
-                         CzesciCenyCiepla& ceny, KomunikatyObliczen& komunikaty)
+void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikow& strona, const std::string& orientacja,
+                         const TParametryWymianyOkna& p, float u0, CzesciCenyCiepla& ceny,
+                         KomunikatyObliczen& komunikaty)
 {
     OpiszDane(okno, strona, p, u0);
     const KomorkiStacji stacja = KomorkiStacjiOkna(okno);
@@ -84,7 +85,7 @@ void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikowOkna& strona, const 
 
     const int wybrany = tabela.najkrotszyZwrot(n);
     if (tabela.liczba(3, wybrany) > UMax(RodzajUMax::OknoLubDrzwi))
-        komunikaty.informacja(" - " + okno.tekst(strona.orientacja),
+        komunikaty.informacja(" - " + okno.tekst(orientacja),
                               "Optymalne ekonomicznie rozwiązanie jest niezgodne z wymaganiami Ustawy "
                               "Termomodernizacyjnej (U1 <= 1.9)!!");
     tabela.wybierz(wybrany, strona.siatkaWybranego);

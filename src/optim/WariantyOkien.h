@@ -17,11 +17,12 @@ namespace orvik {
 // single precision. A month no colder outside than tw adds nothing: no air leaks in for heat.
 float ObliczStopniodniInfiltracji(const KomorkiStacji& komorki, std::int32_t tw);
 
-// Fills the result page on `okno` (the main window: station grid, the row's orientation combo)
-// for a row whose U before is u0. A row with no variants shows its values and empty grids. The
-// warning goes through `komunikaty`. A zero divisor (Sd 0, a zero saving) raises EZeroDivide or
-// EInvalidOp: the run ends there.
-void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikowOkna& strona, const TParametryWymianyOkna& p, float u0,
-                         CzesciCenyCiepla& ceny, KomunikatyObliczen& komunikaty);
+// Fills the result page on `okno` (the main window: its station grid, and the row's orientation
+// combo box named `orientacja`) for a row whose U before is u0. A row with no variants shows its
+// values and empty grids. The warning goes through `komunikaty`. A zero divisor (Sd 0, a zero
+// saving) raises EZeroDivide or EInvalidOp: the run ends there.
+void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikow& strona, const std::string& orientacja,
+                         const TParametryWymianyOkna& p, float u0, CzesciCenyCiepla& ceny,
+                         KomunikatyObliczen& komunikaty);
 
 } // namespace orvik

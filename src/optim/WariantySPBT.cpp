@@ -13,20 +13,20 @@ namespace {
 constexpr int NajcienszaIzolacja = 6; // [cm], row 0
 constexpr int OstatniWiersz = static_cast<int>(LiczbaWariantow) - 1;
 
-void OpiszDane(PolaOkna& okno, const StronaWynikowPrzegrody& strona, const TParametryDociepleniaSPBT& p, float u0)
+void OpiszDane(PolaOkna& okno, const StronaWynikow& strona, const TParametryDociepleniaSPBT& p, float u0)
 {
-    okno.ustawTekst(strona.etykietaU0, TekstLiczby("0.00", u0));
-    okno.ustawTekst(strona.etykietaLambda, TekstLiczby("0.000", p.lambdaDocieplenia));
-    okno.ustawTekst(strona.etykietaTw, IntToStr(p.tw));
-    okno.ustawTekst(strona.etykietaTz, IntToStr(p.tz));
-    okno.ustawTekst(strona.opisTz, "tz  =");
+    okno.ustawTekst(Etykieta(strona, WartoscPrzegrody::U0), TekstLiczby("0.00", u0));
+    okno.ustawTekst(Etykieta(strona, WartoscPrzegrody::Lambda), TekstLiczby("0.000", p.lambdaDocieplenia));
+    okno.ustawTekst(Etykieta(strona, WartoscPrzegrody::Tw), IntToStr(p.tw));
+    okno.ustawTekst(Etykieta(strona, WartoscPrzegrody::Tz), IntToStr(p.tz));
+    okno.ustawTekst(strona.podpisTz, "tz  =");
     okno.ustawTekst(strona.indeksTz, "0");
     okno.ustawTekst(strona.jednostkaTz, "°C");
 }
 
 } // namespace
 
-void ObliczWariantySPBT(PolaOkna& okno, const StronaWynikowPrzegrody& strona, const TParametryDociepleniaSPBT& p,
+void ObliczWariantySPBT(PolaOkna& okno, const StronaWynikow& strona, const TParametryDociepleniaSPBT& p,
                         float u0, double uMax, CzesciCenyCiepla& ceny)
 {
     OpiszDane(okno, strona, p, u0);
@@ -51,10 +51,10 @@ void ObliczWariantySPBT(PolaOkna& okno, const StronaWynikowPrzegrody& strona, co
     while (tabela.liczba(2, wybrany) > uMax && wybrany < OstatniWiersz) ++wybrany;
     tabela.wybierz(wybrany, strona.siatkaWybranego);
 
-    okno.ustawTekst(strona.naglowekOstatniejKolumny, "SPBT");
-    okno.ustawLewo(strona.naglowekOstatniejKolumny, 31);
-    okno.ustawTekst(strona.jednostkaOstatniejKolumny, "[lata]");
-    okno.ustawLewo(strona.jednostkaOstatniejKolumny, 40);
+    okno.ustawTekst(strona.kryterium, "SPBT");
+    okno.ustawLewo(strona.kryterium, 31);
+    okno.ustawTekst(strona.jednostkaKryterium, "[lata]");
+    okno.ustawLewo(strona.jednostkaKryterium, 40);
 }
 
 } // namespace orvik

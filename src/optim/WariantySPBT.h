@@ -12,7 +12,7 @@ namespace orvik {
 // Fills the result page on `okno` (the main window, whose station grid gives the degree days)
 // for a partition whose U before is u0, with the partition's U maximum uMax. A division by zero
 // (λ 0, ΔU shown 0,00, Z 0, u0 0) raises EZeroDivide or EInvalidOp: the run ends there.
-void ObliczWariantySPBT(PolaOkna& okno, const StronaWynikowPrzegrody& strona, const TParametryDociepleniaSPBT& p,
+void ObliczWariantySPBT(PolaOkna& okno, const StronaWynikow& strona, const TParametryDociepleniaSPBT& p,
                         float u0, double uMax, CzesciCenyCiepla& ceny);
 
 } // namespace orvik

@@ -72,7 +72,7 @@ protected:
     // S53 = 180 · 20^(5/3) = 26525,03 at tw 20; U before 2,6.
     void oblicz(const TekstyOkna& teksty)
     {
-        ObliczWariantyOkien(t.okno, StronaOkna5, ParametryWymianyOkna(teksty), 2.6f, ceny, komunikaty);
+        ObliczWariantyOkien(t.okno, StronaOkna5, OrientacjaOkna5, ParametryWymianyOkna(teksty), 2.6f, ceny, komunikaty);
     }
     int wybrany() const { return t.okno.biezaceWiersze.at(siatka); }
     bool pustyWiersz(const std::string& s, int r) const { return t.wiersz(s, r) == " |  |  |  |  | "; }
@@ -191,10 +191,8 @@ TEST_F(WariantyOkienTest, AZeroDivisorEndsTheRun)
     // The same U and a as before: nothing is saved.
     EXPECT_THROW(oblicz(Teksty({{"1", "2,6", "300"}})), EZeroDivide);
     t.ustawStacje(Stacja({}));
-    StaleCzesciCeny zMoca{6900, 40};
-    EXPECT_THROW(ObliczWariantyOkien(t.okno, StronaOkna5, ParametryWymianyOkna(Teksty({{"0,3", "1,1", "300"}})),
-                                     2.6f, zMoca, komunikaty),
-                 EZeroDivide);
+    ceny = StaleCzesciCeny{6900, 40}; // Sd 0 under a power charge
+    EXPECT_THROW(oblicz(Teksty({{"0,3", "1,1", "300"}})), EZeroDivide);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // row 5 ("S-W"), and heat price parts given as numbers.
 #include "calc/Stopniodni.h"
 #include "optim/OszczednoscCiepla.h"
-#include "optim/StronyWynikow.h"
+#include "optim/PrzegrodyDoOptymalizacji.h"
 #include "support/PolaWPamieci.h"
 
 #include <string>
@@ -24,12 +24,9 @@ private:
     float om_, oz_;
 };
 
-inline const StronaWynikowPrzegrody StronaSciany1{"StringGrid2", "StringGrid16", "Label123", "Label124", "Label139",
-                                                  "Label140",    "Label106",     "Label108", "Label121", "Label122",
-                                                  "Label159"};
-
-inline const StronaWynikowOkna StronaOkna5{"StringGrid41", "StringGrid42", "Label920", "Label921",
-                                           "Label932",     "Label922",     "Label923", "ComboBox8"};
+inline const StronaWynikow& StronaSciany1 = PrzegrodyDoOptymalizacji()[0].wyniki;
+inline const StronaWynikow& StronaOkna5 = SlotOkna(5).wyniki;
+inline const std::string& OrientacjaOkna5 = SlotOkna(5).orientacja;
 
 struct OknoOptymalizacji {
     PolaWPamieci okno;
@@ -40,7 +37,7 @@ struct OknoOptymalizacji {
         for (auto& miesiac : stacja) miesiac = {"10", "0"};
         stacja[0] = {"0", "180"};
         ustawStacje(stacja);
-        okno.teksty[StronaOkna5.orientacja] = "S-W";
+        okno.teksty[OrientacjaOkna5] = "S-W";
     }
 
     void ustawStacje(const KomorkiStacji& stacja)
