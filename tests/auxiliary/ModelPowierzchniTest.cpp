@@ -1,6 +1,6 @@
 #include "auxiliary/ModelPowierzchni.h"
 
-#include "KomunikatyTestu.h"
+#include "PomocTestow.h"
 
 using namespace orvik;
 using Strings = std::vector<std::string>;

@@ -3,14 +3,13 @@
 #include "auxiliary/WynikiPowierzchni.h"
 #include "platform/base/Cp1250.h"
 
-#include "KomunikatyTestu.h"
+#include "PomocTestow.h"
 
 #include <chrono>
 #include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
 using namespace orvik;
 using Strings = std::vector<std::string>;
@@ -55,17 +54,8 @@ Strings Plik(const std::vector<Strings>& sciany, const Strings& typy = {"0", "<t
 
 const Strings Okno = {"O1", "1,5", "1,20000004768372", "3", "FALSE", "1,30", "0,64"};
 
-class ProjektFTest : public KomunikatyTest {
+class ProjektFTest : public PlikiTest {
 protected:
-    void SetUp() override
-    {
-        KomunikatyTest::SetUp();
-        folder = fs::temp_directory_path() / ("orvik-okf-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     bool Wczytaj(const std::string& tekst)
     {
         model = TKontroler();
@@ -85,7 +75,6 @@ protected:
         m.DodajOtwor(1, "Okno duże", "1,5", "1,2", "-2", false, "abc", "");
     }
 
-    fs::path folder;
     TKontroler model;
     Strings typyScian;
 };
@@ -139,14 +128,12 @@ TEST_F(ProjektFTest, SavingAndOpeningGivesTheSameModelAndTables)
                 EXPECT_EQ((po.*tabela).Cells(k, w), (przed.*tabela).Cells(k, w));
 }
 
-TEST_F(ProjektFTest, AFailedSaveSaysSoAndKeepsTheOldFile)
+TEST_F(ProjektFTest, FailuresSaySoAndLeaveWhatWasThere)
 {
     TKontroler m;
     EXPECT_FALSE(ZapiszProjektF(folder / "brak" / "projekt.okf", m));
     EXPECT_EQ(pokazane(), Strings{"ORVIK - zapis projektu | Próba zapisania projektu do pliku zakończyła się niepowodzeniem."});
 
-    const fs::path plik = folder / "stary.okf";
-    ASSERT_TRUE(ZapiszProjektF(plik, m));
     fs::create_directory(folder / "zajety");
     EXPECT_FALSE(ZapiszProjektF(folder / "zajety", m)); // a folder is no file to replace
     EXPECT_TRUE(fs::is_directory(folder / "zajety"));

@@ -4,11 +4,10 @@
 #include "platform/base/RecordBuffer.h"
 #include "platform/base/TypedFile.h"
 
-#include "KomunikatyTestu.h"
+#include "PomocTestow.h"
 
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 using namespace orvik;
 using Strings = std::vector<std::string>;
@@ -56,17 +55,13 @@ void ExpectSameTable(const TTabela& a, const TTabela& b)
         for (int k = 0; k < a.ColCount(); ++k) ASSERT_EQ(a.Cells(k, w), b.Cells(k, w)) << k << "," << w;
 }
 
-class ProjektVTest : public KomunikatyTest {
+class ProjektVTest : public PlikiTest {
 protected:
     void SetUp() override
     {
-        KomunikatyTest::SetUp();
-        folder = fs::temp_directory_path() / ("orvik-okv-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        PlikiTest::SetUp();
         plik = folder / "analiza.okv";
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     void ZapiszBajty(const std::vector<std::uint8_t>& bajty)
     {
@@ -74,7 +69,6 @@ protected:
         out.write(reinterpret_cast<const char*>(bajty.data()), std::streamsize(bajty.size()));
     }
 
-    fs::path folder;
     fs::path plik;
 };
 

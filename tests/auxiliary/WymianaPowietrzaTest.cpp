@@ -3,19 +3,12 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 
-#include <gtest/gtest.h>
+#include "PomocTestow.h"
 
 using namespace orvik;
 using Strings = std::vector<std::string>;
 
 namespace {
-
-Strings Wiersz(const TTabela& tabela, int wiersz)
-{
-    Strings komorki;
-    for (int k = 0; k < tabela.ColCount(); ++k) komorki.push_back(tabela.Cells(k, wiersz));
-    return komorki;
-}
 
 void Wypelnij(TTabela& tabela, int wiersz, const Strings& komorki)
 {

@@ -1,18 +1,11 @@
 #include "auxiliary/WynikiPowierzchni.h"
 
-#include "KomunikatyTestu.h"
+#include "PomocTestow.h"
 
 using namespace orvik;
 using Strings = std::vector<std::string>;
 
 namespace {
-
-Strings Wiersz(const TTabela& tabela, int wiersz)
-{
-    Strings komorki;
-    for (int k = 0; k < tabela.ColCount(); ++k) komorki.push_back(tabela.Cells(k, wiersz));
-    return komorki;
-}
 
 class WynikiPowierzchniTest : public KomunikatyTest {
 protected:
