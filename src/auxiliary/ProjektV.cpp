@@ -41,6 +41,8 @@ std::vector<Kolumna> Kolumny(std::size_t kolumna0, std::size_t poczatek, int wie
     return kolumny;
 }
 
+// Each table: where its row count lies, its capacity of rows, then its columns: the Lp column,
+// the number columns and, last in the record, the room names.
 const std::vector<UkladTabeli>& Tabele()
 {
     static const std::vector<UkladTabeli> tabele = {
@@ -56,9 +58,16 @@ struct Pole {
     std::size_t poczatek;
     std::size_t pojemnosc;
 };
-constexpr std::array<Pole, 6> Pola = {{{11, Nazwa}, {52, Liczba}, {61, Liczba}, {70, Liczba}, {79, Liczba}, {88, Liczba}}};
+constexpr std::array<Pole, 6> Pola = {
+    {{11, Nazwa}, {52, Liczba}, {61, Liczba}, {70, Liczba}, {79, Liczba}, {88, Liczba}}};
 constexpr std::size_t Zdanie = 220712;
 constexpr std::size_t PojemnoscZdania = 150;
+
+// A cell's place: a length byte and its characters per row.
+std::size_t Komorka(const Kolumna& k, int wiersz)
+{
+    return k.poczatek + (k.pojemnosc + 1) * static_cast<std::size_t>(wiersz);
+}
 
 bool WierszeWPojemnosci(int wiersze, int pojemnosc) { return wiersze >= 0 && wiersze <= pojemnosc; }
 
@@ -85,14 +94,14 @@ RecordBuffer ZakodujProjektV(const TProjektV& projekt)
     rekord.putBool(8, projekt.zakladkaDanych);
     rekord.putBool(9, projekt.zakladkaWynikow);
     rekord.putBool(10, projekt.zakladkaPodsumowania);
-    for (std::size_t i = 0; i < Pola.size(); ++i) rekord.putString(Pola[i].poczatek, Pola[i].pojemnosc, projekt.pola[i]);
+    for (std::size_t i = 0; i < Pola.size(); ++i)
+        rekord.putString(Pola[i].poczatek, Pola[i].pojemnosc, projekt.pola[i]);
     for (const UkladTabeli& t : Tabele()) {
         const TTabela& tabela = projekt.*t.tabela;
         rekord.putI32(t.licznikWierszy, tabela.RowCount());
         for (const Kolumna& k : t.kolumny)
             for (int w = 0; w < tabela.RowCount(); ++w)
-                rekord.putString(k.poczatek + (k.pojemnosc + 1) * static_cast<std::size_t>(w), k.pojemnosc,
-                                 tabela.Cells(k.kolumna, w));
+                rekord.putString(Komorka(k, w), k.pojemnosc, tabela.Cells(k.kolumna, w));
     }
     rekord.putString(Zdanie, PojemnoscZdania, projekt.zdanie);
     return rekord;
@@ -107,7 +116,8 @@ std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord)
     projekt.zakladkaDanych = rekord.getBool(8);
     projekt.zakladkaWynikow = rekord.getBool(9);
     projekt.zakladkaPodsumowania = rekord.getBool(10);
-    for (std::size_t i = 0; i < Pola.size(); ++i) projekt.pola[i] = rekord.getString(Pola[i].poczatek, Pola[i].pojemnosc);
+    for (std::size_t i = 0; i < Pola.size(); ++i)
+        projekt.pola[i] = rekord.getString(Pola[i].poczatek, Pola[i].pojemnosc);
     for (const UkladTabeli& t : Tabele()) {
         const std::int32_t wiersze = rekord.getI32(t.licznikWierszy);
         if (!WierszeWPojemnosci(wiersze, t.pojemnosc)) return std::nullopt;
@@ -115,8 +125,7 @@ std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord)
         tabela.SetRowCount(wiersze);
         for (const Kolumna& k : t.kolumny)
             for (int w = 0; w < wiersze; ++w)
-                tabela.SetCells(k.kolumna, w,
-                                rekord.getString(k.poczatek + (k.pojemnosc + 1) * static_cast<std::size_t>(w), k.pojemnosc));
+                tabela.SetCells(k.kolumna, w, rekord.getString(Komorka(k, w), k.pojemnosc));
     }
     projekt.zdanie = rekord.getString(Zdanie, PojemnoscZdania);
     if (!MiesciSieWRekordzie(projekt)) return std::nullopt;

@@ -24,7 +24,10 @@ struct Wartosc {
 // empty key included, so that every item is counted in a numbered row.
 class BudowaTabeli {
 public:
-    BudowaTabeli(TTabela& tabela, std::vector<int> kolumnyKlucza) : tabela_(tabela), kolumnyKlucza_(std::move(kolumnyKlucza)) {}
+    BudowaTabeli(TTabela& tabela, std::vector<int> kolumnyKlucza)
+        : tabela_(tabela), kolumnyKlucza_(std::move(kolumnyKlucza))
+    {
+    }
 
     // A new key gets a row with its key, the fixed values and the accumulated ones; a known key
     // adds the accumulated ones to its row through the texts shown, as the calculator always did.
@@ -57,13 +60,17 @@ private:
     {
         for (int wiersz = 0; wiersz < wiersze_; ++wiersz) {
             bool zgodny = true;
-            for (std::size_t i = 0; i < klucz.size(); ++i) zgodny = zgodny && tabela_.Cells(kolumnyKlucza_[i], wiersz) == klucz[i];
+            for (std::size_t i = 0; i < klucz.size(); ++i)
+                zgodny = zgodny && tabela_.Cells(kolumnyKlucza_[i], wiersz) == klucz[i];
             if (zgodny) return wiersz;
         }
         return wiersze_;
     }
 
-    void Zapisz(int wiersz, const Wartosc& w, double liczba) { tabela_.SetCells(w.kolumna, wiersz, FormatFloat(w.format, liczba)); }
+    void Zapisz(int wiersz, const Wartosc& w, double liczba)
+    {
+        tabela_.SetCells(w.kolumna, wiersz, FormatFloat(w.format, liczba));
+    }
 
     TTabela& tabela_;
     std::vector<int> kolumnyKlucza_;
@@ -75,7 +82,9 @@ void ZbudujSciany(const TKontroler& model, TWynikiPowierzchni& wyniki)
     BudowaTabeli tabela(wyniki.sciany, {1});
     for (const TSciana& sciana : model.budynek().sciany)
         tabela.Dodaj({sciana.typ}, {},
-                     {{2, sciana.PoleCalkowite(), Pole}, {3, sciana.PoleOtworow(), Pole}, {4, sciana.PoleNetto(), Pole}});
+                     {{2, sciana.PoleCalkowite(), Pole},
+                      {3, sciana.PoleOtworow(), Pole},
+                      {4, sciana.PoleNetto(), Pole}});
     tabela.Ponumeruj();
     wyniki.scianyPoleCalkowite = tabela.Suma(2, Pole);
     wyniki.scianyPoleOtworow = tabela.Suma(3, Pole);
@@ -83,7 +92,8 @@ void ZbudujSciany(const TKontroler& model, TWynikiPowierzchni& wyniki)
 }
 
 // Every opening of the building, wall by wall, with the wall it is in.
-void KazdyOtwor(const TKontroler& model, bool drzwi, const std::function<void(const TSciana&, const TOtwor&)>& dzialanie)
+void KazdyOtwor(const TKontroler& model, bool drzwi,
+                const std::function<void(const TSciana&, const TOtwor&)>& dzialanie)
 {
     for (const TSciana& sciana : model.budynek().sciany)
         for (const TOtwor& otwor : sciana.otwory)
