@@ -17,7 +17,9 @@ PLATFORM = ["platform/base", "platform/services", "platform/spreadsheet", "platf
 # The optimisation slot table is pure data in the optimisation folder: a layer of one unit, below
 # the project records, which store every slot's controls.
 SLOTY = "optim/PrzegrodyDoOptymalizacji"
-WINDOWS = PLATFORM + ["calc", SLOTY, "project"]
+# The legal U maxima the slot table gives each slot: constants only.
+UMAX = "optim/UMaxPrzegrod"
+WINDOWS = PLATFORM + ["calc", UMAX, SLOTY, "project"]
 
 # Folder -> the other folders it may include, lowest layers first.
 ALLOWED = {
@@ -26,8 +28,9 @@ ALLOWED = {
     "platform/spreadsheet": ["platform/base"],
     "platform/ui": ["platform/base", "platform/services"],
     "calc": ["platform/base"],
-    SLOTY: ["platform/base", "calc"],
-    "project": ["platform/base", "calc", SLOTY],
+    UMAX: [],
+    SLOTY: ["platform/base", "calc", UMAX],
+    "project": ["platform/base", "calc", UMAX, SLOTY],
     "print": ["platform/base", "platform/services", "platform/ui"],
     "auxiliary": WINDOWS,
     "optim": WINDOWS,
