@@ -55,6 +55,7 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladkeE(*TabSheet2);
     PodlaczZrodloCiepla();
     PodlaczOblicz();
+    Przycisk("BitBtn27")->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };

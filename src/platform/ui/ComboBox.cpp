@@ -32,6 +32,7 @@ void TComboBox::SetStyle(TComboBoxStyle style)
         // The text stays as typed: no completion from the list, and no item chosen behind the
         // user's back when the text matches one as typing ends.
         combo_->setCompleter(nullptr);
+        ApplyMaxLength();
         QObject::disconnect(edit, &QLineEdit::editingFinished, combo_, nullptr);
         QObject::disconnect(edit, &QLineEdit::returnPressed, combo_, nullptr);
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) {
@@ -44,6 +45,17 @@ void TComboBox::SetStyle(TComboBoxStyle style)
         });
     }
     ShowState();
+}
+
+void TComboBox::SetMaxLength(int maxLength)
+{
+    maxLength_ = maxLength;
+    ApplyMaxLength();
+}
+
+void TComboBox::ApplyMaxLength()
+{
+    if (QLineEdit* edit = combo_->lineEdit()) edit->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
 }
 
 void TComboBox::SetSorted(bool sorted)
@@ -93,8 +105,10 @@ void TComboBox::UserType(const std::string& text)
 {
     if (style_ != csDropDown || !Reachable()) return;
     QLineEdit* edit = combo_->lineEdit();
+    QString typed = QString::fromStdString(text);
+    if (maxLength_ > 0) typed.truncate(maxLength_);
     edit->selectAll();
-    edit->insert(QString::fromStdString(text));
+    edit->insert(typed);
 }
 
 void TComboBox::ItemsChanged(TStrings::ChangeKind kind, int index)

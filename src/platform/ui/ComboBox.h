@@ -25,6 +25,10 @@ public:
     TStrings& Items() { return items_; }
     const TStrings& Items() const { return items_; }
 
+    // At most this many characters can be typed into an editable combo; 0: no limit.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int maxLength);
+
     // -1 when nothing is chosen; an index outside the items chooses nothing.
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);
@@ -44,12 +48,14 @@ public:
 private:
     void ItemsChanged(TStrings::ChangeKind kind, int index);
     void Rebuild();
+    void ApplyMaxLength();
     void ShowState();
 
     QComboBox* combo_;
     TStrings items_;
     TComboBoxStyle style_ = csDropDown;
     int itemIndex_ = -1;
+    int maxLength_ = 0;
     std::string editText_;
     QLineEdit* watchedEdit_ = nullptr;
 };

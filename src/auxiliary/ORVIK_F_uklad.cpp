@@ -1,0 +1,229 @@
+// The area calculator's layout: the entry parts, the floating panels and the result tabs.
+#include "auxiliary/ORVIK_F.h"
+
+#include "auxiliary/ModelPowierzchni.h"
+
+#include <utility>
+
+namespace orvik {
+
+using namespace orvik_f;
+
+namespace {
+
+using K = KlasaKontrolki;
+
+enum : int { gDane, gSciany, gOtwory, gWyniki, sWyniki, tSciany, tOkna, tDrzwi, tOrvik, gOkna, gDrzwi, pTypy };
+
+// A coloured heading above a list's column; its hint shows in the status bar.
+OpisKontrolki Naglowek(int rodzic, std::string tekst, Obszar obszar, std::string podpowiedz = {})
+{
+    return {.nazwa = {K::Panel}, .rodzic = rodzic, .podpis = std::move(tekst), .obszar = obszar,
+            .podpowiedz = std::move(podpowiedz), .rozmiarCzcionki = 7, .kolorCzcionki = clWhite, .kolor = clNavy};
+}
+
+// The headings of a result grid, one per column, from the left edge of the grid.
+void Naglowki(TabelaFormy& tabela, int rodzic, int lewa, int gora, const std::vector<std::pair<std::string, int>>& kolumny)
+{
+    for (const auto& [tekst, szerokosc] : kolumny) {
+        tabela.push_back(Naglowek(rodzic, tekst, {lewa, gora, szerokosc, 30}));
+        lewa += szerokosc;
+    }
+}
+
+OpisKontrolki Razem(int rodzic, int lewa, int gora)
+{
+    return {.nazwa = {K::Etykieta}, .rodzic = rodzic, .podpis = "RAZEM:", .obszar = {lewa, gora}, .cechy = Pogrubiona};
+}
+
+OpisKontrolki Suma(NazwaKontrolki<K::Etykieta> nazwa, int rodzic, int lewa, int gora)
+{
+    return {.nazwa = nazwa, .rodzic = rodzic, .obszar = {lewa, gora}, .cechy = Pogrubiona};
+}
+
+OpisKontrolki Lista(NazwaKontrolki<K::Siatka> nazwa, int rodzic, Obszar obszar, int kolumny, int wiersze,
+                    std::string podpowiedz = {})
+{
+    return {.nazwa = nazwa, .rodzic = rodzic, .obszar = obszar, .podpowiedz = std::move(podpowiedz),
+            .siatka = {.kolumny = kolumny, .wiersze = wiersze, .szerokoscKolumny = 46, .wysokoscWiersza = 18}};
+}
+
+const std::string EdycjaDwuklikiem = "Edycja - kliknij dwukrotnie";
+
+void DodajDane(TabelaFormy& t)
+{
+    t.push_back({.nazwa = GroupBox1, .id = gDane, .podpis = "Dane", .obszar = {8, 4, 744, 262}});
+
+    t.push_back({.nazwa = GroupBox2, .id = gSciany, .rodzic = gDane, .podpis = "Ściany", .obszar = {8, 16, 300, 238}});
+    t.push_back(Naglowek(gSciany, "Typ", {8, 18, 80, 18}));
+    t.push_back(Naglowek(gSciany, "h [m]", {90, 18, 50, 18}, "Wysokość"));
+    t.push_back(Naglowek(gSciany, "b [m]", {142, 18, 50, 18}, "Szerokość"));
+    t.push_back(Naglowek(gSciany, "O", {194, 18, 50, 18}, "Orientacja"));
+    t.push_back({.nazwa = ComboBox1, .rodzic = gSciany, .obszar = {8, 38, 80, 22}, .maksDlugosc = 10});
+    t.push_back({.nazwa = Edit2, .rodzic = gSciany, .obszar = {90, 38, 50, 21}, .podpowiedz = "Wysokość"});
+    t.push_back({.nazwa = Edit3, .rodzic = gSciany, .obszar = {142, 38, 50, 21}, .podpowiedz = "Szerokość"});
+    t.push_back({.nazwa = ComboBox2, .rodzic = gSciany, .obszar = {194, 38, 50, 22}, .podpowiedz = "Orientacja",
+                 .elementy = {orientacje.begin(), orientacje.end()}, .indeks = 0, .cechy = ListaWyboru});
+    t.push_back({.nazwa = BitBtn1, .rodzic = gSciany, .podpis = "Dodaj", .obszar = {248, 37, 46, 24},
+                 .podpowiedz = "Dodaj ścianę"});
+    t.push_back({.nazwa = BitBtn2, .rodzic = gSciany, .podpis = "Usuń", .obszar = {248, 66, 46, 24},
+                 .podpowiedz = "Usuń ścianę"});
+    t.push_back(Lista(StringGrid1, gSciany, {8, 66, 236, 164}, 4, 100, EdycjaDwuklikiem));
+
+    t.push_back({.nazwa = GroupBox3, .id = gOtwory, .rodzic = gDane, .podpis = "Okna i drzwi",
+                 .obszar = {312, 16, 424, 238}});
+    t.push_back(Naglowek(gOtwory, "Typ", {8, 18, 70, 18},
+                         "Okna/drzwi o takich samych wymiarach | Wszystkie okna/drzwi należące do jednego typu mają "
+                         "takie same wymiary"));
+    t.push_back(Naglowek(gOtwory, "h [m]", {80, 18, 44, 18}, "Wysokość"));
+    t.push_back(Naglowek(gOtwory, "b [m]", {126, 18, 44, 18}, "Szerokość"));
+    t.push_back(Naglowek(gOtwory, "Ilość", {172, 18, 38, 18}, "Liczba okien/drzwi"));
+    t.push_back(Naglowek(gOtwory, "Drzwi", {212, 18, 38, 18}));
+    t.push_back(Naglowek(gOtwory, "U", {252, 18, 44, 18}, "Współczynnk przenikania ciepła"));
+    t.push_back(Naglowek(gOtwory, "TR", {298, 18, 44, 18}, "Współczynnik przepuszczalności promieniowania słonecznego"));
+    t.push_back({.nazwa = Edit8, .rodzic = gOtwory, .obszar = {8, 38, 70, 21}, .maksDlugosc = 10});
+    t.push_back({.nazwa = Edit1, .rodzic = gOtwory, .obszar = {80, 38, 44, 21}, .podpowiedz = "Wysokość"});
+    t.push_back({.nazwa = Edit4, .rodzic = gOtwory, .obszar = {126, 38, 44, 21}, .podpowiedz = "Szerokość"});
+    t.push_back({.nazwa = Edit5, .rodzic = gOtwory, .obszar = {172, 38, 38, 21}, .podpowiedz = "Liczba okien/drzwi"});
+    t.push_back({.nazwa = CheckBox1, .rodzic = gOtwory, .obszar = {224, 38, 20, 21}});
+    t.push_back({.nazwa = Edit6, .rodzic = gOtwory, .obszar = {252, 38, 44, 21},
+                 .podpowiedz = "Współczynnk przenikania ciepła"});
+    t.push_back({.nazwa = Edit7, .rodzic = gOtwory, .obszar = {298, 38, 44, 21},
+                 .podpowiedz = "Współczynnik przepuszczalności promieniowania słonecznego"});
+    t.push_back({.nazwa = BitBtn3, .rodzic = gOtwory, .podpis = "Dodaj", .obszar = {348, 37, 68, 24},
+                 .podpowiedz = "Dodaj otwór"});
+    t.push_back({.nazwa = BitBtn4, .rodzic = gOtwory, .podpis = "Usuń", .obszar = {348, 66, 68, 24},
+                 .podpowiedz = "Usuń otwór"});
+    t.push_back(Lista(StringGrid2, gOtwory, {8, 66, 334, 164}, 7, 50, EdycjaDwuklikiem));
+}
+
+void DodajWyniki(TabelaFormy& t)
+{
+    t.push_back({.nazwa = GroupBox4, .id = gWyniki, .podpis = "Wyniki", .obszar = {8, 270, 744, 334}});
+    t.push_back({.nazwa = PageControl1, .id = sWyniki, .rodzic = gWyniki, .obszar = {8, 18, 728, 308}});
+
+    t.push_back({.nazwa = TabSheet1, .id = tSciany, .rodzic = sWyniki, .podpis = "Ściany"});
+    Naglowki(t, tSciany, 4, 4,
+             {{"Lp.", 30}, {"Typ", 79}, {"F całkowita [m²]", 105}, {"F okien i drzwi [m²]", 105}, {"F ścian [m²]", 105}});
+    t.push_back(Lista(StringGrid3, tSciany, {4, 36, 446, 200}, 5, 50));
+    t.push_back(Razem(tSciany, 60, 246));
+    t.push_back(Suma(Label10, tSciany, 140, 246));
+    t.push_back(Suma(Label11, tSciany, 245, 246));
+    t.push_back(Suma(Label12, tSciany, 350, 246));
+
+    t.push_back({.nazwa = TabSheet2, .id = tOkna, .rodzic = sWyniki, .podpis = "Okna"});
+    Naglowki(t, tOkna, 4, 4,
+             {{"Lp.", 31}, {"Typ", 79}, {"F okna [m²]", 68}, {"O. ościeży okna [m]", 98}, {"Dług. parapetu [m]", 94},
+              {"Ilość [szt.]", 57}, {"F okien [m²]", 68}, {"O. ościeży okien [m]", 101}, {"Dług. parapetów [m]", 104}});
+    t.push_back(Lista(StringGrid7, tOkna, {4, 36, 718, 200}, 9, 50));
+    t.push_back(Razem(tOkna, 200, 246));
+    t.push_back(Suma(Label14, tOkna, 284, 246));
+    t.push_back(Suma(Label15, tOkna, 340, 246));
+    t.push_back(Suma(Label16, tOkna, 410, 246));
+    t.push_back(Suma(Label17, tOkna, 512, 246));
+
+    t.push_back({.nazwa = TabSheet3, .id = tDrzwi, .rodzic = sWyniki, .podpis = "Drzwi"});
+    Naglowki(t, tDrzwi, 4, 4,
+             {{"Lp.", 31}, {"Typ", 79}, {"F drzwi [m²]", 68}, {"O. ościeży drzwi [m]", 98}, {"Ilość [szt.]", 57},
+              {"F drzwi [m²]", 68}, {"O. ościeży drzwi [m]", 102}});
+    t.push_back(Lista(StringGrid8, tDrzwi, {4, 36, 522, 200}, 7, 50));
+    t.push_back(Razem(tDrzwi, 200, 246));
+    t.push_back(Suma(Label21, tDrzwi, 284, 246));
+    t.push_back(Suma(Label22, tDrzwi, 340, 246));
+    t.push_back(Suma(Label23, tDrzwi, 410, 246));
+
+    t.push_back({.nazwa = TabSheet4, .id = tOrvik, .rodzic = sWyniki, .podpis = "ORVIK - okna i drzwi"});
+    const std::vector<std::pair<std::string, int>> kolumnyOrientacji = {
+        {"Lp.", 30}, {"Orientacja", 70}, {"F [m²]", 80}, {"U [W/m²·K]", 80}, {"TR", 60}};
+    for (const auto& [grupa, podpis, siatka, suma, lewa] :
+         {std::tuple(gOkna, "Okna", StringGrid5, Label26, 4), std::tuple(gDrzwi, "Drzwi", StringGrid4, Label29, 362)}) {
+        t.push_back({.nazwa = grupa == gOkna ? GroupBox5 : GroupBox6, .id = grupa, .rodzic = tOrvik, .podpis = podpis,
+                     .obszar = {lewa, 4, 354, 270}});
+        Naglowki(t, grupa, 8, 18, kolumnyOrientacji);
+        t.push_back(Lista(siatka, grupa, {8, 50, 340, 186}, 5, 50));
+        t.push_back(Razem(grupa, 50, 244));
+        t.push_back(Suma(suma, grupa, 120, 244));
+    }
+}
+
+// Last in the table, so that they float above the lists they cover.
+void DodajPanele(TabelaFormy& t)
+{
+    t.push_back({.nazwa = PanelTypy, .id = pTypy, .obszar = {328, 84, 200, 160}, .cechy = Ukryta, .kolor = clInfoBk});
+    t.push_back({.nazwa = StringGrid6, .rodzic = pTypy, .obszar = {4, 4, 192, 152},
+                 .siatka = {.kolumny = 3, .wiersze = 100, .szerokoscKolumny = 56, .wysokoscWiersza = 18}});
+    t.push_back({.nazwa = PanelU, .obszar = {250, 84, 500, 300}, .cechy = Ukryta, .kolor = clInfoBk});
+    t.push_back({.nazwa = PanelTR, .obszar = {200, 84, 550, 200}, .cechy = Ukryta, .kolor = clInfoBk});
+}
+
+// A reference panel's rows: a value and what it stands for.
+TabelaFormy TabelaWartosci(const std::vector<std::pair<std::string, std::string>>& wiersze)
+{
+    TabelaFormy t;
+    for (const auto& [wartosc, opis] : wiersze) {
+        const bool tytul = wartosc.empty();
+        const int gora = 6 + static_cast<int>(t.size() / 2) * 17;
+        t.push_back({.nazwa = {K::Etykieta}, .podpis = tytul ? opis : wartosc, .obszar = {8, gora},
+                     .cechy = tytul ? unsigned(Pogrubiona) : 0u});
+        t.push_back({.nazwa = {K::Etykieta}, .podpis = tytul ? std::string() : opis, .obszar = {90, gora}});
+    }
+    return t;
+}
+
+} // namespace
+
+const TabelaFormy& TForm29::Tabela()
+{
+    static const TabelaFormy tabela = [] {
+        TabelaFormy t;
+        DodajDane(t);
+        DodajWyniki(t);
+        DodajPanele(t);
+        return t;
+    }();
+    return tabela;
+}
+
+const TabelaFormy& TForm29::TabelaPaneluU()
+{
+    static const TabelaFormy tabela = TabelaWartosci({
+        {"", "U dla okna"},
+        {"U [W/m²·K]", "rodzaj okna"},
+        {"5,1", "szyba pojedyncza"},
+        {"3,2", "szyba podwójna, bardzo zły stan techniczny"},
+        {"3,0", "szyba podwójna, średni stan techniczny"},
+        {"2,6", "szyba podwójna, dobry stan techniczny"},
+        {"2,1", "szyba podwójna z wewnętrzną zasłoną z tkaniny"},
+        {"2,0", "szyba potrójna"},
+        {"1,9 - 1,7", "szyba podwójna z gazem szlachetnym i powłoką niskoemisyjną, profil trzykomorowy"},
+        {"1,6 - 1,5", "j.w., profil czterokomorowy"},
+        {"1,5 - 1,4", "j.w., profil pięciokomorowy"},
+        {"1,3 - 1,2", "j.w., profil pięciokomorowy z wkładką termiczną firmy T&Z"},
+        {"1,9 - 1,6", "nowe okna, klasa energetyczna D"},
+        {"1,6 - 1,301", "klasa energetyczna C"},
+        {"1,3 - 1,01", "klasa energetyczna B"},
+        {"poniżej 1,0", "klasa energetyczna A"},
+        {"poniżej 0,8", "standard domu pasywnego"},
+    });
+    return tabela;
+}
+
+const TabelaFormy& TForm29::TabelaPaneluTR()
+{
+    static const TabelaFormy tabela = TabelaWartosci({
+        {"", "TR dla szyby"},
+        {"0,82", "szyba pojedyncza"},
+        {"0,7", "szyba podwójna"},
+        {"0,64", "szyba potrójna"},
+        {"0,64", "szyba zespolona jednokomorowa z jedną powłoką niskoemisyjną"},
+        {"0,64", "j.w., z argonem między szybami"},
+        {"0,55", "szyba zespolona dwukomorowa z powłoką niskoemisyjną"},
+        {"0,5", "szyba specjalna"},
+        {"", "TR dla drzwi"},
+        {"0,001", "drzwi pełne"},
+        {"TRs · P", "drzwi częściowo przeszklone: TRs - TR szyby, P - udział przeszklenia w powierzchni drzwi (0 - 1)"},
+    });
+    return tabela;
+}
+
+} // namespace orvik
