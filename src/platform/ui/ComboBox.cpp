@@ -1,6 +1,7 @@
 #include "platform/ui/ComboBox.h"
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/LengthLimit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,7 +33,7 @@ void TComboBox::SetStyle(TComboBoxStyle style)
         // The text stays as typed: no completion from the list, and no item chosen behind the
         // user's back when the text matches one as typing ends.
         combo_->setCompleter(nullptr);
-        ApplyMaxLength();
+        edit->setValidator(new LengthLimit(edit, maxLength_));
         QObject::disconnect(edit, &QLineEdit::editingFinished, combo_, nullptr);
         QObject::disconnect(edit, &QLineEdit::returnPressed, combo_, nullptr);
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) {
@@ -45,17 +46,6 @@ void TComboBox::SetStyle(TComboBoxStyle style)
         });
     }
     ShowState();
-}
-
-void TComboBox::SetMaxLength(int maxLength)
-{
-    maxLength_ = maxLength;
-    ApplyMaxLength();
-}
-
-void TComboBox::ApplyMaxLength()
-{
-    if (QLineEdit* edit = combo_->lineEdit()) edit->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
 }
 
 void TComboBox::SetSorted(bool sorted)

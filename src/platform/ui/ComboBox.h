@@ -25,9 +25,10 @@ public:
     TStrings& Items() { return items_; }
     const TStrings& Items() const { return items_; }
 
-    // At most this many characters can be typed into an editable combo; 0: no limit.
+    // At most this many characters can be typed into an editable combo; code writes any text.
+    // 0: no limit.
     int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int maxLength);
+    void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
 
     // -1 when nothing is chosen; an index outside the items chooses nothing.
     int ItemIndex() const { return itemIndex_; }
@@ -48,7 +49,6 @@ public:
 private:
     void ItemsChanged(TStrings::ChangeKind kind, int index);
     void Rebuild();
-    void ApplyMaxLength();
     void ShowState();
 
     QComboBox* combo_;
