@@ -8,6 +8,7 @@
 #include "auxiliary/ORVIK_F_sc.h"
 #include "auxiliary/ProjektF.h"
 #include "auxiliary/velu6.h"
+#include "platform/services/HelpPage.h"
 
 #include <fstream>
 #include <functional>
@@ -418,6 +419,8 @@ TEST_F(KalkulatorPowierzchniTest, MenuCommandsReachHelpPrinterPrintoutAndAbout)
     EXPECT_EQ(otwarte, (Strings{"Form33", "Form6"}));
     EXPECT_FALSE(wydruk->Visible());
     EXPECT_EQ(services.help->calls(), Strings{"context 400"});
+    // The context has a page of its own among the shipped data.
+    EXPECT_EQ(HelpPage(ORVIK_SHIPPED_DATA_DIR, 400).filename(), "400.html");
     EXPECT_EQ(services.printerSetup->calls(), Strings{"setup"});
 }
 
