@@ -3,6 +3,8 @@
 // table of groups and one of controls, each control with its name, kind, caption, default, hint,
 // length limit and items, and its place (row and column) in its group. The window is built from
 // these tables, and reading them is the way to check the window against its description.
+#include "calc/OrientacjaOkien.h"
+
 #include <string>
 #include <vector>
 
@@ -124,11 +126,5 @@ const std::vector<OpisPanelu>& PanelePomocy();
 
 // The items of every window row's orientation combo box.
 const std::vector<std::string>& OrientacjeOkien();
-
-// The number of the edit holding the area of window row `wiersz` (1 to 32); its U and TR are
-// the next two. Rows 9 to 32 have a fourth edit, the description, before the area.
-int NumerPolaPowierzchniOkna(int wiersz);
-// The number of the edit holding window row `wiersz`'s description.
-int NumerOpisuOkna(int wiersz);
 
 } // namespace orvik
