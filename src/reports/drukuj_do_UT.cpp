@@ -11,6 +11,8 @@ namespace orvik {
 
 TDrukujDoUT* DrukujDoUT = nullptr;
 
+using namespace drukuj_do_UT;
+
 namespace {
 
 // The appendix sheets the export knows, in the order they are listed.
@@ -87,6 +89,20 @@ void PorzucZapis(Workbook& skoroszyt, Spreadsheet& arkusz) noexcept
 
 } // namespace
 
+const TabelaFormy& TDrukujDoUT::Tabela()
+{
+    using K = KlasaKontrolki;
+    static const TabelaFormy tabela = {
+        {.nazwa = BitBtn1, .podpis = "Wybierz plik z audytem UT", .obszar = {8, 8, 325, 33}},
+        {.nazwa = {K::Etykieta, "Za"}, .podpis = "Zakładka:", .obszar = {8, 52}},
+        {.nazwa = ComboBoxUT, .obszar = {8, 68, 325, 21}, .cechy = ListaWyboru},
+        {.nazwa = RadioGroup1, .podpis = "Rodzaj zakładki", .obszar = {8, 98, 325, 66},
+         .elementy = {"stan istniejący", "wariant"}, .indeks = 0},
+        {.nazwa = BitBtn2, .podpis = "Drukuj do wybranego pliku", .obszar = {8, 180, 325, 33}},
+    };
+    return tabela;
+}
+
 TDrukujDoUT::TDrukujDoUT(std::unique_ptr<PolaOkna> polaGlownegoOkna)
     : TForm("DrukujDoUT"),
       OpenDialogUT{"ORVIK - wybierz plik z audytem UT", "Plik MS Excel z audytem UT (*.xls)|*.xls", "xls", "", ""},
@@ -96,47 +112,24 @@ TDrukujDoUT::TDrukujDoUT(std::unique_ptr<PolaOkna> polaGlownegoOkna)
     SetBorderStyle(bsDialog);
     SetPosition(poMainFormCenter);
     SetClientSize(341, 222);
-
-    BitBtn1 = new TBitBtn(this, "BitBtn1");
-    BitBtn1->SetCaption("Wybierz plik z audytem UT");
-    BitBtn1->SetBounds(8, 8, 325, 33);
-    BitBtn1->OnClick = [this] { BitBtn1Click(); };
-
-    Za = new TLabel(this, "Za");
-    Za->SetCaption("Zakładka:");
-    Za->SetLeft(8);
-    Za->SetTop(52);
-
-    ComboBoxUT = new TComboBox(this, "ComboBoxUT");
-    ComboBoxUT->SetStyle(csDropDownList);
-    ComboBoxUT->SetBounds(8, 68, 325, 21);
-
-    RadioGroup1 = new TRadioGroup(this, "RadioGroup1");
-    RadioGroup1->SetCaption("Rodzaj zakładki");
-    RadioGroup1->Items().Add("stan istniejący");
-    RadioGroup1->Items().Add("wariant");
-    RadioGroup1->SetItemIndex(0);
-    RadioGroup1->SetBounds(8, 98, 325, 66);
-
-    BitBtn2 = new TBitBtn(this, "BitBtn2");
-    BitBtn2->SetCaption("Drukuj do wybranego pliku");
-    BitBtn2->SetBounds(8, 180, 325, 33);
-    BitBtn2->OnClick = [this] { BitBtn2Click(); };
-
+    ZbudujFormularz(*this, *this, Tabela());
+    Kontrolka(*this, BitBtn1)->OnClick = [this] { BitBtn1Click(); };
+    Kontrolka(*this, BitBtn2)->OnClick = [this] { BitBtn2Click(); };
     OnActivate = [this] { FormActivate(); };
 }
 
 void TDrukujDoUT::FormActivate()
 {
     nazwaPlikuUT.clear();
-    ComboBoxUT->Items().Clear();
-    ComboBoxUT->SetItemIndex(-1);
-    RadioGroup1->SetItemIndex(0);
+    Kontrolka(*this, ComboBoxUT)->Items().Clear();
+    Kontrolka(*this, ComboBoxUT)->SetItemIndex(-1);
+    Kontrolka(*this, RadioGroup1)->SetItemIndex(0);
 }
 
 void TDrukujDoUT::BitBtn1Click()
 {
-    ComboBoxUT->Items().Clear();
+    TComboBox& lista = *Kontrolka(*this, ComboBoxUT);
+    lista.Items().Clear();
     Informacja("Upewnij się, że na tym komputerze jest zainstalowany program LibreOffice Calc oraz ze wszystkie "
                "pliki utworzone w programie LibreOffice Calc są aktualnie zamknięte.");
     const auto arkusz = UruchomArkusz();
@@ -149,7 +142,7 @@ void TDrukujDoUT::BitBtn1Click()
     nazwaPlikuUT = *wybrany;
     const auto skoroszyt = OtworzSkoroszyt(*arkusz, nazwaPlikuUT);
     if (!skoroszyt) return;
-    for (const std::string& nazwa : ZakladkiDoWyboru(skoroszyt->sheets())) ComboBoxUT->Items().Add(nazwa);
+    for (const std::string& nazwa : ZakladkiDoWyboru(skoroszyt->sheets())) lista.Items().Add(nazwa);
     skoroszyt->close();
     Informacja("Przed wyeksportowaniem danych do iRu UT radzimy wykonać kopię zapasową pliku z audytem UT. "
                "Pamiętaj także o wyborze zakładki, do której drukowane będą dane.");
@@ -158,12 +151,12 @@ void TDrukujDoUT::BitBtn1Click()
 
 void TDrukujDoUT::BitBtn2Click()
 {
-    const std::string nazwaZakladki = ComboBoxUT->Text();
+    const std::string nazwaZakladki = Kontrolka(*this, ComboBoxUT)->Text();
     if (nazwaZakladki.empty()) {
         Blad("Nie wybrałeś zakładki, do której mają być drukowane dane");
         return;
     }
-    const PoczatkiBlokow p = PoczatkiBlokowUT(RadioGroup1->ItemIndex());
+    const PoczatkiBlokow p = PoczatkiBlokowUT(Kontrolka(*this, RadioGroup1)->ItemIndex());
     const auto arkusz = UruchomArkusz();
     if (!arkusz) return;
     const auto skoroszyt = OtworzSkoroszyt(*arkusz, nazwaPlikuUT);

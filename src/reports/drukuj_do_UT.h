@@ -5,23 +5,27 @@
 // own and quits it before it returns.
 #include "calc/PolaOkna.h"
 #include "platform/services/Services.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/Formularz.h"
 
 #include <memory>
 #include <string>
 
 namespace orvik {
 
+namespace drukuj_do_UT {
+ORVIK_KONTROLKA(Przycisk, BitBtn1);    // chooses the workbook
+ORVIK_KONTROLKA(Lista, ComboBoxUT);    // the sheet to write
+ORVIK_KONTROLKA(Opcje, RadioGroup1);   // existing state or variant
+ORVIK_KONTROLKA(Przycisk, BitBtn2);    // writes
+} // namespace drukuj_do_UT
+
 class TDrukujDoUT : public TForm {
 public:
     // The main window's fields, read when the export writes.
     explicit TDrukujDoUT(std::unique_ptr<PolaOkna> polaGlownegoOkna);
 
-    TBitBtn* BitBtn1;
-    TLabel* Za;
-    TComboBox* ComboBoxUT;
-    TRadioGroup* RadioGroup1;
-    TBitBtn* BitBtn2;
+    static const TabelaFormy& Tabela();
+
     const FileDialogOptions OpenDialogUT;
 
 private:

@@ -97,7 +97,7 @@ protected:
     std::vector<std::string> lista() const
     {
         std::vector<std::string> pozycje;
-        for (int i = 0; i < okno->ComboBoxUT->Items().Count(); ++i) pozycje.push_back(okno->ComboBoxUT->Items()[i]);
+        for (int i = 0; i < Kontrolka(*okno, drukuj_do_UT::ComboBoxUT)->Items().Count(); ++i) pozycje.push_back(Kontrolka(*okno, drukuj_do_UT::ComboBoxUT)->Items()[i]);
         return pozycje;
     }
 
@@ -115,11 +115,11 @@ protected:
     void wypisz(const std::string& zakladka, int rodzaj = 0)
     {
         dialogi->sciezki.push_back(plik);
-        okno->BitBtn1->UserClick();
-        const auto& pozycje = okno->ComboBoxUT->Items();
+        Kontrolka(*okno, drukuj_do_UT::BitBtn1)->UserClick();
+        const auto& pozycje = Kontrolka(*okno, drukuj_do_UT::ComboBoxUT)->Items();
         for (int i = 0; i < pozycje.Count(); ++i)
-            if (pozycje[i] == zakladka) okno->ComboBoxUT->UserChoose(i);
-        okno->RadioGroup1->UserChoose(rodzaj);
+            if (pozycje[i] == zakladka) Kontrolka(*okno, drukuj_do_UT::ComboBoxUT)->UserChoose(i);
+        Kontrolka(*okno, drukuj_do_UT::RadioGroup1)->UserChoose(rodzaj);
     }
 
     RecordingSpreadsheet* fake = nullptr;
@@ -131,11 +131,11 @@ TEST_F(EksportUTTest, ListsTheVisibleKnownSheetsInTheirOwnOrder)
 {
     wOknie([&] {
         dialogi->sciezki.push_back(plik);
-        okno->BitBtn1->UserClick();
+        Kontrolka(*okno, drukuj_do_UT::BitBtn1)->UserClick();
         EXPECT_EQ(fake->lines(), (std::vector<std::string>{upewnijSie, "start", dialog, "open " + plik, "sheets", "close",
                                                            kopiaZapasowa, "quit"}));
         EXPECT_EQ(lista(), (std::vector<std::string>{"zał_stan_istn", "zał_w1", "zał_w12"}));
-        EXPECT_EQ(okno->ComboBoxUT->ItemIndex(), -1);
+        EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::ComboBoxUT)->ItemIndex(), -1);
     });
 }
 
@@ -164,7 +164,7 @@ TEST_F(EksportUTTest, ListingThatStopsEarlyQuitsWhatItStarted)
             dialogi->sciezki = {p.sciezka};
             p.przygotuj();
             const std::size_t poczatek = fake->lines().size();
-            okno->BitBtn1->UserClick();
+            Kontrolka(*okno, drukuj_do_UT::BitBtn1)->UserClick();
             EXPECT_EQ(std::vector<std::string>(fake->lines().begin() + static_cast<long>(poczatek), fake->lines().end()),
                       p.zapis);
             EXPECT_EQ(lista(), std::vector<std::string>{});
@@ -179,7 +179,7 @@ TEST_F(EksportUTTest, WithNoSheetChosenTheSpreadsheetIsNotStarted)
         wypisz("zał_stan_istn");
         EXPECT_EQ(lista(), std::vector<std::string>{});
         const std::size_t poczatek = fake->lines().size();
-        okno->BitBtn2->UserClick();
+        Kontrolka(*okno, drukuj_do_UT::BitBtn2)->UserClick();
         EXPECT_EQ(std::vector<std::string>(fake->lines().begin() + static_cast<long>(poczatek), fake->lines().end()),
                   std::vector<std::string>{"error ORVIK - Błąd: Nie wybrałeś zakładki, do której mają być drukowane dane"});
     });
@@ -189,7 +189,7 @@ TEST_F(EksportUTTest, WritesTheChosenSheetSavesAndQuits)
 {
     wOknie([&] {
         wypisz("zał_stan_istn");
-        okno->BitBtn2->UserClick();
+        Kontrolka(*okno, drukuj_do_UT::BitBtn2)->UserClick();
     });
     const auto zapis = od("start");
     ASSERT_GE(zapis.size(), 8u);
@@ -208,7 +208,7 @@ TEST_F(EksportUTTest, TheRowsFollowTheRadioGroupAndAHiddenSheetIsWrittenAllTheSa
         wypisz("zał_stan_istn", 1);
         for (auto& zakladka : fake->stored(plik))
             if (zakladka.name == "zał_stan_istn") zakladka.visible = false;
-        okno->BitBtn2->UserClick();
+        Kontrolka(*okno, drukuj_do_UT::BitBtn2)->UserClick();
     });
     EXPECT_EQ(fake->lines().back(), sukces);
     EXPECT_EQ(fake->storedValue(plik, "zał_stan_istn", "L52"), CellValue::ofNumber(11));
@@ -222,7 +222,7 @@ TEST_F(EksportUTTest, ASheetGoneSinceTheListingIsNeitherWrittenNorSaved)
         auto& zakladki = fake->stored(plik);
         zakladki.erase(std::remove_if(zakladki.begin(), zakladki.end(), [](const auto& z) { return z.name == "zał_w1"; }),
                        zakladki.end());
-        okno->BitBtn2->UserClick();
+        Kontrolka(*okno, drukuj_do_UT::BitBtn2)->UserClick();
     });
     EXPECT_EQ(od("start"), (std::vector<std::string>{
                                "start", "open " + plik, "worksheet zał_w1",
@@ -245,7 +245,7 @@ TEST_F(EksportUTTest, AFailureWhileWritingOrSavingClosesWithoutSavingAndQuits)
         wOknie([&] {
             wypisz("zał_w1");
             fake->failOn(p.linia, p.blad);
-            okno->BitBtn2->UserClick();
+            Kontrolka(*okno, drukuj_do_UT::BitBtn2)->UserClick();
         });
         const auto zapis = od(p.linia);
         ASSERT_EQ(zapis.size(), 4u);
@@ -259,11 +259,11 @@ TEST_F(EksportUTTest, AFailureWhileWritingOrSavingClosesWithoutSavingAndQuits)
 TEST_F(EksportUTTest, EveryShowingStartsAfresh)
 {
     wOknie([&] { wypisz("zał_w1", 1); });
-    EXPECT_EQ(okno->ComboBoxUT->Text(), "zał_w1");
+    EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::ComboBoxUT)->Text(), "zał_w1");
     wOknie([&] {
         EXPECT_EQ(lista(), std::vector<std::string>{});
-        EXPECT_EQ(okno->ComboBoxUT->Text(), "");
-        EXPECT_EQ(okno->RadioGroup1->ItemIndex(), 0);
+        EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::ComboBoxUT)->Text(), "");
+        EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::RadioGroup1)->ItemIndex(), 0);
     });
 }
 
@@ -273,14 +273,15 @@ TEST_F(EksportUTTest, TheWindowIsAsDescribed)
     EXPECT_EQ(okno->ClientWidth(), 341);
     EXPECT_EQ(okno->ClientHeight(), 222);
     EXPECT_EQ(okno->Position(), poMainFormCenter);
-    EXPECT_EQ(okno->BitBtn1->Caption(), "Wybierz plik z audytem UT");
-    EXPECT_EQ(okno->Za->Caption(), "Zakładka:");
-    EXPECT_EQ(okno->ComboBoxUT->Style(), csDropDownList);
-    EXPECT_EQ(okno->RadioGroup1->Caption(), "Rodzaj zakładki");
-    EXPECT_EQ(okno->RadioGroup1->Items().Count(), 2);
-    EXPECT_EQ(okno->RadioGroup1->Items()[0], "stan istniejący");
-    EXPECT_EQ(okno->RadioGroup1->Items()[1], "wariant");
-    EXPECT_EQ(okno->BitBtn2->Caption(), "Drukuj do wybranego pliku");
+    EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::BitBtn1)->Caption(), "Wybierz plik z audytem UT");
+    EXPECT_EQ(dynamic_cast<TLabel*>(okno->FindComponent("Za"))->Caption(), "Zakładka:");
+    EXPECT_EQ(SprawdzFormularz(*okno, TDrukujDoUT::Tabela()), std::vector<std::string>{});
+    EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::ComboBoxUT)->Style(), csDropDownList);
+    EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::RadioGroup1)->Caption(), "Rodzaj zakładki");
+    EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::RadioGroup1)->Items().Count(), 2);
+    EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::RadioGroup1)->Items()[0], "stan istniejący");
+    EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::RadioGroup1)->Items()[1], "wariant");
+    EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::BitBtn2)->Caption(), "Drukuj do wybranego pliku");
 }
 
 } // namespace
