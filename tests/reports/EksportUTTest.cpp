@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <functional>
+#include <unistd.h>
 
 using namespace orvik;
 using namespace orvik::test;
@@ -282,6 +284,23 @@ TEST_F(EksportUTTest, TheWindowIsAsDescribed)
     EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::RadioGroup1)->Items()[0], "stan istniejący");
     EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::RadioGroup1)->Items()[1], "wariant");
     EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::BitBtn2)->Caption(), "Drukuj do wybranego pliku");
+}
+
+} // namespace
+
+namespace {
+
+// The private spreadsheet instance talks over a pipe: when it dies, the write that finds the pipe
+// broken must fail as an error, not end the program.
+TEST_F(EksportUTTest, AWriteToABrokenPipeFailsInsteadOfEndingTheProgram)
+{
+    int koncowki[2];
+    ASSERT_EQ(::pipe(koncowki), 0);
+    ::close(koncowki[0]);
+    errno = 0;
+    EXPECT_EQ(::write(koncowki[1], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    ::close(koncowki[1]);
 }
 
 } // namespace
