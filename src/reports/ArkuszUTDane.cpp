@@ -127,13 +127,9 @@ void TabelaBudynku(ZapisArkusza& zapis, int p2)
 // Returns the row of the walls' total.
 int TabelaScian(ZapisArkusza& zapis, int p2)
 {
-    zapis.tekst('D', p2 + 15, "ŚCIANY");
-    zapis.pogrubienie('D', p2 + 15, 'D', p2 + 15);
+    zapis.pogrubionyTekst('D', p2 + 15, "ŚCIANY");
     const int h = p2 + 16;
-    zapis.tekst('D', h, "TYP");
-    zapis.tekst('F', h, "POWIERZCHNIA [m^2]");
-    zapis.tekst('I', h, "U [W/(m^2*K)]");
-    zapis.pogrubienie('D', h, 'I', h);
+    zapis.naglowekTabeli(h, {{'D', "TYP"}, {'F', "POWIERZCHNIA [m^2]"}, {'I', "U [W/(m^2*K)]"}}, 'D', 'I');
     int r = h;
     for (int i = 1; i <= 8; ++i) {
         const std::string pole = Edit(15 + 2 * i);
@@ -145,8 +141,7 @@ int TabelaScian(ZapisArkusza& zapis, int p2)
         zapis.liczbaPola('I', r, u);
     }
     const int t = r + 1;
-    zapis.tekst('D', t, "RAZEM");
-    zapis.pogrubienie('D', t, 'D', t);
+    zapis.pogrubionyTekst('D', t, "RAZEM");
     zapis.liczbaPola('G', t, "Edit33");
     zapis.obramuj('D', h, 'J', t, {'E', 'H'});
     // The U column of the total row stays open.
@@ -157,13 +152,9 @@ int TabelaScian(ZapisArkusza& zapis, int p2)
 
 void TabelaPrzegrod(ZapisArkusza& zapis, int t)
 {
-    zapis.tekst('D', t + 2, "PRZEGRODY");
-    zapis.pogrubienie('D', t + 2, 'D', t + 2);
+    zapis.pogrubionyTekst('D', t + 2, "PRZEGRODY");
     const int g = t + 3;
-    zapis.tekst('B', g, "PRZEGRODA");
-    zapis.tekst('H', g, "POW. [m^2]");
-    zapis.tekst('J', g, "U [W/(m^2*K)]");
-    zapis.pogrubienie('B', g, 'K', g);
+    zapis.naglowekTabeli(g, {{'B', "PRZEGRODA"}, {'H', "POW. [m^2]"}, {'J', "U [W/(m^2*K)]"}}, 'B', 'K');
     int r = g;
     for (const Przegroda& p : przegrody) {
         if (!WierszDoZapisu(zapis.okno(), {p.pole, p.u})) continue;
@@ -198,12 +189,8 @@ void BlokOkienIDrzwi(ZapisArkusza& zapis, int p3)
 {
     zapis.naglowek('F', p3 + 5, "Dane o budynku - okna i drzwi");
     const int h = p3 + 8;
-    zapis.tekst('C', h, "ORIENT.");
-    zapis.tekst('D', h, "OPIS");
-    zapis.tekst('F', h, "POWIERZCHNIA [m^2]");
-    zapis.tekst('I', h, "U [W/(m^2*K)]");
-    zapis.tekst('K', h, "TR");
-    zapis.pogrubienie('C', h, 'K', h);
+    zapis.naglowekTabeli(
+        h, {{'C', "ORIENT."}, {'D', "OPIS"}, {'F', "POWIERZCHNIA [m^2]"}, {'I', "U [W/(m^2*K)]"}, {'K', "TR"}}, 'C', 'K');
     int r = h;
     for (int wiersz = 1; wiersz <= static_cast<int>(LiczbaWierszyOkien); ++wiersz) {
         const int numer = NumerPolaPowierzchniOkna(wiersz);
@@ -217,8 +204,7 @@ void BlokOkienIDrzwi(ZapisArkusza& zapis, int p3)
         zapis.liczbaPola('K', r, Edit(numer + 2));
     }
     const int t = r + 1;
-    zapis.tekst('C', t, "RAZEM");
-    zapis.pogrubienie('C', t, 'C', t);
+    zapis.pogrubionyTekst('C', t, "RAZEM");
     zapis.liczbaPola('G', t, "Edit58");
     zapis.obramuj('C', h, 'K', t, {'C', 'E', 'H', 'J', 'K'});
     // In the total row only "RAZEM" and the area total stay boxed.

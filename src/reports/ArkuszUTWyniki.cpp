@@ -50,22 +50,28 @@ void Wiersz(ZapisArkusza& zapis, int r, const std::string& etykieta, const std::
     zapis.liczbaPola('J', r, pole);
 }
 
-void NaglowekTabeli(ZapisArkusza& zapis, int r, const std::string& rodzaj, const std::string& jednostka)
+void NaglowekTabeli(ZapisArkusza& zapis, int r, const char* rodzaj, const char* jednostka)
 {
-    zapis.tekst('B', r, rodzaj);
-    zapis.tekst('J', r, jednostka);
-    zapis.pogrubienie('B', r, 'K', r);
+    zapis.naglowekTabeli(r, {{'B', rodzaj}, {'J', jednostka}}, 'B', 'K');
+}
+
+// The nine partition kinds' rows under the header row h, their numbers from a result grid's rows;
+// returns the last row written.
+int WierszeRodzajow(ZapisArkusza& zapis, int h, const char* RodzajPrzegrody::*etykieta, const std::string& siatka)
+{
+    int r = h;
+    for (int k = 0; k < 9; ++k) {
+        ++r;
+        zapis.tekst('B', r, rodzajePrzegrod[k].*etykieta);
+        zapis.liczbaKomorki('J', r, siatka, 0, k);
+    }
+    return r;
 }
 
 void TabelaStrat(ZapisArkusza& zapis, int p4)
 {
     NaglowekTabeli(zapis, p4 + 9, "RODZAJ STRAT CIEPŁA", "STRATY [GJ]");
-    int r = p4 + 9;
-    for (int k = 0; k < 9; ++k) {
-        ++r;
-        zapis.tekst('B', r, rodzajePrzegrod[k].strata);
-        zapis.liczbaKomorki('J', r, "SG2", 0, k);
-    }
+    int r = WierszeRodzajow(zapis, p4 + 9, &RodzajPrzegrody::strata, "SG2");
     constexpr WierszWyniku sumy[] = {
         {"Łączne straty ciepła przez przenikanie w sezonie grzewczym", "Edit84"},
         {"Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym", "Edit88"},
@@ -127,12 +133,7 @@ void BlokMocyCieplnej(ZapisArkusza& zapis, int p5)
 {
     TytulBloku(zapis, p5, "Sezonowe zapotrzebowanie na moc cieplną (Q)");
     NaglowekTabeli(zapis, p5 + 9, "OBLICZENIOWE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ", "ZAP. [kW]");
-    int r = p5 + 9;
-    for (int k = 0; k < 9; ++k) {
-        ++r;
-        zapis.tekst('B', r, rodzajePrzegrod[k].moc);
-        zapis.liczbaKomorki('J', r, "SG3", 0, k);
-    }
+    int r = WierszeRodzajow(zapis, p5 + 9, &RodzajPrzegrody::moc, "SG3");
     zapis.tekst('B', ++r, "Wentylacja - pomieszczenia użytkowane powyżej 12 godzin na dobę");
     zapis.liczbaKomorki('J', r, "SG4", 0, 0);
     zapis.tekst('B', ++r, "Wentylacja - pomieszczenia użytkowane poniżej 12 godzin na dobę");

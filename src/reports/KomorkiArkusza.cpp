@@ -45,6 +45,19 @@ void ZapisArkusza::liczbaKomorki(char kolumna, int wiersz, const std::string& si
     wartosc(kolumna, wiersz, LiczbaZTekstu(okno_.komorka(siatka, kolumnaSiatki, wierszSiatki)));
 }
 
+void ZapisArkusza::pogrubionyTekst(char kolumna, int wiersz, const std::string& tekst)
+{
+    this->tekst(kolumna, wiersz, tekst);
+    pogrubienie(kolumna, wiersz, kolumna, wiersz);
+}
+
+void ZapisArkusza::naglowekTabeli(int wiersz, std::initializer_list<std::pair<char, const char*>> teksty, char lewa,
+                                  char prawa)
+{
+    for (const auto& [kolumna, tekst] : teksty) this->tekst(kolumna, wiersz, tekst);
+    pogrubienie(lewa, wiersz, prawa, wiersz);
+}
+
 void ZapisArkusza::wartosc(char kolumna, int wiersz, const CellValue& wartosc)
 {
     if (wartosc.kind == CellValue::Kind::Number)

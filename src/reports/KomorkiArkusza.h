@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace orvik {
 
@@ -34,6 +35,10 @@ public:
     void tekstPola(char kolumna, int wiersz, const std::string& pole);
     void liczbaPola(char kolumna, int wiersz, const std::string& pole);
     void liczbaKomorki(char kolumna, int wiersz, const std::string& siatka, int kolumnaSiatki, int wierszSiatki);
+    // A fixed text in bold.
+    void pogrubionyTekst(char kolumna, int wiersz, const std::string& tekst);
+    // A table's header row: its texts by column, then bold from `lewa` to `prawa`.
+    void naglowekTabeli(int wiersz, std::initializer_list<std::pair<char, const char*>> teksty, char lewa, char prawa);
     // A value read from the sheet, written back as it is.
     void wartosc(char kolumna, int wiersz, const CellValue& wartosc);
 

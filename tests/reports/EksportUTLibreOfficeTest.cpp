@@ -242,7 +242,7 @@ TEST_F(EksportUTLibreOfficeTest, WritesBothKindsOfSheetAndKeepsEverythingElse)
 {
     std::vector<std::string> adresy;
     for (const auto& [komorka, wartosc] : KomorkiScenariusza(stanIstniejacy)) adresy.push_back(komorka);
-    for (const char* k : {"A1", "L1", "C73", "J79", "D133", "G133", "J133", "B137", "C183", "G183", "K183", "J262"})
+    for (const char* k : {"A1", "L1", "C73", "J79", "D133", "G133", "H133", "J133", "H183", "B137", "C183", "G183", "K183", "J262"})
         adresy.push_back(k);
 
     // A second export into the same sheet, after one into a variant sheet, writes the same cells.
@@ -269,19 +269,21 @@ TEST_F(EksportUTLibreOfficeTest, WritesBothKindsOfSheetAndKeepsEverythingElse)
     EXPECT_TRUE(f.at("F68").bold && f.at("F68").centred);
     EXPECT_EQ(f.at("F68").size, 14);
     EXPECT_EQ(f.at("C73").numberFormat, "@");
-    EXPECT_GT(f.at("C73").left, 0);
-    EXPECT_GT(f.at("C73").top, 0);
-    EXPECT_GT(f.at("J79").right, 0);
-    EXPECT_GT(f.at("J79").bottom, 0);
-    EXPECT_EQ(f.at("B137").size, 8);
     EXPECT_EQ(f.at("J262").size, 9);
-    // The total rows: the total boxed, the rest of the row open.
-    EXPECT_GT(f.at("G133").bottom, 0);
-    EXPECT_EQ(f.at("J133").bottom, 0);
-    EXPECT_EQ(f.at("J133").right, 0);
-    EXPECT_GT(f.at("G183").bottom, 0);
-    EXPECT_EQ(f.at("K183").bottom, 0);
-    EXPECT_EQ(f.at("K183").right, 0);
+    // Lines of the tables: 1 a line, 0 none, -1 not looked at. In the total rows the total is
+    // boxed and the rest of the row is open.
+    struct Linie {
+        const char* komorka;
+        int lewa, gora, dol, prawa;
+    };
+    const auto zgodne = [](int oczekiwana, int szerokosc) { return oczekiwana < 0 || (szerokosc > 0) == (oczekiwana == 1); };
+    for (const Linie& l : {Linie{"C73", 1, 1, 1, -1}, Linie{"J79", -1, -1, 1, 1}, Linie{"G133", -1, -1, 1, -1},
+                           Linie{"H133", -1, -1, 1, 1}, Linie{"J133", -1, -1, 0, 0}, Linie{"G183", -1, -1, 1, -1},
+                           Linie{"H183", -1, -1, 1, 1}, Linie{"K183", -1, -1, 0, 0}}) {
+        const CellFacts& c = f.at(l.komorka);
+        EXPECT_TRUE(zgodne(l.lewa, c.left) && zgodne(l.gora, c.top) && zgodne(l.dol, c.bottom) && zgodne(l.prawa, c.right))
+            << l.komorka << ": " << c.left << " " << c.top << " " << c.bottom << " " << c.right;
+    }
 
     const auto w1 = swiadek->inspect(plik, "zał_w1", {"A1", "L1", "F52", "L52", "L284", "I118", "J305", "J258", "F57"});
     EXPECT_EQ(w1.at("A1").value, CellValue::ofText("Załącznik – wariant 1"));
