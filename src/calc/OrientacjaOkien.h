@@ -1,6 +1,6 @@
 #pragma once
-// The window and door rows of the main window: each row's fields, and its orientation, chosen in a
-// combo box, items in the order S, W, N, E, S-W, N-W, N-E, S-E.
+// The window and door rows of the main window: the orientation of each row, chosen in a combo box
+// with the items S, W, N, E, S-W, N-W, N-E, S-E, and the numbers of the row's edits.
 #include <cstddef>
 #include <cstdint>
 #include <string>

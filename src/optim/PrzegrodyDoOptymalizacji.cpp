@@ -1,5 +1,7 @@
 #include "optim/PrzegrodyDoOptymalizacji.h"
 
+#include "optim/UMaxPrzegrod.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -15,25 +17,25 @@ const std::array<OpisRodzajuSlotu, 7>& Rodzaje()
 {
     using D = const TDaneObliczen&;
     static const std::array<OpisRodzajuSlotu, 7> rodzaje = {{
-        {R::ScianaZewnetrzna, "TabSheet1", 0, "PageControl2", "TabSheet5", 0.25,
+        {R::ScianaZewnetrzna, "TabSheet1", 0, "PageControl2", "TabSheet5", UMax(RodzajUMax::ScianaZewnetrzna),
          [](D d, std::size_t i) -> const std::string& { return d.scianaZewnPole.at(i); },
          [](D d, std::size_t i) -> const std::string& { return d.scianaZewnU.at(i); }},
-        {R::Okno, "TabSheet2", 1, "PageControl6", "TabSheet13", 1.9,
+        {R::Okno, "TabSheet2", 1, "PageControl6", "TabSheet13", UMax(RodzajUMax::OknoLubDrzwi),
          [](D d, std::size_t i) -> const std::string& { return d.oknoPole.at(i); },
          [](D d, std::size_t i) -> const std::string& { return d.oknoU.at(i); }},
-        {R::Dach, "TabSheet3", 2, "PageControl3", "TabSheet14", 0.22,
+        {R::Dach, "TabSheet3", 2, "PageControl3", "TabSheet14", UMax(RodzajUMax::Dach),
          [](D d, std::size_t i) -> const std::string& { return d.dachPole.at(i); },
          [](D d, std::size_t i) -> const std::string& { return d.dachU.at(i); }},
-        {R::StropNadPiwnica, "TabSheet4", 3, "PageControl4", "TabSheet15", 0.5,
+        {R::StropNadPiwnica, "TabSheet4", 3, "PageControl4", "TabSheet15", UMax(RodzajUMax::StropNadPiwnica),
          [](D d, std::size_t i) -> const std::string& { return d.stropNadPiwnicaPole.at(i); },
          [](D d, std::size_t i) -> const std::string& { return d.stropNadPiwnicaU.at(i); }},
-        {R::Podloga, "TabSheet5", 4, "", "TabSheet16", 0.5,
+        {R::Podloga, "TabSheet5", 4, "", "TabSheet16", UMax(RodzajUMax::PodlogaPiwnicy),
          [](D d, std::size_t) -> const std::string& { return d.podlogaStrefa1Pole; },
          [](D d, std::size_t) -> const std::string& { return d.podlogaStrefa1U; }},
-        {R::ScianaPiwnicy, "TabSheet6", 5, "PageControl5", "TabSheet17", 0.25,
+        {R::ScianaPiwnicy, "TabSheet6", 5, "PageControl5", "TabSheet17", UMax(RodzajUMax::ScianaPiwnicy),
          [](D d, std::size_t i) -> const std::string& { return d.scianaPiwnicyPole.at(i); },
          [](D d, std::size_t i) -> const std::string& { return d.scianaPiwnicyU.at(i); }},
-        {R::StropNadPrzejazdem, "TabSheet7", 6, "", "TabSheet18", 0.22,
+        {R::StropNadPrzejazdem, "TabSheet7", 6, "", "TabSheet18", UMax(RodzajUMax::StropNadPrzejazdem),
          [](D d, std::size_t) -> const std::string& { return d.stropNadPrzejazdemPole; },
          [](D d, std::size_t) -> const std::string& { return d.stropNadPrzejazdemU; }},
     }};

@@ -14,7 +14,12 @@ import re
 import sys
 
 PLATFORM = ["platform/base", "platform/services", "platform/spreadsheet", "platform/ui"]
-WINDOWS = PLATFORM + ["calc", "project"]
+# The optimisation slot table is pure data in the optimisation folder: a layer of one unit, below
+# the project records, which store every slot's controls.
+SLOTY = "optim/PrzegrodyDoOptymalizacji"
+# The legal U maxima the slot table gives each slot: constants only.
+UMAX = "optim/UMaxPrzegrod"
+WINDOWS = PLATFORM + ["calc", UMAX, SLOTY, "project"]
 
 # Folder -> the other folders it may include, lowest layers first.
 ALLOWED = {
@@ -23,8 +28,10 @@ ALLOWED = {
     "platform/spreadsheet": ["platform/base"],
     "platform/ui": ["platform/base", "platform/services"],
     "calc": ["platform/base"],
-    "project": ["platform/base"],
-    "print": ["platform/base", "platform/services"],
+    UMAX: [],
+    SLOTY: ["platform/base", "calc", UMAX],
+    "project": ["platform/base", "calc", UMAX, SLOTY],
+    "print": ["platform/base", "platform/services", "platform/ui"],
     "auxiliary": WINDOWS,
     "optim": WINDOWS,
     "reports": WINDOWS + ["print"],
@@ -41,10 +48,13 @@ SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 
 
 def folder_of(path):
-    """The layer a file or an include path belongs to: the longest folder of ALLOWED it lies in."""
+    """The layer a file or an include path belongs to: the longest folder (or unit, header and
+    source alike) of ALLOWED it lies in."""
     best = None
+    unit = path.rsplit(".", 1)[0]
     for folder in ALLOWED:
-        if (path == folder or path.startswith(folder + "/")) and (best is None or len(folder) > len(best)):
+        inside = path == folder or unit == folder or path.startswith(folder + "/")
+        if inside and (best is None or len(folder) > len(best)):
             best = folder
     return best
 
