@@ -1,38 +1,26 @@
 #pragma once
 // The main window's fields as the export reads them, for its tests: every text and grid cell is
 // empty unless the test sets it.
+#include "PolaWPamieci.h"
 #include "calc/OrientacjaOkien.h"
-#include "calc/PolaOkna.h"
 
-#include <map>
-#include <stdexcept>
 #include <string>
-#include <tuple>
 #include <utility>
 
 namespace orvik::test {
 
-class PolaEksportu : public PolaOkna {
+class PolaEksportu : public PolaWPamieci {
 public:
-    std::map<std::string, std::string> teksty;
-    std::map<std::tuple<std::string, int, int>, std::string> komorki;
-
     std::string tekst(const std::string& k) const override
     {
         const auto it = teksty.find(k);
         return it == teksty.end() ? std::string() : it->second;
     }
-    void ustawTekst(const std::string& k, const std::string& t) override { teksty[k] = t; }
     std::string komorka(const std::string& s, int c, int r) const override
     {
         const auto it = komorki.find({s, c, r});
         return it == komorki.end() ? std::string() : it->second;
     }
-    void ustawKomorke(const std::string& s, int c, int r, const std::string& t) override { komorki[{s, c, r}] = t; }
-    // The export reads texts and cells only.
-    int indeks(const std::string&) const override { throw std::logic_error("the export reads no item index"); }
-    bool zaznaczony(const std::string&) const override { throw std::logic_error("the export reads no check mark"); }
-    void ustawKolorCzcionki(const std::string&, Kolor) override { throw std::logic_error("the export colours nothing"); }
 
     // As OBLICZ leaves an empty building: every area "0", so no wall, partition or window row.
     void bezPrzegrod()
