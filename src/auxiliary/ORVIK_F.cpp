@@ -48,6 +48,11 @@ FileDialogOptions OpcjePlikuF(const std::string& tytul)
     return opcje;
 }
 
+bool Potwierdzone(const std::string& pytanie)
+{
+    return ShowMessage("", pytanie, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
 } // namespace
 
 int IndeksOrientacji(const std::string& tekst)
@@ -267,9 +272,7 @@ void TForm29::BitBtn2Click()
 {
     UkryjPanelTypow();
     if (!ScianaWybrana()) return;
-    if (ShowMessage("", "Czy na pewno chcesz usunąć zaznaczoną ścianę?", MsgIcon::Question, MsgButtons::YesNo)
-        != MsgResult::Yes)
-        return;
+    if (!Potwierdzone("Czy na pewno chcesz usunąć zaznaczoną ścianę?")) return;
     kontroler->UsunSciane(WybranaSciana());
     PokazSciany();
     // The openings list follows the wall that now stands in the selected row.
@@ -312,9 +315,7 @@ void TForm29::BitBtn4Click()
 {
     UkryjPanelTypow();
     if (!OtworWybrany()) return;
-    if (ShowMessage("", "Czy na pewno chcesz usunąć zaznaczone okno/drzwi?", MsgIcon::Question, MsgButtons::YesNo)
-        != MsgResult::Yes)
-        return;
+    if (!Potwierdzone("Czy na pewno chcesz usunąć zaznaczone okno/drzwi?")) return;
     kontroler->UsunOtwor(WybranaSciana(), WybranyOtwor());
     PokazOtwory(WybranaSciana());
 }
