@@ -152,20 +152,28 @@ void DodajPanele(TabelaFormy& t)
     t.push_back({.nazwa = PanelTypy, .id = pTypy, .obszar = {328, 84, 200, 160}, .cechy = Ukryta, .kolor = clInfoBk});
     t.push_back({.nazwa = StringGrid6, .rodzic = pTypy, .obszar = {4, 4, 192, 152},
                  .siatka = {.kolumny = 3, .wiersze = 100, .szerokoscKolumny = 56, .wysokoscWiersza = 18}});
-    t.push_back({.nazwa = PanelU, .obszar = {250, 84, 500, 300}, .cechy = Ukryta, .kolor = clInfoBk});
-    t.push_back({.nazwa = PanelTR, .obszar = {200, 84, 550, 200}, .cechy = Ukryta, .kolor = clInfoBk});
+    t.push_back({.nazwa = PanelU, .obszar = {150, 84, 600, 300}, .cechy = Ukryta, .kolor = clInfoBk});
+    t.push_back({.nazwa = PanelTR, .obszar = {250, 84, 500, 230}, .cechy = Ukryta, .kolor = clInfoBk});
 }
 
-// A reference panel's rows: a value and what it stands for.
-TabelaFormy TabelaWartosci(const std::vector<std::pair<std::string, std::string>>& wiersze)
+// A row of a reference panel: a value and what it stands for; a title row is bold.
+struct WierszWartosci {
+    std::string wartosc;
+    std::string opis;
+    bool tytul = false;
+};
+
+TabelaFormy TabelaWartosci(const std::vector<WierszWartosci>& wiersze)
 {
     TabelaFormy t;
-    for (const auto& [wartosc, opis] : wiersze) {
-        const bool tytul = wartosc.empty();
-        const int gora = 6 + static_cast<int>(t.size() / 2) * 17;
-        t.push_back({.nazwa = {K::Etykieta}, .podpis = tytul ? opis : wartosc, .obszar = {8, gora},
-                     .cechy = tytul ? unsigned(Pogrubiona) : 0u});
-        t.push_back({.nazwa = {K::Etykieta}, .podpis = tytul ? std::string() : opis, .obszar = {90, gora}});
+    int gora = 6;
+    for (const WierszWartosci& w : wiersze) {
+        const unsigned cechy = w.tytul ? unsigned(Pogrubiona) : 0u;
+        // A title without a value stands from the left edge.
+        const int lewaOpisu = w.wartosc.empty() && w.tytul ? 8 : 90;
+        if (!w.wartosc.empty()) t.push_back({.nazwa = {K::Etykieta}, .podpis = w.wartosc, .obszar = {8, gora}, .cechy = cechy});
+        t.push_back({.nazwa = {K::Etykieta}, .podpis = w.opis, .obszar = {lewaOpisu, gora}, .cechy = cechy});
+        gora += 17;
     }
     return t;
 }
@@ -187,18 +195,18 @@ const TabelaFormy& TForm29::Tabela()
 const TabelaFormy& TForm29::TabelaPaneluU()
 {
     static const TabelaFormy tabela = TabelaWartosci({
-        {"", "U dla okna"},
-        {"U [W/m²·K]", "rodzaj okna"},
+        {"", "U dla okna", true},
+        {"U [W/m²·K]", "rodzaj okna", true},
         {"5,1", "szyba pojedyncza"},
         {"3,2", "szyba podwójna, bardzo zły stan techniczny"},
         {"3,0", "szyba podwójna, średni stan techniczny"},
         {"2,6", "szyba podwójna, dobry stan techniczny"},
         {"2,1", "szyba podwójna z wewnętrzną zasłoną z tkaniny"},
         {"2,0", "szyba potrójna"},
-        {"1,9 - 1,7", "szyba podwójna z gazem szlachetnym i powłoką niskoemisyjną, profil trzykomorowy"},
-        {"1,6 - 1,5", "j.w., profil czterokomorowy"},
-        {"1,5 - 1,4", "j.w., profil pięciokomorowy"},
-        {"1,3 - 1,2", "j.w., profil pięciokomorowy z wkładką termiczną firmy T&Z"},
+        {"1,9 - 1,7", "szyba podwójna z gazem szlachetnym i powłoką niskoemisyjną, profil 3-komorowy"},
+        {"1,6 - 1,5", "j.w., profil 4-komorowy"},
+        {"1,5 - 1,4", "j.w., profil 5-komorowy"},
+        {"1,3 - 1,2", "j.w., profil 5-komorowy z wkładką termiczną firmy T&&Z"},
         {"1,9 - 1,6", "nowe okna, klasa energetyczna D"},
         {"1,6 - 1,301", "klasa energetyczna C"},
         {"1,3 - 1,01", "klasa energetyczna B"},
@@ -211,7 +219,7 @@ const TabelaFormy& TForm29::TabelaPaneluU()
 const TabelaFormy& TForm29::TabelaPaneluTR()
 {
     static const TabelaFormy tabela = TabelaWartosci({
-        {"", "TR dla szyby"},
+        {"", "TR dla szyby", true},
         {"0,82", "szyba pojedyncza"},
         {"0,7", "szyba podwójna"},
         {"0,64", "szyba potrójna"},
@@ -219,9 +227,10 @@ const TabelaFormy& TForm29::TabelaPaneluTR()
         {"0,64", "j.w., z argonem między szybami"},
         {"0,55", "szyba zespolona dwukomorowa z powłoką niskoemisyjną"},
         {"0,5", "szyba specjalna"},
-        {"", "TR dla drzwi"},
+        {"", "TR dla drzwi", true},
         {"0,001", "drzwi pełne"},
-        {"TRs · P", "drzwi częściowo przeszklone: TRs - TR szyby, P - udział przeszklenia w powierzchni drzwi (0 - 1)"},
+        {"TRs · P", "drzwi częściowo przeszklone,"},
+        {"", "TRs - TR szyby, P - udział przeszklenia w powierzchni drzwi (0 - 1)"},
     });
     return tabela;
 }
