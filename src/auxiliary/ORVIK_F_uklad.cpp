@@ -72,16 +72,17 @@ void DodajDane(TabelaFormy& t)
 
     t.push_back({.nazwa = GroupBox3, .id = gOtwory, .rodzic = gDane, .podpis = "Okna i drzwi",
                  .obszar = {312, 16, 424, 238}});
-    t.push_back(Naglowek(gOtwory, "Typ", {8, 18, 70, 18},
-                         "Okna/drzwi o takich samych wymiarach | Wszystkie okna/drzwi należące do jednego typu mają "
-                         "takie same wymiary"));
+    const std::string typOtworu = "Okna/drzwi o takich samych wymiarach | Wszystkie okna/drzwi należące do jednego "
+                                  "typu mają takie same wymiary";
+    t.push_back(Naglowek(gOtwory, "Typ", {8, 18, 70, 18}, typOtworu));
     t.push_back(Naglowek(gOtwory, "h [m]", {80, 18, 44, 18}, "Wysokość"));
     t.push_back(Naglowek(gOtwory, "b [m]", {126, 18, 44, 18}, "Szerokość"));
     t.push_back(Naglowek(gOtwory, "Ilość", {172, 18, 38, 18}, "Liczba okien/drzwi"));
     t.push_back(Naglowek(gOtwory, "Drzwi", {212, 18, 38, 18}));
     t.push_back(Naglowek(gOtwory, "U", {252, 18, 44, 18}, "Współczynnk przenikania ciepła"));
     t.push_back(Naglowek(gOtwory, "TR", {298, 18, 44, 18}, "Współczynnik przepuszczalności promieniowania słonecznego"));
-    t.push_back({.nazwa = Edit8, .rodzic = gOtwory, .obszar = {8, 38, 70, 21}, .maksDlugosc = 10});
+    t.push_back({.nazwa = Edit8, .rodzic = gOtwory, .obszar = {8, 38, 70, 21}, .podpowiedz = typOtworu,
+                 .maksDlugosc = 10});
     t.push_back({.nazwa = Edit1, .rodzic = gOtwory, .obszar = {80, 38, 44, 21}, .podpowiedz = "Wysokość"});
     t.push_back({.nazwa = Edit4, .rodzic = gOtwory, .obszar = {126, 38, 44, 21}, .podpowiedz = "Szerokość"});
     t.push_back({.nazwa = Edit5, .rodzic = gOtwory, .obszar = {172, 38, 38, 21}, .podpowiedz = "Liczba okien/drzwi"});
