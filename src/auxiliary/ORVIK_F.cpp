@@ -22,21 +22,21 @@ namespace {
 const int LimitScian = 100;
 const int LimitOtworow = 50;
 
-// The row counts the lists and result grids start with; a file holding more makes them grow.
+// The grids, the rows each starts with and their columns' widths (the printout takes these).
 struct RozmiarSiatki {
     NazwaKontrolki<KlasaKontrolki::Siatka> siatka;
     int wiersze;
     std::vector<int> szerokosci;
 };
 const RozmiarSiatki RozmiarySiatek[] = {
-    {StringGrid1, 100, {76, 48, 48, 44}},
-    {StringGrid6, 100, {64, 52, 52}},
-    {StringGrid2, 50, {66, 44, 44, 36, 36, 44, 44}},
-    {StringGrid3, 50, {30, 79, 105, 105, 105}},
-    {StringGrid7, 50, {31, 79, 68, 98, 94, 57, 68, 101, 104}},
-    {StringGrid8, 50, {31, 79, 68, 98, 57, 68, 102}},
-    {StringGrid5, 50, {30, 70, 80, 80, 60}},
-    {StringGrid4, 50, {30, 70, 80, 80, 60}},
+    {StringGrid1, WierszeScian, {76, 48, 48, 44}},
+    {StringGrid6, WierszeTypow, {64, 52, 52}},
+    {StringGrid2, WierszeOtworow, {66, 44, 44, 36, 36, 44, 44}},
+    {StringGrid3, WierszeWynikow, {30, 79, 105, 105, 105}},
+    {StringGrid7, WierszeWynikow, {31, 79, 68, 98, 94, 57, 68, 101, 104}},
+    {StringGrid8, WierszeWynikow, {31, 79, 68, 98, 57, 68, 102}},
+    {StringGrid5, WierszeWynikow, {30, 70, 80, 80, 60}},
+    {StringGrid4, WierszeWynikow, {30, 70, 80, 80, 60}},
 };
 
 FileDialogOptions OpcjePlikuF(const std::string& tytul)
@@ -102,7 +102,6 @@ TForm29::TForm29() : TForm("Form29")
     }
     PodlaczZdarzenia();
 
-    OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
 }
 
@@ -165,11 +164,6 @@ void TForm29::PodlaczZdarzenia()
         Kontrolka(*this, CheckBox1), Kontrolka(*this, StringGrid3), Kontrolka(*this, StringGrid7),
         Kontrolka(*this, StringGrid8), Kontrolka(*this, StringGrid5), Kontrolka(*this, StringGrid4)};
     for (TWinControl* kontrolka : inne) kontrolka->OnEnter = [this] { UkryjPanelTypow(); };
-}
-
-void TForm29::FormCreate()
-{
-    for (const RozmiarSiatki& r : RozmiarySiatek) Kontrolka(*this, r.siatka)->SetRowCount(r.wiersze);
 }
 
 void TForm29::FormActivate()

@@ -64,6 +64,12 @@ ORVIK_KONTROLKA(Etykieta, Label22);
 ORVIK_KONTROLKA(Etykieta, Label23);
 ORVIK_KONTROLKA(Etykieta, Label26);
 ORVIK_KONTROLKA(Etykieta, Label29);
+
+// The rows the lists and result grids start with; a file holding more makes them grow.
+inline constexpr int WierszeScian = 100;
+inline constexpr int WierszeOtworow = 50;
+inline constexpr int WierszeTypow = 100;
+inline constexpr int WierszeWynikow = 50;
 } // namespace orvik_f
 
 class TForm29 : public TForm {
@@ -93,7 +99,6 @@ private:
     void UtworzMenu();
     void PodlaczZdarzenia();
 
-    void FormCreate();
     void FormActivate();
     void BitBtn1Click();
     void BitBtn2Click();

@@ -68,7 +68,7 @@ void DodajDane(TabelaFormy& t)
                  .podpowiedz = "Dodaj ścianę"});
     t.push_back({.nazwa = BitBtn2, .rodzic = gSciany, .podpis = "Usuń", .obszar = {248, 66, 46, 24},
                  .podpowiedz = "Usuń ścianę"});
-    t.push_back(Lista(StringGrid1, gSciany, {8, 66, 236, 164}, 4, 100, EdycjaDwuklikiem));
+    t.push_back(Lista(StringGrid1, gSciany, {8, 66, 236, 164}, 4, WierszeScian, EdycjaDwuklikiem));
 
     t.push_back({.nazwa = GroupBox3, .id = gOtwory, .rodzic = gDane, .podpis = "Okna i drzwi",
                  .obszar = {312, 16, 424, 238}});
@@ -95,7 +95,7 @@ void DodajDane(TabelaFormy& t)
                  .podpowiedz = "Dodaj otwór"});
     t.push_back({.nazwa = BitBtn4, .rodzic = gOtwory, .podpis = "Usuń", .obszar = {348, 66, 68, 24},
                  .podpowiedz = "Usuń otwór"});
-    t.push_back(Lista(StringGrid2, gOtwory, {8, 66, 334, 164}, 7, 50, EdycjaDwuklikiem));
+    t.push_back(Lista(StringGrid2, gOtwory, {8, 66, 334, 164}, 7, WierszeOtworow, EdycjaDwuklikiem));
 }
 
 void DodajWyniki(TabelaFormy& t)
@@ -106,7 +106,7 @@ void DodajWyniki(TabelaFormy& t)
     t.push_back({.nazwa = TabSheet1, .id = tSciany, .rodzic = sWyniki, .podpis = "Ściany"});
     Naglowki(t, tSciany, 4, 4,
              {{"Lp.", 30}, {"Typ", 79}, {"F całkowita [m²]", 105}, {"F okien i drzwi [m²]", 105}, {"F ścian [m²]", 105}});
-    t.push_back(Lista(StringGrid3, tSciany, {4, 36, 446, 200}, 5, 50));
+    t.push_back(Lista(StringGrid3, tSciany, {4, 36, 446, 200}, 5, WierszeWynikow));
     t.push_back(Razem(tSciany, 60, 246));
     t.push_back(Suma(Label10, tSciany, 140, 246));
     t.push_back(Suma(Label11, tSciany, 245, 246));
@@ -116,7 +116,7 @@ void DodajWyniki(TabelaFormy& t)
     Naglowki(t, tOkna, 4, 4,
              {{"Lp.", 31}, {"Typ", 79}, {"F okna [m²]", 68}, {"O. ościeży okna [m]", 98}, {"Dług. parapetu [m]", 94},
               {"Ilość [szt.]", 57}, {"F okien [m²]", 68}, {"O. ościeży okien [m]", 101}, {"Dług. parapetów [m]", 104}});
-    t.push_back(Lista(StringGrid7, tOkna, {4, 36, 718, 200}, 9, 50));
+    t.push_back(Lista(StringGrid7, tOkna, {4, 36, 718, 200}, 9, WierszeWynikow));
     t.push_back(Razem(tOkna, 200, 246));
     t.push_back(Suma(Label14, tOkna, 284, 246));
     t.push_back(Suma(Label15, tOkna, 340, 246));
@@ -127,7 +127,7 @@ void DodajWyniki(TabelaFormy& t)
     Naglowki(t, tDrzwi, 4, 4,
              {{"Lp.", 31}, {"Typ", 79}, {"F drzwi [m²]", 68}, {"O. ościeży drzwi [m]", 98}, {"Ilość [szt.]", 57},
               {"F drzwi [m²]", 68}, {"O. ościeży drzwi [m]", 102}});
-    t.push_back(Lista(StringGrid8, tDrzwi, {4, 36, 522, 200}, 7, 50));
+    t.push_back(Lista(StringGrid8, tDrzwi, {4, 36, 522, 200}, 7, WierszeWynikow));
     t.push_back(Razem(tDrzwi, 200, 246));
     t.push_back(Suma(Label21, tDrzwi, 284, 246));
     t.push_back(Suma(Label22, tDrzwi, 340, 246));
@@ -141,7 +141,7 @@ void DodajWyniki(TabelaFormy& t)
         t.push_back({.nazwa = grupa == gOkna ? GroupBox5 : GroupBox6, .id = grupa, .rodzic = tOrvik, .podpis = podpis,
                      .obszar = {lewa, 4, 354, 270}});
         Naglowki(t, grupa, 8, 18, kolumnyOrientacji);
-        t.push_back(Lista(siatka, grupa, {8, 50, 340, 186}, 5, 50));
+        t.push_back(Lista(siatka, grupa, {8, 50, 340, 186}, 5, WierszeWynikow));
         t.push_back(Razem(grupa, 50, 244));
         t.push_back(Suma(suma, grupa, 120, 244));
     }
@@ -152,7 +152,7 @@ void DodajPanele(TabelaFormy& t)
 {
     t.push_back({.nazwa = PanelTypy, .id = pTypy, .obszar = {328, 84, 200, 160}, .cechy = Ukryta, .kolor = clInfoBk});
     t.push_back({.nazwa = StringGrid6, .rodzic = pTypy, .obszar = {4, 4, 192, 152},
-                 .siatka = {.kolumny = 3, .wiersze = 100, .szerokoscKolumny = 56, .wysokoscWiersza = 18}});
+                 .siatka = {.kolumny = 3, .wiersze = WierszeTypow, .szerokoscKolumny = 56, .wysokoscWiersza = 18}});
     t.push_back({.nazwa = PanelU, .obszar = {150, 84, 600, 300}, .cechy = Ukryta, .kolor = clInfoBk});
     t.push_back({.nazwa = PanelTR, .obszar = {250, 84, 500, 230}, .cechy = Ukryta, .kolor = clInfoBk});
 }
