@@ -129,6 +129,11 @@ TEST_F(KalkulatorPowierzchniTest, ListsWallsAndTheOpeningsOfTheSelectedWall)
         // A wall type differing only in case is not offered twice.
         DodajSciane("a", "1", "1");
         EXPECT_EQ(K29(f::ComboBox1)->Items().Count(), 2);
+        // Type names take ten characters.
+        K29(f::ComboBox1)->UserType("ŚCIANA SZCZYTOWA");
+        EXPECT_EQ(K29(f::ComboBox1)->Text(), "ŚCIANA SZC");
+        K29(f::Edit8)->UserType("OKNO DACHOWE");
+        EXPECT_EQ(K29(f::Edit8)->Text(), "OKNO DACHO");
     });
     EXPECT_EQ(Pokazane(), Strings{});
 }
