@@ -45,8 +45,9 @@ bool PlikImportu(const std::filesystem::directory_entry& wpis)
     std::string rozszerzenie = wpis.path().extension().string();
     std::transform(rozszerzenie.begin(), rozszerzenie.end(), rozszerzenie.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // Anything but a folder is taken: one that is no regular file is refused when it is read.
     std::error_code blad;
-    return rozszerzenie == ".dta" && wpis.is_regular_file(blad);
+    return rozszerzenie == ".dta" && !wpis.is_directory(blad);
 }
 
 // The records of a whole import file; a file that is not regular or cannot be read is refused.

@@ -60,10 +60,10 @@ public:
         enum class Rodzaj { NiePrzeniesiony, Nieczytelny, NieZapisanoKatalogu } rodzaj;
         std::filesystem::path plik;
     };
-    // Merges every regular "*.dta" file of `folderImportu` into the catalogue. Each file is first
+    // Merges every "*.dta" file of `folderImportu` into the catalogue. Each file is first
     // renamed out of the pattern (to "*.dta.imp"), so no file is ever merged twice: one that
-    // cannot be renamed stays unread; a renamed one that cannot be read whole stays under its new
-    // name with none of its records taken. The records read are merged with the catalogue's,
+    // cannot be renamed stays unread; a renamed one that is no regular file or cannot be read
+    // whole stays under its new name with none of its records taken. The records read are merged with the catalogue's,
     // sorted and written once; only then are the files read deleted. With no import file the
     // catalogue is not touched.
     std::vector<ProblemImportu> importuj(const std::filesystem::path& folderImportu) const;
