@@ -126,7 +126,7 @@ void TForm5::FormCreate()
 
 std::string TForm5::TekstOknaGlownego(const std::string& kontrolka) const
 {
-    return oknoGlowne_.pola ? oknoGlowne_.pola->tekst(kontrolka) : std::string();
+    return oknoGlowne_.pola && !kontrolka.empty() ? oknoGlowne_.pola->tekst(kontrolka) : std::string();
 }
 
 void TForm5::FormActivate()
