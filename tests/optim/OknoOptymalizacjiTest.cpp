@@ -9,6 +9,7 @@
 #include "support/UiTest.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <unistd.h>
 
@@ -460,6 +461,39 @@ TEST_F(OknoOptymalizacjiTest, MaterialsAreChosenDeletedAndAdded)
     EXPECT_EQ(material->ItemIndex(), 0);
     EXPECT_EQ(lambda->Text(), "0,023");
     EXPECT_EQ(okno->Lista(Slot(51).przegroda.material)->Items().Count(), 2);
+}
+
+TEST_F(OknoOptymalizacjiTest, CreationImportsNewMaterialsAndMakesTheConductivitiesReadOnly)
+{
+    fs::create_directories(folder / "MatOpt");
+    {
+        std::ofstream out(folder / "MatOpt" / "nowe.dta", std::ios::binary);
+        const RecordBuffer r = TMaterialDocieplenia{"Celuloza", "0,039"}.zakoduj();
+        out.write(reinterpret_cast<const char*>(r.bytes().data()), 112);
+    }
+    fs::create_symlink(folder / "brak", folder / "MatOpt" / "zly.dta");
+    TForm5* drugie = Application->CreateForm<TForm5>();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Nie można odczytać pliku materiałów \"zly.dta.imp\". Żaden z jego "
+                                                     "materiałów nie został zaimportowany."});
+    std::vector<std::string> nazwy;
+    for (const auto& m : KatalogMaterialow(folder / "MatDoc.dta").wczytaj()) nazwy.push_back(m.nazwa);
+    EXPECT_EQ(nazwy, (std::vector<std::string>{"Celuloza", "EPS", "Wełna"}));
+    EXPECT_FALSE(fs::exists(folder / "MatOpt" / "nowe.dta"));
+    EXPECT_EQ(sciezkaKataloguMaterialow, (folder / "MatDoc.dta").string());
+    for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji())
+        if (!s.jestOknem()) EXPECT_TRUE(drugie->Pole(s.przegroda.lambda)->ReadOnly()) << s.numer;
+}
+
+TEST_F(OknoOptymalizacjiTest, ThePriceGridShowsItsVatNoteWhileItHasTheFocus)
+{
+    const KontrolkiPrzegrody& p = Slot(45).przegroda;
+    TControl* panel = Kontrolka<KlasaKontrolki::Panel>(*okno, {p.panelVAT.c_str()});
+    EXPECT_FALSE(panel->Visible());
+    okno->Siatka(p.cennik)->OnEnter();
+    EXPECT_TRUE(panel->Visible());
+    EXPECT_FALSE(Kontrolka<KlasaKontrolki::Panel>(*okno, {Slot(1).przegroda.panelVAT.c_str()})->Visible());
+    okno->Siatka(p.cennik)->OnExit();
+    EXPECT_FALSE(panel->Visible());
 }
 
 TEST_F(OknoOptymalizacjiTest, HelpCalculatorAndTheMenu)
