@@ -172,22 +172,22 @@ void TForm5::PoleOptymalizacjiClick(const TPrzegrodaDoOptymalizacji& slot)
 
 void TForm5::SPBT1Click()
 {
-    if (!NPV1->Checked()) return;
-    SPBT1->SetChecked(true);
-    NPV1->SetChecked(false);
-    UstawGrupyKryterium(true, false);
-    Kontrolka(*this, GroupBox16)->SetVisible(false);
-    SetClientHeight(WysokoscSPBT);
+    if (NPV1->Checked()) UstawKryterium(false);
 }
 
 void TForm5::NPV1Click()
 {
-    if (!SPBT1->Checked()) return;
-    NPV1->SetChecked(true);
-    SPBT1->SetChecked(false);
-    UstawGrupyKryterium(false, true);
-    Kontrolka(*this, GroupBox16)->SetVisible(true);
-    SetClientHeight(WysokoscNPV);
+    if (SPBT1->Checked()) UstawKryterium(true);
+}
+
+void TForm5::UstawKryterium(bool npv)
+{
+    SPBT1->SetChecked(!npv);
+    NPV1->SetChecked(npv);
+    UstawGrupyKryterium(!npv, npv);
+    // The economic parameters show below the pages under NPV.
+    Kontrolka(*this, GroupBox16)->SetVisible(npv);
+    SetClientHeight(npv ? WysokoscNPV : WysokoscSPBT);
 }
 
 void TForm5::UstawGrupyKryterium(bool grupySPBT, bool grupyNPV)

@@ -121,12 +121,16 @@ public:
 
 private:
     void UtworzMenu();
+    void UstawKryterium(bool npv);
     void PodlaczZdarzenia();
     void FormCreate();
     // The main window's text of a field; "" while no main window is connected.
     std::string TekstOknaGlownego(const std::string& kontrolka) const;
     // Reports a failing slot and shows its page.
     void ZglosBlad(const TPrzegrodaDoOptymalizacji& slot);
+    // The ticked slots of a criterion: checked (the first failure reported) or gathered.
+    bool SprawdzZaznaczone(bool npv);
+    void ZbierzZaznaczone(bool npv);
 
     OknoGlowneOptymalizacji oknoGlowne_;
 };

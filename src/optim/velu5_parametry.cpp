@@ -54,12 +54,6 @@ Preset PresetRodzaju(R rodzaj)
     }
 }
 
-template <class F> void ZaznaczoneSloty(const TForm5& okno, F&& f)
-{
-    for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
-        if (okno.PoleWyboru(slot.poleWyboru)->Checked()) f(slot);
-}
-
 } // namespace
 
 TekstyPrzegrody TForm5::TekstyPrzegrodyStrony(const TPrzegrodaDoOptymalizacji& slot) const
@@ -107,11 +101,12 @@ void TForm5::ZglosBlad(const TPrzegrodaDoOptymalizacji& slot)
         Nazwana<KlasaKontrolki::Strony>(rodzaj.kontrolkaStronWejsciowych)->SetActivePageIndex(slot.numerWRodzaju - 1);
 }
 
-bool TForm5::SprawdzParametrySPBT()
+bool TForm5::SprawdzZaznaczone(bool npv)
 {
     for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
         if (!PoleWyboru(slot.poleWyboru)->Checked()) continue;
         const auto blad = slot.jestOknem() ? SprawdzOkno(TekstyOknaStrony(slot))
+                          : npv            ? SprawdzPrzegrodeNPV(TekstyPrzegrodyStrony(slot))
                                            : SprawdzPrzegrodeSPBT(TekstyPrzegrodyStrony(slot));
         if (blad) {
             ZglosBlad(slot);
@@ -121,6 +116,8 @@ bool TForm5::SprawdzParametrySPBT()
     return true;
 }
 
+bool TForm5::SprawdzParametrySPBT() { return SprawdzZaznaczone(false); }
+
 bool TForm5::SprawdzParametryNPV()
 {
     if (SprawdzParametryEkonomiczne({Kontrolka(*this, Edit47)->Text(), Kontrolka(*this, Edit48)->Text()})) {
@@ -129,35 +126,26 @@ bool TForm5::SprawdzParametryNPV()
         Kontrolka(*this, PageControl2)->SetActivePageIndex(0);
         return false;
     }
-    for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
-        if (!PoleWyboru(slot.poleWyboru)->Checked()) continue;
-        const auto blad = slot.jestOknem() ? SprawdzOkno(TekstyOknaStrony(slot))
-                                           : SprawdzPrzegrodeNPV(TekstyPrzegrodyStrony(slot));
-        if (blad) {
-            ZglosBlad(slot);
-            return false;
-        }
-    }
-    return true;
+    return SprawdzZaznaczone(true);
 }
 
-void TForm5::ZbierzParametrySPBT()
+void TForm5::ZbierzZaznaczone(bool npv)
 {
-    ZaznaczoneSloty(*this, [this](const TPrzegrodaDoOptymalizacji& slot) {
+    for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
+        if (!PoleWyboru(slot.poleWyboru)->Checked()) continue;
         const auto r = static_cast<std::size_t>(slot.rekord);
         if (slot.jestOknem()) parametryOkien.at(r) = ParametryWymianyOkna(TekstyOknaStrony(slot));
+        else if (npv) parametryNPV.at(r) = ParametryDociepleniaNPV(TekstyPrzegrodyStrony(slot));
         else parametrySPBT.at(r) = ParametryDociepleniaSPBT(TekstyPrzegrodyStrony(slot));
-    });
+    }
 }
+
+void TForm5::ZbierzParametrySPBT() { ZbierzZaznaczone(false); }
 
 void TForm5::ZbierzParametryNPV()
 {
     parametryEkonomiczne = ParametryEkonomiczne({Kontrolka(*this, Edit47)->Text(), Kontrolka(*this, Edit48)->Text()});
-    ZaznaczoneSloty(*this, [this](const TPrzegrodaDoOptymalizacji& slot) {
-        const auto r = static_cast<std::size_t>(slot.rekord);
-        if (slot.jestOknem()) parametryOkien.at(r) = ParametryWymianyOkna(TekstyOknaStrony(slot));
-        else parametryNPV.at(r) = ParametryDociepleniaNPV(TekstyPrzegrodyStrony(slot));
-    });
+    ZbierzZaznaczone(true);
 }
 
 void TForm5::WstawParametryStandardowe(const TPrzegrodaDoOptymalizacji& slot)

@@ -41,6 +41,17 @@ OpisKontrolki PoleW(const std::string& nazwa, int rodzic, Obszar obszar, unsigne
     return {.nazwa = {K::Edycja, nazwa}, .rodzic = rodzic, .obszar = obszar, .cechy = cechy};
 }
 
+// An edit with its caption before it and its unit after it, both on the edit's line.
+void PoleZOpisem(TabelaFormy& t, int rodzic, const std::string& podpis, int lewaPodpisu, const std::string& nazwa,
+                 Obszar obszar, const std::string& jednostka, const std::string& podpowiedz = {})
+{
+    t.push_back(Napis(rodzic, podpis, lewaPodpisu, obszar.gora + 4));
+    OpisKontrolki pole = PoleW(nazwa, rodzic, obszar);
+    pole.podpowiedz = podpowiedz;
+    t.push_back(pole);
+    if (!jednostka.empty()) t.push_back(Napis(rodzic, jednostka, obszar.lewa + obszar.szerokosc + 5, obszar.gora + 4));
+}
+
 OpisKontrolki Cennik(const std::string& nazwa, int rodzic, int lewa, int gora, int szerokoscKolumny)
 {
     return {.nazwa = {K::Siatka, nazwa}, .rodzic = rodzic,
@@ -70,12 +81,8 @@ void StronaPrzegrody(TabelaFormy& t, const TPrzegrodaDoOptymalizacji& s)
     t.push_back({.nazwa = {K::Lista, p.material}, .rodzic = ogolna, .obszar = {90, 18, 470, 22}});
     t.push_back({.nazwa = {K::Przycisk, p.dodajMaterial}, .rodzic = ogolna, .podpis = "Dodaj Materiał",
                  .obszar = {580, 16, 120, 25}});
-    t.push_back(Napis(ogolna, "Współczynnik przewodzenia ciepła  λ =", 8, 52));
-    t.push_back(PoleW(p.lambda, ogolna, {230, 48, 60, 21}));
-    t.push_back(Napis(ogolna, "W/(m*K)", 295, 52));
-    t.push_back(Napis(ogolna, "tw0 dla przegrody =", 370, 52));
-    t.push_back(PoleW(p.tw, ogolna, {490, 48, 40, 21}));
-    t.push_back(Napis(ogolna, "°C", 534, 52));
+    PoleZOpisem(t, ogolna, "Współczynnik przewodzenia ciepła  λ =", 8, p.lambda, {230, 48, 60, 21}, "W/(m*K)");
+    PoleZOpisem(t, ogolna, "tw0 dla przegrody =", 370, p.tw, {490, 48, 40, 21}, "°C");
     t.push_back({.nazwa = {K::Przycisk, p.usunMaterial}, .rodzic = ogolna, .podpis = "Usuń Materiał",
                  .obszar = {580, 46, 120, 25}});
 
@@ -86,9 +93,7 @@ void StronaPrzegrody(TabelaFormy& t, const TPrzegrodaDoOptymalizacji& s)
         t.push_back(Napis(spbt, std::to_string(6 + i), LewaCennika + 14 + static_cast<int>(i) * (SzerokoscKolumnyCen + 1), 32));
     t.push_back(Napis(spbt, "cena [zł/m²]", 8, 54));
     t.push_back(Cennik(p.cennik, spbt, LewaCennika, 48, SzerokoscKolumnyCen));
-    t.push_back(Napis(spbt, "tz0 dla przegrody =", 8, 90));
-    t.push_back(PoleW(p.tz, spbt, {130, 86, 40, 21}));
-    t.push_back(Napis(spbt, "°C", 174, 90));
+    PoleZOpisem(t, spbt, "tz0 dla przegrody =", 8, p.tz, {130, 86, 40, 21}, "°C");
     t.push_back({.nazwa = {K::Panel, p.panelVAT}, .id = vat, .rodzic = spbt, .obszar = {210, 80, 496, 36}, .cechy = Ukryta});
     t.push_back({.nazwa = {K::Etykieta}, .rodzic = vat,
                  .podpis = "Jeżeli inwestor może odliczyć podatek VAT - podaj ceny netto; w przeciwnym wypadku - ceny "
@@ -97,17 +102,11 @@ void StronaPrzegrody(TabelaFormy& t, const TPrzegrodaDoOptymalizacji& s)
 
     t.push_back({.nazwa = {K::Ramka, p.grupaNPV}, .id = npv, .rodzic = IdStrony(s),
                  .podpis = "Parametry optymalizacji - wskaźnik NPV", .obszar = {4, 112, 712, 120}, .cechy = Ukryta});
-    t.push_back(Napis(npv, "Zakładana liczba lat korzystania z efektów inwestycji:", 8, 24));
-    t.push_back(PoleW(p.liczbaLat, npv, {340, 20, 60, 21}));
-    t.push_back(Napis(npv, "lat(a)", 405, 24));
-    t.push_back(Napis(npv, "Koszt operacji nie zależnych od grubości izolacji:", 8, 54));
-    OpisKontrolki kosztStaly = PoleW(p.kosztStaly, npv, {340, 50, 60, 21});
-    kosztStaly.podpowiedz = "klejenie izolacji, wykonanie warstwy zbrojonej i dekoracyjnej warstwy fakturowej";
-    t.push_back(kosztStaly);
-    t.push_back(Napis(npv, "zł/m²", 405, 54));
-    t.push_back(Napis(npv, "Koszt materiału izolacji loco budowa:", 8, 84));
-    t.push_back(PoleW(p.kosztMaterialu, npv, {340, 80, 60, 21}));
-    t.push_back(Napis(npv, "zł/m³", 405, 84));
+    PoleZOpisem(t, npv, "Zakładana liczba lat korzystania z efektów inwestycji:", 8, p.liczbaLat, {340, 20, 60, 21},
+                "lat(a)");
+    PoleZOpisem(t, npv, "Koszt operacji nie zależnych od grubości izolacji:", 8, p.kosztStaly, {340, 50, 60, 21}, "zł/m²",
+                "klejenie izolacji, wykonanie warstwy zbrojonej i dekoracyjnej warstwy fakturowej");
+    PoleZOpisem(t, npv, "Koszt materiału izolacji loco budowa:", 8, p.kosztMaterialu, {340, 80, 60, 21}, "zł/m³");
 }
 
 void StronaOkna(TabelaFormy& t, const TPrzegrodaDoOptymalizacji& s)
@@ -117,24 +116,16 @@ void StronaOkna(TabelaFormy& t, const TPrzegrodaDoOptymalizacji& s)
     GoraStrony(t, s);
     t.push_back({.nazwa = {K::Ramka, o.grupa}, .id = grupa, .rodzic = IdStrony(s), .podpis = "Parametry optymalizacji",
                  .obszar = {4, 30, 712, 180}});
-    t.push_back(Napis(grupa, "a0 =", 8, 24));
-    t.push_back(PoleW(o.a0, grupa, {44, 20, 60, 21}));
-    t.push_back(Napis(grupa, "m³/(m·h·daPa^(2/3))", 108, 24));
-    t.push_back(Napis(grupa, "l0 =", 300, 24));
-    t.push_back(PoleW(o.l0, grupa, {336, 20, 60, 21}));
-    t.push_back(Napis(grupa, "m", 400, 24));
+    PoleZOpisem(t, grupa, "a0 =", 8, o.a0, {44, 20, 60, 21}, "m³/(m·h·daPa^(2/3))");
+    PoleZOpisem(t, grupa, "l0 =", 300, o.l0, {336, 20, 60, 21}, "m");
     t.push_back(Napis(grupa, "U1 [W/(m²·K)]", 8, 56));
     t.push_back(Cennik(o.siatkaU, grupa, LewaWariantow, 50, SzerokoscKolumnyWariantu));
     t.push_back(Napis(grupa, "a1 [m³/(m·h·daPa^(2/3))]", 8, 86));
     t.push_back(Cennik(o.siatkaA, grupa, LewaWariantow, 80, SzerokoscKolumnyWariantu));
     t.push_back(Napis(grupa, "cena [zł/m²]", 8, 116));
     t.push_back(Cennik(o.cennik, grupa, LewaWariantow, 110, SzerokoscKolumnyWariantu));
-    t.push_back(Napis(grupa, "tw0 dla przegrody =", 8, 150));
-    t.push_back(PoleW(o.tw, grupa, {130, 146, 40, 21}));
-    t.push_back(Napis(grupa, "°C", 174, 150));
-    t.push_back(Napis(grupa, "tz0 dla przegrody =", 220, 150));
-    t.push_back(PoleW(o.tz, grupa, {342, 146, 40, 21}));
-    t.push_back(Napis(grupa, "°C", 386, 150));
+    PoleZOpisem(t, grupa, "tw0 dla przegrody =", 8, o.tw, {130, 146, 40, 21}, "°C");
+    PoleZOpisem(t, grupa, "tz0 dla przegrody =", 220, o.tz, {342, 146, 40, 21}, "°C");
 }
 
 TabelaFormy ZbudujTabele()
@@ -164,16 +155,10 @@ TabelaFormy ZbudujTabele()
     }
     t.push_back({.nazwa = GroupBox16, .id = idGrup, .podpis = "Parametry ekonomiczne", .obszar = {4, 350, 722, 84},
                  .cechy = Ukryta});
-    t.push_back(Napis(idGrup, "Stopa dyskontowa: ", 8, 24));
-    OpisKontrolki stopa = PoleW(Edit47.tekst, idGrup, {520, 20, 60, 21});
-    stopa.podpowiedz = "w okresie 30 lat można przyjąć 8-10%";
-    t.push_back(stopa);
-    t.push_back(Napis(idGrup, "%", 585, 24));
-    t.push_back(Napis(idGrup, "Stopa wzrostu kosztu ogrzewania ponad stopę spadku wartości pieniądza w czasie:", 8, 54));
-    OpisKontrolki wzrost = PoleW(Edit48.tekst, idGrup, {520, 50, 60, 21});
-    wzrost.podpowiedz = "można przyjąć 2-3%";
-    t.push_back(wzrost);
-    t.push_back(Napis(idGrup, "%", 585, 54));
+    PoleZOpisem(t, idGrup, "Stopa dyskontowa: ", 8, Edit47.tekst, {520, 20, 60, 21}, "%",
+                "w okresie 30 lat można przyjąć 8-10%");
+    PoleZOpisem(t, idGrup, "Stopa wzrostu kosztu ogrzewania ponad stopę spadku wartości pieniądza w czasie:", 8,
+                Edit48.tekst, {520, 50, 60, 21}, "%", "można przyjąć 2-3%");
     return t;
 }
 
