@@ -21,9 +21,9 @@ constexpr const char* PodpisyRodzajow[] = {
 };
 
 constexpr int SzerokoscKolumnyCen = 41;
-constexpr int SzerokoscKolumnyWariantu = 38;
+constexpr int SzerokoscKolumnyWariantu = 36;
 constexpr int LewaCennika = 106;
-constexpr int LewaWariantow = 160;
+constexpr int LewaWariantow = 184;
 
 // Container numbers: each kind tab, inner page control, leaf page and group has its own.
 enum : int { idStrony = 0, idRodzaju = 10, idStronRodzaju = 20, idStrony1 = 100, idGrup = 1000 };
@@ -81,8 +81,8 @@ void StronaPrzegrody(TabelaFormy& t, const TPrzegrodaDoOptymalizacji& s)
     t.push_back({.nazwa = {K::Lista, p.material}, .rodzic = ogolna, .obszar = {90, 18, 470, 22}});
     t.push_back({.nazwa = {K::Przycisk, p.dodajMaterial}, .rodzic = ogolna, .podpis = "Dodaj Materiał",
                  .obszar = {580, 16, 120, 25}});
-    PoleZOpisem(t, ogolna, "Współczynnik przewodzenia ciepła  λ =", 8, p.lambda, {230, 48, 60, 21}, "W/(m*K)");
-    PoleZOpisem(t, ogolna, "tw0 dla przegrody =", 370, p.tw, {490, 48, 40, 21}, "°C");
+    PoleZOpisem(t, ogolna, "Współczynnik przewodzenia ciepła  λ =", 8, p.lambda, {250, 48, 60, 21}, "W/(m*K)");
+    PoleZOpisem(t, ogolna, "tw0 dla przegrody =", 385, p.tw, {510, 48, 40, 21}, "°C");
     t.push_back({.nazwa = {K::Przycisk, p.usunMaterial}, .rodzic = ogolna, .podpis = "Usuń Materiał",
                  .obszar = {580, 46, 120, 25}});
 
@@ -93,7 +93,7 @@ void StronaPrzegrody(TabelaFormy& t, const TPrzegrodaDoOptymalizacji& s)
         t.push_back(Napis(spbt, std::to_string(6 + i), LewaCennika + 14 + static_cast<int>(i) * (SzerokoscKolumnyCen + 1), 32));
     t.push_back(Napis(spbt, "cena [zł/m²]", 8, 54));
     t.push_back(Cennik(p.cennik, spbt, LewaCennika, 48, SzerokoscKolumnyCen));
-    PoleZOpisem(t, spbt, "tz0 dla przegrody =", 8, p.tz, {130, 86, 40, 21}, "°C");
+    PoleZOpisem(t, spbt, "tz0 dla przegrody =", 8, p.tz, {140, 86, 40, 21}, "°C");
     t.push_back({.nazwa = {K::Panel, p.panelVAT}, .id = vat, .rodzic = spbt, .obszar = {210, 80, 496, 36}, .cechy = Ukryta});
     t.push_back({.nazwa = {K::Etykieta}, .rodzic = vat,
                  .podpis = "Jeżeli inwestor może odliczyć podatek VAT - podaj ceny netto; w przeciwnym wypadku - ceny "
@@ -124,8 +124,8 @@ void StronaOkna(TabelaFormy& t, const TPrzegrodaDoOptymalizacji& s)
     t.push_back(Cennik(o.siatkaA, grupa, LewaWariantow, 80, SzerokoscKolumnyWariantu));
     t.push_back(Napis(grupa, "cena [zł/m²]", 8, 116));
     t.push_back(Cennik(o.cennik, grupa, LewaWariantow, 110, SzerokoscKolumnyWariantu));
-    PoleZOpisem(t, grupa, "tw0 dla przegrody =", 8, o.tw, {130, 146, 40, 21}, "°C");
-    PoleZOpisem(t, grupa, "tz0 dla przegrody =", 220, o.tz, {342, 146, 40, 21}, "°C");
+    PoleZOpisem(t, grupa, "tw0 dla przegrody =", 8, o.tw, {140, 146, 40, 21}, "°C");
+    PoleZOpisem(t, grupa, "tz0 dla przegrody =", 230, o.tz, {362, 146, 40, 21}, "°C");
 }
 
 TabelaFormy ZbudujTabele()
