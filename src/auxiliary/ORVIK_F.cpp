@@ -22,23 +22,6 @@ namespace {
 const int LimitScian = 100;
 const int LimitOtworow = 50;
 
-// The grids, the rows each starts with and their columns' widths (the printout takes these).
-struct RozmiarSiatki {
-    NazwaKontrolki<KlasaKontrolki::Siatka> siatka;
-    int wiersze;
-    std::vector<int> szerokosci;
-};
-const RozmiarSiatki RozmiarySiatek[] = {
-    {StringGrid1, WierszeScian, {76, 48, 48, 44}},
-    {StringGrid6, WierszeTypow, {64, 52, 52}},
-    {StringGrid2, WierszeOtworow, {66, 44, 44, 36, 36, 44, 44}},
-    {StringGrid3, WierszeWynikow, {30, 79, 105, 105, 105}},
-    {StringGrid7, WierszeWynikow, {31, 79, 68, 98, 94, 57, 68, 101, 104}},
-    {StringGrid8, WierszeWynikow, {31, 79, 68, 98, 57, 68, 102}},
-    {StringGrid5, WierszeWynikow, {30, 70, 80, 80, 60}},
-    {StringGrid4, WierszeWynikow, {30, 70, 80, 80, 60}},
-};
-
 FileDialogOptions OpcjePlikuF(const std::string& tytul)
 {
     FileDialogOptions opcje;
@@ -95,7 +78,7 @@ TForm29::TForm29() : TForm("Form29")
     const Metryki gesto{.goraGrupy = 4, .wysokoscWiersza = 17};
     ZbudujFormularz(*this, *Kontrolka(*this, PanelU), TabelaPaneluU(), gesto);
     ZbudujFormularz(*this, *Kontrolka(*this, PanelTR), TabelaPaneluTR(), gesto);
-    for (const RozmiarSiatki& r : RozmiarySiatek) {
+    for (const RozmiarSiatki& r : Siatki()) {
         TStringGrid* siatka = Kontrolka(*this, r.siatka);
         siatka->SetRowSelect(true);
         for (std::size_t k = 0; k < r.szerokosci.size(); ++k) siatka->SetColWidths(static_cast<int>(k), r.szerokosci[k]);
@@ -178,7 +161,7 @@ void TForm29::WyczyscOkno()
                       Label29})
         Kontrolka(*this, suma)->SetCaption("");
     Kontrolka(*this, PageControl1)->SetActivePageIndex(0);
-    for (const RozmiarSiatki& r : RozmiarySiatek) {
+    for (const RozmiarSiatki& r : Siatki()) {
         TStringGrid* siatka = Kontrolka(*this, r.siatka);
         siatka->SetRowCount(r.wiersze);
         WyczyscSiatke(*siatka);

@@ -7,6 +7,7 @@
 #include "platform/ui/Formularz.h"
 
 #include <string>
+#include <vector>
 
 namespace orvik {
 
@@ -70,6 +71,13 @@ inline constexpr int WierszeScian = 100;
 inline constexpr int WierszeOtworow = 50;
 inline constexpr int WierszeTypow = 100;
 inline constexpr int WierszeWynikow = 50;
+
+// A grid of the window: the rows it starts with and its columns' widths (the printout takes them).
+struct RozmiarSiatki {
+    NazwaKontrolki<KlasaKontrolki::Siatka> siatka;
+    int wiersze;
+    std::vector<int> szerokosci;
+};
 } // namespace orvik_f
 
 class TForm29 : public TForm {
@@ -80,6 +88,7 @@ public:
     // The rows of the reference panels, laid out on PanelU and PanelTR.
     static const TabelaFormy& TabelaPaneluU();
     static const TabelaFormy& TabelaPaneluTR();
+    static const std::vector<orvik_f::RozmiarSiatki>& Siatki();
 
     // The walls list and the openings list of one wall, rebuilt from the model.
     void PokazSciany();

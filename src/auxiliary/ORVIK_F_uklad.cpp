@@ -22,25 +22,6 @@ OpisKontrolki Naglowek(int rodzic, std::string tekst, Obszar obszar, std::string
             .podpowiedz = std::move(podpowiedz), .rozmiarCzcionki = 7, .kolorCzcionki = clWhite, .kolor = clNavy};
 }
 
-// The headings of a result grid, one per column, from the left edge of the grid.
-void Naglowki(TabelaFormy& tabela, int rodzic, int lewa, int gora, const std::vector<std::pair<std::string, int>>& kolumny)
-{
-    for (const auto& [tekst, szerokosc] : kolumny) {
-        tabela.push_back(Naglowek(rodzic, tekst, {lewa, gora, szerokosc, 30}));
-        lewa += szerokosc;
-    }
-}
-
-OpisKontrolki Razem(int rodzic, int lewa, int gora)
-{
-    return {.nazwa = {K::Etykieta}, .rodzic = rodzic, .podpis = "RAZEM:", .obszar = {lewa, gora}, .cechy = Pogrubiona};
-}
-
-OpisKontrolki Suma(NazwaKontrolki<K::Etykieta> nazwa, int rodzic, int lewa, int gora)
-{
-    return {.nazwa = nazwa, .rodzic = rodzic, .obszar = {lewa, gora}, .cechy = Pogrubiona};
-}
-
 OpisKontrolki Lista(NazwaKontrolki<K::Siatka> nazwa, int rodzic, Obszar obszar, int kolumny, int wiersze,
                     std::string podpowiedz = {})
 {
@@ -49,6 +30,26 @@ OpisKontrolki Lista(NazwaKontrolki<K::Siatka> nazwa, int rodzic, Obszar obszar, 
 }
 
 const std::string EdycjaDwuklikiem = "Edycja - kliknij dwukrotnie";
+
+// The result grids' columns: heading and width.
+using Kolumny = std::vector<std::pair<std::string, int>>;
+const Kolumny KolumnyScian = {
+    {"Lp.", 30}, {"Typ", 79}, {"F całkowita [m²]", 105}, {"F okien i drzwi [m²]", 105}, {"F ścian [m²]", 105}};
+const Kolumny KolumnyOkien = {
+    {"Lp.", 31},          {"Typ", 79},          {"F okna [m²]", 68},           {"O. ościeży okna [m]", 98},
+    {"Dług. parapetu [m]", 94}, {"Ilość [szt.]", 57}, {"F okien [m²]", 68}, {"O. ościeży okien [m]", 101},
+    {"Dług. parapetów [m]", 104}};
+const Kolumny KolumnyDrzwi = {{"Lp.", 31},          {"Typ", 79},          {"F drzwi [m²]", 68},
+                              {"O. ościeży drzwi [m]", 98}, {"Ilość [szt.]", 57}, {"F drzwi [m²]", 68},
+                              {"O. ościeży drzwi [m]", 102}};
+const Kolumny KolumnyOrientacji = {{"Lp.", 30}, {"Orientacja", 70}, {"F [m²]", 80}, {"U [W/m²·K]", 80}, {"TR", 60}};
+
+std::vector<int> Szerokosci(const Kolumny& kolumny)
+{
+    std::vector<int> szerokosci;
+    for (const auto& kolumna : kolumny) szerokosci.push_back(kolumna.second);
+    return szerokosci;
+}
 
 void DodajDane(TabelaFormy& t)
 {
@@ -98,53 +99,57 @@ void DodajDane(TabelaFormy& t)
     t.push_back(Lista(StringGrid2, gOtwory, {8, 66, 334, 164}, 7, WierszeOtworow, EdycjaDwuklikiem));
 }
 
+// A result table: headings over the grid's columns, the grid, and under it "RAZEM:" with each
+// total under the column it sums.
+struct TabelaWynikow {
+    int rodzic;
+    int lewa;
+    int gora;
+    NazwaKontrolki<K::Siatka> siatka;
+    const Kolumny& kolumny;
+    std::vector<std::pair<int, NazwaKontrolki<K::Etykieta>>> sumy; // column and total label
+    int wysokosc = 200; // of the grid
+};
+
+void DodajTabeleWynikow(TabelaFormy& t, const TabelaWynikow& w)
+{
+    std::vector<int> lewe;
+    int lewa = w.lewa;
+    for (const auto& [tekst, szerokosc] : w.kolumny) {
+        t.push_back(Naglowek(w.rodzic, tekst, {lewa, w.gora, szerokosc, 30}));
+        lewe.push_back(lewa);
+        lewa += szerokosc;
+    }
+    t.push_back(Lista(w.siatka, w.rodzic, {w.lewa, w.gora + 32, lewa - w.lewa + 18, w.wysokosc},
+                      static_cast<int>(w.kolumny.size()), WierszeWynikow));
+    const int goraSum = w.gora + 32 + w.wysokosc + 8;
+    t.push_back({.nazwa = {K::Etykieta}, .rodzic = w.rodzic, .podpis = "RAZEM:", .obszar = {lewe.at(1) + 4, goraSum},
+                 .cechy = Pogrubiona});
+    for (const auto& [kolumna, suma] : w.sumy)
+        t.push_back({.nazwa = suma, .rodzic = w.rodzic, .obszar = {lewe.at(static_cast<std::size_t>(kolumna)) + 4, goraSum},
+                     .cechy = Pogrubiona});
+}
+
 void DodajWyniki(TabelaFormy& t)
 {
     t.push_back({.nazwa = GroupBox4, .id = gWyniki, .podpis = "Wyniki", .obszar = {8, 270, 744, 334}});
     t.push_back({.nazwa = PageControl1, .id = sWyniki, .rodzic = gWyniki, .obszar = {8, 18, 728, 308}});
 
     t.push_back({.nazwa = TabSheet1, .id = tSciany, .rodzic = sWyniki, .podpis = "Ściany"});
-    Naglowki(t, tSciany, 4, 4,
-             {{"Lp.", 30}, {"Typ", 79}, {"F całkowita [m²]", 105}, {"F okien i drzwi [m²]", 105}, {"F ścian [m²]", 105}});
-    t.push_back(Lista(StringGrid3, tSciany, {4, 36, 446, 200}, 5, WierszeWynikow));
-    t.push_back(Razem(tSciany, 60, 246));
-    t.push_back(Suma(Label10, tSciany, 140, 246));
-    t.push_back(Suma(Label11, tSciany, 245, 246));
-    t.push_back(Suma(Label12, tSciany, 350, 246));
+    DodajTabeleWynikow(t, {tSciany, 4, 4, StringGrid3, KolumnyScian, {{2, Label10}, {3, Label11}, {4, Label12}}});
 
     t.push_back({.nazwa = TabSheet2, .id = tOkna, .rodzic = sWyniki, .podpis = "Okna"});
-    Naglowki(t, tOkna, 4, 4,
-             {{"Lp.", 31}, {"Typ", 79}, {"F okna [m²]", 68}, {"O. ościeży okna [m]", 98}, {"Dług. parapetu [m]", 94},
-              {"Ilość [szt.]", 57}, {"F okien [m²]", 68}, {"O. ościeży okien [m]", 101}, {"Dług. parapetów [m]", 104}});
-    t.push_back(Lista(StringGrid7, tOkna, {4, 36, 718, 200}, 9, WierszeWynikow));
-    t.push_back(Razem(tOkna, 200, 246));
-    t.push_back(Suma(Label14, tOkna, 284, 246));
-    t.push_back(Suma(Label15, tOkna, 340, 246));
-    t.push_back(Suma(Label16, tOkna, 410, 246));
-    t.push_back(Suma(Label17, tOkna, 512, 246));
+    DodajTabeleWynikow(t, {tOkna, 4, 4, StringGrid7, KolumnyOkien,
+                           {{5, Label14}, {6, Label15}, {7, Label16}, {8, Label17}}});
 
     t.push_back({.nazwa = TabSheet3, .id = tDrzwi, .rodzic = sWyniki, .podpis = "Drzwi"});
-    Naglowki(t, tDrzwi, 4, 4,
-             {{"Lp.", 31}, {"Typ", 79}, {"F drzwi [m²]", 68}, {"O. ościeży drzwi [m]", 98}, {"Ilość [szt.]", 57},
-              {"F drzwi [m²]", 68}, {"O. ościeży drzwi [m]", 102}});
-    t.push_back(Lista(StringGrid8, tDrzwi, {4, 36, 522, 200}, 7, WierszeWynikow));
-    t.push_back(Razem(tDrzwi, 200, 246));
-    t.push_back(Suma(Label21, tDrzwi, 284, 246));
-    t.push_back(Suma(Label22, tDrzwi, 340, 246));
-    t.push_back(Suma(Label23, tDrzwi, 410, 246));
+    DodajTabeleWynikow(t, {tDrzwi, 4, 4, StringGrid8, KolumnyDrzwi, {{4, Label21}, {5, Label22}, {6, Label23}}});
 
     t.push_back({.nazwa = TabSheet4, .id = tOrvik, .rodzic = sWyniki, .podpis = "ORVIK - okna i drzwi"});
-    const std::vector<std::pair<std::string, int>> kolumnyOrientacji = {
-        {"Lp.", 30}, {"Orientacja", 70}, {"F [m²]", 80}, {"U [W/m²·K]", 80}, {"TR", 60}};
-    for (const auto& [grupa, podpis, siatka, suma, lewa] :
-         {std::tuple(gOkna, "Okna", StringGrid5, Label26, 4), std::tuple(gDrzwi, "Drzwi", StringGrid4, Label29, 362)}) {
-        t.push_back({.nazwa = grupa == gOkna ? GroupBox5 : GroupBox6, .id = grupa, .rodzic = tOrvik, .podpis = podpis,
-                     .obszar = {lewa, 4, 354, 270}});
-        Naglowki(t, grupa, 8, 18, kolumnyOrientacji);
-        t.push_back(Lista(siatka, grupa, {8, 50, 340, 186}, 5, WierszeWynikow));
-        t.push_back(Razem(grupa, 50, 244));
-        t.push_back(Suma(suma, grupa, 120, 244));
-    }
+    t.push_back({.nazwa = GroupBox5, .id = gOkna, .rodzic = tOrvik, .podpis = "Okna", .obszar = {4, 4, 354, 270}});
+    DodajTabeleWynikow(t, {gOkna, 8, 18, StringGrid5, KolumnyOrientacji, {{2, Label26}}, 186});
+    t.push_back({.nazwa = GroupBox6, .id = gDrzwi, .rodzic = tOrvik, .podpis = "Drzwi", .obszar = {362, 4, 354, 270}});
+    DodajTabeleWynikow(t, {gDrzwi, 8, 18, StringGrid4, KolumnyOrientacji, {{2, Label29}}, 186});
 }
 
 // Last in the table, so that they float above the lists they cover.
@@ -191,6 +196,21 @@ const TabelaFormy& TForm29::Tabela()
         return t;
     }();
     return tabela;
+}
+
+const std::vector<RozmiarSiatki>& TForm29::Siatki()
+{
+    static const std::vector<RozmiarSiatki> siatki = {
+        {StringGrid1, WierszeScian, {76, 48, 48, 44}},
+        {StringGrid6, WierszeTypow, {64, 52, 52}},
+        {StringGrid2, WierszeOtworow, {66, 44, 44, 36, 36, 44, 44}},
+        {StringGrid3, WierszeWynikow, Szerokosci(KolumnyScian)},
+        {StringGrid7, WierszeWynikow, Szerokosci(KolumnyOkien)},
+        {StringGrid8, WierszeWynikow, Szerokosci(KolumnyDrzwi)},
+        {StringGrid5, WierszeWynikow, Szerokosci(KolumnyOrientacji)},
+        {StringGrid4, WierszeWynikow, Szerokosci(KolumnyOrientacji)},
+    };
+    return siatki;
 }
 
 const TabelaFormy& TForm29::TabelaPaneluU()
