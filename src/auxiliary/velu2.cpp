@@ -252,6 +252,8 @@ TForm2::TForm2() : TForm("Form2")
     for (auto nazwa : {ComboBox4, ComboBox5, ComboBox6}) Kontrolka(*this, nazwa)->OnChange = [this] { ComboBox4Change(); };
     Kontrolka(*this, ComboBox8)->OnChange = [this] { ComboBox8Change(); };
     PodlaczPolaWyboru();
+    // Of the reset at each opening, the pressure table is loaded so far.
+    OnActivate = [this] { WczytajTabliceCisnien(); };
 
     ComboBox2Change();
     ComboBox3Change();
