@@ -320,47 +320,50 @@ void TForm2::WczytajTabliceCisnien()
 
 DaneU TForm2::DaneObliczenia() const
 {
-    const auto tekst = [this](NazwaKontrolki<KlasaKontrolki::Edycja> nazwa) { return Kontrolka(*this, nazwa)->Text(); };
-    const auto zaznaczone = [this](NazwaKontrolki<KlasaKontrolki::PoleWyboru> nazwa) {
-        return Kontrolka(*this, nazwa)->Checked();
+    using K = KlasaKontrolki;
+    static const std::pair<std::string DaneU::*, NazwaKontrolki<K::Edycja>> teksty[] = {
+        {&DaneU::rsi, Edit8},
+        {&DaneU::rse, Edit9},
+        {&DaneU::ti, Edit6},
+        {&DaneU::te, Edit7},
+        {&DaneU::warstwaNieszczelnosci, Edit1},
+        {&DaneU::lambdaLacznika, Edit2},
+        {&DaneU::liczbaLacznikow, Edit3},
+        {&DaneU::przekrojLacznika, Edit4},
+        {&DaneU::dodatek, Edit5},
+        {&DaneU::opad, Edit14},
+        {&DaneU::drenaz, Edit15},
+        {&DaneU::wspolczynnikX, Edit16},
+        {&DaneU::warstwaMembrany, Edit19},
+        {&DaneU::oporNadMembrana, Edit17},
+        {&DaneU::oporCalkowity, Edit18},
+        {&DaneU::dodatekObliczony, Edit13},
+        {&DaneU::dodatekPionowy, Edit20},
+        {&DaneU::dodatekPoziomy, Edit21},
+        {&DaneU::dodatekOtworow, Edit22},
+    };
+    static const std::pair<bool DaneU::*, NazwaKontrolki<K::PoleWyboru>> zaznaczenia[] = {
+        {&DaneU::nieszczelnosci, CheckBox1},
+        {&DaneU::laczniki, CheckBox3},
+        {&DaneU::dodatekWlasny, CheckBox2},
+        {&DaneU::stropodachOdwrocony, CheckBox5},
+        {&DaneU::mostkiObliczone, CheckBox4},
+        {&DaneU::elementyPionowe, CheckBox6},
+        {&DaneU::elementyPoziome, CheckBox7},
+        {&DaneU::otwory, CheckBox8},
     };
     const TStringGrid* sg1 = Kontrolka(*this, SG1);
     const TStringGrid* sg2 = Kontrolka(*this, SG2);
     DaneU d;
     for (int r = 0; r < liczbaWarstw && r < MaksLiczbaWarstw; ++r)
         d.warstwy.push_back({sg1->Cells(2, r), sg2->Cells(0, r), sg1->Cells(3, r), sg1->Cells(4, r)});
-    d.rsi = tekst(Edit8);
-    d.rse = tekst(Edit9);
-    d.ti = tekst(Edit6);
-    d.te = tekst(Edit7);
-    d.wilgotne = Kontrolka(*this, RG2)->ItemIndex() != 0;
-    d.nieszczelnosci = zaznaczone(CheckBox1);
-    d.warstwaNieszczelnosci = tekst(Edit1);
+    for (const auto& [pole, edycja] : teksty) d.*pole = Kontrolka(*this, edycja)->Text();
+    for (const auto& [pole, wybor] : zaznaczenia) d.*pole = Kontrolka(*this, wybor)->Checked();
     d.poziomNieszczelnosci = Kontrolka(*this, ComboBox1)->Text();
-    d.laczniki = zaznaczone(CheckBox3);
-    d.lambdaLacznika = tekst(Edit2);
     d.alfa = Kontrolka(*this, ComboBoxAlfa)->Text();
-    d.liczbaLacznikow = tekst(Edit3);
-    d.przekrojLacznika = tekst(Edit4);
-    d.dodatekWlasny = zaznaczone(CheckBox2);
-    d.dodatek = tekst(Edit5);
-    d.stropodachOdwrocony = zaznaczone(CheckBox5);
-    d.opad = tekst(Edit14);
-    d.drenaz = tekst(Edit15);
-    d.wspolczynnikX = tekst(Edit16);
-    d.warstwaMembrany = tekst(Edit19);
-    d.oporNadMembrana = tekst(Edit17);
-    d.oporCalkowity = tekst(Edit18);
+    d.wilgotne = Kontrolka(*this, RG2)->ItemIndex() != 0;
     d.mostkiUproszczone = Kontrolka(*this, RadioGroup1)->ItemIndex();
-    d.mostkiObliczone = zaznaczone(CheckBox4);
-    d.dodatekObliczony = tekst(Edit13);
-    d.elementyPionowe = zaznaczone(CheckBox6);
-    d.dodatekPionowy = tekst(Edit20);
-    d.elementyPoziome = zaznaczone(CheckBox7);
     d.ciezkaPodloga = Kontrolka(*this, ComboBox3)->ItemIndex() == 1;
-    d.dodatekPoziomy = tekst(Edit21);
-    d.otwory = zaznaczone(CheckBox8);
-    d.dodatekOtworow = tekst(Edit22);
     return d;
 }
 
