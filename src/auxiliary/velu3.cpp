@@ -71,10 +71,13 @@ TForm3::TForm3() : TForm("Form3")
     SetCaption("ORVIK - obliczanie współczynnika przenikania ciepła - wprowadzanie warstw");
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
-    SetClientSize(724, 470);
+    SetClientSize(724, 490);
     // It starts empty at every showing; the search results window must not empty it again.
     SetActivateOnReturn(false);
     ZbudujFormularz(*this, *this, Tabela());
+    auto* pasek = new TStatusBar(this, "StatusBar1");
+    pasek->SetAlign(alBottom);
+    pasek->SetAutoHint(true);
     OnActivate = [this] { FormActivate(); };
     Kontrolka(*this, LB1)->OnClick = [this] { LB1Click(); };
     Kontrolka(*this, LB2)->OnClick = [this] { LB2Click(); };
