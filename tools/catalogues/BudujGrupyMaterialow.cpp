@@ -8,12 +8,11 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TypedFile.h"
 #include "platform/base/Utf8.h"
+#include "ZrodloKatalogu.h"
 
 #include <array>
-#include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 using namespace orvik;
@@ -23,18 +22,9 @@ namespace {
 // The longest text the material window's fields take for λ, density and thickness.
 constexpr std::size_t DlugoscPolaLiczby = 6;
 
-std::vector<std::string> split(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, ';');) fields.push_back(field);
-    if (!line.empty() && line.back() == ';') fields.emplace_back();
-    return fields;
-}
-
 void require(bool ok, int lineNumber, const std::string& what)
 {
-    if (!ok) throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + what);
+    if (!ok) throw katalogi::BladWiersza(lineNumber, what);
 }
 
 void requireNumber(const std::string& text, int lineNumber, const char* what, bool optional = false)
@@ -52,7 +42,7 @@ struct Wiersz {
 
 Wiersz parse(const std::string& line, int lineNumber)
 {
-    const auto f = split(line);
+    const auto f = katalogi::PolaWiersza(line);
     require(f.size() == 8, lineNumber, "expected 8 fields");
     std::int32_t grupa = -1;
     require(TryStrToInt(f[0], grupa) && grupa >= 0 && grupa < LiczbaGrupMaterialow, lineNumber, "bad group");
@@ -79,17 +69,11 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        std::ifstream in(argv[1]);
-        if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
         std::array<std::vector<RecordBuffer>, LiczbaGrupMaterialow> grupy;
-        int lineNumber = 0;
-        for (std::string line; std::getline(in, line);) {
-            ++lineNumber;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.empty() || line.front() == '#') continue;
+        katalogi::CzytajWiersze(argv[1], [&](const std::string& line, int lineNumber) {
             const Wiersz w = parse(line, lineNumber);
             grupy[w.grupa].push_back(w.material.zakoduj());
-        }
+        });
         for (int n = 0; n < LiczbaGrupMaterialow; ++n)
             TypedFile(SciezkaGrupy(argv[2], n), TMaterial::RozmiarRekordu).replaceAll(grupy[n]);
     } catch (const std::exception& e) {
