@@ -1,28 +1,21 @@
 #pragma once
 // The air-exchange analysis: delete a room.
-#include "platform/ui/Formularz.h"
+#include "auxiliary/DialogPomieszczenia.h"
 
 namespace orvik {
 
-class TForm10;
-
 namespace velu11 {
-ORVIK_KONTROLKA(Lista, CB1);
-ORVIK_KONTROLKA(Przycisk, BitBtn1); // "Usuń"
-ORVIK_KONTROLKA(Przycisk, BitBtn2); // "Anuluj"
+using namespace dialogPomieszczenia;
 } // namespace velu11
 
-class TForm11 : public TForm {
+class TForm11 : public TDialogPomieszczenia {
 public:
     explicit TForm11(TForm10& analiza);
 
     static const TabelaFormy& Tabela();
 
 private:
-    void FormActivate();
-    void BitBtn1Click();
-
-    TForm10& analiza_;
+    void Wykonaj(int r) override;
 };
 
 extern TForm11* Form11;

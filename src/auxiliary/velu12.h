@@ -1,28 +1,21 @@
 #pragma once
 // The air-exchange analysis: add a window or door to a room.
-#include "platform/ui/Formularz.h"
+#include "auxiliary/DialogPomieszczenia.h"
 
 namespace orvik {
 
-class TForm10;
-
 namespace velu12 {
-ORVIK_KONTROLKA(Lista, CB1);
-ORVIK_KONTROLKA(Przycisk, BitBtn1); // "Dodaj"
-ORVIK_KONTROLKA(Przycisk, BitBtn2); // "Anuluj"
+using namespace dialogPomieszczenia;
 } // namespace velu12
 
-class TForm12 : public TForm {
+class TForm12 : public TDialogPomieszczenia {
 public:
     explicit TForm12(TForm10& analiza);
 
     static const TabelaFormy& Tabela();
 
 private:
-    void FormActivate();
-    void BitBtn1Click();
-
-    TForm10& analiza_;
+    void Wykonaj(int r) override;
 };
 
 extern TForm12* Form12;
