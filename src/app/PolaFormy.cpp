@@ -60,6 +60,16 @@ void PolaFormy::ustawKomorke(const std::string& siatka, int kolumna, int wiersz,
     Kontrolka<TStringGrid>(forma_, siatka)->SetCells(kolumna, wiersz, tekst);
 }
 
+int PolaFormy::biezacyWiersz(const std::string& siatka) const
+{
+    return Kontrolka<TStringGrid>(forma_, siatka)->Row();
+}
+
+bool PolaFormy::stronaWidoczna(const std::string& strona) const
+{
+    return Kontrolka<TTabSheet>(forma_, strona)->TabVisible();
+}
+
 void PolaFormy::ustawBiezacyWiersz(const std::string& siatka, int wiersz)
 {
     Kontrolka<TStringGrid>(forma_, siatka)->SetRow(wiersz);

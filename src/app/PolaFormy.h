@@ -18,7 +18,9 @@ public:
     bool zaznaczony(const std::string& kontrolka) const override;
     std::string komorka(const std::string& siatka, int kolumna, int wiersz) const override;
     void ustawKomorke(const std::string& siatka, int kolumna, int wiersz, const std::string& tekst) override;
+    int biezacyWiersz(const std::string& siatka) const override;
     void ustawBiezacyWiersz(const std::string& siatka, int wiersz) override;
+    bool stronaWidoczna(const std::string& strona) const override;
     void ustawKolorCzcionki(const std::string& kontrolka, Kolor kolor) override;
     void ustawLewo(const std::string& kontrolka, int piksele) override;
 

@@ -18,6 +18,7 @@ public:
     std::map<std::string, Kolor> koloryCzcionki;
     std::map<std::string, int> biezaceWiersze;
     std::map<std::string, int> polozeniaLewe;
+    std::map<std::string, bool> widoczneStrony;
 
     std::string tekst(const std::string& k) const override { return wartosc(teksty, k); }
     void ustawTekst(const std::string& k, const std::string& t) override { teksty[k] = t; }
@@ -25,7 +26,9 @@ public:
     bool zaznaczony(const std::string& k) const override { return wartosc(zaznaczenia, k); }
     std::string komorka(const std::string& s, int c, int r) const override { return wartosc(komorki, std::tuple(s, c, r)); }
     void ustawKomorke(const std::string& s, int c, int r, const std::string& t) override { komorki[{s, c, r}] = t; }
+    int biezacyWiersz(const std::string& s) const override { return wartosc(biezaceWiersze, s); }
     void ustawBiezacyWiersz(const std::string& s, int r) override { biezaceWiersze[s] = r; }
+    bool stronaWidoczna(const std::string& s) const override { return wartosc(widoczneStrony, s); }
     void ustawKolorCzcionki(const std::string& k, Kolor kolor) override { koloryCzcionki[k] = kolor; }
     void ustawLewo(const std::string& k, int piksele) override { polozeniaLewe[k] = piksele; }
 

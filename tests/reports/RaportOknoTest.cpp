@@ -1,0 +1,357 @@
+// The energy-analysis report window on a staged main window: which sections it offers, how it
+// builds its pages, what its staging tables hold, how they print, and the business card.
+#include "reports/wydruk.h"
+
+#include "PolaWPamieci.h"
+#include "platform/services/Program.h"
+#include "print/QmHeaderFooter.h"
+#include "print/QmImagePrintDevice.h"
+#include "print/QmMargins.h"
+#include "print/QmObjects.h"
+#include "print/QmPageList.h"
+#include "print/QmPreview.h"
+#include "print/QmPrinter.h"
+#include "reports/logo.h"
+#include "support/UiTest.h"
+
+#include <QImage>
+#include <QString>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <unistd.h>
+
+using namespace orvik;
+using namespace orvik::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every text the report reads holds its own control's name, every cell "grid c,r"; every result
+// page is hidden.
+std::unique_ptr<PolaWPamieci> PolaOznaczone()
+{
+    auto p = std::make_unique<PolaWPamieci>();
+    for (int k = 1; k <= 276; ++k) p->teksty["Edit" + std::to_string(k)] = "Edit" + std::to_string(k);
+    for (int k = 3; k <= 35; ++k) p->teksty["ComboBox" + std::to_string(k)] = "ComboBox" + std::to_string(k);
+    for (const char* n : {"EInwest", "EImie", "EUpraw", "MaskEdit1", "Label76", "Label78", "LabelRoczneKoszty",
+                          "LabelMiesieczneKoszty", "LabelRoczneKosztyPrzed", "LabelRoczneKosztyPo",
+                          "LabelMiesieczneKosztyPrzed", "LabelMiesieczneKosztyPo", "LabelRoczneOszczednosciZl",
+                          "LabelRoczneOszczednosciProc"})
+        p->teksty[n] = n;
+    auto siatka = [&p](const std::string& nazwa, int kolumny, int wiersze) {
+        for (int c = 0; c < kolumny; ++c)
+            for (int r = 0; r < wiersze; ++r)
+                p->komorki[{nazwa, c, r}] = nazwa + " " + std::to_string(c) + "," + std::to_string(r);
+    };
+    siatka("SG2", 1, 9);
+    siatka("SG3", 1, 9);
+    siatka("SG4", 1, 2);
+    siatka("StringGrid30", 3, 9);
+    siatka("StringGrid31", 2, 2);
+    siatka("StringGrid32", 2, 9);
+    for (const SekcjaRaportu& s : SekcjeRaportu())
+        if (s.strona) p->widoczneStrony[s.strona] = false;
+    p->widoczneStrony["TabSheet4"] = false;
+    p->widoczneStrony["TabSheet19"] = false;
+    return p;
+}
+
+class RaportOknoTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        dawnyKatalog = katalogProgramu;
+        folder = fs::temp_directory_path() / ("orvik-form30-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        katalogProgramu = folder.string();
+        auto pola = PolaOznaczone();
+        glowne = pola.get();
+        Form28 = Application->CreateForm<TForm28>();
+        okno = Application->CreateForm<TForm30>(std::move(pola), std::make_unique<TQmImagePrintDevice>(100));
+    }
+    void TearDown() override
+    {
+        UiTest::TearDown();
+        Form28 = nullptr;
+        katalogProgramu = dawnyKatalog;
+        fs::remove_all(folder);
+    }
+
+    // Shows the report modally; `wOknie` runs inside, then "Koniec" closes it.
+    void Pokaz(const std::function<void()>& wOknie = {}, const std::function<void()>& wFirmie = {})
+    {
+        Application->SetModalPump([&](TForm& forma) {
+            if (&forma == Form28) {
+                if (wFirmie) wFirmie();
+                forma.SetModalResult(mrOk);
+                return;
+            }
+            if (wOknie) wOknie();
+            okno->Koniec1->UserClick();
+        });
+        okno->ShowModal();
+        Application->SetModalPump(nullptr);
+    }
+
+    std::set<int> Zaznaczone() const
+    {
+        std::set<int> wynik;
+        for (int k = 0; k < LiczbaSekcji; ++k)
+            if (okno->CheckLB->Checked(k)) wynik.insert(k);
+        return wynik;
+    }
+    std::set<int> Wlaczone() const
+    {
+        std::set<int> wynik;
+        for (int k = 0; k < LiczbaSekcji; ++k)
+            if (okno->CheckLB->ItemEnabled(k)) wynik.insert(k);
+        return wynik;
+    }
+    std::vector<std::string> Teksty(int strona) const
+    {
+        std::vector<std::string> teksty;
+        const TQmBaseObjectList& obiekty = okno->Podglad().Document().GetPage(strona).Objects();
+        for (int k = 0; k < obiekty.Count(); ++k)
+            if (auto* t = dynamic_cast<TQmTextObject*>(obiekty.Items(k))) teksty.push_back(t->Text());
+        return teksty;
+    }
+    std::string Czytaj(const std::string& nazwa) const
+    {
+        std::ifstream plik(folder / nazwa, std::ios::binary);
+        return {std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
+    }
+
+    std::string dawnyKatalog;
+    fs::path folder;
+    PolaWPamieci* glowne = nullptr;
+    TForm30* okno = nullptr;
+};
+
+TEST_F(RaportOknoTest, TheWindowListsItsSectionsAndSetsUpItsPreview)
+{
+    EXPECT_EQ(okno->Caption(), "ORVIK - podgląd wydruku");
+    EXPECT_EQ(okno->ClientWidth(), 727);
+    EXPECT_EQ(okno->ClientHeight(), 500);
+    EXPECT_TRUE(SprawdzFormularz(*okno, TForm30::Tabela()).empty());
+    ASSERT_EQ(okno->CheckLB->Items().Count(), 58);
+    const std::pair<int, const char*> podpisy[] = {
+        {0, "Strona tytułowa"},
+        {4, "Sezonowe zap. na moc cieplną (Q)"},
+        {12, "Opt. - ściany zewn. - 8"},
+        {44, "Opt. - okna - 32"},
+        {45, "Opt. - dach / stropdach / taras - 1"},
+        {50, "Opt. - strop nad piwnicą nieogrzewaną - 2"},
+        {51, "Opt. - podłoga na gruncie w piwnicy - I strefa"},
+        {54, "Opt. - Ściany pom. ogrz. w piwnicy stykające się z gruntem - 3"},
+        {55, "Opt. - Strop nad przejazdem"},
+        {57, "Porównanie sezonowego zap. na moc cieplną (Q)"},
+    };
+    for (const auto& [k, podpis] : podpisy) EXPECT_EQ(okno->CheckLB->Items()[k], podpis);
+
+    TPageControl& strony = *Kontrolka(*okno, wydruk::PageControl1);
+    EXPECT_TRUE(strony.Pages(0)->TabVisible());
+    for (int k = 1; k < strony.PageCount(); ++k) EXPECT_FALSE(strony.Pages(k)->TabVisible()) << k;
+    EXPECT_EQ(strony.PageCount(), 8);
+
+    TQmPreview& p = okno->Podglad();
+    EXPECT_EQ(p.Footer().CaptionLeft().Caption(), "ORVIK 3.2.1");
+    EXPECT_EQ(p.Footer().CaptionCenter().Caption(), "Strona {PAGE} z {NUMPAGES}");
+    EXPECT_EQ(p.Footer().CaptionCenter().Font().Size(), 10);
+    EXPECT_EQ(p.Header().CaptionCenter().Font().Size(), 12);
+    EXPECT_NEAR(p.Margins().Left().GetValue(qmMillimeters), 12.7, 0.01);
+    EXPECT_NEAR(p.Margins().Bottom().GetValue(qmMillimeters), 12.7, 0.01);
+    EXPECT_EQ(p.QmPrinter().PrintColor(), qmMonochrome);
+    EXPECT_EQ(p.QmPrinter().PrintQuality(), qmMedium);
+    EXPECT_TRUE(p.QmPrinter().Collate());
+    EXPECT_EQ(p.QmPrinter().Title, "<document>");
+    EXPECT_EQ(okno->MainMenu1->Items(0)->Caption(), "Wydruki");
+    EXPECT_EQ(okno->Firma1->Caption(), "Wizytówka");
+    EXPECT_EQ(okno->Drukujbiecstron1->Caption(), "Drukuj bieżącą stronę");
+    EXPECT_FALSE(okno->ActivateOnReturn());
+}
+
+TEST_F(RaportOknoTest, SectionsAreAvailableWhenTheirResultPagesShow)
+{
+    struct Przypadek {
+        const char* opis;
+        std::vector<const char*> widoczne;
+        std::set<int> dostepne;
+    };
+    const Przypadek przypadki[] = {
+        {"before a calculation", {}, {0, 1}},
+        {"after E", {"TabSheet2"}, {0, 1, 2, 3}},
+        {"after E and Q", {"TabSheet2", "TabSheet3"}, {0, 1, 2, 3, 4}},
+        {"a wall page without the optimisation tab", {"TabSheet29"}, {0, 1}},
+        {"a wall page with it", {"TabSheet29", "TabSheet4"}, {0, 1, 5}},
+        {"window rows 8 and 9, roof 4, the passage", {"TabSheet23", "TabSheet41", "TabSheet27", "TabSheet18", "TabSheet4"},
+         {0, 1, 20, 21, 48, 55}},
+        {"the optimisation tab alone", {"TabSheet4"}, {0, 1}},
+        {"a comparison page without the assessment tab", {"TabSheet20", "TabSheet4"}, {0, 1}},
+        {"both comparison pages with it", {"TabSheet20", "TabSheet21", "TabSheet19"}, {0, 1, 56, 57}},
+    };
+    for (const Przypadek& p : przypadki) {
+        for (auto& [strona, widoczna] : glowne->widoczneStrony) widoczna = false;
+        for (const char* strona : p.widoczne) glowne->widoczneStrony[strona] = true;
+        Pokaz();
+        EXPECT_EQ(Wlaczone(), p.dostepne) << p.opis;
+        EXPECT_EQ(Zaznaczone(), p.dostepne) << p.opis;
+        EXPECT_EQ(okno->Podglad().PageCount(), static_cast<int>(p.dostepne.size())) << p.opis;
+    }
+}
+
+TEST_F(RaportOknoTest, TicksBuildThePagesInListOrderAndEveryShowingTicksAgain)
+{
+    Kontrolka(*Form28, logo::Edit4)->SetText("Zorza");
+    glowne->teksty["Edit1"] = "Łódź";
+    glowne->teksty["Edit3"] = "ul. Piotrkowska";
+    glowne->teksty["Edit4"] = "12";
+    glowne->widoczneStrony["TabSheet2"] = true;
+    Pokaz([&] {
+        TQmPreview& p = okno->Podglad();
+        EXPECT_EQ(p.Header().CaptionCenter().Caption(), "Analiza energetyczna budynku: Łódź, ul. Piotrkowska 12");
+        EXPECT_EQ(p.PageCount(), 4);
+        for (int k : {0, 1, 2, 3}) okno->CheckLB->UserToggle(k);
+        EXPECT_EQ(p.PageCount(), 1);
+        EXPECT_TRUE(Teksty(1).empty());
+        okno->CheckLB->UserToggle(3);
+        okno->CheckLB->UserToggle(0);
+        EXPECT_EQ(p.PageCount(), 2);
+        EXPECT_EQ(Teksty(1), std::vector<std::string>{"Zorza"}); // the title page comes first
+        EXPECT_TRUE(Teksty(2).empty());
+        p.LastPage();
+        okno->CheckLB->UserToggle(1);
+        EXPECT_EQ(p.CurrentPage(), 1);
+        okno->CheckLB->UserToggle(4); // unavailable: nothing happens
+        EXPECT_EQ(p.PageCount(), 3);
+    });
+    EXPECT_EQ(Zaznaczone(), (std::set<int>{0, 1, 3}));
+    Pokaz();
+    EXPECT_EQ(Zaznaczone(), (std::set<int>{0, 1, 2, 3}));
+}
+
+TEST_F(RaportOknoTest, AnEmptyAddressStillGivesTheHeadersCommaAndBlank)
+{
+    for (const char* n : {"Edit1", "Edit3", "Edit4"}) glowne->teksty[n] = "";
+    Pokaz();
+    EXPECT_EQ(okno->Podglad().Header().CaptionCenter().Caption(), "Analiza energetyczna budynku: ,  ");
+}
+
+TEST_F(RaportOknoTest, TheCompanyWindowOpenedFromTheReportKeepsTheUsersTicks)
+{
+    glowne->widoczneStrony["TabSheet2"] = true;
+    Pokaz(
+        [&] {
+            okno->CheckLB->UserToggle(2);
+            okno->Firma1->UserClick();
+            EXPECT_EQ(Teksty(1), (std::vector<std::string>{"Spółdzielnia", "Łódź"}));
+            EXPECT_FALSE(okno->CheckLB->Checked(2));
+            EXPECT_EQ(okno->Podglad().PageCount(), 3);
+        },
+        [&] {
+            Kontrolka(*Form28, logo::Edit4)->SetText("Spółdzielnia");
+            Kontrolka(*Form28, logo::Edit1)->SetText("Łódź");
+        });
+}
+
+TEST_F(RaportOknoTest, StagingTablesHoldTheMainWindowsTextsAndTheirCaptions)
+{
+    Pokaz();
+    auto komorka = [&](const char* siatka, int c, int r) { return okno->Siatka(siatka).Cells(c, r); };
+    struct Oczekiwana {
+        const char* siatka;
+        int c, r;
+        const char* tekst;
+    };
+    const Oczekiwana oczekiwane[] = {
+        {"SG1", 0, 0, ""}, {"SG1", 1, 0, "Adres budynku"}, {"SG1", 0, 6, "Fax/e-mail"}, {"SG1", 1, 6, "Edit6"},
+        {"SG1", 2, 1, "Edit7"}, {"SG2", 1, 0, "EInwest"}, {"SG3", 1, 0, "MaskEdit1"}, {"SG3", 1, 3, ""},
+        {"SG4c", 1, 3, "Edit109"}, {"SG4c", 0, 5, "Współczynnik kształtu [1/m]"}, {"SG4c", 1, 5, "Edit110"},
+        {"SG4", 0, 1, "Edit138"}, {"SG4", 1, 1, "Edit17"}, {"SG4", 2, 8, "Edit32"}, {"SG4", 0, 8, "Edit145"},
+        {"SG4", 0, 9, "RAZEM"}, {"SG4", 1, 9, "Edit33"}, {"SG4", 2, 9, ""},
+        {"SG4a", 0, 1, "ComboBox3 - Edit173"}, {"SG4a", 1, 1, "Edit34"}, {"SG4a", 2, 1, "Edit35"}, {"SG4a", 3, 1, "Edit36"},
+        {"SG4a", 0, 2, "ComboBox5 - Edit174"}, {"SG4a", 3, 8, "Edit57"}, {"SG4a", 0, 8, "ComboBox11 - Edit180"},
+        {"SG4a", 0, 9, "ComboBox12 - Edit181"}, {"SG4a", 1, 9, "Edit182"}, {"SG4a", 2, 9, "Edit183"}, {"SG4a", 3, 9, "Edit184"},
+        {"SG4a", 0, 32, "ComboBox35 - Edit273"}, {"SG4a", 1, 32, "Edit274"}, {"SG4a", 2, 32, "Edit275"},
+        {"SG4a", 3, 32, "Edit276"}, {"SG4a", 0, 33, "RAZEM"}, {"SG4a", 1, 33, "Edit58"}, {"SG4a", 3, 33, ""},
+        {"SG11", 1, 1, "SG2 0,0"}, {"SG11", 1, 9, "SG2 0,8"}, {"SG11", 0, 9, "Przez przenikanie - strop nad przejazdem"},
+        {"SG11", 0, 10, "Łączne straty ciepła przez przenikanie w sezonie grzewczym"}, {"SG11", 1, 10, "Edit84"},
+        {"SG11", 1, 11, "Edit88"}, {"SG11", 0, 12, "ŁĄCZNE STRATY CIEPŁA"}, {"SG11", 1, 12, "Edit94"},
+        {"SG11a", 1, 3, "Edit115"}, {"SG11b", 1, 0, "Edit116"}, {"SG11c", 1, 1, "Label76"}, {"SG11c", 1, 2, "Label78"},
+        {"SG5", 0, 1, "Ściany zewnętrzne"}, {"SG5", 1, 9, "SG3 0,8"}, {"SG5", 1, 10, "SG4 0,0"}, {"SG5", 1, 11, "SG4 0,1"},
+        {"SG5", 1, 12, "Edit85"}, {"SG5a", 1, 1, "LabelMiesieczneKoszty"},
+        {"SG10", 1, 1, "StringGrid30 0,0"}, {"SG10", 3, 9, "StringGrid30 2,8"}, {"SG10", 3, 11, "Edit147"},
+        {"SG10", 1, 12, "Edit128"}, {"SG10", 2, 12, ""}, {"SG10", 3, 12, "Edit130"},
+        {"SG10a", 2, 3, "Edit133"}, {"SG10b", 2, 0, "Edit134"}, {"SG10c", 1, 0, "Edit136"},
+        {"SG12", 2, 9, "StringGrid32 1,8"}, {"SG12", 1, 10, "StringGrid31 0,0"}, {"SG12", 2, 11, "StringGrid31 1,1"},
+        {"SG12", 0, 12, "ŁĄCZNE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ DLA BUDYNKU"}, {"SG12", 2, 12, "Edit135"},
+        {"SG12a", 2, 2, "LabelMiesieczneKosztyPo"}, {"SG12b", 1, 1, "LabelRoczneOszczednosciProc"},
+    };
+    for (const Oczekiwana& o : oczekiwane) EXPECT_EQ(komorka(o.siatka, o.c, o.r), o.tekst) << o.siatka << " " << o.c << "," << o.r;
+
+    const std::string sg4b[15][3] = {
+        {"PRZEGRODA", "POWIERZCHNIA [m^2]", "U [W/(m^2*K)]"},
+        {"Dach / stropodach / taras - Edit162", "Edit59", "Edit60"},
+        {"Dach / stropodach / taras - Edit163", "Edit148", "Edit149"},
+        {"Dach / stropodach / taras - Edit164", "Edit150", "Edit151"},
+        {"Dach / stropodach / taras - Edit165", "Edit152", "Edit153"},
+        {"Strop nad piwnicą nieogrzewaną - Edit166", "Edit61", "Edit62"},
+        {"Strop nad piwnicą nieogrzewaną - Edit167", "Edit154", "Edit155"},
+        {"Ściany oddzielające pom. ogrzewane od nieogrzewanych - Edit168", "Edit63", "Edit64"},
+        {"Ściany oddzielające pom. ogrzewane od nieogrzewanych - Edit169", "Edit156", "Edit157"},
+        {"Podłoga na gruncie w pom. ogrzewanych w piwnicy - I strefa", "Edit65", "Edit66"},
+        {"Podłoga na gruncie w pom. ogrzewanych w piwnicy - II strefa", "Edit67", "Edit68"},
+        {"Ściany pom. ogrzewanych w piwnicy stykające się z gruntem - Edit170", "Edit69", "Edit70"},
+        {"Ściany pom. ogrzewanych w piwnicy stykające się z gruntem - Edit171", "Edit158", "Edit159"},
+        {"Ściany pom. ogrzewanych w piwnicy stykające się z gruntem - Edit172", "Edit160", "Edit161"},
+        {"Strop nad przejazdem", "Edit71", "Edit72"},
+    };
+    for (int r = 0; r < 15; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(komorka("SG4b", c, r), sg4b[r][c]) << r << "," << c;
+
+    const char* const sg11[13] = {
+        "RODZAJ STRAT CIEPŁA",
+        "Przez przenikanie - ściany zewnętrzne",
+        "Przez przenikanie - okna i drzwi",
+        "Przez przenikanie - dach / stropodach / taras",
+        "Przez przenikanie - strop nad piwnicą nieogrzewaną",
+        "Przez przenikanie - ściany oddzielające pom. ogrzewane od nieogrzewanych",
+        "Przez przenikanie - podłoga na gruncie w pom. ogrzewanych w piwnicy - I strefa",
+        "Przez przenikanie - podłoga na gruncie w pom. ogrzewanych w piwnicy - II strefa",
+        "Przez przenikanie - ściany pom. ogrzewanych w piwnicy stykające się z gruntem",
+        "Przez przenikanie - strop nad przejazdem",
+        "Łączne straty ciepła przez przenikanie w sezonie grzewczym",
+        "Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym",
+        "ŁĄCZNE STRATY CIEPŁA",
+    };
+    for (int r = 0; r < 13; ++r) EXPECT_EQ(komorka("SG11", 0, r), sg11[r]) << r;
+    EXPECT_EQ(komorka("SG12", 0, 10), "Wentylacja - pomieszczenia użytkowane powyżej 12 godzin na dobę");
+    EXPECT_EQ(komorka("SG12", 0, 11), "Wentylacja - pomieszczenia użytkowane poniżej 12 godzin na dobę");
+
+    // A value changed between two showings is copied again.
+    glowne->teksty["Edit17"] = "120,5";
+    Pokaz();
+    EXPECT_EQ(komorka("SG4", 1, 1), "120,5");
+}
+
+TEST_F(RaportOknoTest, StagingTablesHaveTheirShapes)
+{
+    for (const TabelaRaportu& t : TabeleRaportu()) {
+        const TStringGrid& s = okno->Siatka(t.siatka);
+        EXPECT_EQ(s.ColCount(), t.kolumny) << t.siatka;
+        EXPECT_EQ(s.RowCount(), t.wiersze) << t.siatka;
+        EXPECT_EQ(s.FixedCols(), t.staleKolumny) << t.siatka;
+        EXPECT_EQ(s.FixedRows(), t.staleWiersze) << t.siatka;
+        EXPECT_EQ(s.FixedColor() & 0xFFFFFF, 0xE6E6E6u) << t.siatka;
+        EXPECT_EQ(s.RowHeights(t.wiersze - 1), 24) << t.siatka;
+        EXPECT_EQ(okno->Drukarka(t.drukarka).Grid()->ColWidth(t.kolumny - 1), t.szerokosci.back()) << t.siatka;
+    }
+    EXPECT_EQ(okno->Siatka("SG10").ColWidths(3), 26);
+    EXPECT_EQ(okno->Siatka("SGOptSp").ColWidths(2), 77);
+}
+
+} // namespace
