@@ -354,4 +354,191 @@ TEST_F(RaportOknoTest, StagingTablesHaveTheirShapes)
     EXPECT_EQ(okno->Siatka("SGOptSp").ColWidths(2), 77);
 }
 
+// The cells a grid printer put on page 1, by their text.
+struct Komorka {
+    std::string tekst;
+    bool pogrubiona;
+    TQmAlignment wyrownanie;
+    long double wysokoscMm;
+};
+
+class StyleRaportuTest : public RaportOknoTest {
+protected:
+    std::vector<Komorka> Drukuj(const char* drukarka)
+    {
+        TQmPreview& p = okno->Podglad();
+        p.Clear();
+        okno->Drukarka(drukarka).Print(qmMillimeters, 20, 30, 170);
+        std::vector<Komorka> komorki;
+        const TQmBaseObjectList& obiekty = p.Document().GetPage(1).Objects();
+        for (int k = 0; k < obiekty.Count(); ++k)
+            if (auto* t = dynamic_cast<TQmTextBoxObject*>(obiekty.Items(k)))
+                komorki.push_back({t->Text(), t->Font()->Style.Bold, t->Alignment(),
+                                   t->GetCorner(qmY2, qmMillimeters) - t->GetCorner(qmY1, qmMillimeters)});
+        return komorki;
+    }
+    std::vector<TQmColor> Wypelnienia() const
+    {
+        std::vector<TQmColor> kolory;
+        const TQmBaseObjectList& obiekty = okno->Podglad().Document().GetPage(1).Objects();
+        for (int k = 0; k < obiekty.Count(); ++k)
+            if (obiekty.Items(k)->GetObjectID() == qmRectangleShapeID)
+                kolory.push_back(static_cast<TQmBaseSolidShape*>(obiekty.Items(k))->Brush()->Color);
+        return kolory;
+    }
+    static const Komorka* Znajdz(const std::vector<Komorka>& komorki, const std::string& tekst)
+    {
+        for (const Komorka& k : komorki)
+            if (k.tekst == tekst) return &k;
+        return nullptr;
+    }
+};
+
+TEST_F(StyleRaportuTest, PartitionRowsWithoutDataAreHiddenAndEmptied)
+{
+    for (int i = 1; i <= 8; ++i) glowne->teksty["Edit" + std::to_string(15 + 2 * i)] = glowne->teksty["Edit" + std::to_string(16 + 2 * i)] = "";
+    glowne->teksty["Edit17"] = "100"; // wall 1: area only
+    glowne->teksty["Edit19"] = "0";   // wall 2: "0" and nothing
+    glowne->teksty["Edit22"] = "0,00"; // wall 3: a U of "0,00" is data
+    // Window rows: the data rule over area, U and TR.
+    struct Okno {
+        const char* pola[3];
+        bool widoczny;
+    };
+    const Okno okna[] = {
+        {{"0", "", ""}, false}, {{"", "  ", " 0"}, false}, {{"0,00", "", ""}, true},
+        {{"", "", "0,001"}, true}, {{"0", "0", "0,7"}, true},
+    };
+    for (int r = 1; r <= 8; ++r) {
+        glowne->teksty["ComboBox" + std::to_string(r == 1 ? 3 : r + 3)] = "S";
+        glowne->teksty["Edit" + std::to_string(172 + r)] = std::to_string(r);
+    }
+    for (int r = 1; r <= 8; ++r)
+        for (int k = 0; k < 3; ++k) glowne->teksty["Edit" + std::to_string(31 + 3 * r + k)] = r <= 5 ? okna[r - 1].pola[k] : "";
+    Pokaz();
+
+    const auto sciany = Drukuj("QmGrid4");
+    EXPECT_NE(Znajdz(sciany, "Edit138"), nullptr);
+    EXPECT_EQ(Znajdz(sciany, "Edit139"), nullptr);
+    EXPECT_NE(Znajdz(sciany, "Edit140"), nullptr);
+    EXPECT_EQ(Znajdz(sciany, "Edit141"), nullptr);
+    EXPECT_NE(Znajdz(sciany, "RAZEM"), nullptr);
+    EXPECT_EQ(okno->Siatka("SG4").Cells(0, 2), "");
+    EXPECT_EQ(okno->Siatka("SG4").Cells(1, 2), "");
+    ASSERT_NE(Znajdz(sciany, "TYP ŚCIAN"), nullptr);
+    EXPECT_TRUE(Znajdz(sciany, "TYP ŚCIAN")->pogrubiona);
+    EXPECT_FALSE(Znajdz(sciany, "Edit138")->pogrubiona);
+    EXPECT_EQ(Znajdz(sciany, "100")->wyrownanie, TQmAlignment::Center);
+    EXPECT_EQ(Znajdz(sciany, "Edit138")->wyrownanie, TQmAlignment::LeftJustify);
+    const long double wysokoscSciany = Znajdz(sciany, "Edit138")->wysokoscMm;
+
+    const auto rzedy = Drukuj("QmGrid4a");
+    for (int r = 1; r <= 5; ++r) {
+        const std::string opis = "S - " + std::to_string(r);
+        const Komorka* k = Znajdz(rzedy, opis);
+        EXPECT_EQ(k != nullptr, okna[r - 1].widoczny) << r;
+        if (!k) EXPECT_EQ(okno->Siatka("SG4a").Cells(3, r), "") << r;
+    }
+    // A printed window row asks for 5 mm (the printer still grows it to its text); a wall row
+    // keeps the table's own height.
+    TQmGridPrint& drukarka = okno->Drukarka("QmGrid4a");
+    TQmValue wysokosc(qmInches, 1);
+    drukarka.OnGetRowHeight(drukarka, 4, wysokosc);
+    EXPECT_NEAR(wysokosc.GetValue(qmMillimeters), 5, 1e-9);
+    TQmValue naglowek(qmInches, 1);
+    drukarka.OnGetRowHeight(drukarka, 0, naglowek);
+    EXPECT_NEAR(naglowek.GetValue(qmInches), 1, 1e-9);
+    EXPECT_GT(std::abs(wysokoscSciany - Znajdz(rzedy, "S - 4")->wysokoscMm), 0.5);
+
+    // A rebuild without a new showing hides the same rows: their cells are already empty.
+    EXPECT_EQ(Znajdz(Drukuj("QmGrid4"), "Edit139"), nullptr);
+}
+
+TEST_F(StyleRaportuTest, TheChosenVariantAndTheUnitColumnAreFilled)
+{
+    Pokaz();
+    TStringGrid& opt = okno->Siatka("SGOptS");
+    for (int c = 0; c < 6; ++c)
+        for (int r = 0; r < 15; ++r) opt.SetCells(c, r, std::to_string(c) + "," + std::to_string(r));
+    okno->wierszOptimum = 3;
+    const auto warianty = Drukuj("QmGridOptS");
+    int zolte = 0;
+    for (TQmColor k : Wypelnienia()) zolte += k == 0x80FFFF;
+    EXPECT_EQ(zolte, 6);
+    EXPECT_EQ(Znajdz(warianty, "2,7")->wyrownanie, TQmAlignment::Center);
+    EXPECT_TRUE(Znajdz(warianty, "2,0")->pogrubiona);
+    EXPECT_FALSE(Znajdz(warianty, "2,3")->pogrubiona);
+
+    TStringGrid& par = okno->Siatka("SGOptSp");
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 3; ++c) par.SetCells(c, r, "p" + std::to_string(c) + std::to_string(r));
+    auto szare = [&] {
+        int n = 0;
+        for (TQmColor k : Wypelnienia()) n += k == 0xE8E8E8;
+        return n;
+    };
+    EXPECT_NE(Znajdz(Drukuj("QmGridOptSp"), "p05"), nullptr);
+    EXPECT_EQ(szare(), 6);
+    for (int c = 0; c < 3; ++c) par.SetCells(c, 5, "");
+    EXPECT_EQ(Znajdz(Drukuj("QmGridOptSp"), "p15"), nullptr);
+    EXPECT_EQ(szare(), 5);
+}
+
+TEST_F(RaportOknoTest, TheCardStandsAtItsPixelsUnderTheScaledLogo)
+{
+    QImage obraz(200, 100, QImage::Format_RGB32);
+    obraz.fill(Qt::blue);
+    const std::string sciezka = (folder / "logo.png").string();
+    obraz.save(QString::fromStdString(sciezka), "PNG");
+    Kontrolka(*Form28, logo::Edit4)->SetText("Zorza");
+    Kontrolka(*Form28, logo::Edit1)->SetText("Łódź");
+    services.files->queuePath(sciezka);
+    Kontrolka(*Form28, logo::BitBtn1)->Click();
+    okno->wizytowka = {400, 850, 0.5};
+    Pokaz();
+    const TQmBaseObjectList& obiekty = okno->Podglad().Document().GetPage(1).Objects();
+    ASSERT_EQ(obiekty.Count(), 3);
+    auto* logo = dynamic_cast<TQmBaseSolidShape*>(obiekty.Items(0));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->GetObjectID(), qmGraphicObjectID);
+    EXPECT_NEAR(logo->GetCorner(qmX1, qmPixels), 400, 0.01);
+    EXPECT_NEAR(logo->GetCorner(qmX2, qmPixels), 500, 0.01);
+    EXPECT_NEAR(logo->GetCorner(qmY2, qmPixels), 900, 0.01);
+    auto* nazwa = dynamic_cast<TQmTextObject*>(obiekty.Items(1));
+    ASSERT_NE(nazwa, nullptr);
+    EXPECT_EQ(nazwa->Text(), "Zorza");
+    EXPECT_NEAR(nazwa->GetCorner(qmY1, qmPixels), 918, 0.01);
+    EXPECT_TRUE(nazwa->Font()->Style.Italic);
+    EXPECT_EQ(nazwa->Font()->Size, 12);
+    EXPECT_NEAR(dynamic_cast<TQmBaseSolidShape*>(obiekty.Items(2))->GetCorner(qmY1, qmPixels), 936, 0.01);
+}
+
+TEST_F(RaportOknoTest, CardButtonsMoveAndScaleItAndTheEndStoresThem)
+{
+    Pokaz([&] {
+        Kontrolka(*okno, wydruk::BitBtnP)->UserClick();
+        Kontrolka(*okno, wydruk::BitBtnL)->UserClick();
+        Kontrolka(*okno, wydruk::BitBtnD)->UserClick();
+        Kontrolka(*okno, wydruk::BitBtnD)->UserClick();
+    });
+    EXPECT_EQ(okno->wizytowka.x, 390);
+    EXPECT_EQ(okno->wizytowka.y, 870);
+    Application->DestroyForms();
+    EXPECT_EQ(Czytaj("paramloga.dta"), "390\r\n870\r\n1,1\r\n");
+}
+
+TEST_F(RaportOknoTest, TheLogoShrinksNoFurtherThanATenth)
+{
+    Pokaz([&] {
+        for (int k = 0; k < 15; ++k) Kontrolka(*okno, wydruk::BitBtnM)->UserClick();
+        Kontrolka(*okno, wydruk::BitBtnR)->UserClick();
+        Kontrolka(*okno, wydruk::BitBtnU)->UserClick();
+    });
+    EXPECT_NEAR(okno->wizytowka.skala, 0.1, 1e-9);
+    EXPECT_EQ(okno->wizytowka.x, 410);
+    EXPECT_EQ(okno->wizytowka.y, 840);
+    Application->DestroyForms();
+    EXPECT_EQ(Czytaj("paramloga.dta"), "410\r\n840\r\n0,1\r\n");
+}
+
 } // namespace
