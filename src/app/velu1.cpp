@@ -7,7 +7,6 @@
 #include "app/ZakladkaE.h"
 #include "app/ZbierzDaneObliczen.h"
 #include "auxiliary/ORVIK_F.h"
-#include "auxiliary/kalkPow.h"
 #include "auxiliary/velu10.h"
 #include "auxiliary/velu2.h"
 #include "auxiliary/velu6.h"
@@ -56,6 +55,7 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladkeE(*TabSheet2);
     PodlaczZrodloCiepla();
     PodlaczOblicz();
+    PodlaczProgramyPomocnicze();
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
@@ -266,7 +266,5 @@ void TForm1::Wspczynnikprzenikaniaciepa1Click() { PokazZamiastOknaGlownego(*Form
 void TForm1::Analizawymianypowietrza1Click() { PokazZamiastOknaGlownego(*Form10); }
 
 void TForm1::Kalkulatorpowierzchni1Click() { Form29->ShowModal(); }
-
-void TForm1::Estymatorpowierzchniprzegrd1Click() { Form100->ShowModal(); }
 
 } // namespace orvik

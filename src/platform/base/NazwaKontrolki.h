@@ -19,6 +19,7 @@ enum class KlasaKontrolki {
     Przycisk,    // TBitBtn
     Siatka,      // TStringGrid
     Obraz,       // TImage
+    Ksztalt,     // TShape
     Ramka,       // TGroupBox
     Opcje,       // TRadioGroup
     Panel,       // TPanel
