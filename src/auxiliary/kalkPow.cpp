@@ -57,17 +57,17 @@ TabelaFormy ZbudujTabele()
     const std::vector<OpisKontrolki> dane = {
         {.nazwa = {K::Etykieta}, .podpis = "Typ budynku:", .obszar = {lewaDanych, 8}},
         {.nazwa = ComboBox1, .obszar = {lewaDanych, 26, szerokoscDanych, 22}, .cechy = ListaWyboru},
-        {.nazwa = RadioGroup1, .podpis = "Wskaźnik", .obszar = {lewaDanych, 56, szerokoscDanych, 48},
+        {.nazwa = RadioGroup1, .podpis = "Wskaźnik", .obszar = {lewaDanych, 56, szerokoscDanych, 56},
          .podpowiedz = "Zalecamy wybór wskaźnika powierzchniowego", .elementy = {"powierzchniowy", "kubaturowy"},
          .indeks = 0},
-        {.nazwa = Label2, .podpis = "Powierzchnia:", .obszar = {lewaDanych, 118}},
-        {.nazwa = Edit1, .obszar = {lewaDanych + 100, 114, 110, 21}},
-        {.nazwa = {K::Etykieta}, .podpis = "m", .obszar = {lewaDanych + 214, 118}},
-        {.nazwa = Label4, .podpis = "2", .obszar = {lewaDanych + 226, 112}, .rozmiarCzcionki = 7},
-        {.nazwa = BitBtn1, .podpis = "Wstaw z ORVIK", .obszar = {lewaDanych, 144, szerokoscDanych, 28},
+        {.nazwa = Label2, .podpis = "Powierzchnia:", .obszar = {lewaDanych, 126}},
+        {.nazwa = Edit1, .obszar = {lewaDanych + 100, 122, 110, 21}},
+        {.nazwa = {K::Etykieta}, .podpis = "m", .obszar = {lewaDanych + 214, 126}},
+        {.nazwa = Label4, .podpis = "2", .obszar = {lewaDanych + 226, 120}, .rozmiarCzcionki = 7},
+        {.nazwa = BitBtn1, .podpis = "Wstaw z ORVIK", .obszar = {lewaDanych, 152, szerokoscDanych, 28},
          .podpowiedz = "Wstaw powierzchnię/kubaturę z ORVIK"},
         {.nazwa = {K::Ramka}, .id = gPowierzchnie, .podpis = "Przybliżona powierzchnia przegród",
-         .obszar = {lewaDanych, 180, szerokoscDanych, 190}, .kolumny = {8, 180}},
+         .obszar = {lewaDanych, 188, szerokoscDanych, 190}, .kolumny = {8, 180}},
         {.nazwa = {K::Etykieta}, .rodzic = gPowierzchnie, .podpis = "Przegroda", .wiersz = 0, .kolumna = 0},
         {.nazwa = {K::Etykieta}, .rodzic = gPowierzchnie, .podpis = "Powierzchnia [m²]", .wiersz = 0, .kolumna = 1},
     };
@@ -78,7 +78,7 @@ TabelaFormy ZbudujTabele()
         tabela.push_back({.nazwa = Wyniki[static_cast<std::size_t>(p)], .rodzic = gPowierzchnie, .podpis = "0",
                           .wiersz = p + 1, .kolumna = 1});
     }
-    tabela.push_back({.nazwa = BitBtn2, .podpis = "Prześlij do ORVIK", .obszar = {lewaDanych, 378, szerokoscDanych, 30},
+    tabela.push_back({.nazwa = BitBtn2, .podpis = "Prześlij do ORVIK", .obszar = {lewaDanych, 386, szerokoscDanych, 30},
                       .wynik = mrOk});
     return tabela;
 }
@@ -97,7 +97,7 @@ TForm100::TForm100(std::unique_ptr<PolaOkna> polaGlownegoOkna)
     SetCaption("ORVIK - estymator powierzchni przegród");
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
-    SetClientSize(lewaDanych + szerokoscDanych + 8, 440);
+    SetClientSize(lewaDanych + szerokoscDanych + 8, 448);
     ZbudujFormularz(*this, *this, Tabela());
     auto* pasek = new TStatusBar(this, "StatusBar1");
     pasek->SetAlign(alBottom);

@@ -39,8 +39,10 @@ ALLOWED = {
     "main": WINDOWS + ["print", "auxiliary", "optim", "reports", "app"],
     "tools/catalogues": ["platform/base", "project"],
     "tools/orvik-script": PLATFORM + ["main"],
+    "tools/obrazy": [],
 }
-MAY_USE_QT = {"platform/services", "platform/spreadsheet", "platform/ui", "print", "tools/orvik-script"}
+# tools/obrazy draws the shipped pictures with Qt's painter at build time.
+MAY_USE_QT = {"platform/services", "platform/spreadsheet", "platform/ui", "print", "tools/orvik-script", "tools/obrazy"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^Qt?[A-Z]?[A-Za-z]*(/|$)")
