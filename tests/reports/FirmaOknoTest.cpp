@@ -1,16 +1,14 @@
 // The company-data window: its file at creation and at the end, the logo's picture and path.
 #include "reports/logo.h"
 
-#include "platform/services/Program.h"
+#include "KatalogTestowy.h"
 #include "support/UiTest.h"
 
 #include <QImage>
 #include <QString>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
+#include <memory>
 
 using namespace orvik;
 using namespace orvik::test;
@@ -21,20 +19,10 @@ namespace {
 
 class FirmaOknoTest : public UiTest {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        dawnyKatalog = katalogProgramu;
-        folder = fs::temp_directory_path() / ("orvik-form28-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        katalogProgramu = folder.string();
-    }
     void TearDown() override
     {
         UiTest::TearDown();
-        katalogProgramu = dawnyKatalog;
-        fs::remove_all(folder);
+        katalog.reset();
     }
 
     std::string Obraz(const std::string& nazwa, int w, int h, const char* format) const
@@ -45,18 +33,11 @@ protected:
         obraz.save(QString::fromStdString(sciezka), format);
         return sciezka;
     }
-    void Zapisz(const std::string& nazwa, const std::string& bajty) const
-    {
-        std::ofstream(folder / nazwa, std::ios::binary) << bajty;
-    }
-    std::string Czytaj(const std::string& nazwa) const
-    {
-        std::ifstream plik(folder / nazwa, std::ios::binary);
-        return {std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
-    }
+    void Zapisz(const std::string& nazwa, const std::string& bajty) const { katalog->zapisz(nazwa, bajty); }
+    std::string Czytaj(const std::string& nazwa) const { return katalog->czytaj(nazwa); }
 
-    std::string dawnyKatalog;
-    fs::path folder;
+    std::unique_ptr<KatalogTestowy> katalog = std::make_unique<KatalogTestowy>("form28");
+    const fs::path folder = katalog->folder;
 };
 
 TEST_F(FirmaOknoTest, WithoutACompanyFileTheFieldsStartEmptyAndTheEndWritesFiveLines)

@@ -1,12 +1,11 @@
 // The company's file, the business card's file and where the card's lines stand.
 #include "reports/PlikiFirmy.h"
 
+#include "KatalogTestowy.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
 
 using namespace orvik;
 namespace fs = std::filesystem;
@@ -15,25 +14,11 @@ namespace {
 
 class PlikiFirmyTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / ("orvik-firma-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void Zapisz(const std::string& nazwa, const std::string& bajty) const { katalog.zapisz(nazwa, bajty); }
+    std::string Czytaj(const std::string& nazwa) const { return katalog.czytaj(nazwa); }
 
-    void Zapisz(const std::string& nazwa, const std::string& bajty) const
-    {
-        std::ofstream(folder / nazwa, std::ios::binary) << bajty;
-    }
-    std::string Czytaj(const std::string& nazwa) const
-    {
-        std::ifstream plik(folder / nazwa, std::ios::binary);
-        return {std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
-    }
-
-    fs::path folder;
+    const test::KatalogTestowy katalog{"firma"};
+    const fs::path folder = katalog.folder;
 };
 
 TEST_F(PlikiFirmyTest, CompanyDataRoundTripsAsFiveCp1250LinesEndedByCrLf)

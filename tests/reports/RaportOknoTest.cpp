@@ -2,8 +2,8 @@
 // builds its pages, what its staging tables hold, how they print, and the business card.
 #include "reports/wydruk.h"
 
+#include "KatalogTestowy.h"
 #include "PolaWPamieci.h"
-#include "platform/services/Program.h"
 #include "print/QmHeaderFooter.h"
 #include "print/QmImagePrintDevice.h"
 #include "print/QmMargins.h"
@@ -18,10 +18,8 @@
 #include <QString>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <set>
-#include <unistd.h>
 
 using namespace orvik;
 using namespace orvik::test;
@@ -64,11 +62,6 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        dawnyKatalog = katalogProgramu;
-        folder = fs::temp_directory_path() / ("orvik-form30-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        katalogProgramu = folder.string();
         auto pola = PolaOznaczone();
         glowne = pola.get();
         Form28 = Application->CreateForm<TForm28>();
@@ -78,8 +71,7 @@ protected:
     {
         UiTest::TearDown();
         Form28 = nullptr;
-        katalogProgramu = dawnyKatalog;
-        fs::remove_all(folder);
+        katalog.reset();
     }
 
     // Shows the report modally; `wOknie` runs inside, then "Koniec" closes it.
@@ -120,14 +112,10 @@ protected:
             if (auto* t = dynamic_cast<TQmTextObject*>(obiekty.Items(k))) teksty.push_back(t->Text());
         return teksty;
     }
-    std::string Czytaj(const std::string& nazwa) const
-    {
-        std::ifstream plik(folder / nazwa, std::ios::binary);
-        return {std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
-    }
+    std::string Czytaj(const std::string& nazwa) const { return katalog->czytaj(nazwa); }
 
-    std::string dawnyKatalog;
-    fs::path folder;
+    std::unique_ptr<KatalogTestowy> katalog = std::make_unique<KatalogTestowy>("form30");
+    const fs::path folder = katalog->folder;
     PolaWPamieci* glowne = nullptr;
     TForm30* okno = nullptr;
 };
