@@ -235,8 +235,8 @@ bool TForm30::SekcjaDostepna(const SekcjaRaportu& sekcja) const
     switch (sekcja.kiedy) {
     case Dostepnosc::Zawsze: return true;
     case Dostepnosc::Strona: return pola_->stronaWidoczna(sekcja.strona);
-    case Dostepnosc::Optymalizacja: return pola_->stronaWidoczna(sekcja.strona) && pola_->stronaWidoczna("TabSheet4");
-    case Dostepnosc::Porownanie: return pola_->stronaWidoczna(sekcja.strona) && pola_->stronaWidoczna("TabSheet19");
+    case Dostepnosc::Optymalizacja: return pola_->stronaWidoczna("TabSheet4") && pola_->stronaWidoczna(sekcja.strona);
+    case Dostepnosc::Porownanie: return pola_->stronaWidoczna("TabSheet19") && pola_->stronaWidoczna(sekcja.strona);
     }
     return false;
 }
