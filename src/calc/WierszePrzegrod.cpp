@@ -83,7 +83,7 @@ float StopniodniWiersza(const KomorkiStacji& stacja, const TDaneObliczen& d, std
     }
 }
 
-double StratyPrzenikaniaWiersza(bool dokladna, float sumaAU, int wiersz, float stopniodni)
+double StratyPrzenikaniaWiersza(bool dokladna, double sumaAU, int wiersz, float stopniodni)
 {
     // 8,64 · 10⁻⁵ turns W/K times K·day into GJ.
     return dokladna ? 8.64 * sumaAU * 1e-5 * stopniodni : WspolczynnikSezonowy(wiersz) * sumaAU;
