@@ -96,7 +96,6 @@ ORVIK_KONTROLKA(Edycja, Edit87);
 ORVIK_KONTROLKA(Edycja, Edit117); // the air stream after [m³/h]
 ORVIK_KONTROLKA(Etykieta, Label2); // the air stream before
 ORVIK_KONTROLKA(Etykieta, Label4); // the change [%]
-ORVIK_KONTROLKA(Ramka, GroupBox2);
 ORVIK_KONTROLKA(Edycja, Edit82); // volume of the rooms used above 12 h a day
 ORVIK_KONTROLKA(Edycja, Edit81); // ... below 12 h a day
 ORVIK_KONTROLKA(Ramka, GroupBox83); // the correction coefficients, detailed method only
