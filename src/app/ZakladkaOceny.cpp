@@ -1,10 +1,168 @@
 #include "app/ZakladkaOceny.h"
 
-#include "platform/ui/Ui.h"
+#include "app/RodzajePrzegrod.h"
+#include "optim/NazwyOcenyBudynku.h"
+
+#include <string>
 
 namespace orvik {
 
-void UtworzZakladkeOceny(TTabSheet& zakladka)
+using namespace ocena;
+
+namespace {
+
+using K = KlasaKontrolki;
+
+enum : int { gPorownanieE, gPorownanieQ, gKoszty };
+
+constexpr int WierszeRodzajow = 9;
+constexpr int SzerokoscWartosci = 80;
+// The columns of the comparison groups: caption, value after, change, saving.
+const std::vector<int> KolumnyPorownania = {8, 500, 590, 680};
+
+OpisKontrolki Napis(int rodzic, int wiersz, int kolumna, std::string tekst)
+{
+    return {.nazwa = {K::Etykieta}, .rodzic = rodzic, .podpis = std::move(tekst), .wiersz = wiersz, .kolumna = kolumna};
+}
+
+// The nine partition kinds as row captions from row 1 on, beside the comparison grid.
+void Rodzaje(TabelaFormy& t, int rodzic)
+{
+    for (int r = 0; r < WierszeRodzajow; ++r)
+        t.push_back(Napis(rodzic, 1 + r, 0, std::string(NazwyRodzajowPrzegrod[static_cast<std::size_t>(r)])));
+}
+
+// A grid whose rows stand level with the captions from row `wiersz` on.
+OpisKontrolki Siatka(Nazwa nazwa, int rodzic, int wiersz, int kolumny, int wiersze)
+{
+    return {.nazwa = std::move(nazwa), .rodzic = rodzic, .wiersz = wiersz, .kolumna = 1, .rozpietosc = kolumny,
+            .siatka = {.kolumny = kolumny, .wiersze = wiersze, .szerokoscKolumny = 86, .wysokoscWiersza = 24}};
+}
+
+OpisKontrolki Wartosc(Nazwa nazwa, int rodzic, int wiersz, int kolumna, std::string podpis = {})
+{
+    return {.nazwa = std::move(nazwa), .rodzic = rodzic, .podpis = std::move(podpis), .wiersz = wiersz,
+            .kolumna = kolumna, .szerokosc = SzerokoscWartosci, .cechy = Wynik};
+}
+
+} // namespace
+
+const TabelaFormy& TabelaPorownaniaE()
+{
+    static const TabelaFormy tabela = [] {
+        const int g = gPorownanieE;
+        TabelaFormy t = {
+            {.nazwa = {K::Ramka}, .id = g, .podpis = "Sezonowe zapotrzebowanie na ciepło po termomodernizacji",
+             .obszar = {8, 8, 780, 20 + 20 * 24 + 8}, .kolumny = KolumnyPorownania},
+            Napis(g, 0, 1, "po [GJ]"),
+            Napis(g, 0, 2, "zmiana [%]"),
+            Napis(g, 0, 3, "oszczędność [%]"),
+        };
+        Rodzaje(t, g);
+        t.push_back(Siatka(StringGrid30, g, 1, 3, WierszeRodzajow));
+        t.push_back(Wartosc(Edit126, g, 11, 1, "Łączne straty ciepła przez przenikanie w sezonie grzewczym, Qt"));
+        t.push_back(Wartosc(Edit121, g, 11, 2));
+        t.push_back(Wartosc(Edit146, g, 11, 3));
+        t.push_back(Wartosc(Edit127, g, 12, 1, "Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym, Qv"));
+        t.push_back(Wartosc(Edit122, g, 12, 2));
+        t.push_back(Wartosc(Edit147, g, 12, 3));
+        t.push_back(Wartosc(Edit128, g, 13, 1, "Łączne straty ciepła"));
+        t.push_back(Wartosc(Edit130, g, 13, 2));
+        t.push_back(Wartosc(Edit123, g, 14, 1, "Zyski ciepła od promieniowania słonecznego w sezonie grzewczym, Qs"));
+        t.push_back(Wartosc(Edit131, g, 14, 2));
+        t.push_back(Wartosc(Edit124, g, 15, 1, "Wewnętrzne zyski ciepła w sezonie grzewczym, Qi"));
+        t.push_back(Wartosc(Edit132, g, 15, 2));
+        t.push_back(Wartosc(Edit125, g, 16, 1, "Łączne zyski ciepła"));
+        t.push_back(Wartosc(Edit133, g, 16, 2));
+        t.push_back(Wartosc(Edit129, g, 17, 1, "Sezonowe zapotrzebowanie na ciepło do ogrzewania, Qh"));
+        t.push_back(Wartosc(Edit134, g, 17, 2));
+        t.push_back(Napis(g, 18, 1, "[kWh/(m³·a)]"));
+        t.push_back(Wartosc(Edit136, g, 19, 1, "Wskaźnik sezonowego zapotrzebowania na ciepło do ogrzewania budynku, E"));
+        t.push_back(Wartosc(Edit137, g, 19, 2));
+        return t;
+    }();
+    return tabela;
+}
+
+const TabelaFormy& TabelaPorownaniaQ()
+{
+    static const TabelaFormy tabela = [] {
+        const int g = gPorownanieQ;
+        const int k = gKoszty;
+        TabelaFormy t = {
+            {.nazwa = {K::Ramka}, .id = g, .podpis = "Obliczeniowe zapotrzebowanie na moc cieplną po termomodernizacji",
+             .obszar = {8, 8, 780, 20 + 14 * 24 + 8}, .kolumny = KolumnyPorownania},
+            Napis(g, 0, 1, "po [kW]"),
+            Napis(g, 0, 2, "zmiana [%]"),
+        };
+        Rodzaje(t, g);
+        t.push_back(Siatka(StringGrid32, g, 1, 2, WierszeRodzajow));
+        t.push_back(Napis(g, 10, 0, "Zapotrzebowanie na moc cieplną na wentylację, Qw"));
+        t.push_back(Napis(g, 11, 0, "Pomieszczenia użytkowane powyżej 12 godzin"));
+        t.push_back(Napis(g, 12, 0, "Pomieszczenia użytkowane poniżej 12 godzin"));
+        t.push_back(Siatka(StringGrid31, g, 11, 2, 2));
+        t.push_back(Wartosc(Edit120, g, 13, 1, "ŁĄCZNE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ DLA BUDYNKU, Q"));
+        t.push_back(Wartosc(Edit135, g, 13, 2));
+
+        t.push_back({.nazwa = {K::Ramka}, .id = k, .podpis = "KOSZTY EKSPLOATACJI BUDYNKU",
+                     .obszar = {8, 20 + 14 * 24 + 24, 780, 20 + 4 * 24 + 8}, .kolumny = {8, 440, 590, 680}});
+        t.push_back(Napis(k, 0, 1, "przed termomodernizacją"));
+        t.push_back(Napis(k, 0, 2, "po termomodernizacji"));
+        t.push_back(Napis(k, 1, 0, "Roczne koszty ogrzewania [zł/rok]"));
+        t.push_back({.nazwa = LabelRoczneKosztyPrzed, .rodzic = k, .wiersz = 1, .kolumna = 1});
+        t.push_back({.nazwa = LabelRoczneKosztyPo, .rodzic = k, .wiersz = 1, .kolumna = 2});
+        t.push_back(Napis(k, 2, 0, "Miesięczne koszty ogrzewania [zł/m-c/m²]"));
+        t.push_back({.nazwa = LabelMiesieczneKosztyPrzed, .rodzic = k, .wiersz = 2, .kolumna = 1});
+        t.push_back({.nazwa = LabelMiesieczneKosztyPo, .rodzic = k, .wiersz = 2, .kolumna = 2});
+        t.push_back(Napis(k, 3, 0, "Roczne oszczędności"));
+        t.push_back({.nazwa = LabelRoczneOszczednosciZl, .rodzic = k, .wiersz = 3, .kolumna = 1});
+        t.push_back(Napis(k, 3, 2, "zł/rok"));
+        t.push_back({.nazwa = LabelRoczneOszczednosciProc, .rodzic = k, .wiersz = 3, .kolumna = 3});
+        return t;
+    }();
+    return tabela;
+}
+
+const TabelaFormy& TabelaOcenyEnergetycznej()
+{
+    auto wartosc = [](Nazwa nazwa, const char* tekst, int lewa, int gora) {
+        return OpisKontrolki{.nazwa = std::move(nazwa), .podpis = tekst, .obszar = {lewa, gora}, .cechy = Pogrubiona};
+    };
+    auto napis = [](const char* tekst, int lewa, int gora, unsigned cechy = 0) {
+        return OpisKontrolki{.nazwa = {K::Etykieta}, .podpis = tekst, .obszar = {lewa, gora}, .cechy = cechy};
+    };
+    auto werdykt = [](Nazwa nazwa, const char* tekst) {
+        return OpisKontrolki{.nazwa = std::move(nazwa), .podpis = tekst, .obszar = {16, 300, 640, 40},
+                             .cechy = Zawijana | Pogrubiona | Ukryta};
+    };
+    static const TabelaFormy tabela = {
+        napis("w budynku wzorcowym", 360, 16, Pogrubiona),
+        napis("w budynku istniejącym", 540, 16, Pogrubiona),
+        napis("Wskaźnik sezonowego zapotrzebowania na ciepło, E", 16, 48, Pogrubiona),
+        napis("[kWh/(m³·a)]", 16, 72),
+        wartosc(Label673, "Ewz", 360, 72),
+        wartosc(Label674, "E0", 540, 72),
+        napis("[kWh/(m²·a)]", 16, 96),
+        wartosc(Label675, "Ewz", 360, 96),
+        wartosc(Label676, "E0", 540, 96),
+        napis("Zapotrzebowanie na moc cieplną, Q", 16, 136, Pogrubiona),
+        napis("[kW]", 16, 160),
+        wartosc(Label681, "Qwz", 360, 160),
+        wartosc(Label682, "Q0", 540, 160),
+        napis("Istniejący budynek otrzymał w skali 100-punktowej ", 16, 220),
+        wartosc(Label686, "100", 360, 220),
+        napis("pkt.", 400, 220),
+        werdykt(Label687, "Termomodernizacja nie jest konieczna."),
+        werdykt(Label688, "Budynek nadaje się do częściowej termomodernizacji."),
+        werdykt(Label689, "Warto zastanowi się nad kompleksową termomodernizacją."),
+        werdykt(Label690, "Budynek nadaje się do kompleksowej termomodernizacji."),
+        werdykt(Label691,
+                "   Konieczna jest kompleksowa termomodernizacja. Gwarancja szybkiego zwrotu nakładów na inwestycję."),
+    };
+    return tabela;
+}
+
+void UtworzZakladkeOceny(TForm& okno, TTabSheet& zakladka)
 {
     auto* strony = new TPageControl(&zakladka, "PageControlOceny");
     strony->SetAlign(alClient);
@@ -13,14 +171,9 @@ void UtworzZakladkeOceny(TTabSheet& zakladka)
         s->SetCaption(tytul);
         return s;
     };
-    strona("TabSheet20", "Porównanie E");
-    strona("TabSheet21", "Porównanie Q");
-    TTabSheet* ocena = strona("TabSheet22", "Ocena energetyczna");
-
-    auto* ePo = new TLabel(ocena, "Label673");
-    ePo->SetCaption("Ewz");
-    ePo->SetLeft(16);
-    ePo->SetTop(16);
+    ZbudujFormularz(okno, *strona(TabSheet20.tekst, "Porównanie E"), TabelaPorownaniaE());
+    ZbudujFormularz(okno, *strona(TabSheet21.tekst, "Porównanie Q"), TabelaPorownaniaQ());
+    ZbudujFormularz(okno, *strona(TabSheet22.tekst, "Ocena energetyczna"), TabelaOcenyEnergetycznej());
 }
 
 } // namespace orvik

@@ -1,11 +1,15 @@
 #pragma once
-// The tab "Ocena budynku": its pages "Porównanie E", "Porównanie Q" and "Ocena energetyczna".
-// So far "Ocena energetyczna" holds only Label673, E after thermo-modernisation, whose text "Ewz"
-// marks a project that has no assessment.
+// The tab "Ocena budynku": its pages "Porównanie E", "Porównanie Q" with the operating costs, and
+// "Ocena energetyczna", each a form-kit table built on its page. Label673, E after
+// thermo-modernisation, reads "Ewz" in a project that has no assessment.
+#include "platform/ui/Formularz.h"
+
 namespace orvik {
 
-class TTabSheet;
+const TabelaFormy& TabelaPorownaniaE();
+const TabelaFormy& TabelaPorownaniaQ();
+const TabelaFormy& TabelaOcenyEnergetycznej();
 
-void UtworzZakladkeOceny(TTabSheet& zakladka);
+void UtworzZakladkeOceny(TForm& okno, TTabSheet& zakladka);
 
 } // namespace orvik

@@ -116,6 +116,12 @@ public:
     bool SprawdzKosztyCiepla();
     // OBLICZ (menu item Oblicz1).
     void ObliczClick();
+    // Everything after the partitions have been optimised: the ventilation-after window shown
+    // modally in place of this one, the U after, the building recalculated, compared and assessed
+    // on "Ocena budynku", which is then shown.
+    void PoTermomodernizacji();
+    // Whether the optimisation covered exactly the partitions the optimisation window offered.
+    bool SprawdzKompletnoscOptymalizacji();
 
 private:
     void PodlaczOblicz();

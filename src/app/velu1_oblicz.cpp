@@ -37,7 +37,7 @@ std::string PoleKosztu(const std::string& tekst) { return Utf8Left(tekst, 20); }
 void TForm1::PodlaczOblicz()
 {
     Oblicz1->OnClick = [this] { ObliczClick(); };
-    UtworzZakladkeOceny(*TabSheet19);
+    UtworzZakladkeOceny(*this, *TabSheet19);
 }
 
 void TForm1::ObliczClick()
@@ -120,7 +120,7 @@ void TForm1::ZaproponujOptymalizacje()
         Etykieta("Label673")->SetCaption("Ewz");
     }
     // The energy assessment is shown only after an optimisation that covered every partition the
-    // optimisation window offered; none has run (the optimisation is not there yet).
+    // optimisation window offered (SprawdzKompletnoscOptymalizacji); none runs yet.
     Kontrolka<TTabSheet>(*this, "TabSheet22")->SetTabVisible(false);
 }
 

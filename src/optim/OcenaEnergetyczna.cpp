@@ -66,13 +66,15 @@ void ObliczPorownanie(PolaOkna& okno, const PolaOkna& wentylacjaPo, const TDaneO
 
 bool SprawdzKompletnoscOptymalizacji(const PolaOkna& oknoOptymalizacji, const PolaOkna& okno)
 {
+    // Without the tab nothing was optimised: no pair can change the answer.
+    if (!okno.widoczny(TabSheet4)) return false;
     bool zgodne = true;
     for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
         // Window rows 9 to 32 take no part.
         if (slot.jestOknem() && slot.numerWRodzaju > 8) continue;
         if (oknoOptymalizacji.zaznaczony(slot.poleWyboru) != oknoOptymalizacji.widoczny(slot.zakladka)) zgodne = false;
     }
-    return zgodne && okno.widoczny(TabSheet4);
+    return zgodne;
 }
 
 } // namespace orvik

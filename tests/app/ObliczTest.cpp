@@ -12,7 +12,11 @@
 
 #include "app/Kontrolki.h"
 #include "calc/DaneObliczen.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "auxiliary/velu10.h"
 #include "optim/CenaCieplaOptymalizacji.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
 #include "platform/base/Errors.h"
 #include "platform/ui/Ui.h"
 
@@ -374,6 +378,53 @@ TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherEN
         }
         Application->DestroyForms();
     }
+}
+
+// After the optimisation (none has run here: every U is the entered one) the ventilation-after
+// window stands in for the main window, and "Ocena budynku" compares the building with itself but
+// for the ventilation typed there: 200 m³ used over 12 h a day as before.
+//   E after: Qt 10,8 + 7,2 + 7,2 + 10,08 = 35,28 (unrounded); V̇ 1·50 + 1·70 = 120, Qv 16,416;
+//   Qs 5,292; Qi 595·0,01908 = 11,3526; Qh = 51,696 − 0,9·16,6446 = 36,716, shown 36,7;
+//   E = 36,716 / 250 / 0,0036 = 40,80; per m² 36,716 / 100 / 0,0036 = 101,99
+//   Q after: 1,2 + 0,72 + 0,76 + 0,6 + (0,34·40·200 − 9·250) / 1000 = 3,75 against 3,8: p = 98,7
+TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindow)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    Oblicz(okno);
+    Form5 = Application->CreateForm<TForm5>();
+    Form10 = Application->CreateForm<TForm10>();
+    Form15 = Application->CreateForm<TForm15>();
+    Form40 = Application->CreateForm<TForm40>();
+
+    bool glowneUkryte = false;
+    std::string przed, zmiana;
+    Application->SetModalPump([&](TForm& forma) {
+        ASSERT_EQ(&forma, Form15);
+        glowneUkryte = !okno.Visible();
+        przed = Kontrolka(*Form15, velu15::Label2)->Caption();
+        zmiana = Kontrolka(*Form15, velu15::Label4)->Caption();
+        Kontrolka(*Form15, velu15::Edit82)->SetText("200");
+        Kontrolka(*Form15, velu15::BitBtn1)->UserClick();
+    });
+    okno.PoTermomodernizacji();
+
+    EXPECT_TRUE(glowneUkryte);
+    EXPECT_TRUE(okno.Visible());
+    EXPECT_EQ(przed, "120");
+    EXPECT_EQ(zmiana, "0");
+    EXPECT_TRUE(okno.TabSheet19->TabVisible());
+    EXPECT_EQ(Tekst(okno, "Edit129"), "36,7");
+    EXPECT_EQ(Tekst(okno, "Edit134"), "0");
+    EXPECT_EQ(Tekst(okno, "Edit136"), "40,80");
+    EXPECT_EQ(okno.Etykieta("Label673")->Caption(), "40,80");
+    EXPECT_EQ(okno.Etykieta("Label675")->Caption(), "101,99");
+    EXPECT_EQ(okno.Etykieta("Label682")->Caption(), "3,8");
+    EXPECT_EQ(okno.Etykieta("Label686")->Caption(), "99");
+    EXPECT_TRUE(okno.Etykieta("Label687")->Visible());
+    EXPECT_EQ(Kontrolka(*Form15, velu15::Edit81)->Text(), "0") << "closing turned the empty volume into 0";
+    // Nothing was optimised: the assessment page is not offered.
+    EXPECT_FALSE(okno.SprawdzKompletnoscOptymalizacji());
 }
 
 } // namespace
