@@ -5,6 +5,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace orvik {
@@ -147,6 +148,7 @@ bool TForm15::Dokladna() const { return sasiedzi_.oknoGlowne && sasiedzi_.oknoGl
 
 void TForm15::FormActivate()
 {
+    if (!sasiedzi_.oknoGlowne) throw std::logic_error("Form15 shown before the main window handed it its fields");
     const PolaOkna& glowne = *sasiedzi_.oknoGlowne;
     Kontrolka(*this, Label2)->SetCaption(glowne.tekst("Edit117"));
 

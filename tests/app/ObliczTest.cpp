@@ -11,6 +11,7 @@
 #include "support/OknoTest.h"
 
 #include "app/Kontrolki.h"
+#include "app/ZakladkaOceny.h"
 #include "calc/DaneObliczen.h"
 #include "auxiliary/helpWspKorWent.h"
 #include "auxiliary/velu10.h"
@@ -390,6 +391,11 @@ TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherEN
 TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindow)
 {
     TForm1& okno = Okno();
+    for (const TabelaFormy* tabela : {&TabelaPorownaniaE(), &TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
+        EXPECT_TRUE(SprawdzFormularz(okno, *tabela).empty());
+    for (const char* werdykt : {"Label687", "Label688", "Label689", "Label690", "Label691"})
+        EXPECT_FALSE(okno.Etykieta(werdykt)->Visible()) << werdykt;
+    EXPECT_EQ(okno.Etykieta("Label686")->Caption(), "100");
     Produkcja(okno, 0);
     Oblicz(okno);
     Form5 = Application->CreateForm<TForm5>();

@@ -59,6 +59,26 @@ struct OknoWentylacjiPoTest : UiTest {
     void dalej() { Kontrolka(*okno, BitBtn1)->UserClick(); }
 };
 
+TEST_F(OknoWentylacjiPoTest, StartsWithTheDefaultsOfItsTable)
+{
+    EXPECT_TRUE(SprawdzFormularz(*okno, TForm15::Tabela()).empty());
+    EXPECT_EQ(okno->Caption(), "ORVIK");
+    const std::pair<NazwaKontrolki<KlasaKontrolki::Edycja>, const char*> domyslne[] = {
+        {Edit73, ""}, {Edit74, "50"}, {Edit75, ""}, {Edit76, "70"}, {Edit77, ""}, {Edit78, "30"}, {Edit79, ""},
+        {Edit80, "15"}, {Edit86, "1"}, {Edit87, ""}, {Edit117, "0"}, {Edit82, ""}, {Edit81, ""}, {EditCr, ""},
+        {EditCm, ""}, {EditCw, ""}};
+    for (const auto& [nazwa, domyslny] : domyslne) EXPECT_EQ(tekst(nazwa), domyslny) << nazwa.tekst;
+    EXPECT_EQ(zmiana(), "0");
+    EXPECT_FALSE(Kontrolka(*okno, GroupBox83)->Visible());
+    EXPECT_EQ(Kontrolka(*okno, BitBtn18)->Caption(), "Oblicz V");
+    EXPECT_EQ(Kontrolka(*okno, BitBtn1)->Caption(), "DALEJ");
+    auto* dalej = dynamic_cast<TMenuItem*>(okno->FindComponent("OK1"));
+    ASSERT_NE(dalej, nullptr);
+    EXPECT_EQ(dalej->Caption(), "DALEJ");
+    EXPECT_TRUE(dalej->Default());
+    EXPECT_TRUE(Kontrolka(*okno, Edit117)->ReadOnly());
+}
+
 TEST_F(OknoWentylacjiPoTest, OpensOnTheBuildingsCountsAndItsOwnRates)
 {
     std::string strumien, przed, zmianaPrzy1270, podpowiedz, podpowiedzCw;
