@@ -60,22 +60,28 @@ const TabelaFormy& TabelaPorownaniaE()
         };
         Rodzaje(t, g);
         t.push_back(Siatka(StringGrid30, g, 1, 3, WierszeRodzajow));
-        t.push_back(Wartosc(Edit126, g, 11, 1, "Łączne straty ciepła przez przenikanie w sezonie grzewczym, Qt"));
-        t.push_back(Wartosc(Edit121, g, 11, 2));
-        t.push_back(Wartosc(Edit146, g, 11, 3));
-        t.push_back(Wartosc(Edit127, g, 12, 1, "Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym, Qv"));
-        t.push_back(Wartosc(Edit122, g, 12, 2));
-        t.push_back(Wartosc(Edit147, g, 12, 3));
-        t.push_back(Wartosc(Edit128, g, 13, 1, "Łączne straty ciepła"));
-        t.push_back(Wartosc(Edit130, g, 13, 2));
-        t.push_back(Wartosc(Edit123, g, 14, 1, "Zyski ciepła od promieniowania słonecznego w sezonie grzewczym, Qs"));
-        t.push_back(Wartosc(Edit131, g, 14, 2));
-        t.push_back(Wartosc(Edit124, g, 15, 1, "Wewnętrzne zyski ciepła w sezonie grzewczym, Qi"));
-        t.push_back(Wartosc(Edit132, g, 15, 2));
-        t.push_back(Wartosc(Edit125, g, 16, 1, "Łączne zyski ciepła"));
-        t.push_back(Wartosc(Edit133, g, 16, 2));
-        t.push_back(Wartosc(Edit129, g, 17, 1, "Sezonowe zapotrzebowanie na ciepło do ogrzewania, Qh"));
-        t.push_back(Wartosc(Edit134, g, 17, 2));
+        struct Wynik {
+            const char* podpis;
+            NazwaKontrolki<K::Edycja> po, zmiana;
+            const char* oszczednosc; // "" where the row has no saving
+        };
+        const Wynik wyniki[] = {
+            {"Łączne straty ciepła przez przenikanie w sezonie grzewczym, Qt", Edit126, Edit121, Edit146.tekst},
+            {"Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym, Qv", Edit127, Edit122,
+             Edit147.tekst},
+            {"Łączne straty ciepła", Edit128, Edit130, ""},
+            {"Zyski ciepła od promieniowania słonecznego w sezonie grzewczym, Qs", Edit123, Edit131, ""},
+            {"Wewnętrzne zyski ciepła w sezonie grzewczym, Qi", Edit124, Edit132, ""},
+            {"Łączne zyski ciepła", Edit125, Edit133, ""},
+            {"Sezonowe zapotrzebowanie na ciepło do ogrzewania, Qh", Edit129, Edit134, ""},
+        };
+        int wiersz = 11;
+        for (const Wynik& w : wyniki) {
+            t.push_back(Wartosc(w.po, g, wiersz, 1, w.podpis));
+            t.push_back(Wartosc(w.zmiana, g, wiersz, 2));
+            if (*w.oszczednosc) t.push_back(Wartosc({K::Edycja, w.oszczednosc}, g, wiersz, 3));
+            ++wiersz;
+        }
         t.push_back(Napis(g, 18, 1, "[kWh/(m³·a)]"));
         t.push_back(Wartosc(Edit136, g, 19, 1, "Wskaźnik sezonowego zapotrzebowania na ciepło do ogrzewania budynku, E"));
         t.push_back(Wartosc(Edit137, g, 19, 2));
