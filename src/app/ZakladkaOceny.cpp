@@ -13,12 +13,23 @@ namespace {
 
 using K = KlasaKontrolki;
 
-enum : int { gPorownanieE, gPorownanieQ, gKoszty };
+enum : int { sStos, gPorownanieE, gPorownanieQ, gKoszty };
 
 constexpr int WierszeRodzajow = 9;
-constexpr int SzerokoscWartosci = 80;
+constexpr int SzerokoscWartosci = 74;
+constexpr int SzerokoscKolumny = 80; // a value and the gap after it; a grid's cell and its line
+constexpr int SzerokoscGrupy = 700;
 // The columns of the comparison groups: caption, value after, change, saving.
-const std::vector<int> KolumnyPorownania = {8, 500, 590, 680};
+const std::vector<int> KolumnyPorownania = {8, 456, 456 + SzerokoscKolumny, 456 + 2 * SzerokoscKolumny};
+
+// The page scrolls its groups, one under another.
+OpisKontrolki Stos() { return {.nazwa = {K::Stos}, .id = sStos, .cechy = WypelniaRodzica}; }
+
+OpisKontrolki Grupa(int id, const char* tytul, int wiersze, std::vector<int> kolumny = KolumnyPorownania)
+{
+    return {.nazwa = {K::Ramka}, .id = id, .rodzic = sStos, .podpis = tytul, .stos = 0, .szerokosc = SzerokoscGrupy,
+            .kolumny = std::move(kolumny), .wiersze = wiersze};
+}
 
 OpisKontrolki Napis(int rodzic, int wiersz, int kolumna, std::string tekst)
 {
@@ -35,8 +46,9 @@ void Rodzaje(TabelaFormy& t, int rodzic)
 // A grid whose rows stand level with the captions from row `wiersz` on.
 OpisKontrolki Siatka(Nazwa nazwa, int rodzic, int wiersz, int kolumny, int wiersze)
 {
-    return {.nazwa = std::move(nazwa), .rodzic = rodzic, .wiersz = wiersz, .kolumna = 1, .rozpietosc = kolumny,
-            .siatka = {.kolumny = kolumny, .wiersze = wiersze, .szerokoscKolumny = 86, .wysokoscWiersza = 24}};
+    return {.nazwa = std::move(nazwa), .rodzic = rodzic, .wiersz = wiersz, .kolumna = 1,
+            .szerokosc = kolumny * SzerokoscKolumny + 4, .wysokosc = wiersze * 24 + 4,
+            .siatka = {.kolumny = kolumny, .wiersze = wiersze, .szerokoscKolumny = SzerokoscKolumny - 1, .wysokoscWiersza = 24}};
 }
 
 OpisKontrolki Wartosc(Nazwa nazwa, int rodzic, int wiersz, int kolumna, std::string podpis = {})
@@ -52,11 +64,11 @@ const TabelaFormy& TabelaPorownaniaE()
     static const TabelaFormy tabela = [] {
         const int g = gPorownanieE;
         TabelaFormy t = {
-            {.nazwa = {K::Ramka}, .id = g, .podpis = "Sezonowe zapotrzebowanie na ciepło po termomodernizacji",
-             .obszar = {8, 8, 780, 20 + 20 * 24 + 8}, .kolumny = KolumnyPorownania},
+            Stos(),
+            Grupa(g, "Sezonowe zapotrzebowanie na ciepło po termomodernizacji", 20),
             Napis(g, 0, 1, "po [GJ]"),
             Napis(g, 0, 2, "zmiana [%]"),
-            Napis(g, 0, 3, "oszczędność [%]"),
+            Napis(g, 0, 3, "oszcz. [%]"),
         };
         Rodzaje(t, g);
         t.push_back(Siatka(StringGrid30, g, 1, 3, WierszeRodzajow));
@@ -66,12 +78,11 @@ const TabelaFormy& TabelaPorownaniaE()
             const char* oszczednosc; // "" where the row has no saving
         };
         const Wynik wyniki[] = {
-            {"Łączne straty ciepła przez przenikanie w sezonie grzewczym, Qt", Edit126, Edit121, Edit146.tekst},
-            {"Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym, Qv", Edit127, Edit122,
-             Edit147.tekst},
+            {"Łączne straty ciepła przez przenikanie, Qt", Edit126, Edit121, Edit146.tekst},
+            {"Straty ciepła na podgrzanie powietrza wentylacyjnego, Qv", Edit127, Edit122, Edit147.tekst},
             {"Łączne straty ciepła", Edit128, Edit130, ""},
-            {"Zyski ciepła od promieniowania słonecznego w sezonie grzewczym, Qs", Edit123, Edit131, ""},
-            {"Wewnętrzne zyski ciepła w sezonie grzewczym, Qi", Edit124, Edit132, ""},
+            {"Zyski ciepła od promieniowania słonecznego, Qs", Edit123, Edit131, ""},
+            {"Wewnętrzne zyski ciepła, Qi", Edit124, Edit132, ""},
             {"Łączne zyski ciepła", Edit125, Edit133, ""},
             {"Sezonowe zapotrzebowanie na ciepło do ogrzewania, Qh", Edit129, Edit134, ""},
         };
@@ -83,7 +94,7 @@ const TabelaFormy& TabelaPorownaniaE()
             ++wiersz;
         }
         t.push_back(Napis(g, 18, 1, "[kWh/(m³·a)]"));
-        t.push_back(Wartosc(Edit136, g, 19, 1, "Wskaźnik sezonowego zapotrzebowania na ciepło do ogrzewania budynku, E"));
+        t.push_back(Wartosc(Edit136, g, 19, 1, "Wskaźnik sezonowego zapotrzebowania na ciepło, E"));
         t.push_back(Wartosc(Edit137, g, 19, 2));
         return t;
     }();
@@ -96,8 +107,8 @@ const TabelaFormy& TabelaPorownaniaQ()
         const int g = gPorownanieQ;
         const int k = gKoszty;
         TabelaFormy t = {
-            {.nazwa = {K::Ramka}, .id = g, .podpis = "Obliczeniowe zapotrzebowanie na moc cieplną po termomodernizacji",
-             .obszar = {8, 8, 780, 20 + 14 * 24 + 8}, .kolumny = KolumnyPorownania},
+            Stos(),
+            Grupa(g, "Obliczeniowe zapotrzebowanie na moc cieplną po termomodernizacji", 14),
             Napis(g, 0, 1, "po [kW]"),
             Napis(g, 0, 2, "zmiana [%]"),
         };
@@ -110,8 +121,7 @@ const TabelaFormy& TabelaPorownaniaQ()
         t.push_back(Wartosc(Edit120, g, 13, 1, "ŁĄCZNE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ DLA BUDYNKU, Q"));
         t.push_back(Wartosc(Edit135, g, 13, 2));
 
-        t.push_back({.nazwa = {K::Ramka}, .id = k, .podpis = "KOSZTY EKSPLOATACJI BUDYNKU",
-                     .obszar = {8, 20 + 14 * 24 + 24, 780, 20 + 4 * 24 + 8}, .kolumny = {8, 440, 590, 680}});
+        t.push_back(Grupa(k, "KOSZTY EKSPLOATACJI BUDYNKU", 5, {8, 300, 500}));
         t.push_back(Napis(k, 0, 1, "przed termomodernizacją"));
         t.push_back(Napis(k, 0, 2, "po termomodernizacji"));
         t.push_back(Napis(k, 1, 0, "Roczne koszty ogrzewania [zł/rok]"));
@@ -120,10 +130,10 @@ const TabelaFormy& TabelaPorownaniaQ()
         t.push_back(Napis(k, 2, 0, "Miesięczne koszty ogrzewania [zł/m-c/m²]"));
         t.push_back({.nazwa = LabelMiesieczneKosztyPrzed, .rodzic = k, .wiersz = 2, .kolumna = 1});
         t.push_back({.nazwa = LabelMiesieczneKosztyPo, .rodzic = k, .wiersz = 2, .kolumna = 2});
-        t.push_back(Napis(k, 3, 0, "Roczne oszczędności"));
-        t.push_back({.nazwa = LabelRoczneOszczednosciZl, .rodzic = k, .wiersz = 3, .kolumna = 1});
-        t.push_back(Napis(k, 3, 2, "zł/rok"));
-        t.push_back({.nazwa = LabelRoczneOszczednosciProc, .rodzic = k, .wiersz = 3, .kolumna = 3});
+        t.push_back(Napis(k, 3, 0, "Roczne oszczędności [zł/rok]"));
+        t.push_back({.nazwa = LabelRoczneOszczednosciZl, .rodzic = k, .wiersz = 3, .kolumna = 2});
+        t.push_back(Napis(k, 4, 0, "Roczne oszczędności [%]"));
+        t.push_back({.nazwa = LabelRoczneOszczednosciProc, .rodzic = k, .wiersz = 4, .kolumna = 2});
         return t;
     }();
     return tabela;

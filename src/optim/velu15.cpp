@@ -60,7 +60,7 @@ const TabelaFormy& TForm15::Tabela()
     static const TabelaFormy tabela = [&] {
         TabelaFormy t = {
             {.nazwa = GroupBox37, .id = gStrumien, .podpis = "Strumień powietrza wentylacyjnego w budynku po termomodernizacji",
-             .obszar = {8, 8, 520, 262}, .kolumny = {12, 190, 300}},
+             .obszar = {8, 8, 600, 262}, .kolumny = {12, 190, 300}},
             etykieta(gStrumien, 0, 1, "Ilość"),
             etykieta(gStrumien, 0, 2, "Wymiana powietrza"),
             etykieta(gStrumien, 5, 1, "Ilość wymian"),
@@ -68,33 +68,34 @@ const TabelaFormy& TForm15::Tabela()
             etykieta(gStrumien, 6, 0, "Pomieszczenia"),
             liczba(Edit86, 6, 1, "1", ""),
             liczba(Edit87, 6, 2, "", "m³"),
-            {.nazwa = Edit117, .rodzic = gStrumien, .podpis = "Strumień powietrza wentylacyjnego", .wiersz = 7, .kolumna = 2,
+            etykieta(gStrumien, 7, 0, "Strumień powietrza wentylacyjnego"),
+            {.nazwa = Edit117, .rodzic = gStrumien, .wiersz = 7, .kolumna = 2,
              .szerokosc = 70, .tekst = "0", .jednostka = "m³/h", .cechy = Wynik},
             {.nazwa = {K::Etykieta}, .rodzic = gStrumien, .podpis = "przyjmij wartości zgodne z wymaganiami normowymi",
              .obszar = {12, 212}},
             {.nazwa = {K::Etykieta}, .rodzic = gStrumien, .podpis = "lub skorzystaj z programu pomocniczego", .obszar = {12, 230}},
-            {.nazwa = BitBtn18, .rodzic = gStrumien, .podpis = "Oblicz V", .obszar = {300, 214, 90, 30}},
+            {.nazwa = BitBtn18, .rodzic = gStrumien, .podpis = "Oblicz V", .obszar = {400, 214, 90, 30}},
 
             {.nazwa = {K::Etykieta}, .podpis = "Strumień powietrza wentylacyjnego w budynku przed termomodernizacją [m³/h]:",
              .obszar = {12, 280}},
-            {.nazwa = Label2, .obszar = {440, 280, 80, 0}},
+            {.nazwa = Label2, .obszar = {520, 280, 80, 0}},
             {.nazwa = {K::Etykieta}, .podpis = "Zmiana [%]:", .obszar = {12, 300}},
-            {.nazwa = Label4, .podpis = "0", .obszar = {440, 300, 80, 0}},
+            {.nazwa = Label4, .podpis = "0", .obszar = {520, 300, 80, 0}},
 
             {.nazwa = {K::Ramka}, .id = gWymiana, .podpis = "Wymiana powietrza w budynku po termomodernizacji",
-             .obszar = {8, 324, 520, 80}, .kolumny = {12, 340}},
+             .obszar = {8, 324, 600, 80}, .kolumny = {12, 400}},
             {.nazwa = Edit82, .rodzic = gWymiana, .podpis = "w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę:", .wiersz = 0,
              .kolumna = 1, .szerokosc = 70, .jednostka = "m³"},
             {.nazwa = Edit81, .rodzic = gWymiana, .podpis = "w pomieszczeniach użytkowanych PONIŻEJ 12 h/dobę:", .wiersz = 1,
              .kolumna = 1, .szerokosc = 70, .jednostka = "m³"},
 
             {.nazwa = GroupBox83, .id = gWspolczynniki, .podpis = "Współczynniki korekcyjne w budynku po termomodernizacji",
-             .obszar = {8, 410, 520, 56}, .kolumny = {12, 40, 140, 168, 268, 296}, .cechy = Ukryta},
+             .obszar = {8, 410, 600, 56}, .kolumny = {12, 40, 140, 168, 268, 296}, .cechy = Ukryta},
             {.nazwa = EditCr, .rodzic = gWspolczynniki, .podpis = "cr", .wiersz = 0, .kolumna = 1, .szerokosc = 60},
             {.nazwa = EditCm, .rodzic = gWspolczynniki, .podpis = "cm", .wiersz = 0, .kolumna = 3, .szerokosc = 60},
             {.nazwa = EditCw, .rodzic = gWspolczynniki, .podpis = "cw", .wiersz = 0, .kolumna = 5, .szerokosc = 60},
 
-            {.nazwa = BitBtn1, .podpis = "DALEJ", .obszar = {218, 476, 100, 30}},
+            {.nazwa = BitBtn1, .podpis = "DALEJ", .obszar = {258, 476, 100, 30}},
         };
         // The rooms' rows: a count and the air per room, each rate with its standard value.
         const char* pomieszczenia[] = {"Łazienki z WC", "Kuchnie", "WC", "Korytarze"};
@@ -114,7 +115,7 @@ TForm15::TForm15() : TForm("Form15")
     SetCaption("ORVIK");
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
-    SetClientSize(536, 540);
+    SetClientSize(616, 540);
     ZbudujFormularz(*this, *this, Tabela());
 
     auto* menu = new TMainMenu(this, "MainMenu1");
