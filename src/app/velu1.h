@@ -116,6 +116,10 @@ public:
     bool SprawdzKosztyCiepla();
     // OBLICZ (menu item Oblicz1).
     void ObliczClick();
+    // The optimisation input window (Form5) in place of the main window. True when its command
+    // closed it: the input records are gathered and the optimisation may run on them. False after
+    // the close box: nothing was gathered, and OBLICZ goes on as after declining the optimisation.
+    bool PokazOptymalizacje();
     // Everything after the partitions have been optimised: the ventilation-after window shown
     // modally in place of this one, the U after, the building recalculated, compared and assessed
     // on "Ocena budynku", which is then shown.
@@ -186,7 +190,7 @@ private:
 
     // A modal auxiliary window shown with the main window hidden, which comes back afterwards
     // whatever the window's result.
-    void PokazZamiastOknaGlownego(TForm& okno);
+    TModalResult PokazZamiastOknaGlownego(TForm& okno);
 
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;
