@@ -64,8 +64,7 @@ void ObliczE(PolaOkna& okno, const TDaneObliczen& d)
     const UElementow u = UWpisane(d);
     for (int wiersz = 0; wiersz < LiczbaWierszyPrzegrod; ++wiersz) {
         const float sumaAU = Single(SumaAU(d, wiersz, u));
-        const double straty =
-            StratyPrzenikaniaWiersza(dokladna, sumaAU, wiersz, StopniodniWiersza(stacja, d, tw, sd, wiersz));
+        const double straty = StratyPrzenikaniaWiersza(dokladna, sumaAU, wiersz, stacja, d, tw, sd);
         okno.ustawKomorke("SG2", 0, wiersz, FormatFloat("0.0", straty));
     }
     okno.ustawTekst("Edit84", FormatFloat("0.0", ZsumujStratyPrzenikania(okno)));

@@ -83,10 +83,12 @@ float StopniodniWiersza(const KomorkiStacji& stacja, const TDaneObliczen& d, std
     }
 }
 
-double StratyPrzenikaniaWiersza(bool dokladna, double sumaAU, int wiersz, float stopniodni)
+double StratyPrzenikaniaWiersza(bool dokladna, double sumaAU, int wiersz, const KomorkiStacji& stacja,
+                                const TDaneObliczen& d, std::int32_t tw, float sd)
 {
     // 8,64 · 10⁻⁵ turns W/K times K·day into GJ.
-    return dokladna ? 8.64 * sumaAU * 1e-5 * stopniodni : WspolczynnikSezonowy(wiersz) * sumaAU;
+    return dokladna ? 8.64 * sumaAU * 1e-5 * StopniodniWiersza(stacja, d, tw, sd, wiersz)
+                    : WspolczynnikSezonowy(wiersz) * sumaAU;
 }
 
 double StratyWentylacji(bool dokladna, double cr, double cw, double strumien, float sd)

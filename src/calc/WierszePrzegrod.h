@@ -42,8 +42,10 @@ double WspolczynnikSezonowy(int wiersz);
 // E, detailed method: the row's degree days. A roof under an unheated attic, a ceiling over an
 // unheated basement and the floor's zone II see no colder air than their floor temperature.
 float StopniodniWiersza(const KomorkiStacji& stacja, const TDaneObliczen& d, std::int32_t tw, float sd, int wiersz);
-// Qt of a row [GJ] from its ΣA·U.
-double StratyPrzenikaniaWiersza(bool dokladna, double sumaAU, int wiersz, float stopniodni);
+// Qt of a row [GJ] from its ΣA·U: its degree days in the detailed method (only then counted),
+// its coefficient in the simplified one.
+double StratyPrzenikaniaWiersza(bool dokladna, double sumaAU, int wiersz, const KomorkiStacji& stacja,
+                                const TDaneObliczen& d, std::int32_t tw, float sd);
 
 // Qv [GJ] of an air stream [m³/h]: c_r · 2,94 · c_w · V̇ · Sd · 10⁻⁵ (detailed), 0,1368 · V̇.
 double StratyWentylacji(bool dokladna, double cr, double cw, double strumien, float sd);

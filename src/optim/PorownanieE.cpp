@@ -48,8 +48,7 @@ WynikiE PorownajE(PolaOkna& okno, const PolaOkna& wentylacjaPo, const TDaneOblic
     const UElementow uPo = UPoModernizacjiElementow(d, u);
     float qt = 0;
     for (int r = 0; r < LiczbaWierszyPrzegrod; ++r) {
-        const float wiersz =
-            Single(StratyPrzenikaniaWiersza(dokladna, SumaAU(d, r, uPo), r, StopniodniWiersza(stacja, d, tw, sd, r)));
+        const float wiersz = Single(StratyPrzenikaniaWiersza(dokladna, SumaAU(d, r, uPo), r, stacja, d, tw, sd));
         WierszStrat(okno, r, wiersz);
         qt = Single(qt + wiersz);
     }

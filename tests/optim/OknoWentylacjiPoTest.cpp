@@ -158,7 +158,7 @@ TEST_F(OknoWentylacjiPoTest, ClosingTurnsEmptyFieldsIntoZeroAndNamesABadOne)
         [&] {
             wpisz(Edit82, "");
             wpisz(Edit81, "abc");
-            dalej();
+            dynamic_cast<TMenuItem*>(okno->FindComponent("OK1"))->Click(); // the menu's "DALEJ"
         },
         [&] {
             EXPECT_EQ(okno->ActiveControl(), Kontrolka(*okno, Edit81));
