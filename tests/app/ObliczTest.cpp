@@ -33,6 +33,25 @@ const std::string DzieleniePrzezZero =
 
 class ObliczTest : public OknoTest {
 protected:
+    // The windows OBLICZ shows, created as the start-up does and forgotten with the forms after
+    // the test.
+    static void UtworzOknoOptymalizacji() { Form5 = Application->CreateForm<TForm5>(); }
+    static void UtworzOknaPoTermomodernizacji()
+    {
+        Form10 = Application->CreateForm<TForm10>();
+        Form15 = Application->CreateForm<TForm15>();
+        Form40 = Application->CreateForm<TForm40>();
+    }
+
+    void TearDown() override
+    {
+        Form5 = nullptr;
+        Form10 = nullptr;
+        Form15 = nullptr;
+        Form40 = nullptr;
+        OknoTest::TearDown();
+    }
+
     TForm1& Okno()
     {
         TForm1& okno = UtworzOknoGlowne();
@@ -136,10 +155,7 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
 {
     TForm1& okno = Okno();
     Produkcja(okno, 0);
-    Form5 = Application->CreateForm<TForm5>();
-    struct Zwolnij {
-        ~Zwolnij() { Form5 = nullptr; }
-    } zwolnij;
+    UtworzOknoOptymalizacji();
     bool glowneUkryte = false;
     std::string etykietaU;
     bool polecenie = true;
@@ -180,10 +196,7 @@ TEST_F(ObliczTest, TheAssessmentPageIsOfferedOnlyWhenEveryOfferedPartitionWasTic
 {
     TForm1& okno = Okno();
     Produkcja(okno, 0);
-    Form5 = Application->CreateForm<TForm5>();
-    struct Zwolnij {
-        ~Zwolnij() { Form5 = nullptr; }
-    } zwolnij;
+    UtworzOknoOptymalizacji();
     bool wszystkie = true;
     Application->SetModalPump([&](TForm&) {
         // The building's wall, window row 1, roof and basement ceiling have their pages.
@@ -323,10 +336,7 @@ TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered
     okno.TabSheet19->SetTabVisible(true);
     // With the optimisation tab shown, the assessment page asks the optimisation window which
     // partitions it offered: never opened, it shows every page and has none ticked.
-    Form5 = Application->CreateForm<TForm5>();
-    struct Zwolnij {
-        ~Zwolnij() { Form5 = nullptr; }
-    } zwolnij;
+    UtworzOknoOptymalizacji();
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::Ok, MsgResult::Ok, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, "Błąd - koszty produkcji ciepła - lokalna kotłownia!",
@@ -477,10 +487,8 @@ TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindo
     EXPECT_EQ(okno.Etykieta("Label686")->Caption(), "100");
     Produkcja(okno, 0);
     Oblicz(okno);
-    Form5 = Application->CreateForm<TForm5>();
-    Form10 = Application->CreateForm<TForm10>();
-    Form15 = Application->CreateForm<TForm15>();
-    Form40 = Application->CreateForm<TForm40>();
+    UtworzOknoOptymalizacji();
+    UtworzOknaPoTermomodernizacji();
 
     bool glowneUkryte = false;
     std::string przed, zmiana;
