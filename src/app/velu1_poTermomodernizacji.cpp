@@ -14,23 +14,26 @@ namespace orvik {
 void TForm1::PoTermomodernizacji()
 {
     PolaFormy pola(*this);
-    Form15->Polacz({
-        &pola,
-        [] {
-            Form10->celPrzeslania = 15;
-            Form10->ShowModal();
-        },
-        [] {
-            wywolujacyPomoc = 15;
-            Form40->Show();
-            Form40->BringToFront();
-        },
-        [] { Form40->Hide(); },
-    });
-    Hide();
-    Form15->ShowModal();
-    Show();
-    Form15->Polacz({});
+    // The analysis sends its air exchange into the ventilation-after window.
+    auto analizaWymiany = [] {
+        Form10->celPrzeslania = 15;
+        Form10->ShowModal();
+    };
+    auto pokazPomoc = [] {
+        wywolujacyPomoc = 15;
+        Form40->Show();
+        Form40->BringToFront();
+    };
+    Form15->PolaczOknoGlowne({.pola = &pola,
+                              .analizaWymiany = analizaWymiany,
+                              .pokazPomoc = pokazPomoc,
+                              .ukryjPomoc = [] { Form40->Hide(); }});
+    {
+        struct Odlacz {
+            ~Odlacz() { Form15->PolaczOknoGlowne({}); }
+        } odlacz;
+        PokazZamiastOknaGlownego(*Form15);
+    }
 
     ZbierzUPo(pola, daneObliczen, uPoModernizacji);
     PolaFormy wentylacjaPo(*Form15);

@@ -136,20 +136,20 @@ TForm15::TForm15() : TForm("Form15")
     Kontrolka(*this, BitBtn1)->OnClick = [this] { DalejClick(); };
     for (auto nazwa : {EditCr, EditCm}) {
         Kontrolka(*this, nazwa)->OnEnter = [this] {
-            if (sasiedzi_.pokazPomoc) sasiedzi_.pokazPomoc();
+            if (oknoGlowne_.pokazPomoc) oknoGlowne_.pokazPomoc();
         };
         Kontrolka(*this, nazwa)->OnExit = [this] {
-            if (sasiedzi_.ukryjPomoc) sasiedzi_.ukryjPomoc();
+            if (oknoGlowne_.ukryjPomoc) oknoGlowne_.ukryjPomoc();
         };
     }
 }
 
-bool TForm15::Dokladna() const { return sasiedzi_.oknoGlowne && sasiedzi_.oknoGlowne->zaznaczony("Dokladna"); }
+bool TForm15::Dokladna() const { return oknoGlowne_.pola && oknoGlowne_.pola->zaznaczony("Dokladna"); }
 
 void TForm15::FormActivate()
 {
-    if (!sasiedzi_.oknoGlowne) throw std::logic_error("Form15 shown before the main window handed it its fields");
-    const PolaOkna& glowne = *sasiedzi_.oknoGlowne;
+    if (!oknoGlowne_.pola) throw std::logic_error("Form15 shown before the main window handed it its fields");
+    const PolaOkna& glowne = *oknoGlowne_.pola;
     Kontrolka(*this, Label2)->SetCaption(glowne.tekst("Edit117"));
 
     // The hints name the values before modernisation; the part after "|" goes to the status bar.
@@ -227,7 +227,7 @@ void TForm15::DalejClick() { SetModalResult(mrOk); }
 void TForm15::BitBtn18Click()
 {
     Hide();
-    if (sasiedzi_.analizaWymiany) sasiedzi_.analizaWymiany();
+    if (oknoGlowne_.analizaWymiany) oknoGlowne_.analizaWymiany();
     Show();
 }
 

@@ -13,23 +13,27 @@ namespace orvik {
 
 class PolaOkna;
 
+// What the window uses of the main window while it is shown: the main window hands it over for
+// the showing (TForm1::PoTermomodernizacji).
+struct OknoGlowneWentylacji {
+    // The stream before, the counts and the heated rooms' volume, the method ("Dokladna") and the
+    // values before that the hints name.
+    PolaOkna* pola = nullptr;
+    // The air-exchange analysis, shown modally with its result sent here (it lives in the
+    // auxiliary windows, above this library).
+    std::function<void()> analizaWymiany;
+    // The correction-coefficient information window, shown beside this one and hidden again.
+    std::function<void()> pokazPomoc;
+    std::function<void()> ukryjPomoc;
+};
+
 class TForm15 : public TForm {
 public:
     TForm15();
 
     static const TabelaFormy& Tabela();
 
-    // What the window reaches beyond its own library, handed to it by the main window before it
-    // is shown: the main window's fields (the stream before, the counts, the method and the
-    // values before that the hints name), the air-exchange analysis shown modally with its
-    // result sent here, and the correction-coefficient information window.
-    struct Sasiedzi {
-        PolaOkna* oknoGlowne = nullptr;
-        std::function<void()> analizaWymiany;
-        std::function<void()> pokazPomoc;
-        std::function<void()> ukryjPomoc;
-    };
-    void Polacz(Sasiedzi sasiedzi) { sasiedzi_ = std::move(sasiedzi); }
+    void PolaczOknoGlowne(OknoGlowneWentylacji okno) { oknoGlowne_ = std::move(okno); }
 
     // The air stream after and its change against the stream before.
     void Edit74Change();
@@ -45,7 +49,7 @@ private:
     void DalejClick();
     bool Dokladna() const;
 
-    Sasiedzi sasiedzi_;
+    OknoGlowneWentylacji oknoGlowne_;
     TStatusBar* StatusBar1;
 };
 

@@ -27,8 +27,10 @@ struct OknoWentylacjiPoTest : UiTest {
                          {"Edit278", "1,2"}};
         glowne.zaznaczenia["Dokladna"] = false;
         okno = Application->CreateForm<TForm15>();
-        okno->Polacz({&glowne, [this] { analiza(); }, [this] { zdarzenia.push_back("pokaż pomoc"); },
-                      [this] { zdarzenia.push_back("ukryj pomoc"); }});
+        okno->PolaczOknoGlowne({.pola = &glowne,
+                                .analizaWymiany = [this] { analiza(); },
+                                .pokazPomoc = [this] { zdarzenia.push_back("pokaż pomoc"); },
+                                .ukryjPomoc = [this] { zdarzenia.push_back("ukryj pomoc"); }});
     }
 
     // The analysis as the air-exchange window sends a total of 845,4 m³/h.
