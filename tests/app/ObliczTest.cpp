@@ -12,6 +12,7 @@
 #include "optim/velu5.h"
 
 #include "app/Kontrolki.h"
+#include "app/PolaFormy.h"
 #include "app/ZakladkaOceny.h"
 #include "calc/DaneObliczen.h"
 #include "auxiliary/helpWspKorWent.h"
@@ -36,10 +37,10 @@ protected:
     // The windows OBLICZ shows, created as the start-up does and forgotten with the forms after
     // the test.
     static void UtworzOknoOptymalizacji() { Form5 = Application->CreateForm<TForm5>(); }
-    static void UtworzOknaPoTermomodernizacji()
+    static void UtworzOknaPoTermomodernizacji(TForm1& okno)
     {
-        Form10 = Application->CreateForm<TForm10>();
         Form15 = Application->CreateForm<TForm15>();
+        Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
         Form40 = Application->CreateForm<TForm40>();
     }
 
@@ -488,12 +489,21 @@ TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindo
     Produkcja(okno, 0);
     Oblicz(okno);
     UtworzOknoOptymalizacji();
-    UtworzOknaPoTermomodernizacji();
+    UtworzOknaPoTermomodernizacji(okno);
 
     bool glowneUkryte = false;
+    bool analizaWysyla = false, ukryteNadAnaliza = false;
     std::string przed, zmiana;
     Application->SetModalPump([&](TForm& forma) {
+        if (&forma == Form10) {
+            // "Oblicz V": the analysis opens with its send button, this window hidden under it.
+            analizaWysyla = Kontrolka(*Form10, velu10::BitBtn9)->Visible();
+            ukryteNadAnaliza = !Form15->Visible();
+            forma.Close();
+            return;
+        }
         ASSERT_EQ(&forma, Form15);
+        Kontrolka(*Form15, velu15::BitBtn18)->UserClick();
         glowneUkryte = !okno.Visible();
         przed = Kontrolka(*Form15, velu15::Label2)->Caption();
         zmiana = Kontrolka(*Form15, velu15::Label4)->Caption();
@@ -503,6 +513,8 @@ TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindo
     okno.PoTermomodernizacji();
 
     EXPECT_TRUE(glowneUkryte);
+    EXPECT_TRUE(analizaWysyla);
+    EXPECT_TRUE(ukryteNadAnaliza);
     EXPECT_TRUE(okno.Visible());
     EXPECT_EQ(przed, "120");
     EXPECT_EQ(zmiana, "0");
