@@ -1,6 +1,5 @@
 #include "app/velu1.h"
 
-#include "app/BudowaPol.h"
 #include "app/Kontrolki.h"
 #include "app/PolaDanych.h"
 #include "app/PolaFormy.h"
@@ -50,7 +49,7 @@ TForm1::TForm1() : TForm("Form1")
 
     UtworzMenu();
     UtworzZakladki();
-    UtworzPolaDanych(*TabSheet0, *TabSheet1);
+    ZbudujFormularz(*this, TabelaPolDanych(), {{sFormalne, TabSheet0}, {sObliczenia, TabSheet1}});
     PolaczStacje();
     UtworzZakladkeE(*TabSheet2);
     PodlaczZrodloCiepla();

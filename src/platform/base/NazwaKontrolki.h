@@ -23,6 +23,7 @@ enum class KlasaKontrolki {
     Opcje,       // TRadioGroup
     Panel,       // TPanel
     Stos,        // TStosGrup: a scroll box of groups one under another
+    Przewijanie, // TScrollBox
     Strony,      // TPageControl
     Strona,      // TTabSheet
 };

@@ -14,9 +14,13 @@ bool MaCeche(const OpisKontrolki& k, CechaKontrolki cecha) { return (k.cechy & c
 // Lays out one table: remembers its containers and where each stack has got to.
 class Budowniczy {
 public:
-    Budowniczy(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela, const Metryki& m)
-        : okno_(okno), korzen_(korzen), tabela_(tabela), m_(m)
+    Budowniczy(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace, const Metryki& m)
+        : okno_(okno), tabela_(tabela), m_(m)
     {
+        for (const IstniejacyKontener& k : istniejace) {
+            kontenery_[k.id] = k.kontrolka;
+            kolejnosc_.push_back(k.id);
+        }
     }
 
     void Zbuduj()
@@ -31,7 +35,7 @@ public:
     }
 
 private:
-    TWinControl* Rodzic(const OpisKontrolki& k) const { return k.rodzic < 0 ? &korzen_ : kontenery_.at(k.rodzic); }
+    TWinControl* Rodzic(const OpisKontrolki& k) const { return k.rodzic < 0 ? &okno_ : kontenery_.at(k.rodzic); }
 
     const OpisKontrolki& OpisRodzica(const OpisKontrolki& k) const { return *opisy_.at(k.rodzic); }
 
@@ -167,6 +171,7 @@ private:
             return panel;
         }
         case K::Stos: return new TStosGrup(rodzic, k.nazwa.tekst);
+        case K::Przewijanie: return new TScrollBox(rodzic, k.nazwa.tekst);
         case K::Strony: return new TPageControl(rodzic, k.nazwa.tekst);
         case K::Strona: {
             auto* strony = dynamic_cast<TPageControl*>(rodzic);
@@ -190,7 +195,7 @@ private:
             stos->Dodaj(&grupa);
             return;
         }
-        const bool wGrupie = k.rodzic >= 0;
+        const bool wGrupie = opisy_.contains(k.rodzic);
         const int szerokosc = k.szerokosc > 0 ? k.szerokosc : rodzic->Width() - 2 * m_.marginesStosu;
         auto [miejsce, nowe] = stosy_.try_emplace(std::pair(rodzic, k.stos), 0);
         int& gora = miejsce->second;
@@ -271,7 +276,7 @@ private:
         std::vector<int> kontenery = {-1};
         kontenery.insert(kontenery.end(), kolejnosc_.begin(), kolejnosc_.end());
         for (int id : kontenery) {
-            if (id >= 0 && opisy_.at(id)->nazwa.klasa == K::Opcje) kolejnosc.push_back(kontenery_.at(id));
+            if (opisy_.contains(id) && opisy_.at(id)->nazwa.klasa == K::Opcje) kolejnosc.push_back(kontenery_.at(id));
             std::vector<const OpisKontrolki*> wKontenerze;
             for (const OpisKontrolki& k : tabela_)
                 if (k.rodzic == id && !k.nazwa.tekst.empty() && Fokusowalna(k.nazwa.klasa) && k.nazwa.klasa != K::Opcje)
@@ -286,12 +291,11 @@ private:
     }
 
     TForm& okno_;
-    TWinControl& korzen_;
     const TabelaFormy& tabela_;
     const Metryki& m_;
     std::map<int, TWinControl*> kontenery_;
     std::map<int, const OpisKontrolki*> opisy_;
-    std::vector<int> kolejnosc_;  // the containers' ids in table order
+    std::vector<int> kolejnosc_;  // the containers' ids: those handed over, then the table's in order
     std::map<std::pair<TWinControl*, int>, int> stosy_;  // the top of the next group in each stack column
     TControl* poprzednia_ = nullptr;
 };
@@ -311,6 +315,7 @@ bool JestKlasy(const TComponent* c, K klasa)
     case K::Opcje: return dynamic_cast<const TRadioGroup*>(c) != nullptr;
     case K::Panel: return dynamic_cast<const TPanel*>(c) != nullptr;
     case K::Stos: return dynamic_cast<const TStosGrup*>(c) != nullptr;
+    case K::Przewijanie: return dynamic_cast<const TScrollBox*>(c) != nullptr;
     case K::Strony: return dynamic_cast<const TPageControl*>(c) != nullptr;
     case K::Strona: return dynamic_cast<const TTabSheet*>(c) != nullptr;
     }
@@ -319,9 +324,10 @@ bool JestKlasy(const TComponent* c, K klasa)
 
 } // namespace
 
-void ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela, const Metryki& metryki)
+void ZbudujFormularz(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace,
+                     const Metryki& metryki)
 {
-    Budowniczy(okno, korzen, tabela, metryki).Zbuduj();
+    Budowniczy(okno, tabela, istniejace, metryki).Zbuduj();
 }
 
 std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& tabela)

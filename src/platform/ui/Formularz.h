@@ -10,8 +10,8 @@
 //        const TabelaFormy tabela = {
 //            {.nazwa = GroupBox1, .id = gDane, .podpis = "Dane", .obszar = {8, 8, 300, 80},
 //             .kolumny = {8, 120}},
-//            {.nazwa = Edit1, .rodzic = gDane, .podpis = "Nazwa:", .wiersz = 0, .kolumna = 1},
-//            {.nazwa = {KlasaKontrolki::Etykieta}, .rodzic = gDane, .podpis = "m²", .wiersz = 1},
+//            {.nazwa = Edit1, .rodzic = gDane, .wiersz = 0, .kolumna = 1, .podpis = "Nazwa:"},
+//            {.nazwa = {KlasaKontrolki::Etykieta}, .rodzic = gDane, .wiersz = 1, .podpis = "m²"},
 //        };
 //    A control stands in one of three places (labels for captions and units only in a grid):
 //      - a cell of its container's grid: `wiersz` (>= 0), `kolumna`, `rozpietosc` columns of the
@@ -22,9 +22,12 @@
 //        it, as high as its rows; in a group, the stack begins under the group's own rows.
 //      - `obszar`: left, top, width and height in its container (a width or height of 0 leaves a
 //        label its own size).
-//    The Tab key goes through the containers in table order and, in each, row by row from left
+//    Rows with no `rodzic` stand on the form; a container the window made itself (a tab sheet) is
+//    handed to the builder with its id.
+//    The Tab key goes through the form, the containers handed over and the table's containers in
+//    table order and, in each, row by row from left
 //    to right (controls placed by `obszar` first, in table order).
-// 3. Build it in the constructor:      ZbudujFormularz(*this, *this, tabela);
+// 3. Build it in the constructor:      ZbudujFormularz(*this, tabela);
 //    and reach a control:              Kontrolka(*this, Edit1)->SetText("...");
 // SprawdzFormularz tells which names of a table do not resolve to a control of their class.
 #include "platform/base/NazwaKontrolki.h"
@@ -81,18 +84,10 @@ struct KsztaltSiatki {
 struct OpisKontrolki {
     Nazwa nazwa;                // "" where no code reaches the control by name
     int id = -1;                // a container's number, given as `rodzic` by what it holds
-    int rodzic = -1;            // -1: the root the builder is given
-    std::string podpis = {};    // own caption; an edit's or list's label in the column before it
+    int rodzic = -1;            // -1: the form
     int wiersz = -1;            // >= 0: a cell of the container's grid
     int kolumna = 0;
-    int rozpietosc = 1;
-    int stos = -1;              // >= 0: in the container's stack, in this column of it
-    Obszar obszar = {};
-    int szerokosc = 0;          // in a grid or stack: pixels instead of the columns' width
-    int wysokosc = 0;           // in a grid or stack: pixels instead of the class's or rows' height
-    // A container's own grid: left edge of each column, and how many rows it has.
-    std::vector<int> kolumny = {};
-    int wiersze = 0;
+    std::string podpis = {};    // own caption; an edit's or list's label in the column before it
     std::string tekst = {};     // an edit's or list's text at start
     std::string jednostka = {}; // a label right after the control
     std::string podpowiedz = {};
@@ -100,6 +95,14 @@ struct OpisKontrolki {
     std::vector<std::string> elementy = {}; // a list's or radio group's items
     int indeks = -1;            // the item chosen at start
     unsigned cechy = 0;
+    int rozpietosc = 1;         // grid columns the control spans
+    int szerokosc = 0;          // in a grid or stack: pixels instead of the columns' width
+    int wysokosc = 0;           // in a grid or stack: pixels instead of the class's or rows' height
+    int stos = -1;              // >= 0: in the container's stack, in this column of it
+    Obszar obszar = {};
+    // A container's own grid: left edge of each column, and how many rows it has.
+    std::vector<int> kolumny = {};
+    int wiersze = 0;
     int rozmiarCzcionki = 0;    // points; 0: the window's own
     TColor kolorCzcionki = clDefault;
     TColor kolor = clDefault;
@@ -109,9 +112,16 @@ struct OpisKontrolki {
 
 using TabelaFormy = std::vector<OpisKontrolki>;
 
-// Creates every control of the table on `korzen` (the form, a tab sheet, a panel) and sets the
-// Tab key's order through them. No handler is attached here.
-void ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela,
+// A container the window has already (a tab sheet of its page control), with the id that rows
+// placed in it give as `rodzic`.
+struct IstniejacyKontener {
+    int id;
+    TWinControl* kontrolka;
+};
+
+// Creates every control of the table and sets the Tab key's order through them. No handler is
+// attached here.
+void ZbudujFormularz(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace = {},
                      const Metryki& metryki = MetrykiFormularza);
 
 // What does not hold of a built window: each named row of the table is a control of its class on
@@ -132,6 +142,7 @@ template <> struct KlasaPlatformy<KlasaKontrolki::Ramka> { using Typ = TGroupBox
 template <> struct KlasaPlatformy<KlasaKontrolki::Opcje> { using Typ = TRadioGroup; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Panel> { using Typ = TPanel; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Stos> { using Typ = TStosGrup; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Przewijanie> { using Typ = TScrollBox; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Strony> { using Typ = TPageControl; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Strona> { using Typ = TTabSheet; };
 

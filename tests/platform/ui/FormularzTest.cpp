@@ -28,15 +28,15 @@ const TabelaFormy& Tabela()
 {
     using K = KlasaKontrolki;
     static const TabelaFormy tabela = {
-        {.nazwa = GroupBoxDane, .id = gDane, .podpis = "Dane", .stos = 0, .szerokosc = 300, .kolumny = {8, 100, 200},
+        {.nazwa = GroupBoxDane, .id = gDane, .podpis = "Dane", .szerokosc = 300, .stos = 0, .kolumny = {8, 100, 200},
          .wiersze = 2},
         {.nazwa = GroupBoxWewnatrz, .id = gWewnatrz, .rodzic = gDane, .podpis = "Wewnątrz", .stos = 0,
          .kolumny = {8, 100}, .wiersze = 1},
         // Out of screen order on purpose: the Tab key follows rows and columns, not the table.
-        {.nazwa = EditPole, .rodzic = gDane, .podpis = "Pole:", .wiersz = 1, .kolumna = 1, .jednostka = "m²"},
+        {.nazwa = EditPole, .rodzic = gDane, .wiersz = 1, .kolumna = 1, .podpis = "Pole:", .jednostka = "m²"},
         {.nazwa = ComboBoxRodzaj, .rodzic = gDane, .wiersz = 0, .kolumna = 2, .elementy = {"a", "b"}, .indeks = 1,
          .cechy = ListaWyboru},
-        {.nazwa = EditNazwa, .rodzic = gDane, .podpis = "Nazwa:", .wiersz = 0, .kolumna = 1, .tekst = "dom",
+        {.nazwa = EditNazwa, .rodzic = gDane, .wiersz = 0, .kolumna = 1, .podpis = "Nazwa:", .tekst = "dom",
          .cechy = Wynik},
         {.nazwa = EditWewnatrz, .rodzic = gWewnatrz, .wiersz = 0, .kolumna = 1},
         {.nazwa = {K::Etykieta}, .podpis = "Uwaga", .obszar = {8, 200}},
@@ -50,7 +50,7 @@ public:
     OknoZTabeli() : TForm("FormKit")
     {
         SetClientSize(400, 300);
-        ZbudujFormularz(*this, *this, Tabela());
+        ZbudujFormularz(*this, Tabela());
     }
 };
 
