@@ -5,6 +5,8 @@
 #include "app/PolaFormy.h"
 #include "app/Program.h"
 #include "app/ZakladkaE.h"
+#include "app/ZakladkaOceny.h"
+#include "app/ZakladkaQ.h"
 #include "app/ZbierzDaneObliczen.h"
 #include "auxiliary/ORVIK_F.h"
 #include "auxiliary/kalkPow.h"
@@ -51,7 +53,7 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladki();
     ZbudujFormularz(*this, TabelaPolDanych(), {{sFormalne, TabSheet0}, {sObliczenia, TabSheet1}});
     PolaczStacje();
-    UtworzZakladkeE(*TabSheet2);
+    UtworzZakladkiWynikow();
     PodlaczZrodloCiepla();
     PodlaczOblicz();
 
@@ -146,6 +148,14 @@ void TForm1::UtworzZakladki()
     TabSheet19 = zakladka("TabSheet19", "Ocena budynku");
     // A result tab is shown only while its results are current.
     for (TTabSheet* wyniki : {TabSheet2, TabSheet3, TabSheet4, TabSheet19}) wyniki->SetTabVisible(false);
+}
+
+// Every result tab from its table, in one place.
+void TForm1::UtworzZakladkiWynikow()
+{
+    ZbudujFormularz(*this, TabelaZakladkiE(), {{sZakladkaE, TabSheet2}}, MetrykiZakladkiE());
+    ZbudujFormularz(*this, TabelaZakladkiQ(), {{sZakladkaQ, TabSheet3}});
+    ZbudujFormularz(*this, TabelaZakladkiOceny(), {{sZakladkaOceny, TabSheet19}});
 }
 
 void TForm1::FormCreate()

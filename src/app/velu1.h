@@ -164,6 +164,7 @@ private:
 private:
     void UtworzMenu();
     void UtworzZakladki();
+    void UtworzZakladkiWynikow();
 
     void FormCreate();
     void FormShow();

@@ -5,7 +5,6 @@
 
 #include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
-#include "app/ZakladkaQ.h"
 #include "calc/CenaCieplaCieplowni.h"
 #include "calc/DaneObliczen.h"
 #include "calc/KosztyEksploatacji.h"
@@ -60,8 +59,6 @@ void UstawKotlownie(TForm1& okno, int paliwo)
 
 void TForm1::PodlaczZrodloCiepla()
 {
-    UtworzZakladkeQ(*TabSheet3);
-
     SposobOgrzewaniaOkna(*this)->OnClick = [this] { RadioGroup1Click(); };
     Lista("ComboBoxProdukcjaCiepla")->OnChange = [this] { ComboBoxProdukcjaCieplaChange(); };
     Lista("ComboBox4")->OnChange = [this] { ComboBox4Change(); };

@@ -3,7 +3,6 @@
 // A result tab is shown only while it holds a whole run's results: a run that fails half-way
 // hides them all again.
 #include "app/Kontrolki.h"
-#include "app/ZakladkaOceny.h"
 #include "app/velu1.h"
 #include "calc/DaneObliczen.h"
 #include "calc/ProdukcjaCiepla.h"
@@ -37,7 +36,6 @@ std::string PoleKosztu(const std::string& tekst) { return Utf8Left(tekst, 20); }
 void TForm1::PodlaczOblicz()
 {
     Oblicz1->OnClick = [this] { ObliczClick(); };
-    UtworzZakladkeOceny(*TabSheet19);
 }
 
 void TForm1::ObliczClick()

@@ -328,6 +328,7 @@ void ZbudujFormularz(TForm& okno, const TabelaFormy& tabela, const std::vector<I
                      const Metryki& metryki)
 {
     Budowniczy(okno, tabela, istniejace, metryki).Zbuduj();
+    okno.DodajTabele(tabela);
 }
 
 std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& tabela)

@@ -29,7 +29,8 @@
 //    to right (controls placed by `obszar` first, in table order).
 // 3. Build it in the constructor:      ZbudujFormularz(*this, tabela);
 //    and reach a control:              Kontrolka(*this, Edit1)->SetText("...");
-// SprawdzFormularz tells which names of a table do not resolve to a control of their class.
+// SprawdzFormularz tells which names of a table do not resolve to a control of their class; the
+// start-up test runs it on every table of every window.
 #include "platform/base/NazwaKontrolki.h"
 #include "platform/ui/StosGrup.h"
 #include "platform/ui/Ui.h"
@@ -120,7 +121,7 @@ struct IstniejacyKontener {
 };
 
 // Creates every control of the table and sets the Tab key's order through them. No handler is
-// attached here.
+// attached here. The form keeps the table (TForm::Tabele): it must outlive the form, a static.
 void ZbudujFormularz(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace = {},
                      const Metryki& metryki = MetrykiFormularza);
 
