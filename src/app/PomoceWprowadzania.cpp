@@ -2,6 +2,7 @@
 // totals, the investor address following the building's, the partitions' default short names,
 // and the reference panels and information windows shown beside the field being edited.
 #include "app/Kontrolki.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "app/PolaDanych.h"
 #include "app/velu1.h"
 #include "auxiliary/helpCieplownia.h"
@@ -51,7 +52,7 @@ std::vector<std::string> PolaOkien()
 
 // The ventilation pairs: a count (or air changes) and its stream per room (or the volume).
 const std::pair<const char*, const char*> ParyWentylacji[] = {
-    {"Edit73", "Edit74"}, {"Edit75", "Edit76"}, {"Edit77", "Edit78"}, {"Edit79", "Edit80"}, {"Edit86", "Edit87"},
+    {Edit73, Edit74}, {Edit75, Edit76}, {Edit77, Edit78}, {Edit79, Edit80}, {Edit86, Edit87},
 };
 
 // The sum is kept in a 32-bit float, as the totals always were.
@@ -145,17 +146,17 @@ std::vector<Pomoc> Pomoce(TForm1& okno)
     }
     auto panel = [&okno](const char* nazwa) { return [&okno, nazwa]() -> TControl* { return Kontrolka<TPanel>(okno, nazwa); }; };
     return {
-        {Numery(uOkien), panel("Panel28"), Sposob::Panel, false},
-        {Numery(trOkien), panel("Panel47"), Sposob::Panel, false},
-        {{"ComboBox1"}, panel("Panel95"), Sposob::Panel, false},
-        {{"ComboBox1"}, [] { return Form20; }, Sposob::OknoZaInnymi, true},
-        {{"Edit118"}, panel("Panel207"), Sposob::Panel, false},
-        {{"Edit119"}, panel("Panel208"), Sposob::Panel, false},
-        {Numery({285, 288, 291}), panel("Panel520"), Sposob::Panel, false},
-        {{"Edit107"}, [] { return Form16; }, Sposob::Okno, true},
-        {{"Edit89"}, [] { return Form24; }, Sposob::Okno, true},
+        {Numery(uOkien), panel(Panel28), Sposob::Panel, false},
+        {Numery(trOkien), panel(Panel47), Sposob::Panel, false},
+        {{ComboBox1}, panel(Panel95), Sposob::Panel, false},
+        {{ComboBox1}, [] { return Form20; }, Sposob::OknoZaInnymi, true},
+        {{Edit118}, panel(Panel207), Sposob::Panel, false},
+        {{Edit119}, panel(Panel208), Sposob::Panel, false},
+        {Numery({285, 288, 291}), panel(Panel520), Sposob::Panel, false},
+        {{Edit107}, [] { return Form16; }, Sposob::Okno, true},
+        {{Edit89}, [] { return Form24; }, Sposob::Okno, true},
         // Leaving hides the window of the fuel chosen by then.
-        {{"Edit102"}, [&okno] { return OknoPaliwa(okno.Lista("ComboBox4")->ItemIndex()); }, Sposob::Okno, true},
+        {{Edit102}, [&okno] { return OknoPaliwa(okno.Lista(ComboBox4)->ItemIndex()); }, Sposob::Okno, true},
         {Numery({18, 20, 22, 24, 26, 28, 30, 32}), [] { return Form25; }, Sposob::Okno, true},
         {Numery({60, 149, 151, 153}), [] { return Form26; }, Sposob::Okno, false},
         {Numery({62, 155}), [] { return Form27; }, Sposob::Okno, false},
@@ -180,9 +181,9 @@ void Ukryj(const Pomoc& pomoc)
 
 } // namespace
 
-void TForm1::Edit17Change() { SumaPowierzchni(*this, PolaScian(), "Edit33", "Podałeś błędną wartość pola powierzchni!"); }
+void TForm1::Edit17Change() { SumaPowierzchni(*this, PolaScian(), Edit33, "Podałeś błędną wartość pola powierzchni!"); }
 
-void TForm1::Edit34Change() { SumaPowierzchni(*this, PolaOkien(), "Edit58", "Błędna wielkość pola powierzchni!"); }
+void TForm1::Edit34Change() { SumaPowierzchni(*this, PolaOkien(), Edit58, "Błędna wielkość pola powierzchni!"); }
 
 void TForm1::Edit73Change()
 {
@@ -193,9 +194,9 @@ void TForm1::Edit73Change()
             const std::string b = Edyta(strumien)->Text();
             if (!a.empty() && !b.empty()) suma = Dodaj(suma, StrToFloat(a) * StrToFloat(b));
         }
-        Edyta("Edit117")->SetText(FormatFloat("0", suma));
+        Edyta(Edit117)->SetText(FormatFloat("0", suma));
     } catch (const EConvertError&) {
-        Edyta("Edit117")->SetText("błąd");
+        Edyta(Edit117)->SetText("błąd");
         ShowMessage(" - Błąd", "Podałeś złe dane!", MsgIcon::Warning);
     }
 }

@@ -1,4 +1,5 @@
 #include "app/SprawdzaneDane.h"
+#include "calc/NazwyOknaGlownego.h"
 
 #include "app/PolaDanych.h"
 #include "calc/OrientacjaOkien.h"
@@ -20,8 +21,8 @@ std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
 
 void Temperatury(Kroki& k)
 {
-    k.push_back({S::Wymagane, "Edit83", I, "Obliczeniowa temperatura WEWNĘTRZNA"});
-    k.push_back({S::ListaWymagana, "ComboBox1", I, "Obliczeniowa temperatura ZEWNĘTRZNA"});
+    k.push_back({S::Wymagane, Edit83, I, "Obliczeniowa temperatura WEWNĘTRZNA"});
+    k.push_back({S::ListaWymagana, ComboBox1, I, "Obliczeniowa temperatura ZEWNĘTRZNA"});
 }
 
 // Walls 1 to 8: area, then U; each named after the wall's short name.
@@ -49,8 +50,8 @@ void Okna(Kroki& k, Sprawdzenie pole, bool zTR)
 
 void TemperaturyZewnetrzne(Kroki& k)
 {
-    k.push_back({S::LubZero, "Edit118", I, "Obliczeniowa temperatura ZEWNĘTRZNA na poddaszu nieogrzewanym"});
-    k.push_back({S::LubZero, "Edit119", I, "Obliczeniowa temperatura ZEWNĘTRZNA dla stropu nad piwnicą"});
+    k.push_back({S::LubZero, Edit118, I, "Obliczeniowa temperatura ZEWNĘTRZNA na poddaszu nieogrzewanym"});
+    k.push_back({S::LubZero, Edit119, I, "Obliczeniowa temperatura ZEWNĘTRZNA dla stropu nad piwnicą"});
 }
 
 // The group "Przegrody": area, then U of each partition, in the group's order.
@@ -106,9 +107,9 @@ void Wentylacja(Kroki& k)
 
 void MetodaDokladna(Kroki& k)
 {
-    k.push_back({S::Wymagane, "Edit277", R, "Współczynnik korekcyjny Cr"});
-    k.push_back({S::Wymagane, "Edit294", R, "Współczynnik korekcyjny Cm"});
-    k.push_back({S::Wymagane, "Edit278", R, "Współczynnik korekcyjny Cw"});
+    k.push_back({S::Wymagane, Edit277, R, "Współczynnik korekcyjny Cr"});
+    k.push_back({S::Wymagane, Edit294, R, "Współczynnik korekcyjny Cm"});
+    k.push_back({S::Wymagane, Edit278, R, "Współczynnik korekcyjny Cw"});
     const std::tuple<int, RodzajLiczby, const char*> zyski[] = {
         {279, R, "Zyski od mieszkańca"},
         {280, R, "Zyski od ciepłej wody na mieszkańca"},
@@ -134,21 +135,21 @@ void MetodaDokladna(Kroki& k)
 std::vector<KrokSprawdzania> KrokiSprawdzaniaObliczen(bool metodaUproszczona)
 {
     Kroki k;
-    k.push_back({S::Wymagane, "Edit13", I, "Liczba mieszkań w budynku"});
-    k.push_back({S::Wymagane, "Edit14", I, "Liczba zameldowanych osób"});
-    k.push_back({S::Wymagane, "Edit15", R, "Powierzchnia ogrzewana budynku"});
-    k.push_back({S::Wymagane, "Edit16", R, "Kubatura ogrzewana"});
+    k.push_back({S::Wymagane, Edit13, I, "Liczba mieszkań w budynku"});
+    k.push_back({S::Wymagane, Edit14, I, "Liczba zameldowanych osób"});
+    k.push_back({S::Wymagane, Edit15, R, "Powierzchnia ogrzewana budynku"});
+    k.push_back({S::Wymagane, Edit16, R, "Kubatura ogrzewana"});
     Temperatury(k);
     k.push_back({S::DaneStacji});
     Sciany(k, S::LubZero);
-    k.push_back({S::Wymagane, "Edit33", R, "Pole powierzchni - ściany zewnętrzne - RAZEM"});
+    k.push_back({S::Wymagane, Edit33, R, "Pole powierzchni - ściany zewnętrzne - RAZEM"});
     Okna(k, S::LubZero, true);
-    k.push_back({S::Wymagane, "Edit58", R, "Pole powierzchni - okna i drzwi - RAZEM"});
+    k.push_back({S::Wymagane, Edit58, R, "Pole powierzchni - okna i drzwi - RAZEM"});
     TemperaturyZewnetrzne(k);
     Przegrody(k, S::LubZero);
     Wentylacja(k);
     if (metodaUproszczona)
-        k.push_back({S::LubZero, "Edit107", R, "Zyski ciepła w stosunku do wymagań normowych"});
+        k.push_back({S::LubZero, Edit107, R, "Zyski ciepła w stosunku do wymagań normowych"});
     else
         MetodaDokladna(k);
     return k;

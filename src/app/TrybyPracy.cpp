@@ -1,6 +1,7 @@
 // The work modes of the main window's menu: the optimisation-only mode, the hints mode and the
 // calculation method. The check marks are the modes' only state.
 #include "app/Kontrolki.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "app/PolaDanych.h"
 #include "app/velu1.h"
 
@@ -16,7 +17,7 @@ std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
 // The inputs that only E, Q and the costs need: the optimisation does without them.
 std::vector<std::string> PolaPozaOptymalizacja()
 {
-    std::vector<std::string> k = {"GroupBox3", "Edit13", "Edit14", "Edit15", "Edit16"};
+    std::vector<std::string> k = {GroupBox3, Edit13, Edit14, Edit15, Edit16};
     // The wall areas; the walls' U values stay.
     for (int sciana = 0; sciana < 8; ++sciana) k.push_back(Edit(17 + 2 * sciana));
     // Area and TR of every window and door row; U, orientation and name stay.
@@ -29,18 +30,18 @@ std::vector<std::string> PolaPozaOptymalizacja()
     // optimised, so their U values (and the walls' names) go too.
     for (int numer : {59, 148, 150, 152, 61, 154, 63, 156, 65, 67, 69, 158, 160, 71, 64, 157, 68, 168, 169})
         k.push_back(Edit(numer));
-    k.push_back("GroupBox37");
+    k.push_back(GroupBox37);
     for (int numer : {73, 74, 75, 76, 77, 78, 79, 80, 86, 87}) k.push_back(Edit(numer));
-    for (const char* nazwa : {"GroupBox36", "Edit81", "Edit82", "GroupBox7", "Edit107", "GroupBox83", "Edit277", "Edit278",
-                              "Edit294", "GroupBox84", "GroupBox85", "GroupBox86", "GroupBox87"})
+    for (const char* nazwa : std::initializer_list<const char*>{GroupBox36, Edit81, Edit82, GroupBox7, Edit107, GroupBox83, Edit277, Edit278,
+                              Edit294, GroupBox84, GroupBox85, GroupBox86, GroupBox87})
         k.push_back(nazwa);
     for (int numer = 279; numer <= 293; ++numer) k.push_back(Edit(numer));
     return k;
 }
 
 // The groups above whose captions and units go grey with them.
-const char* const GrupyZEtykietami[] = {"GroupBox3",  "GroupBox36", "GroupBox7",  "GroupBox83",
-                                        "GroupBox84", "GroupBox85", "GroupBox86", "GroupBox87"};
+const NazwaRamki GrupyZEtykietami[] = {GroupBox3,  GroupBox36, GroupBox7,  GroupBox83,
+                                      GroupBox84, GroupBox85, GroupBox86, GroupBox87};
 
 } // namespace
 
@@ -58,7 +59,7 @@ void TForm1::Tylkooptymalizacja1Click()
     const bool wlaczone = !Tylkooptymalizacja1->Checked();
     static const std::vector<std::string> pola = PolaPozaOptymalizacja();
     for (const std::string& nazwa : pola) Kontrolka<TControl>(*this, nazwa)->SetEnabled(wlaczone);
-    for (const char* nazwa : GrupyZEtykietami) {
+    for (NazwaRamki nazwa : GrupyZEtykietami) {
         const TGroupBox* grupa = Ramka(nazwa);
         for (int i = 0; i < grupa->ControlCount(); ++i)
             if (auto* etykieta = dynamic_cast<TLabel*>(grupa->Controls(i))) etykieta->SetEnabled(wlaczone);
@@ -71,18 +72,18 @@ void TForm1::UproszczonaClick()
 {
     if (!Dokladna->Checked()) return;
     Uproszczona->SetChecked(true);
-    Ramka("GroupBox83")->SetVisible(false);
-    Ramka("GroupBox84")->SetVisible(false);
-    Ramka("GroupBox7")->SetVisible(true);
+    Ramka(GroupBox83)->SetVisible(false);
+    Ramka(GroupBox84)->SetVisible(false);
+    Ramka(GroupBox7)->SetVisible(true);
 }
 
 void TForm1::DokladnaClick()
 {
     if (!Uproszczona->Checked()) return;
     Dokladna->SetChecked(true);
-    Ramka("GroupBox83")->SetVisible(true);
-    Ramka("GroupBox84")->SetVisible(true);
-    Ramka("GroupBox7")->SetVisible(false);
+    Ramka(GroupBox83)->SetVisible(true);
+    Ramka(GroupBox84)->SetVisible(true);
+    Ramka(GroupBox7)->SetVisible(false);
 }
 
 } // namespace orvik

@@ -186,23 +186,12 @@ void TForm1::FormCreate()
 
 TEdit* TForm1::Edyta(const std::string& nazwa) const { return Kontrolka<TEdit>(*this, nazwa); }
 
-TComboBox* TForm1::Lista(const std::string& nazwa) const { return Kontrolka<TComboBox>(*this, nazwa); }
-
-TCheckBox* TForm1::PoleWyboru(const std::string& nazwa) const { return Kontrolka<TCheckBox>(*this, nazwa); }
-
-TLabel* TForm1::Etykieta(const std::string& nazwa) const { return Kontrolka<TLabel>(*this, nazwa); }
-
-TGroupBox* TForm1::Ramka(const std::string& nazwa) const { return Kontrolka<TGroupBox>(*this, nazwa); }
-
-TBitBtn* TForm1::Przycisk(const std::string& nazwa) const { return Kontrolka<TBitBtn>(*this, nazwa); }
-
-TStringGrid* TForm1::Siatka(const std::string& nazwa) const { return Kontrolka<TStringGrid>(*this, nazwa); }
 
 void TForm1::UstawOrientacjeOkien()
 {
     const int liczbaOrientacji = static_cast<int>(OrientacjeOkien().size());
     for (std::size_t wiersz = 0; wiersz < LiczbaWierszyOkien; ++wiersz)
-        Lista(KontrolkaOrientacjiOkna(wiersz))->SetItemIndex(static_cast<int>(wiersz) % liczbaOrientacji);
+        Kontrolka<TComboBox>(*this, KontrolkaOrientacjiOkna(wiersz))->SetItemIndex(static_cast<int>(wiersz) % liczbaOrientacji);
 }
 
 void TForm1::ZbierzDaneObliczen()

@@ -3,7 +3,8 @@
 // every command of the program starts from its menu.
 #include "app/KatalogStacji.h"
 #include "app/SprawdzaneDane.h"
-#include "platform/ui/Ui.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "platform/ui/Formularz.h"
 
 #include <cstdint>
 #include <functional>
@@ -63,15 +64,18 @@ public:
     // False when the program's directory could not be prepared: the start-up then ends.
     bool Zainstalowany() const { return zainstalowany_; }
 
-    // The building data's controls by name, e.g. Edyta("Edit17"); a name that is missing or of
-    // another kind is a fault of the code and raises std::logic_error.
+    // The building data's controls by their typed names (calc/NazwyOknaGlownego.h), e.g.
+    // Edyta(Edit17): a name of another class does not compile.
+    TEdit* Edyta(NazwaEdycji nazwa) const { return Kontrolka(*this, nazwa); }
+    TComboBox* Lista(NazwaListy nazwa) const { return Kontrolka(*this, nazwa); }
+    TCheckBox* PoleWyboru(NazwaPolaWyboru nazwa) const { return Kontrolka(*this, nazwa); }
+    TLabel* Etykieta(NazwaEtykiety nazwa) const { return Kontrolka(*this, nazwa); }
+    TGroupBox* Ramka(NazwaRamki nazwa) const { return Kontrolka(*this, nazwa); }
+    TBitBtn* Przycisk(NazwaPrzycisku nazwa) const { return Kontrolka(*this, nazwa); }
+    TStringGrid* Siatka(NazwaSiatki nazwa) const { return Kontrolka(*this, nazwa); }
+    // A control whose name is made from its row number (a partition's or window's row); a
+    // missing one or one of another class raises std::logic_error.
     TEdit* Edyta(const std::string& nazwa) const;
-    TComboBox* Lista(const std::string& nazwa) const;
-    TCheckBox* PoleWyboru(const std::string& nazwa) const;
-    TLabel* Etykieta(const std::string& nazwa) const;
-    TGroupBox* Ramka(const std::string& nazwa) const;
-    TBitBtn* Przycisk(const std::string& nazwa) const;
-    TStringGrid* Siatka(const std::string& nazwa) const;
 
     // Window rows 1 to 32 face S, W, N, E, S-W, N-W, N-E, S-E in turn.
     void UstawOrientacjeOkien();

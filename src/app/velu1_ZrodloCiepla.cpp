@@ -2,6 +2,7 @@
 // presets, the fuel, the district-heating price and the local boiler house's chain of derived
 // fields, and OBLICZ's steps that fill the tab "Obliczenie Q".
 #include "app/velu1.h"
+#include "calc/NazwyOknaGlownego.h"
 
 #include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
@@ -23,33 +24,33 @@ namespace orvik {
 
 namespace {
 
-TRadioGroup* SposobOgrzewaniaOkna(const TForm1& okno) { return Kontrolka<TRadioGroup>(okno, "RadioGroup1"); }
+TRadioGroup* SposobOgrzewaniaOkna(const TForm1& okno) { return Kontrolka<TRadioGroup>(okno, RadioGroup1); }
 
 // District heating at a lumped price: the price is the variable heat charge, every other
 // charge 0.
 void UstawCieplownie(TForm1& okno, int cenaZaGJ)
 {
-    for (std::string_view pole : PolaTaryfyCieplowni) okno.Edyta(std::string(pole))->SetText("");
-    okno.Edyta("Edit96")->SetText("");
+    for (NazwaEdycji pole : PolaTaryfyCieplowni) okno.Edyta(pole)->SetText("");
+    okno.Edyta(Edit96)->SetText("");
     SposobOgrzewaniaOkna(okno)->SetItemIndex(Cieplownia);
     const std::string zmiennaZaCieplo(PolaTaryfyCieplowni[2]);
-    for (std::string_view pole : PolaTaryfyCieplowni)
-        if (pole != zmiennaZaCieplo) okno.Edyta(std::string(pole))->SetText("0");
+    for (NazwaEdycji pole : PolaTaryfyCieplowni)
+        if (pole != zmiennaZaCieplo) okno.Edyta(pole)->SetText("0");
     okno.Edyta(zmiennaZaCieplo)->SetText(IntToStr(cenaZaGJ));
-    okno.Edyta("Edit96")->SetText(FormatFloat("0.00", cenaZaGJ));
+    okno.Edyta(Edit96)->SetText(FormatFloat("0.00", cenaZaGJ));
 }
 
 // A local boiler house at a lumped price: no costs of its own, only the fuel and its units.
 void UstawKotlownie(TForm1& okno, int paliwo)
 {
-    TComboBox* paliwa = okno.Lista("ComboBox4");
+    TComboBox* paliwa = okno.Lista(ComboBox4);
     paliwa->SetItemIndex(-1);
-    for (const char* pole : {"Edit100", "Edit101", "Edit114", "Edit111"}) okno.Edyta(pole)->SetText("");
+    for (NazwaEdycji pole : {Edit100, Edit101, Edit114, Edit111}) okno.Edyta(pole)->SetText("");
     for (const PozycjaKosztuKotlowni& koszt : PozycjeKosztowKotlowni) {
-        okno.Edyta(std::string(koszt.pole))->SetText("0");
-        okno.PoleWyboru(std::string(koszt.zmienna))->SetChecked(false);
+        okno.Edyta(koszt.pole)->SetText("0");
+        okno.PoleWyboru(koszt.zmienna)->SetChecked(false);
     }
-    okno.Edyta("Edit113")->SetText("0");
+    okno.Edyta(Edit113)->SetText("0");
     SposobOgrzewaniaOkna(okno)->SetItemIndex(LokalnaKotlownia);
     paliwa->SetItemIndex(paliwo);
     okno.ComboBox4Change();
@@ -60,27 +61,27 @@ void UstawKotlownie(TForm1& okno, int paliwo)
 void TForm1::PodlaczZrodloCiepla()
 {
     SposobOgrzewaniaOkna(*this)->OnClick = [this] { RadioGroup1Click(); };
-    Lista("ComboBoxProdukcjaCiepla")->OnChange = [this] { ComboBoxProdukcjaCieplaChange(); };
-    Lista("ComboBox4")->OnChange = [this] { ComboBox4Change(); };
+    Lista(ComboBoxProdukcjaCiepla)->OnChange = [this] { ComboBoxProdukcjaCieplaChange(); };
+    Lista(ComboBox4)->OnChange = [this] { ComboBox4Change(); };
 
-    for (std::string_view pole : PolaTaryfyCieplowni) Edyta(std::string(pole))->OnChange = [this] { Edit89Change(); };
-    Edyta("Edit83")->OnChange = [this] { Edit89Change(); };
-    Lista("ComboBox1")->OnChange = [this] { Edit89Change(); };
-    TStringGrid* stacja = Siatka("StringGrid1");
+    for (NazwaEdycji pole : PolaTaryfyCieplowni) Edyta(pole)->OnChange = [this] { Edit89Change(); };
+    Edyta(Edit83)->OnChange = [this] { Edit89Change(); };
+    Lista(ComboBox1)->OnChange = [this] { Edit89Change(); };
+    TStringGrid* stacja = Siatka(StringGrid1);
     stacja->OnExit = [this] { Edit89Change(); };
     stacja->OnSetEditText = [this](int, int, const std::string&) { KomorkaStacjiZmieniona(); };
 
-    for (const char* pole : {"Edit100", "Edit101"}) Edyta(pole)->OnChange = [this] { ObliczZuzycieCiepla(); };
-    for (const char* pole : {"Edit113", "Edit114"}) Edyta(pole)->OnChange = [this] { ObliczCeneCiepla(); };
+    for (NazwaEdycji pole : {Edit100, Edit101}) Edyta(pole)->OnChange = [this] { ObliczZuzycieCiepla(); };
+    for (NazwaEdycji pole : {Edit113, Edit114}) Edyta(pole)->OnChange = [this] { ObliczCeneCiepla(); };
     for (const PozycjaKosztuKotlowni& koszt : PozycjeKosztowKotlowni)
         Edyta(std::string(koszt.pole))->OnChange = [this] { Edit102Change(); };
-    Przycisk("BitBtn19")->OnClick = [this] { ObliczZuzyciePaliwa(); };
+    Przycisk(BitBtn19)->OnClick = [this] { ObliczZuzyciePaliwa(); };
 }
 
 void TForm1::RadioGroup1Click()
 {
-    TGroupBox* cieplownia = Ramka("GroupBoxC");
-    TGroupBox* kotlownia = Ramka("GroupBoxK");
+    TGroupBox* cieplownia = Ramka(GroupBoxC);
+    TGroupBox* kotlownia = Ramka(GroupBoxK);
     const bool zCieplowni = SposobOgrzewaniaOkna(*this)->ItemIndex() == Cieplownia;
     TGroupBox* pokazana = zCieplowni ? cieplownia : kotlownia;
     TGroupBox* ukryta = zCieplowni ? kotlownia : cieplownia;
@@ -90,7 +91,7 @@ void TForm1::RadioGroup1Click()
 
 void TForm1::ComboBoxProdukcjaCieplaChange()
 {
-    const int indeks = Lista("ComboBoxProdukcjaCiepla")->ItemIndex();
+    const int indeks = Lista(ComboBoxProdukcjaCiepla)->ItemIndex();
     // No item at all is treated as a boiler house without a fuel.
     const PozycjaProdukcjiCiepla* pozycja =
         indeks >= 0 && indeks < static_cast<int>(ProdukcjaCiepla.size()) ? &ProdukcjaCiepla[static_cast<std::size_t>(indeks)]
@@ -98,7 +99,7 @@ void TForm1::ComboBoxProdukcjaCieplaChange()
 
     // Only the user's own cost data may be edited; a lumped price fixes them.
     const bool wlasneKoszty = pozycja && !pozycja->ryczaltowa;
-    for (TControl* grupa : std::initializer_list<TControl*>{SposobOgrzewaniaOkna(*this), Ramka("GroupBoxC"), Ramka("GroupBoxK")})
+    for (TControl* grupa : std::initializer_list<TControl*>{SposobOgrzewaniaOkna(*this), Ramka(GroupBoxC), Ramka(GroupBoxK)})
         grupa->SetEnabled(wlasneKoszty);
     if (wlasneKoszty) return;
 
@@ -108,13 +109,13 @@ void TForm1::ComboBoxProdukcjaCieplaChange()
 
 void TForm1::ComboBox4Change()
 {
-    Edyta("Edit101")->SetText("");
-    const Paliwo* paliwo = PaliwoPozycji(Lista("ComboBox4")->ItemIndex());
+    Edyta(Edit101)->SetText("");
+    const Paliwo* paliwo = PaliwoPozycji(Lista(ComboBox4)->ItemIndex());
     if (!paliwo) return;
-    Etykieta("Label161")->SetCaption(std::string(paliwo->jednostkaWartosci));
-    Etykieta("Label163")->SetCaption(std::string(paliwo->jednostkaZuzycia));
-    for (const char* indeksGorny : {"Label160", "Label168"}) Etykieta(indeksGorny)->SetVisible(paliwo->szescienne);
-    Edyta("Edit100")->SetText(std::string(paliwo->wartoscOpalowa));
+    Etykieta(Label161)->SetCaption(std::string(paliwo->jednostkaWartosci));
+    Etykieta(Label163)->SetCaption(std::string(paliwo->jednostkaZuzycia));
+    for (NazwaEtykiety indeksGorny : {Label160, Label168}) Etykieta(indeksGorny)->SetVisible(paliwo->szescienne);
+    Edyta(Edit100)->SetText(std::string(paliwo->wartoscOpalowa));
 }
 
 void TForm1::Edit89Change()
@@ -125,7 +126,7 @@ void TForm1::Edit89Change()
 
 bool TForm1::StacjaKompletna()
 {
-    if (Lista("ComboBox2")->Text().empty()) return false;
+    if (Lista(ComboBox2)->Text().empty()) return false;
     const PolaFormy pola(*this);
     return !PierwszaBlednaKomorkaStacji(KomorkiStacjiOkna(pola));
 }

@@ -2,6 +2,7 @@
 // chosen station's months in StringGrid1, deleting and adding stations, the check of the grid
 // and the degree days the calculations read from it.
 #include "app/KatalogStacji.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "app/PolaFormy.h"
 #include "app/Program.h"
 #include "app/velu1.h"
@@ -26,9 +27,9 @@ KatalogStacji Katalog() { return KatalogStacji(PlikProgramu("Temp.dta")); }
 
 void TForm1::PolaczStacje()
 {
-    Lista("ComboBox2")->OnChange = [this] { ComboBox2Change(); };
-    Przycisk("BitBtn1")->OnClick = [this] { BitBtn1Click(); };
-    Przycisk("BitBtn2")->OnClick = [this] { BitBtn2Click(); };
+    Lista(ComboBox2)->OnChange = [this] { ComboBox2Change(); };
+    Przycisk(BitBtn1)->OnClick = [this] { BitBtn1Click(); };
+    Przycisk(BitBtn2)->OnClick = [this] { BitBtn2Click(); };
 }
 
 std::int32_t TForm1::NumerRekorduStacji(int indeks) const
@@ -40,7 +41,7 @@ void TForm1::WczytajListeStacji()
 {
     // Read first: a file that cannot be read leaves the list as it was.
     const std::vector<PozycjaListyStacji> lista = Katalog().wczytajListe();
-    TStrings& elementy = Lista("ComboBox2")->Items();
+    TStrings& elementy = Lista(ComboBox2)->Items();
     elementy.Clear();
     pozycjeStacji_.clear();
     for (const PozycjaListyStacji& pozycja : lista) {
@@ -52,7 +53,7 @@ void TForm1::WczytajListeStacji()
 void TForm1::PokazStacje(std::int32_t numerRekordu)
 {
     const TStacjaMeteo stacja = Katalog().czytaj(numerRekordu);
-    TStringGrid* siatka = Siatka("StringGrid1");
+    TStringGrid* siatka = Siatka(StringGrid1);
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         siatka->SetCells(m, WierszTemperatur, FormatFloat("0.0", stacja.temperatury[m]));
         siatka->SetCells(m, WierszDni, IntToStr(stacja.dniOgrzewania[m]));
@@ -63,7 +64,7 @@ void TForm1::UsunStacje(std::int32_t numerRekordu)
 {
     Katalog().usun(numerRekordu);
     WczytajListeStacji();
-    TComboBox* lista = Lista("ComboBox2");
+    TComboBox* lista = Lista(ComboBox2);
     // The district-heating price must follow the grid, never stay computed from the deleted station.
     if (lista->Items().Count() == 0) {
         lista->SetText("");
@@ -77,7 +78,7 @@ void TForm1::UsunStacje(std::int32_t numerRekordu)
 
 void TForm1::WyczyscSiatkeStacji()
 {
-    TStringGrid* siatka = Siatka("StringGrid1");
+    TStringGrid* siatka = Siatka(StringGrid1);
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         siatka->SetCells(m, WierszTemperatur, "");
         siatka->SetCells(m, WierszDni, "");
@@ -86,11 +87,11 @@ void TForm1::WyczyscSiatkeStacji()
 
 bool TForm1::SprawdzDaneStacji()
 {
-    if (Lista("ComboBox2")->Text().empty()) {
+    if (Lista(ComboBox2)->Text().empty()) {
         ShowMessage(TematStacji, "Nie podałeś nazwy stacji meteorologicznej!", MsgIcon::Warning);
         return false;
     }
-    TStringGrid* siatka = Siatka("StringGrid1");
+    TStringGrid* siatka = Siatka(StringGrid1);
     auto blad = [siatka](int miesiac, int wiersz, const std::string& komunikat) {
         ShowMessage(" - Błąd", komunikat, MsgIcon::Warning);
         siatka->SetFocus();
@@ -113,7 +114,7 @@ bool TForm1::SprawdzDaneStacji()
 
 void TForm1::ComboBox2Change()
 {
-    const int indeks = Lista("ComboBox2")->ItemIndex();
+    const int indeks = Lista(ComboBox2)->ItemIndex();
     if (indeks < 0) return;
     PokazStacje(NumerRekorduStacji(indeks));
     Edit89Change();
@@ -121,7 +122,7 @@ void TForm1::ComboBox2Change()
 
 void TForm1::BitBtn2Click()
 {
-    const TComboBox* lista = Lista("ComboBox2");
+    const TComboBox* lista = Lista(ComboBox2);
     if (lista->Items().Count() > 0 && lista->ItemIndex() >= 0) {
         if (ShowMessage(" - Usunąć?", "Czy na pewno chcesz usunąć tę pozycję z listy?", MsgIcon::Question,
                         MsgButtons::YesNo) == MsgResult::Yes)
@@ -134,8 +135,8 @@ void TForm1::BitBtn2Click()
 void TForm1::BitBtn1Click()
 {
     if (!SprawdzDaneStacji()) return;
-    TComboBox* lista = Lista("ComboBox2");
-    const TStringGrid* siatka = Siatka("StringGrid1");
+    TComboBox* lista = Lista(ComboBox2);
+    const TStringGrid* siatka = Siatka(StringGrid1);
     TStacjaMeteo stacja;
     stacja.nazwa = TStacjaMeteo::nazwaWRekordzie(lista->Text());
     for (int m = 0; m < LiczbaMiesiecy; ++m) {

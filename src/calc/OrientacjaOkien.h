@@ -9,8 +9,8 @@ namespace orvik {
 
 inline constexpr std::size_t LiczbaWierszyOkien = 32;
 
-// The combo box of window row `wiersz` (0-based): "ComboBox3" for the first row, then
-// "ComboBox5" .. "ComboBox35".
+// The combo box of window row `wiersz` (0-based): ComboBox3 for the first row, then
+// ComboBox5 .. ComboBox35.
 std::string KontrolkaOrientacjiOkna(std::size_t wiersz);
 
 // Seasonal solar radiation of an orientation by its item index. An index outside the eight

@@ -1,4 +1,5 @@
 #include "calc/SprawdzenieE.h"
+#include "calc/NazwyOknaGlownego.h"
 
 #include "platform/base/Numbers.h"
 
@@ -14,21 +15,21 @@ float WyznaczE0(float wspolczynnikKsztaltu)
 
 void SprawdzWymaganiaE(PolaOkna& okno)
 {
-    const float e0 = WyznaczE0(Single(StrToFloat(okno.tekst("Edit110"))));
-    const std::string tekstE = okno.tekst("Edit97");
+    const float e0 = WyznaczE0(Single(StrToFloat(okno.tekst(Edit110))));
+    const std::string tekstE = okno.tekst(Edit97);
     const double e = StrToFloat(tekstE);
     if (e < 0) {
-        okno.ustawTekst("Label76", "");
-        okno.ustawTekst("Label78", "Błąd - ujemna wartość E!");
-        okno.ustawKolorCzcionki("Label78", KolorCzerwony);
+        okno.ustawTekst(Label76, "");
+        okno.ustawTekst(Label78, "Błąd - ujemna wartość E!");
+        okno.ustawKolorCzcionki(Label78, KolorCzerwony);
     } else if (e > e0) {
-        okno.ustawTekst("Label76", tekstE + " >= " + FormatFloat("0.00", e0));
-        okno.ustawTekst("Label78", "Wymagania prawne nie są spełnione!");
-        okno.ustawKolorCzcionki("Label78", KolorCzerwony);
+        okno.ustawTekst(Label76, tekstE + " >= " + FormatFloat("0.00", e0));
+        okno.ustawTekst(Label78, "Wymagania prawne nie są spełnione!");
+        okno.ustawKolorCzcionki(Label78, KolorCzerwony);
     } else {
-        okno.ustawTekst("Label76", tekstE + " <= " + FormatFloat("0.00", e0));
-        okno.ustawTekst("Label78", "Wymagania prawne są spełnione!");
-        okno.ustawKolorCzcionki("Label78", KolorCzarny);
+        okno.ustawTekst(Label76, tekstE + " <= " + FormatFloat("0.00", e0));
+        okno.ustawTekst(Label78, "Wymagania prawne są spełnione!");
+        okno.ustawKolorCzcionki(Label78, KolorCzarny);
     }
 }
 

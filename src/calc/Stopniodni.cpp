@@ -1,4 +1,5 @@
 #include "calc/Stopniodni.h"
+#include "calc/NazwyOknaGlownego.h"
 
 #include "calc/PolaOkna.h"
 
@@ -14,7 +15,7 @@ KomorkiStacji KomorkiStacjiOkna(const PolaOkna& okno)
 {
     KomorkiStacji komorki;
     for (int m = 0; m < 12; ++m)
-        for (int wiersz = 0; wiersz < 2; ++wiersz) komorki[m][wiersz] = okno.komorka("StringGrid1", m, wiersz);
+        for (int wiersz = 0; wiersz < 2; ++wiersz) komorki[m][wiersz] = okno.komorka(StringGrid1, m, wiersz);
     return komorki;
 }
 

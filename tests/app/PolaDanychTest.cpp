@@ -179,7 +179,7 @@ TEST_F(PolaDanychTest, TheTabKeyFollowsTheScreenOrder)
         EXPECT_EQ(NastepnyTab(okno.Edyta("Edit" + std::to_string(i))->Widget()),
                   okno.Edyta("Edit" + std::to_string(i + 1))->Widget()) << i;
     }
-    QWidget* poProdukcji = NastepnyTab(okno.Lista("ComboBoxProdukcjaCiepla")->Widget());
+    QWidget* poProdukcji = NastepnyTab(okno.Lista(ComboBoxProdukcjaCiepla)->Widget());
     ASSERT_NE(poProdukcji, nullptr);
     EXPECT_TRUE(Kontrolka<TRadioGroup>(okno, "RadioGroup1")->Widget()->isAncestorOf(poProdukcji));
 }
@@ -207,26 +207,26 @@ TEST_F(PolaDanychTest, EveryCataloguedFieldIsInItsGroupWithItsCaptionAndDefault)
 TEST_F(PolaDanychTest, ListsChecksAndGroupsStartAsANewProject)
 {
     TForm1& okno = UtworzOknoGlowne();
-    EXPECT_EQ(okno.Lista("ComboBoxProdukcjaCiepla")->Style(), csDropDownList);
-    ASSERT_EQ(okno.Lista("ComboBoxProdukcjaCiepla")->Items().Count(), 9);
-    EXPECT_EQ(okno.Lista("ComboBoxProdukcjaCiepla")->ItemIndex(), 8);
-    EXPECT_EQ(okno.Lista("ComboBoxProdukcjaCiepla")->Text(), "koszt obliczeniowy");
-    EXPECT_EQ(okno.Lista("ComboBoxProdukcjaCiepla")->Items()[1], ProdukcjaCiepla[1].tekst);
+    EXPECT_EQ(okno.Lista(ComboBoxProdukcjaCiepla)->Style(), csDropDownList);
+    ASSERT_EQ(okno.Lista(ComboBoxProdukcjaCiepla)->Items().Count(), 9);
+    EXPECT_EQ(okno.Lista(ComboBoxProdukcjaCiepla)->ItemIndex(), 8);
+    EXPECT_EQ(okno.Lista(ComboBoxProdukcjaCiepla)->Text(), "koszt obliczeniowy");
+    EXPECT_EQ(okno.Lista(ComboBoxProdukcjaCiepla)->Items()[1], ProdukcjaCiepla[1].tekst);
 
     const std::vector<std::string> paliwa = {"gaz",  "gaz płynny", "olej opałowy", "węgiel kamienny",
                                              "koks", "biomasa",    "energia elektryczna"};
-    TComboBox* paliwo = okno.Lista("ComboBox4");
+    TComboBox* paliwo = okno.Lista(ComboBox4);
     EXPECT_EQ(paliwo->Style(), csDropDown);
     EXPECT_EQ(paliwo->ItemIndex(), -1);
     ASSERT_EQ(paliwo->Items().Count(), 7);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(paliwo->Items()[i], paliwa[static_cast<std::size_t>(i)]);
 
-    TComboBox* tz = okno.Lista("ComboBox1");
+    TComboBox* tz = okno.Lista(ComboBox1);
     ASSERT_EQ(tz->Items().Count(), 5);
     EXPECT_EQ(tz->Items()[0], "-16");
     EXPECT_EQ(tz->Items()[4], "-24");
-    EXPECT_EQ(okno.Lista("ComboBox2")->Style(), csDropDown);
-    EXPECT_TRUE(okno.Lista("ComboBox2")->Sorted());
+    EXPECT_EQ(okno.Lista(ComboBox2)->Style(), csDropDown);
+    EXPECT_TRUE(okno.Lista(ComboBox2)->Sorted());
 
     auto* ogrzewanie = dynamic_cast<TRadioGroup*>(okno.FindComponent("RadioGroup1"));
     ASSERT_NE(ogrzewanie, nullptr);
@@ -237,12 +237,12 @@ TEST_F(PolaDanychTest, ListsChecksAndGroupsStartAsANewProject)
     EXPECT_EQ(ogrzewanie->Items()[1], "lokalna kotłownia");
 
     for (int i = 1; i <= 7; ++i) {
-        TCheckBox* zmienna = okno.PoleWyboru("CheckBox" + std::to_string(i));
+        TCheckBox* zmienna = Kontrolka<TCheckBox>(okno, "CheckBox" + std::to_string(i));
         EXPECT_EQ(zmienna->Caption(), "zmienna");
         EXPECT_FALSE(zmienna->Checked());
     }
 
-    TStringGrid* stacja = okno.Siatka("StringGrid1");
+    TStringGrid* stacja = okno.Siatka(StringGrid1);
     EXPECT_EQ(stacja->ColCount(), 12);
     EXPECT_EQ(stacja->RowCount(), 2);
     EXPECT_EQ(stacja->FixedCols(), 0);
@@ -251,16 +251,16 @@ TEST_F(PolaDanychTest, ListsChecksAndGroupsStartAsANewProject)
     for (int c = 0; c < 12; ++c) EXPECT_EQ(stacja->Cells(c, 0) + stacja->Cells(c, 1), "");
 
     // District heating and the simplified method.
-    EXPECT_TRUE(okno.Ramka("GroupBoxC")->Visible());
-    EXPECT_FALSE(okno.Ramka("GroupBoxK")->Visible());
-    EXPECT_TRUE(okno.Ramka("GroupBox7")->Visible());
-    EXPECT_FALSE(okno.Ramka("GroupBox83")->Visible());
-    EXPECT_FALSE(okno.Ramka("GroupBox84")->Visible());
+    EXPECT_TRUE(okno.Ramka(GroupBoxC)->Visible());
+    EXPECT_FALSE(okno.Ramka(GroupBoxK)->Visible());
+    EXPECT_TRUE(okno.Ramka(GroupBox7)->Visible());
+    EXPECT_FALSE(okno.Ramka(GroupBox83)->Visible());
+    EXPECT_FALSE(okno.Ramka(GroupBox84)->Visible());
     for (const char* nazwa : {"GroupBox3", "GroupBox36", "GroupBox37", "GroupBox85", "GroupBox86", "GroupBox87"})
-        EXPECT_TRUE(okno.Ramka(nazwa)->Visible()) << nazwa;
+        EXPECT_TRUE(Kontrolka<TGroupBox>(okno, nazwa)->Visible()) << nazwa;
 
-    EXPECT_EQ(dynamic_cast<TMaskEdit*>(okno.Edyta("MaskEdit1"))->EditMask(), "!99/99/00;1;_");
-    EXPECT_EQ(okno.Edyta("Edit107")->MaxLength(), 3);
+    EXPECT_EQ(dynamic_cast<TMaskEdit*>(okno.Edyta(MaskEdit1))->EditMask(), "!99/99/00;1;_");
+    EXPECT_EQ(okno.Edyta(Edit107)->MaxLength(), 3);
 }
 
 TEST_F(PolaDanychTest, WindowRowsFaceTheEightOrientationsInTurn)
@@ -270,17 +270,17 @@ TEST_F(PolaDanychTest, WindowRowsFaceTheEightOrientationsInTurn)
     const std::string kontrolki[] = {"ComboBox3", "ComboBox5", "ComboBox12", "ComboBox35"};
     const int wiersze[] = {1, 2, 9, 32};
     for (int i = 0; i < 4; ++i) {
-        TComboBox* orientacja = okno.Lista(kontrolki[i]);
+        TComboBox* orientacja = Kontrolka<TComboBox>(okno, kontrolki[i]);
         EXPECT_EQ(orientacja->Style(), csDropDownList);
         ASSERT_EQ(orientacja->Items().Count(), 8);
         for (int j = 0; j < 8; ++j) EXPECT_EQ(orientacja->Items()[j], orientacje[static_cast<std::size_t>(j)]);
         EXPECT_EQ(orientacja->ItemIndex(), (wiersze[i] - 1) % 8) << kontrolki[i];
     }
-    okno.Lista("ComboBox12")->SetItemIndex(-1);
-    okno.Lista("ComboBox35")->SetItemIndex(0);
+    okno.Lista(ComboBox12)->SetItemIndex(-1);
+    okno.Lista(ComboBox35)->SetItemIndex(0);
     okno.UstawOrientacjeOkien();
-    EXPECT_EQ(okno.Lista("ComboBox12")->Text(), "S");
-    EXPECT_EQ(okno.Lista("ComboBox35")->Text(), "S-E");
+    EXPECT_EQ(okno.Lista(ComboBox12)->Text(), "S");
+    EXPECT_EQ(okno.Lista(ComboBox35)->Text(), "S-E");
 }
 
 TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
@@ -299,16 +299,16 @@ TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
         EXPECT_TRUE(okno.Edyta(nazwa)->ReadOnly()) << nazwa;
         EXPECT_FALSE(okno.Edyta(nazwa)->Enabled()) << nazwa;
     }
-    EXPECT_TRUE(okno.Edyta("Edit113")->Enabled());
-    EXPECT_EQ(okno.Edyta("Edit101")->Hint(), "jeśli nie znasz zużycia paliwa, to zostaw to pole puste");
-    EXPECT_EQ(okno.Edyta("Edit91")->Hint(), "Jeśli inwestor jest płatnikiem VAT, to podaj kwotę NETTO");
+    EXPECT_TRUE(okno.Edyta(Edit113)->Enabled());
+    EXPECT_EQ(okno.Edyta(Edit101)->Hint(), "jeśli nie znasz zużycia paliwa, to zostaw to pole puste");
+    EXPECT_EQ(okno.Edyta(Edit91)->Hint(), "Jeśli inwestor jest płatnikiem VAT, to podaj kwotę NETTO");
 
     const std::pair<const char*, const char*> przyciski[] = {
         {"BitBtn27", "Oblicz F"}, {"BitBtn29", "Oszacuj F"}, {"BitBtn18", "Oblicz V"},
         {"BitBtn19", "Oblicz zużycie paliwa"}, {"BitBtn1", "Dodaj Stację"},
     };
-    for (const auto& [nazwa, podpis] : przyciski) EXPECT_EQ(okno.Przycisk(nazwa)->Caption(), podpis);
-    EXPECT_FALSE(okno.Przycisk("BitBtn18")->OnClick);
+    for (const auto& [nazwa, podpis] : przyciski) EXPECT_EQ(Kontrolka<TBitBtn>(okno, nazwa)->Caption(), podpis);
+    EXPECT_FALSE(okno.Przycisk(BitBtn18)->OnClick);
 
     // Each "Oblicz U" button stands in the row of the U field it serves, with its "U śr." button.
     struct Wiersz {
@@ -323,8 +323,8 @@ TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
         {16, 70, 48},  {25, 159, 49}, {26, 161, 50}, {17, 72, 51},
     };
     for (const Wiersz& w : wiersze) {
-        TBitBtn* obliczU = okno.Przycisk("BitBtn" + std::to_string(w.obliczU));
-        TBitBtn* srednieU = okno.Przycisk("BitBtn" + std::to_string(w.srednieU));
+        TBitBtn* obliczU = Kontrolka<TBitBtn>(okno, "BitBtn" + std::to_string(w.obliczU));
+        TBitBtn* srednieU = Kontrolka<TBitBtn>(okno, "BitBtn" + std::to_string(w.srednieU));
         EXPECT_EQ(obliczU->Caption(), "Oblicz U");
         EXPECT_EQ(srednieU->Caption(), "U śr.");
         EXPECT_EQ(obliczU->Parent(), okno.Edyta(Edit(w.u))->Parent()) << w.obliczU;
@@ -351,8 +351,8 @@ TEST_F(PolaDanychTest, ReferencePanelsWaitHiddenBesideTheirFields)
     auto* panel28 = dynamic_cast<TPanel*>(okno.FindComponent("Panel28"));
     EXPECT_TRUE(ZawieraEtykiete(panel28, "U dla okna"));
     EXPECT_TRUE(ZawieraEtykiete(panel28, "okna w standardzie pasywnym"));
-    EXPECT_EQ(okno.Przycisk("BitBtn28")->Caption(), "Więcej informacji na stronie internetowej");
-    EXPECT_FALSE(okno.Przycisk("BitBtn28")->Visible());
+    EXPECT_EQ(okno.Przycisk(BitBtn28)->Caption(), "Więcej informacji na stronie internetowej");
+    EXPECT_FALSE(okno.Przycisk(BitBtn28)->Visible());
     EXPECT_TRUE(ZawieraEtykiete(dynamic_cast<TPanel*>(okno.FindComponent("Panel208")), "Kotłownie i węzły cieplne"));
 }
 
@@ -399,9 +399,9 @@ TEST_F(PolaDanychTest, NoInputCoversAnotherOrLeavesItsGroup)
 TEST_F(PolaDanychTest, HiddenGroupsLeaveNoGap)
 {
     TForm1& okno = UtworzOknoGlowne();
-    TGroupBox* wspolczynniki = okno.Ramka("GroupBox83");
-    TGroupBox* wymiana = okno.Ramka("GroupBox36");
-    TGroupBox* wentylacja = okno.Ramka("GroupBox37");
+    TGroupBox* wspolczynniki = okno.Ramka(GroupBox83);
+    TGroupBox* wymiana = okno.Ramka(GroupBox36);
+    TGroupBox* wentylacja = okno.Ramka(GroupBox37);
     EXPECT_EQ(wymiana->Top(), wentylacja->Top() + wentylacja->Height() + 4);
     wspolczynniki->SetVisible(true);
     EXPECT_EQ(wspolczynniki->Top(), wentylacja->Top() + wentylacja->Height() + 4);
@@ -410,10 +410,10 @@ TEST_F(PolaDanychTest, HiddenGroupsLeaveNoGap)
     EXPECT_EQ(wymiana->Top(), wentylacja->Top() + wentylacja->Height() + 4);
 
     // The two cost groups take the same place in turn.
-    const int cieplownia = okno.Ramka("GroupBoxC")->Top();
-    okno.Ramka("GroupBoxK")->SetVisible(true);
-    okno.Ramka("GroupBoxC")->SetVisible(false);
-    EXPECT_EQ(okno.Ramka("GroupBoxK")->Top(), cieplownia);
+    const int cieplownia = okno.Ramka(GroupBoxC)->Top();
+    okno.Ramka(GroupBoxK)->SetVisible(true);
+    okno.Ramka(GroupBoxC)->SetVisible(false);
+    EXPECT_EQ(okno.Ramka(GroupBoxK)->Top(), cieplownia);
 }
 
 } // namespace

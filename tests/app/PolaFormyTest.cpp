@@ -18,9 +18,9 @@ TEST_F(PolaFormyTest, ReadsEveryKindOfField)
 {
     TForm1& okno = UtworzOknoGlowne();
     PolaFormy pola(okno);
-    okno.Lista("ComboBox1")->SetItemIndex(2);
-    okno.Etykieta("Label161")->SetCaption("GJ/t");
-    okno.Siatka("StringGrid1")->SetCells(11, 1, "31");
+    okno.Lista(ComboBox1)->SetItemIndex(2);
+    okno.Etykieta(Label161)->SetCaption("GJ/t");
+    okno.Siatka(StringGrid1)->SetCells(11, 1, "31");
 
     EXPECT_EQ(pola.tekst("Edit83"), "20");
     EXPECT_EQ(pola.tekst("MaskEdit1"), "  .  .  ");
@@ -43,20 +43,20 @@ TEST_F(PolaFormyTest, WritesGoThroughTheControls)
     TForm1& okno = UtworzOknoGlowne();
     PolaFormy pola(okno);
     int zmiany = 0;
-    okno.Edyta("Edit113")->OnChange = [&] { ++zmiany; };
+    okno.Edyta(Edit113)->OnChange = [&] { ++zmiany; };
     pola.ustawTekst("Edit113", "1500,00");
     pola.ustawTekst("Edit113", "1500,00");
-    EXPECT_EQ(okno.Edyta("Edit113")->Text(), "1500,00");
+    EXPECT_EQ(okno.Edyta(Edit113)->Text(), "1500,00");
     EXPECT_EQ(zmiany, 1);
 
     pola.ustawTekst("ComboBox2", "Kraków");
-    EXPECT_EQ(okno.Lista("ComboBox2")->Text(), "Kraków");
+    EXPECT_EQ(okno.Lista(ComboBox2)->Text(), "Kraków");
     pola.ustawTekst("Label163", "kWh");
-    EXPECT_EQ(okno.Etykieta("Label163")->Caption(), "kWh");
+    EXPECT_EQ(okno.Etykieta(Label163)->Caption(), "kWh");
     pola.ustawKomorke("StringGrid1", 3, 0, "-1,5");
-    EXPECT_EQ(okno.Siatka("StringGrid1")->Cells(3, 0), "-1,5");
+    EXPECT_EQ(okno.Siatka(StringGrid1)->Cells(3, 0), "-1,5");
     pola.ustawKolorCzcionki("Edit111", KolorCzerwony);
-    EXPECT_EQ(okno.Edyta("Edit111")->Font().Color(), clRed);
+    EXPECT_EQ(okno.Edyta(Edit111)->Font().Color(), clRed);
 }
 
 TEST_F(PolaFormyTest, AMissingNameOrAnotherKindIsAFaultOfTheCode)
@@ -68,7 +68,7 @@ TEST_F(PolaFormyTest, AMissingNameOrAnotherKindIsAFaultOfTheCode)
     EXPECT_THROW(pola.indeks("Edit17"), std::logic_error);
     EXPECT_THROW(pola.zaznaczony("ComboBox4"), std::logic_error);
     EXPECT_THROW(pola.komorka("Edit17", 0, 0), std::logic_error);
-    EXPECT_THROW(okno.Edyta("ComboBox1"), std::logic_error);
+    EXPECT_THROW(okno.Edyta(ComboBox1), std::logic_error);
 }
 
 // The calculations' own code on the real window: the boiler-house cost sum and the station grid.
@@ -76,14 +76,14 @@ TEST_F(PolaFormyTest, CalculationsRunOnTheMainWindow)
 {
     TForm1& okno = UtworzOknoGlowne();
     PolaFormy pola(okno);
-    okno.Edyta("Edit102")->SetText("1000");
-    okno.Edyta("Edit105")->SetText("500");
+    okno.Edyta(Edit102)->SetText("1000");
+    okno.Edyta(Edit105)->SetText("500");
     SumujKosztyKotlowni(pola);
-    EXPECT_EQ(okno.Edyta("Edit113")->Text(), "1500,00");
+    EXPECT_EQ(okno.Edyta(Edit113)->Text(), "1500,00");
 
     for (int m = 0; m < 12; ++m) {
-        okno.Siatka("StringGrid1")->SetCells(m, 0, std::to_string(m));
-        okno.Siatka("StringGrid1")->SetCells(m, 1, "30");
+        okno.Siatka(StringGrid1)->SetCells(m, 0, std::to_string(m));
+        okno.Siatka(StringGrid1)->SetCells(m, 1, "30");
     }
     const KomorkiStacji komorki = KomorkiStacjiOkna(pola);
     EXPECT_EQ(komorki[7][0], "7");

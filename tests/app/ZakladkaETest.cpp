@@ -95,7 +95,7 @@ TEST_F(ZakladkaETest, EveryResultFieldStandsInItsGroupBetweenCaptionAndUnitEmpty
 TEST_F(ZakladkaETest, TransmissionGridHasOneRowPerPartitionKindWithItsCaption)
 {
     TForm1& okno = UtworzOknoGlowne();
-    TStringGrid* sg2 = okno.Siatka("SG2");
+    TStringGrid* sg2 = okno.Siatka(SG2);
     EXPECT_EQ(Grupa(sg2), Bilans);
     ASSERT_EQ(sg2->ColCount(), 1);
     ASSERT_EQ(sg2->RowCount(), 9);
@@ -136,7 +136,7 @@ TEST_F(ZakladkaETest, TabStartsHiddenWithGeometryFirstAndTheVerdictAwaitingACalc
     auto* przewijanie = dynamic_cast<TScrollBox*>(okno.FindComponent("ScrollBox3"));
     ASSERT_NE(przewijanie, nullptr);
     EXPECT_EQ(przewijanie->Parent(), okno.TabSheet2);
-    TGroupBox* geometria = okno.Ramka("GroupBox8");
+    TGroupBox* geometria = okno.Ramka(GroupBox8);
     EXPECT_EQ(geometria->Caption(), Geometria);
     EXPECT_EQ(geometria->Parent(), przewijanie);
     // GroupBox8 heads the tab; the others follow below it without overlapping.
@@ -147,16 +147,16 @@ TEST_F(ZakladkaETest, TabStartsHiddenWithGeometryFirstAndTheVerdictAwaitingACalc
         if (g == geometria) continue;
         EXPECT_GE(g->Top(), geometria->Top() + geometria->Height()) << g->Name();
     }
-    const TControl* sprawdzenie = okno.Etykieta("Label78")->Parent();
-    EXPECT_GE(sprawdzenie->Top(), okno.Edyta("Edit97")->Parent()->Top() + okno.Edyta("Edit97")->Parent()->Height());
+    const TControl* sprawdzenie = okno.Etykieta(Label78)->Parent();
+    EXPECT_GE(sprawdzenie->Top(), okno.Edyta(Edit97)->Parent()->Top() + okno.Edyta(Edit97)->Parent()->Height());
 
-    TLabel* porownanie = okno.Etykieta("Label76");
-    TLabel* werdykt = okno.Etykieta("Label78");
+    TLabel* porownanie = okno.Etykieta(Label76);
+    TLabel* werdykt = okno.Etykieta(Label78);
     EXPECT_EQ(porownanie->Caption(), "=");
     EXPECT_EQ(werdykt->Caption(), "spełnienie warunku");
     EXPECT_EQ(Grupa(porownanie), "Sprawdzenie wymagań");
     EXPECT_EQ(Grupa(werdykt), "Sprawdzenie wymagań");
-    EXPECT_TRUE(ZawieraEtykiete(okno.Edyta("Edit84")->Parent(), "Straty ciepła przez przenikanie w sezonie grzewczym, Qt"));
+    EXPECT_TRUE(ZawieraEtykiete(okno.Edyta(Edit84)->Parent(), "Straty ciepła przez przenikanie w sezonie grzewczym, Qt"));
 }
 
 // Every control of the tab lies inside its group and clear of the others, captions included, so
@@ -208,15 +208,15 @@ protected:
     // te 0 °C, 190 heating days in all, so Sd = 190 · (20 − 0) = 3800.
     static void WpiszBudynek(TForm1& okno, const std::string& kubatura)
     {
-        okno.Edyta("Edit16")->UserType(kubatura);
-        okno.Edyta("Edit17")->UserType("100");
-        okno.Edyta("Edit18")->UserType("0,3");
+        okno.Edyta(Edit16)->UserType(kubatura);
+        okno.Edyta(Edit17)->UserType("100");
+        okno.Edyta(Edit18)->UserType("0,3");
         // The walls' total is the running total's to write as the area is typed.
-        okno.Edyta("Edit33")->SetText("100");
-        okno.Edyta("Edit87")->UserType("0");
+        okno.Edyta(Edit33)->SetText("100");
+        okno.Edyta(Edit87)->UserType("0");
         const char* dni[] = {"31", "28", "31", "30", "0", "0", "0", "0", "0", "10", "30", "30"};
         // As choosing a station from the catalogue writes its grid.
-        TStringGrid* stacja = okno.Siatka("StringGrid1");
+        TStringGrid* stacja = okno.Siatka(StringGrid1);
         for (int m = 0; m < 12; ++m) {
             stacja->SetCells(m, 0, "0");
             stacja->SetCells(m, 1, dni[m]);
@@ -261,19 +261,19 @@ TEST_F(ObliczETest, SmallBuildingTypedIntoTheWindowGivesItsFiguresAndVerdict)
         okno.ZbierzDaneObliczen();
         okno.ObliczE();
 
-        EXPECT_EQ(okno.Edyta("Edit108")->Text(), p.kubatura);
-        EXPECT_EQ(okno.Edyta("Edit109")->Text(), "100");
-        EXPECT_EQ(okno.Edyta("Edit110")->Text(), p.av);
-        EXPECT_EQ(okno.Siatka("SG2")->Cells(0, 0), p.qt);
-        for (int r = 1; r < 9; ++r) EXPECT_EQ(okno.Siatka("SG2")->Cells(0, r), "0,0") << r;
-        EXPECT_EQ(okno.Edyta("Edit84")->Text(), p.qt);
+        EXPECT_EQ(okno.Edyta(Edit108)->Text(), p.kubatura);
+        EXPECT_EQ(okno.Edyta(Edit109)->Text(), "100");
+        EXPECT_EQ(okno.Edyta(Edit110)->Text(), p.av);
+        EXPECT_EQ(okno.Siatka(SG2)->Cells(0, 0), p.qt);
+        for (int r = 1; r < 9; ++r) EXPECT_EQ(okno.Siatka(SG2)->Cells(0, r), "0,0") << r;
+        EXPECT_EQ(okno.Edyta(Edit84)->Text(), p.qt);
         for (const char* zero : {"Edit88", "Edit95", "Edit98", "Edit115"}) EXPECT_EQ(okno.Edyta(zero)->Text(), "0,0") << zero;
-        EXPECT_EQ(okno.Edyta("Edit94")->Text(), p.qt);
-        EXPECT_EQ(okno.Edyta("Edit116")->Text(), p.qt);
-        EXPECT_EQ(okno.Edyta("Edit97")->Text(), p.e);
-        EXPECT_EQ(okno.Etykieta("Label76")->Caption(), p.porownanie);
-        EXPECT_EQ(okno.Etykieta("Label78")->Caption(), p.werdykt);
-        EXPECT_EQ(okno.Etykieta("Label78")->Font().Color(), p.kolor);
+        EXPECT_EQ(okno.Edyta(Edit94)->Text(), p.qt);
+        EXPECT_EQ(okno.Edyta(Edit116)->Text(), p.qt);
+        EXPECT_EQ(okno.Edyta(Edit97)->Text(), p.e);
+        EXPECT_EQ(okno.Etykieta(Label76)->Caption(), p.porownanie);
+        EXPECT_EQ(okno.Etykieta(Label78)->Caption(), p.werdykt);
+        EXPECT_EQ(okno.Etykieta(Label78)->Font().Color(), p.kolor);
     }
 }
 
