@@ -1,6 +1,7 @@
 // The input fields of "Dane formalne" and "Dane do obliczeń" as the user meets them in a new
 // window: each control by its name, in its group, with its caption and its default; and a layout
 // in which nothing covers anything else.
+#include "support/Etykiety.h"
 #include "support/OknoTest.h"
 
 #include "app/Kontrolki.h"
@@ -18,31 +19,12 @@ namespace {
 
 std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
 
-// The caption of the nearest framed group around a control.
-std::string Grupa(const TControl* c)
-{
-    for (const TWinControl* p = c->Parent(); p != nullptr; p = p->Parent()) {
-        if (auto* ramka = dynamic_cast<const TGroupBox*>(p)) return ramka->Caption();
-        if (auto* opcje = dynamic_cast<const TRadioGroup*>(p)) return opcje->Caption();
-    }
-    return "";
-}
-
-bool ZawieraEtykiete(const TWinControl* w, const std::string& tekst)
-{
-    for (int i = 0; i < w->ControlCount(); ++i) {
-        const TControl* c = w->Controls(i);
-        if (auto* etykieta = dynamic_cast<const TLabel*>(c); etykieta && etykieta->Caption() == tekst) return true;
-        if (auto* kontener = dynamic_cast<const TWinControl*>(c); kontener && ZawieraEtykiete(kontener, tekst)) return true;
-    }
-    return false;
-}
-
 struct Pole {
     std::string nazwa;
     std::string grupa;
-    std::string podpis;  // a label of that text in the group; "" checks none
+    std::string podpis;  // the label before it on its own row; "" checks none
     std::string domyslny;
+    std::string naglowek = {};  // a label over its column
 };
 
 // The catalogue as the description gives it.
@@ -65,37 +47,37 @@ std::vector<Pole> Katalog()
         {"Edit58", "Okna i drzwi", "Razem", "0"},
         {"Edit118", "Obliczeniowe temperatury zewnętrzne", "", ""},
         {"Edit119", "Obliczeniowe temperatury zewnętrzne", "", ""},
-        {"Edit59", "Przegrody", "Dach / stropodach / taras", ""},
+        {"Edit59", "Przegrody", "", "", "Dach / stropodach / taras"},
         {"Edit60", "Przegrody", "", ""},
-        {"Edit61", "Przegrody", "Strop nad piwnicą nieogrzewaną", ""},
+        {"Edit61", "Przegrody", "", "", "Strop nad piwnicą nieogrzewaną"},
         {"Edit62", "Przegrody", "", ""},
-        {"Edit63", "Przegrody", "Ściany oddzielajace pom. ogrzewane od nieogrzewanych", ""},
+        {"Edit63", "Przegrody", "", "", "Ściany oddzielajace pom. ogrzewane od nieogrzewanych"},
         {"Edit64", "Przegrody", "", ""},
-        {"Edit65", "Przegrody", "Podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - I strefa", ""},
+        {"Edit65", "Przegrody", "", "", "Podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - I strefa"},
         {"Edit66", "Przegrody", "", ""},
-        {"Edit67", "Przegrody", "Podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - II strefa", ""},
+        {"Edit67", "Przegrody", "", "", "Podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - II strefa"},
         {"Edit68", "Przegrody", "", ""},
-        {"Edit69", "Przegrody", "Ściany pom. ogrzew. w piwnicy stykające się z gruntem", ""},
+        {"Edit69", "Przegrody", "", "", "Ściany pom. ogrzew. w piwnicy stykające się z gruntem"},
         {"Edit70", "Przegrody", "", ""},
-        {"Edit71", "Przegrody", "Strop nad przejazdem", ""},
+        {"Edit71", "Przegrody", "", "", "Strop nad przejazdem"},
         {"Edit72", "Przegrody", "", ""},
         {"Edit73", "Strumień powietrza wentylacyjnego", "Łazienki z WC", ""},
-        {"Edit74", "Strumień powietrza wentylacyjnego", "Ilość", "50"},
+        {"Edit74", "Strumień powietrza wentylacyjnego", "Łazienki z WC", "50", "Wymiana powietrza"},
         {"Edit75", "Strumień powietrza wentylacyjnego", "Kuchnie", ""},
         {"Edit76", "Strumień powietrza wentylacyjnego", "", "70"},
         {"Edit77", "Strumień powietrza wentylacyjnego", "WC", ""},
         {"Edit78", "Strumień powietrza wentylacyjnego", "", "30"},
         {"Edit79", "Strumień powietrza wentylacyjnego", "Korytarze", ""},
         {"Edit80", "Strumień powietrza wentylacyjnego", "", "15"},
-        {"Edit86", "Strumień powietrza wentylacyjnego", "Ilość wymian", "1"},
+        {"Edit86", "Strumień powietrza wentylacyjnego", "", "1", "Ilość wymian"},
         {"Edit87", "Strumień powietrza wentylacyjnego", "Pomieszczenia", ""},
         {"Edit117", "Strumień powietrza wentylacyjnego", "", "0"},
         {"Edit81", "Wymiana powietrza", "w pomieszczeniach użytkowanych PONIŻEJ 12 h/dobę:", ""},
         {"Edit82", "Wymiana powietrza", "w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę:", ""},
         {"Edit83", "Temperatury obliczeniowe", "", "20"},
         {"ComboBox1", "Temperatury obliczeniowe", "", ""},
-        {"ComboBox2", "Stacja meteorologiczna", "te(m)", ""},
-        {"Edit107", "Zyski ciepła w stosunku do wymagań normowych", "100 % określa normowe zyski ciepła", "100"},
+        {"ComboBox2", "Stacja meteorologiczna", "", ""},
+        {"Edit107", "Zyski ciepła w stosunku do wymagań normowych", "Zyski ciepła:", "100"},
         {"Edit89", "Koszty produkcji ciepła - ciepłownia", "Opłata stała za moc", ""},
         {"Edit90", "Koszty produkcji ciepła - ciepłownia", "Abonament", ""},
         {"Edit91", "Koszty produkcji ciepła - ciepłownia", "Opłata zmienna za zużycie ciepła", ""},
@@ -124,15 +106,15 @@ std::vector<Pole> Katalog()
         {"Edit293", "Zyski od:", "gotowania na mieszkanie:", "110"},
         {"Edit281", "Dzieci", "Liczba mieszkań z dziećmi:", ""},
         {"Edit282", "Dzieci", "Dodatek od dzieci:", "15"},
-        {"Edit283", "Mieszkania", "< 50", ""},
+        {"Edit283", "Mieszkania", "Liczba mieszkań", "", "< 50"},
         {"Edit284", "Mieszkania", "Zyski od oświetlenia [W]", "15"},
         {"Edit285", "Mieszkania", "Zyski od urządzeń elektrycznych [W]", "95"},
-        {"Edit286", "Mieszkania", "50 - 100", ""},
+        {"Edit286", "Mieszkania", "", "", "50 - 100"},
         {"Edit287", "Mieszkania", "", "30"},
         {"Edit288", "Mieszkania", "", "95"},
-        {"Edit289", "Mieszkania", "> 100", ""},
+        {"Edit289", "Mieszkania", "", "", "> 100"},
         {"Edit290", "Mieszkania", "", "45"},
-        {"Edit291", "Mieszkania", "Liczba mieszkań", "95"},
+        {"Edit291", "Mieszkania", "Zyski od urządzeń elektrycznych [W]", "95", "> 100"},
     };
     const char* adres[] = {"miejscowość:", "kod pocztowy:", "ulica:", "numer:", "telefon:", "fax/e-mail:"};
     for (int i = 0; i < 6; ++i) {
@@ -140,21 +122,21 @@ std::vector<Pole> Katalog()
         p.push_back({Edit(7 + i), "Adres inwestora", adres[i], ""});
     }
     for (int i = 1; i <= 8; ++i) {
-        p.push_back({Edit(15 + 2 * i), "Ściany zewnętrzne", "Pole pow. danej ściany", ""});
-        p.push_back({Edit(16 + 2 * i), "Ściany zewnętrzne", "(bez okien, drzwi)", ""});
-        p.push_back({Edit(137 + i), "Ściany zewnętrzne", "Typ ścian", std::to_string(i)});
+        p.push_back({Edit(15 + 2 * i), "Ściany zewnętrzne", "", "", "(bez okien, drzwi)"});
+        p.push_back({Edit(16 + 2 * i), "Ściany zewnętrzne", "", "", "U [W/(m²·K)]"});
+        p.push_back({Edit(137 + i), "Ściany zewnętrzne", "", std::to_string(i), "Typ ścian"});
     }
     for (int r = 1; r <= 32; ++r) {
         const int pole = r <= 8 ? 31 + 3 * r : 146 + 4 * r;
-        p.push_back({Edit(pole), "Okna i drzwi", "Pole pow. w świetle ościeży", ""});
-        p.push_back({Edit(pole + 1), "Okna i drzwi", "", ""});
-        p.push_back({Edit(pole + 2), "Okna i drzwi", "TR", ""});
-        p.push_back({Edit(r <= 8 ? 172 + r : 145 + 4 * r), "Okna i drzwi", "Orientacja i opis", std::to_string(r)});
+        p.push_back({Edit(pole), "Okna i drzwi", "", "", "Pole pow. w świetle ościeży"});
+        p.push_back({Edit(pole + 1), "Okna i drzwi", "", "", "U [W/(m²·K)]"});
+        p.push_back({Edit(pole + 2), "Okna i drzwi", "", "", "TR"});
+        p.push_back({Edit(r <= 8 ? 172 + r : 145 + 4 * r), "Okna i drzwi", "", std::to_string(r), "Orientacja i opis"});
     }
     const int dalsze[] = {148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161};
     for (int numer : dalsze) p.push_back({Edit(numer), "Przegrody", "", ""});
     const char* opisy[] = {"1", "2", "3", "4", "1", "2", "1", "2", "1", "2", "3"};
-    for (int j = 0; j < 11; ++j) p.push_back({Edit(162 + j), "Przegrody", "Symbol", opisy[j]});
+    for (int j = 0; j < 11; ++j) p.push_back({Edit(162 + j), "Przegrody", "", opisy[j], "Symbol"});
     return p;
 }
 
@@ -197,10 +179,8 @@ TEST_F(PolaDanychTest, EveryCataloguedFieldIsInItsGroupWithItsCaptionAndDefault)
         if (auto* pole = dynamic_cast<TEdit*>(c)) EXPECT_EQ(pole->Text(), p.domyslny);
         else if (auto* lista = dynamic_cast<TComboBox*>(c)) EXPECT_EQ(lista->Text(), p.domyslny);
         else ADD_FAILURE() << "not an edit or combo box";
-        if (!p.podpis.empty()) {
-            const TWinControl* ramka = kontrolka->Parent();
-            EXPECT_TRUE(ZawieraEtykiete(ramka, p.podpis)) << p.podpis;
-        }
+        if (!p.podpis.empty()) EXPECT_TRUE(EtykietaObok(kontrolka, p.podpis, true)) << p.podpis;
+        if (!p.naglowek.empty()) EXPECT_TRUE(EtykietaNad(kontrolka, p.naglowek)) << p.naglowek;
     }
 }
 

@@ -1,6 +1,7 @@
 // The tab "Obliczenie E" as the user meets it: every result control in its group with its caption
 // and unit level with it, empty until a calculation; and the calculation run on the real main
 // window, from a small building typed into the input fields, through the snapshot.
+#include "support/Etykiety.h"
 #include "support/OknoTest.h"
 
 #include "calc/DaneObliczen.h"
@@ -11,39 +12,6 @@
 
 namespace orvik::test {
 namespace {
-
-// The caption of the nearest group around a control.
-std::string Grupa(const TControl* c)
-{
-    for (const TWinControl* p = c->Parent(); p != nullptr; p = p->Parent())
-        if (auto* ramka = dynamic_cast<const TGroupBox*>(p)) return ramka->Caption();
-    return "";
-}
-
-// A label of this text in the control's parent, level with the rows top..top+height, wholly to
-// the left of the control (przed) or wholly to its right.
-bool EtykietaObok(const TControl* c, int gora, int wysokosc, const std::string& tekst, bool przed)
-{
-    const TWinControl* rodzic = c->Parent();
-    for (int i = 0; i < rodzic->ControlCount(); ++i) {
-        auto* etykieta = dynamic_cast<const TLabel*>(rodzic->Controls(i));
-        if (etykieta == nullptr || etykieta->Caption() != tekst) continue;
-        const int srodek = etykieta->Top() + etykieta->Height() / 2;
-        if (srodek < gora || srodek > gora + wysokosc) continue;
-        if (przed ? etykieta->Left() + etykieta->Width() <= c->Left() : etykieta->Left() >= c->Left() + c->Width())
-            return true;
-    }
-    return false;
-}
-
-bool ZawieraEtykiete(const TWinControl* w, const std::string& tekst)
-{
-    for (int i = 0; i < w->ControlCount(); ++i) {
-        const TControl* c = w->Controls(i);
-        if (auto* etykieta = dynamic_cast<const TLabel*>(c); etykieta && etykieta->Caption() == tekst) return true;
-    }
-    return false;
-}
 
 struct Wynik {
     std::string nazwa;
@@ -87,8 +55,8 @@ TEST_F(ZakladkaETest, EveryResultFieldStandsInItsGroupBetweenCaptionAndUnitEmpty
         EXPECT_TRUE(pole->ReadOnly());
         pole->UserType("1");
         EXPECT_EQ(pole->Text(), "");
-        EXPECT_TRUE(EtykietaObok(pole, pole->Top(), pole->Height(), w.podpis, true)) << w.podpis;
-        EXPECT_TRUE(EtykietaObok(pole, pole->Top(), pole->Height(), w.jednostka, false)) << w.jednostka;
+        EXPECT_TRUE(EtykietaObok(pole, w.podpis, true)) << w.podpis;
+        EXPECT_TRUE(EtykietaObok(pole, w.jednostka, false)) << w.jednostka;
     }
 }
 

@@ -1,5 +1,6 @@
 // The form kit: a small window described by a table comes out with its captions beside its fields,
 // its groups stacked, the Tab key going row by row, and its names checked against their classes.
+#include "support/Etykiety.h"
 #include "support/UiTest.h"
 
 #include "platform/ui/Formularz.h"
@@ -54,21 +55,6 @@ public:
     }
 };
 
-// The label of this text in the control's parent on the control's own row, before or after it.
-const TLabel* EtykietaObok(const TControl& c, const std::string& tekst, bool przed)
-{
-    const TWinControl* rodzic = c.Parent();
-    for (int i = 0; i < rodzic->ControlCount(); ++i) {
-        auto* etykieta = dynamic_cast<const TLabel*>(rodzic->Controls(i));
-        if (etykieta == nullptr || etykieta->Caption() != tekst) continue;
-        const int srodek = etykieta->Top() + etykieta->Height() / 2;
-        if (srodek < c.Top() || srodek > c.Top() + c.Height()) continue;
-        if (przed ? etykieta->Left() + etykieta->Width() <= c.Left() : etykieta->Left() >= c.Left() + c.Width())
-            return etykieta;
-    }
-    return nullptr;
-}
-
 using FormularzTest = UiTest;
 
 TEST_F(FormularzTest, PlacesFieldsInTheirGroupsGridWithCaptionsAndUnitsOnTheirRow)
@@ -84,10 +70,10 @@ TEST_F(FormularzTest, PlacesFieldsInTheirGroupsGridWithCaptionsAndUnitsOnTheirRo
     EXPECT_EQ(pole->Top(), nazwa->Top() + MetrykiFormularza.wysokoscWiersza);
     EXPECT_EQ(rodzaj->Left(), 200);
     EXPECT_EQ(rodzaj->Top(), nazwa->Top());
-    EXPECT_NE(EtykietaObok(*nazwa, "Nazwa:", true), nullptr);
-    EXPECT_NE(EtykietaObok(*pole, "Pole:", true), nullptr);
-    EXPECT_NE(EtykietaObok(*pole, "m²", false), nullptr);
-    EXPECT_EQ(EtykietaObok(*nazwa, "Pole:", true), nullptr);
+    EXPECT_TRUE(EtykietaObok(nazwa, "Nazwa:", true));
+    EXPECT_TRUE(EtykietaObok(pole, "Pole:", true));
+    EXPECT_TRUE(EtykietaObok(pole, "m²", false));
+    EXPECT_FALSE(EtykietaObok(nazwa, "Pole:", true));
 
     // Start values and properties from the table.
     EXPECT_EQ(nazwa->Text(), "dom");
