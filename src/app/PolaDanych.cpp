@@ -554,8 +554,4 @@ const std::vector<std::string>& OrientacjeOkien()
     return orientacje;
 }
 
-int NumerPolaPowierzchniOkna(int wiersz) { return wiersz <= 8 ? 31 + 3 * wiersz : 146 + 4 * wiersz; }
-
-int NumerOpisuOkna(int wiersz) { return wiersz <= 8 ? 172 + wiersz : 145 + 4 * wiersz; }
-
 } // namespace orvik

@@ -3,6 +3,7 @@
 // table of the form kit holding the groups and, for each control, its name, class, caption,
 // default, hint, length limit and items, and its place (row and column) in its group. The window
 // is built from it, and reading it is the way to check the window against its description.
+#include "calc/OrientacjaOkien.h"
 #include "platform/ui/Formularz.h"
 
 #include <string>
@@ -69,11 +70,5 @@ const TabelaFormy& TabelaPolDanych();
 
 // The items of every window row's orientation combo box.
 const std::vector<std::string>& OrientacjeOkien();
-
-// The number of the edit holding the area of window row `wiersz` (1 to 32); its U and TR are
-// the next two. Rows 9 to 32 have a fourth edit, the description, before the area.
-int NumerPolaPowierzchniOkna(int wiersz);
-// The number of the edit holding window row `wiersz`'s description.
-int NumerOpisuOkna(int wiersz);
 
 } // namespace orvik

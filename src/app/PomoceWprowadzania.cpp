@@ -2,7 +2,6 @@
 // totals, the investor address following the building's, the partitions' default short names,
 // and the reference panels and information windows shown beside the field being edited.
 #include "app/Kontrolki.h"
-#include "calc/NazwyOknaGlownego.h"
 #include "app/PolaDanych.h"
 #include "app/velu1.h"
 #include "auxiliary/helpCieplownia.h"
@@ -20,6 +19,7 @@
 #include "auxiliary/helpStrKlim.h"
 #include "auxiliary/helpStrop.h"
 #include "auxiliary/helpWspKorWent.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"

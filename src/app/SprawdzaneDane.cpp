@@ -1,7 +1,7 @@
 #include "app/SprawdzaneDane.h"
-#include "calc/NazwyOknaGlownego.h"
 
 #include "app/PolaDanych.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/OrientacjaOkien.h"
 
 #include <tuple>

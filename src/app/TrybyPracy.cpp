@@ -1,9 +1,9 @@
 // The work modes of the main window's menu: the optimisation-only mode, the hints mode and the
 // calculation method. The check marks are the modes' only state.
 #include "app/Kontrolki.h"
-#include "calc/NazwyOknaGlownego.h"
 #include "app/PolaDanych.h"
 #include "app/velu1.h"
+#include "calc/NazwyOknaGlownego.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 // The main window: the building data live in its fields, the results in its result tabs, and
 // every command of the program starts from its menu.
-#include "app/KatalogStacji.h"
 #include "app/SprawdzaneDane.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "platform/ui/Formularz.h"
+#include "project/KatalogStacji.h"
 
 #include <cstdint>
 #include <functional>
@@ -67,6 +67,7 @@ public:
     // The building data's controls by their typed names (calc/NazwyOknaGlownego.h), e.g.
     // Edyta(Edit17): a name of another class does not compile.
     TEdit* Edyta(NazwaEdycji nazwa) const { return Kontrolka(*this, nazwa); }
+    TEdit* Edyta(NazwaKontrolki<KlasaKontrolki::Data> nazwa) const { return Kontrolka(*this, nazwa); }
     TComboBox* Lista(NazwaListy nazwa) const { return Kontrolka(*this, nazwa); }
     TCheckBox* PoleWyboru(NazwaPolaWyboru nazwa) const { return Kontrolka(*this, nazwa); }
     TLabel* Etykieta(NazwaEtykiety nazwa) const { return Kontrolka(*this, nazwa); }
@@ -76,6 +77,8 @@ public:
     // A control whose name is made from its row number (a partition's or window's row); a
     // missing one or one of another class raises std::logic_error.
     TEdit* Edyta(const std::string& nazwa) const;
+    // A typed name of another class does not reach the edit by its text either.
+    template <KlasaKontrolki K> TEdit* Edyta(NazwaKontrolki<K>) const = delete;
 
     // Window rows 1 to 32 face S, W, N, E, S-W, N-W, N-E, S-E in turn.
     void UstawOrientacjeOkien();

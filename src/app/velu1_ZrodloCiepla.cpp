@@ -2,7 +2,6 @@
 // presets, the fuel, the district-heating price and the local boiler house's chain of derived
 // fields, and OBLICZ's steps that fill the tab "Obliczenie Q".
 #include "app/velu1.h"
-#include "calc/NazwyOknaGlownego.h"
 
 #include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
@@ -10,6 +9,7 @@
 #include "calc/DaneObliczen.h"
 #include "calc/KosztyEksploatacji.h"
 #include "calc/KosztyKotlowni.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/ObliczQ.h"
 #include "calc/Paliwa.h"
 #include "calc/ProdukcjaCiepla.h"

@@ -3,9 +3,9 @@
 // A result tab is shown only while it holds a whole run's results: a run that fails half-way
 // hides them all again.
 #include "app/Kontrolki.h"
-#include "calc/NazwyOknaGlownego.h"
 #include "app/velu1.h"
 #include "calc/DaneObliczen.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/ProdukcjaCiepla.h"
 #include "optim/CenaCieplaOptymalizacji.h"
 #include "platform/base/Errors.h"

@@ -1,6 +1,6 @@
 #include "calc/CenaCieplaCieplowni.h"
-#include "calc/NazwyOknaGlownego.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/Stopniodni.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Errors.h"

@@ -1,6 +1,6 @@
 #include "calc/KosztyEksploatacji.h"
-#include "calc/NazwyOknaGlownego.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Numbers.h"
 

@@ -1,6 +1,6 @@
 #include "calc/KosztyKotlowni.h"
-#include "calc/NazwyOknaGlownego.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"

@@ -1,6 +1,6 @@
 #include "calc/ObliczE.h"
-#include "calc/NazwyOknaGlownego.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/SprawdzenieE.h"
 #include "calc/Stopniodni.h"

@@ -1,6 +1,6 @@
 #include "calc/ObliczQ.h"
-#include "calc/NazwyOknaGlownego.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/OrientacjaOkien.h"
 
 #include "platform/base/CheckedMath.h"

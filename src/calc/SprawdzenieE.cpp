@@ -1,6 +1,6 @@
 #include "calc/SprawdzenieE.h"
-#include "calc/NazwyOknaGlownego.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "platform/base/Numbers.h"
 
 namespace orvik {

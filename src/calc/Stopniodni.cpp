@@ -1,6 +1,6 @@
 #include "calc/Stopniodni.h"
-#include "calc/NazwyOknaGlownego.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/PolaOkna.h"
 
 #include "platform/base/Errors.h"

@@ -1,6 +1,6 @@
 #include "optim/CenaCieplaOptymalizacji.h"
-#include "calc/NazwyOknaGlownego.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"

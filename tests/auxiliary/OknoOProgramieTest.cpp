@@ -1,7 +1,7 @@
 #include "support/OknoTest.h"
 
-#include "app/Program.h"
 #include "auxiliary/velu6.h"
+#include "platform/services/Program.h"
 
 namespace orvik::test {
 namespace {
