@@ -1,8 +1,10 @@
 #include "app/PolaDanych.h"
 
+#include "app/RodzajePrzegrod.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/Paliwa.h"
+#include "calc/WierszePrzegrod.h"
 #include "calc/ProdukcjaCiepla.h"
 
 #include <string>
@@ -26,9 +28,9 @@ OpisKontrolki Etykieta(GrupaPol grupa, int wiersz, int kolumna, std::string teks
 }
 
 // A partition's short name: at most 10 characters, its number by default.
-OpisKontrolki Opis(int numer, GrupaPol grupa, int wiersz, int domyslny)
+OpisKontrolki Opis(NazwaEdycji nazwa, GrupaPol grupa, int wiersz, int domyslny)
 {
-    return {.nazwa = Edit(numer), .rodzic = grupa, .wiersz = wiersz, .kolumna = 0,
+    return {.nazwa = nazwa, .rodzic = grupa, .wiersz = wiersz, .kolumna = 0,
             .tekst = std::to_string(domyslny), .podpowiedz = PodpowiedzOpisu, .maksDlugosc = 10, .szerokosc = 60};
 }
 
@@ -43,14 +45,15 @@ OpisKontrolki Przycisk(Nazwa nazwa, GrupaPol grupa, int wiersz, int kolumna, std
             .podpis = std::move(podpis), .szerokosc = szerokosc};
 }
 
-// One partition row: area, U and the two U buttons ("Oblicz U" and "U śr.") beside them.
-void WierszPrzegrody(TabelaFormy& k, GrupaPol grupa, int wiersz, int kolumnaPola, int pole, int u,
-                     int obliczU, int srednieU)
+// One partition row of a wall or partition: its short name, area, U and the two U buttons
+// ("Oblicz U" and "U śr.") beside them.
+void DodajWierszPrzegrody(TabelaFormy& k, GrupaPol grupa, int wiersz, const WierszPrzegrody& w)
 {
-    k.push_back(Liczba(Edit(pole), grupa, wiersz, kolumnaPola));
-    k.push_back(Liczba(Edit(u), grupa, wiersz, kolumnaPola + 1, 70));
-    k.push_back(Przycisk(BitBtn(obliczU), grupa, wiersz, kolumnaPola + 2, "Oblicz U", 74));
-    k.push_back(Przycisk(BitBtn(srednieU), grupa, wiersz, kolumnaPola + 3, "U śr.", 54));
+    if (w.opis) k.push_back(Opis(*w.opis, grupa, wiersz, w.numer));
+    k.push_back(Liczba(w.pole, grupa, wiersz, 1));
+    k.push_back(Liczba(w.u, grupa, wiersz, 2, 70));
+    k.push_back(Przycisk(*w.obliczU, grupa, wiersz, 3, "Oblicz U", 74));
+    k.push_back(Przycisk(*w.srednieU, grupa, wiersz, 4, "U śr.", 54));
 }
 
 // "Dane formalne" stands in two columns of groups, 345 pixels wide; "Dane do obliczeń" in one
@@ -147,10 +150,12 @@ void FormalneDane(TabelaFormy& k)
 
     const char* adres[] = {"miejscowość:", "kod pocztowy:", "ulica:", "numer:", "telefon:", "fax/e-mail:"};
     // The building's address first, then the investor's: the tab order follows the order here.
-    for (int pierwsza : {1, 7}) {
-        for (int i = 0; i < 6; ++i) {
+    const std::pair<GrupaPol, const std::array<NazwaEdycji, 6>&> adresy[] = {
+        {gAdresBudynku, PolaAdresuBudynku}, {gAdresInwestora, PolaAdresuInwestora}};
+    for (const auto& [grupa, pola] : adresy) {
+        for (std::size_t i = 0; i < pola.size(); ++i) {
             const std::string podpowiedz = i == 2 ? "Wpisz nazwę ulicy razem z \"ul.\" lub \"pl.\"" : "";
-            k.push_back({.nazwa = Edit(pierwsza + i), .rodzic = pierwsza == 1 ? gAdresBudynku : gAdresInwestora, .wiersz = i, .kolumna = 1,
+            k.push_back({.nazwa = pola[i], .rodzic = grupa, .wiersz = static_cast<int>(i), .kolumna = 1,
                          .podpis = adres[i], .podpowiedz = podpowiedz});
         }
     }
@@ -199,10 +204,8 @@ void Sciany(TabelaFormy& k)
     k.push_back(Etykieta(gSciany, 0, 1, "Pole pow. danej ściany"));
     k.push_back(Etykieta(gSciany, 1, 1, "(bez okien, drzwi)"));
     k.push_back(Etykieta(gSciany, 0, 2, "U [W/(m²·K)]"));
-    for (int i = 1; i <= 8; ++i) {
-        k.push_back(Opis(137 + i, gSciany, 1 + i, i));
-        WierszPrzegrody(k, gSciany, 1 + i, 1, 15 + 2 * i, 16 + 2 * i, 2 + i, 29 + i);
-    }
+    for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::ScianaZewnetrzna))
+        DodajWierszPrzegrody(k, gSciany, 1 + w.numer, w);
     k.push_back(Etykieta(gSciany, 10, 0, "Razem"));
     k.push_back({.nazwa = Edit33, .rodzic = gSciany, .wiersz = 10, .kolumna = 1,
                  .tekst = "0", .jednostka = "m²", .cechy = Wynik, .szerokosc = 80});
@@ -221,20 +224,18 @@ void Okna(TabelaFormy& k)
     u.szerokosc = 64;
     k.push_back(u);
     k.push_back(Etykieta(gOkna, 0, 4, "TR"));
-    for (int r = 1; r <= 32; ++r) {
-        const int wiersz = 2 + r;
-        k.push_back({.nazwa = {K::Lista, KontrolkaOrientacjiOkna(r - 1)}, .rodzic = gOkna,
-                     .wiersz = wiersz, .kolumna = 0, .elementy = OrientacjeOkien(), .indeks = (r - 1) % 8,
-                     .cechy = ListaWyboru,
+    for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno)) {
+        const int wiersz = 2 + w.numer;
+        k.push_back({.nazwa = *w.orientacja, .rodzic = gOkna, .wiersz = wiersz, .kolumna = 0,
+                     .elementy = OrientacjeOkien(), .indeks = (w.numer - 1) % 8, .cechy = ListaWyboru,
                      .szerokosc = 60});
-        OpisKontrolki opis = Opis(NumerOpisuOkna(r), gOkna, wiersz, r);
+        OpisKontrolki opis = Opis(*w.opis, gOkna, wiersz, w.numer);
         opis.kolumna = 1;
         opis.szerokosc = 56;
         k.push_back(opis);
-        const int numer = NumerPolaPowierzchniOkna(r);
-        k.push_back(Liczba(Edit(numer), gOkna, wiersz, 2, 70));
-        k.push_back(Liczba(Edit(numer + 1), gOkna, wiersz, 3, 60));
-        k.push_back(Liczba(Edit(numer + 2), gOkna, wiersz, 4, 60));
+        k.push_back(Liczba(w.pole, gOkna, wiersz, 2, 70));
+        k.push_back(Liczba(w.u, gOkna, wiersz, 3, 60));
+        k.push_back(Liczba(*w.tr, gOkna, wiersz, 4, 60));
     }
     k.push_back(Etykieta(gOkna, 35, 1, "Razem"));
     k.push_back({.nazwa = Edit58, .rodzic = gOkna, .wiersz = 35, .kolumna = 2,
@@ -252,32 +253,12 @@ void Przegrody(TabelaFormy& k)
     k.push_back(Etykieta(gPrzegrody, 0, 0, "Symbol"));
     k.push_back(Etykieta(gPrzegrody, 0, 1, "Pole pow. [m²]"));
     k.push_back(Etykieta(gPrzegrody, 0, 2, "U [W/(m²·K)]"));
-    struct Wiersz {
-        int opis, pole, u, obliczU, srednieU; // opis 0: the partition has no short name
-    };
-    struct Rodzaj {
-        const char* tytul;
-        std::vector<Wiersz> wiersze;
-    };
-    const Rodzaj rodzaje[] = {
-        {"Dach / stropodach / taras",
-         {{162, 59, 60, 11, 38}, {163, 148, 149, 20, 39}, {164, 150, 151, 21, 40}, {165, 152, 153, 22, 41}}},
-        {"Strop nad piwnicą nieogrzewaną", {{166, 61, 62, 12, 42}, {167, 154, 155, 23, 43}}},
-        {"Ściany oddzielajace pom. ogrzewane od nieogrzewanych", {{168, 63, 64, 13, 44}, {169, 156, 157, 24, 45}}},
-        {"Podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - I strefa", {{0, 65, 66, 14, 46}}},
-        {"Podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - II strefa", {{0, 67, 68, 15, 47}}},
-        {"Ściany pom. ogrzew. w piwnicy stykające się z gruntem",
-         {{170, 69, 70, 16, 48}, {171, 158, 159, 25, 49}, {172, 160, 161, 26, 50}}},
-        {"Strop nad przejazdem", {{0, 71, 72, 17, 51}}},
-    };
+    // Each kind after walls and windows: its caption over its rows.
     int wiersz = 1;
-    for (const Rodzaj& rodzaj : rodzaje) {
-        k.push_back(Etykieta(gPrzegrody, wiersz++, 0, rodzaj.tytul));
-        int numer = 1;
-        for (const Wiersz& w : rodzaj.wiersze) {
-            if (w.opis != 0) k.push_back(Opis(w.opis, gPrzegrody, wiersz, numer++));
-            WierszPrzegrody(k, gPrzegrody, wiersz++, 1, w.pole, w.u, w.obliczU, w.srednieU);
-        }
+    for (int r = static_cast<int>(RodzajPrzegrody::Dach); r < LiczbaRodzajowPrzegrod; ++r) {
+        k.push_back(Etykieta(gPrzegrody, wiersz++, 0, std::string(NazwyRodzajowPrzegrod[static_cast<std::size_t>(r)])));
+        for (const WierszPrzegrody& w : WierszeRodzaju(static_cast<RodzajPrzegrody>(r)))
+            DodajWierszPrzegrody(k, gPrzegrody, wiersz++, w);
     }
 }
 

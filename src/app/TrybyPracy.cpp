@@ -4,6 +4,7 @@
 #include "app/PolaDanych.h"
 #include "app/velu1.h"
 #include "calc/NazwyOknaGlownego.h"
+#include "calc/WierszePrzegrod.h"
 
 #include <string>
 #include <vector>
@@ -12,30 +13,30 @@ namespace orvik {
 
 namespace {
 
-std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
-
 // The inputs that only E, Q and the costs need: the optimisation does without them.
 std::vector<std::string> PolaPozaOptymalizacja()
 {
     std::vector<std::string> k = {GroupBox3, Edit13, Edit14, Edit15, Edit16};
-    // The wall areas; the walls' U values stay.
-    for (int sciana = 0; sciana < 8; ++sciana) k.push_back(Edit(17 + 2 * sciana));
-    // Area and TR of every window and door row; U, orientation and name stay.
-    for (int wiersz = 1; wiersz <= 32; ++wiersz) {
-        const int pole = NumerPolaPowierzchniOkna(wiersz);
-        k.push_back(Edit(pole));
-        k.push_back(Edit(pole + 2));
+    // Every partition's area and a window's TR; the U values, orientations and names stay, but
+    // for the separating walls and the floor's zone II, which cannot be optimised: their U values
+    // (and the walls' names) go too.
+    for (const WierszPrzegrody& w : WierszePrzegrod()) {
+        k.push_back(w.pole);
+        if (w.tr) k.push_back(*w.tr);
+        const bool nieoptymalizowana =
+            w.rodzaj == RodzajPrzegrody::ScianaOddzielajaca || w.rodzaj == RodzajPrzegrody::PodlogaStrefa2;
+        if (nieoptymalizowana) k.push_back(w.u);
+        if (nieoptymalizowana && w.opis) k.push_back(*w.opis);
     }
-    // Every area of the other partitions; the separating walls and the floor's zone II cannot be
-    // optimised, so their U values (and the walls' names) go too.
-    for (int numer : {59, 148, 150, 152, 61, 154, 63, 156, 65, 67, 69, 158, 160, 71, 64, 157, 68, 168, 169})
-        k.push_back(Edit(numer));
-    k.push_back(GroupBox37);
-    for (int numer : {73, 74, 75, 76, 77, 78, 79, 80, 86, 87}) k.push_back(Edit(numer));
-    for (const char* nazwa : std::initializer_list<const char*>{GroupBox36, Edit81, Edit82, GroupBox7, Edit107, GroupBox83, Edit277, Edit278,
-                              Edit294, GroupBox84, GroupBox85, GroupBox86, GroupBox87})
-        k.push_back(nazwa);
-    for (int numer = 279; numer <= 293; ++numer) k.push_back(Edit(numer));
+    // Ventilation, air exchange, gains and the exact method's coefficients.
+    const std::initializer_list<const char*> inne = {
+        GroupBox37, Edit73,  Edit74,  Edit75,  Edit76,  Edit77,  Edit78,  Edit79,  Edit80,
+        Edit86,     Edit87,  GroupBox36, Edit81, Edit82, GroupBox7, Edit107, GroupBox83, Edit277,
+        Edit278,    Edit294, GroupBox84, GroupBox85, GroupBox86, GroupBox87,
+        Edit279,    Edit280, Edit281, Edit282, Edit283, Edit284, Edit285, Edit286,
+        Edit287,    Edit288, Edit289, Edit290, Edit291, Edit292, Edit293,
+    };
+    k.insert(k.end(), inne.begin(), inne.end());
     return k;
 }
 

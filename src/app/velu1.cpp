@@ -14,6 +14,7 @@
 #include "auxiliary/velu6.h"
 #include "calc/DaneObliczen.h"
 #include "calc/OrientacjaOkien.h"
+#include "calc/WierszePrzegrod.h"
 #include "platform/base/Errors.h"
 #include "platform/services/InstallDirectory.h"
 #include "platform/services/Program.h"
@@ -190,8 +191,8 @@ TEdit* TForm1::Edyta(const std::string& nazwa) const { return Kontrolka<TEdit>(*
 void TForm1::UstawOrientacjeOkien()
 {
     const int liczbaOrientacji = static_cast<int>(OrientacjeOkien().size());
-    for (std::size_t wiersz = 0; wiersz < LiczbaWierszyOkien; ++wiersz)
-        Kontrolka<TComboBox>(*this, KontrolkaOrientacjiOkna(wiersz))->SetItemIndex(static_cast<int>(wiersz) % liczbaOrientacji);
+    for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno))
+        Lista(*w.orientacja)->SetItemIndex((w.numer - 1) % liczbaOrientacji);
 }
 
 void TForm1::ZbierzDaneObliczen()

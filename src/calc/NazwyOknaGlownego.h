@@ -3,6 +3,8 @@
 // and the calculations (through PolaOkna) all reach a control by one of these constants.
 #include "platform/base/NazwaKontrolki.h"
 
+#include <array>
+
 namespace orvik {
 
 // "Dane formalne"
@@ -429,5 +431,10 @@ ORVIK_KONTROLKA(Strona, TabSheet20);
 ORVIK_KONTROLKA(Strona, TabSheet21);
 ORVIK_KONTROLKA(Strona, TabSheet22);
 ORVIK_KONTROLKA(Etykieta, Label673);
+
+// The two addresses of "Dane formalne" in screen order: town, postcode, street, number, phone,
+// fax/e-mail.
+inline constexpr std::array<NazwaEdycji, 6> PolaAdresuBudynku{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
+inline constexpr std::array<NazwaEdycji, 6> PolaAdresuInwestora{Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
 
 } // namespace orvik
