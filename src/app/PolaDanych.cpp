@@ -187,7 +187,7 @@ void DaneOgolneIStacja(TabelaFormy& k)
                  .podpowiedz = "Liczba dni ogrzewania|"});
     // The twelve months' columns, a row of te(m) and one of Ld(m), in cells the user types into.
     k.push_back({.nazwa = StringGrid1, .rodzic = gStacja, .wiersz = 2, .kolumna = 1, .cechy = Edytowalna,
-                 .szerokosc = 12 * SzerokoscKolumnyMiesiaca + 3, .wysokosc = 2 * MetrykiFormularza.wysokoscWiersza,
+                 .szerokosc = 12 * SzerokoscKolumnyMiesiaca + 3,
                  .siatka = {.kolumny = 12, .wiersze = 2, .szerokoscKolumny = SzerokoscKolumnyMiesiaca,
                             .wysokoscWiersza = MetrykiFormularza.wysokoscWiersza - 2}});
 

@@ -59,8 +59,7 @@ TabelaFormy UtworzTabele()
         t.push_back(Napis(gBilans, 1 + r, 1, std::string(NazwyRodzajowPrzegrod[static_cast<std::size_t>(r)])));
     const Metryki& m = MetrykiZakladkiE();
     t.push_back({.nazwa = SG2, .rodzic = gBilans,
-                 .obszar = {LewaPola - 2, m.goraGrupy + m.wysokoscWiersza - 2, SzerokoscPola + 4,
-                            wiersze * m.wysokoscWiersza + 4},
+                 .obszar = {LewaPola - 2, m.goraGrupy + m.wysokoscWiersza - 2, SzerokoscPola + 4},
                  .siatka = {.kolumny = 1, .wiersze = wiersze, .szerokoscKolumny = SzerokoscPola,
                             .wysokoscWiersza = m.wysokoscWiersza}});
     // A row of space under the grid.

@@ -38,8 +38,9 @@ int Sekcja(TabelaFormy& t, int gora, const std::string& naglowek, NazwaKontrolki
     t.push_back(Napis(gMocCieplna, "[kW]", LewaWartosci, gora));
     gora += WysokoscWiersza;
     const int liczba = static_cast<int>(wiersze.size());
+    // The grid is as high as its rows; the section's room a little more.
     const int wysokosc = liczba * WysokoscWiersza + 3;
-    t.push_back({.nazwa = siatka, .rodzic = gMocCieplna, .obszar = {LewaWartosci, gora, SzerokoscWartosci, wysokosc},
+    t.push_back({.nazwa = siatka, .rodzic = gMocCieplna, .obszar = {LewaWartosci, gora, SzerokoscWartosci},
                  .siatka = {.kolumny = 1, .wiersze = liczba, .szerokoscKolumny = SzerokoscWartosci - 4,
                             .wysokoscWiersza = WysokoscWiersza}});
     for (int w = 0; w < liczba; ++w)

@@ -9,6 +9,9 @@ namespace {
 
 using K = KlasaKontrolki;
 
+// The least room between a caption and the control it names.
+constexpr int OdstepPodpisu = 2;
+
 bool MaCeche(const OpisKontrolki& k, CechaKontrolki cecha) { return (k.cechy & cecha) != 0; }
 
 // Lays out one table: remembers its containers and where each stack has got to.
@@ -143,7 +146,13 @@ private:
         siatka->SetDefaultColWidth(k.siatka.szerokoscKolumny);
         siatka->SetDefaultRowHeight(k.siatka.wysokoscWiersza);
         if (MaCeche(k, Edytowalna)) siatka->SetEditing(true);
-        Umiesc(*siatka, k, k.siatka.wiersze * k.siatka.wysokoscWiersza);
+        // As high as its rows and its frame, unless the table says otherwise: no strip under the
+        // last row.
+        const int wysokosc = k.siatka.wiersze * k.siatka.wysokoscWiersza + 2 * siatka->BorderWidth();
+        if (k.wiersz < 0 && k.obszar.wysokosc == 0)
+            siatka->SetBounds(k.obszar.lewa, k.obszar.gora, k.obszar.szerokosc, wysokosc);
+        else
+            Umiesc(*siatka, k, wysokosc);
         return siatka;
     }
 
@@ -246,9 +255,14 @@ private:
             return kontener;
         }
         }
-        // An edit's, list's or grid's caption stands in the column before it, its unit after it.
-        if (k.wiersz >= 0 && !k.podpis.empty())
-            Napis(rodzic, "", k.podpis, OpisRodzica(k).kolumny.at(static_cast<std::size_t>(k.kolumna - 1)), k.wiersz);
+        // An edit's, list's or grid's caption stands in the column before it and ends before the
+        // control (a caption too long for its column is cut), its unit after it.
+        if (k.wiersz >= 0 && !k.podpis.empty()) {
+            TLabel* podpis = Napis(rodzic, "", k.podpis, OpisRodzica(k).kolumny.at(static_cast<std::size_t>(k.kolumna - 1)),
+                                   k.wiersz);
+            const int koniec = kontrolka->Left() - OdstepPodpisu;
+            if (podpis->Left() + podpis->Width() > koniec) podpis->SetWidth(std::max(0, koniec - podpis->Left()));
+        }
         if (k.wiersz >= 0 && !k.jednostka.empty())
             Napis(rodzic, "", k.jednostka, kontrolka->Left() + kontrolka->Width() + 4, k.wiersz);
         return kontrolka;

@@ -132,5 +132,28 @@ TEST_F(FormularzTest, TheCheckNamesEveryRowThatIsMissingOrOfAnotherClass)
     EXPECT_THROW(Kontrolka(*okno, NazwaKontrolki<KlasaKontrolki::Edycja>{"EditBrak"}), std::logic_error);
 }
 
+// A grid is as high as its rows and frame, and a caption too long for its column ends before the
+// field it names.
+TEST_F(FormularzTest, AGridHasNoStripUnderItsLastRowAndACaptionEndsBeforeItsField)
+{
+    static const TabelaFormy tabela = {
+        {.nazwa = {KlasaKontrolki::Ramka}, .id = gDane, .obszar = {0, 0, 400, 200}, .kolumny = {8, 60}, .wiersze = 3},
+        {.nazwa = {KlasaKontrolki::Edycja, "EditWaskie"}, .rodzic = gDane, .wiersz = 0, .kolumna = 1,
+         .podpis = "Podpis o wiele za długi na swoją kolumnę"},
+        {.nazwa = {KlasaKontrolki::Siatka, "SiatkaWynikow"}, .rodzic = gDane, .obszar = {8, 60, 90},
+         .siatka = {.kolumny = 1, .wiersze = 3, .szerokoscKolumny = 86, .wysokoscWiersza = 22}},
+    };
+    auto* okno = Application->CreateForm<TForm>("FormKit");
+    ZbudujFormularz(*okno, tabela);
+
+    auto* siatka = dynamic_cast<TStringGrid*>(okno->FindComponent("SiatkaWynikow"));
+    ASSERT_NE(siatka, nullptr);
+    EXPECT_EQ(siatka->Height(), 3 * 22 + 2 * siatka->BorderWidth());
+
+    auto* pole = dynamic_cast<TEdit*>(okno->FindComponent("EditWaskie"));
+    ASSERT_NE(pole, nullptr);
+    EXPECT_TRUE(EtykietaObok(pole, "Podpis o wiele za długi na swoją kolumnę", true));
+}
+
 } // namespace
 } // namespace orvik::test
