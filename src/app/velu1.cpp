@@ -53,10 +53,8 @@ TForm1::TForm1() : TForm("Form1")
     UtworzMenu();
     UtworzZakladki();
     ZbudujFormularz(*this, TabelaPolDanych(), {{sFormalne, TabSheet0}, {sObliczenia, TabSheet1}});
-    PolaczStacje();
     UtworzZakladkiWynikow();
-    PodlaczZrodloCiepla();
-    PodlaczOblicz();
+    PodlaczZdarzenia();
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
@@ -65,10 +63,6 @@ TForm1::TForm1() : TForm("Form1")
 void TForm1::UtworzMenu()
 {
     MainMenu1 = new TMainMenu(this, "MainMenu1");
-    auto polecenie = [](TMenuItem* item, std::function<void()> handler) {
-        item->OnClick = std::move(handler);
-        return item;
-    };
     auto odstep = [this](const std::string& nazwa) { new TMenuItem(MainMenu1, nazwa, ""); };
 
     Pliki1 = new TMenuItem(MainMenu1, "Pliki1", "Projekty");
@@ -83,16 +77,16 @@ void TForm1::UtworzMenu()
     }
     ZapiszdlaiRu1->SetEnabled(false);
     ZapiszdlaiRu1->SetHint("Niedostępne|Zapis projektu dla starszych wersji programu iRu nie jest dostępny.");
-    Koniec1 = polecenie(new TMenuItem(Pliki1, "Koniec1", "Koniec"), [this] { Koniec1Click(); });
+    Koniec1 = new TMenuItem(Pliki1, "Koniec1", "Koniec");
 
     Wydruki1 = new TMenuItem(MainMenu1, "Wydruki1", "Wydruki");
-    Ustawienia1 = polecenie(new TMenuItem(Wydruki1, "Ustawienia1", "Ustawienia drukarki"), [this] { Ustawienia1Click(); });
-    Drukuj1 = polecenie(new TMenuItem(Wydruki1, "Drukuj1", "Analiza energetyczna"), [this] { Drukuj1Click(); });
-    DrukujdoiRuUT1 = polecenie(new TMenuItem(Wydruki1, "DrukujdoiRuUT1", "Drukuj do iRu UT"), [this] { DrukujdoiRuUT1Click(); });
+    Ustawienia1 = new TMenuItem(Wydruki1, "Ustawienia1", "Ustawienia drukarki");
+    Drukuj1 = new TMenuItem(Wydruki1, "Drukuj1", "Analiza energetyczna");
+    DrukujdoiRuUT1 = new TMenuItem(Wydruki1, "DrukujdoiRuUT1", "Drukuj do iRu UT");
 
     Pomoc1 = new TMenuItem(MainMenu1, "Pomoc1", "Pomoc");
-    Pomoc2 = polecenie(new TMenuItem(Pomoc1, "Pomoc2", "Pomoc"), [this] { Pomoc2Click(); });
-    Oprogramie1 = polecenie(new TMenuItem(Pomoc1, "Oprogramie1", "O programie"), [this] { Oprogramie1Click(); });
+    Pomoc2 = new TMenuItem(Pomoc1, "Pomoc2", "Pomoc");
+    Oprogramie1 = new TMenuItem(Pomoc1, "Oprogramie1", "O programie");
 
     odstep("N1");
     Trybpracy1 = new TMenuItem(MainMenu1, "Trybpracy1", "Tryb pracy");
@@ -112,17 +106,13 @@ void TForm1::UtworzMenu()
 
     odstep("N3");
     Pomocnicze = new TMenuItem(MainMenu1, "Pomocnicze", "Programy pomocnicze");
-    Wspczynnikprzenikaniaciepa1 = polecenie(new TMenuItem(Pomocnicze, "Wspczynnikprzenikaniaciepa1", "Współczynnik przenikania ciepła"),
-                                            [this] { Wspczynnikprzenikaniaciepa1Click(); });
-    Analizawymianypowietrza1 = polecenie(new TMenuItem(Pomocnicze, "Analizawymianypowietrza1", "Analiza wymiany powietrza"),
-                                         [this] { Analizawymianypowietrza1Click(); });
-    Kalkulatorpowierzchni1 = polecenie(new TMenuItem(Pomocnicze, "Kalkulatorpowierzchni1", "Kalkulator powierzchni"),
-                                       [this] { Kalkulatorpowierzchni1Click(); });
-    Estymatorpowierzchniprzegrd1 = polecenie(new TMenuItem(Pomocnicze, "Estymatorpowierzchniprzegrd1", "Estymator powierzchni przegród"),
-                                             [this] { Estymatorpowierzchniprzegrd1Click(); });
+    Wspczynnikprzenikaniaciepa1 = new TMenuItem(Pomocnicze, "Wspczynnikprzenikaniaciepa1", "Współczynnik przenikania ciepła");
+    Analizawymianypowietrza1 = new TMenuItem(Pomocnicze, "Analizawymianypowietrza1", "Analiza wymiany powietrza");
+    Kalkulatorpowierzchni1 = new TMenuItem(Pomocnicze, "Kalkulatorpowierzchni1", "Kalkulator powierzchni");
+    Estymatorpowierzchniprzegrd1 = new TMenuItem(Pomocnicze, "Estymatorpowierzchniprzegrd1", "Estymator powierzchni przegród");
 
     odstep("N4");
-    KALKULATOR1 = polecenie(new TMenuItem(MainMenu1, "KALKULATOR1", "KALKULATOR"), [this] { KALKULATOR1Click(); });
+    KALKULATOR1 = new TMenuItem(MainMenu1, "KALKULATOR1", "KALKULATOR");
     odstep("N5");
     Oblicz1 = new TMenuItem(MainMenu1, "Oblicz1", "OBLICZ");
     Oblicz1->SetDefault(true);
@@ -161,8 +151,6 @@ void TForm1::UtworzZakladkiWynikow()
 
 void TForm1::FormCreate()
 {
-    UstawTrybyPracy();
-    UstawPomoceWprowadzania();
     SetCaption(nazwaProgramu);
     std::optional<std::filesystem::path> katalog;
     try {

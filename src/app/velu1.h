@@ -125,7 +125,6 @@ public:
     void ObliczClick();
 
 private:
-    void PodlaczOblicz();
     // The full run's guarded steps, from the snapshot to the success message.
     void ObliczWyniki();
     // A local boiler house's heat use after E: the computed one, asked first when one was typed.
@@ -142,7 +141,8 @@ private:
     // ---- end of validation and OBLICZ ----
 
 public:
-    // ---- Heat source, heating costs and the tab "Obliczenie Q" (velu1_ZrodloCiepla.cpp) ----
+    // ---- Heat source and heating costs (velu1_zrodloCiepla.cpp), the station cells (velu1_stacje.cpp),
+    // the tab "Obliczenie Q" (velu1_obliczQ.cpp) ----
     // Shows the cost group of the chosen heating mode.
     void RadioGroup1Click();
     // Sets up the heating mode and both cost groups for the chosen heat production. Setting the
@@ -163,7 +163,6 @@ public:
     void ObliczKosztyEksploatacji();
 
 private:
-    void PodlaczZrodloCiepla();
     bool StacjaKompletna();
     void KomorkaStacjiZmieniona();
     // ---- end of the heat source ----
@@ -172,6 +171,8 @@ private:
     void UtworzMenu();
     void UtworzZakladki();
     void UtworzZakladkiWynikow();
+    // Every handler of the menu and the fields (velu1_zdarzenia.cpp).
+    void PodlaczZdarzenia();
 
     void FormCreate();
     void FormShow();
@@ -193,14 +194,12 @@ private:
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;
 
-    // The weather-station group's handlers attached to its controls.
-    void PolaczStacje();
     // The record number of ComboBox2's item at that index.
     std::int32_t NumerRekorduStacji(int indeks) const;
     // ComboBox2's items in the same order, each with its record number.
     std::vector<PozycjaListyStacji> pozycjeStacji_;
 
-    // Work modes and data-entry aids (TrybyPracy.cpp, PomoceWprowadzania.cpp, Przeciaganie.cpp).
+    // Work modes and data-entry aids (velu1_trybyPracy.cpp, velu1_pomoceWprowadzania.cpp, Przeciaganie.cpp).
 public:
     // The mode handlers act on the current check marks: code that needs a given state sets the
     // opposite mark first and then runs the handler.
@@ -216,7 +215,6 @@ public:
     void KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel);
 
 private:
-    void UstawTrybyPracy();
     void UstawPomoceWprowadzania();
     void UstawPrzeciaganie();
     // Where the left button went down on a scroll box's background; one for all of them.

@@ -34,11 +34,6 @@ std::string PoleKosztu(const std::string& tekst) { return Utf8Left(tekst, 20); }
 
 } // namespace
 
-void TForm1::PodlaczOblicz()
-{
-    Oblicz1->OnClick = [this] { ObliczClick(); };
-}
-
 void TForm1::ObliczClick()
 {
     PageControl1->SetActivePage(TabSheet1);

@@ -3,8 +3,10 @@
 // and the degree days the calculations read from it.
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
+#include "calc/CenaCieplaCieplowni.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/Stopniodni.h"
+#include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Program.h"
 #include "platform/services/Services.h"
@@ -24,13 +26,6 @@ const std::string TematStacji = " - Stacja meteorologiczna";
 KatalogStacji Katalog() { return KatalogStacji(PlikProgramu("Temp.dta")); }
 
 } // namespace
-
-void TForm1::PolaczStacje()
-{
-    Lista(ComboBox2)->OnChange = [this] { ComboBox2Change(); };
-    Przycisk(BitBtn1)->OnClick = [this] { BitBtn1Click(); };
-    Przycisk(BitBtn2)->OnClick = [this] { BitBtn2Click(); };
-}
 
 std::int32_t TForm1::NumerRekorduStacji(int indeks) const
 {
@@ -172,5 +167,24 @@ float TForm1::ObliczStopniodniZProgiem(std::int32_t tw, std::int32_t t)
 }
 
 std::int32_t TForm1::ObliczDniOgrzewania() { return orvik::ObliczDniOgrzewania(KomorkiStacjiOkna(PolaFormy(*this))); }
+
+bool TForm1::StacjaKompletna()
+{
+    if (Lista(ComboBox2)->Text().empty()) return false;
+    const PolaFormy pola(*this);
+    return !PierwszaBlednaKomorkaStacji(KomorkiStacjiOkna(pola));
+}
+
+void TForm1::KomorkaStacjiZmieniona()
+{
+    // Each keystroke in the grid: a grid still being typed empties the price without a message;
+    // the station check tells what is wrong when the grid is left.
+    PolaFormy pola(*this);
+    try {
+        ObliczCeneCieplowni(pola, [this] { return StacjaKompletna(); });
+    } catch (const EZeroDivide&) {
+    } catch (const EInvalidOp&) {
+    }
+}
 
 } // namespace orvik

@@ -46,14 +46,6 @@ const NazwaRamki GrupyZEtykietami[] = {GroupBox3,  GroupBox36, GroupBox7,  Group
 
 } // namespace
 
-void TForm1::UstawTrybyPracy()
-{
-    Tylkooptymalizacja1->OnClick = [this] { Tylkooptymalizacja1Click(); };
-    Podpowiedzi1->OnClick = [this] { Podpowiedzi1Click(); };
-    Uproszczona->OnClick = [this] { UproszczonaClick(); };
-    Dokladna->OnClick = [this] { DokladnaClick(); };
-}
-
 void TForm1::Tylkooptymalizacja1Click()
 {
     Tylkooptymalizacja1->SetChecked(!Tylkooptymalizacja1->Checked());

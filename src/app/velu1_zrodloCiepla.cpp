@@ -1,19 +1,15 @@
 // The main window's heat source: the heating mode and its cost group, the heat-production
 // presets, the fuel, the district-heating price and the local boiler house's chain of derived
-// fields, and OBLICZ's steps that fill the tab "Obliczenie Q".
+// fields.
 #include "app/velu1.h"
 
 #include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
 #include "calc/CenaCieplaCieplowni.h"
-#include "calc/DaneObliczen.h"
-#include "calc/KosztyEksploatacji.h"
 #include "calc/KosztyKotlowni.h"
 #include "calc/NazwyOknaGlownego.h"
-#include "calc/ObliczQ.h"
 #include "calc/Paliwa.h"
 #include "calc/ProdukcjaCiepla.h"
-#include "calc/Stopniodni.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 
@@ -57,26 +53,6 @@ void UstawKotlownie(TForm1& okno, int paliwo)
 }
 
 } // namespace
-
-void TForm1::PodlaczZrodloCiepla()
-{
-    SposobOgrzewaniaOkna(*this)->OnClick = [this] { RadioGroup1Click(); };
-    Lista(ComboBoxProdukcjaCiepla)->OnChange = [this] { ComboBoxProdukcjaCieplaChange(); };
-    Lista(ComboBox4)->OnChange = [this] { ComboBox4Change(); };
-
-    for (NazwaEdycji pole : PolaTaryfyCieplowni) Edyta(pole)->OnChange = [this] { Edit89Change(); };
-    Edyta(Edit83)->OnChange = [this] { Edit89Change(); };
-    Lista(ComboBox1)->OnChange = [this] { Edit89Change(); };
-    TStringGrid* stacja = Siatka(StringGrid1);
-    stacja->OnExit = [this] { Edit89Change(); };
-    stacja->OnSetEditText = [this](int, int, const std::string&) { KomorkaStacjiZmieniona(); };
-
-    for (NazwaEdycji pole : {Edit100, Edit101}) Edyta(pole)->OnChange = [this] { ObliczZuzycieCiepla(); };
-    for (NazwaEdycji pole : {Edit113, Edit114}) Edyta(pole)->OnChange = [this] { ObliczCeneCiepla(); };
-    for (const PozycjaKosztuKotlowni& koszt : PozycjeKosztowKotlowni)
-        Edyta(std::string(koszt.pole))->OnChange = [this] { Edit102Change(); };
-    Przycisk(BitBtn19)->OnClick = [this] { ObliczZuzyciePaliwa(); };
-}
 
 void TForm1::RadioGroup1Click()
 {
@@ -124,25 +100,6 @@ void TForm1::Edit89Change()
     ObliczCeneCieplowni(pola, [this] { return SprawdzDaneStacji(); });
 }
 
-bool TForm1::StacjaKompletna()
-{
-    if (Lista(ComboBox2)->Text().empty()) return false;
-    const PolaFormy pola(*this);
-    return !PierwszaBlednaKomorkaStacji(KomorkiStacjiOkna(pola));
-}
-
-void TForm1::KomorkaStacjiZmieniona()
-{
-    // Each keystroke in the grid: a grid still being typed empties the price without a message;
-    // the station check tells what is wrong when the grid is left.
-    PolaFormy pola(*this);
-    try {
-        ObliczCeneCieplowni(pola, [this] { return StacjaKompletna(); });
-    } catch (const EZeroDivide&) {
-    } catch (const EInvalidOp&) {
-    }
-}
-
 void TForm1::ObliczZuzyciePaliwa()
 {
     PolaFormy pola(*this);
@@ -165,18 +122,6 @@ void TForm1::Edit102Change()
 {
     PolaFormy pola(*this);
     SumujKosztyKotlowni(pola);
-}
-
-void TForm1::ObliczQ()
-{
-    PolaFormy pola(*this);
-    orvik::ObliczQ(pola, daneObliczen);
-}
-
-void TForm1::ObliczKosztyEksploatacji()
-{
-    PolaFormy pola(*this);
-    orvik::ObliczKosztyEksploatacji(pola, daneObliczen);
 }
 
 } // namespace orvik
