@@ -17,6 +17,7 @@
 namespace {
 
 using namespace orvik;
+using namespace orvik::velu1;
 
 TForm1& Okno(bool dokladna)
 {

@@ -11,6 +11,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 using K = KlasaKontrolki;
@@ -24,14 +26,14 @@ Nazwa BitBtn(int numer) { return {K::Przycisk, "BitBtn" + std::to_string(numer)}
 
 OpisKontrolki Etykieta(GrupaPol grupa, int wiersz, int kolumna, std::string tekst)
 {
-    return {.nazwa = {K::Etykieta}, .rodzic = grupa, .wiersz = wiersz, .kolumna = kolumna, .podpis = std::move(tekst)};
+    return {.nazwa = {K::Etykieta}, .rodzic = grupa, .podpis = std::move(tekst), .wiersz = wiersz, .kolumna = kolumna};
 }
 
 // A partition's short name: at most 10 characters, its number by default.
 OpisKontrolki Opis(NazwaEdycji nazwa, GrupaPol grupa, int wiersz, int domyslny)
 {
-    return {.nazwa = nazwa, .rodzic = grupa, .wiersz = wiersz, .kolumna = 0,
-            .tekst = std::to_string(domyslny), .podpowiedz = PodpowiedzOpisu, .maksDlugosc = 10, .szerokosc = 60};
+    return {.nazwa = nazwa, .rodzic = grupa, .wiersz = wiersz, .kolumna = 0, .szerokosc = 60,
+            .tekst = std::to_string(domyslny), .podpowiedz = PodpowiedzOpisu, .maksDlugosc = 10};
 }
 
 OpisKontrolki Liczba(Nazwa nazwa, GrupaPol grupa, int wiersz, int kolumna, int szerokosc = 80)
@@ -41,8 +43,8 @@ OpisKontrolki Liczba(Nazwa nazwa, GrupaPol grupa, int wiersz, int kolumna, int s
 
 OpisKontrolki Przycisk(Nazwa nazwa, GrupaPol grupa, int wiersz, int kolumna, std::string podpis, int szerokosc)
 {
-    return {.nazwa = std::move(nazwa), .rodzic = grupa, .wiersz = wiersz, .kolumna = kolumna,
-            .podpis = std::move(podpis), .szerokosc = szerokosc};
+    return {.nazwa = std::move(nazwa), .rodzic = grupa, .podpis = std::move(podpis), .wiersz = wiersz,
+            .kolumna = kolumna, .szerokosc = szerokosc};
 }
 
 // One partition row of a wall or partition: its short name, area, U and the two U buttons
@@ -64,17 +66,15 @@ constexpr int SzerokoscKolumnyMiesiaca = 46;
 
 OpisKontrolki Formalna(GrupaPol grupa, std::string tytul, int kolumnaStrony, std::vector<int> kolumny, int wiersze)
 {
-    return {.nazwa = {K::Ramka}, .id = grupa, .rodzic = sFormalne, .podpis = std::move(tytul),
-            .szerokosc = SzerokoscGrupyFormalnej, .stos = kolumnaStrony, .kolumny = std::move(kolumny),
-            .wiersze = wiersze};
+    return {.nazwa = {K::Ramka}, .id = grupa, .rodzic = sFormalne, .podpis = std::move(tytul), .stos = kolumnaStrony,
+            .szerokosc = SzerokoscGrupyFormalnej, .kolumny = std::move(kolumny), .wiersze = wiersze};
 }
 
 OpisKontrolki Obliczeniowa(GrupaPol grupa, Nazwa nazwa, std::string tytul, std::vector<int> kolumny, int wiersze,
                            unsigned cechy = 0)
 {
-    return {.nazwa = std::move(nazwa), .id = grupa, .rodzic = sPrzewijanie, .podpis = std::move(tytul),
-            .cechy = cechy, .szerokosc = SzerokoscGrupyObliczen, .stos = 0, .kolumny = std::move(kolumny),
-            .wiersze = wiersze};
+    return {.nazwa = std::move(nazwa), .id = grupa, .rodzic = sPrzewijanie, .podpis = std::move(tytul), .stos = 0,
+            .szerokosc = SzerokoscGrupyObliczen, .kolumny = std::move(kolumny), .wiersze = wiersze, .cechy = cechy};
 }
 
 // A group under the rows of another one, as wide as it.
@@ -137,14 +137,12 @@ void FormalneDane(TabelaFormy& k)
 {
     k.push_back({.nazwa = EditTytulProjektu, .rodzic = gTytulProjektu, .wiersz = 0, .kolumna = 0});
     k.push_back({.nazwa = EditTypObiektu, .rodzic = gTypObiektu, .wiersz = 0, .kolumna = 0});
-    k.push_back({.nazwa = EImie, .rodzic = gDaneProjektanta, .wiersz = 0, .kolumna = 1,
-                 .podpis = "Imię i nazwisko:"});
-    k.push_back({.nazwa = EUpraw, .rodzic = gDaneProjektanta, .wiersz = 1, .kolumna = 1,
-                 .podpis = "Uprawnienia:"});
-    k.push_back({.nazwa = EditSprawdzajacy, .rodzic = gDaneSprawdzajacego, .wiersz = 0,
-                 .kolumna = 1, .podpis = "Imię i nazwisko:"});
-    k.push_back({.nazwa = EditUprawnieniaSprawdzajacego, .rodzic = gDaneSprawdzajacego,
-                 .wiersz = 1, .kolumna = 1, .podpis = "Uprawnienia:"});
+    k.push_back({.nazwa = EImie, .rodzic = gDaneProjektanta, .podpis = "Imię i nazwisko:", .wiersz = 0, .kolumna = 1});
+    k.push_back({.nazwa = EUpraw, .rodzic = gDaneProjektanta, .podpis = "Uprawnienia:", .wiersz = 1, .kolumna = 1});
+    k.push_back({.nazwa = EditSprawdzajacy, .rodzic = gDaneSprawdzajacego, .podpis = "Imię i nazwisko:", .wiersz = 0,
+                 .kolumna = 1});
+    k.push_back({.nazwa = EditUprawnieniaSprawdzajacego, .rodzic = gDaneSprawdzajacego, .podpis = "Uprawnienia:",
+                 .wiersz = 1, .kolumna = 1});
     k.push_back({.nazwa = MaskEdit1, .rodzic = gData, .wiersz = 0, .kolumna = 0});
     k.push_back({.nazwa = EInwest, .rodzic = gInwestor, .wiersz = 0, .kolumna = 0});
 
@@ -155,47 +153,44 @@ void FormalneDane(TabelaFormy& k)
     for (const auto& [grupa, pola] : adresy) {
         for (std::size_t i = 0; i < pola.size(); ++i) {
             const std::string podpowiedz = i == 2 ? "Wpisz nazwę ulicy razem z \"ul.\" lub \"pl.\"" : "";
-            k.push_back({.nazwa = pola[i], .rodzic = grupa, .wiersz = static_cast<int>(i), .kolumna = 1,
-                         .podpis = adres[i], .podpowiedz = podpowiedz});
+            k.push_back({.nazwa = pola[i], .rodzic = grupa, .podpis = adres[i], .wiersz = static_cast<int>(i),
+                         .kolumna = 1, .podpowiedz = podpowiedz});
         }
     }
 }
 
 void DaneOgolneIStacja(TabelaFormy& k)
 {
-    k.push_back({.nazwa = Edit13, .rodzic = gDaneOgolne, .wiersz = 0, .kolumna = 1,
-                 .podpis = "Liczba mieszkań w budynku:"});
-    k.push_back({.nazwa = Edit14, .rodzic = gDaneOgolne, .wiersz = 1, .kolumna = 1,
-                 .podpis = "Liczba zameldowanych osób:"});
-    k.push_back({.nazwa = Edit15, .rodzic = gDaneOgolne, .wiersz = 2, .kolumna = 1,
-                 .podpis = "Powierzchnia ogrzewana budynku:", .jednostka = "m²"});
-    k.push_back({.nazwa = Edit16, .rodzic = gDaneOgolne, .wiersz = 3, .kolumna = 1,
-                 .podpis = "Kubatura ogrzewana:", .jednostka = "m³"});
+    k.push_back({.nazwa = Edit13, .rodzic = gDaneOgolne, .podpis = "Liczba mieszkań w budynku:", .wiersz = 0,
+                 .kolumna = 1});
+    k.push_back({.nazwa = Edit14, .rodzic = gDaneOgolne, .podpis = "Liczba zameldowanych osób:", .wiersz = 1,
+                 .kolumna = 1});
+    k.push_back({.nazwa = Edit15, .rodzic = gDaneOgolne, .podpis = "Powierzchnia ogrzewana budynku:", .wiersz = 2,
+                 .kolumna = 1, .jednostka = "m²"});
+    k.push_back({.nazwa = Edit16, .rodzic = gDaneOgolne, .podpis = "Kubatura ogrzewana:", .wiersz = 3, .kolumna = 1,
+                 .jednostka = "m³"});
 
-    k.push_back({.nazwa = ComboBox2, .rodzic = gStacja, .wiersz = 0, .kolumna = 1,
-                 .cechy = Sortowana, .rozpietosc = 6});
-    k.push_back({.nazwa = BitBtn1, .rodzic = gStacja, .wiersz = 0, .kolumna = 7,
-                 .podpis = "Dodaj Stację",
-                 .podpowiedz = "Najpierw wpisz nazwę stacji, a następnie podaj te(m) i Ld(m)", .rozpietosc = 3});
-    k.push_back({.nazwa = BitBtn2, .rodzic = gStacja, .wiersz = 0, .kolumna = 10,
-                 .podpis = "Usuń Stację", .rozpietosc = 3});
+    k.push_back({.nazwa = ComboBox2, .rodzic = gStacja, .wiersz = 0, .kolumna = 1, .rozpietosc = 6,
+                 .cechy = Sortowana});
+    k.push_back({.nazwa = BitBtn1, .rodzic = gStacja, .podpis = "Dodaj Stację", .wiersz = 0, .kolumna = 7,
+                 .rozpietosc = 3, .podpowiedz = "Najpierw wpisz nazwę stacji, a następnie podaj te(m) i Ld(m)"});
+    k.push_back({.nazwa = BitBtn2, .rodzic = gStacja, .podpis = "Usuń Stację", .wiersz = 0, .kolumna = 10,
+                 .rozpietosc = 3});
     const char* miesiace[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
     for (int m = 0; m < 12; ++m) k.push_back(Etykieta(gStacja, 1, 1 + m, miesiace[m]));
-    k.push_back({.nazwa = {K::Etykieta}, .rodzic = gStacja, .wiersz = 2, .kolumna = 0, .podpis = "te(m)",
+    k.push_back({.nazwa = {K::Etykieta}, .rodzic = gStacja, .podpis = "te(m)", .wiersz = 2, .kolumna = 0,
                  .podpowiedz = "Średnie wieloletnie temperatury miesiąca w stopniach Celsjusza|"});
-    k.push_back({.nazwa = {K::Etykieta}, .rodzic = gStacja, .wiersz = 3, .kolumna = 0, .podpis = "Ld(m)",
+    k.push_back({.nazwa = {K::Etykieta}, .rodzic = gStacja, .podpis = "Ld(m)", .wiersz = 3, .kolumna = 0,
                  .podpowiedz = "Liczba dni ogrzewania|"});
     // The twelve months' columns, a row of te(m) and one of Ld(m), in cells the user types into.
-    k.push_back({.nazwa = StringGrid1, .rodzic = gStacja, .wiersz = 2, .kolumna = 1, .cechy = Edytowalna,
-                 .szerokosc = 12 * SzerokoscKolumnyMiesiaca + 3,
-                 .siatka = {.kolumny = 12, .wiersze = 2, .szerokoscKolumny = SzerokoscKolumnyMiesiaca,
-                            .wysokoscWiersza = MetrykiFormularza.wysokoscWiersza - 2}});
+    k.push_back({.nazwa = StringGrid1, .rodzic = gStacja, .wiersz = 2, .kolumna = 1,
+                 .szerokosc = 12 * SzerokoscKolumnyMiesiaca + 3, .cechy = Edytowalna,
+                 .siatka = {.kolumny = 12, .wiersze = 2, .szerokoscKolumny = SzerokoscKolumnyMiesiaca, .wysokoscWiersza = MetrykiFormularza.wysokoscWiersza - 2}});
 
-    k.push_back({.nazwa = Edit83, .rodzic = gTemperatury, .wiersz = 0, .kolumna = 1,
-                 .podpis = "Obliczeniowa temperatura wewnętrzna tw:", .tekst = "20", .jednostka = "°C"});
-    k.push_back({.nazwa = ComboBox1, .rodzic = gTemperatury, .wiersz = 1, .kolumna = 1,
-                 .podpis = "Obliczeniowa temperatura zewnętrzna tz:", .jednostka = "°C",
-                 .elementy = {"-16", "-18", "-20", "-22", "-24"}});
+    k.push_back({.nazwa = Edit83, .rodzic = gTemperatury, .podpis = "Obliczeniowa temperatura wewnętrzna tw:",
+                 .wiersz = 0, .kolumna = 1, .tekst = "20", .jednostka = "°C"});
+    k.push_back({.nazwa = ComboBox1, .rodzic = gTemperatury, .podpis = "Obliczeniowa temperatura zewnętrzna tz:",
+                 .wiersz = 1, .kolumna = 1, .jednostka = "°C", .elementy = {"-16", "-18", "-20", "-22", "-24"}});
 }
 
 void Sciany(TabelaFormy& k)
@@ -207,8 +202,8 @@ void Sciany(TabelaFormy& k)
     for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::ScianaZewnetrzna))
         DodajWierszPrzegrody(k, gSciany, 1 + w.numer, w);
     k.push_back(Etykieta(gSciany, 10, 0, "Razem"));
-    k.push_back({.nazwa = Edit33, .rodzic = gSciany, .wiersz = 10, .kolumna = 1,
-                 .tekst = "0", .jednostka = "m²", .cechy = Wynik, .szerokosc = 80});
+    k.push_back({.nazwa = Edit33, .rodzic = gSciany, .wiersz = 10, .kolumna = 1, .szerokosc = 80, .tekst = "0",
+                 .jednostka = "m²", .cechy = Wynik});
     k.push_back(Przycisk(BitBtn29, gSciany, 2, 5, "Oszacuj F", 90));
     k.push_back(Przycisk(BitBtn27, gSciany, 3, 5, "Oblicz F", 90));
 }
@@ -226,9 +221,8 @@ void Okna(TabelaFormy& k)
     k.push_back(Etykieta(gOkna, 0, 4, "TR"));
     for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno)) {
         const int wiersz = 2 + w.numer;
-        k.push_back({.nazwa = *w.orientacja, .rodzic = gOkna, .wiersz = wiersz, .kolumna = 0,
-                     .elementy = OrientacjeOkien(), .indeks = (w.numer - 1) % 8, .cechy = ListaWyboru,
-                     .szerokosc = 60});
+        k.push_back({.nazwa = *w.orientacja, .rodzic = gOkna, .wiersz = wiersz, .kolumna = 0, .szerokosc = 60,
+                     .elementy = OrientacjeOkien(), .indeks = (w.numer - 1) % 8, .cechy = ListaWyboru});
         OpisKontrolki opis = Opis(*w.opis, gOkna, wiersz, w.numer);
         opis.kolumna = 1;
         opis.szerokosc = 56;
@@ -238,17 +232,17 @@ void Okna(TabelaFormy& k)
         k.push_back(Liczba(*w.tr, gOkna, wiersz, 4, 60));
     }
     k.push_back(Etykieta(gOkna, 35, 1, "Razem"));
-    k.push_back({.nazwa = Edit58, .rodzic = gOkna, .wiersz = 35, .kolumna = 2,
-                 .tekst = "0", .jednostka = "m²", .cechy = Wynik, .szerokosc = 70});
+    k.push_back({.nazwa = Edit58, .rodzic = gOkna, .wiersz = 35, .kolumna = 2, .szerokosc = 70, .tekst = "0",
+                 .jednostka = "m²", .cechy = Wynik});
 }
 
 void Przegrody(TabelaFormy& k)
 {
-    k.push_back({.nazwa = Edit118, .rodzic = gTemperaturyZewnetrzne, .wiersz = 0, .kolumna = 1,
-                 .podpis = "tz na poddaszu nieogrzewanym:", .jednostka = "°C",
-                 .podpowiedz = "Bez danych dachu zostaw to pole puste lub wpisz 0", .szerokosc = 60});
-    k.push_back({.nazwa = Edit119, .rodzic = gTemperaturyZewnetrzne, .wiersz = 1, .kolumna = 1,
-                 .podpis = "tz dla stropu nad piwnicą:", .jednostka = "°C", .szerokosc = 60});
+    k.push_back({.nazwa = Edit118, .rodzic = gTemperaturyZewnetrzne, .podpis = "tz na poddaszu nieogrzewanym:",
+                 .wiersz = 0, .kolumna = 1, .szerokosc = 60, .jednostka = "°C",
+                 .podpowiedz = "Bez danych dachu zostaw to pole puste lub wpisz 0"});
+    k.push_back({.nazwa = Edit119, .rodzic = gTemperaturyZewnetrzne, .podpis = "tz dla stropu nad piwnicą:",
+                 .wiersz = 1, .kolumna = 1, .szerokosc = 60, .jednostka = "°C"});
 
     k.push_back(Etykieta(gPrzegrody, 0, 0, "Symbol"));
     k.push_back(Etykieta(gPrzegrody, 0, 1, "Pole pow. [m²]"));
@@ -271,41 +265,42 @@ void Wentylacja(TabelaFormy& k)
     for (int i = 0; i < 4; ++i) {
         k.push_back(Etykieta(gWentylacja, 1 + i, 0, pomieszczenia[i]));
         k.push_back(Liczba(Edit(73 + 2 * i), gWentylacja, 1 + i, 1));
-        k.push_back({.nazwa = Edit(74 + 2 * i), .rodzic = gWentylacja, .wiersz = 1 + i,
-                     .kolumna = 2, .tekst = wymiana[i], .jednostka = "m³/h", .szerokosc = 80});
+        k.push_back({.nazwa = Edit(74 + 2 * i), .rodzic = gWentylacja, .wiersz = 1 + i, .kolumna = 2, .szerokosc = 80,
+                     .tekst = wymiana[i], .jednostka = "m³/h"});
     }
     k.push_back(Etykieta(gWentylacja, 5, 1, "Ilość wymian"));
     k.push_back(Etykieta(gWentylacja, 5, 2, "Kubatura"));
     k.push_back(Etykieta(gWentylacja, 6, 0, "Pomieszczenia"));
-    k.push_back({.nazwa = Edit86, .rodzic = gWentylacja, .wiersz = 6, .kolumna = 1,
-                 .tekst = "1", .szerokosc = 80});
-    k.push_back({.nazwa = Edit87, .rodzic = gWentylacja, .wiersz = 6, .kolumna = 2,
-                 .jednostka = "m³", .szerokosc = 80});
+    k.push_back({.nazwa = Edit86, .rodzic = gWentylacja, .wiersz = 6, .kolumna = 1, .szerokosc = 80, .tekst = "1"});
+    k.push_back({.nazwa = Edit87, .rodzic = gWentylacja, .wiersz = 6, .kolumna = 2, .szerokosc = 80,
+                 .jednostka = "m³"});
     k.push_back(Etykieta(gWentylacja, 7, 0, "Razem"));
-    k.push_back({.nazwa = Edit117, .rodzic = gWentylacja, .wiersz = 7, .kolumna = 2,
-                 .tekst = "0", .jednostka = "m³/h", .cechy = Wynik, .szerokosc = 80});
+    k.push_back({.nazwa = Edit117, .rodzic = gWentylacja, .wiersz = 7, .kolumna = 2, .szerokosc = 80, .tekst = "0",
+                 .jednostka = "m³/h", .cechy = Wynik});
     k.push_back(Przycisk(BitBtn18, gWentylacja, 7, 3, "Oblicz V", 90));
 
-    k.push_back({.nazwa = Edit277, .rodzic = gWspolczynniki, .wiersz = 0, .kolumna = 1,
-                 .podpis = "Cr", .szerokosc = 60});
-    k.push_back({.nazwa = Edit294, .rodzic = gWspolczynniki, .wiersz = 1, .kolumna = 1,
-                 .podpis = "Cm", .szerokosc = 60});
-    k.push_back({.nazwa = Edit278, .rodzic = gWspolczynniki, .wiersz = 2, .kolumna = 1,
-                 .podpis = "Cw", .podpowiedz = "Budynek wysoki lub na otwartej przestrzeni - 1,2. Inne budynki - 1.0.",
+    k.push_back({.nazwa = Edit277, .rodzic = gWspolczynniki, .podpis = "Cr", .wiersz = 0, .kolumna = 1,
                  .szerokosc = 60});
+    k.push_back({.nazwa = Edit294, .rodzic = gWspolczynniki, .podpis = "Cm", .wiersz = 1, .kolumna = 1,
+                 .szerokosc = 60});
+    k.push_back({.nazwa = Edit278, .rodzic = gWspolczynniki, .podpis = "Cw", .wiersz = 2, .kolumna = 1,
+                 .szerokosc = 60,
+                 .podpowiedz = "Budynek wysoki lub na otwartej przestrzeni - 1,2. Inne budynki - 1.0."});
 
-    k.push_back({.nazwa = Edit81, .rodzic = gWymianaPowietrza, .wiersz = 0, .kolumna = 1,
-                 .podpis = "w pomieszczeniach użytkowanych PONIŻEJ 12 h/dobę:", .jednostka = "m³"});
-    k.push_back({.nazwa = Edit82, .rodzic = gWymianaPowietrza, .wiersz = 1, .kolumna = 1,
-                 .podpis = "w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę:", .jednostka = "m³"});
+    k.push_back({.nazwa = Edit81, .rodzic = gWymianaPowietrza,
+                 .podpis = "w pomieszczeniach użytkowanych PONIŻEJ 12 h/dobę:", .wiersz = 0, .kolumna = 1,
+                 .jednostka = "m³"});
+    k.push_back({.nazwa = Edit82, .rodzic = gWymianaPowietrza,
+                 .podpis = "w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę:", .wiersz = 1, .kolumna = 1,
+                 .jednostka = "m³"});
 }
 
 void ZrodloCiepla(TabelaFormy& k)
 {
     std::vector<std::string> produkcja;
     for (const auto& pozycja : ProdukcjaCiepla) produkcja.emplace_back(pozycja.tekst);
-    k.push_back({.nazwa = ComboBoxProdukcjaCiepla, .rodzic = gProdukcjaCiepla, .wiersz = 0,
-                 .kolumna = 0, .elementy = produkcja, .indeks = KosztObliczeniowy, .cechy = ListaWyboru, .szerokosc = 320});
+    k.push_back({.nazwa = ComboBoxProdukcjaCiepla, .rodzic = gProdukcjaCiepla, .wiersz = 0, .kolumna = 0,
+                 .szerokosc = 320, .elementy = produkcja, .indeks = KosztObliczeniowy, .cechy = ListaWyboru});
 
     struct Oplata {
         int numer;
@@ -319,36 +314,32 @@ void ZrodloCiepla(TabelaFormy& k)
     };
     int wiersz = 0;
     for (const Oplata& o : taryfa)
-        k.push_back({.nazwa = Edit(o.numer), .rodzic = gKosztyCieplowni, .wiersz = wiersz++,
-                     .kolumna = 1, .podpis = o.podpis, .jednostka = o.jednostka, .podpowiedz = PodpowiedzVat,
-                     .szerokosc = 84});
-    k.push_back({.nazwa = Edit96, .rodzic = gKosztyCieplowni, .wiersz = 5, .kolumna = 1,
-                 .podpis = "Jednostkowa cena ciepła", .jednostka = "zł/GJ", .cechy = Wynik, .szerokosc = 84});
+        k.push_back({.nazwa = Edit(o.numer), .rodzic = gKosztyCieplowni, .podpis = o.podpis, .wiersz = wiersz++,
+                     .kolumna = 1, .szerokosc = 84, .jednostka = o.jednostka, .podpowiedz = PodpowiedzVat});
+    k.push_back({.nazwa = Edit96, .rodzic = gKosztyCieplowni, .podpis = "Jednostkowa cena ciepła", .wiersz = 5,
+                 .kolumna = 1, .szerokosc = 84, .jednostka = "zł/GJ", .cechy = Wynik});
     k.push_back(Etykieta(gKosztyCieplowni, 6, 0, "(w normowym sezonie grzewczym)"));
 
     std::vector<std::string> paliwa;
     for (const Paliwo& p : Paliwa) paliwa.emplace_back(p.nazwa);
-    k.push_back({.nazwa = ComboBox4, .rodzic = gKosztyKotlowni, .wiersz = 0, .kolumna = 1,
-                 .podpis = "Typ paliwa", .elementy = paliwa, .szerokosc = 160});
-    k.push_back({.nazwa = Edit100, .rodzic = gKosztyKotlowni, .wiersz = 1, .kolumna = 1,
-                 .podpis = "Wartość opałowa paliwa", .szerokosc = 84});
-    k.push_back({.nazwa = Label161, .rodzic = gKosztyKotlowni, .wiersz = 1, .kolumna = 2,
-                 .podpis = "GJ/m"});
-    k.push_back({.nazwa = Label160, .rodzic = gKosztyKotlowni, .wiersz = 1, .kolumna = 2,
-                 .podpis = "3", .cechy = IndeksGorny});
-    k.push_back({.nazwa = Edit101, .rodzic = gKosztyKotlowni, .wiersz = 2, .kolumna = 1,
-                 .podpis = "Zużycie paliwa",
-                 .podpowiedz = "jeśli nie znasz zużycia paliwa, to zostaw to pole puste", .szerokosc = 84});
-    k.push_back({.nazwa = Label163, .rodzic = gKosztyKotlowni, .wiersz = 2, .kolumna = 2,
-                 .podpis = "m"});
-    k.push_back({.nazwa = Label168, .rodzic = gKosztyKotlowni, .wiersz = 2, .kolumna = 2,
-                 .podpis = "3", .cechy = IndeksGorny});
-    k.push_back({.nazwa = Edit114, .rodzic = gKosztyKotlowni, .wiersz = 3, .kolumna = 1,
-                 .podpis = "Zużycie ciepła", .jednostka = "GJ/rok",
-                 .podpowiedz = "jeśli nie znasz zużycia ciepła, to zostaw to pole puste", .szerokosc = 84});
-    k.push_back({.nazwa = BitBtn19, .rodzic = gKosztyKotlowni, .wiersz = 3, .kolumna = 3,
-                 .podpis = "Oblicz zużycie paliwa",
-                 .podpowiedz = "na podstawie wartości opałowej paliwa i zużycia ciepła", .szerokosc = 170});
+    k.push_back({.nazwa = ComboBox4, .rodzic = gKosztyKotlowni, .podpis = "Typ paliwa", .wiersz = 0, .kolumna = 1,
+                 .szerokosc = 160, .elementy = paliwa});
+    k.push_back({.nazwa = Edit100, .rodzic = gKosztyKotlowni, .podpis = "Wartość opałowa paliwa", .wiersz = 1,
+                 .kolumna = 1, .szerokosc = 84});
+    k.push_back({.nazwa = Label161, .rodzic = gKosztyKotlowni, .podpis = "GJ/m", .wiersz = 1, .kolumna = 2});
+    k.push_back({.nazwa = Label160, .rodzic = gKosztyKotlowni, .podpis = "3", .wiersz = 1, .kolumna = 2,
+                 .cechy = IndeksGorny});
+    k.push_back({.nazwa = Edit101, .rodzic = gKosztyKotlowni, .podpis = "Zużycie paliwa", .wiersz = 2, .kolumna = 1,
+                 .szerokosc = 84, .podpowiedz = "jeśli nie znasz zużycia paliwa, to zostaw to pole puste"});
+    k.push_back({.nazwa = Label163, .rodzic = gKosztyKotlowni, .podpis = "m", .wiersz = 2, .kolumna = 2});
+    k.push_back({.nazwa = Label168, .rodzic = gKosztyKotlowni, .podpis = "3", .wiersz = 2, .kolumna = 2,
+                 .cechy = IndeksGorny});
+    k.push_back({.nazwa = Edit114, .rodzic = gKosztyKotlowni, .podpis = "Zużycie ciepła", .wiersz = 3, .kolumna = 1,
+                 .szerokosc = 84, .jednostka = "GJ/rok",
+                 .podpowiedz = "jeśli nie znasz zużycia ciepła, to zostaw to pole puste"});
+    k.push_back({.nazwa = BitBtn19, .rodzic = gKosztyKotlowni, .podpis = "Oblicz zużycie paliwa", .wiersz = 3,
+                 .kolumna = 3, .szerokosc = 170,
+                 .podpowiedz = "na podstawie wartości opałowej paliwa i zużycia ciepła"});
 
     const Oplata koszty[] = {
         {102, "Koszty paliwa", "zł/rok"}, {103, "Koszty obsługi kotłowni", "zł/rok"}, {104, "ZUS", "zł/rok"},
@@ -358,16 +349,15 @@ void ZrodloCiepla(TabelaFormy& k)
     wiersz = 4;
     int pozycja = 1;
     for (const Oplata& o : koszty) {
-        k.push_back({.nazwa = Edit(o.numer), .rodzic = gKosztyKotlowni, .wiersz = wiersz,
-                     .kolumna = 1, .podpis = o.podpis, .jednostka = o.jednostka, .podpowiedz = PodpowiedzVat,
-                     .szerokosc = 84});
+        k.push_back({.nazwa = Edit(o.numer), .rodzic = gKosztyKotlowni, .podpis = o.podpis, .wiersz = wiersz,
+                     .kolumna = 1, .szerokosc = 84, .jednostka = o.jednostka, .podpowiedz = PodpowiedzVat});
         k.push_back({.nazwa = {K::PoleWyboru, "CheckBox" + std::to_string(pozycja++)}, .rodzic = gKosztyKotlowni,
-                     .wiersz = wiersz++, .kolumna = 3, .podpis = "zmienna", .szerokosc = 80});
+                     .podpis = "zmienna", .wiersz = wiersz++, .kolumna = 3, .szerokosc = 80});
     }
-    k.push_back({.nazwa = Edit113, .rodzic = gKosztyKotlowni, .wiersz = 11, .kolumna = 1,
-                 .podpis = "Rzeczywiste roczne koszty ciepła", .jednostka = "zł", .szerokosc = 84});
-    k.push_back({.nazwa = Edit111, .rodzic = gKosztyKotlowni, .wiersz = 12, .kolumna = 1,
-                 .podpis = "Jednostkowa cena ciepła", .jednostka = "zł/GJ", .cechy = Wynik, .szerokosc = 84});
+    k.push_back({.nazwa = Edit113, .rodzic = gKosztyKotlowni, .podpis = "Rzeczywiste roczne koszty ciepła",
+                 .wiersz = 11, .kolumna = 1, .szerokosc = 84, .jednostka = "zł"});
+    k.push_back({.nazwa = Edit111, .rodzic = gKosztyKotlowni, .podpis = "Jednostkowa cena ciepła", .wiersz = 12,
+                 .kolumna = 1, .szerokosc = 84, .jednostka = "zł/GJ", .cechy = Wynik});
 }
 
 void Zyski(TabelaFormy& k)
@@ -389,8 +379,8 @@ void Zyski(TabelaFormy& k)
         {282, gDzieci, 1, "Dodatek od dzieci:", "15", "W"},
     };
     for (const Zysk& z : zyski)
-        k.push_back({.nazwa = Edit(z.numer), .rodzic = z.grupa, .wiersz = z.wiersz, .kolumna = 1,
-                     .podpis = z.podpis, .tekst = z.domyslny, .jednostka = z.jednostka, .szerokosc = 60});
+        k.push_back({.nazwa = Edit(z.numer), .rodzic = z.grupa, .podpis = z.podpis, .wiersz = z.wiersz, .kolumna = 1,
+                     .szerokosc = 60, .tekst = z.domyslny, .jednostka = z.jednostka});
 
     // Flats by floor area: a column per size class, a row per input.
     const char* klasy[] = {"< 50", "50 - 100", "> 100"};
@@ -401,12 +391,12 @@ void Zyski(TabelaFormy& k)
     for (int w = 0; w < 3; ++w) {
         k.push_back(Etykieta(gMieszkania, 1 + w, 0, wiersze[w]));
         for (int c = 0; c < 3; ++c)
-            k.push_back({.nazwa = Edit(283 + 3 * c + w), .rodzic = gMieszkania, .wiersz = 1 + w,
-                         .kolumna = 1 + c, .tekst = domyslne[w][c], .szerokosc = 60});
+            k.push_back({.nazwa = Edit(283 + 3 * c + w), .rodzic = gMieszkania, .wiersz = 1 + w, .kolumna = 1 + c,
+                         .szerokosc = 60, .tekst = domyslne[w][c]});
     }
 
-    k.push_back({.nazwa = Edit107, .rodzic = gZyskiProcentowe, .wiersz = 0, .kolumna = 1,
-                 .podpis = "Zyski ciepła:", .tekst = "100", .jednostka = "%", .maksDlugosc = 3, .szerokosc = 40});
+    k.push_back({.nazwa = Edit107, .rodzic = gZyskiProcentowe, .podpis = "Zyski ciepła:", .wiersz = 0, .kolumna = 1,
+                 .szerokosc = 40, .tekst = "100", .jednostka = "%", .maksDlugosc = 3});
     k.push_back(Etykieta(gZyskiProcentowe, 1, 0, "100 % określa normowe zyski ciepła"));
     k.push_back(Etykieta(gZyskiProcentowe, 2, 0, "(wg PN-B-02025)"));
 }
@@ -495,8 +485,9 @@ void Panele(TabelaFormy& k)
             gora += WysokoscLinii;
         }
         if (!p.przycisk.empty()) {
-            k.push_back({.nazwa = {K::Przycisk, p.przycisk}, .rodzic = id, .podpis = p.podpisPrzycisku, .cechy = Ukryta,
-                         .obszar = {6, gora + 2, p.szerokosc - 12, MetrykiFormularza.wysokoscPola + 2}});
+            k.push_back({.nazwa = {K::Przycisk, p.przycisk}, .rodzic = id, .podpis = p.podpisPrzycisku,
+                         .obszar = {6, gora + 2, p.szerokosc - 12, MetrykiFormularza.wysokoscPola + 2},
+                         .cechy = Ukryta});
             gora += MetrykiFormularza.wysokoscPola + 6;
         }
         const int goraPanelu = MetrykiFormularza.goraGrupy + p.wiersz * MetrykiFormularza.wysokoscWiersza;

@@ -9,6 +9,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 using S = Sprawdzenie;

@@ -5,6 +5,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 using K = KlasaKontrolki;
@@ -19,13 +21,14 @@ const std::vector<int> KolumnyBilansu = {8, 32, LewaPola, LewaJednostki};
 
 OpisKontrolki Grupa(GrupaWynikowE grupa, Nazwa nazwa, std::string tytul, std::vector<int> kolumny, int wiersze)
 {
-    return {.nazwa = std::move(nazwa), .id = grupa, .rodzic = sStosE, .podpis = std::move(tytul),
-            .szerokosc = SzerokoscGrupy, .stos = 0, .kolumny = std::move(kolumny), .wiersze = wiersze};
+    return {.nazwa = std::move(nazwa), .id = grupa, .rodzic = sStosE, .podpis = std::move(tytul), .stos = 0,
+            .szerokosc = SzerokoscGrupy, .kolumny = std::move(kolumny), .wiersze = wiersze};
 }
 
 OpisKontrolki Napis(GrupaWynikowE grupa, int wiersz, int kolumna, std::string tekst, Nazwa nazwa = {K::Etykieta})
 {
-    return {.nazwa = std::move(nazwa), .rodzic = grupa, .wiersz = wiersz, .kolumna = kolumna, .podpis = std::move(tekst)};
+    return {.nazwa = std::move(nazwa), .rodzic = grupa, .podpis = std::move(tekst), .wiersz = wiersz,
+            .kolumna = kolumna};
 }
 
 // A read-only field with its caption at the group's left edge and its unit in the last column.

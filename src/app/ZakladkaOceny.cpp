@@ -4,6 +4,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 const TabelaFormy& TabelaZakladkiOceny()
 {
     static const TabelaFormy tabela = {

@@ -8,6 +8,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 using K = KlasaKontrolki;
@@ -26,7 +28,7 @@ constexpr int WysokoscPola = 21;
 
 OpisKontrolki Napis(int grupa, std::string tekst, int x, int y, unsigned cechy = 0, Nazwa nazwa = {K::Etykieta})
 {
-    return {.nazwa = std::move(nazwa), .rodzic = grupa, .podpis = std::move(tekst), .cechy = cechy, .obszar = {x, y}};
+    return {.nazwa = std::move(nazwa), .rodzic = grupa, .podpis = std::move(tekst), .obszar = {x, y}, .cechy = cechy};
 }
 
 // A heading, then one result column with a caption beside each row; returns the top of what
@@ -60,8 +62,8 @@ int ZapotrzebowanieNaMoc(TabelaFormy& t, int gora)
                {"Pomieszczenia użytkowane powyżej 12 godzin", "Pomieszczenia użytkowane poniżej 12 godzin"});
 
     t.push_back(Napis(gMocCieplna, "ŁĄCZNE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ DLA BUDYNKU, Q", LewaPodpisu, y + 3, Pogrubiona));
-    t.push_back({.nazwa = Edit85, .rodzic = gMocCieplna, .cechy = TylkoDoOdczytu,
-                 .obszar = {LewaWartosci, y, SzerokoscWartosci, WysokoscPola}});
+    t.push_back({.nazwa = Edit85, .rodzic = gMocCieplna, .obszar = {LewaWartosci, y, SzerokoscWartosci, WysokoscPola},
+                 .cechy = TylkoDoOdczytu});
     t.push_back(Napis(gMocCieplna, "kW", LewaJednostki, y + 3));
     const int wysokosc = y + WysokoscPola + OdstepSekcji;
     t[ramka].obszar = {Margines, gora, SzerokoscGrupy, wysokosc};

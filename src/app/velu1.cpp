@@ -15,6 +15,7 @@
 #include "calc/DaneObliczen.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/WierszePrzegrod.h"
+#include "optim/velu5.h"
 #include "platform/base/Errors.h"
 #include "platform/services/InstallDirectory.h"
 #include "platform/services/Program.h"
@@ -226,16 +227,40 @@ void TForm1::KALKULATOR1Click()
         ShowMessage(" - kalkulator", "Brak kalkulatora systemowego!", MsgIcon::Warning);
 }
 
-void TForm1::PokazZamiastOknaGlownego(TForm& okno)
+TModalResult TForm1::PokazZamiastOknaGlownego(TForm& okno)
 {
     Hide();
     PrzywrocOkno przywroc(*this);
-    okno.ShowModal();
+    return okno.ShowModal();
+}
+
+bool TForm1::PokazOptymalizacje()
+{
+    PolaFormy pola(*this);
+    Form5->PolaczOknoGlowne({.pola = &pola,
+                             .pokazZakladkeWynikow = [this](bool widoczna) { TabSheet4->SetTabVisible(widoczna); },
+                             .kalkulator = [this] { KALKULATOR1Click(); },
+                             .oProgramie = [] { Form6->ShowModal(); }});
+    struct Odlacz {
+        ~Odlacz() { Form5->PolaczOknoGlowne({}); }
+    } odlacz;
+    // The window's command closes it with mrOk after it has gathered the records.
+    return PokazZamiastOknaGlownego(*Form5) == mrOk;
 }
 
 void TForm1::Wspczynnikprzenikaniaciepa1Click() { PokazZamiastOknaGlownego(*Form2); }
 
-void TForm1::Analizawymianypowietrza1Click() { PokazZamiastOknaGlownego(*Form10); }
+void TForm1::Analizawymianypowietrza1Click()
+{
+    Form10->UstawCelPrzeslania(0);
+    PokazZamiastOknaGlownego(*Form10);
+}
+
+void TForm1::BitBtn18Click()
+{
+    Form10->UstawCelPrzeslania(1);
+    PokazZamiastOknaGlownego(*Form10);
+}
 
 void TForm1::Kalkulatorpowierzchni1Click() { Form29->ShowModal(); }
 

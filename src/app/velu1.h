@@ -65,7 +65,7 @@ public:
     bool Zainstalowany() const { return zainstalowany_; }
 
     // The building data's controls by their typed names (calc/NazwyOknaGlownego.h), e.g.
-    // Edyta(Edit17): a name of another class does not compile.
+    // Edyta(velu1::Edit17): a name of another class does not compile.
     TEdit* Edyta(NazwaEdycji nazwa) const { return Kontrolka(*this, nazwa); }
     TEdit* Edyta(NazwaKontrolki<KlasaKontrolki::Data> nazwa) const { return Kontrolka(*this, nazwa); }
     TComboBox* Lista(NazwaListy nazwa) const { return Kontrolka(*this, nazwa); }
@@ -88,7 +88,7 @@ public:
 
     // The weather-station group of "Dane do obliczeń" and the degree days read from its grid
     // (velu1_stacje.cpp). Stations are reached by their record number in Temp.dta, which each
-    // item of ComboBox2 keeps beside it, never by their place in the list.
+    // item of velu1::ComboBox2 keeps beside it, never by their place in the list.
     void WczytajListeStacji();
     void PokazStacje(std::int32_t numerRekordu);
     void UsunStacje(std::int32_t numerRekordu);
@@ -123,6 +123,10 @@ public:
     bool SprawdzKosztyCiepla();
     // OBLICZ (menu item Oblicz1).
     void ObliczClick();
+    // The optimisation input window (Form5) in place of the main window. True when its command
+    // closed it: the input records are gathered and the optimisation may run on them. False after
+    // the close box: nothing was gathered, and OBLICZ goes on as after declining the optimisation.
+    bool PokazOptymalizacje();
 
 private:
     // The full run's guarded steps, from the snapshot to the success message.
@@ -150,7 +154,7 @@ public:
     void ComboBoxProdukcjaCieplaChange();
     // Units and calorific value of the chosen fuel.
     void ComboBox4Change();
-    // The district-heating unit price into Edit96. Writing the station grid from code runs
+    // The district-heating unit price into velu1::Edit96. Writing the station grid from code runs
     // nothing: code that fills the grid (a station shown or deleted) calls this afterwards.
     void Edit89Change();
     // The local boiler house's chain: fuel use, heat use, unit price, the sum of the cost items.
@@ -184,19 +188,21 @@ private:
     void Oprogramie1Click();
     void Wspczynnikprzenikaniaciepa1Click();
     void Analizawymianypowietrza1Click();
+    // "Oblicz V": the air-exchange analysis sends its result into the ventilation fields.
+    void BitBtn18Click();
     void Kalkulatorpowierzchni1Click();
     void Estymatorpowierzchniprzegrd1Click();
 
     // A modal auxiliary window shown with the main window hidden, which comes back afterwards
     // whatever the window's result.
-    void PokazZamiastOknaGlownego(TForm& okno);
+    TModalResult PokazZamiastOknaGlownego(TForm& okno);
 
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;
 
-    // The record number of ComboBox2's item at that index.
+    // The record number of velu1::ComboBox2's item at that index.
     std::int32_t NumerRekorduStacji(int indeks) const;
-    // ComboBox2's items in the same order, each with its record number.
+    // velu1::ComboBox2's items in the same order, each with its record number.
     std::vector<PozycjaListyStacji> pozycjeStacji_;
 
     // Work modes and data-entry aids (velu1_trybyPracy.cpp, velu1_pomoceWprowadzania.cpp, Przeciaganie.cpp).
@@ -207,8 +213,8 @@ public:
     void Podpowiedzi1Click();
     void UproszczonaClick();
     void DokladnaClick();
-    // Running totals: wall areas into Edit33, window and door areas into Edit58, the ventilation
-    // air stream into Edit117.
+    // Running totals: wall areas into velu1::Edit33, window and door areas into velu1::Edit58, the ventilation
+    // air stream into velu1::Edit117.
     void Edit17Change();
     void Edit34Change();
     void Edit73Change();

@@ -11,6 +11,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 struct KosztyTrybu {

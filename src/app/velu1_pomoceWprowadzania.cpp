@@ -33,6 +33,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 // The areas, U values or TR values of one partition kind's rows.

@@ -15,6 +15,8 @@
 #include <string>
 
 namespace orvik {
+
+using namespace velu1;
 namespace {
 
 constexpr int LiczbaMiesiecy = 12;

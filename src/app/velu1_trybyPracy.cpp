@@ -11,6 +11,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 // The inputs that only E, Q and the costs need: the optimisation does without them.

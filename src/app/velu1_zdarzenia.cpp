@@ -10,6 +10,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 void TForm1::PodlaczZdarzenia()
 {
     // Menu commands.
@@ -30,6 +32,9 @@ void TForm1::PodlaczZdarzenia()
     Podpowiedzi1->OnClick = [this] { Podpowiedzi1Click(); };
     Uproszczona->OnClick = [this] { UproszczonaClick(); };
     Dokladna->OnClick = [this] { DokladnaClick(); };
+
+    // "Oblicz V": the air-exchange analysis.
+    Przycisk(BitBtn18)->OnClick = [this] { BitBtn18Click(); };
 
     // OBLICZ.
     Oblicz1->OnClick = [this] { ObliczClick(); };

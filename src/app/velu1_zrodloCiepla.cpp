@@ -18,6 +18,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 TRadioGroup* SposobOgrzewaniaOkna(const TForm1& okno) { return Kontrolka<TRadioGroup>(okno, RadioGroup1); }

@@ -6,6 +6,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 void ObliczKosztyEksploatacji(PolaOkna& pola, const TDaneObliczen& dane)
 {
     const double cena = StrToFloat(dane.sposobOgrzewania != 0 ? dane.kosztJednostkowyKotlownia

@@ -10,6 +10,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 // Both texts filled and numbers.

@@ -1,11 +1,13 @@
 #pragma once
 // The names of the main window's controls that its tables build, by tab. The window, its handlers
-// and the calculations (through PolaOkna) all reach a control by one of these constants.
+// and the calculations (through PolaOkna) all reach a control by one of these constants; like every
+// window's names they stand in the namespace of the window's unit (velu1), so another window's
+// Edit1 is not the main window's.
 #include "platform/base/NazwaKontrolki.h"
 
 #include <array>
 
-namespace orvik {
+namespace orvik::velu1 {
 
 // "Dane formalne"
 ORVIK_KONTROLKA(Edycja, EditTytulProjektu);
@@ -437,4 +439,4 @@ ORVIK_KONTROLKA(Etykieta, Label673);
 inline constexpr std::array<NazwaEdycji, 6> PolaAdresuBudynku{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
 inline constexpr std::array<NazwaEdycji, 6> PolaAdresuInwestora{Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
 
-} // namespace orvik
+} // namespace orvik::velu1

@@ -13,6 +13,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 constexpr int LiczbaRodzajowPrzegrod = 9;

@@ -5,6 +5,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 float WyznaczE0(float wspolczynnikKsztaltu)
 {
     const double a = wspolczynnikKsztaltu;

@@ -11,6 +11,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 KomorkiStacji KomorkiStacjiOkna(const PolaOkna& okno)
 {
     KomorkiStacji komorki;

@@ -2,6 +2,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 const std::vector<WierszPrzegrody>& WierszePrzegrod()
 {
     using R = RodzajPrzegrody;

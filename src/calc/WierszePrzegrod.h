@@ -11,7 +11,7 @@
 namespace orvik {
 
 // The partition kinds in the row order of every result table: the kind's number is its row in
-// SG2 and SG3.
+// velu1::SG2 and velu1::SG3.
 enum class RodzajPrzegrody : int {
     ScianaZewnetrzna,
     Okno,               // windows and doors

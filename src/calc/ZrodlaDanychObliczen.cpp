@@ -9,6 +9,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 std::map<const std::string*, std::string> ZrodlaTekstowDanychObliczen(const TDaneObliczen& d)
 {
     std::map<const std::string*, std::string> z = {

@@ -9,6 +9,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 double Real(const PolaOkna& okno, const char* pole) { return StrToFloat(okno.tekst(pole)); }

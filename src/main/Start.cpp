@@ -1,5 +1,6 @@
 #include "main/Start.h"
 
+#include "app/PolaFormy.h"
 #include "app/velu1.h"
 #include "auxiliary/BASTERIN.h"
 #include "auxiliary/KERVA.h"
@@ -65,7 +66,7 @@ WynikStartu UtworzOknaProgramu(TApplication& app)
 
     const Okno okna[] = {
         {[&] { Form1 = app.CreateForm<TForm1>(); }, true},
-        {[&] { DrukujDoUT = app.CreateForm<TDrukujDoUT>(); }, false},
+        {[&] { DrukujDoUT = app.CreateForm<TDrukujDoUT>(std::make_unique<PolaFormy>(*Form1)); }, false},
         {[&] { Form40 = app.CreateForm<TForm40>(); }, false},
         {[&] { Form7 = app.CreateForm<TForm7>(); }, true},
         {[&] { Form28 = app.CreateForm<TForm28>(); }, true},
@@ -99,10 +100,11 @@ WynikStartu UtworzOknaProgramu(TApplication& app)
         {[&] { Form5 = app.CreateForm<TForm5>(); }, true},
         {[&] { Form6 = app.CreateForm<TForm6>(); }, true},
         {[&] { Form8 = app.CreateForm<TForm8>(); }, true},
-        {[&] { Form10 = app.CreateForm<TForm10>(); }, true},
-        {[&] { Form11 = app.CreateForm<TForm11>(); }, true},
-        {[&] { Form12 = app.CreateForm<TForm12>(); }, true},
-        {[&] { Form13 = app.CreateForm<TForm13>(); }, true},
+        {[&] { Form10 = app.CreateForm<TForm10>(std::make_unique<PolaFormy>(*Form1), std::make_unique<PolaFormy>(*Form15)); },
+         true},
+        {[&] { Form11 = app.CreateForm<TForm11>(*Form10); }, true},
+        {[&] { Form12 = app.CreateForm<TForm12>(*Form10); }, true},
+        {[&] { Form13 = app.CreateForm<TForm13>(*Form10); }, true},
         {[&] { Form41 = app.CreateForm<TForm41>(); }, false},
         {[&] { Form42 = app.CreateForm<TForm42>(); }, false},
         {[&] { Form43 = app.CreateForm<TForm43>(); }, false},

@@ -10,6 +10,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 float mocCieplnaBudynku = 0;
 
 namespace {

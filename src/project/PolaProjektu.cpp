@@ -11,6 +11,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 std::size_t PoleProjektu::rozmiar() const
 {
     switch (typ) {

@@ -6,6 +6,8 @@
 #include "platform/ui/Ui.h"
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 class KosztyCieplaTest : public OknoTest {

@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
@@ -288,7 +290,6 @@ TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
         {"BitBtn19", "Oblicz zużycie paliwa"}, {"BitBtn1", "Dodaj Stację"},
     };
     for (const auto& [nazwa, podpis] : przyciski) EXPECT_EQ(Kontrolka<TBitBtn>(okno, nazwa)->Caption(), podpis);
-    EXPECT_FALSE(okno.Przycisk(BitBtn18)->OnClick);
 
     // Each "Oblicz U" button stands in the row of the U field it serves, with its "U śr." button.
     struct Wiersz {

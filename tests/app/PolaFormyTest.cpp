@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 class PolaFormyTest : public OknoTest {};

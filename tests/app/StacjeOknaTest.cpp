@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 namespace fs = std::filesystem;

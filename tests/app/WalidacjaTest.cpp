@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 using Nazwy = std::vector<std::string>;

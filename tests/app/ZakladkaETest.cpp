@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 struct Wynik {

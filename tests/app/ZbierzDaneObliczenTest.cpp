@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 // The project record keeps the snapshot from its byte 11; the offsets below are the record's.

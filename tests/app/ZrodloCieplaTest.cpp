@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 const std::vector<std::string> KosztyKotlowni = {"Edit102", "Edit103", "Edit104", "Edit105", "Edit106", "Edit99", "Edit112"};

@@ -52,14 +52,14 @@ TEST_F(StartTest, EveryNameInTheWindowsTablesIsAControlOfItsClass)
     UtworzOknaProgramu(*Application);
     std::size_t tabele = 0;
     for (const TForm* okno : Application->Forms()) {
-        for (const TabelaFormy* tabela : okno->Tabele()) {
+        for (const TabelaFormy* tabela : okno->TabeleFormularza()) {
             EXPECT_EQ(SprawdzFormularz(*okno, *tabela), std::vector<std::string>{});
             ++tabele;
         }
     }
     // The main window's input tabs, its three result tabs, the about window.
     EXPECT_GE(tabele, 5u);
-    EXPECT_EQ(Form1->Tabele().size(), 4u);
+    EXPECT_EQ(Form1->TabeleFormularza().size(), 4u);
 }
 
 TEST_F(StartTest, WithoutAnInstallationNothingMoreIsCreatedOrWritten)

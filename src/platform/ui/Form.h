@@ -79,8 +79,8 @@ public:
 
     // The form-kit tables (platform/ui/Formularz.h) the form was built from, for the check that
     // every name in them is a control of its class.
-    const std::vector<const std::vector<OpisKontrolki>*>& Tabele() const { return tabele_; }
-    void DodajTabele(const std::vector<OpisKontrolki>& tabela) { tabele_.push_back(&tabela); }
+    const std::vector<const std::vector<OpisKontrolki>*>& TabeleFormularza() const { return tabele_; }
+    void DodajTabeleFormularza(const std::vector<OpisKontrolki>& tabela) { tabele_.push_back(&tabela); }
 
     std::function<void()> OnCreate;
     std::function<void()> OnShow;

@@ -17,8 +17,9 @@ bool MaCeche(const OpisKontrolki& k, CechaKontrolki cecha) { return (k.cechy & c
 // Lays out one table: remembers its containers and where each stack has got to.
 class Budowniczy {
 public:
-    Budowniczy(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace, const Metryki& m)
-        : okno_(okno), tabela_(tabela), m_(m)
+    Budowniczy(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela,
+               const std::vector<IstniejacyKontener>& istniejace, const Metryki& m)
+        : okno_(okno), korzen_(korzen), tabela_(tabela), m_(m)
     {
         for (const IstniejacyKontener& k : istniejace) {
             kontenery_[k.id] = k.kontrolka;
@@ -38,7 +39,7 @@ public:
     }
 
 private:
-    TWinControl* Rodzic(const OpisKontrolki& k) const { return k.rodzic < 0 ? &okno_ : kontenery_.at(k.rodzic); }
+    TWinControl* Rodzic(const OpisKontrolki& k) const { return k.rodzic < 0 ? &korzen_ : kontenery_.at(k.rodzic); }
 
     const OpisKontrolki& OpisRodzica(const OpisKontrolki& k) const { return *opisy_.at(k.rodzic); }
 
@@ -223,6 +224,13 @@ private:
         case K::Edycja:
         case K::Data: kontrolka = Pole(k, rodzic); break;
         case K::Lista: kontrolka = Lista(k, rodzic); break;
+        case K::Spis: {
+            auto* spis = new TListBox(rodzic, k.nazwa.tekst);
+            spis->Items().Assign(k.elementy);
+            spis->SetItemIndex(k.indeks);
+            Umiesc(*spis, k, m_.wysokoscPola);
+            return spis;
+        }
         case K::PoleWyboru: {
             auto* pole = new TCheckBox(rodzic, k.nazwa.tekst);
             pole->SetCaption(k.podpis);
@@ -274,6 +282,7 @@ private:
         case K::Edycja:
         case K::Data:
         case K::Lista:
+        case K::Spis:
         case K::PoleWyboru:
         case K::Przycisk:
         case K::Siatka:
@@ -305,6 +314,7 @@ private:
     }
 
     TForm& okno_;
+    TWinControl& korzen_;
     const TabelaFormy& tabela_;
     const Metryki& m_;
     std::map<int, TWinControl*> kontenery_;
@@ -321,6 +331,7 @@ bool JestKlasy(const TComponent* c, K klasa)
     case K::Edycja: return dynamic_cast<const TEdit*>(c) != nullptr;
     case K::Data: return dynamic_cast<const TMaskEdit*>(c) != nullptr;
     case K::Lista: return dynamic_cast<const TComboBox*>(c) != nullptr;
+    case K::Spis: return dynamic_cast<const TListBox*>(c) != nullptr;
     case K::PoleWyboru: return dynamic_cast<const TCheckBox*>(c) != nullptr;
     case K::Przycisk: return dynamic_cast<const TBitBtn*>(c) != nullptr;
     case K::Siatka: return dynamic_cast<const TStringGrid*>(c) != nullptr;
@@ -341,8 +352,14 @@ bool JestKlasy(const TComponent* c, K klasa)
 void ZbudujFormularz(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace,
                      const Metryki& metryki)
 {
-    Budowniczy(okno, tabela, istniejace, metryki).Zbuduj();
-    okno.DodajTabele(tabela);
+    Budowniczy(okno, okno, tabela, istniejace, metryki).Zbuduj();
+    okno.DodajTabeleFormularza(tabela);
+}
+
+void ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela, const Metryki& metryki)
+{
+    Budowniczy(okno, korzen, tabela, {}, metryki).Zbuduj();
+    okno.DodajTabeleFormularza(tabela);
 }
 
 std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& tabela)

@@ -10,8 +10,8 @@
 //        const TabelaFormy tabela = {
 //            {.nazwa = GroupBox1, .id = gDane, .podpis = "Dane", .obszar = {8, 8, 300, 80},
 //             .kolumny = {8, 120}},
-//            {.nazwa = Edit1, .rodzic = gDane, .wiersz = 0, .kolumna = 1, .podpis = "Nazwa:"},
-//            {.nazwa = {KlasaKontrolki::Etykieta}, .rodzic = gDane, .wiersz = 1, .podpis = "m²"},
+//            {.nazwa = Edit1, .rodzic = gDane, .podpis = "Nazwa:", .wiersz = 0, .kolumna = 1},
+//            {.nazwa = {KlasaKontrolki::Etykieta}, .rodzic = gDane, .podpis = "m²", .wiersz = 1},
 //        };
 //    A control stands in one of three places (labels for captions and units only in a grid):
 //      - a cell of its container's grid: `wiersz` (>= 0), `kolumna`, `rozpietosc` columns of the
@@ -22,8 +22,8 @@
 //        it, as high as its rows; in a group, the stack begins under the group's own rows.
 //      - `obszar`: left, top, width and height in its container (a width or height of 0 leaves a
 //        label its own size).
-//    Rows with no `rodzic` stand on the form; a container the window made itself (a tab sheet) is
-//    handed to the builder with its id.
+//    Rows with no `rodzic` stand on the form, or on the container handed to the builder as the
+//    root; other containers the window made itself (tab sheets) are handed over with their ids.
 //    The Tab key goes through the form, the containers handed over and the table's containers in
 //    table order and, in each, row by row from left
 //    to right (controls placed by `obszar` first, in table order).
@@ -85,10 +85,18 @@ struct KsztaltSiatki {
 struct OpisKontrolki {
     Nazwa nazwa;                // "" where no code reaches the control by name
     int id = -1;                // a container's number, given as `rodzic` by what it holds
-    int rodzic = -1;            // -1: the form
+    int rodzic = -1;            // -1: the root (the form, or the container the builder is given)
+    std::string podpis = {};    // own caption; an edit's or list's label in the column before it
     int wiersz = -1;            // >= 0: a cell of the container's grid
     int kolumna = 0;
-    std::string podpis = {};    // own caption; an edit's or list's label in the column before it
+    int rozpietosc = 1;         // grid columns the control spans
+    int stos = -1;              // >= 0: in the container's stack, in this column of it
+    Obszar obszar = {};
+    int szerokosc = 0;          // in a grid or stack: pixels instead of the columns' width
+    int wysokosc = 0;           // in a grid or stack: pixels instead of the class's or rows' height
+    // A container's own grid: left edge of each column, and how many rows it has.
+    std::vector<int> kolumny = {};
+    int wiersze = 0;
     std::string tekst = {};     // an edit's or list's text at start
     std::string jednostka = {}; // a label right after the control
     std::string podpowiedz = {};
@@ -96,14 +104,6 @@ struct OpisKontrolki {
     std::vector<std::string> elementy = {}; // a list's or radio group's items
     int indeks = -1;            // the item chosen at start
     unsigned cechy = 0;
-    int rozpietosc = 1;         // grid columns the control spans
-    int szerokosc = 0;          // in a grid or stack: pixels instead of the columns' width
-    int wysokosc = 0;           // in a grid or stack: pixels instead of the class's or rows' height
-    int stos = -1;              // >= 0: in the container's stack, in this column of it
-    Obszar obszar = {};
-    // A container's own grid: left edge of each column, and how many rows it has.
-    std::vector<int> kolumny = {};
-    int wiersze = 0;
     int rozmiarCzcionki = 0;    // points; 0: the window's own
     TColor kolorCzcionki = clDefault;
     TColor kolor = clDefault;
@@ -121,8 +121,11 @@ struct IstniejacyKontener {
 };
 
 // Creates every control of the table and sets the Tab key's order through them. No handler is
-// attached here. The form keeps the table (TForm::Tabele): it must outlive the form, a static.
+// attached here. The form keeps the table (TForm::TabeleFormularza): it must outlive the form, a static.
 void ZbudujFormularz(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace = {},
+                     const Metryki& metryki = MetrykiFormularza);
+// The same with the rows that name no container placed on `korzen` (a panel, a tab sheet).
+void ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela,
                      const Metryki& metryki = MetrykiFormularza);
 
 // What does not hold of a built window: each named row of the table is a control of its class on
@@ -135,6 +138,7 @@ template <> struct KlasaPlatformy<KlasaKontrolki::Etykieta> { using Typ = TLabel
 template <> struct KlasaPlatformy<KlasaKontrolki::Edycja> { using Typ = TEdit; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Data> { using Typ = TMaskEdit; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Lista> { using Typ = TComboBox; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Spis> { using Typ = TListBox; };
 template <> struct KlasaPlatformy<KlasaKontrolki::PoleWyboru> { using Typ = TCheckBox; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Przycisk> { using Typ = TBitBtn; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Siatka> { using Typ = TStringGrid; };

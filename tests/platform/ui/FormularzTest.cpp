@@ -29,15 +29,15 @@ const TabelaFormy& Tabela()
 {
     using K = KlasaKontrolki;
     static const TabelaFormy tabela = {
-        {.nazwa = GroupBoxDane, .id = gDane, .podpis = "Dane", .szerokosc = 300, .stos = 0, .kolumny = {8, 100, 200},
+        {.nazwa = GroupBoxDane, .id = gDane, .podpis = "Dane", .stos = 0, .szerokosc = 300, .kolumny = {8, 100, 200},
          .wiersze = 2},
         {.nazwa = GroupBoxWewnatrz, .id = gWewnatrz, .rodzic = gDane, .podpis = "Wewnątrz", .stos = 0,
          .kolumny = {8, 100}, .wiersze = 1},
         // Out of screen order on purpose: the Tab key follows rows and columns, not the table.
-        {.nazwa = EditPole, .rodzic = gDane, .wiersz = 1, .kolumna = 1, .podpis = "Pole:", .jednostka = "m²"},
+        {.nazwa = EditPole, .rodzic = gDane, .podpis = "Pole:", .wiersz = 1, .kolumna = 1, .jednostka = "m²"},
         {.nazwa = ComboBoxRodzaj, .rodzic = gDane, .wiersz = 0, .kolumna = 2, .elementy = {"a", "b"}, .indeks = 1,
          .cechy = ListaWyboru},
-        {.nazwa = EditNazwa, .rodzic = gDane, .wiersz = 0, .kolumna = 1, .podpis = "Nazwa:", .tekst = "dom",
+        {.nazwa = EditNazwa, .rodzic = gDane, .podpis = "Nazwa:", .wiersz = 0, .kolumna = 1, .tekst = "dom",
          .cechy = Wynik},
         {.nazwa = EditWewnatrz, .rodzic = gWewnatrz, .wiersz = 0, .kolumna = 1},
         {.nazwa = {K::Etykieta}, .podpis = "Uwaga", .obszar = {8, 200}},
@@ -138,8 +138,8 @@ TEST_F(FormularzTest, AGridHasNoStripUnderItsLastRowAndACaptionEndsBeforeItsFiel
 {
     static const TabelaFormy tabela = {
         {.nazwa = {KlasaKontrolki::Ramka}, .id = gDane, .obszar = {0, 0, 400, 200}, .kolumny = {8, 60}, .wiersze = 3},
-        {.nazwa = {KlasaKontrolki::Edycja, "EditWaskie"}, .rodzic = gDane, .wiersz = 0, .kolumna = 1,
-         .podpis = "Podpis o wiele za długi na swoją kolumnę"},
+        {.nazwa = {KlasaKontrolki::Edycja, "EditWaskie"}, .rodzic = gDane,
+         .podpis = "Podpis o wiele za długi na swoją kolumnę", .wiersz = 0, .kolumna = 1},
         {.nazwa = {KlasaKontrolki::Siatka, "SiatkaWynikow"}, .rodzic = gDane, .obszar = {8, 60, 90},
          .siatka = {.kolumny = 1, .wiersze = 3, .szerokoscKolumny = 86, .wysokoscWiersza = 22}},
     };
