@@ -35,6 +35,8 @@ void TForm1::PodlaczZdarzenia()
 
     // "Oblicz V": the air-exchange analysis.
     Przycisk(BitBtn18)->OnClick = [this] { BitBtn18Click(); };
+    // "Oblicz F": the area calculator.
+    Przycisk(BitBtn27)->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
 
     // OBLICZ.
     Oblicz1->OnClick = [this] { ObliczClick(); };
