@@ -78,7 +78,8 @@ OpisKontrolki Obliczeniowa(GrupaPol grupa, Nazwa nazwa, std::string tytul, std::
 }
 
 // A group under the rows of another one, as wide as it.
-OpisKontrolki Podgrupa(GrupaPol grupa, Nazwa nazwa, GrupaPol w, std::string tytul, std::vector<int> kolumny, int wiersze)
+OpisKontrolki Podgrupa(GrupaPol grupa, Nazwa nazwa, GrupaPol w, std::string tytul, std::vector<int> kolumny,
+                       int wiersze)
 {
     return {.nazwa = std::move(nazwa), .id = grupa, .rodzic = w, .podpis = std::move(tytul), .stos = 0,
             .kolumny = std::move(kolumny), .wiersze = wiersze};
@@ -123,7 +124,8 @@ void Grupy(TabelaFormy& g)
     g.push_back(Podgrupa(gZyskiOd, GroupBox85, gZyskiWewnetrzne, "Zyski od:", {8, 220}, 4));
     g.push_back(Podgrupa(gDzieci, GroupBox86, gZyskiWewnetrzne, "Dzieci", {8, 220}, 2));
     g.push_back(Podgrupa(gMieszkania, GroupBox87, gZyskiWewnetrzne, "Mieszkania", {8, 260, 340, 420, 500}, 7));
-    g.push_back(Obliczeniowa(gZyskiProcentowe, GroupBox7, "Zyski ciepła w stosunku do wymagań normowych", {8, 120}, 3));
+    g.push_back(
+        Obliczeniowa(gZyskiProcentowe, GroupBox7, "Zyski ciepła w stosunku do wymagań normowych", {8, 120}, 3));
     OpisKontrolki informacja = Obliczeniowa(gInformacja, {K::Panel},
                                             "Aby przeprowadzić obliczenia, wybierz z menu przycisk \"OBLICZ\".", {}, 1,
                                             Pogrubiona);
@@ -185,7 +187,8 @@ void DaneOgolneIStacja(TabelaFormy& k)
     // The twelve months' columns, a row of te(m) and one of Ld(m), in cells the user types into.
     k.push_back({.nazwa = StringGrid1, .rodzic = gStacja, .wiersz = 2, .kolumna = 1,
                  .szerokosc = 12 * SzerokoscKolumnyMiesiaca + 3, .cechy = Edytowalna,
-                 .siatka = {.kolumny = 12, .wiersze = 2, .szerokoscKolumny = SzerokoscKolumnyMiesiaca, .wysokoscWiersza = MetrykiFormularza.wysokoscWiersza - 2}});
+                 .siatka = {.kolumny = 12, .wiersze = 2, .szerokoscKolumny = SzerokoscKolumnyMiesiaca,
+                            .wysokoscWiersza = MetrykiFormularza.wysokoscWiersza - 2}});
 
     k.push_back({.nazwa = Edit83, .rodzic = gTemperatury, .podpis = "Obliczeniowa temperatura wewnętrzna tw:",
                  .wiersz = 0, .kolumna = 1, .tekst = "20", .jednostka = "°C"});
@@ -477,11 +480,13 @@ void Panele(TabelaFormy& k)
     int id = pPierwszyPanel;
     for (const OpisPanelu& p : UtworzPanele()) {
         const std::size_t panel = k.size();
-        k.push_back({.nazwa = {K::Panel, p.nazwa}, .id = id, .rodzic = p.grupa, .cechy = Ukryta, .kolor = JasnozoltyKolor});
+        k.push_back(
+            {.nazwa = {K::Panel, p.nazwa}, .id = id, .rodzic = p.grupa, .cechy = Ukryta, .kolor = JasnozoltyKolor});
         int gora = 4;
         for (const auto& wiersz : p.tresc) {
             for (std::size_t c = 0; c < wiersz.size(); ++c)
-                k.push_back({.nazwa = {K::Etykieta}, .rodzic = id, .podpis = wiersz[c], .obszar = {p.kolumny.at(c), gora - 3}});
+                k.push_back({.nazwa = {K::Etykieta}, .rodzic = id, .podpis = wiersz[c],
+                             .obszar = {p.kolumny.at(c), gora - 3}});
             gora += WysokoscLinii;
         }
         if (!p.przycisk.empty()) {

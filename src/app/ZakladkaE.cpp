@@ -73,7 +73,8 @@ TabelaFormy UtworzTabele()
     Pole(t, Edit98, gBilans, 15, " Wewnętrzne zyski ciepła w sezonie grzewczym, Qi", GJ);
     Pole(t, Edit115, gBilans, 16, "Łączne zyski ciepła", GJ);
     Pole(t, Edit116, gBilans, 17, "Sezonowe zapotrzebowanie na ciepło do ogrzewania, Qh", GJ);
-    Pole(t, Edit97, gBilans, 18, "Wskaźnik sezonowego zapotrzebowania na ciepło do ogrzewania budynku, E", "kWh/(m³·a)");
+    Pole(t, Edit97, gBilans, 18, "Wskaźnik sezonowego zapotrzebowania na ciepło do ogrzewania budynku, E",
+         "kWh/(m³·a)");
 
     t.push_back(Napis(gSprawdzenie, 0, 0, "=", Label76));
     t.push_back(Napis(gSprawdzenie, 1, 0, "spełnienie warunku", Label78));

@@ -46,7 +46,8 @@ int Sekcja(TabelaFormy& t, int gora, const std::string& naglowek, NazwaKontrolki
                  .siatka = {.kolumny = 1, .wiersze = liczba, .szerokoscKolumny = SzerokoscWartosci - 4,
                             .wysokoscWiersza = WysokoscWiersza}});
     for (int w = 0; w < liczba; ++w)
-        t.push_back(Napis(gMocCieplna, wiersze[static_cast<std::size_t>(w)], LewaPodpisu + 8, gora + w * WysokoscWiersza + 3));
+        t.push_back(Napis(gMocCieplna, wiersze[static_cast<std::size_t>(w)], LewaPodpisu + 8,
+                          gora + w * WysokoscWiersza + 3));
     return gora + wysokosc + OdstepSekcji;
 }
 
@@ -61,7 +62,8 @@ int ZapotrzebowanieNaMoc(TabelaFormy& t, int gora)
     y = Sekcja(t, y, "Zapotrzebowanie na moc cieplną na wentylację, Qw", SG4,
                {"Pomieszczenia użytkowane powyżej 12 godzin", "Pomieszczenia użytkowane poniżej 12 godzin"});
 
-    t.push_back(Napis(gMocCieplna, "ŁĄCZNE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ DLA BUDYNKU, Q", LewaPodpisu, y + 3, Pogrubiona));
+    t.push_back(
+        Napis(gMocCieplna, "ŁĄCZNE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ DLA BUDYNKU, Q", LewaPodpisu, y + 3, Pogrubiona));
     t.push_back({.nazwa = Edit85, .rodzic = gMocCieplna, .obszar = {LewaWartosci, y, SzerokoscWartosci, WysokoscPola},
                  .cechy = TylkoDoOdczytu});
     t.push_back(Napis(gMocCieplna, "kW", LewaJednostki, y + 3));

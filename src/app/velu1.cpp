@@ -8,7 +8,6 @@
 #include "app/ZakladkaQ.h"
 #include "app/ZbierzDaneObliczen.h"
 #include "auxiliary/ORVIK_F.h"
-#include "auxiliary/kalkPow.h"
 #include "auxiliary/velu10.h"
 #include "auxiliary/velu2.h"
 #include "auxiliary/velu6.h"
@@ -263,7 +262,5 @@ void TForm1::BitBtn18Click()
 }
 
 void TForm1::Kalkulatorpowierzchni1Click() { Form29->ShowModal(); }
-
-void TForm1::Estymatorpowierzchniprzegrd1Click() { Form100->ShowModal(); }
 
 } // namespace orvik

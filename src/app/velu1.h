@@ -129,6 +129,9 @@ public:
     bool PokazOptymalizacje();
 
 private:
+    // "U śr.": the mean-U calculator, whose result goes into the U field `poleU` of its row
+    // (velu1_pomocnicze.cpp).
+    void SrednieUClick(const std::string& poleU);
     // The full run's guarded steps, from the snapshot to the success message.
     void ObliczWyniki();
     // A local boiler house's heat use after E: the computed one, asked first when one was typed.

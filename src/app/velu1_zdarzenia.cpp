@@ -5,6 +5,7 @@
 #include "calc/CenaCieplaCieplowni.h"
 #include "calc/KosztyKotlowni.h"
 #include "calc/NazwyOknaGlownego.h"
+#include "calc/WierszePrzegrod.h"
 
 #include <string>
 
@@ -35,6 +36,10 @@ void TForm1::PodlaczZdarzenia()
 
     // "Oblicz V": the air-exchange analysis.
     Przycisk(BitBtn18)->OnClick = [this] { BitBtn18Click(); };
+    // "Oszacuj F", and each row's "U śr.", which sends the mean into the row's U field.
+    Przycisk(BitBtn29)->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
+    for (const WierszPrzegrody& w : WierszePrzegrod())
+        if (w.srednieU) Przycisk(*w.srednieU)->OnClick = [this, poleU = std::string(w.u)] { SrednieUClick(poleU); };
     // "Oblicz F": the area calculator.
     Przycisk(BitBtn27)->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
 
