@@ -1,13 +1,13 @@
 #include "app/ZakladkaOceny.h"
 
 #include "app/RodzajePrzegrod.h"
-#include "optim/NazwyOcenyBudynku.h"
+#include "calc/NazwyOknaGlownego.h"
 
 #include <string>
 
 namespace orvik {
 
-using namespace ocena;
+using namespace velu1;
 
 namespace {
 
@@ -178,18 +178,23 @@ const TabelaFormy& TabelaOcenyEnergetycznej()
     return tabela;
 }
 
+const TabelaFormy& TabelaZakladkiOceny()
+{
+    static const TabelaFormy tabela = {
+        {.nazwa = PageControlOceny, .id = sStronyOceny, .rodzic = sZakladkaOceny, .cechy = WypelniaRodzica},
+        {.nazwa = TabSheet20, .rodzic = sStronyOceny, .podpis = "Porównanie E"},
+        {.nazwa = TabSheet21, .rodzic = sStronyOceny, .podpis = "Porównanie Q"},
+        {.nazwa = TabSheet22, .rodzic = sStronyOceny, .podpis = "Ocena energetyczna"},
+    };
+    return tabela;
+}
+
 void UtworzZakladkeOceny(TForm& okno, TTabSheet& zakladka)
 {
-    auto* strony = new TPageControl(&zakladka, "PageControlOceny");
-    strony->SetAlign(alClient);
-    auto strona = [strony](const char* nazwa, const char* tytul) {
-        auto* s = new TTabSheet(strony, nazwa);
-        s->SetCaption(tytul);
-        return s;
-    };
-    ZbudujFormularz(okno, *strona(TabSheet20.tekst, "Porównanie E"), TabelaPorownaniaE());
-    ZbudujFormularz(okno, *strona(TabSheet21.tekst, "Porównanie Q"), TabelaPorownaniaQ());
-    ZbudujFormularz(okno, *strona(TabSheet22.tekst, "Ocena energetyczna"), TabelaOcenyEnergetycznej());
+    ZbudujFormularz(okno, TabelaZakladkiOceny(), {{sZakladkaOceny, &zakladka}});
+    ZbudujFormularz(okno, *Kontrolka(okno, TabSheet20), TabelaPorownaniaE());
+    ZbudujFormularz(okno, *Kontrolka(okno, TabSheet21), TabelaPorownaniaQ());
+    ZbudujFormularz(okno, *Kontrolka(okno, TabSheet22), TabelaOcenyEnergetycznej());
 }
 
 } // namespace orvik

@@ -6,10 +6,16 @@
 
 namespace orvik {
 
+// sZakladkaOceny is the tab sheet handed to the builder.
+enum : int { sZakladkaOceny = 200, sStronyOceny };
+
+// The page control with its three pages; then each page's own table, built on the page.
+const TabelaFormy& TabelaZakladkiOceny();
 const TabelaFormy& TabelaPorownaniaE();
 const TabelaFormy& TabelaPorownaniaQ();
 const TabelaFormy& TabelaOcenyEnergetycznej();
 
+// All four tables on `zakladka`, "Ocena budynku".
 void UtworzZakladkeOceny(TForm& okno, TTabSheet& zakladka);
 
 } // namespace orvik

@@ -1,7 +1,8 @@
 #include "calc/ObliczQ.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/OrientacjaOkien.h"
-#include "calc/WierszePrzegrod.h"
+#include "calc/WierszeBilansu.h"
 
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Numbers.h"
@@ -11,6 +12,8 @@
 #include <string>
 
 namespace orvik {
+
+using namespace velu1;
 
 namespace {
 
@@ -35,26 +38,27 @@ void ObliczQ(PolaOkna& pola, const TDaneObliczen& dane)
     const WagaElementow orientacja = [&pola](std::size_t r) {
         return WyznaczWspolczynnikOrientacji(pola.indeks(KontrolkaOrientacjiOkna(r)));
     };
-    std::array<double, LiczbaWierszyPrzegrod> wiersze{};
-    for (int r = 0; r < LiczbaWierszyPrzegrod; ++r) {
-        const double au = SumaAU(dane, r, u, r == WOkna ? orientacja : WagaElementow{});
-        const bool pojedynczy = r == WPodlogaStrefa1 || r == WPodlogaStrefa2 || r == WStropNadPrzejazdem;
-        wiersze[static_cast<std::size_t>(r)] =
-            pojedynczy ? WierszPojedynczy(au, dt) : WierszSumowany(au, WspolczynnikMocy(r), RoznicaTemperaturMocy(dane, r, dt));
+    const int okna = static_cast<int>(RodzajPrzegrody::Okno);
+    std::array<double, LiczbaRodzajowPrzegrod> wiersze{};
+    for (int r = 0; r < LiczbaRodzajowPrzegrod; ++r) {
+        const double au = SumaAU(dane, r, u, r == okna ? orientacja : WagaElementow{});
+        wiersze[static_cast<std::size_t>(r)] = JedenElement(r) ? WierszPojedynczy(au, dt)
+                                                               : WierszSumowany(au, WspolczynnikMocy(r),
+                                                                                RoznicaTemperaturMocy(dane, r, dt));
     }
     for (std::size_t r = 0; r < wiersze.size(); ++r)
-        pola.ustawKomorke("SG3", 0, static_cast<int>(r), FormatFloat("0.0", wiersze[r]));
+        pola.ustawKomorke(SG3, 0, static_cast<int>(r), FormatFloat("0.0", wiersze[r]));
 
-    const double cm = pola.zaznaczony("Uproszczona") ? 1.0 : StrToFloat(pola.tekst("Edit294"));
+    const double cm = pola.zaznaczony("Uproszczona") ? 1.0 : StrToFloat(pola.tekst(Edit294));
     const double v = StrToFloat(dane.kubaturaOgrzewana);
-    pola.ustawKomorke("SG4", 0, 1, FormatFloat("0.0", MocWentylacji(dt, StrToFloat(dane.kubaturaPonizej12h), cm, v, OdliczeniePonizej12h)));
-    pola.ustawKomorke("SG4", 0, 0, FormatFloat("0.0", MocWentylacji(dt, StrToFloat(dane.kubaturaPowyzej12h), cm, v, OdliczeniePowyzej12h)));
+    pola.ustawKomorke(SG4, 0, 1, FormatFloat("0.0", MocWentylacji(dt, StrToFloat(dane.kubaturaPonizej12h), cm, v, OdliczeniePonizej12h)));
+    pola.ustawKomorke(SG4, 0, 0, FormatFloat("0.0", MocWentylacji(dt, StrToFloat(dane.kubaturaPowyzej12h), cm, v, OdliczeniePowyzej12h)));
 
     // Q adds what the tab shows, so its figures add up as displayed.
     float q = 0;
-    for (int r = 0; r < static_cast<int>(wiersze.size()); ++r) q = Single(q + StrToFloat(pola.komorka("SG3", 0, r)));
-    for (int r : {0, 1}) q = Single(q + StrToFloat(pola.komorka("SG4", 0, r)));
-    pola.ustawTekst("Edit85", FormatFloat("0.0", q));
+    for (int r = 0; r < static_cast<int>(wiersze.size()); ++r) q = Single(q + StrToFloat(pola.komorka(SG3, 0, r)));
+    for (int r : {0, 1}) q = Single(q + StrToFloat(pola.komorka(SG4, 0, r)));
+    pola.ustawTekst(Edit85, FormatFloat("0.0", q));
 }
 
 } // namespace orvik

@@ -1,6 +1,7 @@
 // "Ocena energetyczna": the building after thermo-modernisation beside the existing one, and the
 // existing building's score: its design heat load after as a percentage of before.
-#include "optim/NazwyOcenyBudynku.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "optim/NazwyWentylacjiPo.h"
 #include "optim/ObliczPorownanie.h"
 #include "optim/Porownanie.h"
 
@@ -11,7 +12,7 @@
 
 namespace orvik {
 
-using namespace ocena;
+using namespace velu1;
 
 namespace {
 

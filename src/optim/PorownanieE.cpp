@@ -2,12 +2,13 @@
 // thermo-modernisation, the air stream and coefficients of the ventilation-after window and the
 // solar transmittance of the new windows. Unlike "Obliczenie E" its totals are formed from the
 // unrounded values.
-#include "optim/NazwyOcenyBudynku.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "optim/NazwyWentylacjiPo.h"
 #include "optim/ObliczPorownanie.h"
 #include "optim/Porownanie.h"
 
 #include "calc/Stopniodni.h"
-#include "calc/WierszePrzegrod.h"
+#include "calc/WierszeBilansu.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Numbers.h"
 
@@ -16,7 +17,7 @@
 
 namespace orvik {
 
-using namespace ocena;
+using namespace velu1;
 
 namespace {
 
@@ -47,7 +48,7 @@ WynikiE PorownajE(PolaOkna& okno, const PolaOkna& wentylacjaPo, const TDaneOblic
 
     const UElementow uPo = UPoModernizacjiElementow(d, u);
     float qt = 0;
-    for (int r = 0; r < LiczbaWierszyPrzegrod; ++r) {
+    for (int r = 0; r < LiczbaRodzajowPrzegrod; ++r) {
         const float wiersz = Single(StratyPrzenikaniaWiersza(dokladna, SumaAU(d, r, uPo), r, stacja, d, tw, sd));
         WierszStrat(okno, r, wiersz);
         qt = Single(qt + wiersz);

@@ -1,19 +1,20 @@
 // "Porównanie Q": the design heat load recalculated with the U values after thermo-modernisation
 // and the room volumes and c_m of the ventilation-after window; Q after is the sum of the
 // unrounded rows. Then the operating costs before and after.
-#include "optim/NazwyOcenyBudynku.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "optim/NazwyWentylacjiPo.h"
 #include "optim/ObliczPorownanie.h"
 #include "optim/Porownanie.h"
 
 #include "calc/KosztyEksploatacji.h"
 #include "calc/OrientacjaOkien.h"
-#include "calc/WierszePrzegrod.h"
+#include "calc/WierszeBilansu.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Numbers.h"
 
 namespace orvik {
 
-using namespace ocena;
+using namespace velu1;
 
 namespace {
 
@@ -37,8 +38,8 @@ float PorownajQ(PolaOkna& okno, const PolaOkna& wentylacjaPo, const TDaneOblicze
     };
 
     float q = 0;
-    for (int r = 0; r < LiczbaWierszyPrzegrod; ++r) {
-        const double au = SumaAU(d, r, uPo, r == WOkna ? orientacja : WagaElementow{});
+    for (int r = 0; r < LiczbaRodzajowPrzegrod; ++r) {
+        const double au = SumaAU(d, r, uPo, r == Wiersz(RodzajPrzegrody::Okno) ? orientacja : WagaElementow{});
         const float wiersz = Single(Divide(au * WspolczynnikMocy(r) * RoznicaTemperaturMocy(d, r, dt), 1000));
         okno.ustawKomorke(StringGrid32, 0, r, FormatFloat("0.0", wiersz));
         okno.ustawKomorke(StringGrid32, 1, r, TekstStrzezony("0", [&] {

@@ -1,6 +1,7 @@
 #include "optim/UPoModernizacji.h"
 
-#include "optim/NazwyOcenyBudynku.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "optim/NazwyWentylacjiPo.h"
 #include "platform/base/Numbers.h"
 
 #include <optional>
@@ -20,13 +21,13 @@ bool Zoptymalizowany(const PolaOkna& okno, bool zakladkaWidoczna, const TPrzegro
 std::optional<RodzajSlotu> RodzajWiersza(int wiersz)
 {
     switch (wiersz) {
-    case WScianyZewnetrzne: return RodzajSlotu::ScianaZewnetrzna;
-    case WOkna: return RodzajSlotu::Okno;
-    case WDachy: return RodzajSlotu::Dach;
-    case WStropyNadPiwnica: return RodzajSlotu::StropNadPiwnica;
-    case WPodlogaStrefa1: return RodzajSlotu::Podloga;
-    case WScianyPiwnicy: return RodzajSlotu::ScianaPiwnicy;
-    case WStropNadPrzejazdem: return RodzajSlotu::StropNadPrzejazdem;
+    case Wiersz(RodzajPrzegrody::ScianaZewnetrzna): return RodzajSlotu::ScianaZewnetrzna;
+    case Wiersz(RodzajPrzegrody::Okno): return RodzajSlotu::Okno;
+    case Wiersz(RodzajPrzegrody::Dach): return RodzajSlotu::Dach;
+    case Wiersz(RodzajPrzegrody::StropNadPiwnica): return RodzajSlotu::StropNadPiwnica;
+    case Wiersz(RodzajPrzegrody::PodlogaStrefa1): return RodzajSlotu::Podloga;
+    case Wiersz(RodzajPrzegrody::ScianaPiwnicy): return RodzajSlotu::ScianaPiwnicy;
+    case Wiersz(RodzajPrzegrody::StropNadPrzejazdem): return RodzajSlotu::StropNadPrzejazdem;
     default: return std::nullopt;
     }
 }
@@ -44,7 +45,7 @@ const TPrzegrodaDoOptymalizacji* SlotElementu(int wiersz, std::size_t i)
 
 void ZbierzUPo(const PolaOkna& okno, const TDaneObliczen& dane, UPoModernizacji& u)
 {
-    const bool zakladkaWidoczna = okno.widoczny(ocena::TabSheet4);
+    const bool zakladkaWidoczna = okno.widoczny(velu1::TabSheet4);
     std::array<const TPrzegrodaDoOptymalizacji*, LiczbaSlotow> wgIndeksu{};
     for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
         wgIndeksu.at(static_cast<std::size_t>(slot.indeksUPo)) = &slot;
@@ -68,7 +69,7 @@ UElementow UPoModernizacjiElementow(const TDaneObliczen& dane, const UPoModerniz
 
 bool OknoWymienione(const PolaOkna& okno, std::size_t wiersz)
 {
-    return okno.widoczny(ocena::TabSheet4) && okno.widoczny(SlotOkna(static_cast<int>(wiersz) + 1).wyniki.zakladka);
+    return okno.widoczny(velu1::TabSheet4) && okno.widoczny(SlotOkna(static_cast<int>(wiersz) + 1).wyniki.zakladka);
 }
 
 } // namespace orvik

@@ -1,4 +1,5 @@
-#include "optim/NazwyOcenyBudynku.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "optim/NazwyWentylacjiPo.h"
 #include "optim/ObliczPorownanie.h"
 #include "optim/UPoModernizacji.h"
 
@@ -14,7 +15,7 @@
 #include <string>
 
 using namespace orvik;
-using namespace orvik::ocena;
+using namespace orvik::velu1;
 
 namespace {
 
