@@ -65,14 +65,21 @@ int PolaFormy::biezacyWiersz(const std::string& siatka) const
     return Kontrolka<TStringGrid>(forma_, siatka)->Row();
 }
 
-bool PolaFormy::stronaWidoczna(const std::string& strona) const
-{
-    return Kontrolka<TTabSheet>(forma_, strona)->TabVisible();
-}
-
 void PolaFormy::ustawBiezacyWiersz(const std::string& siatka, int wiersz)
 {
     Kontrolka<TStringGrid>(forma_, siatka)->SetRow(wiersz);
+}
+
+bool PolaFormy::widoczny(const std::string& nazwa) const
+{
+    if (auto* strona = dynamic_cast<TTabSheet*>(forma_.FindComponent(nazwa))) return strona->TabVisible();
+    return Kontrolka<TControl>(forma_, nazwa)->Visible();
+}
+
+void PolaFormy::ustawWidoczny(const std::string& nazwa, bool widoczny)
+{
+    if (auto* strona = dynamic_cast<TTabSheet*>(forma_.FindComponent(nazwa))) return strona->SetTabVisible(widoczny);
+    Kontrolka<TControl>(forma_, nazwa)->SetVisible(widoczny);
 }
 
 void PolaFormy::ustawKolorCzcionki(const std::string& nazwa, Kolor kolor)

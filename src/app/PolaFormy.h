@@ -20,7 +20,8 @@ public:
     void ustawKomorke(const std::string& siatka, int kolumna, int wiersz, const std::string& tekst) override;
     int biezacyWiersz(const std::string& siatka) const override;
     void ustawBiezacyWiersz(const std::string& siatka, int wiersz) override;
-    bool stronaWidoczna(const std::string& strona) const override;
+    bool widoczny(const std::string& kontrolka) const override;
+    void ustawWidoczny(const std::string& kontrolka, bool widoczny) override;
     void ustawKolorCzcionki(const std::string& kontrolka, Kolor kolor) override;
     void ustawLewo(const std::string& kontrolka, int piksele) override;
 

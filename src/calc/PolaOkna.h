@@ -1,6 +1,6 @@
 #pragma once
 // The main window's fields as the calculations see them: they read inputs and write results by
-// the controls' names ("Edit97", "SG2", "Label78"), so the same code runs on the real window and
+// the controls' names (Edit97, SG2, Label78), so the same code runs on the real window and
 // on a plain table in the tests. Writing a text follows the window's rules (a change handler runs
 // only when the text changes).
 #include <cstdint>
@@ -32,8 +32,10 @@ public:
     virtual int biezacyWiersz(const std::string& siatka) const = 0;
     virtual void ustawBiezacyWiersz(const std::string& siatka, int wiersz) = 0;
 
-    // Whether a tab page shows its tab: a result page does once its results exist.
-    virtual bool stronaWidoczna(const std::string& strona) const = 0;
+    // Whether a control is shown; for a page of a page control, whether its tab is shown: which
+    // result pages are shown is data.
+    virtual bool widoczny(const std::string& kontrolka) const = 0;
+    virtual void ustawWidoczny(const std::string& kontrolka, bool widoczny) = 0;
 
     virtual void ustawKolorCzcionki(const std::string& kontrolka, Kolor kolor) = 0;
     // The control's distance from the left edge of its parent, in pixels.

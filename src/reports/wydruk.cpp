@@ -234,9 +234,9 @@ bool TForm30::SekcjaDostepna(const SekcjaRaportu& sekcja) const
 {
     switch (sekcja.kiedy) {
     case Dostepnosc::Zawsze: return true;
-    case Dostepnosc::Strona: return pola_->stronaWidoczna(sekcja.strona);
-    case Dostepnosc::Optymalizacja: return pola_->stronaWidoczna("TabSheet4") && pola_->stronaWidoczna(sekcja.strona);
-    case Dostepnosc::Porownanie: return pola_->stronaWidoczna("TabSheet19") && pola_->stronaWidoczna(sekcja.strona);
+    case Dostepnosc::Strona: return pola_->widoczny(sekcja.strona);
+    case Dostepnosc::Optymalizacja: return pola_->widoczny("TabSheet4") && pola_->widoczny(sekcja.strona);
+    case Dostepnosc::Porownanie: return pola_->widoczny("TabSheet19") && pola_->widoczny(sekcja.strona);
     }
     return false;
 }

@@ -12,12 +12,20 @@
 #include "optim/velu5.h"
 
 #include "app/Kontrolki.h"
+#include "app/PolaFormy.h"
+#include "app/ZakladkaOceny.h"
 #include "calc/DaneObliczen.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "auxiliary/velu10.h"
 #include "optim/CenaCieplaOptymalizacji.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
 #include "platform/base/Errors.h"
 #include "platform/ui/Ui.h"
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 const std::string Sukces = "Wszystkie obliczenia zostały pomyślnie wykonane!";
@@ -28,6 +36,25 @@ const std::string DzieleniePrzezZero =
 
 class ObliczTest : public OknoTest {
 protected:
+    // The windows OBLICZ shows, created as the start-up does and forgotten with the forms after
+    // the test.
+    static void UtworzOknoOptymalizacji() { Form5 = Application->CreateForm<TForm5>(); }
+    static void UtworzOknaPoTermomodernizacji(TForm1& okno)
+    {
+        Form15 = Application->CreateForm<TForm15>();
+        Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
+        Form40 = Application->CreateForm<TForm40>();
+    }
+
+    void TearDown() override
+    {
+        Form5 = nullptr;
+        Form10 = nullptr;
+        Form15 = nullptr;
+        Form40 = nullptr;
+        OknoTest::TearDown();
+    }
+
     TForm1& Okno()
     {
         TForm1& okno = UtworzOknoGlowne();
@@ -39,19 +66,19 @@ protected:
             {"Edit62", "0,4"}, {"Edit73", "1"},    {"Edit75", "1"},    {"Edit82", "200"},
         };
         for (const auto& [nazwa, tekst] : pola) okno.Edyta(nazwa)->SetText(tekst);
-        okno.Lista("ComboBox1")->SetText("-20");
-        okno.Lista("ComboBox2")->SetText("Testowa");
+        okno.Lista(ComboBox1)->SetText("-20");
+        okno.Lista(ComboBox2)->SetText("Testowa");
         for (int m = 0; m < 12; ++m) {
             const bool sezon = m < 3 || m > 8;
-            okno.Siatka("StringGrid1")->SetCells(m, 0, "0,0");
-            okno.Siatka("StringGrid1")->SetCells(m, 1, sezon ? "30" : "0");
+            okno.Siatka(StringGrid1)->SetCells(m, 0, "0,0");
+            okno.Siatka(StringGrid1)->SetCells(m, 1, sezon ? "30" : "0");
         }
         return okno;
     }
 
     static void Produkcja(TForm1& okno, int pozycja)
     {
-        okno.Lista("ComboBoxProdukcjaCiepla")->SetItemIndex(pozycja);
+        okno.Lista(ComboBoxProdukcjaCiepla)->SetItemIndex(pozycja);
         okno.ComboBoxProdukcjaCieplaChange();
     }
 
@@ -68,11 +95,11 @@ protected:
     static void Kotlownia(TForm1& okno)
     {
         Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(1);
-        okno.Lista("ComboBox4")->SetItemIndex(0);
+        okno.Lista(ComboBox4)->SetItemIndex(0);
         okno.ComboBox4Change();
-        okno.Edyta("Edit101")->SetText("1000");
+        okno.Edyta(Edit101)->SetText("1000");
         for (const char* pole : {"Edit103", "Edit104", "Edit105", "Edit106", "Edit99", "Edit112"}) okno.Edyta(pole)->SetText("0");
-        okno.Edyta("Edit102")->SetText("1800");
+        okno.Edyta(Edit102)->SetText("1800");
     }
 
     // Runs OBLICZ answering its message boxes in turn (by default: no optimisation, then OK);
@@ -106,24 +133,24 @@ TEST_F(ObliczTest, AFullRunShowsEAndQAndEndsOnTheTopOfObliczenieE)
     TForm1& okno = Okno();
     Produkcja(okno, 0);  // gas-fired boiler house at 47 zł/GJ
     okno.TabSheet4->SetTabVisible(true);
-    okno.Etykieta("Label673")->SetCaption("3,21");
+    okno.Etykieta(Label673)->SetCaption("3,21");
 
     EXPECT_EQ(Oblicz(okno), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
     EXPECT_EQ(Tekst(okno, "Edit84"), "35,3");
     EXPECT_EQ(Tekst(okno, "Edit116"), "36,7");
     EXPECT_EQ(Tekst(okno, "Edit97"), "40,78");
-    EXPECT_EQ(okno.Etykieta("Label78")->Caption(), "Wymagania prawne nie są spełnione!");
+    EXPECT_EQ(okno.Etykieta(Label78)->Caption(), "Wymagania prawne nie są spełnione!");
     EXPECT_EQ(Tekst(okno, "Edit85"), "3,8");
-    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "1725");
-    EXPECT_EQ(okno.Etykieta("LabelMiesieczneKoszty")->Caption(), "1,4");
+    EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "1725");
+    EXPECT_EQ(okno.Etykieta(LabelMiesieczneKoszty)->Caption(), "1,4");
 
     // Declining the optimisation hides its tab and marks the project as not assessed; the
     // assessment page shows only after a complete optimisation.
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, false, false}));
-    EXPECT_EQ(okno.Etykieta("Label673")->Caption(), "Ewz");
+    EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
     EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet2);
-    EXPECT_EQ(okno.ActiveControl(), okno.Ramka("GroupBox8"));
+    EXPECT_EQ(okno.ActiveControl(), okno.Ramka(GroupBox8));
     EXPECT_EQ(Kontrolka<TScrollBox>(okno, "ScrollBox3")->VertScrollPosition(), 0);
 }
 
@@ -131,10 +158,7 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
 {
     TForm1& okno = Okno();
     Produkcja(okno, 0);
-    Form5 = Application->CreateForm<TForm5>();
-    struct Zwolnij {
-        ~Zwolnij() { Form5 = nullptr; }
-    } zwolnij;
+    UtworzOknoOptymalizacji();
     bool glowneUkryte = false;
     std::string etykietaU;
     bool polecenie = true;
@@ -162,13 +186,36 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
     // The close box: nothing gathered, OBLICZ goes on as after "No".
     polecenie = false;
     Form5->Pole("Edit1")->SetText("18");
-    okno.Etykieta("Label673")->SetCaption("3,21");
+    okno.Etykieta(Label673)->SetCaption("3,21");
     EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::Yes, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
     EXPECT_TRUE(okno.Visible());
     EXPECT_FALSE(okno.TabSheet4->TabVisible());
-    EXPECT_EQ(okno.Etykieta("Label673")->Caption(), "Ewz");
+    EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
     EXPECT_EQ(Form5->parametrySPBT[0].tw, 20);
+}
+
+TEST_F(ObliczTest, TheAssessmentPageIsOfferedOnlyWhenEveryOfferedPartitionWasTicked)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    UtworzOknoOptymalizacji();
+    bool wszystkie = true;
+    Application->SetModalPump([&](TForm&) {
+        // The building's wall, window row 1, roof and basement ceiling have their pages.
+        for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
+            const bool oferowana = Kontrolka<TTabSheet>(*Form5, slot.zakladka)->TabVisible();
+            Form5->PoleWyboru(slot.poleWyboru)->SetChecked(oferowana && (wszystkie || slot.numer == 1));
+            if (oferowana) Kontrolka<TBitBtn>(*Form5, slot.przyciskStandardowy)->Click();
+        }
+        Form5->PRZEPROWADOPTYMALIZACJ1Click();
+    });
+    Oblicz(okno, {MsgResult::Yes, MsgResult::Ok});
+    EXPECT_TRUE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
+
+    wszystkie = false; // only the wall ticked
+    Oblicz(okno, {MsgResult::Yes, MsgResult::Yes, MsgResult::Ok});
+    EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
 }
 
 TEST_F(ObliczTest, ALumpedPriceWithNoHeatUseTakesQhAndPricesTheFuelAtTheHeatUseAsTheFieldReads)
@@ -193,7 +240,7 @@ TEST_F(ObliczTest, ALumpedPriceWithNoHeatUseTakesQhAndPricesTheFuelAtTheHeatUseA
         EXPECT_EQ(Tekst(okno, "Edit101"), p.paliwo);
         EXPECT_EQ(Tekst(okno, "Edit114"), p.cieplo);
         EXPECT_EQ(Tekst(okno, "Edit102"), p.kosztPaliwa);
-        EXPECT_TRUE(okno.PoleWyboru("CheckBox1")->Checked());
+        EXPECT_TRUE(okno.PoleWyboru(CheckBox1)->Checked());
         EXPECT_EQ(Tekst(okno, "Edit111"), p.cena);
         EXPECT_EQ(daneObliczen.zuzyciePaliwa, p.paliwo);
         EXPECT_EQ(daneObliczen.zuzycieCiepla, p.cieplo);
@@ -214,7 +261,7 @@ TEST_F(ObliczTest, ATypedHeatUseIsReplacedOnlyAfterYes)
     EXPECT_EQ(Tekst(okno, "Edit114"), "36,00");
     EXPECT_EQ(daneObliczen.zuzycieCiepla, "36,00");
     // Qh 36,7 GJ at 50,00 zł/GJ.
-    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "1835");
+    EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "1835");
     EXPECT_EQ(Tekst(okno, "Edit102"), "1800");
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::No, MsgResult::Ok}),
@@ -234,7 +281,7 @@ TEST_F(ObliczTest, ASecondRunAtALumpedPriceRepricesTheFuelForTheNewHeatUse)
     ASSERT_EQ(Tekst(okno, "Edit102"), "1725");
 
     // Wall U 0,5: Qt = 18,0 + 7,2 + 7,2 + 10,1 = 42,5; Qh = 42,5 + 16,4 - 15,03 = 43,87, shown 43,9.
-    okno.Edyta("Edit18")->SetText("0,5");
+    okno.Edyta(Edit18)->SetText("0,5");
     EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::No, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
     // 43,9 / 0,036 = 1219,444 m³ = 43,90 GJ; 43,90 · 47 = 2063,3.
@@ -242,28 +289,28 @@ TEST_F(ObliczTest, ASecondRunAtALumpedPriceRepricesTheFuelForTheNewHeatUse)
     EXPECT_EQ(Tekst(okno, "Edit102"), "2063");
     EXPECT_EQ(daneObliczen.kosztKotlowni[0], "2063");
     EXPECT_EQ(Tekst(okno, "Edit111"), "46,99");
-    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "2063");
+    EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "2063");
 }
 
 TEST_F(ObliczTest, DistrictHeatingAsksNothingAboutTheHeatUse)
 {
     TForm1& okno = Okno();
     Cieplownia(okno);
-    okno.Edyta("Edit114")->SetText("12");
+    okno.Edyta(Edit114)->SetText("12");
     ASSERT_EQ(Tekst(okno, "Edit96"), "45,56");
 
     EXPECT_EQ(Oblicz(okno), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
     EXPECT_EQ(Tekst(okno, "Edit114"), "12");
     // 36,7 · 45,56 = 1672,05; per month and m² 1,39.
-    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "1672");
-    EXPECT_EQ(okno.Etykieta("LabelMiesieczneKoszty")->Caption(), "1,4");
+    EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "1672");
+    EXPECT_EQ(okno.Etykieta(LabelMiesieczneKoszty)->Caption(), "1,4");
 }
 
 TEST_F(ObliczTest, AVeryHighUnitPriceIsPointedOutBeforeTheQuestion)
 {
     TForm1& okno = Okno();
     Cieplownia(okno);
-    okno.Edyta("Edit91")->SetText("400");  // 405,56 zł/GJ
+    okno.Edyta(Edit91)->SetText("400");  // 405,56 zł/GJ
     EXPECT_EQ(Oblicz(okno, {MsgResult::Ok, MsgResult::No, MsgResult::Ok}), (std::vector<std::string>{"Jednostkowa cena ciepła jest bardzo wysoka!",
                                                       PytanieOptymalizacja, Sukces}));
 }
@@ -272,7 +319,7 @@ TEST_F(ObliczTest, NoUnitPriceForTheCostsIsAFailureThatHidesTheResults)
 {
     TForm1& okno = Okno();
     Cieplownia(okno);
-    okno.Edyta("Edit93")->SetText("");
+    okno.Edyta(Edit93)->SetText("");
     ASSERT_EQ(Tekst(okno, "Edit96"), "");
     okno.TabSheet4->SetTabVisible(true);
 
@@ -286,24 +333,29 @@ TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered
 {
     TForm1& okno = Okno();
     Kotlownia(okno);
-    okno.Edyta("Edit105")->SetText("abc");  // the sum reads "błąd", the unit price stays
-    okno.Edyta("Edit111")->SetText("50,00");
+    okno.Edyta(Edit105)->SetText("abc");  // the sum reads "błąd", the unit price stays
+    okno.Edyta(Edit111)->SetText("50,00");
     okno.TabSheet4->SetTabVisible(true);
     okno.TabSheet19->SetTabVisible(true);
+    // With the optimisation tab shown, the assessment page asks the optimisation window which
+    // partitions it offered: never opened, it shows every page and has none ticked.
+    UtworzOknoOptymalizacji();
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::Ok, MsgResult::Ok, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, "Błąd - koszty produkcji ciepła - lokalna kotłownia!",
                                         "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                                         Sukces}));
-    // The optimisation tab keeps what it showed; the assessment is hidden by every run.
+    // The optimisation tab keeps what it showed; "Ocena budynku" is hidden by every run, its
+    // assessment page follows the completeness check.
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, true, false}));
+    EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
 }
 
 TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
 {
     TForm1& okno = Okno();
     Produkcja(okno, 0);
-    okno.Edyta("Edit16")->SetText("0");
+    okno.Edyta(Edit16)->SetText("0");
     for (TTabSheet* t : {okno.TabSheet2, okno.TabSheet3, okno.TabSheet4, okno.TabSheet19}) t->SetTabVisible(true);
 
     services.messages->takeShown();
@@ -342,13 +394,13 @@ TEST_F(ObliczTest, BadInputStopsOnTheValidatorsFieldBeforeAnythingIsComputed)
     TForm1& okno = Okno();
     Produkcja(okno, 0);
     okno.PageControl1->SetActivePage(okno.TabSheet0);
-    okno.Edyta("Edit83")->SetText("20,5");
+    okno.Edyta(Edit83)->SetText("20,5");
     daneObliczen = {};
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}), (std::vector<std::string>{
                                 "Wartość podana w polu \"Obliczeniowa temperatura WEWNĘTRZNA\" jest błędna."}));
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
-    EXPECT_EQ(okno.ActiveControl(), okno.Edyta("Edit83"));
+    EXPECT_EQ(okno.ActiveControl(), okno.Edyta(Edit83));
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
     EXPECT_EQ(daneObliczen.kubaturaOgrzewana, "");
 }
@@ -398,7 +450,7 @@ TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherEN
         if (p.pozycja == 8) Cieplownia(okno);
         Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(p.sposob);
         okno.PageControl1->SetActivePage(okno.TabSheet0);
-        okno.Edyta("Edit17")->SetText("");
+        okno.Edyta(Edit17)->SetText("");
         daneObliczen = {};
 
         const auto teksty = p.odmowa ? Oblicz(okno, {MsgResult::Ok}) : Oblicz(okno, {});
@@ -419,6 +471,67 @@ TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherEN
         }
         Application->DestroyForms();
     }
+}
+
+// After the optimisation (none has run here: every U is the entered one) the ventilation-after
+// window stands in for the main window, and "Ocena budynku" compares the building with itself but
+// for the ventilation typed there: 200 m³ used over 12 h a day as before.
+//   E after: Qt 10,8 + 7,2 + 7,2 + 10,08 = 35,28 (unrounded); V̇ 1·50 + 1·70 = 120, Qv 16,416;
+//   Qs 5,292; Qi 595·0,01908 = 11,3526; Qh = 51,696 − 0,9·16,6446 = 36,716, shown 36,7;
+//   E = 36,716 / 250 / 0,0036 = 40,80; per m² 36,716 / 100 / 0,0036 = 101,99
+//   Q after: 1,2 + 0,72 + 0,76 + 0,6 + (0,34·40·200 − 9·250) / 1000 = 3,75 against 3,8: p = 98,7
+TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindow)
+{
+    TForm1& okno = Okno();
+    for (const TabelaFormy* tabela : {&TabelaPorownaniaE(), &TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
+        EXPECT_TRUE(SprawdzFormularz(okno, *tabela).empty());
+    for (auto werdykt : {velu1::Label687, velu1::Label688, velu1::Label689, velu1::Label690, velu1::Label691})
+        EXPECT_FALSE(okno.Etykieta(werdykt)->Visible()) << werdykt.tekst;
+    EXPECT_EQ(okno.Etykieta(velu1::Label686)->Caption(), "100");
+    Produkcja(okno, 0);
+    Oblicz(okno);
+    UtworzOknoOptymalizacji();
+    UtworzOknaPoTermomodernizacji(okno);
+
+    bool glowneUkryte = false;
+    bool analizaWysyla = false, ukryteNadAnaliza = false;
+    std::string przed, zmiana;
+    Application->SetModalPump([&](TForm& forma) {
+        if (&forma == Form10) {
+            // "Oblicz V": the analysis opens with its send button, this window hidden under it.
+            analizaWysyla = Kontrolka(*Form10, velu10::BitBtn9)->Visible();
+            ukryteNadAnaliza = !Form15->Visible();
+            forma.Close();
+            return;
+        }
+        ASSERT_EQ(&forma, Form15);
+        Kontrolka(*Form15, velu15::BitBtn18)->UserClick();
+        glowneUkryte = !okno.Visible();
+        przed = Kontrolka(*Form15, velu15::Label2)->Caption();
+        zmiana = Kontrolka(*Form15, velu15::Label4)->Caption();
+        Kontrolka(*Form15, velu15::Edit82)->SetText("200");
+        Kontrolka(*Form15, velu15::BitBtn1)->UserClick();
+    });
+    okno.PoTermomodernizacji();
+
+    EXPECT_TRUE(glowneUkryte);
+    EXPECT_TRUE(analizaWysyla);
+    EXPECT_TRUE(ukryteNadAnaliza);
+    EXPECT_TRUE(okno.Visible());
+    EXPECT_EQ(przed, "120");
+    EXPECT_EQ(zmiana, "0");
+    EXPECT_TRUE(okno.TabSheet19->TabVisible());
+    EXPECT_EQ(Tekst(okno, "Edit129"), "36,7");
+    EXPECT_EQ(Tekst(okno, "Edit134"), "0");
+    EXPECT_EQ(Tekst(okno, "Edit136"), "40,80");
+    EXPECT_EQ(okno.Etykieta(velu1::Label673)->Caption(), "40,80");
+    EXPECT_EQ(okno.Etykieta(velu1::Label675)->Caption(), "101,99");
+    EXPECT_EQ(okno.Etykieta(velu1::Label682)->Caption(), "3,8");
+    EXPECT_EQ(okno.Etykieta(velu1::Label686)->Caption(), "99");
+    EXPECT_TRUE(okno.Etykieta(velu1::Label687)->Visible());
+    EXPECT_EQ(Kontrolka(*Form15, velu15::Edit81)->Text(), "0") << "closing turned the empty volume into 0";
+    // Nothing was optimised: the assessment page is not offered.
+    EXPECT_FALSE(okno.SprawdzKompletnoscOptymalizacji());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/velu1.h"
 #include "main/Start.h"
 #include "platform/services/Program.h"
+#include "platform/ui/Formularz.h"
 #include "support/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,23 @@ TEST_F(StartTest, CreatesEveryWindowOnceAndStopsTheSplashAt38Of42)
     EXPECT_EQ(Application->MainForm(), Form1);
     EXPECT_EQ(katalogProgramu, userData.string());
     EXPECT_TRUE(fs::exists(userData / "Temp.dta"));
+}
+
+// Every window built from form-kit tables: each name in them is a control of its class on it.
+TEST_F(StartTest, EveryNameInTheWindowsTablesIsAControlOfItsClass)
+{
+    UtworzOknaProgramu(*Application);
+    std::size_t tabele = 0;
+    for (const TForm* okno : Application->Forms()) {
+        for (const TabelaFormy* tabela : okno->TabeleFormularza()) {
+            EXPECT_EQ(SprawdzFormularz(*okno, *tabela), std::vector<std::string>{});
+            ++tabele;
+        }
+    }
+    // The main window's input tabs, its three result tabs with the three pages of "Ocena budynku",
+    // the about window.
+    EXPECT_GE(tabele, 8u);
+    EXPECT_EQ(Form1->TabeleFormularza().size(), 7u);
 }
 
 TEST_F(StartTest, WithoutAnInstallationNothingMoreIsCreatedOrWritten)

@@ -51,9 +51,9 @@ std::unique_ptr<PolaWPamieci> PolaOznaczone()
     siatka("StringGrid31", 2, 2);
     siatka("StringGrid32", 2, 9);
     for (const SekcjaRaportu& s : SekcjeRaportu())
-        if (s.strona) p->widoczneStrony[s.strona] = false;
-    p->widoczneStrony["TabSheet4"] = false;
-    p->widoczneStrony["TabSheet19"] = false;
+        if (s.strona) p->widocznosci[s.strona] = false;
+    p->widocznosci["TabSheet4"] = false;
+    p->widocznosci["TabSheet19"] = false;
     return p;
 }
 
@@ -183,8 +183,8 @@ TEST_F(RaportOknoTest, SectionsAreAvailableWhenTheirResultPagesShow)
         {"both comparison pages with it", {"TabSheet20", "TabSheet21", "TabSheet19"}, {0, 1, 56, 57}},
     };
     for (const Przypadek& p : przypadki) {
-        for (auto& [strona, widoczna] : glowne->widoczneStrony) widoczna = false;
-        for (const char* strona : p.widoczne) glowne->widoczneStrony[strona] = true;
+        for (auto& [strona, widoczna] : glowne->widocznosci) widoczna = false;
+        for (const char* strona : p.widoczne) glowne->widocznosci[strona] = true;
         Pokaz();
         EXPECT_EQ(Wlaczone(), p.dostepne) << p.opis;
         EXPECT_EQ(Zaznaczone(), p.dostepne) << p.opis;
@@ -198,7 +198,7 @@ TEST_F(RaportOknoTest, TicksBuildThePagesInListOrderAndEveryShowingTicksAgain)
     glowne->teksty["Edit1"] = "Łódź";
     glowne->teksty["Edit3"] = "ul. Piotrkowska";
     glowne->teksty["Edit4"] = "12";
-    glowne->widoczneStrony["TabSheet2"] = true;
+    glowne->widocznosci["TabSheet2"] = true;
     Pokaz([&] {
         TQmPreview& p = okno->Podglad();
         EXPECT_EQ(p.Header().CaptionCenter().Caption(), "Analiza energetyczna budynku: Łódź, ul. Piotrkowska 12");
@@ -231,7 +231,7 @@ TEST_F(RaportOknoTest, AnEmptyAddressStillGivesTheHeadersCommaAndBlank)
 
 TEST_F(RaportOknoTest, TheCompanyWindowOpenedFromTheReportKeepsTheUsersTicks)
 {
-    glowne->widoczneStrony["TabSheet2"] = true;
+    glowne->widocznosci["TabSheet2"] = true;
     Pokaz(
         [&] {
             okno->CheckLB->UserToggle(2);

@@ -18,7 +18,7 @@ public:
     std::map<std::string, Kolor> koloryCzcionki;
     std::map<std::string, int> biezaceWiersze;
     std::map<std::string, int> polozeniaLewe;
-    std::map<std::string, bool> widoczneStrony;
+    std::map<std::string, bool> widocznosci;
 
     std::string tekst(const std::string& k) const override { return wartosc(teksty, k); }
     void ustawTekst(const std::string& k, const std::string& t) override { teksty[k] = t; }
@@ -28,7 +28,8 @@ public:
     void ustawKomorke(const std::string& s, int c, int r, const std::string& t) override { komorki[{s, c, r}] = t; }
     int biezacyWiersz(const std::string& s) const override { return wartosc(biezaceWiersze, s); }
     void ustawBiezacyWiersz(const std::string& s, int r) override { biezaceWiersze[s] = r; }
-    bool stronaWidoczna(const std::string& s) const override { return wartosc(widoczneStrony, s); }
+    bool widoczny(const std::string& k) const override { return wartosc(widocznosci, k); }
+    void ustawWidoczny(const std::string& k, bool w) override { widocznosci[k] = w; }
     void ustawKolorCzcionki(const std::string& k, Kolor kolor) override { koloryCzcionki[k] = kolor; }
     void ustawLewo(const std::string& k, int piksele) override { polozeniaLewe[k] = piksele; }
 
