@@ -5,6 +5,7 @@
 #include "app/PolaDanych.h"
 #include "app/PolaFormy.h"
 #include "app/ZakladkaE.h"
+#include "app/ZakladkaOptymalizacji.h"
 #include "app/ZbierzDaneObliczen.h"
 #include "auxiliary/ORVIK_F.h"
 #include "auxiliary/kalkPow.h"
@@ -53,6 +54,7 @@ TForm1::TForm1() : TForm("Form1")
     UtworzPolaDanych(*TabSheet0, *TabSheet1);
     PolaczStacje();
     UtworzZakladkeE(*TabSheet2);
+    UtworzZakladkeOptymalizacji(*this, *TabSheet4);
     PodlaczZrodloCiepla();
     PodlaczOblicz();
 
