@@ -104,6 +104,9 @@ public:
     // slot from its record, opaque ones by SPBT or NPV, window rows by their replacements. The
     // U before comes from daneObliczen. A zero divisor ends the run at that slot (EZeroDivide).
     void OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie);
+    // What follows the optimisation window when its command closed it: the result tab shown, its
+    // pages prepared for the chosen slots, and those optimised.
+    void OptymalizujPoOknieOptymalizacji(const WejscieOptymalizacji& wejscie);
 
     // ---- Input validation, OBLICZ and the heat-cost check (velu1_walidacja.cpp, velu1_oblicz.cpp,
     // velu1_kosztyCiepla.cpp) ----

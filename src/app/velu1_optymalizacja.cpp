@@ -1,6 +1,7 @@
 // The partition optimisation on the main window: each chosen slot's result page is filled by the
 // calculation of its kind, on the window's own fields, in page order.
 #include "app/PolaFormy.h"
+#include "app/ZakladkaOptymalizacji.h"
 #include "app/velu1.h"
 #include "calc/DaneObliczen.h"
 #include "optim/CenaCieplaOptymalizacji.h"
@@ -49,6 +50,13 @@ void TForm1::OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie)
             ObliczWariantyNPV(pola, daneObliczen, s.wyniki, wejscie.parametryEkonomiczne,
                               Rekord(wejscie.parametryNPV, s.rekord), u0);
     }
+}
+
+void TForm1::OptymalizujPoOknieOptymalizacji(const WejscieOptymalizacji& wejscie)
+{
+    TabSheet4->SetTabVisible(true);
+    PrzygotujZakladkiWynikow(*this, wejscie.wybor);
+    OptymalizujPrzegrody(wejscie);
 }
 
 } // namespace orvik
