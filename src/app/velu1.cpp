@@ -12,6 +12,7 @@
 #include "auxiliary/velu10.h"
 #include "auxiliary/velu2.h"
 #include "auxiliary/velu6.h"
+#include "optim/velu5.h"
 #include "calc/DaneObliczen.h"
 #include "calc/OrientacjaOkien.h"
 #include "platform/base/Errors.h"
@@ -241,11 +242,25 @@ void TForm1::KALKULATOR1Click()
         ShowMessage(" - kalkulator", "Brak kalkulatora systemowego!", MsgIcon::Warning);
 }
 
-void TForm1::PokazZamiastOknaGlownego(TForm& okno)
+TModalResult TForm1::PokazZamiastOknaGlownego(TForm& okno)
 {
     Hide();
     PrzywrocOkno przywroc(*this);
-    okno.ShowModal();
+    return okno.ShowModal();
+}
+
+bool TForm1::PokazOptymalizacje()
+{
+    PolaFormy pola(*this);
+    Form5->PolaczOknoGlowne({.pola = &pola,
+                             .pokazZakladkeWynikow = [this](bool widoczna) { TabSheet4->SetTabVisible(widoczna); },
+                             .kalkulator = [this] { KALKULATOR1Click(); },
+                             .oProgramie = [] { Form6->ShowModal(); }});
+    struct Odlacz {
+        ~Odlacz() { Form5->PolaczOknoGlowne({}); }
+    } odlacz;
+    // The window's command closes it with mrOk after it has gathered the records.
+    return PokazZamiastOknaGlownego(*Form5) == mrOk;
 }
 
 void TForm1::Wspczynnikprzenikaniaciepa1Click() { PokazZamiastOknaGlownego(*Form2); }

@@ -65,6 +65,8 @@ class LibreOfficeCalcTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // As the program does at start: a write to a killed instance's pipe must fail, not end the process.
+        std::signal(SIGPIPE, SIG_IGN);
         suiteFolder = fs::temp_directory_path() / ("orvik-calc-test-" + std::to_string(::getpid()));
         fs::remove_all(suiteFolder);
         // Every private profile of this process is made here, so the tests can see them.
