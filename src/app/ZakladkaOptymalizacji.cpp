@@ -2,7 +2,6 @@
 
 #include "app/Kontrolki.h"
 #include "optim/StronyWynikow.h"
-#include "platform/services/Services.h"
 
 #include <algorithm>
 #include <array>
@@ -247,11 +246,6 @@ void PrzygotujZakladkiWynikow(TForm& glowne, const WyborPrzegrod& wybor)
         }
         for (const TPrzegrodaDoOptymalizacji& s : sloty)
             if (zRodzaju(s)) Kontrolka<TTabSheet>(glowne, s.wyniki.zakladka)->SetTabVisible(wybor.wybrana(s));
-    }
-
-    if (std::none_of(sloty.begin(), sloty.end(), [&](const auto& s) { return wybor.zaznaczonaPrzegroda(s); })) {
-        Kontrolka<TTabSheet>(glowne, "TabSheet4")->SetTabVisible(false);
-        ShowMessage(" - Optymalizacja", "Nie wybrano przegród do optymalizacji!", MsgIcon::Information);
     }
 }
 

@@ -19,7 +19,8 @@ void UtworzZakladkeOptymalizacji(TForm& okno, TTabSheet& zakladka);
 
 // Titles the result pages after their partitions' descriptions and orientations in the main window
 // `glowne` and shows exactly the pages of the chosen slots, a kind page when one of its slots is
-// ticked. With nothing ticked the tab is hidden and the user told. Grids and values stay as they are.
+// ticked. Grids and values stay as they are. (With nothing ticked the optimisation window's command
+// has hidden the whole tab and told the user.)
 void PrzygotujZakladkiWynikow(TForm& glowne, const WyborPrzegrod& wybor);
 
 } // namespace orvik

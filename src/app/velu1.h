@@ -100,13 +100,13 @@ public:
     // daneObliczen and the window's fields; OBLICZ takes the snapshot first.
     void ObliczE();
 
-    // The partition optimisation (velu1_optymalizacja.cpp): fills the result page of every chosen
-    // slot from its record, opaque ones by SPBT or NPV, window rows by their replacements. The
-    // U before comes from daneObliczen. A zero divisor ends the run at that slot (EZeroDivide).
+    // The partition optimisation (velu1_optymalizacja.cpp), after the optimisation window's command:
+    // the result pages prepared for the slots ticked there, and those optimised on its records.
+    void OptymalizujPrzegrody();
+    // The optimisation itself: fills the result page of every chosen slot from its record, opaque
+    // ones by SPBT or NPV, window rows by their replacements, the U before from daneObliczen. A
+    // zero divisor ends the run at that slot (EZeroDivide).
     void OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie);
-    // What follows the optimisation window when its command closed it: the result tab shown, its
-    // pages prepared for the chosen slots, and those optimised.
-    void OptymalizujPoOknieOptymalizacji(const WejscieOptymalizacji& wejscie);
 
     // ---- Input validation, OBLICZ and the heat-cost check (velu1_walidacja.cpp, velu1_oblicz.cpp,
     // velu1_kosztyCiepla.cpp) ----

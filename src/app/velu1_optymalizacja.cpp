@@ -11,7 +11,11 @@
 #include "optim/WariantyOkien.h"
 #include "optim/WariantySPBT.h"
 #include "optim/WejscieOptymalizacji.h"
+#include "optim/velu5.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/Ui.h"
+
+#include <cstddef>
 
 namespace orvik {
 
@@ -29,6 +33,24 @@ private:
     const PolaOkna& okno_;
     const TDaneObliczen& dane_;
 };
+
+// What the optimisation window's command left: the ticks, the pages shown, the criterion and the
+// records it gathered.
+WejscieOptymalizacji WejscieOkna(const TForm5& okno)
+{
+    WejscieOptymalizacji wejscie;
+    for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
+        const auto i = static_cast<std::size_t>(s.numer - 1);
+        wejscie.wybor.zaznaczona.at(i) = okno.PoleWyboru(s.poleWyboru)->Checked();
+        wejscie.wybor.stronaWidoczna.at(i) = okno.Strona(s.zakladka)->TabVisible();
+    }
+    wejscie.spbt = okno.SPBT1->Checked();
+    wejscie.parametrySPBT = okno.parametrySPBT;
+    wejscie.parametryNPV = okno.parametryNPV;
+    wejscie.parametryOkien = okno.parametryOkien;
+    wejscie.parametryEkonomiczne = okno.parametryEkonomiczne;
+    return wejscie;
+}
 
 } // namespace
 
@@ -52,9 +74,9 @@ void TForm1::OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie)
     }
 }
 
-void TForm1::OptymalizujPoOknieOptymalizacji(const WejscieOptymalizacji& wejscie)
+void TForm1::OptymalizujPrzegrody()
 {
-    TabSheet4->SetTabVisible(true);
+    const WejscieOptymalizacji wejscie = WejscieOkna(*Form5);
     PrzygotujZakladkiWynikow(*this, wejscie.wybor);
     OptymalizujPrzegrody(wejscie);
 }

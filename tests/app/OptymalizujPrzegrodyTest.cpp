@@ -241,24 +241,5 @@ TEST_F(OptymalizujPrzegrodyTest, ADivisionByZeroEndsTheRunAtItsSlot)
     EXPECT_TRUE(Pusta(Slot(3)));
 }
 
-TEST_F(OptymalizujPrzegrodyTest, AfterTheOptimisationWindowShowsAndFillsThePagesOfTheChosenSlots)
-{
-    Izolacja(SPBT(1), 0.040f, 30, 0);
-    Zaznacz(1);
-    wejscie.parametrySPBT = spbt;
-    okno->OptymalizujPoOknieOptymalizacji(wejscie);
-    EXPECT_TRUE(okno->TabSheet4->TabVisible());
-    EXPECT_TRUE(Kontrolka<TTabSheet>(*okno, "TabSheet29")->TabVisible());
-    EXPECT_EQ(Wybrany(Slot(1)), "19 | 4,75 | 0,18 | 1,02 | 30 | 2,36");
-
-    // Nothing ticked: the tab goes, and the last run's page keeps its figures.
-    wejscie.wybor.zaznaczona.fill(false);
-    services.messages->takeShown();
-    okno->OptymalizujPoOknieOptymalizacji(wejscie);
-    EXPECT_FALSE(okno->TabSheet4->TabVisible());
-    EXPECT_EQ(services.messages->takeShown().size(), 1u);
-    EXPECT_EQ(Wybrany(Slot(1)), "19 | 4,75 | 0,18 | 1,02 | 30 | 2,36");
-}
-
 } // namespace
 } // namespace orvik::test
