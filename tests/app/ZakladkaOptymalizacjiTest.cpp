@@ -19,10 +19,16 @@ const char* const StronyRodzajow[] = {"TabSheet5", "TabSheet13", "TabSheet14", "
 
 class ZakladkaOptymalizacjiTest : public OknoTest {
 protected:
-    TForm1& okno = UtworzOknoGlowne();
+    void SetUp() override
+    {
+        OknoTest::SetUp();
+        glowne = &UtworzOknoGlowne();
+    }
 
-    TTabSheet* Strona(const std::string& nazwa) const { return Kontrolka<TTabSheet>(okno, nazwa); }
-    std::string Ramka(const std::string& nazwa) const { return Kontrolka<TGroupBox>(okno, nazwa)->Caption(); }
+    TForm1* glowne = nullptr;
+
+    TTabSheet* Strona(const std::string& nazwa) const { return Kontrolka<TTabSheet>(*glowne, nazwa); }
+    std::string Ramka(const std::string& nazwa) const { return Kontrolka<TGroupBox>(*glowne, nazwa)->Caption(); }
 
     // The names of the pages shown, among the kind pages and the 51 leaf pages.
     std::vector<std::string> Widoczne() const
@@ -43,12 +49,13 @@ protected:
         wybor.stronaWidoczna.fill(true);
         for (int numer : zaznaczone) wybor.zaznaczona.at(numer - 1) = true;
         for (int numer : ukryte) wybor.stronaWidoczna.at(numer - 1) = false;
-        PrzygotujZakladkiWynikow(okno, wybor);
+        PrzygotujZakladkiWynikow(*glowne, wybor);
     }
 };
 
 TEST_F(ZakladkaOptymalizacjiTest, HoldsTheSevenKindPagesInOrderHiddenWithTheTab)
 {
+    TForm1& okno = *glowne;
     EXPECT_FALSE(okno.TabSheet4->TabVisible());
     auto* rodzaje = Kontrolka<TPageControl>(okno, "PageControl2");
     ASSERT_EQ(rodzaje->PageCount(), 7);
@@ -74,6 +81,7 @@ TEST_F(ZakladkaOptymalizacjiTest, HoldsTheSevenKindPagesInOrderHiddenWithTheTab)
 
 TEST_F(ZakladkaOptymalizacjiTest, EveryPageStartsWithItsNumberOrOrientation)
 {
+    TForm1& okno = *glowne;
     struct Przypadek {
         const char* strona;
         const char* stronaRodzaju; // its page control's kind page
@@ -109,6 +117,7 @@ TEST_F(ZakladkaOptymalizacjiTest, EveryPageStartsWithItsNumberOrOrientation)
 
 TEST_F(ZakladkaOptymalizacjiTest, EverySlotHasItsValuesCriterionAndTwoGridsOfSixColumns)
 {
+    TForm1& okno = *glowne;
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
         SCOPED_TRACE(s.wyniki.zakladka);
         const StronaWynikow& w = s.wyniki;
@@ -171,6 +180,7 @@ TEST_F(ZakladkaOptymalizacjiTest, WithNothingTickedHidesEveryPage)
 
 TEST_F(ZakladkaOptymalizacjiTest, TitlesThePagesAfterTheDescriptionsAsTheyAreNow)
 {
+    TForm1& okno = *glowne;
     okno.Edyta("Edit138")->SetText("Parter");
     okno.Lista("ComboBox5")->SetItemIndex(1);
     okno.Edyta("Edit174")->SetText("2");
