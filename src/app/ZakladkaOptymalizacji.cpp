@@ -65,10 +65,11 @@ constexpr int Lewo = 4;
 constexpr int SzerokoscKolumny = 100;
 constexpr int WysokoscWiersza = 16;
 constexpr int GoraPaneli = 86;
-constexpr int WysokoscPaneli = 36;
+constexpr int WysokoscPaneli = 40;
 constexpr int GoraWariantow = GoraPaneli + WysokoscPaneli + 4;
 constexpr int SzerokoscTabeli = 6 * SzerokoscKolumny + 4;
-constexpr int GoraWybranego = GoraWariantow + 14 * WysokoscWiersza + 8;
+constexpr int WysokoscTabeli = 14 * WysokoscWiersza + 8; // the rows and the grid's frame
+constexpr int GoraWybranego = GoraWariantow + WysokoscTabeli + 20;
 constexpr TColor ZielonyNaglowka = 0xC0DCC0;
 
 // Container ids: the kind pages and their page controls, then ten per slot.
@@ -161,13 +162,15 @@ private:
                                .kolor = ZielonyNaglowka});
             if (k == 5) {
                 DodajEtykiete({K::Etykieta, s.wyniki.kryterium}, panel, "SPBT", 31, 3);
-                DodajEtykiete({K::Etykieta, s.wyniki.jednostkaKryterium}, panel, "[lata]", 40, 19);
+                DodajEtykiete({K::Etykieta, s.wyniki.jednostkaKryterium}, panel, "[lata]", 40, 21);
                 continue;
             }
             const Naglowek& n = naglowki.at(static_cast<std::size_t>(k));
-            Napis(panel, n.podpis, 4, 3);
-            if (s.jestOknem() && k == 2) Napis(panel, "inf", 22, 9, 6);
-            Napis(panel, n.jednostka, 4, 19, 7);
+            // A caption longer than its column wraps above the unit.
+            tabela_.push_back({.nazwa = {K::Etykieta}, .rodzic = panel, .podpis = n.podpis,
+                               .obszar = {4, 1, SzerokoscKolumny - 4, 0}, .cechy = Zawijana});
+            if (s.jestOknem() && k == 2) Napis(panel, "inf", 22, 7, 6);
+            Napis(panel, n.jednostka, 4, 27, 7);
         }
     }
 
@@ -188,11 +191,11 @@ private:
         else WartosciPrzegrody(s.wyniki, ramka);
         Naglowki(s, strona);
         tabela_.push_back({.nazwa = {K::Siatka, s.wyniki.siatkaWariantow}, .rodzic = strona,
-                           .obszar = {Lewo, GoraWariantow, SzerokoscTabeli, 14 * WysokoscWiersza + 4},
+                           .obszar = {Lewo, GoraWariantow, SzerokoscTabeli, WysokoscTabeli},
                            .siatka = {6, 14, SzerokoscKolumny - 1, WysokoscWiersza}});
         Napis(strona, "Parametry zoptymalizowanej przegrody:", Lewo, GoraWybranego - 18);
         tabela_.push_back({.nazwa = {K::Siatka, s.wyniki.siatkaWybranego}, .rodzic = strona,
-                           .obszar = {Lewo, GoraWybranego, SzerokoscTabeli, WysokoscWiersza + 4},
+                           .obszar = {Lewo, GoraWybranego, SzerokoscTabeli, WysokoscWiersza + 3},
                            .siatka = {6, 1, SzerokoscKolumny - 1, WysokoscWiersza}});
     }
 
