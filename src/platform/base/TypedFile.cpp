@@ -20,6 +20,14 @@ namespace {
     throw EInOutError("Nie można zapisać pliku \"" + path.string() + "\".");
 }
 
+// Only a regular file is opened: a folder cannot be read, and a pipe or a device would block the
+// program or never end.
+void requireRegularFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) failToRead(path);
+}
+
 } // namespace
 
 std::uintmax_t FileSize(const std::filesystem::path& path)
@@ -32,6 +40,7 @@ std::uintmax_t FileSize(const std::filesystem::path& path)
 
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path)
 {
+    requireRegularFile(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) failToRead(path);
     std::vector<std::uint8_t> bytes(FileSize(path));
@@ -48,6 +57,7 @@ std::size_t TypedFile::recordCount() const { return FileSize(path_) / recordSize
 
 RecordBuffer TypedFile::read(std::size_t index) const
 {
+    requireRegularFile(path_);
     std::ifstream in(path_, std::ios::binary);
     if (!in || index >= recordCount()) failToRead(path_);
     std::vector<std::uint8_t> bytes(recordSize_);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace orvik;
@@ -66,6 +67,19 @@ TEST_F(TypedFileTest, AMissingFileIsAnError)
 {
     EXPECT_THROW(FileSize(path), EInOutError);
     EXPECT_THROW(TypedFile(path, 4).recordCount(), EInOutError);
+}
+
+// A folder or a pipe in a data file's place is refused at once: opening a pipe would wait for a
+// writer that never comes.
+TEST_F(TypedFileTest, OnlyARegularFileIsRead)
+{
+    fs::create_directory(path);
+    EXPECT_THROW(ReadWholeFile(path), EInOutError);
+    EXPECT_THROW(TypedFile(path, 4).read(0), EInOutError);
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_THROW(TypedFile(path, 4).readAll(), EInOutError);
+    EXPECT_THROW(TypedFile(path, 4).read(0), EInOutError);
 }
 
 } // namespace
