@@ -153,6 +153,11 @@ void TForm1::ObliczTylkoOptymalizacje()
     } catch (const EZeroDivide&) {
         TabSheet4->SetTabVisible(false);
         ShowMessage(" - Obliczenia", DzieleniePrzezZero, MsgIcon::Warning);
+    } catch (...) {
+        // Told by the default handler; the half-filled pages are hidden all the same.
+        TabSheet4->SetTabVisible(false);
+        mocCieplnaBudynku = 0;
+        throw;
     }
     mocCieplnaBudynku = 0;
 }

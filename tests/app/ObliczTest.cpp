@@ -541,6 +541,14 @@ TEST_F(ObliczTest, OptimisationOnlyWithNoHeatPowerGivenIsADivisionByZero)
               (std::vector<std::string>{"Bez mocy cieplnej nie można przeprowadzić optymalizacji!", DzieleniePrzezZero}));
     EXPECT_FALSE(okno.TabSheet4->TabVisible());
     EXPECT_EQ(mocCieplnaBudynku, 0.0f);
+
+    // With no subscription either it is 0/0, an invalid operation for the default handler; the
+    // pages are hidden as well.
+    okno.Edyta("Edit90")->SetText("0");
+    services.messages->queueAnswer(MsgResult::Ok);
+    EXPECT_THROW(okno.ObliczClick(), EInvalidOp);
+    EXPECT_FALSE(okno.TabSheet4->TabVisible());
+    EXPECT_EQ(mocCieplnaBudynku, 0.0f);
 }
 
 } // namespace
