@@ -167,8 +167,10 @@ private:
             }
             const Naglowek& n = naglowki.at(static_cast<std::size_t>(k));
             // A caption longer than its column wraps above the unit.
-            tabela_.push_back({.nazwa = {K::Etykieta}, .rodzic = panel, .podpis = n.podpis,
-                               .obszar = {4, 1, SzerokoscKolumny - 4, 0}, .cechy = Zawijana});
+            OpisKontrolki podpis{.nazwa = {K::Etykieta}, .rodzic = panel, .podpis = n.podpis,
+                                 .obszar = {4, 1, SzerokoscKolumny - 4, 0}};
+            podpis.cechy = Zawijana;
+            tabela_.push_back(std::move(podpis));
             if (s.jestOknem() && k == 2) Napis(panel, "inf", 22, 7, 6);
             Napis(panel, n.jednostka, 4, 27, 7);
         }
