@@ -132,7 +132,7 @@ protected:
     static std::string Wybrany(const TForm1& okno, const TPrzegrodaDoOptymalizacji& s)
     {
         std::string tekst;
-        for (int k = 0; k < 6; ++k) tekst += (k ? " | " : "") + okno.Siatka(s.wyniki.siatkaWybranego)->Cells(k, 0);
+        for (int k = 0; k < 6; ++k) tekst += (k ? " | " : "") + Kontrolka<TStringGrid>(okno, s.wyniki.siatkaWybranego)->Cells(k, 0);
         return tekst;
     }
 };
@@ -485,9 +485,9 @@ TEST_F(ObliczTest, YesOptimisesWhatTheWindowsCommandGatheredBeforeTheRunEnds)
         EXPECT_FALSE(Kontrolka<TTabSheet>(okno, strona)->TabVisible()) << strona;
     const TPrzegrodaDoOptymalizacji& sciana = PrzegrodyDoOptymalizacji()[0];
     EXPECT_EQ(Wybrany(okno, sciana), "17 | 5,48 | 0,11 | 0,19 | 214 | 77,04");
-    EXPECT_EQ(okno.Siatka(sciana.wyniki.siatkaWariantow)->Row(), 11);
+    EXPECT_EQ(Kontrolka<TStringGrid>(okno, sciana.wyniki.siatkaWariantow)->Row(), 11);
     EXPECT_EQ(Wybrany(okno, SlotOkna(1)), "0,30 | 2,70 | 0,36 | 1,30 | 569 | 20,95");
-    EXPECT_EQ(okno.Siatka(SlotOkna(1).wyniki.siatkaWariantow)->Cells(5, 0), "27,14");
+    EXPECT_EQ(Kontrolka<TStringGrid>(okno, SlotOkna(1).wyniki.siatkaWariantow)->Cells(5, 0), "27,14");
 }
 
 // A U before of 0,004: every ΔU shows 0,00 and the payback divides by zero; OBLICZ says so and

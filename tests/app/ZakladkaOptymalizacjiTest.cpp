@@ -14,6 +14,8 @@
 namespace orvik::test {
 namespace {
 
+using namespace velu1;
+
 const char* const StronyRodzajow[] = {"TabSheet5", "TabSheet13", "TabSheet14", "TabSheet15",
                                       "TabSheet16", "TabSheet17", "TabSheet18"};
 
@@ -131,14 +133,14 @@ TEST_F(ZakladkaOptymalizacjiTest, EverySlotHasItsValuesCriterionAndTwoGridsOfSix
         for (const TControl* c : {static_cast<const TControl*>(warianty), static_cast<const TControl*>(wybrany)})
             EXPECT_EQ(c->Parent(), Strona(w.zakladka));
 
-        EXPECT_EQ(okno.Etykieta(w.kryterium)->Caption(), "SPBT");
-        EXPECT_EQ(okno.Etykieta(w.jednostkaKryterium)->Caption(), "[lata]");
+        EXPECT_EQ(Kontrolka<TLabel>(okno, w.kryterium)->Caption(), "SPBT");
+        EXPECT_EQ(Kontrolka<TLabel>(okno, w.jednostkaKryterium)->Caption(), "[lata]");
         const std::vector<std::string> poczatkowe =
             s.jestOknem() ? std::vector<std::string>{"0,00", "0,00", "0,00", "0", "0"}
                           : std::vector<std::string>{"0,00", "0,000", "0", "0"};
         ASSERT_EQ(w.wartosci.size(), poczatkowe.size());
-        for (std::size_t i = 0; i < poczatkowe.size(); ++i) EXPECT_EQ(okno.Etykieta(w.wartosci[i])->Caption(), poczatkowe[i]);
-        if (!s.jestOknem()) EXPECT_EQ(okno.Etykieta(w.podpisTz)->Caption(), "tz  =");
+        for (std::size_t i = 0; i < poczatkowe.size(); ++i) EXPECT_EQ(Kontrolka<TLabel>(okno, w.wartosci[i])->Caption(), poczatkowe[i]);
+        if (!s.jestOknem()) EXPECT_EQ(Kontrolka<TLabel>(okno, w.podpisTz)->Caption(), "tz  =");
     }
     EXPECT_EQ(SprawdzFormularz(okno, TabelaZakladkiOptymalizacji()), std::vector<std::string>{});
 }
@@ -182,7 +184,7 @@ TEST_F(ZakladkaOptymalizacjiTest, TitlesThePagesAfterTheDescriptionsAsTheyAreNow
 {
     TForm1& okno = *glowne;
     okno.Edyta("Edit138")->SetText("Parter");
-    okno.Lista("ComboBox5")->SetItemIndex(1);
+    okno.Lista(ComboBox5)->SetItemIndex(1);
     okno.Edyta("Edit174")->SetText("2");
     okno.Edyta("Edit139")->SetText("");
     okno.Edyta("Edit172")->SetText("Piwnica");
