@@ -121,8 +121,8 @@ void TForm1::ZaproponujOptymalizacje()
         OptymalizujPrzegrody();
     }
     // The energy assessment is shown only after an optimisation that covered every partition the
-    // optimisation window offered; the assessment is not there yet.
-    Kontrolka<TTabSheet>(*this, TabSheet22)->SetTabVisible(false);
+    // optimisation window offered.
+    Kontrolka<TTabSheet>(*this, TabSheet22)->SetTabVisible(SprawdzKompletnoscOptymalizacji());
 }
 
 void TForm1::ObliczTylkoOptymalizacje()

@@ -57,9 +57,10 @@ TEST_F(StartTest, EveryNameInTheWindowsTablesIsAControlOfItsClass)
             ++tabele;
         }
     }
-    // The main window's input tabs, its four result tabs, the about window.
-    EXPECT_GE(tabele, 6u);
-    EXPECT_EQ(Form1->TabeleFormularza().size(), 5u);
+    // The main window's input tabs, its four result tabs with the three pages of "Ocena budynku",
+    // the about window.
+    EXPECT_GE(tabele, 9u);
+    EXPECT_EQ(Form1->TabeleFormularza().size(), 8u);
 }
 
 TEST_F(StartTest, WithoutAnInstallationNothingMoreIsCreatedOrWritten)
