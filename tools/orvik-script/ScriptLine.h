@@ -14,8 +14,9 @@
 //   answer OK|Yes|No|Cancel       the answer to the next message box
 //   input TEXT                    the answer to the next input box
 //   file PATH                     the path for the next file dialog ("" cancels it)
-//   print FORM.CONTROL[.PROP]     print "FORM.CONTROL[.PROP] = value" (a picture: "none" or "WxH";
-//                                 a check list's Checked and ItemsEnabled: the items' indexes)
+//   print FORM.CONTROL[.PROP]     print "FORM.CONTROL[.PROP] = value" (a picture: "none" or "WxH",
+//                                 a grid's Rows[r]: its cells in row r, " | " between them; a
+//                                 check list's Checked and ItemsEnabled: the items' indexes)
 //   messages                      print the message boxes shown since the last call
 //   screenshot FORM PATH          save a picture of the window as PNG (for looking at it)
 // Blank lines and lines starting with # are skipped.
