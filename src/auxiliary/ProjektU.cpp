@@ -158,6 +158,21 @@ std::int32_t TProjektU::Indeks(const std::string& nazwa) const
     return it == indeksy.end() ? -1 : it->second;
 }
 
+const std::vector<std::string>& DostawcyPrzegrodTypowych()
+{
+    static const std::vector<std::string> dostawcy = {"BASTERIN", "PALU"};
+    return dostawcy;
+}
+
+const std::vector<std::string>& RodzajePrzegrodTypowych()
+{
+    static const std::vector<std::string> rodzaje = {
+        "Ściana", "Ściana fundamentowa", "Dach płaski o układzie tradycyjnym", "Dach skośny",
+        "Dach płaski o układzie odwróconym", "Balkon", "Strop nad piwnicą", "Strop poddasza", "Ścianka działowa",
+        "Podłoga na gruncie"};
+    return rodzaje;
+}
+
 const std::vector<PoleProjektuU>& PolaProjektuU(std::size_t rozmiar)
 {
     static const std::map<std::size_t, std::vector<PoleProjektuU>> uklady = [] {

@@ -38,6 +38,11 @@ struct TProjektU {
 
 inline constexpr std::size_t KolumnaSG2 = 5;
 
+// The vendors of the typical-partition catalogue (each its folder's name) and the kinds of
+// partition it lists.
+const std::vector<std::string>& DostawcyPrzegrodTypowych();
+const std::vector<std::string>& RodzajePrzegrodTypowych();
+
 // The sizes a project file may have, oldest first.
 inline constexpr std::array<std::size_t, 5> RozmiaryProjektuU = {2216, 63696, 65376, 65524, 65628};
 

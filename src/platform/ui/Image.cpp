@@ -35,8 +35,18 @@ void TImage::LoadFromFile(const std::string& path)
     Show(LoadJpegFile(path));
 }
 
+void TImage::Assign(const TImage& zrodlo)
+{
+    if (!zrodlo.picture_) {
+        Clear();
+        return;
+    }
+    Show(*zrodlo.picture_);
+}
+
 void TImage::Show(const RgbImage& image)
 {
+    picture_ = std::make_shared<const RgbImage>(image);
     const QImage picture(image.rgb.data(), image.width, image.height, image.width * 3, QImage::Format_RGB888);
     // QImage only borrows the bytes; the pixmap copies them.
     label_->setPixmap(QPixmap::fromImage(picture));
@@ -47,6 +57,7 @@ void TImage::Show(const RgbImage& image)
 void TImage::Clear()
 {
     label_->clear();
+    picture_.reset();
     pictureWidth_ = 0;
     pictureHeight_ = 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/Control.h"
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 
@@ -18,6 +19,8 @@ public:
     // Raises EInOutError when the file cannot be read or is no JPEG; the picture shown stays.
     void LoadFromFile(const std::string& path);
     void Clear();
+    // Shows the picture another image shows (nothing when it shows none).
+    void Assign(const TImage& zrodlo);
     bool Empty() const { return pictureWidth_ == 0; }
     int PictureWidth() const { return pictureWidth_; }
     int PictureHeight() const { return pictureHeight_; }
@@ -32,6 +35,7 @@ private:
     void Show(const RgbImage& image);
 
     QLabel* label_;
+    std::shared_ptr<const RgbImage> picture_;
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
     bool stretch_ = false;

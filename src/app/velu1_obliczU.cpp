@@ -1,0 +1,77 @@
+// The main window's openers of the U-value calculator.
+#include "app/PolaFormy.h"
+#include "app/velu1.h"
+#include "auxiliary/velu2.h"
+#include "platform/base/Numbers.h"
+#include "platform/services/Services.h"
+#include "reports/wydrukU.h"
+
+namespace orvik {
+
+namespace {
+
+struct TemperaturaZewnetrzna {
+    const char* pole;
+    const char* komunikat;
+    bool fokusPrzedKomunikatem;
+};
+
+TemperaturaZewnetrzna Temperatura(const PrzegrodaU& przegroda)
+{
+    const std::string pole = przegroda.temperatura;
+    if (pole == "Edit118") return {"Edit118", "Wprowadź obliczeniową temperaturę zewnętrzną na poddaszu nieogrzewanym!", true};
+    if (pole == "Edit119") return {"Edit119", "Wprowadź obliczeniową temperaturę zewnętrzną dla stropu nad piwnicą!", true};
+    return {"ComboBox1", "Wprowadź obliczeniową temperaturę zewnętrzną!", false};
+}
+
+bool JestLiczba(const std::string& tekst)
+{
+    double wartosc = 0;
+    return TryStrToFloat(tekst, wartosc);
+}
+
+} // namespace
+
+void TForm1::PodlaczObliczU()
+{
+    // Each button names its own partition: the one pressed is known without asking the focus.
+    for (const PrzegrodaU& przegroda : PrzegrodyU())
+        Przycisk(przegroda.przycisk)->OnClick = [this, &przegroda] { Button2Click(przegroda); };
+}
+
+void TForm1::Button2Click(const PrzegrodaU& przegroda)
+{
+    TEdit* wewnetrzna = Edyta("Edit83");
+    if (!JestLiczba(wewnetrzna->Text())) {
+        wewnetrzna->SetFocus();
+        ShowMessage(" - Błąd", "Wprowadź obliczeniową temperaturę wewnętrzną!", MsgIcon::Error);
+        return;
+    }
+    const TemperaturaZewnetrzna zewnetrzna = Temperatura(przegroda);
+    TWinControl* pole = dynamic_cast<TWinControl*>(FindComponent(zewnetrzna.pole));
+    const std::string tekst = PolaFormy(*this).tekst(zewnetrzna.pole);
+    if (!JestLiczba(tekst)) {
+        if (zewnetrzna.fokusPrzedKomunikatem) pole->SetFocus();
+        ShowMessage(" - Błąd", zewnetrzna.komunikat, MsgIcon::Error);
+        if (!zewnetrzna.fokusPrzedKomunikatem) pole->SetFocus();
+        return;
+    }
+    kodPrzegrodyU = przegroda.kod;
+    Form2->UstawOtwarcie(TemperaturyU{wewnetrzna->Text(), tekst}, true);
+    PokazKalkulatorU();
+}
+
+void TForm1::PokazKalkulatorU()
+{
+    PolaFormy pola(*this);
+    Form2->PolaczOknoGlowne({.pola = &pola,
+                             .kodPrzegrodyU = [this] { return kodPrzegrodyU; },
+                             .kalkulator = [this] { KALKULATOR1Click(); },
+                             .wydruk = [] { Form50->ShowModal(); }});
+    struct Odlacz {
+        ~Odlacz() { Form2->PolaczOknoGlowne({}); }
+    } odlacz;
+    PokazZamiastOknaGlownego(*Form2);
+}
+
+} // namespace orvik
