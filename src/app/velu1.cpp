@@ -41,7 +41,12 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladkeE(*TabSheet2);
     PodlaczZrodloCiepla();
     PodlaczOblicz();
+<<<<<<< HEAD
     PodlaczObliczU();
+=======
+    Przycisk("BitBtn18")->OnClick = [this] { BitBtn18Click(); };
+    Przycisk("BitBtn27")->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
+>>>>>>> main
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
@@ -251,7 +256,17 @@ void TForm1::Wspczynnikprzenikaniaciepa1Click()
     PokazKalkulatorU();
 }
 
-void TForm1::Analizawymianypowietrza1Click() { PokazZamiastOknaGlownego(*Form10); }
+void TForm1::Analizawymianypowietrza1Click()
+{
+    Form10->UstawCelPrzeslania(0);
+    PokazZamiastOknaGlownego(*Form10);
+}
+
+void TForm1::BitBtn18Click()
+{
+    Form10->UstawCelPrzeslania(1);
+    PokazZamiastOknaGlownego(*Form10);
+}
 
 void TForm1::Kalkulatorpowierzchni1Click() { Form29->ShowModal(); }
 
