@@ -41,12 +41,9 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladkeE(*TabSheet2);
     PodlaczZrodloCiepla();
     PodlaczOblicz();
-<<<<<<< HEAD
     PodlaczObliczU();
-=======
     Przycisk("BitBtn18")->OnClick = [this] { BitBtn18Click(); };
     Przycisk("BitBtn27")->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
->>>>>>> main
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
