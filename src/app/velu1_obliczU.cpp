@@ -1,6 +1,7 @@
-// The main window's openers of the U-value calculator.
+// The main window's openers of the U-value calculator, the area estimator and the vendor page.
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
+#include "auxiliary/TZ.h"
 #include "auxiliary/velu2.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
@@ -37,6 +38,9 @@ void TForm1::PodlaczObliczU()
     // Each button names its own partition: the one pressed is known without asking the focus.
     for (const PrzegrodaU& przegroda : PrzegrodyU())
         Przycisk(przegroda.przycisk)->OnClick = [this, &przegroda] { Button2Click(przegroda); };
+    Przycisk("BitBtn29")->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
+    // Hidden in the layout: the window-profile vendor's page is not offered on this tab.
+    Przycisk("BitBtn28")->OnClick = [] { Services::shell().openUrl(Form36->WczytajAdresStrony()); };
 }
 
 void TForm1::Button2Click(const PrzegrodaU& przegroda)

@@ -6,7 +6,9 @@
 
 #include "app/PolaFormy.h"
 
+#include "auxiliary/TZ.h"
 #include "auxiliary/duzySchematPrzegrody.h"
+#include "auxiliary/kalkPow.h"
 #include "auxiliary/velu2.h"
 #include "auxiliary/velu3.h"
 #include "platform/base/Cp1250.h"
@@ -527,6 +529,26 @@ TEST_F(ObliczUTest, AMissingTemperatureIsReportedWithItsFieldFocusedAndNothingOp
         PolaFormy(*glowne).ustawTekst(p.pole, bylo);
     }
     EXPECT_EQ(otwarte, 0);
+}
+
+TEST_F(ObliczUTest, TheEstimatorOpensOverTheMainWindowAndTheHiddenVendorButtonOpensItsPage)
+{
+    Form100 = Application->CreateForm<TForm100>();
+    Form36 = Application->CreateForm<TForm36>();
+    std::vector<TForm*> otwarte;
+    Application->SetModalPump([&](TForm& forma) {
+        otwarte.push_back(&forma);
+        EXPECT_TRUE(glowne->Visible());
+        forma.Close();
+    });
+    glowne->Przycisk("BitBtn29")->UserClick();
+    EXPECT_EQ(otwarte, std::vector<TForm*>{Form100});
+    EXPECT_FALSE(glowne->Przycisk("BitBtn28")->Visible());
+    glowne->Przycisk("BitBtn28")->Click();
+    ASSERT_EQ(services.shell->calls().size(), 1u);
+    EXPECT_EQ(services.shell->calls()[0].rfind("openUrl ", 0), 0u);
+    Form100 = nullptr;
+    Form36 = nullptr;
 }
 
 } // namespace
