@@ -173,6 +173,16 @@ const std::vector<std::string>& RodzajePrzegrodTypowych()
     return rodzaje;
 }
 
+std::optional<std::filesystem::path> PlikPrzegrodyTypowej(const std::filesystem::path& katalog, const std::string& dostawca,
+                                                          const std::string& kod, const std::string& rozszerzenie)
+{
+    const auto& dostawcy = DostawcyPrzegrodTypowych();
+    if (std::find(dostawcy.begin(), dostawcy.end(), dostawca) == dostawcy.end()) return std::nullopt;
+    if (kod.empty() || kod == "." || kod == ".." || kod.find_first_of(std::string("/\\:\0", 4)) != std::string::npos)
+        return std::nullopt;
+    return katalog / "PrzegrodyTypowe" / dostawca / (kod + rozszerzenie);
+}
+
 const std::vector<PoleProjektuU>& PolaProjektuU(std::size_t rozmiar)
 {
     static const std::map<std::size_t, std::vector<PoleProjektuU>> uklady = [] {

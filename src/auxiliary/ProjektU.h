@@ -43,6 +43,12 @@ inline constexpr std::size_t KolumnaSG2 = 5;
 const std::vector<std::string>& DostawcyPrzegrodTypowych();
 const std::vector<std::string>& RodzajePrzegrodTypowych();
 
+// The picture of a typical partition stored with this vendor and code, under the catalogue's
+// folder; nothing when the vendor is not one of the list or the code is no plain file stem (empty,
+// "..", a separator), so text from a file never leads outside the catalogue.
+std::optional<std::filesystem::path> PlikPrzegrodyTypowej(const std::filesystem::path& katalog, const std::string& dostawca,
+                                                          const std::string& kod, const std::string& rozszerzenie);
+
 // The sizes a project file may have, oldest first.
 inline constexpr std::array<std::size_t, 5> RozmiaryProjektuU = {2216, 63696, 65376, 65524, 65628};
 

@@ -2,6 +2,7 @@
 #include "auxiliary/velu2.h"
 
 #include "auxiliary/TabliceU.h"
+#include "auxiliary/katalogPrzegrod.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/SafeReplace.h"
@@ -66,13 +67,6 @@ constexpr PoleOkna KolejnoscWczytania[] = {
     {"EditMiejscowoscObiektu", Krok::Tekst}, {"EditTytulProjektu", Krok::Tekst}, {"EditWeryfikator", Krok::Tekst},
     {"EditUprawnieniaWeryfikatora", Krok::Tekst}, {"MaskEditData", Krok::Tekst}, {"EditNumerRysunku", Krok::Tekst},
 };
-
-// A stem the catalogue's files may have: no folder, no way out of it.
-bool ZwyklyRdzen(const std::string& kod)
-{
-    return !kod.empty() && kod != "." && kod != ".." && kod.find_first_of("/\\:") == std::string::npos
-           && kod.find('\0') == std::string::npos;
-}
 
 } // namespace
 
@@ -253,18 +247,8 @@ void TForm2::UstawProjekt(const TProjektU& p)
 
 void TForm2::WczytajSchemat()
 {
-    const std::string dostawca = Kontrolka(*this, ComboBoxDostawcaPrzegrody)->Text();
-    const std::string kod = Kontrolka(*this, EditKodPrzegrody)->Text();
-    const auto& dostawcy = DostawcyPrzegrodTypowych();
-    if (std::find(dostawcy.begin(), dostawcy.end(), dostawca) == dostawcy.end() || !ZwyklyRdzen(kod)) return;
-    const std::filesystem::path obraz = std::filesystem::path(katalogProgramu) / "PrzegrodyTypowe" / dostawca / (kod + ".jpg");
-    std::error_code blad;
-    if (!std::filesystem::is_regular_file(obraz, blad)) return;
-    try {
-        Kontrolka(*this, ImageSchemat)->LoadFromFile(obraz.string());
-    } catch (const EInOutError&) {
-        // A picture that cannot be shown leaves the diagram empty, without a word.
-    }
+    PokazSchematPrzegrody(*Kontrolka(*this, ImageSchemat), Kontrolka(*this, ComboBoxDostawcaPrzegrody)->Text(),
+                          Kontrolka(*this, EditKodPrzegrody)->Text());
 }
 
 bool TForm2::WczytajProjektU(const std::filesystem::path& plik)
