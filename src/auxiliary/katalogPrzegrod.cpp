@@ -80,6 +80,8 @@ TForm41::TForm41() : TForm("Form41")
     SetClientSize(700, 600);
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
+    // It starts afresh when shown; closing the enlarged diagram must keep the choice.
+    SetActivateOnReturn(false);
     ZbudujFormularz(*this, *this, Tabela());
     // "POWIĘKSZ" stands under the diagram.
     TBitBtn* powieksz = Kontrolka(*this, BitBtn3);
