@@ -58,7 +58,7 @@ const TabelaFormy& TForm41::Tabela()
         {.nazwa = ListBoxKody, .rodzic = gDostepne, .obszar = {0, 0, 10, 10}, .cechy = Ukryta},
         {.nazwa = {K::Ramka}, .id = gSchemat, .podpis = "Schemat wybranej przegrody", .obszar = {396, 40, 296, 206}},
         {.nazwa = ImageSchemat, .rodzic = gSchemat, .obszar = {16, 22, 264, 176}},
-        {.nazwa = {K::Ramka}, .id = gWarstwy, .podpis = "Warstwy wybranej przegrody", .obszar = {8, 250, 684, 300}},
+        {.nazwa = {K::Ramka}, .id = gWarstwy, .podpis = "Warstwy wybranej przegrody", .obszar = {8, 284, 684, 300}},
         {.nazwa = {K::Panel}, .rodzic = gWarstwy, .podpis = "Nr warstwy", .obszar = {50, 20, 64, 22}},
         {.nazwa = {K::Panel}, .rodzic = gWarstwy, .podpis = "Nazwa materiału", .obszar = {114, 20, 420, 22}},
         {.nazwa = {K::Panel}, .rodzic = gWarstwy, .podpis = "[W/(m*K)]", .obszar = {534, 20, 70, 22},
@@ -67,9 +67,9 @@ const TabelaFormy& TForm41::Tabela()
         {.nazwa = {K::Etykieta}, .rodzic = gWarstwy, .podpis = "WEWN.", .obszar = {8, 48}},
         {.nazwa = StringGridWarstwy, .rodzic = gWarstwy, .obszar = {50, 44, 624, 250},
          .siatka = {.kolumny = 4, .wiersze = 13, .szerokoscKolumny = 64, .wysokoscWiersza = 19}},
-        {.nazwa = BitBtn2, .podpis = "&WPROWADŹ", .obszar = {8, 560, 150, 30}},
-        {.nazwa = BitBtn1, .podpis = "&ANULUJ", .obszar = {166, 560, 150, 30}, .wynik = mrCancel},
-        {.nazwa = BitBtn3, .podpis = "POWIĘKSZ", .obszar = {542, 252, 150, 0}, .cechy = Ukryta},
+        {.nazwa = BitBtn3, .podpis = "POWIĘKSZ", .obszar = {542, 250, 150, 28}},
+        {.nazwa = BitBtn2, .podpis = "&WPROWADŹ", .obszar = {8, 594, 150, 30}},
+        {.nazwa = BitBtn1, .podpis = "&ANULUJ", .obszar = {166, 594, 150, 30}, .wynik = mrCancel},
     };
     return tabela;
 }
@@ -77,16 +77,12 @@ const TabelaFormy& TForm41::Tabela()
 TForm41::TForm41() : TForm("Form41")
 {
     SetCaption("ORVIK - katalog przegród typowych");
-    SetClientSize(700, 600);
+    SetClientSize(700, 634);
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
     // It starts afresh when shown; closing the enlarged diagram must keep the choice.
     SetActivateOnReturn(false);
     ZbudujFormularz(*this, *this, Tabela());
-    // "POWIĘKSZ" stands under the diagram.
-    TBitBtn* powieksz = Kontrolka(*this, BitBtn3);
-    powieksz->SetBounds(542, 6, 150, 28);
-    powieksz->SetVisible(true);
     TStringGrid* warstwy = Kontrolka(*this, StringGridWarstwy);
     for (auto [k, szerokosc] : {std::pair{0, 64}, {1, 420}, {2, 70}, {3, 70}}) warstwy->SetColWidths(k, szerokosc);
     warstwy->SetRowSelect(true);
