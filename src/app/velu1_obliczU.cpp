@@ -1,8 +1,9 @@
-// The main window's openers of the U-value calculator, the area estimator and the vendor page.
+// The main window's openers of the U-value calculator, and the vendor page.
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
 #include "auxiliary/TZ.h"
 #include "auxiliary/velu2.h"
+#include "calc/WierszePrzegrod.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
 #include "reports/wydrukU.h"
@@ -17,11 +18,14 @@ struct TemperaturaZewnetrzna {
     bool fokusPrzedKomunikatem;
 };
 
-TemperaturaZewnetrzna Temperatura(const PrzegrodaU& przegroda)
+// Roofs take the unheated attic's temperature, basement ceilings the basement's, the rest the
+// outside one.
+TemperaturaZewnetrzna Temperatura(RodzajPrzegrody rodzaj)
 {
-    const std::string pole = przegroda.temperatura;
-    if (pole == "Edit118") return {"Edit118", "Wprowadź obliczeniową temperaturę zewnętrzną na poddaszu nieogrzewanym!", true};
-    if (pole == "Edit119") return {"Edit119", "Wprowadź obliczeniową temperaturę zewnętrzną dla stropu nad piwnicą!", true};
+    if (rodzaj == RodzajPrzegrody::Dach)
+        return {"Edit118", "Wprowadź obliczeniową temperaturę zewnętrzną na poddaszu nieogrzewanym!", true};
+    if (rodzaj == RodzajPrzegrody::StropNadPiwnica)
+        return {"Edit119", "Wprowadź obliczeniową temperaturę zewnętrzną dla stropu nad piwnicą!", true};
     return {"ComboBox1", "Wprowadź obliczeniową temperaturę zewnętrzną!", false};
 }
 
@@ -36,22 +40,21 @@ bool JestLiczba(const std::string& tekst)
 void TForm1::PodlaczObliczU()
 {
     // Each button names its own partition: the one pressed is known without asking the focus.
-    for (const PrzegrodaU& przegroda : PrzegrodyU())
-        Przycisk(przegroda.przycisk)->OnClick = [this, &przegroda] { Button2Click(przegroda); };
-    Przycisk("BitBtn29")->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
+    for (const WierszPrzegrody& w : WierszePrzegrod())
+        if (w.obliczU) Przycisk(*w.obliczU)->OnClick = [this, &w] { Button2Click(w); };
     // Hidden in the layout: the window-profile vendor's page is not offered on this tab.
-    Przycisk("BitBtn28")->OnClick = [] { Services::shell().openUrl(Form36->WczytajAdresStrony()); };
+    Przycisk(velu1::BitBtn28)->OnClick = [] { Services::shell().openUrl(Form36->WczytajAdresStrony()); };
 }
 
-void TForm1::Button2Click(const PrzegrodaU& przegroda)
+void TForm1::Button2Click(const WierszPrzegrody& przegroda)
 {
-    TEdit* wewnetrzna = Edyta("Edit83");
+    TEdit* wewnetrzna = Edyta(velu1::Edit83);
     if (!JestLiczba(wewnetrzna->Text())) {
         wewnetrzna->SetFocus();
         ShowMessage(" - Błąd", "Wprowadź obliczeniową temperaturę wewnętrzną!", MsgIcon::Error);
         return;
     }
-    const TemperaturaZewnetrzna zewnetrzna = Temperatura(przegroda);
+    const TemperaturaZewnetrzna zewnetrzna = Temperatura(przegroda.rodzaj);
     TWinControl* pole = dynamic_cast<TWinControl*>(FindComponent(zewnetrzna.pole));
     const std::string tekst = PolaFormy(*this).tekst(zewnetrzna.pole);
     if (!JestLiczba(tekst)) {
@@ -60,7 +63,7 @@ void TForm1::Button2Click(const PrzegrodaU& przegroda)
         if (!zewnetrzna.fokusPrzedKomunikatem) pole->SetFocus();
         return;
     }
-    kodPrzegrodyU = przegroda.kod;
+    kodPrzegrodyU = KodPrzegrodyU(przegroda);
     Form2->UstawOtwarcie(TemperaturyU{wewnetrzna->Text(), tekst}, true);
     PokazKalkulatorU();
 }

@@ -30,7 +30,7 @@ constexpr std::array<int, 5> szerokosciKolumn = {43, 443, 65, 63, 49};
 
 // A partition kind's surface resistances (Rsi or, for the ground kinds, Rg) and which ground
 // panel it shows.
-struct RodzajPrzegrody {
+struct RodzajPrzegrodyU {
     const char* nazwa;
     const char* rsi;
     const char* rse;
@@ -38,7 +38,7 @@ struct RodzajPrzegrody {
     int panel;  // 0 none, 1 B and Z, 2 H
 };
 
-constexpr std::array<RodzajPrzegrody, 10> rodzajePrzegrod = {{
+constexpr std::array<RodzajPrzegrodyU, 10> rodzajePrzegrod = {{
     {"Dach / stropodach", "0,10", "0,04", false, 0},
     {"Podłoga na gruncie - I strefa", "0,50", "0", true, 0},
     {"Podłoga na gruncie - II strefa", "", "0", true, 1},
@@ -54,7 +54,7 @@ constexpr std::array<RodzajPrzegrody, 10> rodzajePrzegrod = {{
 std::vector<std::string> NazwyRodzajow()
 {
     std::vector<std::string> nazwy;
-    for (const RodzajPrzegrody& r : rodzajePrzegrod) nazwy.emplace_back(r.nazwa);
+    for (const RodzajPrzegrodyU& r : rodzajePrzegrod) nazwy.emplace_back(r.nazwa);
     return nazwy;
 }
 
@@ -527,7 +527,7 @@ void TForm2::ComboBox2Change()
     Kontrolka(*this, Label37)->SetCaption("si");
     const int indeks = Kontrolka(*this, ComboBox2)->ItemIndex();
     if (indeks < 0 || indeks >= static_cast<int>(rodzajePrzegrod.size())) return;
-    const RodzajPrzegrody& rodzaj = rodzajePrzegrod[indeks];
+    const RodzajPrzegrodyU& rodzaj = rodzajePrzegrod[indeks];
     Kontrolka(*this, Edit8)->SetText(rodzaj.rsi);
     Kontrolka(*this, Edit9)->SetText(rodzaj.rse);
     if (rodzaj.grunt) Kontrolka(*this, Label37)->SetCaption("g");

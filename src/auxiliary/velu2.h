@@ -6,6 +6,7 @@
 #include "auxiliary/TablicaCisnien.h"
 #include "auxiliary/WspolczynnikU.h"
 #include "calc/PolaOkna.h"
+#include "calc/WierszePrzegrod.h"
 #include "platform/ui/Formularz.h"
 
 #include <array>
@@ -122,17 +123,11 @@ ORVIK_KONTROLKA(Przycisk, BitBtnWstawPozostale);
 ORVIK_KONTROLKA(Przycisk, BitBtnWstawWeryfikatora);
 } // namespace velu2
 
-// A partition whose U the calculator can send: the main window's "Oblicz U" button beside it, the
-// code the button sets, the U field the result goes into and the field of its external design
-// temperature.
-struct PrzegrodaU {
-    const char* przycisk;
-    int kod;
-    const char* poleU;
-    const char* temperatura; // "Edit118" roofs, "Edit119" basement ceilings, "ComboBox1" the rest
-};
-const std::array<PrzegrodaU, 22>& PrzegrodyU();
-// The U field of a partition code; nothing for a code of no partition.
+// The code the main window's "Oblicz U" of a partition row sets: walls 1..8, roofs 9, 91..93,
+// basement ceilings 10, 101, separating walls 11, 121, floor zones 12, 13, basement walls 14,
+// 141, 142, the passage ceiling 15; 0 for a row without the button.
+int KodPrzegrodyU(const WierszPrzegrody& wiersz);
+// The U field "PRZEŚLIJ U" fills for a code; nothing for a code of no partition.
 const char* PoleUPrzegrody(int kod);
 
 // What the calculator reaches of the main window while it is open.

@@ -70,28 +70,31 @@ constexpr PoleOkna KolejnoscWczytania[] = {
 
 } // namespace
 
-const std::array<PrzegrodaU, 22>& PrzegrodyU()
+int KodPrzegrodyU(const WierszPrzegrody& wiersz)
 {
-    static const std::array<PrzegrodaU, 22> przegrody = {{
-        {"BitBtn3", 1, "Edit18", "ComboBox1"},   {"BitBtn4", 2, "Edit20", "ComboBox1"},
-        {"BitBtn5", 3, "Edit22", "ComboBox1"},   {"BitBtn6", 4, "Edit24", "ComboBox1"},
-        {"BitBtn7", 5, "Edit26", "ComboBox1"},   {"BitBtn8", 6, "Edit28", "ComboBox1"},
-        {"BitBtn9", 7, "Edit30", "ComboBox1"},   {"BitBtn10", 8, "Edit32", "ComboBox1"},
-        {"BitBtn11", 9, "Edit60", "Edit118"},    {"BitBtn20", 91, "Edit149", "Edit118"},
-        {"BitBtn21", 92, "Edit151", "Edit118"},  {"BitBtn22", 93, "Edit153", "Edit118"},
-        {"BitBtn12", 10, "Edit62", "Edit119"},   {"BitBtn23", 101, "Edit155", "Edit119"},
-        {"BitBtn13", 11, "Edit64", "ComboBox1"}, {"BitBtn24", 121, "Edit157", "ComboBox1"},
-        {"BitBtn14", 12, "Edit66", "ComboBox1"}, {"BitBtn15", 13, "Edit68", "ComboBox1"},
-        {"BitBtn16", 14, "Edit70", "ComboBox1"}, {"BitBtn25", 141, "Edit159", "ComboBox1"},
-        {"BitBtn26", 142, "Edit161", "ComboBox1"}, {"BitBtn17", 15, "Edit72", "ComboBox1"},
-    }};
-    return przegrody;
+    if (!wiersz.obliczU) return 0;
+    // The first of a kind has its own number; the further ones of a kind that has more take the
+    // kind's number times ten plus their place (the second separating wall 121, not 112).
+    const auto kolejny = [&](int pierwszy, int dalsze) { return wiersz.numer == 1 ? pierwszy : dalsze + wiersz.numer - 1; };
+    switch (wiersz.rodzaj) {
+    case RodzajPrzegrody::ScianaZewnetrzna: return wiersz.numer;
+    case RodzajPrzegrody::Dach: return kolejny(9, 90);
+    case RodzajPrzegrody::StropNadPiwnica: return kolejny(10, 100);
+    case RodzajPrzegrody::ScianaOddzielajaca: return kolejny(11, 120);
+    case RodzajPrzegrody::PodlogaStrefa1: return 12;
+    case RodzajPrzegrody::PodlogaStrefa2: return 13;
+    case RodzajPrzegrody::ScianaPiwnicy: return kolejny(14, 140);
+    case RodzajPrzegrody::StropNadPrzejazdem: return 15;
+    case RodzajPrzegrody::Okno: return 0;
+    }
+    return 0;
 }
 
 const char* PoleUPrzegrody(int kod)
 {
-    for (const PrzegrodaU& p : PrzegrodyU())
-        if (p.kod == kod) return p.poleU;
+    if (kod == 0) return nullptr;
+    for (const WierszPrzegrody& w : WierszePrzegrod())
+        if (KodPrzegrodyU(w) == kod) return w.u.tekst;
     return nullptr;
 }
 

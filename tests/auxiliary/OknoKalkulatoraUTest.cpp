@@ -8,7 +8,6 @@
 
 #include "auxiliary/TZ.h"
 #include "auxiliary/duzySchematPrzegrody.h"
-#include "auxiliary/kalkPow.h"
 #include "auxiliary/velu2.h"
 #include "auxiliary/velu3.h"
 #include "platform/base/Cp1250.h"
@@ -364,13 +363,27 @@ TEST_F(OknoKalkulatoraUTest, TheLayerWindowsHideTheCalculatorWhichComesBackEvenA
 TEST_F(OknoKalkulatoraUTest, SendingWritesTheResultIntoThePartitionsFieldAndKeepsTheWindowOpen)
 {
     Kontrolka(*okno, Label30)->SetCaption("0,254");
-    for (const PrzegrodaU& p : PrzegrodyU()) {
-        kod = p.kod;
+    const std::vector<std::pair<int, std::string>> pola = {
+        {1, "Edit18"},   {2, "Edit20"},   {3, "Edit22"},   {4, "Edit24"},   {5, "Edit26"},  {6, "Edit28"},
+        {7, "Edit30"},   {8, "Edit32"},   {9, "Edit60"},   {91, "Edit149"}, {92, "Edit151"}, {93, "Edit153"},
+        {10, "Edit62"},  {101, "Edit155"}, {11, "Edit64"}, {121, "Edit157"}, {12, "Edit66"}, {13, "Edit68"},
+        {14, "Edit70"},  {141, "Edit159"}, {142, "Edit161"}, {15, "Edit72"}};
+    for (const auto& [k, pole] : pola) {
+        kod = k;
         Kontrolka(*okno, BitBtn1)->Click();
-        EXPECT_EQ(glowne.teksty[p.poleU], "0,254") << p.kod;
+        EXPECT_EQ(glowne.teksty[pole], "0,254") << k;
     }
+    // The main window's buttons set exactly these codes.
+    std::vector<int> kody;
+    for (const WierszPrzegrody& w : WierszePrzegrod())
+        if (w.obliczU) kody.push_back(KodPrzegrodyU(w));
+    std::vector<int> oczekiwane;
+    for (const auto& [k, pole] : pola) oczekiwane.push_back(k);
+    std::sort(kody.begin(), kody.end());
+    std::sort(oczekiwane.begin(), oczekiwane.end());
+    EXPECT_EQ(kody, oczekiwane);
     const auto przed = glowne.teksty;
-    for (int inny : {0, 111, 16, -1}) {
+    for (int inny : {0, 111, 16, -1, 94, 102}) {
         kod = inny;
         Kontrolka(*okno, BitBtn1)->Click();
     }
@@ -434,11 +447,11 @@ protected:
         glowne = &UtworzOknoGlowne();
         Form2 = Application->CreateForm<TForm2>();
         glowne->Show();
-        glowne->Edyta("Edit83")->SetText("20");
-        glowne->Lista("ComboBox1")->SetText("-20");
-        glowne->Edyta("Edit118")->SetText("5");
-        glowne->Edyta("Edit119")->SetText("8");
-        glowne->Edyta("Edit22")->SetText("1,1");
+        Ed("Edit83")->SetText("20");
+        dynamic_cast<TComboBox*>(glowne->FindComponent("ComboBox1"))->SetText("-20");
+        Ed("Edit118")->SetText("5");
+        Ed("Edit119")->SetText("8");
+        Ed("Edit22")->SetText("1,1");
         glowne->PageControl1->UserSelectPage(glowne->TabSheet1);
     }
     void TearDown() override
@@ -474,23 +487,25 @@ protected:
 
     TForm1* glowne = nullptr;
     std::vector<std::string> pokazane;
+    TBitBtn* Btn(const char* n) const { return dynamic_cast<TBitBtn*>(glowne->FindComponent(n)); }
+    TEdit* Ed(const char* n) const { return dynamic_cast<TEdit*>(glowne->FindComponent(n)); }
 };
 
 TEST_F(ObliczUTest, EachButtonOpensTheCalculatorForItsOwnPartitionWithItsTemperature)
 {
-    const std::string suma = glowne->Edyta("Edit33")->Text();
-    Otworz([&] { glowne->Przycisk("BitBtn5")->UserClick(); }, "0,287");
+    const std::string suma = Ed("Edit33")->Text();
+    Otworz([&] { Btn("BitBtn5")->UserClick(); }, "0,287");
     EXPECT_EQ(pokazane, (std::vector<std::string>{"20", "-20", "wyślij"}));
-    EXPECT_EQ(glowne->Edyta("Edit22")->Text(), "0,287");
-    EXPECT_EQ(glowne->Edyta("Edit33")->Text(), suma);
+    EXPECT_EQ(Ed("Edit22")->Text(), "0,287");
+    EXPECT_EQ(Ed("Edit33")->Text(), suma);
 
     // The button pressed decides, wherever the focus is.
-    glowne->Edyta("Edit17")->SetFocus();
-    Otworz([&] { glowne->Przycisk("BitBtn20")->Click(); }, "0,200");
+    Ed("Edit17")->SetFocus();
+    Otworz([&] { Btn("BitBtn20")->Click(); }, "0,200");
     EXPECT_EQ(pokazane, (std::vector<std::string>{"20", "5", "wyślij"}));
-    EXPECT_EQ(glowne->Edyta("Edit149")->Text(), "0,200");
-    EXPECT_EQ(glowne->Edyta("Edit22")->Text(), "0,287");
-    Otworz([&] { glowne->Przycisk("BitBtn23")->Click(); });
+    EXPECT_EQ(Ed("Edit149")->Text(), "0,200");
+    EXPECT_EQ(Ed("Edit22")->Text(), "0,287");
+    Otworz([&] { Btn("BitBtn23")->Click(); });
     EXPECT_EQ(pokazane, (std::vector<std::string>{"20", "8", "wyślij"}));
 
     // The menu item offers no sending and takes the main window's temperatures.
@@ -522,7 +537,7 @@ TEST_F(ObliczUTest, AMissingTemperatureIsReportedWithItsFieldFocusedAndNothingOp
         TWinControl* pole = dynamic_cast<TWinControl*>(glowne->FindComponent(p.pole));
         const std::string bylo = PolaFormy(*glowne).tekst(p.pole);
         PolaFormy(*glowne).ustawTekst(p.pole, "");
-        glowne->Przycisk(p.przycisk)->UserClick();
+        Btn(p.przycisk)->UserClick();
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{std::string("ORVIK - Błąd | ") + p.komunikat});
         EXPECT_TRUE(pole->Focused());
         EXPECT_TRUE(glowne->Visible());
@@ -531,23 +546,13 @@ TEST_F(ObliczUTest, AMissingTemperatureIsReportedWithItsFieldFocusedAndNothingOp
     EXPECT_EQ(otwarte, 0);
 }
 
-TEST_F(ObliczUTest, TheEstimatorOpensOverTheMainWindowAndTheHiddenVendorButtonOpensItsPage)
+TEST_F(ObliczUTest, TheHiddenVendorButtonOpensItsPage)
 {
-    Form100 = Application->CreateForm<TForm100>();
     Form36 = Application->CreateForm<TForm36>();
-    std::vector<TForm*> otwarte;
-    Application->SetModalPump([&](TForm& forma) {
-        otwarte.push_back(&forma);
-        EXPECT_TRUE(glowne->Visible());
-        forma.Close();
-    });
-    glowne->Przycisk("BitBtn29")->UserClick();
-    EXPECT_EQ(otwarte, std::vector<TForm*>{Form100});
-    EXPECT_FALSE(glowne->Przycisk("BitBtn28")->Visible());
-    glowne->Przycisk("BitBtn28")->Click();
+    EXPECT_FALSE(Btn("BitBtn28")->Visible());
+    Btn("BitBtn28")->Click();
     ASSERT_EQ(services.shell->calls().size(), 1u);
     EXPECT_EQ(services.shell->calls()[0].rfind("openUrl ", 0), 0u);
-    Form100 = nullptr;
     Form36 = nullptr;
 }
 

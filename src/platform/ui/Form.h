@@ -24,6 +24,7 @@ namespace orvik {
 
 class TMainMenu;
 class FormWindow;
+struct OpisKontrolki;
 
 class TForm : public TWinControl {
 public:
@@ -50,6 +51,7 @@ public:
     // Showing runs OnShow every time the form goes from hidden to shown.
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
+    // Raises the window; one that does not stay on top also becomes the active window.
     void BringToFront();
 
     TModalResult ShowModal();
@@ -76,9 +78,17 @@ public:
     // A control or menu item of this form by name, or nullptr.
     TComponent* FindComponent(const std::string& name) const;
 
+    // The form-kit tables (platform/ui/Formularz.h) the form was built from, for the check that
+    // every name in them is a control of its class.
+    const std::vector<const std::vector<OpisKontrolki>*>& TabeleFormularza() const { return tabele_; }
+    void DodajTabeleFormularza(const std::vector<OpisKontrolki>& tabela) { tabele_.push_back(&tabela); }
+
     std::function<void()> OnCreate;
     std::function<void()> OnShow;
     std::function<void()> OnActivate;
+    // A window that is not modal became the active one by the user's doing (a click into it, the
+    // window manager's switch); never on painting. Modal forms have OnActivate instead.
+    std::function<void()> OnUserActivate;
     std::function<void(bool& canClose)> OnCloseQuery;
     std::function<void(TCloseAction& action)> OnClose;
     std::function<void()> OnDestroy;
@@ -112,6 +122,7 @@ private:
     void UserFocused(TWinControl* control);
     void SyncQtFocus();
     void DisplayHint(const std::string& longHint);
+    void WindowActivated();
     bool Destroying() const { return destroying_; }
 
     FormWindow* window_;
@@ -119,6 +130,7 @@ private:
     QWidget* client_;
     std::unique_ptr<TMainMenu> menu_;
     std::map<std::string, TComponent*> components_;
+    std::vector<const std::vector<OpisKontrolki>*> tabele_;
     std::string caption_;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
