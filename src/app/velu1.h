@@ -13,6 +13,7 @@
 
 namespace orvik {
 
+struct WejscieOptymalizacji;
 struct WierszPrzegrody;
 
 class TForm1 : public TForm {
@@ -107,6 +108,14 @@ public:
     // daneObliczen and the window's fields; OBLICZ takes the snapshot first.
     void ObliczE();
 
+    // The partition optimisation (velu1_optymalizacja.cpp), after the optimisation window's command:
+    // the result pages prepared for the slots ticked there, and those optimised on its records.
+    void OptymalizujPrzegrody();
+    // The optimisation itself: fills the result page of every chosen slot from its record, opaque
+    // ones by SPBT or NPV, window rows by their replacements, the U before from daneObliczen. A
+    // zero divisor ends the run at that slot (EZeroDivide).
+    void OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie);
+
     // ---- Input validation, OBLICZ and the heat-cost check (velu1_walidacja.cpp, velu1_oblicz.cpp,
     // velu1_kosztyCiepla.cpp) ----
     // Field validators, true when the field passes. A failing one brings page `strona` of
@@ -129,6 +138,12 @@ public:
     // closed it: the input records are gathered and the optimisation may run on them. False after
     // the close box: nothing was gathered, and OBLICZ goes on as after declining the optimisation.
     bool PokazOptymalizacje();
+    // Everything after the partitions have been optimised: the ventilation-after window shown
+    // modally in place of this one, the U after, the building recalculated, compared and assessed
+    // on "Ocena budynku", which is then shown.
+    void PoTermomodernizacji();
+    // Whether the optimisation covered exactly the partitions the optimisation window offered.
+    bool SprawdzKompletnoscOptymalizacji();
 
 private:
     // "U śr.": the mean-U calculator, whose result goes into the U field `poleU` of its row

@@ -12,8 +12,14 @@
 #include "optim/velu5.h"
 
 #include "app/Kontrolki.h"
+#include "app/PolaFormy.h"
+#include "app/ZakladkaOceny.h"
 #include "calc/DaneObliczen.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "auxiliary/velu10.h"
 #include "optim/CenaCieplaOptymalizacji.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
 #include "platform/base/Errors.h"
 #include "platform/ui/Ui.h"
 
@@ -30,6 +36,25 @@ const std::string DzieleniePrzezZero =
 
 class ObliczTest : public OknoTest {
 protected:
+    // The windows OBLICZ shows, created as the start-up does and forgotten with the forms after
+    // the test.
+    static void UtworzOknoOptymalizacji() { Form5 = Application->CreateForm<TForm5>(); }
+    static void UtworzOknaPoTermomodernizacji(TForm1& okno)
+    {
+        Form15 = Application->CreateForm<TForm15>();
+        Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
+        Form40 = Application->CreateForm<TForm40>();
+    }
+
+    void TearDown() override
+    {
+        Form5 = nullptr;
+        Form10 = nullptr;
+        Form15 = nullptr;
+        Form40 = nullptr;
+        OknoTest::TearDown();
+    }
+
     TForm1& Okno()
     {
         TForm1& okno = UtworzOknoGlowne();
@@ -101,6 +126,34 @@ protected:
     }
 
     static std::string Tekst(const TForm1& okno, const char* nazwa) { return okno.Edyta(nazwa)->Text(); }
+
+    // The optimisation window OBLICZ shows; while it is modal, `wOknie` acts in it. With no action
+    // the user closes it with its close box.
+    static void OknoOptymalizacji(std::function<void(TForm5&)> wOknie = {})
+    {
+        UtworzOknoOptymalizacji();
+        Application->SetModalPump([wOknie](TForm& forma) {
+            if (wOknie) wOknie(*Form5);
+            else forma.Close();
+        });
+    }
+
+    // In the optimisation window: wall 1 and window row 1 ticked with their presets, then the command.
+    static void OptymalizujScianeIOkno(TForm5& okno)
+    {
+        for (const TPrzegrodaDoOptymalizacji* s : {&PrzegrodyDoOptymalizacji()[0], &SlotOkna(1)}) {
+            okno.PoleWyboru(s->poleWyboru)->SetChecked(true);
+            okno.Nazwana<KlasaKontrolki::Przycisk>(s->przyciskStandardowy)->Click();
+        }
+        okno.PRZEPROWADOPTYMALIZACJ1Click();
+    }
+
+    static std::string Wybrany(const TForm1& okno, const TPrzegrodaDoOptymalizacji& s)
+    {
+        std::string tekst;
+        for (int k = 0; k < 6; ++k) tekst += (k ? " | " : "") + Kontrolka<TStringGrid>(okno, s.wyniki.siatkaWybranego)->Cells(k, 0);
+        return tekst;
+    }
 };
 
 TEST_F(ObliczTest, AFullRunShowsEAndQAndEndsOnTheTopOfObliczenieE)
@@ -133,10 +186,7 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
 {
     TForm1& okno = Okno();
     Produkcja(okno, 0);
-    Form5 = Application->CreateForm<TForm5>();
-    struct Zwolnij {
-        ~Zwolnij() { Form5 = nullptr; }
-    } zwolnij;
+    UtworzOknoOptymalizacji();
     bool glowneUkryte = false;
     std::string etykietaU;
     bool polecenie = true;
@@ -171,6 +221,29 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
     EXPECT_FALSE(okno.TabSheet4->TabVisible());
     EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
     EXPECT_EQ(Form5->parametrySPBT[0].tw, 20);
+}
+
+TEST_F(ObliczTest, TheAssessmentPageIsOfferedOnlyWhenEveryOfferedPartitionWasTicked)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    UtworzOknoOptymalizacji();
+    bool wszystkie = true;
+    Application->SetModalPump([&](TForm&) {
+        // The building's wall, window row 1, roof and basement ceiling have their pages.
+        for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
+            const bool oferowana = Kontrolka<TTabSheet>(*Form5, slot.zakladka)->TabVisible();
+            Form5->PoleWyboru(slot.poleWyboru)->SetChecked(oferowana && (wszystkie || slot.numer == 1));
+            if (oferowana) Kontrolka<TBitBtn>(*Form5, slot.przyciskStandardowy)->Click();
+        }
+        Form5->PRZEPROWADOPTYMALIZACJ1Click();
+    });
+    Oblicz(okno, {MsgResult::Yes, MsgResult::Ok});
+    EXPECT_TRUE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
+
+    wszystkie = false; // only the wall ticked
+    Oblicz(okno, {MsgResult::Yes, MsgResult::Yes, MsgResult::Ok});
+    EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
 }
 
 TEST_F(ObliczTest, ALumpedPriceWithNoHeatUseTakesQhAndPricesTheFuelAtTheHeatUseAsTheFieldReads)
@@ -292,13 +365,18 @@ TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered
     okno.Edyta(Edit111)->SetText("50,00");
     okno.TabSheet4->SetTabVisible(true);
     okno.TabSheet19->SetTabVisible(true);
+    // With the optimisation tab shown, the assessment page asks the optimisation window which
+    // partitions it offered: never opened, it shows every page and has none ticked.
+    UtworzOknoOptymalizacji();
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::Ok, MsgResult::Ok, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, "Błąd - koszty produkcji ciepła - lokalna kotłownia!",
                                         "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                                         Sukces}));
-    // The optimisation tab keeps what it showed; the assessment is hidden by every run.
+    // The optimisation tab keeps what it showed; "Ocena budynku" is hidden by every run, its
+    // assessment page follows the completeness check.
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, true, false}));
+    EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
 }
 
 TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
@@ -367,6 +445,7 @@ TEST_F(ObliczTest, EveryRunForgetsTheHeatPowerGivenBefore)
     okno.Tylkooptymalizacja1Click();
     Produkcja(okno, 8);
     Cieplownia(okno);
+    OknoOptymalizacji();
     Oblicz(okno, {});
     EXPECT_EQ(mocCieplnaBudynku, 0.0f);
 }
@@ -380,6 +459,7 @@ TEST_F(ObliczTest, OptimisationOnlyHidesTheResultsOfAnEarlierFullRun)
     Oblicz(okno, {MsgResult::No, MsgResult::Ok});
     ASSERT_EQ(Zakladki(okno), (std::vector<bool>{true, true, false, false}));
     okno.Tylkooptymalizacja1Click();
+    OknoOptymalizacji();
     Oblicz(okno, {});
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
 }
@@ -402,6 +482,7 @@ TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherEN
         okno.PageControl1->SetActivePage(okno.TabSheet0);
         okno.Edyta(Edit17)->SetText("");
         daneObliczen = {};
+        if (!p.odmowa) OknoOptymalizacji();
 
         const auto teksty = p.odmowa ? Oblicz(okno, {MsgResult::Ok}) : Oblicz(okno, {});
         EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
@@ -414,13 +495,167 @@ TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherEN
             EXPECT_EQ(Tekst(okno, "Edit17"), "");
             EXPECT_EQ(daneObliczen.kubaturaOgrzewana, "");
         } else {
-            // The partitions' check has filled the empty area; the snapshot is taken.
+            // The partitions' check has filled the empty area; the snapshot is taken. The window
+            // was closed with its close box: nothing optimised, no success.
             EXPECT_TRUE(teksty.empty());
             EXPECT_EQ(Tekst(okno, "Edit17"), "1");
             EXPECT_EQ(daneObliczen.scianaZewnPole[0], "1");
         }
         Application->DestroyForms();
     }
+}
+
+// Wall 1 (U 0,3) and window row 1 "S" (U 2,0) with their presets, on the gas-fired boiler house at
+// 47 zł/GJ: Om 0 (no fixed cost item), Oz = 1725 / 36,70 = 47,0027 zł/GJ, Sd 3600, so
+//   Z = 1,2·10⁻⁵ · 7,2 · 3600 · 47,0027 = 14,6197.
+// Wall 1 (λ 0,031, 170 + 4·i zł): the SPBT falls to 17 cm, where ΔR 0,17/0,031 = 5,48, U1
+// 1/(5,48 + 3,3333) = 0,11, ΔU 0,19 and 214 / (0,19 · 14,6197) = 77,04; 18 and 19 cm show ΔU 0,19
+// too at higher prices. 0,11 meets the walls' 0,25.
+// Window row 1 (a0 3, l0 3,5, variants U 1,9/1,7/1,5/1,3 at a 0,3 for 499/533/551/569 zł, tw 20,
+// tz -20): S53 = 180 · 20^(5/3) = 26525; ΔQinf = 26525 · (3 · 3,5 − 3,5 · 0,3) · 1,43·10⁻⁶ = 0,36;
+// Oe = Oz. SPBT = price / (0,36 · 47,0027 + (2,0 − U) · 14,6197): 27,14, 25,02, 22,74 and 20,95,
+// so U 1,3 (within 1,9: no warning).
+TEST_F(ObliczTest, YesOptimisesWhatTheWindowsCommandGatheredBeforeTheRunEnds)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    OknoOptymalizacji(OptymalizujScianeIOkno);
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::Ok}), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
+    EXPECT_TRUE(okno.TabSheet4->TabVisible());
+    for (const char* strona : {"TabSheet5", "TabSheet29", "TabSheet13", "TabSheet6"})
+        EXPECT_TRUE(Kontrolka<TTabSheet>(okno, strona)->TabVisible()) << strona;
+    for (const char* strona : {"TabSheet30", "TabSheet7", "TabSheet14", "TabSheet16"})
+        EXPECT_FALSE(Kontrolka<TTabSheet>(okno, strona)->TabVisible()) << strona;
+    const TPrzegrodaDoOptymalizacji& sciana = PrzegrodyDoOptymalizacji()[0];
+    EXPECT_EQ(Wybrany(okno, sciana), "17 | 5,48 | 0,11 | 0,19 | 214 | 77,04");
+    EXPECT_EQ(Kontrolka<TStringGrid>(okno, sciana.wyniki.siatkaWariantow)->Row(), 11);
+    EXPECT_EQ(Wybrany(okno, SlotOkna(1)), "0,30 | 2,70 | 0,36 | 1,30 | 569 | 20,95");
+    EXPECT_EQ(Kontrolka<TStringGrid>(okno, SlotOkna(1).wyniki.siatkaWariantow)->Cells(5, 0), "27,14");
+}
+
+// A U before of 0,004: every ΔU shows 0,00 and the payback divides by zero; OBLICZ says so and
+// hides its results.
+TEST_F(ObliczTest, ADivisionByZeroInTheOptimisationEndsOblicz)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    okno.Edyta("Edit18")->SetText("0,004");
+    OknoOptymalizacji(OptymalizujScianeIOkno);
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::Ok}),
+              (std::vector<std::string>{PytanieOptymalizacja, DzieleniePrzezZero}));
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+}
+
+// District heating at a power charge of 3600 zł/(MW·month) and 40 zł/GJ, the heat power not known
+// in this mode: the user gives 10 kW. Om = 3600, Z = 1,2·10⁻⁵ · (40 · 3600 + 7,2 · 3600 · 40) =
+// 14,1696; wall 1 again takes 17 cm: 214 / (0,19 · 14,1696) = 79,49.
+TEST_F(ObliczTest, OptimisationOnlyOptimisesAfterTheWindowAndEndsOnItsTab)
+{
+    TForm1& okno = Okno();
+    okno.Tylkooptymalizacja1Click();
+    Produkcja(okno, 8);
+    Cieplownia(okno);
+    OknoOptymalizacji(OptymalizujScianeIOkno);
+    services.input->queueAnswer("10");
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}), std::vector<std::string>{"Optymalizacja została pomyślnie przeprowadzona!"});
+    EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet4);
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(Wybrany(okno, PrzegrodyDoOptymalizacji()[0]), "17 | 5,48 | 0,11 | 0,19 | 214 | 79,49");
+    EXPECT_EQ(mocCieplnaBudynku, 0.0f);
+
+    // The close box: nothing is optimised and the tab goes.
+    Application->SetModalPump([](TForm& forma) { forma.Close(); });
+    EXPECT_EQ(Oblicz(okno, {}), std::vector<std::string>{});
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+}
+
+// With no heat power given the subscription cannot be spread over it: a division by zero that
+// ends the run.
+TEST_F(ObliczTest, OptimisationOnlyWithNoHeatPowerGivenIsADivisionByZero)
+{
+    TForm1& okno = Okno();
+    okno.Tylkooptymalizacja1Click();
+    Produkcja(okno, 8);
+    Cieplownia(okno);
+    okno.Edyta("Edit90")->SetText("100");
+    OknoOptymalizacji(OptymalizujScianeIOkno);
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok, MsgResult::Ok}),
+              (std::vector<std::string>{"Bez mocy cieplnej nie można przeprowadzić optymalizacji!", DzieleniePrzezZero}));
+    EXPECT_FALSE(okno.TabSheet4->TabVisible());
+    EXPECT_EQ(mocCieplnaBudynku, 0.0f);
+
+    // With no subscription either it is 0/0, an invalid operation for the default handler; the
+    // pages are hidden as well.
+    okno.Edyta("Edit90")->SetText("0");
+    services.messages->queueAnswer(MsgResult::Ok);
+    EXPECT_THROW(okno.ObliczClick(), EInvalidOp);
+    EXPECT_FALSE(okno.TabSheet4->TabVisible());
+    EXPECT_EQ(mocCieplnaBudynku, 0.0f);
+}
+
+// After the optimisation (none has run here: every U is the entered one) the ventilation-after
+// window stands in for the main window, and "Ocena budynku" compares the building with itself but
+// for the ventilation typed there: 200 m³ used over 12 h a day as before.
+//   E after: Qt 10,8 + 7,2 + 7,2 + 10,08 = 35,28 (unrounded); V̇ 1·50 + 1·70 = 120, Qv 16,416;
+//   Qs 5,292; Qi 595·0,01908 = 11,3526; Qh = 51,696 − 0,9·16,6446 = 36,716, shown 36,7;
+//   E = 36,716 / 250 / 0,0036 = 40,80; per m² 36,716 / 100 / 0,0036 = 101,99
+//   Q after: 1,2 + 0,72 + 0,76 + 0,6 + (0,34·40·200 − 9·250) / 1000 = 3,75 against 3,8: p = 98,7
+TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindow)
+{
+    TForm1& okno = Okno();
+    for (const TabelaFormy* tabela : {&TabelaPorownaniaE(), &TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
+        EXPECT_TRUE(SprawdzFormularz(okno, *tabela).empty());
+    for (auto werdykt : {velu1::Label687, velu1::Label688, velu1::Label689, velu1::Label690, velu1::Label691})
+        EXPECT_FALSE(okno.Etykieta(werdykt)->Visible()) << werdykt.tekst;
+    EXPECT_EQ(okno.Etykieta(velu1::Label686)->Caption(), "100");
+    Produkcja(okno, 0);
+    Oblicz(okno);
+    UtworzOknoOptymalizacji();
+    UtworzOknaPoTermomodernizacji(okno);
+
+    bool glowneUkryte = false;
+    bool analizaWysyla = false, ukryteNadAnaliza = false;
+    std::string przed, zmiana;
+    Application->SetModalPump([&](TForm& forma) {
+        if (&forma == Form10) {
+            // "Oblicz V": the analysis opens with its send button, this window hidden under it.
+            analizaWysyla = Kontrolka(*Form10, velu10::BitBtn9)->Visible();
+            ukryteNadAnaliza = !Form15->Visible();
+            forma.Close();
+            return;
+        }
+        ASSERT_EQ(&forma, Form15);
+        Kontrolka(*Form15, velu15::BitBtn18)->UserClick();
+        glowneUkryte = !okno.Visible();
+        przed = Kontrolka(*Form15, velu15::Label2)->Caption();
+        zmiana = Kontrolka(*Form15, velu15::Label4)->Caption();
+        Kontrolka(*Form15, velu15::Edit82)->SetText("200");
+        Kontrolka(*Form15, velu15::BitBtn1)->UserClick();
+    });
+    okno.PoTermomodernizacji();
+
+    EXPECT_TRUE(glowneUkryte);
+    EXPECT_TRUE(analizaWysyla);
+    EXPECT_TRUE(ukryteNadAnaliza);
+    EXPECT_TRUE(okno.Visible());
+    EXPECT_EQ(przed, "120");
+    EXPECT_EQ(zmiana, "0");
+    EXPECT_TRUE(okno.TabSheet19->TabVisible());
+    EXPECT_EQ(Tekst(okno, "Edit129"), "36,7");
+    EXPECT_EQ(Tekst(okno, "Edit134"), "0");
+    EXPECT_EQ(Tekst(okno, "Edit136"), "40,80");
+    EXPECT_EQ(okno.Etykieta(velu1::Label673)->Caption(), "40,80");
+    EXPECT_EQ(okno.Etykieta(velu1::Label675)->Caption(), "101,99");
+    EXPECT_EQ(okno.Etykieta(velu1::Label682)->Caption(), "3,8");
+    EXPECT_EQ(okno.Etykieta(velu1::Label686)->Caption(), "99");
+    EXPECT_TRUE(okno.Etykieta(velu1::Label687)->Visible());
+    EXPECT_EQ(Kontrolka(*Form15, velu15::Edit81)->Text(), "0") << "closing turned the empty volume into 0";
+    // Nothing was optimised: the assessment page is not offered.
+    EXPECT_FALSE(okno.SprawdzKompletnoscOptymalizacji());
 }
 
 } // namespace
