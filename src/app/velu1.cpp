@@ -21,28 +21,13 @@
 #include "platform/services/Program.h"
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/Services.h"
+#include "platform/ui/PokazZamiast.h"
 #include "reports/drukuj_do_UT.h"
 #include "reports/wydruk.h"
 
 namespace orvik {
 
 TForm1* Form1 = nullptr;
-
-namespace {
-
-// Restores the main window when the auxiliary window's loop ends, also by an error.
-class PrzywrocOkno {
-public:
-    explicit PrzywrocOkno(TForm& okno) : okno_(okno) {}
-    ~PrzywrocOkno() { okno_.Show(); }
-    PrzywrocOkno(const PrzywrocOkno&) = delete;
-    PrzywrocOkno& operator=(const PrzywrocOkno&) = delete;
-
-private:
-    TForm& okno_;
-};
-
-} // namespace
 
 TForm1::TForm1() : TForm("Form1")
 {
@@ -230,9 +215,7 @@ void TForm1::KALKULATOR1Click()
 
 TModalResult TForm1::PokazZamiastOknaGlownego(TForm& okno)
 {
-    Hide();
-    PrzywrocOkno przywroc(*this);
-    return okno.ShowModal();
+    return PokazZamiast(*this, okno);
 }
 
 bool TForm1::PokazOptymalizacje()
@@ -249,7 +232,11 @@ bool TForm1::PokazOptymalizacje()
     return PokazZamiastOknaGlownego(*Form5) == mrOk;
 }
 
-void TForm1::Wspczynnikprzenikaniaciepa1Click() { PokazZamiastOknaGlownego(*Form2); }
+void TForm1::Wspczynnikprzenikaniaciepa1Click()
+{
+    Form2->UstawOtwarcie(std::nullopt, false);
+    PokazKalkulatorU();
+}
 
 void TForm1::Analizawymianypowietrza1Click()
 {

@@ -14,6 +14,7 @@
 namespace orvik {
 
 struct WejscieOptymalizacji;
+struct WierszPrzegrody;
 
 class TForm1 : public TForm {
 public:
@@ -215,6 +216,14 @@ private:
     // A modal auxiliary window shown with the main window hidden, which comes back afterwards
     // whatever the window's result.
     TModalResult PokazZamiastOknaGlownego(TForm& okno);
+
+    // The U-value calculator's openers (velu1_obliczU.cpp): the 22 "Oblicz U" buttons, each with
+    // its own partition, and the menu item without one.
+    void PodlaczObliczU();
+    void Button2Click(const WierszPrzegrody& przegroda);
+    void PokazKalkulatorU();
+    // The partition whose U field "PRZEŚLIJ U" fills; kept for the life of the window.
+    std::int32_t kodPrzegrodyU = 0;
 
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;
