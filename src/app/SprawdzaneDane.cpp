@@ -29,8 +29,8 @@ void Sciany(Kroki& k, Sprawdzenie pole)
 {
     for (int i = 1; i <= 8; ++i) {
         const std::string opis = Edit(137 + i);
-        k.push_back({pole, Edit(15 + 2 * i), R, "Pole powierzchni - ściany zewnętrzne - %s", opis});
-        k.push_back({S::LubZero, Edit(16 + 2 * i), R, "Współczynnik U - ściany zewnętrzne - %s", opis});
+        k.push_back({pole, Edit(15 + 2 * i), R, "Pole powierzchni - ściany zewnętrzne - %s", opis, true, "Edit33"});
+        k.push_back({S::LubZero, Edit(16 + 2 * i), R, "Współczynnik U - ściany zewnętrzne - %s", opis, true});
     }
 }
 
@@ -41,9 +41,10 @@ void Okna(Kroki& k, Sprawdzenie pole, bool zTR)
     for (int r = 1; r <= 32; ++r) {
         const int numer = NumerPolaPowierzchniOkna(r);
         const std::string orientacja = KontrolkaOrientacjiOkna(static_cast<std::size_t>(r - 1));
-        k.push_back({pole, Edit(numer), R, "Pole powierzchni - okna i drzwi - %s", orientacja});
-        k.push_back({S::LubZero, Edit(numer + 1), R, "Współczynnik U - okna i drzwi - %s", orientacja});
-        if (zTR) k.push_back({S::LubZero, Edit(numer + 2), R, "Współczynnik TR - okna i drzwi - %s", orientacja});
+        k.push_back({pole, Edit(numer), R, "Pole powierzchni - okna i drzwi - %s", orientacja, true, "Edit58"});
+        k.push_back({S::LubZero, Edit(numer + 1), R, "Współczynnik U - okna i drzwi - %s", orientacja, true});
+        if (zTR)
+            k.push_back({S::LubZero, Edit(numer + 2), R, "Współczynnik TR - okna i drzwi - %s", orientacja, true});
     }
 }
 
@@ -78,8 +79,8 @@ void Przegrody(Kroki& k, Sprawdzenie pole)
     };
     for (const Przegroda& p : przegrody) {
         const std::string opis = p.opis != 0 ? Edit(p.opis) : "";
-        k.push_back({pole, Edit(p.pole), R, std::string("Pole powierzchni - ") + p.nazwa, opis});
-        k.push_back({S::LubZero, Edit(p.u), R, std::string("Współczynnik U - ") + p.nazwa, opis});
+        k.push_back({pole, Edit(p.pole), R, std::string("Pole powierzchni - ") + p.nazwa, opis, true});
+        k.push_back({S::LubZero, Edit(p.u), R, std::string("Współczynnik U - ") + p.nazwa, opis, true});
     }
 }
 
@@ -101,7 +102,7 @@ void Wentylacja(Kroki& k)
         {82, "Wymiana powietrza w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę"},
         {81, "Wymiana powietrza w pomieszczeniach użytkowanych PONIŻEJ 12 h/dobę"},
     };
-    for (const auto& [numer, nazwa] : pola) k.push_back({S::LubZero, Edit(numer), R, nazwa});
+    for (const auto& [numer, nazwa] : pola) k.push_back({S::LubZero, Edit(numer), R, nazwa, "", true});
 }
 
 void MetodaDokladna(Kroki& k)
@@ -126,7 +127,8 @@ void MetodaDokladna(Kroki& k)
         {290, R, "Zyski od oświetlenia - mieszkania o powierzchni powyżej 100 m^2"},
         {291, R, "Zyski od urządzeń elektrycznych - mieszkania o powierzchni powyżej 100 m^2"},
     };
-    for (const auto& [numer, liczba, nazwa] : zyski) k.push_back({S::LubZero, Edit(numer), liczba, nazwa});
+    // The whole numbers among the gains are counts of flats.
+    for (const auto& [numer, liczba, nazwa] : zyski) k.push_back({S::LubZero, Edit(numer), liczba, nazwa, "", liczba == I});
 }
 
 } // namespace
@@ -134,16 +136,16 @@ void MetodaDokladna(Kroki& k)
 std::vector<KrokSprawdzania> KrokiSprawdzaniaObliczen(bool metodaUproszczona)
 {
     Kroki k;
-    k.push_back({S::Wymagane, "Edit13", I, "Liczba mieszkań w budynku"});
-    k.push_back({S::Wymagane, "Edit14", I, "Liczba zameldowanych osób"});
-    k.push_back({S::Wymagane, "Edit15", R, "Powierzchnia ogrzewana budynku"});
-    k.push_back({S::Wymagane, "Edit16", R, "Kubatura ogrzewana"});
+    k.push_back({S::Wymagane, "Edit13", I, "Liczba mieszkań w budynku", "", true});
+    k.push_back({S::Wymagane, "Edit14", I, "Liczba zameldowanych osób", "", true});
+    k.push_back({S::Wymagane, "Edit15", R, "Powierzchnia ogrzewana budynku", "", true});
+    k.push_back({S::Wymagane, "Edit16", R, "Kubatura ogrzewana", "", true});
     Temperatury(k);
     k.push_back({S::DaneStacji});
     Sciany(k, S::LubZero);
-    k.push_back({S::Wymagane, "Edit33", R, "Pole powierzchni - ściany zewnętrzne - RAZEM"});
+    k.push_back({S::Wymagane, "Edit33", R, "Pole powierzchni - ściany zewnętrzne - RAZEM", "", true});
     Okna(k, S::LubZero, true);
-    k.push_back({S::Wymagane, "Edit58", R, "Pole powierzchni - okna i drzwi - RAZEM"});
+    k.push_back({S::Wymagane, "Edit58", R, "Pole powierzchni - okna i drzwi - RAZEM", "", true});
     TemperaturyZewnetrzne(k);
     Przegrody(k, S::LubZero);
     Wentylacja(k);

@@ -156,7 +156,10 @@ void TForm1::FormCreate()
     SetCaption(nazwaProgramu);
     std::optional<std::filesystem::path> katalog;
     try {
-        katalog = PrepareProgramDirectory(DefaultInstallLocations());
+        InstallLocations miejsca = DefaultInstallLocations();
+        // Without its station catalogue the program cannot compute: that is no installation.
+        miejsca.requiredFiles = {"Temp.dta"};
+        katalog = PrepareProgramDirectory(miejsca);
     } catch (const EInOutError& e) {
         ShowMessage(" - Błąd", e.what(), MsgIcon::Error);
         Application->Terminate();

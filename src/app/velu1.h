@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,7 @@ public:
 private:
     void PodlaczOblicz();
     // The full run's guarded steps, from the snapshot to the success message.
+    void PrzerwijObliczenia(const std::string& komunikat);
     void ObliczWyniki();
     // A local boiler house's heat use after E: the computed one, asked first when one was typed.
     void UstalZuzycieCiepla();
@@ -132,6 +134,11 @@ private:
     bool SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
                           RodzajLiczby rodzaj, int strona);
     bool OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona);
+    // What conversion alone does not catch: an over-long text, a negative quantity, a running total
+    // beyond any float.
+    bool SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
+                            std::map<std::string, float>& sumy, int strona);
+    void PrzytnijTekst(const std::string& pole);
     // ---- end of validation and OBLICZ ----
 
 public:

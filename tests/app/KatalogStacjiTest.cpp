@@ -37,12 +37,12 @@ protected:
     {
         std::vector<RecordBuffer> rekordy;
         for (std::size_t i = 0; i < nazwy.size(); ++i) rekordy.push_back(stacja(nazwy[i], float(i)).zakoduj());
-        TypedFile(plik, TStacjaMeteo::RozmiarRekordu).replaceAll(rekordy);
+        TypedFile(plik, TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).replaceAll(rekordy);
     }
     std::vector<std::string> nazwyWPliku() const
     {
         std::vector<std::string> nazwy;
-        for (const auto& r : TypedFile(plik, TStacjaMeteo::RozmiarRekordu).readAll())
+        for (const auto& r : TypedFile(plik, TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).readAll())
             nazwy.push_back(TStacjaMeteo::odczytaj(r).nazwa);
         return nazwy;
     }

@@ -231,7 +231,11 @@ TEST_F(ObliczTest, NoUnitPriceForTheCostsIsAFailureThatHidesTheResults)
     ASSERT_EQ(Tekst(okno, "Edit96"), "");
     okno.TabSheet4->SetTabVisible(true);
 
-    EXPECT_THROW(Oblicz(okno), EConvertError);
+    // The message names the field the costs could not read, and the window points at it.
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}),
+              (std::vector<std::string>{"Proszę wypełnij pole \"Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła\"."}));
+    EXPECT_EQ(okno.ActiveControl(), okno.Edyta("Edit96"));
+    EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
     // E and Q were written, but no tab offers a run that did not finish.
     EXPECT_EQ(Tekst(okno, "Edit97"), "40,78");
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
@@ -272,23 +276,15 @@ TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
 }
 
-TEST_F(ObliczTest, AnyOtherFailureAfterTheTabsWereShownHidesThemAndReachesTheDefaultHandler)
+TEST_F(ObliczTest, ZeroOverZeroIsToldAsTheDivisionByZeroItIs)
 {
     // Nothing to divide: A/V is 0/0.
     TForm1& okno = Okno();
     Produkcja(okno, 0);
     for (const char* pole : {"Edit16", "Edit17", "Edit34", "Edit59", "Edit61"}) okno.Edyta(pole)->SetText("0");
     for (TTabSheet* t : {okno.TabSheet2, okno.TabSheet3}) t->SetTabVisible(true);
-    services.messages->takeShown();
-    EXPECT_THROW(okno.ObliczClick(), EInvalidOp);
-    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
 
-    // From the menu, the default handler tells it.
-    okno.Oblicz1->UserClick();
-    const auto shown = services.messages->takeShown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, EInvalidOp().what());
-    EXPECT_EQ(shown[0].icon, MsgIcon::Error);
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}), (std::vector<std::string>{DzieleniePrzezZero}));
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
 }
 

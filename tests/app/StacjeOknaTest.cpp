@@ -25,7 +25,7 @@ TStacjaMeteo Stacja(const std::string& nazwa, int wyroznik)
     s.nazwa = nazwa;
     for (int m = 0; m < 12; ++m) {
         s.temperatury[m] = static_cast<float>(wyroznik + m / 10.0);
-        s.dniOgrzewania[m] = 20 + wyroznik;
+        s.dniOgrzewania[m] = 20 + wyroznik % 12;
     }
     return s;
 }
@@ -37,7 +37,7 @@ protected:
     {
         std::vector<RecordBuffer> rekordy;
         for (std::size_t i = 0; i < nazwy.size(); ++i) rekordy.push_back(Stacja(nazwy[i], int(i)).zakoduj());
-        TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu).replaceAll(rekordy);
+        TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).replaceAll(rekordy);
     }
 
     fs::path Plik() const { return katalog / "Temp.dta"; }
@@ -45,7 +45,7 @@ protected:
     Nazwy NazwyWPliku() const
     {
         Nazwy nazwy;
-        for (const RecordBuffer& r : TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu).readAll())
+        for (const RecordBuffer& r : TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).readAll())
             nazwy.push_back(TStacjaMeteo::odczytaj(r).nazwa);
         return nazwy;
     }
@@ -109,13 +109,16 @@ TEST_F(StacjeOknaTest, FirstStartCreatesAnEmptyCatalogueAndTheDeleteButtonSaysSo
     EXPECT_EQ(shown[0].icon, MsgIcon::Information);
 }
 
-TEST_F(StacjeOknaTest, ATrailingPartialRecordIsIgnoredAtStartAndDroppedByTheNextRewrite)
+TEST_F(StacjeOknaTest, ATrailingPartialRecordIsReportedAtStartAndDroppedByTheNextRewrite)
 {
     ZapiszKatalog({"Gdańsk", "Kraków"});
     std::ofstream(Plik(), std::ios::binary | std::ios::app) << std::string(50, 'x');
     TForm1& okno = Okno();
-    EXPECT_TRUE(services.messages->takeShown().empty());
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("jest uszkodzony. Pominięte rekordy: 1."), std::string::npos);
     EXPECT_EQ(Elementy(), (Nazwy{"Gdańsk", "Kraków"}));
+    EXPECT_EQ(fs::file_size(Plik()), 2 * 164u + 50);
 
     lista->UserChoose(1);
     okno.Przycisk("BitBtn2")->UserClick(); // answered Yes, the default button
@@ -242,7 +245,7 @@ TEST_F(StacjeOknaTest, TheGridShowsTemperaturesWithOneDecimalAndDaysAsWholeNumbe
         {-2.04f, "-2,0"}, {13.25f, "13,3"}, {0.0f, "0,0"}, {17.96f, "18,0"}, {-20.0f, "-20,0"}};
     for (std::size_t i = 0; i < temperatury.size(); ++i) s.temperatury[i] = temperatury[i].first;
     s.dniOgrzewania = {31, 28, 31, 30, 5, 0, 0, 0, 12, 31, 30, 31};
-    TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu).replaceAll({s.zakoduj()});
+    TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).replaceAll({s.zakoduj()});
     Okno();
     lista->UserChoose(0);
     for (std::size_t i = 0; i < temperatury.size(); ++i)
@@ -316,7 +319,11 @@ TEST_F(StacjeOknaTest, AddingAStation)
     const std::vector<Przypadek> przypadki = {
         {"into its sorted place", {"Białystok", "Kraków"}, "Gdańsk", "31", "", {"Białystok", "Gdańsk", "Kraków"}, 1},
         {"the first into an empty catalogue", {}, "Łódź", "31", "", {"Łódź"}, 0},
-        {"a long name cut to 67 characters", {"A"}, dluga, "31", "", {"A", std::string(67, 'x')}, 1},
+        {"a name of 67 characters", {"A"}, std::string(67, 'x'), "31", "", {"A", std::string(67, 'x')}, 1},
+        {"a longer name", {"A"}, dluga, "31", "Nazwa stacji meteorologicznej może mieć najwyżej 67 znaków!", {"A"}, -1},
+        {"a name of blanks", {"A"}, "   ", "31", "Nie podałeś nazwy stacji meteorologicznej!", {"A"}, -1},
+        {"a name cp1250 cannot hold", {"A"}, "Zürich ☃", "31",
+         "Nazwa stacji meteorologicznej zawiera znaki, których nie można zapisać w bazie stacji!", {"A"}, -1},
         {"a name already there, in other case", {"Białystok", "Kraków"}, "KRAKÓW", "31",
          "Stacja \"KRAKÓW\" jest już w bazie stacji meteorologicznych!", {"Białystok", "Kraków"}, -1},
         {"a 129th station", pelny, "Nowa", "31",

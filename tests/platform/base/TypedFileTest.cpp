@@ -29,7 +29,7 @@ protected:
 
 TEST_F(TypedFileTest, WritesAndReadsRecords)
 {
-    TypedFile file(path, 4);
+    TypedFile file(path, 4, 100);
     file.create();
     EXPECT_EQ(file.recordCount(), 0u);
     file.replaceAll({recordOf(3), recordOf(2)});
@@ -42,7 +42,7 @@ TEST_F(TypedFileTest, WritesAndReadsRecords)
 TEST_F(TypedFileTest, ATrailingPartialRecordIsIgnoredAndDroppedByARewrite)
 {
     std::ofstream(path, std::ios::binary) << "AAAABBBBCC";
-    TypedFile file(path, 4);
+    TypedFile file(path, 4, 100);
     EXPECT_EQ(file.recordCount(), 2u);
     EXPECT_EQ(file.readAll().size(), 2u);
     std::vector<RecordBuffer> records = file.readAll();
@@ -54,7 +54,7 @@ TEST_F(TypedFileTest, ATrailingPartialRecordIsIgnoredAndDroppedByARewrite)
 
 TEST_F(TypedFileTest, ReplaceAllKeepsExactlyTheGivenRecords)
 {
-    TypedFile file(path, 4);
+    TypedFile file(path, 4, 100);
     file.replaceAll({recordOf(0), recordOf(1), recordOf(2), recordOf(3), recordOf(4)});
     file.replaceAll({recordOf(0), recordOf(2)});
     const auto records = file.readAll();
@@ -65,7 +65,7 @@ TEST_F(TypedFileTest, ReplaceAllKeepsExactlyTheGivenRecords)
 TEST_F(TypedFileTest, AMissingFileIsAnError)
 {
     EXPECT_THROW(FileSize(path), EInOutError);
-    EXPECT_THROW(TypedFile(path, 4).recordCount(), EInOutError);
+    EXPECT_THROW(TypedFile(path, 4, 100).recordCount(), EInOutError);
 }
 
 } // namespace

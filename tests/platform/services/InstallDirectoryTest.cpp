@@ -1,5 +1,6 @@
 #include "platform/services/InstallDirectory.h"
 
+#include "platform/base/RegularFile.h"
 #include "platform/base/TypedFile.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
     }
     static std::string read(const fs::path& file)
     {
-        const auto bytes = ReadWholeFile(file);
+        const auto bytes = ReadRegularFile(file, 1 << 30);
         return std::string(bytes.begin(), bytes.end());
     }
 
