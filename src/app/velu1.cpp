@@ -15,6 +15,7 @@
 #include "calc/DaneObliczen.h"
 #include "calc/OrientacjaOkien.h"
 #include "platform/base/Errors.h"
+#include "platform/services/HelpPage.h"
 #include "platform/services/InstallDirectory.h"
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/Services.h"
@@ -232,7 +233,16 @@ void TForm1::Drukuj1Click() { Form30->ShowModal(); }
 
 void TForm1::DrukujdoiRuUT1Click() { DrukujDoUT->ShowModal(); }
 
-void TForm1::Pomoc2Click() { Services::help().showContents(); }
+void TForm1::Pomoc2Click()
+{
+    // A command that opens nothing must say so rather than seem to ignore the click.
+    std::error_code blad;
+    if (!std::filesystem::is_regular_file(HelpPage(katalogProgramu, std::nullopt), blad)) {
+        ShowMessage(" - Pomoc", "Strony pomocy nie zostały zainstalowane razem z programem.", MsgIcon::Information);
+        return;
+    }
+    Services::help().showContents();
+}
 
 void TForm1::Oprogramie1Click() { Form6->ShowModal(); }
 
