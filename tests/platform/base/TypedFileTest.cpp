@@ -23,7 +23,11 @@ protected:
         path = fs::temp_directory_path() / ("orvik-typed-" + std::to_string(::getpid()) + ".dta");
         fs::remove(path);
     }
-    void TearDown() override { fs::remove(path); }
+    void TearDown() override
+    {
+        fs::remove(path);
+        fs::remove(EmptiedByUserMarker(path));
+    }
     fs::path path;
 };
 
@@ -66,6 +70,30 @@ TEST_F(TypedFileTest, AMissingFileIsAnError)
 {
     EXPECT_THROW(FileSize(path), EInOutError);
     EXPECT_THROW(TypedFile(path, 4, 100).recordCount(), EInOutError);
+}
+
+TEST_F(TypedFileTest, AFileBeyondItsRecordLimitIsRefusedUnreadAndAPartialTailIsReported)
+{
+    std::ofstream(path, std::ios::binary) << "AAAABBBBC";
+    const TypedFile::Contents contents = TypedFile(path, 4, 2).readContents();
+    EXPECT_EQ(contents.records.size(), 2u);
+    EXPECT_EQ(contents.trailingBytes, 1u);
+    std::ofstream(path, std::ios::binary) << "AAAABBBBCCCC";
+    EXPECT_THROW(TypedFile(path, 4, 2).readAll(), EInOutError);
+}
+
+// The start-up fills an empty catalogue from the shipped one unless the user emptied it.
+TEST_F(TypedFileTest, EmptyingTheFileLeavesTheUsersMarkAndFillingItRemovesIt)
+{
+    TypedFile file(path, 4, 100);
+    file.replaceAll({recordOf(1)});
+    EXPECT_FALSE(fs::exists(EmptiedByUserMarker(path)));
+    file.replaceAll({});
+    EXPECT_TRUE(fs::exists(EmptiedByUserMarker(path)));
+    EXPECT_EQ(FileSize(path), 0u);
+    file.replaceAll({recordOf(2)});
+    EXPECT_FALSE(fs::exists(EmptiedByUserMarker(path)));
+    fs::remove(EmptiedByUserMarker(path));
 }
 
 } // namespace

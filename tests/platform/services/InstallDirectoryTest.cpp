@@ -77,6 +77,37 @@ TEST_F(InstallDirectoryTest, WithoutShippedDataNothingIsWritten)
     EXPECT_FALSE(fs::exists(root / "home"));
 }
 
+TEST_F(InstallDirectoryTest, AShippedFolderWithoutItsRequiredCataloguesIsNoInstallation)
+{
+    locations.requiredFiles = {"Temp.dta"};
+    fs::remove(shipped / "Temp.dta");
+    EXPECT_EQ(PrepareProgramDirectory(locations), std::nullopt);
+    EXPECT_FALSE(fs::exists(root / "home"));
+
+    // A folder of that name is no catalogue either.
+    fs::create_directories(shipped / "Temp.dta");
+    EXPECT_EQ(PrepareProgramDirectory(locations), std::nullopt);
+}
+
+// An empty user catalogue is filled again unless the user emptied it by deleting every record.
+TEST_F(InstallDirectoryTest, AnEmptyCatalogueIsReseededUnlessTheUserEmptiedIt)
+{
+    locations.requiredFiles = {"Temp.dta"};
+    write(user / "Temp.dta", "");
+    ASSERT_EQ(PrepareProgramDirectory(locations), user);
+    EXPECT_EQ(read(user / "Temp.dta"), "stacje fabryczne");
+
+    TypedFile(user / "Temp.dta", 1, 100).replaceAll({});
+    ASSERT_EQ(PrepareProgramDirectory(locations), user);
+    EXPECT_EQ(read(user / "Temp.dta"), "");
+
+    // An empty shipped catalogue gives nothing to reseed from.
+    fs::remove(EmptiedByUserMarker(user / "Temp.dta"));
+    write(shipped / "Temp.dta", "");
+    ASSERT_EQ(PrepareProgramDirectory(locations), user);
+    EXPECT_EQ(read(user / "Temp.dta"), "");
+}
+
 TEST_F(InstallDirectoryTest, TheFirstExistingFolderAmongTheCandidatesIsTheShippedData)
 {
     write(root / "plik", "nie folder");
