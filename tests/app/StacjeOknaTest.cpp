@@ -7,9 +7,14 @@
 #include "platform/base/Errors.h"
 #include "platform/base/TypedFile.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace orvik::test {
 namespace {
@@ -18,7 +23,7 @@ namespace fs = std::filesystem;
 
 using Nazwy = std::vector<std::string>;
 
-// A station whose figures tell it from the others: te(m) = wyroznik + m/10, Ld(m) = 20 + wyroznik.
+// A station whose figures tell it from the others: te(m) = wyroznik + m/10, Ld(m) = 20 + wyroznik % 12.
 TStacjaMeteo Stacja(const std::string& nazwa, int wyroznik)
 {
     TStacjaMeteo s;
@@ -49,6 +54,9 @@ protected:
             nazwy.push_back(TStacjaMeteo::odczytaj(r).nazwa);
         return nazwy;
     }
+
+    static std::string Bajty(const TStacjaMeteo& stacja) { return Bajty(stacja.zakoduj()); }
+    static std::string Bajty(const RecordBuffer& rekord) { return {rekord.bytes().begin(), rekord.bytes().end()}; }
 
     std::string Bajty() const
     {
@@ -124,6 +132,65 @@ TEST_F(StacjeOknaTest, ATrailingPartialRecordIsReportedAtStartAndDroppedByTheNex
     okno.Przycisk("BitBtn2")->UserClick(); // answered Yes, the default button
     EXPECT_EQ(fs::file_size(Plik()), 164u);
     EXPECT_EQ(NazwyWPliku(), (Nazwy{"Gdańsk"}));
+}
+
+// Whatever Temp.dta holds, the start neither hangs nor rewrites it: what cannot be read is told
+// in Polish, damaged records are counted once, the good ones are listed.
+TEST_F(StacjeOknaTest, ADamagedOrStrangeCatalogueIsReportedAndItsGoodStationsKept)
+{
+    const std::string a = Bajty(Stacja("Gdańsk", 1)), b = Bajty(Stacja("Kraków", 2));
+    std::mt19937 losowe(20);
+    std::string przypadkowe(3 * 164, '\0');
+    for (char& bajt : przypadkowe) bajt = static_cast<char>(losowe());
+    RecordBuffer nan = Stacja("Nan", 3).zakoduj();
+    nan.putF32(68 + 4 * 5, std::numeric_limits<float>::quiet_NaN());
+    RecordBuffer inf = Stacja("Inf", 4).zakoduj();
+    inf.putF32(68, -std::numeric_limits<float>::infinity());
+    const std::string nieczytelny = "Nie można odczytać pliku \"" + Plik().string() + "\": to nie jest zwykły plik.";
+
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> przygotuj;
+        std::string komunikat; // "" none
+        Nazwy lista;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(Plik().c_str(), 0600), 0); }, nieczytelny, {}},
+        {"a folder", [&] { fs::create_directories(Plik()); }, nieczytelny, {}},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", Plik()); }, nieczytelny, {}},
+        {"0 bytes", [&] { Zapisz("Temp.dta", ""); }, "", {}},
+        {"100 bytes", [&] { Zapisz("Temp.dta", std::string(100, 'x')); }, "Pominięte rekordy: 1.", {}},
+        {"264 bytes", [&] { Zapisz("Temp.dta", a + std::string(100, 'x')); }, "Pominięte rekordy: 1.", {"Gdańsk"}},
+        {"three random records", [&] { Zapisz("Temp.dta", a + przypadkowe + b); }, "Pominięte rekordy: 3.",
+         {"Gdańsk", "Kraków"}},
+        {"temperatures that are no numbers", [&] { Zapisz("Temp.dta", Bajty(nan) + a + Bajty(inf)); },
+         "Pominięte rekordy: 2.", {"Gdańsk"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        fs::remove_all(Plik());
+        p.przygotuj();
+        const std::string przed = fs::is_regular_file(Plik()) ? Bajty() : "";
+        const auto start = std::chrono::steady_clock::now();
+        Okno();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+        const auto shown = services.messages->takeShown();
+        if (p.komunikat.empty()) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_NE(shown[0].text.find(p.komunikat), std::string::npos) << shown[0].text;
+        }
+        EXPECT_EQ(Elementy(), p.lista);
+        if (fs::is_regular_file(Plik())) EXPECT_EQ(Bajty(), przed);
+        // Every listed station shows figures, never "NAN".
+        for (int i = 0; i < lista->Items().Count(); ++i) {
+            lista->UserChoose(i);
+            EXPECT_EQ(Wiersz(0).find("NAN"), std::string::npos);
+        }
+        Application->DestroyForms();
+    }
 }
 
 TEST_F(StacjeOknaTest, ChoosingAStationShowsItsOwnRecordInAFileOfAnyOrder)
