@@ -447,6 +447,10 @@ TEST_F(ObliczTest, HostileInputsEndInAMessageTheUserCanActOn)
              for (const char* p : {"Edit16", "Edit17", "Edit34", "Edit59", "Edit61"}) okno.Edyta(p)->SetText("0");
          },
          {DzieleniePrzezZero}, nullptr, ukryte},
+        // Gains of ten times the norm: the tab shows "Błąd - ujemna wartość E!" and the run stops there.
+        {"gains that make E negative", pole("Edit107", "1000"),
+         {"Obliczona wartość E jest ujemna - nie można przeprowadzić dalszych obliczeń. Sprawdź dane."}, nullptr,
+         {true, false, false, false}},
         {"the defaults' empty tariffs", [&](TForm1& okno) { WlasneKosztyCieplowni(okno); },
          {"Proszę wypełnij pole \"Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła\"."}, "Edit96", ukryte},
         {"a tariff beyond any float",

@@ -193,6 +193,38 @@ TEST_F(StacjeOknaTest, ADamagedOrStrangeCatalogueIsReportedAndItsGoodStationsKep
     }
 }
 
+// The shipped catalogue belongs to the installation: without it the program does not start; an
+// empty user catalogue is filled from it, unless the user emptied it station by station.
+TEST_F(StacjeOknaTest, TheShippedCatalogueIsPartOfTheInstallation)
+{
+    const fs::path wysylany = folder / "wysylane" / "Temp.dta";
+    fs::remove(wysylany);
+    TForm1& bezKatalogu = UtworzOknoGlowne();
+    EXPECT_FALSE(bezKatalogu.Zainstalowany());
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Program nie został poprawnie zainstalowany na tym komputerze!");
+    EXPECT_FALSE(fs::exists(Plik()));
+    Application->DestroyForms();
+
+    TypedFile(wysylany, TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji)
+        .replaceAll({Stacja("Gdańsk", 1).zakoduj(), Stacja("Kraków", 2).zakoduj()});
+    Zapisz("Temp.dta", "");
+    TForm1& okno = Okno();
+    EXPECT_EQ(Elementy(), (Nazwy{"Gdańsk", "Kraków"}));
+
+    for (int i = 0; i < 2; ++i) {
+        lista->UserChoose(0);
+        okno.Przycisk("BitBtn2")->UserClick(); // answered Yes, the default button
+    }
+    ASSERT_EQ(fs::file_size(Plik()), 0u);
+    services.messages->takeShown();
+    Application->DestroyForms();
+    Okno();
+    EXPECT_EQ(Elementy(), Nazwy{});
+    EXPECT_TRUE(services.messages->takeShown().empty());
+}
+
 TEST_F(StacjeOknaTest, ChoosingAStationShowsItsOwnRecordInAFileOfAnyOrder)
 {
     // Written out of order on purpose: the list sorts, each item keeps its record.
