@@ -1,9 +1,21 @@
-# orvik_library(NAME SOURCES ... [LINKS ...]): one static library per source folder,
-# its headers reachable as "<folder>/<header>" from the src/ root.
+# orvik_library(NAME SOURCES ... [LINKS ...]): a static library of one source folder, its headers
+# reachable as "<folder>/<header>" (the folder as under src/, e.g. "platform/base/Numbers.h").
+# Each include root holds only its library's own folder, and a library sees only the roots of what
+# it links: a header of a layer it does not link is not found at all.
 function(orvik_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder MATCHES "^\\.\\.")
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  # One root per folder, shared by the libraries of one folder, so a header has one path only.
+  string(REPLACE "/" "_" rootName ${folder})
+  set(root ${CMAKE_BINARY_DIR}/include/${rootName})
+  cmake_path(GET folder PARENT_PATH parent)
+  file(MAKE_DIRECTORY ${root}/${parent})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 # The program only: the tests, benchmarks and test tools are built by scripts/test.sh.
 scripts/build.sh -DORVIK_TESTS=OFF
-exec build/src/app/orvik "$@"
+exec build/src/main/orvik "$@"

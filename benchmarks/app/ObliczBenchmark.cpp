@@ -2,8 +2,8 @@
 // (tests/scenarios/oblicz_*.script): validation, snapshot, E, Q, the heat use and the lumped fuel
 // cost of a gas-fired boiler house, the costs, the heat-cost check, the optimisation declined.
 // Each timed run is a repeated one, so it also answers the heat-use question.
-#include "app/Program.h"
 #include "app/velu1.h"
+#include "platform/services/Program.h"
 #include "platform/services/ScriptedServices.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Ui.h"

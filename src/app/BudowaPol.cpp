@@ -1,7 +1,7 @@
 #include "app/BudowaPol.h"
 
 #include "app/PolaDanych.h"
-#include "app/StosGrup.h"
+#include "platform/ui/StosGrup.h"
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
@@ -52,9 +52,9 @@ TWinControl* UtworzGrupe(const OpisGrupy& g, TWinControl* rodzic)
 }
 
 // Left edge and width of a control in its group's grid.
-int Lewa(const OpisGrupy& g, const OpisKontrolki& k) { return g.kolumny.at(static_cast<std::size_t>(k.kolumna)); }
+int Lewa(const OpisGrupy& g, const OpisPolaDanych& k) { return g.kolumny.at(static_cast<std::size_t>(k.kolumna)); }
 
-int Szerokosc(const OpisGrupy& g, const OpisKontrolki& k)
+int Szerokosc(const OpisGrupy& g, const OpisPolaDanych& k)
 {
     if (k.szerokosc > 0) return k.szerokosc;
     const auto koniec = static_cast<std::size_t>(k.kolumna + k.rozpietosc);
@@ -71,10 +71,10 @@ TLabel* Etykieta(TWinControl* rodzic, const std::string& nazwa, const std::strin
     return etykieta;
 }
 
-TControl* UtworzKontrolke(const OpisKontrolki& k, TWinControl* rodzic, int x, int y, int w, TControl* poprzednia)
+TControl* UtworzKontrolke(const OpisPolaDanych& k, TWinControl* rodzic, int x, int y, int w, TControl* poprzednia)
 {
     switch (k.rodzaj) {
-    case RodzajKontrolki::Etykieta: {
+    case RodzajPolaDanych::Etykieta: {
         TLabel* etykieta = Etykieta(rodzic, k.nazwa, k.podpis, x, y);
         if (k.szerokosc > 0) {
             etykieta->SetWidth(k.szerokosc);
@@ -88,9 +88,9 @@ TControl* UtworzKontrolke(const OpisKontrolki& k, TWinControl* rodzic, int x, in
         }
         return etykieta;
     }
-    case RodzajKontrolki::Edycja:
-    case RodzajKontrolki::Data: {
-        TEdit* pole = k.rodzaj == RodzajKontrolki::Data ? new TMaskEdit(rodzic, k.nazwa) : new TEdit(rodzic, k.nazwa);
+    case RodzajPolaDanych::Edycja:
+    case RodzajPolaDanych::Data: {
+        TEdit* pole = k.rodzaj == RodzajPolaDanych::Data ? new TMaskEdit(rodzic, k.nazwa) : new TEdit(rodzic, k.nazwa);
         if (auto* data = dynamic_cast<TMaskEdit*>(pole)) data->SetEditMask("!99/99/00;1;_");
         pole->SetBounds(x, y, w, WysokoscPola);
         pole->SetText(k.domyslny);
@@ -101,29 +101,29 @@ TControl* UtworzKontrolke(const OpisKontrolki& k, TWinControl* rodzic, int x, in
         }
         return pole;
     }
-    case RodzajKontrolki::Lista:
-    case RodzajKontrolki::ListaWyboru: {
+    case RodzajPolaDanych::Lista:
+    case RodzajPolaDanych::ListaWyboru: {
         auto* lista = new TComboBox(rodzic, k.nazwa);
-        lista->SetStyle(k.rodzaj == RodzajKontrolki::Lista ? csDropDown : csDropDownList);
+        lista->SetStyle(k.rodzaj == RodzajPolaDanych::Lista ? csDropDown : csDropDownList);
         lista->SetSorted((k.cechy & Sortowana) != 0);
         lista->Items().Assign(k.elementy);
         lista->SetItemIndex(k.indeks);
         lista->SetBounds(x, y, w, WysokoscPola + 1);
         return lista;
     }
-    case RodzajKontrolki::PoleWyboru: {
+    case RodzajPolaDanych::PoleWyboru: {
         auto* pole = new TCheckBox(rodzic, k.nazwa);
         pole->SetCaption(k.podpis);
         pole->SetBounds(x, y, w, WysokoscPola);
         return pole;
     }
-    case RodzajKontrolki::Przycisk: {
+    case RodzajPolaDanych::Przycisk: {
         auto* przycisk = new TBitBtn(rodzic, k.nazwa);
         przycisk->SetCaption(k.podpis);
         przycisk->SetBounds(x, y - 1, w, WysokoscPola + 2);
         return przycisk;
     }
-    case RodzajKontrolki::SiatkaStacji: {
+    case RodzajPolaDanych::SiatkaStacji: {
         auto* siatka = new TStringGrid(rodzic, k.nazwa);
         siatka->SetColCount(12);
         siatka->SetRowCount(2);
@@ -142,7 +142,7 @@ TControl* UtworzKontrolke(const OpisKontrolki& k, TWinControl* rodzic, int x, in
 void UtworzKontrolki(const std::vector<OpisGrupy>& grupy, const std::vector<TWinControl*>& kontenery)
 {
     TControl* poprzednia = nullptr;
-    for (const OpisKontrolki& k : KontrolkiPolDanych()) {
+    for (const OpisPolaDanych& k : KontrolkiPolDanych()) {
         const OpisGrupy& g = grupy.at(k.grupa);
         TWinControl* rodzic = kontenery.at(k.grupa);
         const int x = Lewa(g, k);
@@ -150,8 +150,8 @@ void UtworzKontrolki(const std::vector<OpisGrupy>& grupy, const std::vector<TWin
         const int w = Szerokosc(g, k);
         TControl* kontrolka = UtworzKontrolke(k, rodzic, x, y, w, poprzednia);
         kontrolka->SetHint(k.podpowiedz);
-        const bool wlasnyPodpis = k.rodzaj == RodzajKontrolki::Etykieta || k.rodzaj == RodzajKontrolki::Przycisk ||
-                                  k.rodzaj == RodzajKontrolki::PoleWyboru;
+        const bool wlasnyPodpis = k.rodzaj == RodzajPolaDanych::Etykieta || k.rodzaj == RodzajPolaDanych::Przycisk ||
+                                  k.rodzaj == RodzajPolaDanych::PoleWyboru;
         if (!wlasnyPodpis && !k.podpis.empty())
             Etykieta(rodzic, "", k.podpis, g.kolumny.at(static_cast<std::size_t>(k.kolumna - 1)), y);
         if (!k.jednostka.empty()) Etykieta(rodzic, "", k.jednostka, x + w + 4, y);
@@ -192,13 +192,13 @@ void UstawKolejnoscTab(TForm& okno, const std::vector<OpisGrupy>& grupy, const s
     std::vector<TWinControl*> kolejnosc;
     for (const OpisGrupy& g : grupy) {
         if (g.rodzaj == RodzajGrupy::Opcje) kolejnosc.push_back(kontenery[g.grupa]);
-        std::vector<const OpisKontrolki*> wGrupie;
-        for (const OpisKontrolki& k : KontrolkiPolDanych())
+        std::vector<const OpisPolaDanych*> wGrupie;
+        for (const OpisPolaDanych& k : KontrolkiPolDanych())
             if (k.grupa == g.grupa) wGrupie.push_back(&k);
-        std::stable_sort(wGrupie.begin(), wGrupie.end(), [](const OpisKontrolki* a, const OpisKontrolki* b) {
+        std::stable_sort(wGrupie.begin(), wGrupie.end(), [](const OpisPolaDanych* a, const OpisPolaDanych* b) {
             return std::pair(a->wiersz, a->kolumna) < std::pair(b->wiersz, b->kolumna);
         });
-        for (const OpisKontrolki* k : wGrupie)
+        for (const OpisPolaDanych* k : wGrupie)
             if (auto* kontrolka = dynamic_cast<TWinControl*>(okno.FindComponent(k->nazwa))) kolejnosc.push_back(kontrolka);
     }
     SetTabOrder(kolejnosc);

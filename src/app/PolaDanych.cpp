@@ -10,38 +10,38 @@ namespace orvik {
 
 namespace {
 
-using R = RodzajKontrolki;
+using R = RodzajPolaDanych;
 
 const std::string PodpowiedzOpisu = "max 10 znaków|Opis może składać się z maksymalnie 10 znaków";
 const std::string PodpowiedzVat = "Jeśli inwestor jest płatnikiem VAT, to podaj kwotę NETTO";
 
 std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
 
-OpisKontrolki Etykieta(GrupaPol grupa, int wiersz, int kolumna, std::string tekst)
+OpisPolaDanych Etykieta(GrupaPol grupa, int wiersz, int kolumna, std::string tekst)
 {
     return {.nazwa = "", .rodzaj = R::Etykieta, .grupa = grupa, .wiersz = wiersz, .kolumna = kolumna, .podpis = std::move(tekst)};
 }
 
 // A partition's short name: at most 10 characters, its number by default.
-OpisKontrolki Opis(int numer, GrupaPol grupa, int wiersz, int domyslny)
+OpisPolaDanych Opis(int numer, GrupaPol grupa, int wiersz, int domyslny)
 {
     return {.nazwa = Edit(numer), .rodzaj = R::Edycja, .grupa = grupa, .wiersz = wiersz, .kolumna = 0,
             .domyslny = std::to_string(domyslny), .podpowiedz = PodpowiedzOpisu, .maksDlugosc = 10, .szerokosc = 60};
 }
 
-OpisKontrolki Liczba(const std::string& nazwa, GrupaPol grupa, int wiersz, int kolumna, int szerokosc = 80)
+OpisPolaDanych Liczba(const std::string& nazwa, GrupaPol grupa, int wiersz, int kolumna, int szerokosc = 80)
 {
     return {.nazwa = nazwa, .rodzaj = R::Edycja, .grupa = grupa, .wiersz = wiersz, .kolumna = kolumna, .szerokosc = szerokosc};
 }
 
-OpisKontrolki Przycisk(const std::string& nazwa, GrupaPol grupa, int wiersz, int kolumna, std::string podpis, int szerokosc)
+OpisPolaDanych Przycisk(const std::string& nazwa, GrupaPol grupa, int wiersz, int kolumna, std::string podpis, int szerokosc)
 {
     return {.nazwa = nazwa, .rodzaj = R::Przycisk, .grupa = grupa, .wiersz = wiersz, .kolumna = kolumna,
             .podpis = std::move(podpis), .szerokosc = szerokosc};
 }
 
 // One partition row: area, U and the two U buttons ("Oblicz U" and "U śr.") beside them.
-void WierszPrzegrody(std::vector<OpisKontrolki>& k, GrupaPol grupa, int wiersz, int kolumnaPola, int pole, int u,
+void WierszPrzegrody(std::vector<OpisPolaDanych>& k, GrupaPol grupa, int wiersz, int kolumnaPola, int pole, int u,
                      int obliczU, int srednieU)
 {
     k.push_back(Liczba(Edit(pole), grupa, wiersz, kolumnaPola));
@@ -95,7 +95,7 @@ std::vector<OpisGrupy> UtworzGrupy()
     return g;
 }
 
-void FormalneDane(std::vector<OpisKontrolki>& k)
+void FormalneDane(std::vector<OpisPolaDanych>& k)
 {
     k.push_back({.nazwa = "EditTytulProjektu", .rodzaj = R::Edycja, .grupa = gTytulProjektu, .wiersz = 0, .kolumna = 0});
     k.push_back({.nazwa = "EditTypObiektu", .rodzaj = R::Edycja, .grupa = gTypObiektu, .wiersz = 0, .kolumna = 0});
@@ -122,7 +122,7 @@ void FormalneDane(std::vector<OpisKontrolki>& k)
     }
 }
 
-void DaneOgolneIStacja(std::vector<OpisKontrolki>& k)
+void DaneOgolneIStacja(std::vector<OpisPolaDanych>& k)
 {
     k.push_back({.nazwa = "Edit13", .rodzaj = R::Edycja, .grupa = gDaneOgolne, .wiersz = 0, .kolumna = 1,
                  .podpis = "Liczba mieszkań w budynku:"});
@@ -156,7 +156,7 @@ void DaneOgolneIStacja(std::vector<OpisKontrolki>& k)
                  .elementy = {"-16", "-18", "-20", "-22", "-24"}});
 }
 
-void Sciany(std::vector<OpisKontrolki>& k)
+void Sciany(std::vector<OpisPolaDanych>& k)
 {
     k.push_back(Etykieta(gSciany, 0, 0, "Typ ścian"));
     k.push_back(Etykieta(gSciany, 0, 1, "Pole pow. danej ściany"));
@@ -173,14 +173,14 @@ void Sciany(std::vector<OpisKontrolki>& k)
     k.push_back(Przycisk("BitBtn27", gSciany, 3, 5, "Oblicz F", 90));
 }
 
-void Okna(std::vector<OpisKontrolki>& k)
+void Okna(std::vector<OpisPolaDanych>& k)
 {
     // Narrow columns with wrapped headings leave the group's right side to the reference panels.
     k.push_back(Etykieta(gOkna, 0, 0, "Orientacja i opis"));
-    OpisKontrolki pole = Etykieta(gOkna, 0, 2, "Pole pow. w świetle ościeży");
+    OpisPolaDanych pole = Etykieta(gOkna, 0, 2, "Pole pow. w świetle ościeży");
     pole.szerokosc = 72;
     k.push_back(pole);
-    OpisKontrolki u = Etykieta(gOkna, 0, 3, "U [W/(m²·K)]");
+    OpisPolaDanych u = Etykieta(gOkna, 0, 3, "U [W/(m²·K)]");
     u.szerokosc = 64;
     k.push_back(u);
     k.push_back(Etykieta(gOkna, 0, 4, "TR"));
@@ -189,7 +189,7 @@ void Okna(std::vector<OpisKontrolki>& k)
         k.push_back({.nazwa = KontrolkaOrientacjiOkna(r - 1), .rodzaj = R::ListaWyboru, .grupa = gOkna,
                      .wiersz = wiersz, .kolumna = 0, .elementy = OrientacjeOkien(), .indeks = (r - 1) % 8,
                      .szerokosc = 60});
-        OpisKontrolki opis = Opis(NumerOpisuOkna(r), gOkna, wiersz, r);
+        OpisPolaDanych opis = Opis(NumerOpisuOkna(r), gOkna, wiersz, r);
         opis.kolumna = 1;
         opis.szerokosc = 56;
         k.push_back(opis);
@@ -203,7 +203,7 @@ void Okna(std::vector<OpisKontrolki>& k)
                  .domyslny = "0", .jednostka = "m²", .cechy = Wynik, .szerokosc = 70});
 }
 
-void Przegrody(std::vector<OpisKontrolki>& k)
+void Przegrody(std::vector<OpisPolaDanych>& k)
 {
     k.push_back({.nazwa = "Edit118", .rodzaj = R::Edycja, .grupa = gTemperaturyZewnetrzne, .wiersz = 0, .kolumna = 1,
                  .podpis = "tz na poddaszu nieogrzewanym:", .jednostka = "°C",
@@ -243,7 +243,7 @@ void Przegrody(std::vector<OpisKontrolki>& k)
     }
 }
 
-void Wentylacja(std::vector<OpisKontrolki>& k)
+void Wentylacja(std::vector<OpisPolaDanych>& k)
 {
     k.push_back(Etykieta(gWentylacja, 0, 1, "Ilość"));
     k.push_back(Etykieta(gWentylacja, 0, 2, "Wymiana powietrza"));
@@ -281,7 +281,7 @@ void Wentylacja(std::vector<OpisKontrolki>& k)
                  .podpis = "w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę:", .jednostka = "m³"});
 }
 
-void ZrodloCiepla(std::vector<OpisKontrolki>& k)
+void ZrodloCiepla(std::vector<OpisPolaDanych>& k)
 {
     std::vector<std::string> produkcja;
     for (const auto& pozycja : ProdukcjaCiepla) produkcja.emplace_back(pozycja.tekst);
@@ -351,7 +351,7 @@ void ZrodloCiepla(std::vector<OpisKontrolki>& k)
                  .podpis = "Jednostkowa cena ciepła", .jednostka = "zł/GJ", .cechy = Wynik, .szerokosc = 84});
 }
 
-void Zyski(std::vector<OpisKontrolki>& k)
+void Zyski(std::vector<OpisPolaDanych>& k)
 {
     struct Zysk {
         int numer;
@@ -459,9 +459,9 @@ std::vector<OpisPanelu> UtworzPanele()
     };
 }
 
-std::vector<OpisKontrolki> UtworzKontrolki()
+std::vector<OpisPolaDanych> UtworzKontrolki()
 {
-    std::vector<OpisKontrolki> k;
+    std::vector<OpisPolaDanych> k;
     FormalneDane(k);
     DaneOgolneIStacja(k);
     Sciany(k);
@@ -481,9 +481,9 @@ const std::vector<OpisGrupy>& GrupyPolDanych()
     return grupy;
 }
 
-const std::vector<OpisKontrolki>& KontrolkiPolDanych()
+const std::vector<OpisPolaDanych>& KontrolkiPolDanych()
 {
-    static const std::vector<OpisKontrolki> kontrolki = UtworzKontrolki();
+    static const std::vector<OpisPolaDanych> kontrolki = UtworzKontrolki();
     return kontrolki;
 }
 
@@ -498,9 +498,5 @@ const std::vector<std::string>& OrientacjeOkien()
     static const std::vector<std::string> orientacje = {"S", "W", "N", "E", "S-W", "N-W", "N-E", "S-E"};
     return orientacje;
 }
-
-int NumerPolaPowierzchniOkna(int wiersz) { return wiersz <= 8 ? 31 + 3 * wiersz : 146 + 4 * wiersz; }
-
-int NumerOpisuOkna(int wiersz) { return wiersz <= 8 ? 172 + wiersz : 145 + 4 * wiersz; }
 
 } // namespace orvik

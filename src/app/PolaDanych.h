@@ -3,6 +3,9 @@
 // table of groups and one of controls, each control with its name, kind, caption, default, hint,
 // length limit and items, and its place (row and column) in its group. The window is built from
 // these tables, and reading them is the way to check the window against its description.
+#include "calc/OrientacjaOkien.h"
+#include "platform/ui/Formularz.h"
+
 #include <string>
 #include <vector>
 
@@ -65,7 +68,7 @@ struct OpisGrupy {
     std::string podpowiedz = {};
 };
 
-enum class RodzajKontrolki {
+enum class RodzajPolaDanych {
     Etykieta,
     Edycja,
     Data,             // the masked date
@@ -76,16 +79,11 @@ enum class RodzajKontrolki {
     SiatkaStacji,     // the 12 x 2 weather-station grid
 };
 
-// Flags of OpisKontrolki::cechy.
-enum CechaKontrolki : unsigned {
-    Wynik = 1,         // read-only and disabled: only the program writes it
-    Sortowana = 2,     // a sorted list
-    IndeksGorny = 4,   // a small raised "3" after a unit
-};
+// Flags of cechy: Wynik, Sortowana and IndeksGorny of the form kit.
 
-struct OpisKontrolki {
+struct OpisPolaDanych {
     std::string nazwa;   // "" for captions and units that no code reaches by name
-    RodzajKontrolki rodzaj;
+    RodzajPolaDanych rodzaj;
     GrupaPol grupa;
     int wiersz;
     int kolumna;
@@ -119,16 +117,10 @@ struct OpisPanelu {
 };
 
 const std::vector<OpisGrupy>& GrupyPolDanych();
-const std::vector<OpisKontrolki>& KontrolkiPolDanych();
+const std::vector<OpisPolaDanych>& KontrolkiPolDanych();
 const std::vector<OpisPanelu>& PanelePomocy();
 
 // The items of every window row's orientation combo box.
 const std::vector<std::string>& OrientacjeOkien();
-
-// The number of the edit holding the area of window row `wiersz` (1 to 32); its U and TR are
-// the next two. Rows 9 to 32 have a fourth edit, the description, before the area.
-int NumerPolaPowierzchniOkna(int wiersz);
-// The number of the edit holding window row `wiersz`'s description.
-int NumerOpisuOkna(int wiersz);
 
 } // namespace orvik

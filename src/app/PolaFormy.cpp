@@ -60,10 +60,20 @@ void PolaFormy::ustawKomorke(const std::string& siatka, int kolumna, int wiersz,
     Kontrolka<TStringGrid>(forma_, siatka)->SetCells(kolumna, wiersz, tekst);
 }
 
+void PolaFormy::ustawBiezacyWiersz(const std::string& siatka, int wiersz)
+{
+    Kontrolka<TStringGrid>(forma_, siatka)->SetRow(wiersz);
+}
+
 void PolaFormy::ustawKolorCzcionki(const std::string& nazwa, Kolor kolor)
 {
     // Both note colours as 0x00BBGGRR.
     Kontrolka<TControl>(forma_, nazwa)->Font().SetColor(kolor);
+}
+
+void PolaFormy::ustawLewo(const std::string& nazwa, int piksele)
+{
+    Kontrolka<TControl>(forma_, nazwa)->SetLeft(piksele);
 }
 
 } // namespace orvik

@@ -18,7 +18,9 @@ public:
     bool zaznaczony(const std::string& kontrolka) const override;
     std::string komorka(const std::string& siatka, int kolumna, int wiersz) const override;
     void ustawKomorke(const std::string& siatka, int kolumna, int wiersz, const std::string& tekst) override;
+    void ustawBiezacyWiersz(const std::string& siatka, int wiersz) override;
     void ustawKolorCzcionki(const std::string& kontrolka, Kolor kolor) override;
+    void ustawLewo(const std::string& kontrolka, int piksele) override;
 
 private:
     TForm& forma_;

@@ -3,20 +3,33 @@
 #include "app/velu1.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace orvik {
 
 namespace {
 // Pixels of distance from the press point per step of scrolling at each move.
 constexpr int PikseleNaKrok = 15;
+
+void ZbierzPudla(const TWinControl& kontrolka, std::vector<TScrollBox*>& pudla)
+{
+    for (int i = 0; i < kontrolka.ControlCount(); ++i) {
+        auto* dziecko = dynamic_cast<TWinControl*>(kontrolka.Controls(i));
+        if (!dziecko) continue;
+        if (auto* pudlo = dynamic_cast<TScrollBox*>(dziecko)) pudla.push_back(pudlo);
+        ZbierzPudla(*dziecko, pudla);
+    }
+}
 } // namespace
 
 void TForm1::UstawPrzeciaganie()
 {
-    // The result tabs' scroll boxes come with those tabs; each one that is there is handled alike.
-    for (const char* nazwa : {"ScrollBox1", "ScrollBox2", "ScrollBox3", "ScrollBox4", "ScrollBox5"}) {
-        auto* pudlo = dynamic_cast<TScrollBox*>(FindComponent(nazwa));
-        if (!pudlo) continue;
+    // Every scroll box of the window, found on it rather than listed, so a tab built later with
+    // its own box (the comparison tabs' ScrollBox1 and ScrollBox5) scrolls alike without a change
+    // here; it must only be built before this runs.
+    std::vector<TScrollBox*> pudla;
+    ZbierzPudla(*this, pudla);
+    for (TScrollBox* pudlo : pudla) {
         pudlo->OnMouseDown = [this](TMouseButton, TShiftState stan, int, int y) {
             if (!(stan & ssLeft)) return;
             SetScreenCursor(crSizeNS);

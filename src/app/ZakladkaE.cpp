@@ -2,7 +2,7 @@
 
 #include "app/RodzajePrzegrod.h"
 
-#include "app/StosGrup.h"
+#include "platform/ui/StosGrup.h"
 #include "platform/ui/Ui.h"
 
 #include <stdexcept>

@@ -1,9 +1,9 @@
 #pragma once
 // The main window: the building data live in its fields, the results in its result tabs, and
 // every command of the program starts from its menu.
-#include "app/KatalogStacji.h"
 #include "app/SprawdzaneDane.h"
 #include "platform/ui/Ui.h"
+#include "project/KatalogStacji.h"
 
 #include <cstdint>
 #include <functional>

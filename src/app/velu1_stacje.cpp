@@ -1,14 +1,14 @@
 // The weather-station group of the main window: the catalogue Temp.dta behind ComboBox2, the
 // chosen station's months in StringGrid1, deleting and adding stations, the check of the grid
 // and the degree days the calculations read from it.
-#include "app/KatalogStacji.h"
 #include "app/PolaFormy.h"
-#include "app/Program.h"
 #include "app/velu1.h"
 #include "calc/Stopniodni.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/services/Program.h"
 #include "platform/services/Services.h"
+#include "project/KatalogStacji.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "auxiliary/BASTERIN.h"
 
-#include "app/Program.h"
 #include "auxiliary/AdresStrony.h"
+#include "platform/services/Program.h"
 #include "platform/services/Services.h"
 
 namespace orvik {

@@ -1,8 +1,8 @@
 #include "auxiliary/KERVA.h"
 
-#include "app/Program.h"
 #include "auxiliary/AdresStrony.h"
 #include "auxiliary/OknoInformacji.h"
+#include "platform/services/Program.h"
 #include "platform/services/Services.h"
 
 namespace orvik {

@@ -1,7 +1,7 @@
 #include "auxiliary/ObrazProgramu.h"
 
-#include "app/Program.h"
 #include "platform/base/Errors.h"
+#include "platform/services/Program.h"
 
 namespace orvik {
 

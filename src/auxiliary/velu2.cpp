@@ -10,6 +10,8 @@ TForm2::TForm2() : TForm("Form2")
     SetClientSize(730, 508);
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
+    // It resets itself when opened; closing its own dialogs must keep what they entered.
+    SetActivateOnReturn(false);
 }
 
 } // namespace orvik

@@ -9,6 +9,8 @@ TForm3::TForm3() : TForm("Form3")
     SetCaption("ORVIK - obliczanie współczynnika przenikania ciepła - wprowadzanie warstw");
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
+    // It resets itself when opened; closing its own dialogs must keep what they entered.
+    SetActivateOnReturn(false);
 }
 
 } // namespace orvik

@@ -1,20 +1,22 @@
 #pragma once
 // About the program.
-#include "platform/ui/Ui.h"
+#include "platform/ui/Formularz.h"
 
 namespace orvik {
+
+namespace velu6 {
+ORVIK_KONTROLKA(Panel, Panel1);
+ORVIK_KONTROLKA(Obraz, Image1);
+ORVIK_KONTROLKA(Etykieta, Label1);
+ORVIK_KONTROLKA(Etykieta, Label2); // the version
+ORVIK_KONTROLKA(Przycisk, BitBtn1);
+} // namespace velu6
 
 class TForm6 : public TForm {
 public:
     TForm6();
 
-    TPanel* Panel1;
-    TImage* Image1;
-    TLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label3;
-    TLabel* Label4;
-    TBitBtn* BitBtn1;
+    static const TabelaFormy& Tabela();
 
 private:
     void FormCreate();

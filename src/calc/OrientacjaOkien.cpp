@@ -10,6 +10,10 @@ std::string KontrolkaOrientacjiOkna(std::size_t wiersz)
     return "ComboBox" + std::to_string(wiersz == 0 ? 3 : wiersz + 4);
 }
 
+int NumerPolaPowierzchniOkna(int wiersz) { return wiersz <= 8 ? 31 + 3 * wiersz : 146 + 4 * wiersz; }
+
+int NumerOpisuOkna(int wiersz) { return wiersz <= 8 ? 172 + wiersz : 145 + 4 * wiersz; }
+
 std::int32_t WyznaczPromieniowanieSloneczne(int indeksOrientacji)
 {
     static constexpr std::array<std::int32_t, 8> promieniowanie = {350, 220, 145, 235, 310, 160, 165, 320};

@@ -28,8 +28,12 @@ public:
 
     virtual std::string komorka(const std::string& siatka, int kolumna, int wiersz) const = 0;
     virtual void ustawKomorke(const std::string& siatka, int kolumna, int wiersz, const std::string& tekst) = 0;
+    // The grid's current row: it marks a chosen row, and the project file keeps it with the grid.
+    virtual void ustawBiezacyWiersz(const std::string& siatka, int wiersz) = 0;
 
     virtual void ustawKolorCzcionki(const std::string& kontrolka, Kolor kolor) = 0;
+    // The control's distance from the left edge of its parent, in pixels.
+    virtual void ustawLewo(const std::string& kontrolka, int piksele) = 0;
 };
 
 } // namespace orvik

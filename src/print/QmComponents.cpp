@@ -7,7 +7,7 @@ namespace orvik {
 // A single border is a sunken edge two pixels wide, as the desktop's client edge is.
 void QmApplyBorder(QFrame& frame, TQmBorderStyle style)
 {
-    if (style == bsSingle) {
+    if (style == TQmBorderStyle::bsSingle) {
         frame.setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame.setLineWidth(2);
     } else {

@@ -12,7 +12,8 @@
 
 namespace orvik {
 
-enum TQmBorderStyle : int { bsNone, bsSingle };
+// Scoped: the forms have a bsSingle of their own, and a report window sees both.
+enum class TQmBorderStyle : int { bsNone, bsSingle };
 
 // A component without a window (the grid printers).
 class TQmComponent {
@@ -53,7 +54,7 @@ protected:
     virtual QWidget& background() { return *this; }
 
 private:
-    TQmBorderStyle borderStyle_ = bsSingle;
+    TQmBorderStyle borderStyle_ = TQmBorderStyle::bsSingle;
     TQmColor color_ = QmColorSilver;
 };
 

@@ -93,7 +93,7 @@ int TQmPageNavigator::ButtonsWidth() const
 
 QSize TQmPageNavigator::sizeHint() const
 {
-    const int frame = (BorderStyle() == bsSingle ? 4 : 0) + 2 * borderWidth_;
+    const int frame = (BorderStyle() == TQmBorderStyle::bsSingle ? 4 : 0) + 2 * borderWidth_;
     return {ButtonsWidth() + frame, buttonHeight_ + frame};
 }
 

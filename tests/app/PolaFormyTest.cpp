@@ -57,6 +57,10 @@ TEST_F(PolaFormyTest, WritesGoThroughTheControls)
     EXPECT_EQ(okno.Siatka("StringGrid1")->Cells(3, 0), "-1,5");
     pola.ustawKolorCzcionki("Edit111", KolorCzerwony);
     EXPECT_EQ(okno.Edyta("Edit111")->Font().Color(), clRed);
+    pola.ustawBiezacyWiersz("StringGrid1", 1);
+    EXPECT_EQ(okno.Siatka("StringGrid1")->Row(), 1);
+    pola.ustawLewo("Label163", 31);
+    EXPECT_EQ(okno.Etykieta("Label163")->Left(), 31);
 }
 
 TEST_F(PolaFormyTest, AMissingNameOrAnotherKindIsAFaultOfTheCode)
@@ -68,6 +72,7 @@ TEST_F(PolaFormyTest, AMissingNameOrAnotherKindIsAFaultOfTheCode)
     EXPECT_THROW(pola.indeks("Edit17"), std::logic_error);
     EXPECT_THROW(pola.zaznaczony("ComboBox4"), std::logic_error);
     EXPECT_THROW(pola.komorka("Edit17", 0, 0), std::logic_error);
+    EXPECT_THROW(pola.ustawBiezacyWiersz("Label163", 0), std::logic_error);
     EXPECT_THROW(okno.Edyta("ComboBox1"), std::logic_error);
 }
 

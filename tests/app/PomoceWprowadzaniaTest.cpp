@@ -20,6 +20,8 @@
 #include "auxiliary/helpWspKorWent.h"
 #include "platform/ui/Ui.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -337,6 +339,31 @@ TEST_F(PomoceWprowadzaniaTest, DraggingOnTheScrollBoxScrollsByADifferentPartOf15
     pudlo->OnMouseMove(ssLeft, 10, -3000);
     EXPECT_EQ(pudlo->VertScrollPosition(), 0);
     pudlo->OnMouseUp(mbLeft, 0, 10, 0);
+}
+
+TEST_F(PomoceWprowadzaniaTest, EveryScrollBoxOfTheWindowDragsAlike)
+{
+    std::vector<TScrollBox*> pudla;
+    const std::function<void(const TWinControl&)> zbierz = [&](const TWinControl& kontrolka) {
+        for (int i = 0; i < kontrolka.ControlCount(); ++i) {
+            auto* dziecko = dynamic_cast<TWinControl*>(kontrolka.Controls(i));
+            if (!dziecko) continue;
+            if (auto* pudlo = dynamic_cast<TScrollBox*>(dziecko)) pudla.push_back(pudlo);
+            zbierz(*dziecko);
+        }
+    };
+    zbierz(*okno);
+    std::vector<std::string> nazwy;
+    for (TScrollBox* pudlo : pudla) {
+        nazwy.push_back(pudlo->Name());
+        ASSERT_TRUE(pudlo->OnMouseDown && pudlo->OnMouseMove && pudlo->OnMouseUp) << pudlo->Name();
+        pudlo->OnMouseDown(mbLeft, ssLeft, 10, 0);
+        EXPECT_EQ(ScreenCursor(), crSizeNS) << pudlo->Name();
+        pudlo->OnMouseUp(mbLeft, 0, 10, 0);
+        EXPECT_EQ(ScreenCursor(), crDefault) << pudlo->Name();
+    }
+    for (const char* nazwa : {"ScrollBox2", "ScrollBox3", "ScrollBox4"})
+        EXPECT_NE(std::find(nazwy.begin(), nazwy.end(), nazwa), nazwy.end()) << nazwa;
 }
 
 } // namespace

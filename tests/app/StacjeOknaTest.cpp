@@ -3,9 +3,9 @@
 // the degree days read from it.
 #include "support/OknoTest.h"
 
-#include "app/KatalogStacji.h"
 #include "platform/base/Errors.h"
 #include "platform/base/TypedFile.h"
+#include "project/KatalogStacji.h"
 
 #include <chrono>
 #include <csignal>

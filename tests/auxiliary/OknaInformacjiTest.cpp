@@ -1,6 +1,5 @@
 #include "support/OknoTest.h"
 
-#include "app/Program.h"
 #include "auxiliary/OknoInformacji.h"
 #include "auxiliary/helpCieplownia.h"
 #include "auxiliary/helpDach.h"
@@ -17,6 +16,7 @@
 #include "auxiliary/helpStrKlim.h"
 #include "auxiliary/helpStrop.h"
 #include "auxiliary/helpWspKorWent.h"
+#include "platform/services/Program.h"
 
 #include <algorithm>
 #include <functional>

@@ -105,7 +105,7 @@ TEST(TQmPageNavigator, AutomaticSize)
     navigator.SetAutoSize(true);
     EXPECT_EQ(navigator.width(), 482);
     EXPECT_EQ(navigator.height(), 50);
-    navigator.SetBorderStyle(bsNone);
+    navigator.SetBorderStyle(TQmBorderStyle::bsNone);
     navigator.SetBorderWidth(0);
     EXPECT_EQ(navigator.width(), 466);
     EXPECT_EQ(navigator.height(), 34);

@@ -84,7 +84,7 @@ TEST_F(Preview, StartsWithOnePageAtZoom20)
     EXPECT_NEAR(preview.PageWidth(qmMillimeters), 210, 1e-9);
     EXPECT_NEAR(preview.PaperDimensions(qmMillimeters).Y, 297, 1e-9);
     EXPECT_EQ(preview.About().substr(0, 12), "TQmPreview v");
-    EXPECT_EQ(preview.BorderStyle(), bsSingle);
+    EXPECT_EQ(preview.BorderStyle(), TQmBorderStyle::bsSingle);
     EXPECT_EQ(preview.Color(), QmColorSilver);
 }
 

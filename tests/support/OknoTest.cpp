@@ -1,7 +1,7 @@
 #include "support/OknoTest.h"
 
-#include "app/Program.h"
 #include "app/velu1.h"
+#include "platform/services/Program.h"
 #include "platform/ui/Application.h"
 
 #include <cstdlib>

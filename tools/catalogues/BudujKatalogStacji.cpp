@@ -2,11 +2,11 @@
 //   orvik-build-stations stacje.csv Temp.dta
 // Each line: name; 12 × te(m); 12 × Ld(m); '#' starts a comment. The records are written in the
 // list's alphabetical order.
-#include "app/KatalogStacji.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/PolishCollation.h"
 #include "platform/base/TypedFile.h"
 #include "platform/base/Utf8.h"
+#include "project/KatalogStacji.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
 // orvik-script's windows are the program's own, created by the program's start-up.
-#include "app/Program.h"
-#include "app/Start.h"
+#include "main/Start.h"
+#include "platform/services/Program.h"
 #include "tools/orvik-script/ScriptWindows.h"
 
 namespace orvik::script {

@@ -110,6 +110,24 @@ void TypeIntoCell(const ScriptTarget& target, int col, int row, const std::strin
     grid->UserEditCell(col, row, text);
 }
 
+void SelectCell(const ScriptTarget& target, int col, int row)
+{
+    auto* grid = As<TStringGrid>(target, "a string grid");
+    RequireReachable(target, *grid);
+    if (col < grid->FixedCols() || row < grid->FixedRows() || col >= grid->ColCount() || row >= grid->RowCount())
+        throw ScriptError(NameOf(target) + " has no cell to choose at " + std::to_string(col) + "," + std::to_string(row));
+    grid->SetFocus();
+    grid->UserSelectCell(col, row);
+}
+
+void DoubleClickOn(const ScriptTarget& target)
+{
+    auto* grid = As<TStringGrid>(target, "a string grid");
+    RequireReachable(target, *grid);
+    grid->SetFocus();
+    grid->UserDblClick();
+}
+
 void ClickOn(const ScriptTarget& target)
 {
     if (auto* item = dynamic_cast<TMenuItem*>(target.component); item && target.property.empty()) {
@@ -126,8 +144,11 @@ void ClickOn(const ScriptTarget& target)
         RequireReachable(target, *box);
         box->SetFocus();
         box->UserClick();
+    } else if (auto* image = dynamic_cast<TImage*>(target.component); image && target.property.empty()) {
+        RequireReachable(target, *image);
+        image->UserClick();
     } else {
-        auto* button = As<TButton>(target, "a button, check box, menu item or tab sheet");
+        auto* button = As<TButton>(target, "a button, check box, picture, menu item or tab sheet");
         RequireReachable(target, *button);
         button->SetFocus();
         button->UserClick();

@@ -15,7 +15,10 @@ void SetTextFromCode(const ScriptTarget& target, const std::string& text);
 void ChooseItem(const ScriptTarget& target, int index);
 void TickBox(const ScriptTarget& target, bool checked);
 void TypeIntoCell(const ScriptTarget& target, int col, int row, const std::string& text);
+// The user clicks a cell that can be chosen.
+void SelectCell(const ScriptTarget& target, int col, int row);
 void ClickOn(const ScriptTarget& target);
+void DoubleClickOn(const ScriptTarget& target);
 // The user closes a shown window with its close box.
 void CloseForm(const std::string& formName);
 // Saves a picture of a shown window as PNG.

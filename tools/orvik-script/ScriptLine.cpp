@@ -41,7 +41,8 @@ const std::map<std::string, ScriptLine::Kind>& Commands()
 {
     static const std::map<std::string, ScriptLine::Kind> commands = {
         {"type", ScriptLine::Kind::Type}, {"set", ScriptLine::Kind::Set}, {"choose", ScriptLine::Kind::Choose},
-        {"tick", ScriptLine::Kind::Tick}, {"cell", ScriptLine::Kind::Cell}, {"click", ScriptLine::Kind::Click},
+        {"tick", ScriptLine::Kind::Tick}, {"cell", ScriptLine::Kind::Cell}, {"select", ScriptLine::Kind::Select},
+        {"click", ScriptLine::Kind::Click}, {"dblclick", ScriptLine::Kind::DblClick},
         {"close", ScriptLine::Kind::Close}, {"screenshot", ScriptLine::Kind::Screenshot},
         {"answer", ScriptLine::Kind::Answer}, {"input", ScriptLine::Kind::Input}, {"file", ScriptLine::Kind::File},
         {"print", ScriptLine::Kind::Print}, {"messages", ScriptLine::Kind::Messages},
@@ -64,10 +65,13 @@ Shape ShapeOf(ScriptLine::Kind kind)
         return {2, true};
     case ScriptLine::Kind::Cell:
         return {4, true};
+    case ScriptLine::Kind::Select:
+        return {4, false};
     case ScriptLine::Kind::Choose:
     case ScriptLine::Kind::Tick:
         return {3, false};
     case ScriptLine::Kind::Click:
+    case ScriptLine::Kind::DblClick:
     case ScriptLine::Kind::Close:
     case ScriptLine::Kind::Print:
     case ScriptLine::Kind::Answer:
@@ -118,6 +122,7 @@ ScriptLine ParseScriptLine(const std::string& raw)
         parsed.number = split.words[2] == "1";
         break;
     case ScriptLine::Kind::Cell:
+    case ScriptLine::Kind::Select:
         parsed.number = Number(split.words[2], line);
         parsed.row = Number(split.words[3], line);
         break;

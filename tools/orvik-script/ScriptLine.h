@@ -6,12 +6,14 @@
 //   choose FORM.CONTROL INDEX     pick an item of a combo box, radio group or list box
 //   tick FORM.CONTROL 0|1         click a check box into that state
 //   cell FORM.GRID COL ROW TEXT   type into a grid cell
-//   click FORM.CONTROL            click a button, a menu item or a page's tab
+//   select FORM.GRID COL ROW      click a grid cell
+//   click FORM.CONTROL            click a button, a check box, a picture, a menu item or a page's tab
+//   dblclick FORM.CONTROL         double-click a grid's current cell
 //   close FORM                    close the window with its close box
 //   answer OK|Yes|No|Cancel       the answer to the next message box
 //   input TEXT                    the answer to the next input box
 //   file PATH                     the path for the next file dialog ("" cancels it)
-//   print FORM.CONTROL[.PROP]     print "FORM.CONTROL[.PROP] = value"
+//   print FORM.CONTROL[.PROP]     print "FORM.CONTROL[.PROP] = value" (a picture: "none" or "WxH")
 //   messages                      print the message boxes shown since the last call
 //   screenshot FORM PATH          save a picture of the window as PNG (for looking at it)
 // Blank lines and lines starting with # are skipped.
@@ -29,11 +31,11 @@ public:
 };
 
 struct ScriptLine {
-    enum class Kind { Skip, Type, Set, Choose, Tick, Cell, Click, Close, Screenshot, Answer, Input, File, Print, Messages };
+    enum class Kind { Skip, Type, Set, Choose, Tick, Cell, Select, Click, DblClick, Close, Screenshot, Answer, Input, File, Print, Messages };
     Kind kind = Kind::Skip;
     std::string target;  // FORM.CONTROL[.PROP], or FORM for close
     std::string text;
-    int number = 0;  // the index of choose, the state of tick, the column of cell
+    int number = 0;  // the index of choose, the state of tick, the column of cell and select
     int row = 0;
     MsgResult answer = MsgResult::Ok;
 };

@@ -122,8 +122,14 @@ void ScriptRunner::Execute(const ScriptLine& line)
     case ScriptLine::Kind::Cell:
         TypeIntoCell(ResolveTarget(line.target), line.number, line.row, line.text);
         return;
+    case ScriptLine::Kind::Select:
+        SelectCell(ResolveTarget(line.target), line.number, line.row);
+        return;
     case ScriptLine::Kind::Click:
         ClickOn(ResolveTarget(line.target));
+        return;
+    case ScriptLine::Kind::DblClick:
+        DoubleClickOn(ResolveTarget(line.target));
         return;
     case ScriptLine::Kind::Close:
         CloseForm(line.target);

@@ -25,7 +25,7 @@ std::vector<std::string> Segments(const std::string& path)
 bool IsPropertyName(const std::string& name)
 {
     static const std::regex known(
-        R"(Text|Caption|ItemIndex|Checked|Visible|Enabled|TabVisible|Row|ActivePage|ActiveControl|Cells\[\d+,\d+\])");
+        R"(Text|Caption|ItemIndex|Checked|Visible|Enabled|TabVisible|Row|Col|ActivePage|ActiveControl|Picture|Cells\[\d+,\d+\])");
     return std::regex_match(name, known);
 }
 
@@ -42,6 +42,7 @@ std::string OwnValueOf(const TComponent* c)
     if (dynamic_cast<const TCheckBox*>(c) || dynamic_cast<const TMenuItem*>(c)) return "Checked";
     if (dynamic_cast<const TRadioGroup*>(c) || dynamic_cast<const TListBox*>(c)) return "ItemIndex";
     if (dynamic_cast<const TPageControl*>(c)) return "ActivePage";
+    if (dynamic_cast<const TImage*>(c)) return "Picture";
     return "Caption";
 }
 
@@ -88,8 +89,12 @@ std::string Value(const TComponent* c, const std::string& property)
         if (auto* x = dynamic_cast<const TForm*>(c)) return x->ActiveControl() ? x->ActiveControl()->Name() : "";
     if (property == "ActivePage")
         if (auto* x = dynamic_cast<const TPageControl*>(c)) return x->ActivePage() ? x->ActivePage()->Name() : "";
+    if (property == "Picture")
+        if (auto* x = dynamic_cast<const TImage*>(c))
+            return x->Empty() ? "none" : std::to_string(x->PictureWidth()) + "x" + std::to_string(x->PictureHeight());
     if (auto* grid = dynamic_cast<const TStringGrid*>(c)) {
         if (property == "Row") return std::to_string(grid->Row());
+        if (property == "Col") return std::to_string(grid->Col());
         std::smatch cell;
         static const std::regex cells(R"(Cells\[(\d+),(\d+)\])");
         std::int32_t col = 0, row = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace orvik {
@@ -202,6 +203,28 @@ std::string FormatFloat(std::string_view pattern, double value)
     }
     if (integerDigits.empty() && fraction.empty()) text += '0';
     return text;
+}
+
+std::string FloatToStr(double value)
+{
+    if (!std::isfinite(value)) throw EInvalidOp();
+    if (value == 0) return "0";
+    DecimalDigits decimal = toDecimal(std::fabs(value));
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+    const int count = static_cast<int>(decimal.digits.size());
+    const int point = decimal.pointPosition;
+
+    std::string text = value < 0 ? "-" : "";
+    if (std::fabs(value) >= 0.00001 && point <= 15) {
+        if (point <= 0) text += "0" + std::string(1, DecimalSeparator) + std::string(-point, '0') + decimal.digits;
+        else if (point >= count) text += decimal.digits + std::string(point - count, '0');
+        else text += decimal.digits.substr(0, point) + DecimalSeparator + decimal.digits.substr(point);
+        return text;
+    }
+    text += decimal.digits[0];
+    if (count > 1) text += DecimalSeparator + decimal.digits.substr(1);
+    const int exponent = point - 1;
+    return text + "E" + (exponent < 0 ? "-" : "") + std::to_string(std::abs(exponent));
 }
 
 std::int64_t Round(double value)

@@ -33,6 +33,11 @@ std::string IntToStr(std::int64_t value);
 // step that made it, never a text the next step cannot read.
 std::string FormatFloat(std::string_view pattern, double value);
 
+// The general form of a real: at most 15 significant digits, trailing zeros and a needless
+// decimal comma dropped, "0" for zero; fixed when the magnitude is at least 0,00001 and its whole
+// part has at most 15 digits, else a mantissa and exponent ("1,5E-6", "1E20").
+std::string FloatToStr(double value);
+
 // Rounds to the nearest whole number, a half to the even neighbour (2.5 -> 2, 3.5 -> 4).
 // A non-finite value or one outside 64 bits raises EInvalidOp.
 std::int64_t Round(double value);

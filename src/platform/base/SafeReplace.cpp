@@ -38,14 +38,20 @@ void syncFolder(const std::filesystem::path& folder, const std::filesystem::path
     if (!synced) fail(target, error);
 }
 
-long writeWithSystem(int fd, const std::uint8_t* data, std::size_t size) { return ::write(fd, data, size); }
-
 } // namespace
 
 namespace detail {
 
+SaveCalls SystemSaveCalls()
+{
+    return {
+        [](int fd, const std::uint8_t* data, std::size_t size) -> long { return ::write(fd, data, size); },
+        [](const std::filesystem::path& path) { return ::access(path.c_str(), W_OK) == 0 ? 0 : errno; },
+    };
+}
+
 void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const std::uint8_t> contents,
-                       const WriteChunk& writeChunk)
+                       const SaveCalls& calls)
 {
     // A link is followed: the file it points to is replaced, the link stays.
     std::error_code error;
@@ -55,9 +61,13 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
         if (!error && !linked.empty()) target = linked;
     }
     // A file the user may not write stays as it is, though the folder would let it be renamed over.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) fail(target, errno);
-
+    if (::access(target.c_str(), F_OK) == 0) {
+        if (const int denied = calls.mayWrite(target)) fail(target, denied);
+    }
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    // Nor does a folder the user may not write into; asked through the same check as the file.
+    if (const int denied = calls.mayWrite(folder)) fail(target, denied);
+
     // A short name of its own, so a target with a name near the system's limit can still be saved.
     std::string temporary = (folder / ".orvik-zapis-XXXXXX").string();
     const int fd = ::mkstemp(temporary.data());
@@ -70,7 +80,7 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
     };
     std::size_t written = 0;
     while (written < contents.size()) {
-        const long n = writeChunk(fd, contents.data() + written, contents.size() - written);
+        const long n = calls.write(fd, contents.data() + written, contents.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) abandon(n < 0 ? errno : ENOSPC);
         written += static_cast<std::size_t>(n);
@@ -94,7 +104,7 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
 
 void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents)
 {
-    detail::ReplaceFileSafely(target, contents, writeWithSystem);
+    detail::ReplaceFileSafely(target, contents, detail::SystemSaveCalls());
 }
 
 void ReplaceFileSafely(const std::filesystem::path& target, std::string_view contents)

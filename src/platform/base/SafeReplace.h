@@ -14,11 +14,19 @@ void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std:
 void ReplaceFileSafely(const std::filesystem::path& target, std::string_view contents);
 
 namespace detail {
-// Writes a chunk to a file descriptor, returning the count written or -1 (as ::write does).
-// Tests put a failing one in its place to check that a broken save destroys nothing.
-using WriteChunk = std::function<long(int fd, const std::uint8_t* data, std::size_t size)>;
+// The calls of a save that tests stand in for: a failing write shows that a broken save destroys
+// nothing, and the permission bits in place of the system's answer let a test that runs as root
+// (who may write anything) see a save refused.
+struct SaveCalls {
+    // Writes a chunk to a file descriptor, returning the count written or -1 (as ::write does).
+    std::function<long(int fd, const std::uint8_t* data, std::size_t size)> write;
+    // 0 when the user may write the path (the file replaced, the folder written into), else the
+    // errno that says why not.
+    std::function<int(const std::filesystem::path& path)> mayWrite;
+};
+SaveCalls SystemSaveCalls();
 void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents,
-                       const WriteChunk& writeChunk);
+                       const SaveCalls& calls);
 } // namespace detail
 
 } // namespace orvik

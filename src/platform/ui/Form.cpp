@@ -204,7 +204,7 @@ TModalResult TForm::ShowModal()
     window_->setWindowModality(Qt::NonModal);
     Application->PopModal(this);
     modal_ = false;
-    if (caller && caller->Visible() && !Application->Terminated()) {
+    if (caller && caller->activateOnReturn_ && caller->Visible() && !Application->Terminated()) {
         Guarded([caller] {
             if (caller->OnActivate) caller->OnActivate();
         });

@@ -6,8 +6,9 @@
 // ShowModal runs the layer's own nested loop until a modal result is set (by a button's
 // ModalResult, by code or by the close box) and the close query allows it. The form may hide
 // itself, and its caller, while the loop runs. OnActivate fires when the form is shown modally
-// and again when a form it showed modally closes while it is visible; message boxes and dialogs
-// never fire it, nor does the window manager.
+// and again when a form it showed modally closes while it is visible, unless the form turned
+// that off (a window that resets itself in OnActivate keeps what its own dialogs entered);
+// message boxes and dialogs never fire it, nor does the window manager.
 #include "platform/ui/WinControl.h"
 
 #include <functional>
@@ -62,6 +63,10 @@ public:
     void Close();
 
     TWinControl* ActiveControl() const { return activeControl_; }
+    // Whether OnActivate runs again when a modal form this one showed closes; on by default.
+    bool ActivateOnReturn() const { return activateOnReturn_; }
+    void SetActivateOnReturn(bool activate) { activateOnReturn_ = activate; }
+
     // Moves the form's focus as the user would, with OnExit and OnEnter; nullptr leaves the
     // control that has it. On a hidden form, or to a control that cannot take the focus, it only
     // records the control.
@@ -120,6 +125,7 @@ private:
     TFormBorderStyle borderStyle_ = bsSizeable;
     TFormStyle formStyle_ = fsNormal;
     bool placed_ = false;
+    bool activateOnReturn_ = true;
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
     QEventLoop* modalLoop_ = nullptr;

@@ -1,9 +1,12 @@
 #include "platform/ui/Image.h"
 
+#include "platform/ui/EventHook.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Jpeg.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 
 namespace orvik {
@@ -13,6 +16,18 @@ TImage::TImage(TWinControl* parent, const std::string& name) : TControl(parent, 
     label_ = static_cast<QLabel*>(Widget());
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetBounds(0, 0, 105, 105);
+    EventHook::Install(label_, [this](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && label_->rect().contains(mouse->position().toPoint()))
+            Guarded([this] { UserClick(); });
+        return false;
+    });
+}
+
+void TImage::UserClick()
+{
+    if (Reachable() && OnClick) OnClick();
 }
 
 void TImage::LoadFromFile(const std::string& path)

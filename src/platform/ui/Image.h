@@ -3,6 +3,8 @@
 // the control.
 #include "platform/ui/Control.h"
 
+#include <functional>
+
 class QLabel;
 
 namespace orvik {
@@ -21,6 +23,10 @@ public:
     int PictureHeight() const { return pictureHeight_; }
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
+
+    // The user clicks the picture (a left button let go over it): OnClick.
+    void UserClick();
+    std::function<void()> OnClick;
 
 private:
     void Show(const RgbImage& image);

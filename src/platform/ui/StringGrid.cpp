@@ -1,5 +1,6 @@
 #include "platform/ui/StringGrid.h"
 
+#include "platform/ui/EventHook.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/UiErrors.h"
 
@@ -116,8 +117,26 @@ TStringGrid::TStringGrid(TWinControl* parent, const std::string& name)
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, view_,
         [this](const QModelIndex& current, const QModelIndex& /*previous*/) {
             if (movingCurrent_ || !current.isValid()) return;
-            Guarded([this, current] { CurrentMovedByUser(current.column(), current.row()); });
+            // A mouse press reports its click once Qt has moved the current cell (pressed below).
+            const bool byMouse = mousePressing_;
+            Guarded([this, current, byMouse] {
+                CurrentMovedByUser(current.column(), current.row());
+                if (!byMouse) Click();
+            });
         });
+    EventHook::Install(view_->viewport(), [this](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) mousePressing_ = true;
+        if (event->type() == QEvent::MouseButtonRelease) mousePressing_ = false;
+        return false;
+    });
+    QObject::connect(view_, &QAbstractItemView::pressed, view_, [this](const QModelIndex& index) {
+        mousePressing_ = false;
+        if (index.isValid() && !IsFixed(index.column(), index.row())) Guarded([this] { Click(); });
+    });
+    QObject::connect(view_, &QAbstractItemView::doubleClicked, view_, [this](const QModelIndex& index) {
+        mousePressing_ = false;
+        if (index.isValid() && !IsFixed(index.column(), index.row()) && OnDblClick) Guarded([this] { OnDblClick(); });
+    });
 }
 
 TStringGrid::~TStringGrid() = default;
@@ -219,9 +238,27 @@ void TStringGrid::SetRowHeights(int row, int height)
 void TStringGrid::SetEditing(bool editing)
 {
     editing_ = editing;
-    view_->setEditTriggers(editing_ ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
-                                          | QAbstractItemView::EditKeyPressed
-                                    : QAbstractItemView::NoEditTriggers);
+    ApplyEditTriggers();
+}
+
+void TStringGrid::SetRowSelect(bool rowSelect)
+{
+    rowSelect_ = rowSelect;
+    view_->setSelectionBehavior(rowSelect_ ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    ApplyEditTriggers();
+    ShowCurrent();
+}
+
+void TStringGrid::ApplyEditTriggers()
+{
+    view_->setEditTriggers(editing_ && !rowSelect_ ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                                                         | QAbstractItemView::EditKeyPressed
+                                                   : QAbstractItemView::NoEditTriggers);
+}
+
+void TStringGrid::Click()
+{
+    if (OnClick) OnClick();
 }
 
 std::string TStringGrid::Cells(int col, int row) const
@@ -263,7 +300,9 @@ void TStringGrid::CheckCell(int col, int row) const
 void TStringGrid::ShowCurrent()
 {
     movingCurrent_ = true;
-    view_->selectionModel()->setCurrentIndex(model_->index(row_, col_), QItemSelectionModel::ClearAndSelect);
+    QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+    if (rowSelect_) how |= QItemSelectionModel::Rows;
+    view_->selectionModel()->setCurrentIndex(model_->index(row_, col_), how);
     movingCurrent_ = false;
 }
 
@@ -287,13 +326,19 @@ void TStringGrid::CurrentMovedByUser(int col, int row)
 
 void TStringGrid::UserSelectCell(int col, int row)
 {
-    if (!Reachable() || col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return;
+    if (!Reachable() || col < 0 || row < 0 || col >= colCount_ || row >= rowCount_ || IsFixed(col, row)) return;
     CurrentMovedByUser(col, row);
+    Click();
+}
+
+void TStringGrid::UserDblClick()
+{
+    if (Reachable() && OnDblClick) OnDblClick();
 }
 
 void TStringGrid::UserEditCell(int col, int row, const std::string& text)
 {
-    if (!editing_) return;
+    if (!editing_ || rowSelect_) return;
     UserSelectCell(col, row);
     if (col_ != col || row_ != row || IsFixed(col, row)) return;
     view_->edit(model_->index(row, col));

@@ -4,6 +4,9 @@
 // every keystroke reaches Cells at once, not only when the editor closes, and runs OnSetEditText;
 // the in-place editor is part of the grid for OnEnter and OnExit. Writing a cell, Col or Row from
 // code runs nothing; a cell, Col or Row outside the grid raises EInvalidGridOperation.
+// A click on a cell, or a move of the current cell by the keyboard, runs OnClick once the move is
+// done (also when OnSelectCell refused it); a double click runs OnDblClick. With RowSelect the
+// whole current row is marked and no cell is edited in place.
 #include "platform/ui/WinControl.h"
 
 #include <functional>
@@ -43,6 +46,8 @@ public:
 
     bool Editing() const { return editing_; }
     void SetEditing(bool editing);
+    bool RowSelect() const { return rowSelect_; }
+    void SetRowSelect(bool rowSelect);
 
     // "" outside the grid.
     std::string Cells(int col, int row) const;
@@ -54,11 +59,15 @@ public:
     int Row() const { return row_; }
     void SetRow(int row);
 
-    // The user moves to a cell; OnSelectCell may refuse it.
+    // The user clicks a cell: moves to it (OnSelectCell may refuse it), then OnClick.
     void UserSelectCell(int col, int row);
+    // The user double-clicks the current cell.
+    void UserDblClick();
     // The user moves to a cell and types text over it in the in-place editor, which stays open.
     void UserEditCell(int col, int row, const std::string& text);
 
+    std::function<void()> OnClick;
+    std::function<void()> OnDblClick;
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
     // The user changed the text of cell (col, row) in the editor; the cell holds it already.
     std::function<void(int col, int row, const std::string& text)> OnSetEditText;
@@ -70,6 +79,8 @@ private:
     void CheckCell(int col, int row) const;
     bool IsFixed(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
     void ShowCurrent();
+    void ApplyEditTriggers();
+    void Click();
     // Qt moved the current cell to (col, row) at the user's wish.
     void CurrentMovedByUser(int col, int row);
     void EditorTyped(int col, int row, const std::string& text);
@@ -85,7 +96,10 @@ private:
     int col_ = 1;
     int row_ = 1;
     bool editing_ = false;
+    bool rowSelect_ = false;
     bool movingCurrent_ = false;
+    // Between a mouse press on the cells and Qt's report of it.
+    bool mousePressing_ = false;
 };
 
 } // namespace orvik

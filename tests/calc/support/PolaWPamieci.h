@@ -16,6 +16,8 @@ public:
     std::map<std::string, bool> zaznaczenia;
     std::map<std::tuple<std::string, int, int>, std::string> komorki;
     std::map<std::string, Kolor> koloryCzcionki;
+    std::map<std::string, int> biezaceWiersze;
+    std::map<std::string, int> polozeniaLewe;
 
     std::string tekst(const std::string& k) const override { return wartosc(teksty, k); }
     void ustawTekst(const std::string& k, const std::string& t) override { teksty[k] = t; }
@@ -23,7 +25,9 @@ public:
     bool zaznaczony(const std::string& k) const override { return wartosc(zaznaczenia, k); }
     std::string komorka(const std::string& s, int c, int r) const override { return wartosc(komorki, std::tuple(s, c, r)); }
     void ustawKomorke(const std::string& s, int c, int r, const std::string& t) override { komorki[{s, c, r}] = t; }
+    void ustawBiezacyWiersz(const std::string& s, int r) override { biezaceWiersze[s] = r; }
     void ustawKolorCzcionki(const std::string& k, Kolor kolor) override { koloryCzcionki[k] = kolor; }
+    void ustawLewo(const std::string& k, int piksele) override { polozeniaLewe[k] = piksele; }
 
 private:
     // A field the test did not set is a fault of the test, not an empty text.

@@ -111,6 +111,25 @@ TEST(FormatFloat, ANonFiniteValueRaisesTheErrorOfItsArithmetic)
     EXPECT_EQ(FormatFloat("0", 1e308), "1" + std::string(308, '0'));
 }
 
+TEST(FloatToStr, WritesTheGeneralFormThatReadsBackTheSame32BitValue)
+{
+    const std::pair<float, const char*> cases[] = {
+        {2.7f, "2,70000004768372"}, {2.5f, "2,5"}, {1.2f, "1,20000004768372"}, {0.9f, "0,899999976158142"},
+        {-1.2f, "-1,20000004768372"}, {0.0f, "0"}, {10.0f, "10"}, {1e20f, "1,00000002004088E20"},
+        {1.5e-6f, "1,50000005305628E-6"}, {0.00002f, "0,0000199999994947575"}, {0.5f, "0,5"}, {-3.0f, "-3"},
+    };
+    for (auto [value, text] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(FloatToStr(value), text);
+        EXPECT_EQ(Single(StrToFloat(FloatToStr(value))), value);
+    }
+    const std::pair<double, const char*> limits[] = {
+        {123456789012345.0, "123456789012345"}, {1e15, "1E15"}, {0.00001, "0,00001"}, {0.0000099, "9,9E-6"},
+        {0.000123, "0,000123"}, {-1e-7, "-1E-7"},
+    };
+    for (auto [value, text] : limits) EXPECT_EQ(FloatToStr(value), text);
+}
+
 TEST(Round, TakesHalvesToTheEvenNeighbour)
 {
     const std::pair<double, std::int64_t> cases[] = {

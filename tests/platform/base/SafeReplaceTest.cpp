@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace orvik;
@@ -37,6 +38,24 @@ protected:
     }
     std::size_t filesInFolder() const { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); }
 
+    // The save as an ordinary user sees it: the owner's write bit decides, whoever runs the tests
+    // (root may write anything, and CI runs as root).
+    static detail::SaveCalls AsTheOwner()
+    {
+        detail::SaveCalls calls = detail::SystemSaveCalls();
+        calls.mayWrite = [](const fs::path& path) {
+            struct stat status {};
+            if (::stat(path.c_str(), &status) != 0) return errno;
+            return (status.st_mode & S_IWUSR) ? 0 : EACCES;
+        };
+        return calls;
+    }
+    void SaveAsTheOwner(std::string_view text) const
+    {
+        detail::ReplaceFileSafely(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                                  AsTheOwner());
+    }
+
     fs::path folder;
     fs::path target;
 };
@@ -56,18 +75,20 @@ TEST_F(SafeReplaceTest, AFailedWriteLeavesTheOldFileAndNoLeftovers)
         if (++calls > 1) { errno = ENOSPC; return -1; }
         return ::write(fd, data, size / 2);
     };
+    detail::SaveCalls failing = detail::SystemSaveCalls();
+    failing.write = failHalfWay;
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(big.data()), big.size());
-    EXPECT_THROW(detail::ReplaceFileSafely(target, bytes, failHalfWay), EInOutError);
+    EXPECT_THROW(detail::ReplaceFileSafely(target, bytes, failing), EInOutError);
     EXPECT_EQ(contents(), "old contents");
     EXPECT_EQ(filesInFolder(), 1u);
 }
 
 TEST_F(SafeReplaceTest, AReadOnlyFolderLeavesTheOldFile)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(ReplaceFileSafely(target, std::string_view("new")), EInOutError);
+    EXPECT_THROW(SaveAsTheOwner("new"), EInOutError);
     EXPECT_EQ(contents(), "old contents");
+    EXPECT_EQ(filesInFolder(), 1u);
 }
 
 TEST_F(SafeReplaceTest, ANameNearTheSystemsLimitCanBeSaved)
@@ -88,10 +109,10 @@ TEST_F(SafeReplaceTest, ALinkIsFollowedAndStays)
 
 TEST_F(SafeReplaceTest, AFileTheUserMayNotWriteStaysAsItIs)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
     fs::permissions(target, fs::perms::owner_read);
-    EXPECT_THROW(ReplaceFileSafely(target, std::string_view("new")), EInOutError);
+    EXPECT_THROW(SaveAsTheOwner("new"), EInOutError);
     EXPECT_EQ(contents(), "old contents");
+    EXPECT_EQ(filesInFolder(), 1u);
 }
 
 TEST_F(SafeReplaceTest, AMissingFolderIsReportedInPolish)

@@ -85,10 +85,14 @@ protected:
 
         LibreOfficeOptions options;
         options.replaceWorkbook = [](const fs::path& file, std::span<const std::uint8_t> bytes) {
-            if (failSaves)
-                detail::ReplaceFileSafely(file, bytes, writeNothing);
-            else
+            if (failSaves) {
+                detail::SaveCalls calls = detail::SystemSaveCalls();
+                calls.write = writeNothing;
+                detail::ReplaceFileSafely(file, bytes, calls);
+            }
+            else {
                 ReplaceFileSafely(file, bytes);
+            }
         };
         calc = LibreOfficeLauncher(options).start();
     }

@@ -5,6 +5,8 @@
 #include "platform/ui/Jpeg.h"
 #include "platform/ui/Ui.h"
 
+#include <QTest>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +116,31 @@ TEST_F(ImageTest, AnImageShowsAJpegFileAndKeepsItsPictureOnAFailedLoad)
     image->Clear();
     EXPECT_TRUE(image->Empty());
     std::filesystem::remove(path);
+}
+
+// A left click let go over the picture runs OnClick; a click that leaves it, another button or a
+// disabled image runs nothing.
+TEST_F(ImageTest, AClickOnThePictureRunsOnClick)
+{
+    auto* form = Application->CreateForm<TForm>("Form1");
+    auto* image = new TImage(form, "Image1");
+    image->SetBounds(0, 0, 50, 40);
+    int clicks = 0;
+    image->OnClick = [&] { ++clicks; };
+    form->Show();
+    Application->ProcessMessages();
+    QTest::mouseClick(image->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(image->Widget(), Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mousePress(image->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(image->Widget(), Qt::LeftButton, {}, QPoint(80, 10));
+    EXPECT_EQ(clicks, 1);
+    image->SetEnabled(false);
+    image->UserClick();
+    EXPECT_EQ(clicks, 1);
+    image->SetEnabled(true);
+    image->UserClick();
+    EXPECT_EQ(clicks, 2);
 }
 
 } // namespace

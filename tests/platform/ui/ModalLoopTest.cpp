@@ -112,6 +112,24 @@ TEST_F(ModalLoopTest, OnActivateFiresOnModalShowingAndWhenAFormItShowedCloses)
     EXPECT_TRUE(steps.Done());
 }
 
+// A window that resets itself in OnActivate turns the second activation off: its own dialog
+// closing leaves it as the dialog left it, while its own opening still activates it.
+TEST_F(ModalLoopTest, AFormCanKeepItsActivationToItsOwnShowing)
+{
+    dialog->SetActivateOnReturn(false);
+    Steps steps({
+        [this] {
+            EXPECT_EQ(inner->ShowModal(), mrOk);
+            dialog->Ok->UserClick();
+        },
+        [this] { inner->Ok->UserClick(); },
+    });
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_EQ(activations, (std::vector<std::string>{"Form2", "Form3", "Form1"}));
+    EXPECT_TRUE(main->ActivateOnReturn());
+    EXPECT_TRUE(steps.Done());
+}
+
 TEST_F(ModalLoopTest, AFormMayHideItselfAndItsCallerWhileItsLoopRuns)
 {
     Steps steps({

@@ -5,10 +5,13 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiErrors.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -139,6 +142,72 @@ TEST_F(StringGridTest, OnSelectCellMayRefuseACellAndFixedCellsCannotBeChosen)
     grid->UserEditCell(5, 1, "x");
     EXPECT_EQ(grid->Cells(5, 1), "");
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{4, 1}, {5, 1}, {5, 1}}));
+}
+
+// A click on a cell runs OnClick after the move, also on the current cell and when the move was
+// refused; keyboard moves run it too; a double click runs OnDblClick; fixed cells run nothing.
+TEST_F(StringGridTest, ClicksAndDoubleClicksReachTheirHandlers)
+{
+    auto* form = Application->CreateForm<GridForm>();
+    TStringGrid* grid = form->StringGrid1;
+    grid->SetFixedRows(1);
+    grid->SetEditing(false);
+    std::vector<std::string> events;
+    grid->OnSelectCell = [&](int col, int, bool& canSelect) { canSelect = col != 5; };
+    grid->OnClick = [&] { events.push_back("click " + std::to_string(grid->Col()) + "," + std::to_string(grid->Row())); };
+    grid->OnDblClick = [&] { events.push_back("dblclick " + std::to_string(grid->Col()) + "," + std::to_string(grid->Row())); };
+    form->Show();
+    Application->ProcessMessages();
+
+    grid->UserSelectCell(3, 1);
+    grid->UserSelectCell(3, 1);
+    grid->UserSelectCell(5, 1);
+    grid->UserSelectCell(3, 0);  // fixed row
+    grid->UserDblClick();
+    EXPECT_EQ(events, (std::vector<std::string>{"click 3,1", "click 3,1", "click 3,1", "dblclick 3,1"}));
+
+    // The same through Qt: the mouse and the keyboard.
+    events.clear();
+    auto* view = qobject_cast<QAbstractItemView*>(grid->Widget());
+    ASSERT_NE(view, nullptr);
+    const QRect cell = view->visualRect(view->model()->index(1, 2));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    grid->SetFocus();
+    QTest::keyClick(view, Qt::Key_Right);
+    const QRect fixed = view->visualRect(view->model()->index(0, 4));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, fixed.center());
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events.front(), "click 2,1");
+    EXPECT_NE(std::find(events.begin(), events.end(), "dblclick 2,1"), events.end());
+    EXPECT_EQ(events.back(), "click 3,1");
+    EXPECT_EQ(grid->Row(), 1);
+
+    grid->SetEnabled(false);
+    events.clear();
+    grid->UserSelectCell(4, 1);
+    grid->UserDblClick();
+    EXPECT_TRUE(events.empty());
+}
+
+// Whole-row selection marks the row and turns in-place editing off.
+TEST_F(StringGridTest, RowSelectMarksTheWholeRowAndEditsNoCell)
+{
+    auto* form = Application->CreateForm<GridForm>();
+    TStringGrid* grid = form->StringGrid1;
+    grid->SetRowSelect(true);
+    form->Show();
+    Application->ProcessMessages();
+    grid->UserSelectCell(2, 1);
+    auto* view = qobject_cast<QAbstractItemView*>(grid->Widget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->selectionModel()->selectedIndexes().size(), grid->ColCount());
+    EXPECT_TRUE(view->selectionModel()->isRowSelected(1, {}));
+    grid->UserEditCell(2, 1, "x");
+    EXPECT_EQ(grid->Cells(2, 1), "");
+    grid->SetRowSelect(false);
+    grid->UserEditCell(2, 1, "x");
+    EXPECT_EQ(grid->Cells(2, 1), "x");
 }
 
 TEST_F(StringGridTest, TheCurrentCellStartsAfterTheFixedCells)

@@ -164,6 +164,28 @@ TDemo::TDemo() : TForm("Demo")
     LabelDni->SetBounds(10, 270, 200, 15);
     LabelDni->SetCaption("");
 
+    // Results chosen a whole row at a time; a double click takes the row, a click on the icon
+    // shows the picture.
+    StringGridWyniki = new TStringGrid(TabSheetDane, "StringGridWyniki");
+    StringGridWyniki->SetBounds(300, 270, 200, 60);
+    StringGridWyniki->SetColCount(2);
+    StringGridWyniki->SetRowCount(3);
+    StringGridWyniki->SetFixedCols(0);
+    StringGridWyniki->SetFixedRows(1);
+    StringGridWyniki->SetRowSelect(true);
+    StringGridWyniki->SetCells(0, 0, "Nazwa");
+    StringGridWyniki->SetCells(0, 1, "beton");
+    StringGridWyniki->SetCells(0, 2, "cegła");
+    LabelWybrany = new TLabel(TabSheetDane, "LabelWybrany");
+    LabelWybrany->SetBounds(510, 270, 120, 15);
+    LabelWybrany->SetCaption("");
+    StringGridWyniki->OnClick = [this] { LabelWybrany->SetCaption("wiersz " + std::to_string(StringGridWyniki->Row())); };
+    StringGridWyniki->OnDblClick = [this] { LabelWybrany->SetCaption(StringGridWyniki->Cells(0, StringGridWyniki->Row())); };
+    ImageIkona = new TImage(TabSheetDane, "ImageIkona");
+    ImageIkona->SetBounds(560, 300, 40, 40);
+    ImageIkona->SetStretch(true);
+    ImageIkona->OnClick = [this] { ImageIkona->LoadFromFile(ORVIK_DEMO_PICTURE); };
+
     ButtonDialog = new TButton(TabSheetDane, "ButtonDialog");
     ButtonDialog->SetBounds(10, 300, 120, 25);
     ButtonDialog->SetCaption("Oblicz &U");

@@ -50,6 +50,9 @@ public:
     TGroupBox* GroupBoxK;
     TStringGrid* StringGridStacja;
     TLabel* LabelDni;
+    TStringGrid* StringGridWyniki;
+    TLabel* LabelWybrany;
+    TImage* ImageIkona;
     TButton* ButtonDialog;
     TButton* ButtonBlad;
     TLabel* LabelWynik;

@@ -29,6 +29,8 @@ TEST(ScriptLine, ParsesEveryLineKind)
         {"cell Form1.StringGrid1 11 1 28", Kind::Cell, "Form1.StringGrid1", "28", 11, 1},
         {"cell Form1.StringGrid1 0 0 \"\"", Kind::Cell, "Form1.StringGrid1", "", 0, 0},
         {"click Form1.Oblicz1", Kind::Click, "Form1.Oblicz1", "", 0, 0},
+        {"select Form7.StringGrid1 1 12", Kind::Select, "Form7.StringGrid1", "", 1, 12},
+        {"dblclick Form7.StringGrid1", Kind::DblClick, "Form7.StringGrid1", "", 0, 0},
         {"input Nowa stacja", Kind::Input, "", "Nowa stacja", 0, 0},
         {"file /tmp/projekt.okp", Kind::File, "", "/tmp/projekt.okp", 0, 0},
         {"file \"\"", Kind::File, "", "", 0, 0},
@@ -56,7 +58,8 @@ TEST(ScriptLine, RefusesMalformedLines)
     for (const char* line : {"press Form1.Button1", "type Form1.Edit1", "type Edit1 x", "choose Form1.ComboBox1",
              "choose Form1.ComboBox1 x", "choose Form1.ComboBox1 1 2", "tick Form1.CheckBox1 2", "cell Form1.SG 1 x 5",
              "cell Form1.SG 1 2", "click Form1.Button1 now", "answer Maybe", "answer ok", "input", "messages now",
-             "print Form1"}) {
+             "print Form1", "select Form1.SG 1", "select Form1.SG 1 2 x", "select Form1.SG x 2", "dblclick Form1",
+             "dblclick Form1.SG 1"}) {
         EXPECT_THROW(ParseScriptLine(line), ScriptError) << line;
     }
 }

@@ -1,4 +1,4 @@
-#include "app/KatalogStacji.h"
+#include "project/KatalogStacji.h"
 
 #include "platform/base/Cp1250.h"
 #include "platform/base/PolishCollation.h"

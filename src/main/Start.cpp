@@ -1,4 +1,4 @@
-#include "app/Start.h"
+#include "main/Start.h"
 
 #include "app/velu1.h"
 #include "auxiliary/BASTERIN.h"

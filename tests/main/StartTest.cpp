@@ -1,6 +1,6 @@
-#include "app/Program.h"
-#include "app/Start.h"
 #include "app/velu1.h"
+#include "main/Start.h"
+#include "platform/services/Program.h"
 #include "support/UiTest.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "platform/services/Program.h"
 
 #include <filesystem>
 

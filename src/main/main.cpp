@@ -1,6 +1,6 @@
 // ORVIK: energy audits of buildings.
-#include "app/Program.h"
-#include "app/Start.h"
+#include "main/Start.h"
+#include "platform/services/Program.h"
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/QtServices.h"
 #include "platform/ui/Application.h"

@@ -1,4 +1,4 @@
-#include "app/KatalogStacji.h"
+#include "project/KatalogStacji.h"
 
 #include "platform/base/TypedFile.h"
 

@@ -1,4 +1,4 @@
-#include "app/StosGrup.h"
+#include "platform/ui/StosGrup.h"
 
 namespace orvik {
 

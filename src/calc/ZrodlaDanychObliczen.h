@@ -1,0 +1,15 @@
+#pragma once
+// Where each text of the calculation-input snapshot comes from: the main-window control whose
+// text OBLICZ copies into it. The project record stores the same texts from the same controls.
+#include "calc/DaneObliczen.h"
+
+#include <map>
+#include <string>
+
+namespace orvik {
+
+// Keys point into `dane`. The reserved fields (orientations, descriptions, station grid) and the
+// bytes have no entry.
+std::map<const std::string*, std::string> ZrodlaTekstowDanychObliczen(const TDaneObliczen& dane);
+
+} // namespace orvik

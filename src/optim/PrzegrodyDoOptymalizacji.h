@@ -1,0 +1,112 @@
+#pragma once
+// The 51 optimisation slots as data: every control a slot has on the optimisation input window
+// (Form5) and on the main window's result pages (Form1), the main-window fields it shows, its
+// input record, its place in uPoModernizacji, its snapshot fields and U maximum, and where its
+// blocks lie in the project record. Windows, checks, gathering, result pages, optimisation and
+// project file all read this one table.
+#include "calc/DaneObliczen.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+// The optimisable partition kinds, in the order of the input window's kind tabs.
+enum class RodzajSlotu { ScianaZewnetrzna, Okno, Dach, StropNadPiwnica, Podloga, ScianaPiwnicy, StropNadPrzejazdem };
+
+struct OpisRodzajuSlotu {
+    RodzajSlotu rodzaj;
+    // Form5: the kind tab, its page index in PageControl1 and the page control of its leaf pages
+    // ("" where the kind tab is itself the one leaf page).
+    std::string zakladkaWejsciowa;
+    int stronaWejsciowa;
+    std::string kontrolkaStronWejsciowych;
+    // Form1: the kind page on "Optymalizacja przegród" (the floor's and the passage ceiling's
+    // kind page is their leaf page).
+    std::string zakladkaWynikow;
+    double uMaks; // W/(m²·K); for windows a warning only
+    // The snapshot's area and U of the kind's partition number i (0-based; the floor: zone I).
+    const std::string& (*pole)(const TDaneObliczen&, std::size_t i);
+    const std::string& (*u)(const TDaneObliczen&, std::size_t i);
+};
+
+// The inputs of an opaque slot's page on Form5.
+struct KontrolkiPrzegrody {
+    std::string grupaOgolna, material, lambda, tw, dodajMaterial, usunMaterial;
+    std::string grupaSPBT, cennik, tz, panelVAT;
+    std::string grupaNPV, liczbaLat, kosztStaly, kosztMaterialu;
+};
+
+// The inputs of a window or door slot's page on Form5.
+struct KontrolkiOkna {
+    std::string grupa, a0, l0, siatkaU, siatkaA, cennik, tw, tz;
+};
+
+// A slot's result page on Form1.
+struct StronaWynikow {
+    std::string zakladka, ramka;
+    // The header values in the order the project record stores them: U0, λ, tw, tz (opaque);
+    // U0, a0, l0, tw, tz (windows).
+    std::vector<std::string> wartosci;
+    // The caption and unit over the variant table's criterion column (opaque pages only).
+    std::string kryterium, jednostkaKryterium;
+    // The caption, subscript and unit of the "tz" line (opaque pages only).
+    std::string podpisTz, indeksTz, jednostkaTz;
+    std::string siatkaWariantow, siatkaWybranego;
+    int kolumnaU; // the column of the chosen row holding U1
+};
+
+struct TPrzegrodaDoOptymalizacji {
+    int numer;           // 1..51, page order
+    RodzajSlotu rodzaj;
+    int numerWRodzaju;   // 1-based: wall 3, window row 17, ...
+
+    // Form5.
+    std::string zakladka; // the leaf page (for the floor and the passage ceiling: the kind tab)
+    std::string podpisZakladki;
+    std::string poleWyboru; // "OPTYMALIZACJA"
+    std::string etykietaU;
+    std::string przyciskStandardowy;
+    KontrolkiPrzegrody przegroda; // empty for windows
+    KontrolkiOkna okno;           // empty for opaque slots
+
+    // Form1: the fields the slot shows and names itself by.
+    std::string opis;       // description edit; "" for the floor and the passage ceiling
+    std::string orientacja; // orientation combo box of a window row
+    std::string poleU;
+    StronaWynikow wyniki;
+
+    int rekord;           // parametrySPBT/parametryNPV index, or parametryOkien index
+    int indeksUPo;        // index in uPoModernizacji
+    int pozycjaWPliku;    // 1..51: the order of the project record's blocks
+    std::size_t bazaWynikow;   // record offset of its result block
+    std::size_t bazaParametrow; // record offset of its parameter block
+
+    bool jestOknem() const { return rodzaj == RodzajSlotu::Okno; }
+    const OpisRodzajuSlotu& opisRodzaju() const;
+    // The partition's area and U in the snapshot.
+    const std::string& poleWDanych(const TDaneObliczen& dane) const;
+    const std::string& uWDanych(const TDaneObliczen& dane) const;
+};
+
+inline constexpr std::size_t LiczbaSlotow = 51;
+
+// Page order: external walls 1-8, windows or doors 1-32, roofs 1-4, ceilings over an unheated
+// basement 1-2, the basement floor, basement walls 1-3, the ceiling over a passage.
+const std::array<TPrzegrodaDoOptymalizacji, LiczbaSlotow>& PrzegrodyDoOptymalizacji();
+
+// The same slots in the order of the project record's blocks.
+const std::array<const TPrzegrodaDoOptymalizacji*, LiczbaSlotow>& PrzegrodyWKolejnosciPliku();
+
+// The slot of window or door row `wiersz` (1..32).
+const TPrzegrodaDoOptymalizacji& SlotOkna(int wiersz);
+
+// Sizes of the project record's blocks.
+inline constexpr std::size_t RozmiarBlokuWynikowPrzegrody = 1140;
+inline constexpr std::size_t RozmiarBlokuWynikowOkna = 1100;
+inline constexpr std::size_t RozmiarBlokuParametrowPrzegrody = 248;
+inline constexpr std::size_t RozmiarBlokuParametrowOkna = 491;
+
+} // namespace orvik

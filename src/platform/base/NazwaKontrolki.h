@@ -1,0 +1,51 @@
+#pragma once
+// Typed names of a window's controls. A window lists its controls' names once, each with its
+// class:
+//     ORVIK_KONTROLKA(Edycja, Edit114);
+// and code says Edit114 where it means that control: a misspelt name does not compile, and the
+// form kit (platform/ui/Formularz.h) hands back a TEdit* for it. The names carry no widget, so
+// the calculations read fields by the same constants through PolaOkna.
+#include <string>
+
+namespace orvik {
+
+// The classes of controls a window's table describes.
+enum class KlasaKontrolki {
+    Etykieta,    // TLabel
+    Edycja,      // TEdit
+    Data,        // TMaskEdit
+    Lista,       // TComboBox
+    PoleWyboru,  // TCheckBox
+    Przycisk,    // TBitBtn
+    Siatka,      // TStringGrid
+    Obraz,       // TImage
+    Ramka,       // TGroupBox
+    Opcje,       // TRadioGroup
+    Panel,       // TPanel
+    Stos,        // TStosGrup: a scroll box of groups one under another
+    Strony,      // TPageControl
+    Strona,      // TTabSheet
+};
+
+// A name known to be of a control of class K.
+template <KlasaKontrolki K> struct NazwaKontrolki {
+    const char* tekst;
+
+    operator std::string() const { return tekst; }
+};
+
+// A name and its class, as a row of a window's table holds it; a typed name converts to it.
+struct Nazwa {
+    KlasaKontrolki klasa;
+    std::string tekst = {};
+
+    Nazwa(KlasaKontrolki k, std::string t = {}) : klasa(k), tekst(std::move(t)) {}
+    template <KlasaKontrolki K> Nazwa(NazwaKontrolki<K> n) : klasa(K), tekst(n.tekst) {}
+};
+
+} // namespace orvik
+
+// Declares the typed name of a control: ORVIK_KONTROLKA(Edycja, Edit114) is the constant Edit114
+// naming the edit "Edit114".
+#define ORVIK_KONTROLKA(klasa, nazwa)                                                                      \
+    inline constexpr ::orvik::NazwaKontrolki<::orvik::KlasaKontrolki::klasa> nazwa { #nazwa }

@@ -1,0 +1,339 @@
+#include "platform/ui/Formularz.h"
+
+#include <algorithm>
+#include <map>
+
+namespace orvik {
+
+namespace {
+
+using K = KlasaKontrolki;
+
+bool MaCeche(const OpisKontrolki& k, CechaKontrolki cecha) { return (k.cechy & cecha) != 0; }
+
+// Lays out one table: remembers its containers and where each stack has got to.
+class Budowniczy {
+public:
+    Budowniczy(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela, const Metryki& m)
+        : okno_(okno), korzen_(korzen), tabela_(tabela), m_(m)
+    {
+    }
+
+    void Zbuduj()
+    {
+        for (const OpisKontrolki& k : tabela_) {
+            TControl* kontrolka = Utworz(k);
+            kontrolka->SetHint(k.podpowiedz);
+            if (MaCeche(k, Ukryta)) kontrolka->SetVisible(false);
+            poprzednia_ = kontrolka;
+        }
+        UstawKolejnoscTab();
+    }
+
+private:
+    TWinControl* Rodzic(const OpisKontrolki& k) const { return k.rodzic < 0 ? &korzen_ : kontenery_.at(k.rodzic); }
+
+    const OpisKontrolki& OpisRodzica(const OpisKontrolki& k) const { return *opisy_.at(k.rodzic); }
+
+    int GoraWiersza(int wiersz) const { return m_.goraGrupy + wiersz * m_.wysokoscWiersza; }
+
+    int Lewa(const OpisKontrolki& k) const
+    {
+        return OpisRodzica(k).kolumny.at(static_cast<std::size_t>(k.kolumna));
+    }
+
+    int Szerokosc(const OpisKontrolki& k) const
+    {
+        if (k.szerokosc > 0) return k.szerokosc;
+        const std::vector<int>& kolumny = OpisRodzica(k).kolumny;
+        const auto koniec = static_cast<std::size_t>(k.kolumna + k.rozpietosc);
+        if (koniec < kolumny.size()) return kolumny[koniec] - Lewa(k) - 6;
+        return 80;
+    }
+
+    // Where a control other than a label or container stands; `wysokosc` is its class's own.
+    void Umiesc(TControl& c, const OpisKontrolki& k, int wysokosc, int przesuniecie = 0) const
+    {
+        if (k.wiersz < 0) {
+            c.SetBounds(k.obszar.lewa, k.obszar.gora, k.obszar.szerokosc, k.obszar.wysokosc);
+            return;
+        }
+        c.SetBounds(Lewa(k), GoraWiersza(k.wiersz) + przesuniecie, Szerokosc(k), k.wysokosc > 0 ? k.wysokosc : wysokosc);
+    }
+
+    TLabel* Napis(TWinControl* rodzic, const std::string& nazwa, const std::string& tekst, int x, int wiersz) const
+    {
+        auto* etykieta = new TLabel(rodzic, nazwa);
+        etykieta->SetCaption(tekst);
+        etykieta->SetLeft(x);
+        etykieta->SetTop(GoraWiersza(wiersz) + 3);
+        return etykieta;
+    }
+
+    void Czcionka(TControl& c, const OpisKontrolki& k) const
+    {
+        if (k.rozmiarCzcionki > 0) c.Font().SetSize(k.rozmiarCzcionki);
+        if (MaCeche(k, Pogrubiona)) c.Font().SetBold(true);
+        if (k.kolorCzcionki != clDefault) c.Font().SetColor(k.kolorCzcionki);
+    }
+
+    TControl* Etykieta(const OpisKontrolki& k, TWinControl* rodzic) const
+    {
+        if (k.wiersz >= 0) {
+            TLabel* etykieta = Napis(rodzic, k.nazwa.tekst, k.podpis, Lewa(k), k.wiersz);
+            if (k.szerokosc > 0) {
+                etykieta->SetWidth(k.szerokosc);
+                etykieta->SetWordWrap(true);
+            }
+            if (MaCeche(k, IndeksGorny)) {
+                etykieta->Font().SetSize(7);
+                etykieta->SetLeft(poprzednia_->Left() + poprzednia_->Width());
+                etykieta->SetTop(GoraWiersza(k.wiersz));
+            }
+            return etykieta;
+        }
+        auto* etykieta = new TLabel(rodzic, k.nazwa.tekst);
+        // The font and width first: the label takes the size its text needs in them.
+        Czcionka(*etykieta, k);
+        const Obszar& o = k.obszar;
+        if (o.szerokosc > 0) etykieta->SetBounds(o.lewa, o.gora, o.szerokosc, o.wysokosc);
+        if (MaCeche(k, Zawijana)) etykieta->SetWordWrap(true);
+        etykieta->SetCaption(k.podpis);
+        if (o.szerokosc == 0) {
+            etykieta->SetLeft(o.lewa);
+            etykieta->SetTop(o.gora);
+        }
+        return etykieta;
+    }
+
+    TControl* Pole(const OpisKontrolki& k, TWinControl* rodzic) const
+    {
+        TEdit* pole = k.nazwa.klasa == K::Data ? new TMaskEdit(rodzic, k.nazwa.tekst) : new TEdit(rodzic, k.nazwa.tekst);
+        if (auto* data = dynamic_cast<TMaskEdit*>(pole)) data->SetEditMask("!99/99/00;1;_");
+        Umiesc(*pole, k, m_.wysokoscPola);
+        pole->SetText(k.tekst);
+        pole->SetMaxLength(k.maksDlugosc);
+        if (MaCeche(k, Wynik) || MaCeche(k, TylkoDoOdczytu)) pole->SetReadOnly(true);
+        if (MaCeche(k, Wynik)) pole->SetEnabled(false);
+        return pole;
+    }
+
+    TControl* Lista(const OpisKontrolki& k, TWinControl* rodzic) const
+    {
+        auto* lista = new TComboBox(rodzic, k.nazwa.tekst);
+        lista->SetStyle(MaCeche(k, ListaWyboru) ? csDropDownList : csDropDown);
+        lista->SetSorted(MaCeche(k, Sortowana));
+        lista->Items().Assign(k.elementy);
+        lista->SetItemIndex(k.indeks);
+        Umiesc(*lista, k, m_.wysokoscPola + 1);
+        return lista;
+    }
+
+    TControl* Siatka(const OpisKontrolki& k, TWinControl* rodzic) const
+    {
+        auto* siatka = new TStringGrid(rodzic, k.nazwa.tekst);
+        siatka->SetColCount(k.siatka.kolumny);
+        siatka->SetRowCount(k.siatka.wiersze);
+        siatka->SetFixedCols(0);
+        siatka->SetFixedRows(0);
+        siatka->SetDefaultColWidth(k.siatka.szerokoscKolumny);
+        siatka->SetDefaultRowHeight(k.siatka.wysokoscWiersza);
+        if (MaCeche(k, Edytowalna)) siatka->SetEditing(true);
+        Umiesc(*siatka, k, k.siatka.wiersze * k.siatka.wysokoscWiersza);
+        return siatka;
+    }
+
+    TWinControl* Kontener(const OpisKontrolki& k, TWinControl* rodzic) const
+    {
+        switch (k.nazwa.klasa) {
+        case K::Ramka: {
+            auto* ramka = new TGroupBox(rodzic, k.nazwa.tekst);
+            ramka->SetCaption(k.podpis);
+            return ramka;
+        }
+        case K::Opcje: {
+            auto* opcje = new TRadioGroup(rodzic, k.nazwa.tekst);
+            opcje->SetCaption(k.podpis);
+            opcje->Items().Assign(k.elementy);
+            opcje->SetColumns(static_cast<int>(k.elementy.size()));
+            opcje->SetItemIndex(k.indeks);
+            return opcje;
+        }
+        case K::Panel: {
+            auto* panel = new TPanel(rodzic, k.nazwa.tekst);
+            panel->SetCaption(k.podpis);
+            if (k.kolor != clDefault) panel->SetColor(k.kolor);
+            Czcionka(*panel, k);
+            return panel;
+        }
+        case K::Stos: return new TStosGrup(rodzic, k.nazwa.tekst);
+        case K::Strony: return new TPageControl(rodzic, k.nazwa.tekst);
+        case K::Strona: {
+            auto* strony = dynamic_cast<TPageControl*>(rodzic);
+            if (strony == nullptr) throw std::logic_error("a tab sheet " + k.nazwa.tekst + " outside a page control");
+            auto* strona = new TTabSheet(strony, k.nazwa.tekst);
+            strona->SetCaption(k.podpis);
+            return strona;
+        }
+        default: throw std::logic_error(k.nazwa.tekst + " is no container");
+        }
+    }
+
+    // A group in its container's stack: as high as its rows (radio buttons sit lower than edits).
+    void UlozWStosie(TWinControl& grupa, const OpisKontrolki& k, TWinControl* rodzic)
+    {
+        int wysokosc = k.wysokosc;
+        if (wysokosc == 0) wysokosc = m_.goraGrupy + k.wiersze * m_.wysokoscWiersza + m_.dolGrupy;
+        if (k.wysokosc == 0 && k.nazwa.klasa == K::Opcje) wysokosc += 8;
+        if (auto* stos = dynamic_cast<TStosGrup*>(rodzic)) {
+            grupa.SetBounds(0, 0, k.szerokosc, wysokosc);
+            stos->Dodaj(&grupa);
+            return;
+        }
+        const bool wGrupie = k.rodzic >= 0;
+        const int szerokosc = k.szerokosc > 0 ? k.szerokosc : rodzic->Width() - 2 * m_.marginesStosu;
+        auto [miejsce, nowe] = stosy_.try_emplace(std::pair(rodzic, k.stos), 0);
+        int& gora = miejsce->second;
+        if (nowe) gora = wGrupie ? GoraWiersza(OpisRodzica(k).wiersze) : m_.marginesStosu;
+        grupa.SetBounds(m_.marginesStosu + k.stos * (szerokosc + m_.marginesStosu), gora, szerokosc, wysokosc);
+        gora += wysokosc + m_.odstepGrup;
+        if (wGrupie) rodzic->SetHeight(gora + m_.dolGrupy);
+    }
+
+    TControl* Utworz(const OpisKontrolki& k)
+    {
+        TWinControl* rodzic = Rodzic(k);
+        TControl* kontrolka = nullptr;
+        switch (k.nazwa.klasa) {
+        case K::Etykieta: return Etykieta(k, rodzic);
+        case K::Edycja:
+        case K::Data: kontrolka = Pole(k, rodzic); break;
+        case K::Lista: kontrolka = Lista(k, rodzic); break;
+        case K::PoleWyboru: {
+            auto* pole = new TCheckBox(rodzic, k.nazwa.tekst);
+            pole->SetCaption(k.podpis);
+            Umiesc(*pole, k, m_.wysokoscPola);
+            return pole;
+        }
+        case K::Przycisk: {
+            auto* przycisk = new TBitBtn(rodzic, k.nazwa.tekst);
+            przycisk->SetCaption(k.podpis);
+            przycisk->SetModalResult(k.wynik);
+            Umiesc(*przycisk, k, m_.wysokoscPola + 2, -1);
+            return przycisk;
+        }
+        case K::Siatka: kontrolka = Siatka(k, rodzic); break;
+        case K::Obraz: {
+            auto* obraz = new TImage(rodzic, k.nazwa.tekst);
+            Umiesc(*obraz, k, 0);
+            return obraz;
+        }
+        default: {
+            TWinControl* kontener = Kontener(k, rodzic);
+            if (MaCeche(k, WypelniaRodzica)) kontener->SetAlign(alClient);
+            else if (k.stos >= 0) UlozWStosie(*kontener, k, rodzic);
+            else if (k.nazwa.klasa != K::Strona) Umiesc(*kontener, k, 0);
+            if (k.id >= 0) {
+                kontenery_[k.id] = kontener;
+                opisy_[k.id] = &k;
+                kolejnosc_.push_back(k.id);
+            }
+            return kontener;
+        }
+        }
+        // An edit's, list's or grid's caption stands in the column before it, its unit after it.
+        if (k.wiersz >= 0 && !k.podpis.empty())
+            Napis(rodzic, "", k.podpis, OpisRodzica(k).kolumny.at(static_cast<std::size_t>(k.kolumna - 1)), k.wiersz);
+        if (k.wiersz >= 0 && !k.jednostka.empty())
+            Napis(rodzic, "", k.jednostka, kontrolka->Left() + kontrolka->Width() + 4, k.wiersz);
+        return kontrolka;
+    }
+
+    static bool Fokusowalna(K klasa)
+    {
+        switch (klasa) {
+        case K::Edycja:
+        case K::Data:
+        case K::Lista:
+        case K::PoleWyboru:
+        case K::Przycisk:
+        case K::Siatka:
+        case K::Opcje: return true;
+        default: return false;
+        }
+    }
+
+    // The Tab key goes through the containers in table order and, in each, through its controls
+    // row by row from left to right; a radio group is a stop of its own in its place.
+    void UstawKolejnoscTab() const
+    {
+        std::vector<TWinControl*> kolejnosc;
+        std::vector<int> kontenery = {-1};
+        kontenery.insert(kontenery.end(), kolejnosc_.begin(), kolejnosc_.end());
+        for (int id : kontenery) {
+            if (id >= 0 && opisy_.at(id)->nazwa.klasa == K::Opcje) kolejnosc.push_back(kontenery_.at(id));
+            std::vector<const OpisKontrolki*> wKontenerze;
+            for (const OpisKontrolki& k : tabela_)
+                if (k.rodzic == id && !k.nazwa.tekst.empty() && Fokusowalna(k.nazwa.klasa) && k.nazwa.klasa != K::Opcje)
+                    wKontenerze.push_back(&k);
+            std::stable_sort(wKontenerze.begin(), wKontenerze.end(), [](const OpisKontrolki* a, const OpisKontrolki* b) {
+                return std::pair(a->wiersz, a->kolumna) < std::pair(b->wiersz, b->kolumna);
+            });
+            for (const OpisKontrolki* k : wKontenerze)
+                kolejnosc.push_back(static_cast<TWinControl*>(okno_.FindComponent(k->nazwa.tekst)));
+        }
+        SetTabOrder(kolejnosc);
+    }
+
+    TForm& okno_;
+    TWinControl& korzen_;
+    const TabelaFormy& tabela_;
+    const Metryki& m_;
+    std::map<int, TWinControl*> kontenery_;
+    std::map<int, const OpisKontrolki*> opisy_;
+    std::vector<int> kolejnosc_;  // the containers' ids in table order
+    std::map<std::pair<TWinControl*, int>, int> stosy_;  // the top of the next group in each stack column
+    TControl* poprzednia_ = nullptr;
+};
+
+bool JestKlasy(const TComponent* c, K klasa)
+{
+    switch (klasa) {
+    case K::Etykieta: return dynamic_cast<const TLabel*>(c) != nullptr;
+    case K::Edycja: return dynamic_cast<const TEdit*>(c) != nullptr;
+    case K::Data: return dynamic_cast<const TMaskEdit*>(c) != nullptr;
+    case K::Lista: return dynamic_cast<const TComboBox*>(c) != nullptr;
+    case K::PoleWyboru: return dynamic_cast<const TCheckBox*>(c) != nullptr;
+    case K::Przycisk: return dynamic_cast<const TBitBtn*>(c) != nullptr;
+    case K::Siatka: return dynamic_cast<const TStringGrid*>(c) != nullptr;
+    case K::Obraz: return dynamic_cast<const TImage*>(c) != nullptr;
+    case K::Ramka: return dynamic_cast<const TGroupBox*>(c) != nullptr;
+    case K::Opcje: return dynamic_cast<const TRadioGroup*>(c) != nullptr;
+    case K::Panel: return dynamic_cast<const TPanel*>(c) != nullptr;
+    case K::Stos: return dynamic_cast<const TStosGrup*>(c) != nullptr;
+    case K::Strony: return dynamic_cast<const TPageControl*>(c) != nullptr;
+    case K::Strona: return dynamic_cast<const TTabSheet*>(c) != nullptr;
+    }
+    return false;
+}
+
+} // namespace
+
+void ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela, const Metryki& metryki)
+{
+    Budowniczy(okno, korzen, tabela, metryki).Zbuduj();
+}
+
+std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& tabela)
+{
+    std::vector<std::string> bledy;
+    for (const OpisKontrolki& k : tabela) {
+        if (k.nazwa.tekst.empty()) continue;
+        const TComponent* c = okno.FindComponent(k.nazwa.tekst);
+        if (c == nullptr) bledy.push_back(okno.Name() + "." + k.nazwa.tekst + " is missing");
+        else if (!JestKlasy(c, k.nazwa.klasa)) bledy.push_back(okno.Name() + "." + k.nazwa.tekst + " is of another kind");
+    }
+    return bledy;
+}
+
+} // namespace orvik

@@ -1,0 +1,148 @@
+#pragma once
+// The form kit: a window's controls as one table, laid out by one builder.
+//
+// 1. Name the controls code reaches, once, in a header (platform/base/NazwaKontrolki.h):
+//        ORVIK_KONTROLKA(Ramka, GroupBox1);
+//        ORVIK_KONTROLKA(Edycja, Edit1);
+// 2. Describe the window in a table, containers before what they hold. A container's `id` (a
+//    number of the window's own enum) is what the rows inside it give as `rodzic`:
+//        enum : int { gDane };
+//        const TabelaFormy tabela = {
+//            {.nazwa = GroupBox1, .id = gDane, .podpis = "Dane", .obszar = {8, 8, 300, 80},
+//             .kolumny = {8, 120}},
+//            {.nazwa = Edit1, .rodzic = gDane, .podpis = "Nazwa:", .wiersz = 0, .kolumna = 1},
+//            {.nazwa = {KlasaKontrolki::Etykieta}, .rodzic = gDane, .podpis = "m²", .wiersz = 1},
+//        };
+//    A control stands in one of three places (labels for captions and units only in a grid):
+//      - a cell of its container's grid: `wiersz` (>= 0), `kolumna`, `rozpietosc` columns of the
+//        container's `kolumny` (left edges), or `szerokosc` pixels; rows are `wysokoscWiersza`
+//        apart under the container's caption. For an edit or a list `podpis` is the label in the
+//        column before it, and `jednostka` a label right after it.
+//      - its container's stack (`stos` >= 0, the stack's column): a group under the groups before
+//        it, as high as its rows; in a group, the stack begins under the group's own rows.
+//      - `obszar`: left, top, width and height in its container (a width or height of 0 leaves a
+//        label its own size).
+//    The Tab key goes through the containers in table order and, in each, row by row from left
+//    to right (controls placed by `obszar` first, in table order).
+// 3. Build it in the constructor:      ZbudujFormularz(*this, *this, tabela);
+//    and reach a control:              Kontrolka(*this, Edit1)->SetText("...");
+// SprawdzFormularz tells which names of a table do not resolve to a control of their class.
+#include "platform/base/NazwaKontrolki.h"
+#include "platform/ui/StosGrup.h"
+#include "platform/ui/Ui.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+// The sizes every window's grid of fields shares; a window with denser rows changes a copy.
+struct Metryki {
+    int goraGrupy = 20;        // room for a group's caption above its first row
+    int wysokoscWiersza = 24;
+    int dolGrupy = 6;          // under a group's last row
+    int wysokoscPola = 21;     // an edit, a list, a check box
+    int odstepGrup = 4;        // between groups in a stack
+    int marginesStosu = 8;     // a stack's first group from its container's edge
+};
+inline constexpr Metryki MetrykiFormularza{};
+
+// Flags of OpisKontrolki::cechy.
+enum CechaKontrolki : unsigned {
+    Wynik = 1,          // an edit only the program writes: read-only and disabled
+    TylkoDoOdczytu = 2, // an edit the user can select in but not change
+    Sortowana = 4,      // a sorted list
+    ListaWyboru = 8,    // a list the user only chooses from (no typing)
+    IndeksGorny = 16,   // a small raised "3" right after the label before it: m³
+    Zawijana = 32,      // a label wrapping its text to its width
+    Ukryta = 64,        // hidden at start
+    Edytowalna = 128,   // a grid whose cells the user types into
+    Pogrubiona = 256,   // bold text
+    WypelniaRodzica = 512, // fills its container (alClient)
+};
+
+struct Obszar {
+    int lewa = 0;
+    int gora = 0;
+    int szerokosc = 0;
+    int wysokosc = 0;
+};
+
+// A string grid's shape: cells, their size; no fixed rows or columns.
+struct KsztaltSiatki {
+    int kolumny = 1;
+    int wiersze = 1;
+    int szerokoscKolumny = 64;
+    int wysokoscWiersza = 24;
+};
+
+// One control of a window: its class and name, where it stands and what it shows at start.
+struct OpisKontrolki {
+    Nazwa nazwa;                // "" where no code reaches the control by name
+    int id = -1;                // a container's number, given as `rodzic` by what it holds
+    int rodzic = -1;            // -1: the root the builder is given
+    std::string podpis = {};    // own caption; an edit's or list's label in the column before it
+    int wiersz = -1;            // >= 0: a cell of the container's grid
+    int kolumna = 0;
+    int rozpietosc = 1;
+    int stos = -1;              // >= 0: in the container's stack, in this column of it
+    Obszar obszar = {};
+    int szerokosc = 0;          // in a grid or stack: pixels instead of the columns' width
+    int wysokosc = 0;           // in a grid or stack: pixels instead of the class's or rows' height
+    // A container's own grid: left edge of each column, and how many rows it has.
+    std::vector<int> kolumny = {};
+    int wiersze = 0;
+    std::string tekst = {};     // an edit's or list's text at start
+    std::string jednostka = {}; // a label right after the control
+    std::string podpowiedz = {};
+    int maksDlugosc = 0;
+    std::vector<std::string> elementy = {}; // a list's or radio group's items
+    int indeks = -1;            // the item chosen at start
+    unsigned cechy = 0;
+    int rozmiarCzcionki = 0;    // points; 0: the window's own
+    TColor kolorCzcionki = clDefault;
+    TColor kolor = clDefault;
+    TModalResult wynik = mrNone; // a button's modal result
+    KsztaltSiatki siatka = {};
+};
+
+using TabelaFormy = std::vector<OpisKontrolki>;
+
+// Creates every control of the table on `korzen` (the form, a tab sheet, a panel) and sets the
+// Tab key's order through them. No handler is attached here.
+void ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela,
+                     const Metryki& metryki = MetrykiFormularza);
+
+// What does not hold of a built window: each named row of the table is a control of its class on
+// the form. Empty when everything resolves.
+std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& tabela);
+
+// The platform class of each class of control.
+template <KlasaKontrolki K> struct KlasaPlatformy;
+template <> struct KlasaPlatformy<KlasaKontrolki::Etykieta> { using Typ = TLabel; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Edycja> { using Typ = TEdit; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Data> { using Typ = TMaskEdit; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Lista> { using Typ = TComboBox; };
+template <> struct KlasaPlatformy<KlasaKontrolki::PoleWyboru> { using Typ = TCheckBox; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Przycisk> { using Typ = TBitBtn; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Siatka> { using Typ = TStringGrid; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Obraz> { using Typ = TImage; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Ramka> { using Typ = TGroupBox; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Opcje> { using Typ = TRadioGroup; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Panel> { using Typ = TPanel; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Stos> { using Typ = TStosGrup; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Strony> { using Typ = TPageControl; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Strona> { using Typ = TTabSheet; };
+
+// The control a typed name names. It is there once the window's table is built: a missing one is
+// a fault of the program's code (std::logic_error), which the start-up check of the tables finds
+// first.
+template <KlasaKontrolki K> typename KlasaPlatformy<K>::Typ* Kontrolka(const TForm& okno, NazwaKontrolki<K> nazwa)
+{
+    if (auto* kontrolka = dynamic_cast<typename KlasaPlatformy<K>::Typ*>(okno.FindComponent(nazwa.tekst)))
+        return kontrolka;
+    throw std::logic_error(okno.Name() + " has no " + nazwa.tekst + " of the kind asked for");
+}
+
+} // namespace orvik

@@ -1,0 +1,283 @@
+#include "project/PolaProjektu.h"
+
+#include "calc/DaneObliczen.h"
+#include "calc/OrientacjaOkien.h"
+#include "calc/ZrodlaDanychObliczen.h"
+#include "optim/PrzegrodyDoOptymalizacji.h"
+
+#include <algorithm>
+#include <map>
+
+namespace orvik {
+
+std::size_t PoleProjektu::rozmiar() const
+{
+    switch (typ) {
+    case TypPola::S: return pojemnosc + 1;
+    case TypPola::I32: return 4;
+    case TypPola::I8:
+    case TypPola::U8: break;
+    }
+    return 1;
+}
+
+namespace {
+
+std::string N(const char* rodzaj, int numer) { return rodzaj + std::to_string(numer); }
+
+// Where a field's value comes from.
+struct Zrodlo {
+    Forma forma;
+    std::string kontrolka;
+    Wlasciwosc wlasciwosc = Wlasciwosc::Tekst;
+    int kolumna = 0;
+    int wiersz = 0;
+};
+
+class Tabela {
+public:
+    explicit Tabela(std::vector<PoleProjektu>& pola) : pola_(pola) {}
+
+    void obszar(Obszar o) { obszar_ = o; }
+
+    void tekst(std::size_t offset, std::size_t n, const Zrodlo& z) { dodaj(offset, TypPola::S, n, z); }
+    void tekst(std::size_t offset, std::size_t n, Forma f, const std::string& kontrolka)
+    {
+        tekst(offset, n, {f, kontrolka});
+    }
+    void komorka(std::size_t offset, std::size_t n, Forma f, const std::string& siatka, int kolumna, int wiersz)
+    {
+        tekst(offset, n, {f, siatka, Wlasciwosc::Komorka, kolumna, wiersz});
+    }
+    void i8(std::size_t offset, const Zrodlo& z) { dodaj(offset, TypPola::I8, 0, z); }
+    void u8(std::size_t offset, const Zrodlo& z, RegulaBajtu regula = RegulaBajtu::Niezerowy)
+    {
+        dodaj(offset, TypPola::U8, 0, z);
+        pola_.back().regula = regula;
+    }
+    void i32(std::size_t offset, const Zrodlo& z) { dodaj(offset, TypPola::I32, 0, z); }
+
+private:
+    void dodaj(std::size_t offset, TypPola typ, std::size_t n, const Zrodlo& z)
+    {
+        pola_.push_back({offset, typ, n, obszar_, z.forma, z.kontrolka, z.wlasciwosc, z.kolumna, z.wiersz});
+    }
+
+    std::vector<PoleProjektu>& pola_;
+    Obszar obszar_ = Obszar::A;
+};
+
+constexpr Forma F1 = Forma::Form1;
+constexpr Forma F5 = Forma::Form5;
+constexpr Forma F15 = Forma::Form15;
+
+// Region A from offset 11 is the calculation-input snapshot, field for field; its reserved
+// fields, which the snapshot leaves empty, hold here what the record alone keeps.
+void ObszarA(Tabela& t)
+{
+    constexpr std::size_t przesuniecie = 11;
+    TDaneObliczen wzor;
+    std::map<const std::string*, Zrodlo> teksty;
+    for (const auto& [pole, kontrolka] : ZrodlaTekstowDanychObliczen(wzor)) teksty[pole] = {F1, kontrolka};
+    int opis = 162; // Edit162 .. Edit172 in the snapshot's order
+    for (std::string& pole : wzor.dachOpis) teksty[&pole] = {F1, N("Edit", opis++)};
+    for (std::string& pole : wzor.stropNadPiwnicaOpis) teksty[&pole] = {F1, N("Edit", opis++)};
+    for (std::string& pole : wzor.scianaOddzielajacaOpis) teksty[&pole] = {F1, N("Edit", opis++)};
+    for (std::string& pole : wzor.scianaPiwnicyOpis) teksty[&pole] = {F1, N("Edit", opis++)};
+    for (int m = 0; m < 12; ++m) {
+        teksty[&wzor.temperaturaMiesiaca[static_cast<std::size_t>(m)]] = {F1, "StringGrid1", Wlasciwosc::Komorka, m, 0};
+        teksty[&wzor.dniOgrzewaniaMiesiaca[static_cast<std::size_t>(m)]] = {F1, "StringGrid1", Wlasciwosc::Komorka, m, 1};
+    }
+
+    std::map<const std::uint8_t*, Zrodlo> bajty;
+    for (std::size_t r = 0; r < wzor.oknoOrientacja.size(); ++r)
+        bajty[&wzor.oknoOrientacja[r]] = {F1, KontrolkaOrientacjiOkna(r), Wlasciwosc::Indeks};
+    bajty[&wzor.sposobOgrzewania] = {F1, "RadioGroup1", Wlasciwosc::Indeks};
+    bajty[&wzor.typPaliwa] = {F1, "ComboBox4", Wlasciwosc::Indeks};
+    for (std::size_t i = 0; i < wzor.kosztZmienny.size(); ++i)
+        bajty[&wzor.kosztZmienny[i]] = {F1, N("CheckBox", static_cast<int>(i) + 1), Wlasciwosc::Zaznaczenie};
+
+    wzor.visit(Overloaded{
+        [&](std::string& pole, std::size_t n, std::size_t offset) { t.tekst(przesuniecie + offset, n, teksty.at(&pole)); },
+        [&](std::uint8_t& pole, std::size_t offset) {
+            const Zrodlo& z = bajty.at(&pole);
+            if (z.wlasciwosc == Wlasciwosc::Indeks) t.i8(przesuniecie + offset, z);
+            else t.u8(przesuniecie + offset, z);
+        },
+    });
+    t.i32(10848, {F1, "ComboBoxProdukcjaCiepla", Wlasciwosc::Indeks});
+    t.u8(10852, {F1, "Tylkooptymalizacja1", Wlasciwosc::Zaznaczenie});
+}
+
+void WynikiEQ(Tabela& t)
+{
+    for (int k = 0; k < 3; ++k) t.tekst(10853 + 21 * k, 20, F1, N("Edit", 108 + k));
+    for (int r = 0; r < 9; ++r) t.komorka(10916 + 21 * r, 20, F1, "SG2", 0, r);
+    const int wynikiE[] = {84, 88, 94, 95, 98, 115, 116, 97};
+    for (int k = 0; k < 8; ++k) t.tekst(11105 + 21 * k, 20, F1, N("Edit", wynikiE[k]));
+    t.tekst(11273, 50, F1, "Label76");
+    t.tekst(11324, 50, F1, "Label78");
+    for (int r = 0; r < 9; ++r) t.komorka(11375 + 21 * r, 20, F1, "SG3", 0, r);
+    for (int r = 0; r < 2; ++r) t.komorka(11564 + 21 * r, 20, F1, "SG4", 0, r);
+    t.tekst(11606, 20, F1, "Edit85");
+}
+
+void BlokWynikow(Tabela& t, const TPrzegrodaDoOptymalizacji& s)
+{
+    const std::size_t b = s.bazaWynikow;
+    const StronaWynikow& w = s.wyniki;
+    for (std::size_t k = 0; k < w.wartosci.size(); ++k) t.tekst(b + 21 * k, 20, F1, w.wartosci[k]);
+    const std::size_t tabela = b + 21 * w.wartosci.size();
+    for (int c = 0; c < 6; ++c)
+        for (int r = 0; r < 14; ++r) t.komorka(tabela + 154 * c + 11 * r, 10, F1, w.siatkaWariantow, c, r);
+    // The chosen row keeps 20 characters a cell on opaque pages, 10 on window pages.
+    const std::size_t n = s.jestOknem() ? 10 : 20;
+    const std::size_t wybrany = tabela + 924;
+    for (int c = 0; c < 6; ++c) t.komorka(wybrany + (n + 1) * c, n, F1, w.siatkaWybranego, c, 0);
+    const std::size_t koniec = s.jestOknem() ? RozmiarBlokuWynikowOkna : RozmiarBlokuWynikowPrzegrody;
+    t.i32(b + koniec - 4, {F1, w.siatkaWariantow, Wlasciwosc::WierszSiatki});
+}
+
+void ObszarB(Tabela& t)
+{
+    WynikiEQ(t);
+    t.i32(11628, {F5, "SPBT1", Wlasciwosc::Kryterium});
+    for (const TPrzegrodaDoOptymalizacji* s : PrzegrodyWKolejnosciPliku()) BlokWynikow(t, *s);
+    const char* const ocena[] = {"Label673", "Label674", "Label675", "Label676", "Label681", "Label682", "Label686"};
+    for (int k = 0; k < 7; ++k) t.tekst(68492 + 11 * k, 10, F1, ocena[k]);
+    t.i8(68569, {F1, EtykietyWerdyktu[0], Wlasciwosc::Werdykt});
+}
+
+void Cennik(Tabela& t, std::size_t offset, const std::string& siatka)
+{
+    for (int c = 0; c < 14; ++c) t.komorka(offset + 11 * c, 10, F5, siatka, c, 0);
+}
+
+void BlokParametrow(Tabela& t, const TPrzegrodaDoOptymalizacji& s)
+{
+    const std::size_t b = s.bazaParametrow;
+    t.u8(b, {F5, s.poleWyboru, Wlasciwosc::Zaznaczenie});
+    if (!s.jestOknem()) {
+        const KontrolkiPrzegrody& p = s.przegroda;
+        t.tekst(b + 1, 50, F5, p.material);
+        t.tekst(b + 52, 6, F5, p.lambda);
+        Cennik(t, b + 59, p.cennik);
+        std::size_t offset = b + 213;
+        for (const std::string* edycja : {&p.tw, &p.tz, &p.liczbaLat, &p.kosztStaly, &p.kosztMaterialu}) {
+            t.tekst(offset, 6, F5, *edycja);
+            offset += 7;
+        }
+        return;
+    }
+    // From window row 18 on, a slot stores the four edits of the row before it; stored files are
+    // laid out so, and row 32's edits have no field.
+    const int wiersz = s.numerWRodzaju;
+    const KontrolkiOkna& edycje = (wiersz >= 18 ? SlotOkna(wiersz - 1) : s).okno;
+    t.tekst(b + 1, 6, F5, edycje.a0);
+    t.tekst(b + 8, 6, F5, edycje.l0);
+    Cennik(t, b + 15, s.okno.siatkaU);
+    Cennik(t, b + 169, s.okno.siatkaA);
+    Cennik(t, b + 323, s.okno.cennik);
+    t.tekst(b + 477, 6, F5, edycje.tw);
+    t.tekst(b + 484, 6, F5, edycje.tz);
+}
+
+void ObszarC(Tabela& t)
+{
+    for (const TPrzegrodaDoOptymalizacji* s : PrzegrodyWKolejnosciPliku()) BlokParametrow(t, *s);
+    t.tekst(88994, 6, F5, "Edit47");
+    t.tekst(89001, 6, F5, "Edit48");
+}
+
+// The page bytes of a window in its kinds' order: each kind's tab (when it has a byte), then its
+// leaf pages; window rows 9 to 32 come last.
+std::vector<std::string> Zakladki(Forma forma, std::initializer_list<RodzajSlotu> kolejnosc)
+{
+    const bool glowne = forma == F1;
+    std::vector<std::string> zakladki;
+    if (glowne) zakladki.push_back("TabSheet4");
+    for (RodzajSlotu rodzaj : kolejnosc) {
+        // The main window's wall kind tab has no byte.
+        bool pierwsza = !(glowne && rodzaj == RodzajSlotu::ScianaZewnetrzna);
+        for (const auto& s : PrzegrodyDoOptymalizacji()) {
+            if (s.rodzaj != rodzaj || (s.jestOknem() && s.numerWRodzaju > 8)) continue;
+            const auto& opis = s.opisRodzaju();
+            const std::string& rodzajowa = glowne ? opis.zakladkaWynikow : opis.zakladkaWejsciowa;
+            const std::string& lisc = glowne ? s.wyniki.zakladka : s.zakladka;
+            if (pierwsza && rodzajowa != lisc) zakladki.push_back(rodzajowa);
+            pierwsza = false;
+            zakladki.push_back(lisc);
+        }
+    }
+    for (int wiersz = 9; wiersz <= 32; ++wiersz) zakladki.push_back(glowne ? SlotOkna(wiersz).wyniki.zakladka : SlotOkna(wiersz).zakladka);
+    return zakladki;
+}
+
+void ObszarD(Tabela& t)
+{
+    const char* const wentylacja[] = {"Edit73", "Edit74", "Edit75", "Edit76", "Edit77",  "Edit78", "Edit79", "Edit80",
+                                      "Edit86", "Edit87", "Edit117", "Label4", "Label2", "Edit82", "Edit81"};
+    for (int k = 0; k < 15; ++k) t.tekst(89008 + 51 * k, 50, F15, wentylacja[k]);
+
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 9; ++r) t.komorka(89773 + 21 * (9 * c + r), 20, F1, "StringGrid30", c, r);
+    const int porownanieE[] = {126, 121, 127, 122, 128, 130, 146, 147, 123, 131, 124, 132, 125, 133, 129, 134, 136, 137};
+    for (int k = 0; k < 18; ++k) t.tekst(90340 + 21 * k, 20, F1, N("Edit", porownanieE[k]));
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 9; ++r) t.komorka(90718 + 21 * (9 * c + r), 20, F1, "StringGrid32", c, r);
+    // This grid alone is stored row by row.
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) t.komorka(91096 + 21 * (2 * r + c), 20, F1, "StringGrid31", c, r);
+    t.tekst(91180, 20, F1, "Edit120");
+    t.tekst(91201, 20, F1, "Edit135");
+
+    for (int k = 0; k < 8; ++k) t.tekst(91222 + 11 * k, 10, F1, N("Edit", 138 + k));
+
+    using R = RodzajSlotu;
+    const auto strony1 = Zakladki(F1, {R::ScianaZewnetrzna, R::Okno, R::Dach, R::StropNadPiwnica, R::Podloga,
+                                       R::ScianaPiwnicy, R::StropNadPrzejazdem});
+    const auto strony5 = Zakladki(F5, {R::ScianaZewnetrzna, R::Okno, R::Dach, R::StropNadPiwnica, R::ScianaPiwnicy,
+                                       R::Podloga, R::StropNadPrzejazdem});
+    for (std::size_t k = 0; k < strony1.size(); ++k) t.u8(91310 + k, {F1, strony1[k], Wlasciwosc::ZakladkaWidoczna});
+    for (std::size_t k = 0; k < strony5.size(); ++k) t.u8(91366 + k, {F5, strony5[k], Wlasciwosc::ZakladkaWidoczna});
+
+    for (int wiersz = 1; wiersz <= 32; ++wiersz) t.tekst(91422 + 11 * (wiersz - 1), 10, F1, SlotOkna(wiersz).opis);
+    t.u8(91774, {F1, "Uproszczona", Wlasciwosc::Zaznaczenie}, RegulaBajtu::TylkoJeden);
+
+    const std::pair<Forma, const char*> wspolczynniki[] = {{F1, "Edit277"}, {F1, "Edit294"}, {F1, "Edit278"},
+                                                            {F15, "EditCr"}, {F15, "EditCm"}, {F15, "EditCw"}};
+    for (int k = 0; k < 6; ++k) t.tekst(91775 + 11 * k, 10, wspolczynniki[k].first, wspolczynniki[k].second);
+    const int zyski[] = {279, 280, 292, 293, 281, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291};
+    for (int k = 0; k < 15; ++k) t.tekst(91841 + 11 * k, 10, F1, N("Edit", zyski[k]));
+    const char* const formalne[] = {"EditTytulProjektu", "EditTypObiektu", "EditSprawdzajacy", "EditUprawnieniaSprawdzajacego"};
+    for (int k = 0; k < 4; ++k) t.tekst(92006 + 101 * k, 100, F1, formalne[k]);
+    const char* const koszty[] = {"LabelRoczneKoszty",   "LabelMiesieczneKoszty",     "LabelRoczneKosztyPrzed",
+                                  "LabelMiesieczneKosztyPrzed", "LabelRoczneKosztyPo", "LabelMiesieczneKosztyPo",
+                                  "LabelRoczneOszczednosciZl",  "LabelRoczneOszczednosciProc"};
+    for (int k = 0; k < 8; ++k) t.tekst(92410 + 11 * k, 10, F1, koszty[k]);
+}
+
+std::vector<PoleProjektu> ZbudujPola()
+{
+    std::vector<PoleProjektu> pola;
+    Tabela t(pola);
+    ObszarA(t);
+    t.obszar(Obszar::B);
+    ObszarB(t);
+    t.obszar(Obszar::C);
+    ObszarC(t);
+    t.obszar(Obszar::D);
+    ObszarD(t);
+    std::sort(pola.begin(), pola.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    return pola;
+}
+
+} // namespace
+
+const std::vector<PoleProjektu>& PolaProjektu()
+{
+    static const std::vector<PoleProjektu> pola = ZbudujPola();
+    return pola;
+}
+
+} // namespace orvik

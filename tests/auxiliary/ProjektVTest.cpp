@@ -1,0 +1,266 @@
+#include "auxiliary/ProjektV.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/RecordBuffer.h"
+#include "platform/base/TypedFile.h"
+
+#include "PomocTestow.h"
+
+#include <fstream>
+#include <random>
+
+using namespace orvik;
+using Strings = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Uszkodzony = "ORVIK - Błąd | Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
+const std::string Zapisany = "ORVIK - Zapis projektu | Projekt został pomyślnie zapisany w pliku!";
+
+// An analysis of `pomieszczen` rooms with `okien` windows each, every table filled as the window fills it.
+TProjektV Analiza(int pomieszczen, int okien)
+{
+    TProjektV p;
+    p.nowaTabelaDanych = false;
+    p.liczbaPomieszczen = pomieszczen;
+    p.zakladkaDanych = p.zakladkaWynikow = p.zakladkaPodsumowania = true;
+    p.pola = {"Kuchnia", "12,5", "2,6", "2", "2", "1"};
+    p.pomieszczenia.SetRowCount(std::max(6, pomieszczen));
+    p.dane.SetRowCount(std::max(17, pomieszczen * okien));
+    p.wyniki.SetRowCount(std::max(17, pomieszczen * (okien + 1)));
+    p.podsumowanie.SetRowCount(std::max(15, pomieszczen + 1));
+    for (int r = 0; r < pomieszczen; ++r) {
+        const std::string nr = std::to_string(r + 1);
+        const std::vector<std::string> wiersz = {nr, "Pokój żółty " + nr, "20,0", "2,5", std::to_string(okien)};
+        for (int k = 0; k < 5; ++k) p.pomieszczenia.SetCells(k, r, wiersz[k]);
+        for (int q = 0; q < okien; ++q) {
+            const int d = r * okien + q;
+            for (int k = 0; k < 8; ++k) p.dane.SetCells(k, d, "d" + std::to_string(d % 1000) + "," + std::to_string(k));
+            for (int k = 0; k < 10; ++k) p.wyniki.SetCells(k, r * (okien + 1) + q, std::to_string(k) + "," + nr);
+        }
+        p.wyniki.SetCells(4, r * (okien + 1) + okien, "RAZEM");
+        for (int k = 0; k < 7; ++k) p.podsumowanie.SetCells(k, r, k == 1 ? "Pokój " + nr : std::to_string(k) + ",5");
+    }
+    p.podsumowanie.SetCells(1, pomieszczen, "ŁĄCZNIE");
+    p.zdanie = "Łączna wymiana powietrza w budynku wynosi 29,7 m^3, co przekłada się na krotność wymian na poziomie 0,3.";
+    return p;
+}
+
+void ExpectSameTable(const TTabela& a, const TTabela& b)
+{
+    ASSERT_EQ(a.RowCount(), b.RowCount());
+    ASSERT_EQ(a.ColCount(), b.ColCount());
+    for (int w = 0; w < a.RowCount(); ++w)
+        for (int k = 0; k < a.ColCount(); ++k) ASSERT_EQ(a.Cells(k, w), b.Cells(k, w)) << k << "," << w;
+}
+
+class ProjektVTest : public PlikiTest {
+protected:
+    void SetUp() override
+    {
+        PlikiTest::SetUp();
+        plik = folder / "analiza.okv";
+    }
+
+    void ZapiszBajty(const std::vector<std::uint8_t>& bajty)
+    {
+        std::ofstream out(plik, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bajty.data()), std::streamsize(bajty.size()));
+    }
+
+    fs::path plik;
+};
+
+TEST_F(ProjektVTest, AFreshWindowIsAlmostAllZeros)
+{
+    ASSERT_TRUE(ZapiszProjektV(plik, TProjektV()));
+    EXPECT_EQ(pokazane(), Strings{Zapisany});
+    const std::vector<std::uint8_t> bajty = ReadWholeFile(plik);
+    ASSERT_EQ(bajty.size(), 239868u);
+    std::vector<std::uint8_t> oczekiwane(239868, 0);
+    oczekiwane[0] = 1;
+    for (auto [licznik, wiersze] : {std::pair{100, 6}, {15504, 17}, {98708, 17}, {220864, 15}}) oczekiwane[licznik] = wiersze;
+    EXPECT_EQ(bajty, oczekiwane);
+}
+
+TEST_F(ProjektVTest, CellsLieColumnByColumnAtTheirOffsets)
+{
+    TProjektV p = Analiza(2, 1);
+    p.pomieszczenia.SetCells(1, 1, "Łazienka");
+    p.podsumowanie.SetCells(6, 1, "0,7");
+    const RecordBuffer r = ZakodujProjektV(p);
+    EXPECT_EQ(r.getI32(4), 2);
+    EXPECT_EQ(r.getString(11, 40), "Kuchnia");
+    EXPECT_EQ(r.getString(88, 8), "1");
+    EXPECT_EQ(r.getString(104 + 9, 8), "2");          // rooms, column 0, row 1
+    EXPECT_EQ(r.getString(5504, 8), "1");             // rooms, column 4, row 0
+    EXPECT_EQ(r.getU8(7304 + 41), 8);                 // "Łazienka" in cp1250: one byte a letter
+    EXPECT_EQ(r.getU8(7304 + 42), 0xA3);
+    EXPECT_EQ(r.getString(58708 + 9, 8), "d1,7");     // data, column 7, row 1
+    EXPECT_EQ(r.getString(107712 + 9000 * 7, 8), "9,1"); // results, column 9, row 0
+    EXPECT_EQ(r.getString(179712 + 41 * 2, 40), "1,2"); // results, column 1, row 2
+    EXPECT_EQ(r.getString(222668 + 1800 * 4 + 9, 8), "0,7"); // summary, column 6, row 1
+    EXPECT_EQ(r.getString(231668 + 41 * 2, 40), "ŁĄCZNIE");
+    EXPECT_EQ(r.getString(220712, 150), p.zdanie);
+}
+
+TEST_F(ProjektVTest, ALargeAnalysisComesBackWhole)
+{
+    const TProjektV p = Analiza(150, 4);
+    ASSERT_TRUE(ZapiszProjektV(plik, p));
+    pokazane();
+    const auto odczytany = WczytajProjektV(plik);
+    ASSERT_TRUE(odczytany);
+    EXPECT_TRUE(pokazane().empty());
+    const TProjektV& q = odczytany->projekt;
+    EXPECT_EQ(q.nowaTabelaDanych, false);
+    EXPECT_EQ(q.liczbaPomieszczen, 150);
+    EXPECT_TRUE(q.zakladkaDanych && q.zakladkaWynikow && q.zakladkaPodsumowania);
+    EXPECT_EQ(q.pola, p.pola);
+    EXPECT_EQ(q.zdanie, p.zdanie);
+    ExpectSameTable(q.pomieszczenia, p.pomieszczenia);
+    ExpectSameTable(q.dane, p.dane);
+    ExpectSameTable(q.wyniki, p.wyniki);
+    ExpectSameTable(q.podsumowanie, p.podsumowanie);
+    EXPECT_EQ(q.dane.RowCount(), 600);
+    EXPECT_EQ(odczytany->wymianaLaczna, 675.0f); // 150 rooms of "4,5"
+}
+
+TEST_F(ProjektVTest, LongTextsAreCutToTheirFields)
+{
+    TProjektV p;
+    p.pomieszczenia.SetCells(1, 0, std::string(40, 'a') + "ż");
+    p.pomieszczenia.SetCells(2, 0, "123456789");
+    p.pola[0] = std::string(39, 'b') + "ść";
+    p.zdanie = std::string(151, 'z');
+    const auto q = OdczytajProjektV(ZakodujProjektV(p));
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->pomieszczenia.Cells(1, 0), std::string(40, 'a'));
+    EXPECT_EQ(q->pomieszczenia.Cells(2, 0), "12345678");
+    EXPECT_EQ(q->pola[0], std::string(39, 'b') + "ś");
+    EXPECT_EQ(q->zdanie, std::string(150, 'z'));
+}
+
+TEST_F(ProjektVTest, AProjectBeyondTheFileIsNotWritten)
+{
+    TProjektV p = Analiza(3, 1);
+    p.dane.SetRowCount(801);
+    EXPECT_FALSE(ZapiszProjektV(plik, p));
+    EXPECT_EQ(pokazane(), Strings{"ORVIK - Zapis projektu | Projekt nie mieści się w pliku: jego tabele mają więcej wierszy, niż plik może pomieścić."});
+    EXPECT_FALSE(fs::exists(plik));
+    EXPECT_THROW(ZakodujProjektV(p), std::length_error);
+
+    p = Analiza(3, 1);
+    p.liczbaPomieszczen = 7; // more rooms than the rooms table holds
+    EXPECT_FALSE(MiesciSieWRekordzie(p));
+    p.pomieszczenia.SetRowCount(200);
+    p.liczbaPomieszczen = 200;
+    EXPECT_FALSE(MiesciSieWRekordzie(p));
+    p.liczbaPomieszczen = 199;
+    EXPECT_TRUE(MiesciSieWRekordzie(p));
+}
+
+TEST_F(ProjektVTest, AFileSavedBeforeTheFirstCalculationOpens)
+{
+    TProjektV p = Analiza(3, 2);
+    p.wyniki = TTabela(10, 17);
+    p.podsumowanie = TTabela(7, 15);
+    p.zdanie.clear();
+    ASSERT_TRUE(ZapiszProjektV(plik, p));
+    pokazane();
+    const auto q = WczytajProjektV(plik);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->wymianaLaczna, 0.0f);
+    ExpectSameTable(q->projekt.dane, p.dane);
+    EXPECT_TRUE(pokazane().empty());
+}
+
+TEST_F(ProjektVTest, TheSentAirStreamIsTheStoredSumIn32Bits)
+{
+    TProjektV p = Analiza(3, 1);
+    for (auto [r, v] : {std::pair{0, "10,8"}, {1, "9,4"}, {2, "0,1"}}) p.podsumowanie.SetCells(4, r, v);
+    p.podsumowanie.SetCells(4, 3, "1000"); // the total row is not a room
+    EXPECT_EQ(*WymianaLaczna(p), Single(Single(Single(10.8) + 9.4f) + 0.1f));
+    p.podsumowanie.SetCells(4, 1, "x");
+    EXPECT_FALSE(WymianaLaczna(p));
+    ASSERT_TRUE(ZapiszProjektV(plik, p));
+    pokazane();
+    EXPECT_FALSE(WczytajProjektV(plik));
+    EXPECT_EQ(pokazane(), Strings{Uszkodzony});
+}
+
+TEST_F(ProjektVTest, FilesOfTheWrongSizeOrKindAreRefused)
+{
+    ASSERT_TRUE(ZapiszProjektV(plik, Analiza(2, 1)));
+    std::vector<std::uint8_t> bajty = ReadWholeFile(plik);
+    bajty.pop_back();
+    ZapiszBajty(bajty);
+    EXPECT_FALSE(WczytajProjektV(plik));
+
+    bajty.resize(300000, 0xEE); // only the first record is read
+    ZapiszBajty(bajty);
+    bajty[239867] = 0;
+    EXPECT_TRUE(WczytajProjektV(plik));
+
+    EXPECT_FALSE(WczytajProjektV(folder / "brak.okv"));
+    EXPECT_FALSE(WczytajProjektV(folder));
+    EXPECT_EQ(pokazane(), (Strings{Zapisany, Uszkodzony, "ORVIK - Błąd | Próba odczytania projektu z pliku zakończyła się niepowodzeniem.",
+                                   "ORVIK - Błąd | Próba odczytania projektu z pliku zakończyła się niepowodzeniem."}));
+}
+
+TEST_F(ProjektVTest, BadCountsAreRefusedAndFlagsReadAsSet)
+{
+    const RecordBuffer dobry = ZakodujProjektV(Analiza(2, 1));
+    const std::pair<std::size_t, std::int32_t> zle[] = {
+        {100, 201}, {100, -1}, {15504, 801}, {98708, 1001}, {220864, 201}, {220864, INT32_MIN},
+        {4, -1}, {4, 200}, {4, 7}, // rooms beyond 199 or beyond the rooms table (6 rows)
+    };
+    for (auto [pole, wartosc] : zle) {
+        RecordBuffer r = dobry;
+        r.putI32(pole, wartosc);
+        EXPECT_FALSE(OdczytajProjektV(r)) << pole << " " << wartosc;
+    }
+    RecordBuffer r = dobry;
+    for (std::size_t flaga : {0, 8, 9, 10}) r.putU8(flaga, 7);
+    r.putU8(104, 255); // a length byte beyond its field
+    const auto p = OdczytajProjektV(r);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->nowaTabelaDanych && p->zakladkaDanych && p->zakladkaWynikow && p->zakladkaPodsumowania);
+    EXPECT_EQ(p->pomieszczenia.Cells(0, 0).size(), 8u);
+}
+
+// Damaged records: cut, grown, overwritten with garbage, counts and length bytes at their
+// extremes. Each is read or refused with the message, never more.
+TEST_F(ProjektVTest, DamagedFilesNeverBreakTheReader)
+{
+    const std::vector<std::uint8_t> dobry = ZakodujProjektV(Analiza(5, 3)).bytes();
+    const std::size_t liczniki[] = {4, 100, 15504, 98708, 220864};
+    std::mt19937 los(32);
+    for (int proba = 0; proba < 60; ++proba) {
+        std::vector<std::uint8_t> bajty = dobry;
+        switch (proba % 5) {
+        case 0: bajty.resize(los() % bajty.size()); break;
+        case 1: bajty.resize(bajty.size() + los() % 1000, std::uint8_t(los())); break;
+        case 2:
+            for (int i = 0; i < 2000; ++i) bajty[los() % bajty.size()] = std::uint8_t(los());
+            break;
+        case 3: {
+            const std::int32_t skrajne[] = {INT32_MIN, -1, 0, 1, 199, 200, 1000, 1001, INT32_MAX};
+            RecordBuffer r(bajty);
+            r.putI32(liczniki[los() % 5], skrajne[los() % 9]);
+            bajty = r.bytes();
+            break;
+        }
+        default:
+            for (std::size_t i = 0; i < bajty.size(); i += 1 + los() % 50) bajty[i] = 0xFF; // length bytes at 255
+        }
+        ZapiszBajty(bajty);
+        const auto p = WczytajProjektV(plik);
+        const Strings shown = pokazane();
+        if (p) EXPECT_TRUE(shown.empty());
+        else EXPECT_EQ(shown, Strings{Uszkodzony});
+    }
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Checks every #include of the program's sources against the allowed layering.
+
+A folder may include its own headers and those of the folders listed for it below; only the
+folders in MAY_USE_QT may include Qt. Each include that breaks this is named with its file and
+line, and the check fails.
+
+    check_include_graph.py TREE            checks TREE/src and TREE/tools
+    check_include_graph.py --fixture DIR   checks DIR and requires exactly the violations listed
+                                           in DIR/expected.txt (the check must keep finding them)
+"""
+import pathlib
+import re
+import sys
+
+PLATFORM = ["platform/base", "platform/services", "platform/spreadsheet", "platform/ui"]
+# The optimisation slot table is pure data in the optimisation folder: a layer of one unit, below
+# the project records, which store every slot's controls.
+SLOTY = "optim/PrzegrodyDoOptymalizacji"
+# The legal U maxima the slot table gives each slot: constants only.
+UMAX = "optim/UMaxPrzegrod"
+WINDOWS = PLATFORM + ["calc", UMAX, SLOTY, "project"]
+
+# Folder -> the other folders it may include, lowest layers first.
+ALLOWED = {
+    "platform/base": [],
+    "platform/services": ["platform/base"],
+    "platform/spreadsheet": ["platform/base"],
+    "platform/ui": ["platform/base", "platform/services"],
+    "calc": ["platform/base"],
+    UMAX: [],
+    SLOTY: ["platform/base", "calc", UMAX],
+    "project": ["platform/base", "calc", UMAX, SLOTY],
+    "print": ["platform/base", "platform/services", "platform/ui"],
+    "auxiliary": WINDOWS,
+    "optim": WINDOWS,
+    "reports": WINDOWS + ["print"],
+    "app": WINDOWS + ["print", "auxiliary", "optim", "reports"],
+    "main": WINDOWS + ["print", "auxiliary", "optim", "reports", "app"],
+    "tools/catalogues": ["platform/base", "project"],
+    "tools/orvik-script": PLATFORM + ["main"],
+}
+MAY_USE_QT = {"platform/services", "platform/spreadsheet", "platform/ui", "print", "tools/orvik-script"}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+QT_HEADER = re.compile(r"^Qt?[A-Z]?[A-Za-z]*(/|$)")
+SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
+
+
+def folder_of(path):
+    """The layer a file or an include path belongs to: the longest folder (or unit, header and
+    source alike) of ALLOWED it lies in."""
+    best = None
+    unit = path.rsplit(".", 1)[0]
+    for folder in ALLOWED:
+        inside = path == folder or unit == folder or path.startswith(folder + "/")
+        if inside and (best is None or len(folder) > len(best)):
+            best = folder
+    return best
+
+
+def violations(tree):
+    found = []
+    for top in ("src", "tools"):
+        base = tree / top
+        if not base.is_dir():
+            continue
+        for file in sorted(base.rglob("*")):
+            if file.suffix not in SOURCE_SUFFIXES or not file.is_file():
+                continue
+            relative = file.relative_to(tree).as_posix()
+            own = folder_of(file.relative_to(tree / "src").as_posix() if top == "src" else relative)
+            if own is None:
+                found.append(f"{relative}: lies in no layer of the include graph")
+                continue
+            for number, line in enumerate(file.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                bracket, header = match.groups()
+                where = f"{relative}:{number}"
+                if bracket == "<" and QT_HEADER.match(header):
+                    if own not in MAY_USE_QT:
+                        found.append(f"{where}: {own} may not include Qt <{header}>")
+                    continue
+                if "/" not in header:
+                    continue  # a system header, or a header beside the file
+                target = folder_of(header)
+                if target is None:
+                    if bracket == '"':
+                        found.append(f'{where}: "{header}" is in no layer of the include graph')
+                    continue
+                if target != own and target not in ALLOWED[own]:
+                    found.append(f'{where}: {own} may not include "{header}" ({target})')
+    return found
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "--fixture":
+        fixture = pathlib.Path(argv[2])
+        expected = (fixture / "expected.txt").read_text(encoding="utf-8").splitlines()
+        found = violations(fixture)
+        if found != expected:
+            print("the fixture's violations differ from expected.txt:", *found, sep="\n  ")
+            return 1
+        print(f"the check names the {len(found)} deliberate violations of the fixture")
+        return 0
+    if len(argv) != 2:
+        print(__doc__)
+        return 2
+    found = violations(pathlib.Path(argv[1]))
+    for violation in found:
+        print(violation)
+    if found:
+        print(f"{len(found)} includes break the layering")
+        return 1
+    print("every include keeps to the layering")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,150 @@
+// The form kit: a small window described by a table comes out with its captions beside its fields,
+// its groups stacked, the Tab key going row by row, and its names checked against their classes.
+#include "support/UiTest.h"
+
+#include "platform/ui/Formularz.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace orvik::test {
+namespace {
+
+namespace nazwy {
+ORVIK_KONTROLKA(Ramka, GroupBoxDane);
+ORVIK_KONTROLKA(Ramka, GroupBoxWewnatrz);
+ORVIK_KONTROLKA(Edycja, EditNazwa);
+ORVIK_KONTROLKA(Edycja, EditPole);
+ORVIK_KONTROLKA(Lista, ComboBoxRodzaj);
+ORVIK_KONTROLKA(Edycja, EditWewnatrz);
+ORVIK_KONTROLKA(Przycisk, BitBtnOk);
+} // namespace nazwy
+using namespace nazwy;
+
+enum : int { gDane, gWewnatrz };
+
+const TabelaFormy& Tabela()
+{
+    using K = KlasaKontrolki;
+    static const TabelaFormy tabela = {
+        {.nazwa = GroupBoxDane, .id = gDane, .podpis = "Dane", .stos = 0, .szerokosc = 300, .kolumny = {8, 100, 200},
+         .wiersze = 2},
+        {.nazwa = GroupBoxWewnatrz, .id = gWewnatrz, .rodzic = gDane, .podpis = "Wewnątrz", .stos = 0,
+         .kolumny = {8, 100}, .wiersze = 1},
+        // Out of screen order on purpose: the Tab key follows rows and columns, not the table.
+        {.nazwa = EditPole, .rodzic = gDane, .podpis = "Pole:", .wiersz = 1, .kolumna = 1, .jednostka = "m²"},
+        {.nazwa = ComboBoxRodzaj, .rodzic = gDane, .wiersz = 0, .kolumna = 2, .elementy = {"a", "b"}, .indeks = 1,
+         .cechy = ListaWyboru},
+        {.nazwa = EditNazwa, .rodzic = gDane, .podpis = "Nazwa:", .wiersz = 0, .kolumna = 1, .tekst = "dom",
+         .cechy = Wynik},
+        {.nazwa = EditWewnatrz, .rodzic = gWewnatrz, .wiersz = 0, .kolumna = 1},
+        {.nazwa = {K::Etykieta}, .podpis = "Uwaga", .obszar = {8, 200}},
+        {.nazwa = BitBtnOk, .podpis = "OK", .obszar = {100, 220, 80, 25}, .wynik = mrOk},
+    };
+    return tabela;
+}
+
+class OknoZTabeli : public TForm {
+public:
+    OknoZTabeli() : TForm("FormKit")
+    {
+        SetClientSize(400, 300);
+        ZbudujFormularz(*this, *this, Tabela());
+    }
+};
+
+// The label of this text in the control's parent on the control's own row, before or after it.
+const TLabel* EtykietaObok(const TControl& c, const std::string& tekst, bool przed)
+{
+    const TWinControl* rodzic = c.Parent();
+    for (int i = 0; i < rodzic->ControlCount(); ++i) {
+        auto* etykieta = dynamic_cast<const TLabel*>(rodzic->Controls(i));
+        if (etykieta == nullptr || etykieta->Caption() != tekst) continue;
+        const int srodek = etykieta->Top() + etykieta->Height() / 2;
+        if (srodek < c.Top() || srodek > c.Top() + c.Height()) continue;
+        if (przed ? etykieta->Left() + etykieta->Width() <= c.Left() : etykieta->Left() >= c.Left() + c.Width())
+            return etykieta;
+    }
+    return nullptr;
+}
+
+using FormularzTest = UiTest;
+
+TEST_F(FormularzTest, PlacesFieldsInTheirGroupsGridWithCaptionsAndUnitsOnTheirRow)
+{
+    auto* okno = Application->CreateForm<OknoZTabeli>();
+    TEdit* nazwa = Kontrolka(*okno, EditNazwa);
+    TEdit* pole = Kontrolka(*okno, EditPole);
+    TComboBox* rodzaj = Kontrolka(*okno, ComboBoxRodzaj);
+
+    EXPECT_EQ(nazwa->Parent(), Kontrolka(*okno, GroupBoxDane));
+    EXPECT_EQ(nazwa->Left(), 100);
+    EXPECT_EQ(nazwa->Width(), 200 - 100 - 6);
+    EXPECT_EQ(pole->Top(), nazwa->Top() + MetrykiFormularza.wysokoscWiersza);
+    EXPECT_EQ(rodzaj->Left(), 200);
+    EXPECT_EQ(rodzaj->Top(), nazwa->Top());
+    EXPECT_NE(EtykietaObok(*nazwa, "Nazwa:", true), nullptr);
+    EXPECT_NE(EtykietaObok(*pole, "Pole:", true), nullptr);
+    EXPECT_NE(EtykietaObok(*pole, "m²", false), nullptr);
+    EXPECT_EQ(EtykietaObok(*nazwa, "Pole:", true), nullptr);
+
+    // Start values and properties from the table.
+    EXPECT_EQ(nazwa->Text(), "dom");
+    EXPECT_TRUE(nazwa->ReadOnly());
+    EXPECT_FALSE(nazwa->Enabled());
+    EXPECT_EQ(rodzaj->Style(), csDropDownList);
+    EXPECT_EQ(rodzaj->Text(), "b");
+    EXPECT_EQ(Kontrolka(*okno, BitBtnOk)->ModalResult(), mrOk);
+}
+
+TEST_F(FormularzTest, StacksAGroupUnderTheRowsOfItsContainerWhichGrowsAroundIt)
+{
+    auto* okno = Application->CreateForm<OknoZTabeli>();
+    TGroupBox* dane = Kontrolka(*okno, GroupBoxDane);
+    TGroupBox* wewnatrz = Kontrolka(*okno, GroupBoxWewnatrz);
+    const Metryki& m = MetrykiFormularza;
+
+    EXPECT_EQ(dane->Left(), m.marginesStosu);
+    EXPECT_EQ(dane->Top(), m.marginesStosu);
+    EXPECT_EQ(dane->Width(), 300);
+    EXPECT_EQ(wewnatrz->Left(), m.marginesStosu);
+    EXPECT_EQ(wewnatrz->Width(), 300 - 2 * m.marginesStosu);
+    EXPECT_EQ(wewnatrz->Top(), m.goraGrupy + 2 * m.wysokoscWiersza);
+    EXPECT_EQ(wewnatrz->Height(), m.goraGrupy + m.wysokoscWiersza + m.dolGrupy);
+    EXPECT_GE(dane->Height(), wewnatrz->Top() + wewnatrz->Height() + m.dolGrupy);
+}
+
+TEST_F(FormularzTest, TabGoesThroughEachGroupRowByRowLeftToRight)
+{
+    auto* okno = Application->CreateForm<OknoZTabeli>();
+    std::vector<QWidget*> oczekiwana = {Kontrolka(*okno, EditNazwa)->Widget(), Kontrolka(*okno, ComboBoxRodzaj)->Widget(),
+                                        Kontrolka(*okno, EditPole)->Widget(), Kontrolka(*okno, EditWewnatrz)->Widget(),
+                                        Kontrolka(*okno, BitBtnOk)->Widget()};
+    // The root's own controls come first, then the groups in table order.
+    oczekiwana.insert(oczekiwana.begin(), oczekiwana.back());
+    oczekiwana.pop_back();
+    std::vector<QWidget*> lancuch;
+    QWidget* w = oczekiwana.front();
+    do {
+        if (std::find(oczekiwana.begin(), oczekiwana.end(), w) != oczekiwana.end()) lancuch.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != oczekiwana.front());
+    EXPECT_EQ(lancuch, oczekiwana);
+}
+
+TEST_F(FormularzTest, TheCheckNamesEveryRowThatIsMissingOrOfAnotherClass)
+{
+    auto* okno = Application->CreateForm<OknoZTabeli>();
+    EXPECT_TRUE(SprawdzFormularz(*okno, Tabela()).empty());
+
+    TabelaFormy zla = Tabela();
+    zla.push_back({.nazwa = {KlasaKontrolki::Edycja, "EditBrak"}});
+    zla.push_back({.nazwa = {KlasaKontrolki::Lista, "EditPole"}});
+    EXPECT_EQ(SprawdzFormularz(*okno, zla),
+              (std::vector<std::string>{"FormKit.EditBrak is missing", "FormKit.EditPole is of another kind"}));
+    EXPECT_THROW(Kontrolka(*okno, NazwaKontrolki<KlasaKontrolki::Edycja>{"EditBrak"}), std::logic_error);
+}
+
+} // namespace
+} // namespace orvik::test

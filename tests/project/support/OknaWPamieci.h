@@ -1,0 +1,46 @@
+#pragma once
+// The three project windows as a plain table, for testing the project record without windows.
+#include "project/OknaProjektu.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+namespace orvik {
+
+class OknaWPamieci : public OknaProjektu {
+public:
+    using Klucz = std::tuple<Forma, std::string>;
+    using KluczKomorki = std::tuple<Forma, std::string, int, int>;
+
+    std::map<Klucz, std::string> teksty;
+    std::map<KluczKomorki, std::string> komorki;
+    std::map<Klucz, int> indeksy;
+    std::map<Klucz, bool> zaznaczenia;
+    std::map<Klucz, bool> zakladki;
+    std::map<Klucz, int> wiersze;
+    std::map<Klucz, bool> widoczne;
+
+    std::string tekst(Forma f, const std::string& k) const override { return wartosc(teksty, Klucz{f, k}); }
+    std::string komorka(Forma f, const std::string& s, int c, int r) const override
+    {
+        return wartosc(komorki, KluczKomorki{f, s, c, r});
+    }
+    int indeks(Forma f, const std::string& k) const override { return wartosc(indeksy, Klucz{f, k}); }
+    bool zaznaczony(Forma f, const std::string& k) const override { return wartosc(zaznaczenia, Klucz{f, k}); }
+    bool zakladkaWidoczna(Forma f, const std::string& k) const override { return wartosc(zakladki, Klucz{f, k}); }
+    int wierszSiatki(Forma f, const std::string& k) const override { return wartosc(wiersze, Klucz{f, k}); }
+    bool widoczna(Forma f, const std::string& k) const override { return wartosc(widoczne, Klucz{f, k}); }
+
+private:
+    // A property the test did not set is a fault of the table asking for it.
+    template <class Map, class Key> static typename Map::mapped_type wartosc(const Map& map, const Key& key)
+    {
+        const auto it = map.find(key);
+        if (it == map.end()) throw std::out_of_range("property not set in the test: " + std::get<1>(key));
+        return it->second;
+    }
+};
+
+} // namespace orvik
