@@ -8,9 +8,9 @@ namespace orvik {
 
 std::optional<MiejscePola> ZnajdzMiejscePola(const std::string& kontrolka)
 {
-    const std::vector<OpisKontrolki>& kontrolki = KontrolkiPolDanych();
+    const std::vector<OpisPolaDanych>& kontrolki = KontrolkiPolDanych();
     const auto opis = std::find_if(kontrolki.begin(), kontrolki.end(),
-                                   [&](const OpisKontrolki& k) { return k.nazwa == kontrolka; });
+                                   [&](const OpisPolaDanych& k) { return k.nazwa == kontrolka; });
     if (opis == kontrolki.end()) return std::nullopt;
 
     const std::vector<OpisGrupy>& grupy = GrupyPolDanych();

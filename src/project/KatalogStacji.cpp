@@ -102,21 +102,17 @@ TStacjaMeteo KatalogStacji::czytaj(std::int32_t numerRekordu) const
     return TStacjaMeteo::odczytaj(Plik(plik_).read(numerRekordu));
 }
 
-std::vector<RecordBuffer> KatalogStacji::poprawneRekordy() const
+std::vector<RecordBuffer> KatalogStacji::poprawneRekordy(std::int32_t bezRekordu) const
 {
     std::vector<RecordBuffer> rekordy = Plik(plik_).readAll();
-    std::erase_if(rekordy, [](const RecordBuffer& r) { return !TStacjaMeteo::poprawny(r); });
-    return rekordy;
+    std::vector<RecordBuffer> poprawne;
+    for (std::size_t i = 0; i < rekordy.size(); ++i)
+        if (static_cast<std::int64_t>(i) != bezRekordu && TStacjaMeteo::poprawny(rekordy[i]))
+            poprawne.push_back(std::move(rekordy[i]));
+    return poprawne;
 }
 
-void KatalogStacji::usun(std::int32_t numerRekordu) const
-{
-    std::vector<RecordBuffer> rekordy = Plik(plik_).readAll();
-    if (numerRekordu >= 0 && static_cast<std::size_t>(numerRekordu) < rekordy.size())
-        rekordy.erase(rekordy.begin() + numerRekordu);
-    std::erase_if(rekordy, [](const RecordBuffer& r) { return !TStacjaMeteo::poprawny(r); });
-    Plik(plik_).replaceAll(rekordy);
-}
+void KatalogStacji::usun(std::int32_t numerRekordu) const { Plik(plik_).replaceAll(poprawneRekordy(numerRekordu)); }
 
 KatalogStacji::WynikDodania KatalogStacji::dodaj(const TStacjaMeteo& nowa) const
 {

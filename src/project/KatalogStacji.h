@@ -70,7 +70,8 @@ public:
     WynikDodania dodaj(const TStacjaMeteo& stacja) const;
 
 private:
-    std::vector<RecordBuffer> poprawneRekordy() const;
+    // The records a rewrite keeps: the sound ones, but for the one numbered `bezRekordu` (-1: none).
+    std::vector<RecordBuffer> poprawneRekordy(std::int32_t bezRekordu = -1) const;
 
     std::filesystem::path plik_;
 };
