@@ -69,9 +69,9 @@ void TForm1::ObliczClick()
         UkryjWyniki();
         const std::optional<MiejscePola> miejsce = ZnajdzMiejscePola(e.field());
         if (!miejsce) throw;
-        TWinControl* pole = Kontrolka<TWinControl>(*this, e.field());
-        SprawdzTekstPola(*pole, PolaFormy(*this).tekst(e.field()), '"' + miejsce->nazwa + '"', RodzajLiczby::Rzeczywista,
-                         miejsce->strona);
+        // Named as the check before OBLICZ names a field, and pointed at the same way.
+        OdrzucTekstPola(*Kontrolka<TWinControl>(*this, e.field()), PolaFormy(*this).tekst(e.field()),
+                        '"' + miejsce->nazwa + '"', miejsce->strona);
     } catch (...) {
         // Any other failure is told by the default handler in its own words; its partial
         // results are hidden all the same.

@@ -57,12 +57,16 @@ bool TForm1::OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, in
     return false;
 }
 
+bool TForm1::OdrzucTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa, int strona)
+{
+    if (tekst.empty()) return OdrzucPole(kontrolka, "Proszę wypełnij pole " + nazwa + ".", strona);
+    return OdrzucPole(kontrolka, KomunikatBlednejWartosci(nazwa), strona);
+}
+
 bool TForm1::SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
                               RodzajLiczby rodzaj, int strona)
 {
-    if (tekst.empty()) return OdrzucPole(kontrolka, "Proszę wypełnij pole " + nazwa + ".", strona);
-    if (Konwertuje(tekst, rodzaj)) return true;
-    return OdrzucPole(kontrolka, KomunikatBlednejWartosci(nazwa), strona);
+    return (!tekst.empty() && Konwertuje(tekst, rodzaj)) || OdrzucTekstPola(kontrolka, tekst, nazwa, strona);
 }
 
 bool TForm1::SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
