@@ -1,6 +1,5 @@
 // One partition through each of the three variant calculations, on a plain table with a full
 // heating season: SPBT and NPV for an external wall, a window row with all 14 variants.
-#include "optim/UMaxPrzegrod.h"
 #include "optim/WariantyNPV.h"
 #include "optim/WariantyOkien.h"
 #include "optim/WariantySPBT.h"
@@ -36,7 +35,7 @@ void BM_ObliczWariantySPBT(benchmark::State& state)
     p.tw = 20;
     p.tz = -20;
     for (auto _ : state) {
-        ObliczWariantySPBT(t.okno, StronaSciany1, p, 1.2f, UMax(RodzajUMax::ScianaZewnetrzna), ceny);
+        ObliczWariantySPBT(t.okno, StronaSciany1, p, 1.2f, UMaxSciany, ceny);
         benchmark::DoNotOptimize(t.okno.komorki);
     }
 }
@@ -77,7 +76,7 @@ void BM_ObliczWariantyOkien(benchmark::State& state)
     p.tw = 20;
     p.tz = -20;
     for (auto _ : state) {
-        ObliczWariantyOkien(t.okno, StronaOkna5, OrientacjaOkna5, p, 2.6f, ceny, komunikaty);
+        ObliczWariantyOkien(t.okno, StronaOkna5, OrientacjaOkna5, p, 2.6f, UMaxOkna, ceny, komunikaty);
         benchmark::DoNotOptimize(t.okno.komorki);
     }
 }

@@ -11,6 +11,7 @@
 #include "auxiliary/velu10.h"
 #include "auxiliary/velu2.h"
 #include "auxiliary/velu6.h"
+#include "optim/velu5.h"
 #include "calc/DaneObliczen.h"
 #include "calc/OrientacjaOkien.h"
 #include "platform/base/Errors.h"
@@ -158,8 +159,9 @@ void TForm1::FormCreate()
     std::optional<std::filesystem::path> katalog;
     try {
         InstallLocations miejsca = DefaultInstallLocations();
-        // Without its station catalogue the program cannot compute: that is no installation.
-        miejsca.requiredFiles = {"Temp.dta"};
+        // Without its catalogues of stations and insulation materials the program cannot compute
+        // or optimise: that is no installation.
+        miejsca.requiredFiles = {"Temp.dta", "MatDoc.dta"};
         katalog = PrepareProgramDirectory(miejsca);
     } catch (const EInOutError& e) {
         ShowMessage(" - Błąd", e.what(), MsgIcon::Error);
@@ -252,11 +254,25 @@ void TForm1::KALKULATOR1Click()
         ShowMessage(" - kalkulator", "Brak kalkulatora systemowego!", MsgIcon::Warning);
 }
 
-void TForm1::PokazZamiastOknaGlownego(TForm& okno)
+TModalResult TForm1::PokazZamiastOknaGlownego(TForm& okno)
 {
     Hide();
     PrzywrocOkno przywroc(*this);
-    okno.ShowModal();
+    return okno.ShowModal();
+}
+
+bool TForm1::PokazOptymalizacje()
+{
+    PolaFormy pola(*this);
+    Form5->PolaczOknoGlowne({.pola = &pola,
+                             .pokazZakladkeWynikow = [this](bool widoczna) { TabSheet4->SetTabVisible(widoczna); },
+                             .kalkulator = [this] { KALKULATOR1Click(); },
+                             .oProgramie = [] { Form6->ShowModal(); }});
+    struct Odlacz {
+        ~Odlacz() { Form5->PolaczOknoGlowne({}); }
+    } odlacz;
+    // The window's command closes it with mrOk after it has gathered the records.
+    return PokazZamiastOknaGlownego(*Form5) == mrOk;
 }
 
 void TForm1::Wspczynnikprzenikaniaciepa1Click() { PokazZamiastOknaGlownego(*Form2); }

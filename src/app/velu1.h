@@ -117,6 +117,10 @@ public:
     bool SprawdzKosztyCiepla();
     // OBLICZ (menu item Oblicz1).
     void ObliczClick();
+    // The optimisation input window (Form5) in place of the main window. True when its command
+    // closed it: the input records are gathered and the optimisation may run on them. False after
+    // the close box: nothing was gathered, and OBLICZ goes on as after declining the optimisation.
+    bool PokazOptymalizacje();
 
 private:
     void PodlaczOblicz();
@@ -190,7 +194,7 @@ private:
 
     // A modal auxiliary window shown with the main window hidden, which comes back afterwards
     // whatever the window's result.
-    void PokazZamiastOknaGlownego(TForm& okno);
+    TModalResult PokazZamiastOknaGlownego(TForm& okno);
 
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;

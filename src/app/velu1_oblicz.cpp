@@ -144,13 +144,16 @@ void TForm1::ZaproponujOptymalizacje()
         ShowMessage(" - Informacja", "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                     MsgIcon::Warning);
     } else if (ShowMessage(" - Optymalizacja?", "Czy chcesz przeprowadzić optymalizację przegród budynku?",
-                           MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No) {
+                           MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No ||
+               // Closing the optimisation window with its close box cancels, as "No" does.
+               !PokazOptymalizacje()) {
         TabSheet4->SetTabVisible(false);
         // The mark of a project without an assessment.
         Etykieta("Label673")->SetCaption("Ewz");
     }
     // The energy assessment is shown only after an optimisation that covered every partition the
-    // optimisation window offered; none has run (the optimisation is not there yet).
+    // optimisation window offered; none has run (the optimisation is not there yet: the window's
+    // command only gathers its input records).
     Kontrolka<TTabSheet>(*this, "TabSheet22")->SetTabVisible(false);
 }
 

@@ -1,5 +1,6 @@
 #include "main/Start.h"
 
+#include "app/PolaFormy.h"
 #include "app/velu1.h"
 #include "auxiliary/BASTERIN.h"
 #include "auxiliary/KERVA.h"
@@ -65,7 +66,7 @@ WynikStartu UtworzOknaProgramu(TApplication& app)
 
     const Okno okna[] = {
         {[&] { Form1 = app.CreateForm<TForm1>(); }, true},
-        {[&] { DrukujDoUT = app.CreateForm<TDrukujDoUT>(); }, false},
+        {[&] { DrukujDoUT = app.CreateForm<TDrukujDoUT>(std::make_unique<PolaFormy>(*Form1)); }, false},
         {[&] { Form40 = app.CreateForm<TForm40>(); }, false},
         {[&] { Form7 = app.CreateForm<TForm7>(); }, true},
         {[&] { Form28 = app.CreateForm<TForm28>(); }, true},

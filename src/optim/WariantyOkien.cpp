@@ -2,7 +2,6 @@
 
 #include "optim/LiczbyWynikow.h"
 #include "optim/TabelaWariantow.h"
-#include "optim/UMaxPrzegrod.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Numbers.h"
 
@@ -45,7 +44,7 @@ float ObliczStopniodniInfiltracji(const KomorkiStacji& komorki, std::int32_t tw)
 }
 
 void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikow& strona, const std::string& orientacja,
-                         const TParametryWymianyOkna& p, float u0, CzesciCenyCiepla& ceny,
+                         const TParametryWymianyOkna& p, float u0, double uMax, CzesciCenyCiepla& ceny,
                          KomunikatyObliczen& komunikaty)
 {
     OpiszDane(okno, strona, p, u0);
@@ -84,7 +83,7 @@ void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikow& strona, const std:
     }
 
     const int wybrany = tabela.najkrotszyZwrot(n);
-    if (tabela.liczba(3, wybrany) > UMax(RodzajUMax::OknoLubDrzwi))
+    if (tabela.liczba(3, wybrany) > uMax)
         komunikaty.informacja(" - " + okno.tekst(orientacja),
                               "Optymalne ekonomicznie rozwiązanie jest niezgodne z wymaganiami Ustawy "
                               "Termomodernizacyjnej (U1 <= 1.9)!!");

@@ -18,11 +18,11 @@ namespace orvik {
 float ObliczStopniodniInfiltracji(const KomorkiStacji& komorki, std::int32_t tw);
 
 // Fills the result page on `okno` (the main window: its station grid, and the row's orientation
-// combo box named `orientacja`) for a row whose U before is u0. A row with no variants shows its
-// values and empty grids. The warning goes through `komunikaty`. A zero divisor (Sd 0, a zero
-// saving) raises EZeroDivide or EInvalidOp: the run ends there.
+// combo box named `orientacja`) for a row whose U before is u0; a chosen U above uMax is warned
+// about through `komunikaty`, the choice stays. A row with no variants shows its values and empty
+// grids. A zero divisor (Sd 0, a zero saving) raises EZeroDivide or EInvalidOp: the run ends there.
 void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikow& strona, const std::string& orientacja,
-                         const TParametryWymianyOkna& p, float u0, CzesciCenyCiepla& ceny,
+                         const TParametryWymianyOkna& p, float u0, double uMax, CzesciCenyCiepla& ceny,
                          KomunikatyObliczen& komunikaty);
 
 } // namespace orvik

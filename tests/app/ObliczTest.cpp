@@ -9,6 +9,7 @@
 //   Qv = 0,1368·120 = 16,4; Qs = 0,00216·0,7·10·350 = 5,3; Qi = (275 + 4·80)·0,01908 = 11,4
 //   Qh = 35,3 + 16,4 - 0,9·(5,3 + 11,4) = 36,67, shown 36,7; E = 36,7 / 250 / 0,0036 = 40,78
 #include "support/OknoTest.h"
+#include "optim/velu5.h"
 
 #include "app/Kontrolki.h"
 #include "calc/DaneObliczen.h"
@@ -126,6 +127,50 @@ TEST_F(ObliczTest, AFullRunShowsEAndQAndEndsOnTheTopOfObliczenieE)
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet2);
     EXPECT_EQ(okno.ActiveControl(), okno.Ramka("GroupBox8"));
     EXPECT_EQ(Kontrolka<TScrollBox>(okno, "ScrollBox3")->VertScrollPosition(), 0);
+}
+
+TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsCloseBoxCancels)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    Form5 = Application->CreateForm<TForm5>();
+    struct Zwolnij {
+        ~Zwolnij() { Form5 = nullptr; }
+    } zwolnij;
+    bool glowneUkryte = false;
+    std::string etykietaU;
+    bool polecenie = true;
+    Application->SetModalPump([&](TForm& forma) {
+        ASSERT_EQ(&forma, Form5);
+        glowneUkryte = !okno.Visible();
+        etykietaU = Kontrolka<KlasaKontrolki::Etykieta>(*Form5, {"Label526"})->Caption();
+        if (!polecenie) {
+            forma.Close();
+            return;
+        }
+        Form5->PoleWyboru("CB1")->SetChecked(true);
+        Form5->WstawParametryStandardowe(PrzegrodyDoOptymalizacji()[0]);
+        Form5->PRZEPROWADOPTYMALIZACJ1Click();
+    });
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::Ok}), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
+    EXPECT_TRUE(glowneUkryte);
+    EXPECT_TRUE(okno.Visible());
+    EXPECT_EQ(etykietaU, "U  = 0,3 W/(m^2*K)");
+    EXPECT_TRUE(okno.TabSheet4->TabVisible());
+    EXPECT_EQ(Form5->parametrySPBT[0].tw, 20); // the main window's design temperatures, by the preset
+    EXPECT_EQ(Form5->parametrySPBT[0].tz, -20);
+
+    // The close box: nothing gathered, OBLICZ goes on as after "No".
+    polecenie = false;
+    Form5->Pole("Edit1")->SetText("18");
+    okno.Etykieta("Label673")->SetCaption("3,21");
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::Yes, MsgResult::Ok}),
+              (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
+    EXPECT_TRUE(okno.Visible());
+    EXPECT_FALSE(okno.TabSheet4->TabVisible());
+    EXPECT_EQ(okno.Etykieta("Label673")->Caption(), "Ewz");
+    EXPECT_EQ(Form5->parametrySPBT[0].tw, 20);
 }
 
 TEST_F(ObliczTest, ALumpedPriceWithNoHeatUseTakesQhAndPricesTheFuelAtTheHeatUseAsTheFieldReads)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -331,7 +332,10 @@ TEST_F(StacjeOknaTest, AFailedDeletionLeavesTheCatalogueWholeAndIsReported)
     EXPECT_EQ(shown[1].icon, MsgIcon::Error);
     EXPECT_NE(shown[1].text.find("Temp.dta"), std::string::npos);
     EXPECT_EQ(Bajty(), przed);
-    EXPECT_EQ(std::distance(fs::directory_iterator(katalog), fs::directory_iterator()), 1);
+    // No temporary file is left beside the catalogues.
+    std::set<std::string> pliki;
+    for (const auto& wpis : fs::directory_iterator(katalog)) pliki.insert(wpis.path().filename().string());
+    EXPECT_EQ(pliki, (std::set<std::string>{"MatDoc.dta", "Temp.dta"}));
     EXPECT_EQ(Elementy(), (Nazwy{"A", "B", "C", "D", "E"}));
     EXPECT_EQ(lista->Text(), "C");
     EXPECT_EQ(siatka->Cells(0, 0), "2,0");

@@ -24,7 +24,7 @@ WINDOWS = PLATFORM + ["calc", UMAX, SLOTY, "project"]
 # Folder -> the other folders it may include, lowest layers first.
 ALLOWED = {
     "platform/base": [],
-    "platform/services": ["platform/base"],
+    "platform/services": ["platform/base", "platform/spreadsheet"],
     "platform/spreadsheet": ["platform/base"],
     "platform/ui": ["platform/base", "platform/services"],
     "calc": ["platform/base"],

@@ -72,7 +72,8 @@ protected:
     // S53 = 180 · 20^(5/3) = 26525,03 at tw 20; U before 2,6.
     void oblicz(const TekstyOkna& teksty)
     {
-        ObliczWariantyOkien(t.okno, StronaOkna5, OrientacjaOkna5, ParametryWymianyOkna(teksty), 2.6f, ceny, komunikaty);
+        ObliczWariantyOkien(t.okno, StronaOkna5, OrientacjaOkna5, ParametryWymianyOkna(teksty), 2.6f, UMaxOkna, ceny,
+                            komunikaty);
     }
     int wybrany() const { return t.okno.biezaceWiersze.at(siatka); }
     bool pustyWiersz(const std::string& s, int r) const { return t.wiersz(s, r) == " |  |  |  |  | "; }

@@ -2,7 +2,6 @@
 // the shortest positive payback, the legal U maximum and the division errors.
 #include "optim/WariantySPBT.h"
 
-#include "optim/UMaxPrzegrod.h"
 #include "platform/base/Errors.h"
 #include "support/OptymalizacjaTestowa.h"
 
@@ -34,7 +33,7 @@ protected:
     OknoOptymalizacji t;
     StaleCzesciCeny cieplownia{0, 40}; // Z = 1,2·10⁻⁵ · 7,2 · 3600 · 40 = 12,4416
 
-    int oblicz(const TParametryDociepleniaSPBT& p, float u0 = 1.2f, double uMax = UMax(RodzajUMax::ScianaZewnetrzna))
+    int oblicz(const TParametryDociepleniaSPBT& p, float u0 = 1.2f, double uMax = UMaxSciany)
     {
         ObliczWariantySPBT(t.okno, StronaSciany1, p, u0, uMax, cieplownia);
         return t.okno.biezaceWiersze.at(StronaSciany1.siatkaWariantow);

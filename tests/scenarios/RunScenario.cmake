@@ -7,6 +7,8 @@
 #   ARGS      the program's arguments (a CMake list), passed after "--"
 #   SHIPPED   the shipped data folder to use instead of the build's
 #   ABSENT    a path, relative to WORKDIR, that must not exist afterwards
+#   WORKBOOK  the workbook tool: before the run it builds WORKDIR/audyt UT.xls from WORKBOOK_CSV,
+#             after it it prints the cells WORKBOOK_CELLS names, appended to the output compared
 if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()
@@ -21,8 +23,20 @@ set(program_args)
 if(DEFINED ARGS)
   set(program_args -- ${ARGS})
 endif()
+if(DEFINED WORKBOOK)
+  execute_process(COMMAND ${WORKBOOK} build ${WORKBOOK_CSV} "${WORKDIR}/audyt UT.xls" RESULT_VARIABLE built
+    ERROR_VARIABLE built_err)
+  if(NOT built EQUAL 0)
+    message(FATAL_ERROR "the test workbook could not be built: ${built_err}")
+  endif()
+endif()
 execute_process(COMMAND ${DRIVER} ${SCENARIO} ${program_args} WORKING_DIRECTORY ${WORKDIR}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(DEFINED WORKBOOK)
+  execute_process(COMMAND ${WORKBOOK} cells "${WORKDIR}/audyt UT.xls" ${WORKBOOK_CELLS}
+    OUTPUT_VARIABLE cells ERROR_VARIABLE cells_err)
+  string(APPEND out "${cells}${cells_err}")
+endif()
 file(READ ${EXPECTED} expected)
 if(NOT status EQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout:\n${out}\nstderr:\n${err}")

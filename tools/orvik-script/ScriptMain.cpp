@@ -1,6 +1,7 @@
 #include "tools/orvik-script/ScriptMain.h"
 
 #include "platform/services/ScriptedServices.h"
+#include "platform/spreadsheet/LibreOfficeSpreadsheet.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
@@ -50,6 +51,9 @@ int ScriptMain(int argc, char** argv, const CreateWindows& createWindows)
         }
     }
     const ScriptedServices services = InstallScriptedServices();
+    // A script answers the desktop's boxes and dialogs, but the workbook export works on a real
+    // workbook, as the program does.
+    Services::install(std::make_unique<LibreOfficeLauncher>());
     ScriptRunner runner(services, std::cout, std::cerr);
     if (!createWindows(arguments.program)) {
         runner.ReportMessages();

@@ -6,6 +6,7 @@
 #include "platform/services/QtMessageService.h"
 #include "platform/services/QtPrinterSetupService.h"
 #include "platform/services/QtShellService.h"
+#include "platform/spreadsheet/LibreOfficeSpreadsheet.h"
 
 namespace orvik {
 
@@ -16,6 +17,7 @@ void InstallQtServices()
     Services::install(std::make_unique<QtFileDialogService>());
     Services::install(std::make_unique<QtPrinterSetupService>());
     Services::install(std::make_unique<QtShellService>());
+    Services::install(std::make_unique<LibreOfficeLauncher>());
 }
 
 void InstallQtHelp(const std::string& katalogProgramu)

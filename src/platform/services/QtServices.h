@@ -3,7 +3,7 @@
 
 namespace orvik {
 
-// Installs the desktop implementations of every service but help, which needs the program's
+// Installs the desktop implementations of every service (LibreOffice Calc as the spreadsheet) but help, which needs the program's
 // directory: the start-up installs it once that is known (InstallQtHelp).
 void InstallQtServices();
 void InstallQtHelp(const std::string& katalogProgramu);

@@ -147,7 +147,8 @@ ScriptedServices InstallScriptedServices()
 {
     return {install<ScriptedMessageService>(), install<ScriptedInputService>(),
             install<ScriptedFileDialogService>(), install<ScriptedPrinterSetupService>(),
-            install<ScriptedHelpService>(), install<ScriptedShellService>()};
+            install<ScriptedHelpService>(), install<ScriptedShellService>(),
+            install<RecordingSpreadsheet>()};
 }
 
 } // namespace orvik

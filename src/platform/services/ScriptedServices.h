@@ -2,6 +2,7 @@
 // Services answered by a script instead of a user: the tests and orvik-script queue the answers
 // in advance and read back what the program showed or asked for. Nothing here opens a window.
 #include "platform/services/Services.h"
+#include "platform/spreadsheet/RecordingSpreadsheet.h"
 
 #include <deque>
 #include <string>
@@ -109,6 +110,8 @@ struct ScriptedServices {
     ScriptedPrinterSetupService* printerSetup;
     ScriptedHelpService* help;
     ScriptedShellService* shell;
+    // The recording fake: no test starts a real spreadsheet unless it installs one.
+    RecordingSpreadsheet* spreadsheets;
 };
 ScriptedServices InstallScriptedServices();
 

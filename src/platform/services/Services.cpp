@@ -29,6 +29,7 @@ FileDialogService& Services::files() { return installed<FileDialogService>("File
 PrinterSetupService& Services::printerSetup() { return installed<PrinterSetupService>("PrinterSetupService"); }
 HelpService& Services::help() { return installed<HelpService>("HelpService"); }
 ShellService& Services::shell() { return installed<ShellService>("ShellService"); }
+SpreadsheetLauncher& Services::spreadsheets() { return installed<SpreadsheetLauncher>("SpreadsheetLauncher"); }
 
 void Services::install(std::unique_ptr<MessageService> service) { slot<MessageService>() = std::move(service); }
 void Services::install(std::unique_ptr<InputService> service) { slot<InputService>() = std::move(service); }
@@ -36,6 +37,7 @@ void Services::install(std::unique_ptr<FileDialogService> service) { slot<FileDi
 void Services::install(std::unique_ptr<PrinterSetupService> service) { slot<PrinterSetupService>() = std::move(service); }
 void Services::install(std::unique_ptr<HelpService> service) { slot<HelpService>() = std::move(service); }
 void Services::install(std::unique_ptr<ShellService> service) { slot<ShellService>() = std::move(service); }
+void Services::install(std::unique_ptr<SpreadsheetLauncher> service) { slot<SpreadsheetLauncher>() = std::move(service); }
 
 MsgResult ShowMessage(const std::string& topic, const std::string& text, MsgIcon icon, MsgButtons buttons)
 {

@@ -1,8 +1,11 @@
 #pragma once
 // Everything the program asks of the desktop beyond its own windows: message boxes, the input
-// box, file dialogs, printer setup, help, web addresses and the system calculator. Program code
+// box, file dialogs, printer setup, help, web addresses, the system calculator and the
+// spreadsheet application. Program code
 // calls these interfaces; the application installs the Qt implementations, the tests and
 // orvik-script install scripted ones.
+#include "platform/spreadsheet/Spreadsheet.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +83,7 @@ public:
     static PrinterSetupService& printerSetup();
     static HelpService& help();
     static ShellService& shell();
+    static SpreadsheetLauncher& spreadsheets();
 
     static void install(std::unique_ptr<MessageService> service);
     static void install(std::unique_ptr<InputService> service);
@@ -87,6 +91,7 @@ public:
     static void install(std::unique_ptr<PrinterSetupService> service);
     static void install(std::unique_ptr<HelpService> service);
     static void install(std::unique_ptr<ShellService> service);
+    static void install(std::unique_ptr<SpreadsheetLauncher> service);
 };
 
 // The message boxes of the program: caption nazwaProgramu + topic, the topic given with its

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 namespace orvik {
@@ -19,6 +20,10 @@ TApplication* Application = nullptr;
 TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
 {
     if (Application) throw std::logic_error("A second TApplication");
+    // A helper process that dies (the private spreadsheet instance) leaves a dead pipe behind:
+    // writing to it must fail as an error the handler shows, not end the program and take the
+    // user's unsaved project with it.
+    std::signal(SIGPIPE, SIG_IGN);
     qt_ = std::make_unique<QApplication>(argc, argv);
     // Forms hide and show again around modal windows; only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,8 @@
 #pragma once
 // The application: owns Qt's application object and every form, runs the message loop, and
-// holds the default handler that shows an exception's message when it leaves a handler.
+// holds the default handler that shows an exception's message when it leaves a handler. Its
+// construction is the process's start: from then on a write to a broken pipe raises an error
+// instead of ending the process.
 //
 //   TApplication app(argc, argv);
 //   Application->SetTitle(nazwaProgramu);

@@ -12,6 +12,7 @@ Qt::CursorShape Shape(TCursor cursor)
 {
     switch (cursor) {
     case crSizeNS: return Qt::SizeVerCursor;
+    case crHourGlass: return Qt::WaitCursor;
     case crDefault: break;
     }
     return Qt::ArrowCursor;

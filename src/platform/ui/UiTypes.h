@@ -52,6 +52,6 @@ inline constexpr TShiftState ssLeft = 1;
 inline constexpr TShiftState ssRight = 2;
 inline constexpr TShiftState ssMiddle = 4;
 
-enum TCursor { crDefault, crSizeNS };
+enum TCursor { crDefault, crSizeNS, crHourGlass };
 
 } // namespace orvik

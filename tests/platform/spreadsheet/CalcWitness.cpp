@@ -21,6 +21,8 @@
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
 #include <chrono>
+#include <fstream>
+#include <stdexcept>
 
 namespace orvik::test {
 
@@ -86,6 +88,50 @@ void CalcWitness::makeAuditWorkbook(const std::filesystem::path& file)
         CellAt(sheet, "B2")->setFormula("=\"ab\"&\"c\"");
         PropertiesOf(CellAt(sheet, "F57"))->setPropertyValue("CharPosture", Any(css::awt::FontSlant_ITALIC));
 
+        Reference<css::frame::XStorable>(doc.document(), UNO_QUERY_THROW)
+            ->storeToURL(FileUrl(file), PropertyList({{"FilterName", Any(rtl::OUString("MS Excel 97"))}}));
+    });
+}
+
+std::vector<SheetDescription> ReadWorkbookDescription(const std::filesystem::path& csv)
+{
+    std::ifstream in(csv);
+    if (!in) throw std::runtime_error("cannot read " + csv.string());
+    std::vector<SheetDescription> sheets;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (std::size_t end; (end = line.find(';', start)) != std::string::npos; start = end + 1)
+            fields.push_back(line.substr(start, end - start));
+        fields.push_back(line.substr(start));
+        if (fields.size() != 4 || (fields[1] != "0" && fields[1] != "1"))
+            throw std::runtime_error(csv.string() + ": not a sheet line: " + line);
+        SheetDescription sheet{fields[0], fields[1] == "1", fields[2], std::nullopt};
+        if (!fields[3].empty()) sheet.l1 = std::stod(fields[3]);
+        sheets.push_back(sheet);
+    }
+    return sheets;
+}
+
+void CalcWitness::makeWorkbook(const std::filesystem::path& file, const std::vector<SheetDescription>& sheets)
+{
+    Guarded([&] {
+        OpenDocument doc(process_.context(), "private:factory/scalc");
+        const auto all = doc.document()->getSheets();
+        const rtl::OUString first = all->getElementNames()[0];
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            const SheetDescription& description = sheets[i];
+            all->insertNewByName(ToUno(description.name), static_cast<sal_Int16>(i + 1));
+            const auto sheet = doc.sheet(description.name);
+            Reference<css::text::XText>(CellAt(sheet, "A1"), UNO_QUERY_THROW)->setString(ToUno(description.a1));
+            if (description.l1) CellAt(sheet, "L1")->setValue(*description.l1);
+        }
+        all->removeByName(first);
+        // Only now: the sheet shown first cannot be hidden while it is the only one.
+        for (const SheetDescription& description : sheets)
+            if (!description.visible) PropertiesOf(doc.sheet(description.name))->setPropertyValue("IsVisible", Any(false));
         Reference<css::frame::XStorable>(doc.document(), UNO_QUERY_THROW)
             ->storeToURL(FileUrl(file), PropertyList({{"FilterName", Any(rtl::OUString("MS Excel 97"))}}));
     });

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,18 @@ struct CellFacts {
 inline const std::string auditTitle = "Świadectwo – zażółć gęślą jaźń";
 inline constexpr double auditPage = 3;
 
+// One sheet of a test workbook: its name, whether it is shown, the texts of A1 and the number of L1.
+struct SheetDescription {
+    std::string name;
+    bool visible = true;
+    std::string a1;
+    std::optional<double> l1;
+};
+
+// A workbook described one sheet a line, in workbook order: "name;visible 1/0;A1 text;L1 number"
+// (an empty L1 leaves the cell empty); blank lines and lines starting with # are skipped.
+std::vector<SheetDescription> ReadWorkbookDescription(const std::filesystem::path& csv);
+
 class CalcWitness {
 public:
     CalcWitness();
@@ -38,6 +51,8 @@ public:
     // "zał_w2"; on "zał_w1": A1 auditTitle, L1 auditPage, B1 the formula =L1*2, B2 ="ab"&"c",
     // F57 italic.
     void makeAuditWorkbook(const std::filesystem::path& file);
+    // An .xls ("MS Excel 97") with these sheets in this order.
+    void makeWorkbook(const std::filesystem::path& file, const std::vector<SheetDescription>& sheets);
 
     std::map<std::string, CellFacts> inspect(const std::filesystem::path& file, const std::string& sheet,
                                              const std::vector<std::string>& cells);

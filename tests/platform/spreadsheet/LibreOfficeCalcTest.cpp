@@ -48,14 +48,6 @@ std::set<std::string> profilesIn(const fs::path& folder)
     return names;
 }
 
-std::set<std::string> pipesInTmp()
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator("/tmp"))
-        if (entry.path().filename().string().rfind("OSL_PIPE_", 0) == 0) names.insert(entry.path().filename().string());
-    return names;
-}
-
 std::vector<std::string> filesIn(const fs::path& folder)
 {
     std::vector<std::string> names;
@@ -74,6 +66,8 @@ class LibreOfficeCalcTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // As the program does at start: a write to a killed instance's pipe must fail, not end the process.
+        std::signal(SIGPIPE, SIG_IGN);
         suiteFolder = fs::temp_directory_path() / ("orvik-calc-test-" + std::to_string(::getpid()));
         fs::remove_all(suiteFolder);
         // Every private profile of this process is made here, so the tests can see them.
@@ -285,10 +279,13 @@ TEST_F(LibreOfficeCalcTest, QuitLeavesNoProcessProfileOrPipe)
 TEST_F(LibreOfficeCalcTest, AnInstanceKilledFromOutsideFailsTypedAndLeavesNothing)
 {
     const std::set<std::string> before = profilesIn(suiteFolder / "profiles");
-    const std::set<std::string> pipesBefore = pipesInTmp();
     auto own = LibreOfficeLauncher().start();
     auto workbook = own->open(workbookFile.string());
     Worksheet& sheet = workbook->worksheet("zał_w1");
+    // Only this instance's pipe: other test programs start instances of their own meanwhile.
+    std::vector<fs::path> ownPipes;
+    for (const auto& name : profilesIn(suiteFolder / "profiles"))
+        if (!before.count(name)) ownPipes.push_back("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + name);
 
     for (const auto& entry : fs::directory_iterator("/proc")) {
         std::ifstream file(entry.path() / "cmdline");
@@ -306,8 +303,8 @@ TEST_F(LibreOfficeCalcTest, AnInstanceKilledFromOutsideFailsTypedAndLeavesNothin
     workbook.reset();
     own->quit();
     EXPECT_EQ(profilesIn(suiteFolder / "profiles"), before);
-    const std::set<std::string> pipesAfter = pipesInTmp();
-    EXPECT_TRUE(std::includes(pipesBefore.begin(), pipesBefore.end(), pipesAfter.begin(), pipesAfter.end()));
+    EXPECT_EQ(ownPipes.size(), 1u);
+    for (const fs::path& pipe : ownPipes) EXPECT_FALSE(fs::exists(pipe)) << pipe;
     EXPECT_EQ(ReadRegularFile(workbookFile, 1 << 30), ReadRegularFile(suiteFolder / "audit.xls", 1 << 30));
 }
 

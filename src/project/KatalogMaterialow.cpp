@@ -1,0 +1,198 @@
+#include "project/KatalogMaterialow.h"
+
+#include "platform/base/Cp1250.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/TypedFile.h"
+#include "platform/base/Utf8.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace orvik {
+namespace {
+
+constexpr std::size_t offsetLambdy = 101;
+
+// Far above any real catalogue: a file beyond it (a device, a file that is no catalogue) is refused unread.
+constexpr std::size_t MaksLiczbaRekordow = 100000;
+
+TypedFile Plik(const std::filesystem::path& plik)
+{
+    return TypedFile(plik, TMaterialDocieplenia::RozmiarRekordu, MaksLiczbaRekordow);
+}
+
+std::vector<RecordBuffer> Zakoduj(const std::vector<TMaterialDocieplenia>& materialy)
+{
+    std::vector<RecordBuffer> rekordy;
+    rekordy.reserve(materialy.size());
+    for (const TMaterialDocieplenia& m : materialy) rekordy.push_back(m.zakoduj());
+    return rekordy;
+}
+
+std::vector<TMaterialDocieplenia> Odczytaj(const std::vector<RecordBuffer>& rekordy)
+{
+    std::vector<TMaterialDocieplenia> materialy;
+    materialy.reserve(rekordy.size());
+    for (const RecordBuffer& r : rekordy) materialy.push_back(TMaterialDocieplenia::odczytaj(r));
+    return materialy;
+}
+
+void Sortuj(std::vector<TMaterialDocieplenia>& materialy)
+{
+    std::stable_sort(materialy.begin(), materialy.end(),
+                     [](const TMaterialDocieplenia& a, const TMaterialDocieplenia& b) { return NazwaPrzed(a.nazwa, b.nazwa); });
+}
+
+// A text every character of which the catalogue's code page can write.
+bool WCp1250(const std::string& tekst) { return Cp1250ToUtf8(Utf8ToCp1250(tekst)) == tekst; }
+
+bool PlikImportu(const std::filesystem::directory_entry& wpis)
+{
+    std::string rozszerzenie = wpis.path().extension().string();
+    std::transform(rozszerzenie.begin(), rozszerzenie.end(), rozszerzenie.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // Anything but a folder is taken: one that is no regular file is refused when it is read.
+    std::error_code blad;
+    return rozszerzenie == ".dta" && !wpis.is_directory(blad);
+}
+
+// The records of a whole import file; a file that is not regular or cannot be read is refused.
+bool CzytajPlikImportu(const std::filesystem::path& plik, std::vector<TMaterialDocieplenia>& materialy)
+{
+    try {
+        materialy = Odczytaj(Plik(plik).readAll());
+        return true;
+    } catch (const EInOutError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+RecordBuffer TMaterialDocieplenia::zakoduj() const
+{
+    RecordBuffer rekord(RozmiarRekordu);
+    rekord.putString(0, DlugoscNazwy, nazwa);
+    rekord.putString(offsetLambdy, DlugoscLambdy, lambda);
+    return rekord;
+}
+
+TMaterialDocieplenia TMaterialDocieplenia::odczytaj(const RecordBuffer& rekord)
+{
+    return {rekord.getString(0, DlugoscNazwy), rekord.getString(offsetLambdy, DlugoscLambdy)};
+}
+
+bool NazwaPrzed(const std::string& a, const std::string& b)
+{
+    // std::string compares its bytes as unsigned codes, the shorter of two equal beginnings first.
+    return Utf8ToCp1250(a) < Utf8ToCp1250(b);
+}
+
+KatalogMaterialow::KatalogMaterialow(std::filesystem::path plik) : plik_(std::move(plik)) {}
+
+std::vector<TMaterialDocieplenia> KatalogMaterialow::wczytaj() const
+{
+    const TypedFile plik = Plik(plik_);
+    plik.create();
+    return Odczytaj(plik.readAll());
+}
+
+TMaterialDocieplenia KatalogMaterialow::czytaj(std::int32_t numerRekordu) const
+{
+    return TMaterialDocieplenia::odczytaj(Plik(plik_).read(numerRekordu));
+}
+
+void KatalogMaterialow::usun(std::int32_t numerRekordu) const
+{
+    const TypedFile plik = Plik(plik_);
+    std::vector<RecordBuffer> rekordy = plik.readAll();
+    if (numerRekordu < 0 || static_cast<std::size_t>(numerRekordu) >= rekordy.size()) return;
+    rekordy.erase(rekordy.begin() + numerRekordu);
+    plik.replaceAll(rekordy);
+}
+
+void KatalogMaterialow::sortuj() const
+{
+    std::vector<TMaterialDocieplenia> materialy = wczytaj();
+    Sortuj(materialy);
+    Plik(plik_).replaceAll(Zakoduj(materialy));
+}
+
+KatalogMaterialow::Dodanie KatalogMaterialow::dodaj(const TMaterialDocieplenia& material) const
+{
+    const std::size_t dlugosc = Utf8Length(material.nazwa);
+    if (dlugosc == 0 || dlugosc > TMaterialDocieplenia::DlugoscNazwy || !WCp1250(material.nazwa))
+        return {WynikDodania::ZlaNazwa};
+    double lambda = 0;
+    if (Utf8Length(material.lambda) > TMaterialDocieplenia::DlugoscLambdy || !TryStrToFloat(material.lambda, lambda) ||
+        !(lambda > 0))
+        return {WynikDodania::ZlaLambda};
+
+    std::vector<TMaterialDocieplenia> materialy = wczytaj();
+    for (const TMaterialDocieplenia& m : materialy)
+        if (m.nazwa == material.nazwa) return {WynikDodania::NazwaIstnieje};
+    const auto miejsce = std::upper_bound(materialy.begin(), materialy.end(), material,
+                                          [](const TMaterialDocieplenia& a, const TMaterialDocieplenia& b) {
+                                              return NazwaPrzed(a.nazwa, b.nazwa);
+                                          });
+    const auto numer = static_cast<std::int32_t>(miejsce - materialy.begin());
+    materialy.insert(miejsce, material);
+    Plik(plik_).replaceAll(Zakoduj(materialy));
+    return {WynikDodania::Dodano, numer};
+}
+
+std::vector<KatalogMaterialow::ProblemImportu> KatalogMaterialow::importuj(const std::filesystem::path& folderImportu) const
+{
+    using Rodzaj = ProblemImportu::Rodzaj;
+    std::vector<ProblemImportu> problemy;
+
+    // First every file leaves the pattern, so a crash half-way never merges one twice.
+    std::vector<std::filesystem::path> przeniesione;
+    std::error_code blad;
+    std::vector<std::filesystem::path> znalezione;
+    for (std::filesystem::directory_iterator it(folderImportu, blad), koniec; !blad && it != koniec; it.increment(blad))
+        if (PlikImportu(*it)) znalezione.push_back(it->path());
+    std::sort(znalezione.begin(), znalezione.end());
+    for (const std::filesystem::path& plik : znalezione) {
+        std::filesystem::path nowy = plik;
+        nowy += ".imp";
+        std::error_code bladZmiany;
+        std::filesystem::rename(plik, nowy, bladZmiany);
+        if (bladZmiany) problemy.push_back({Rodzaj::NiePrzeniesiony, plik});
+        else przeniesione.push_back(nowy);
+    }
+    if (przeniesione.empty()) return problemy;
+
+    std::vector<TMaterialDocieplenia> nowe;
+    std::vector<std::filesystem::path> przeczytane;
+    for (const std::filesystem::path& plik : przeniesione) {
+        std::vector<TMaterialDocieplenia> zPliku;
+        if (!CzytajPlikImportu(plik, zPliku)) {
+            problemy.push_back({Rodzaj::Nieczytelny, plik});
+            continue;
+        }
+        nowe.insert(nowe.end(), zPliku.begin(), zPliku.end());
+        przeczytane.push_back(plik);
+    }
+    if (przeczytane.empty()) return problemy;
+
+    try {
+        std::vector<TMaterialDocieplenia> materialy = wczytaj();
+        materialy.insert(materialy.end(), nowe.begin(), nowe.end());
+        Sortuj(materialy);
+        Plik(plik_).replaceAll(Zakoduj(materialy));
+    } catch (const EInOutError&) {
+        // The records are in no catalogue: the files stay, under their new names.
+        for (const std::filesystem::path& plik : przeczytane) problemy.push_back({Rodzaj::NieZapisanoKatalogu, plik});
+        return problemy;
+    }
+    for (const std::filesystem::path& plik : przeczytane) {
+        std::error_code bladUsuniecia;
+        std::filesystem::remove(plik, bladUsuniecia);
+    }
+    return problemy;
+}
+
+} // namespace orvik

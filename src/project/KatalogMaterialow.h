@@ -1,0 +1,75 @@
+#pragma once
+// The insulation-material catalogue "MatDoc.dta": 112-byte records with no header, a material's
+// name and its thermal conductivity as the conductivity edit shows it ("0,031"). The record
+// number is the position in the file, and the lists of the optimisation window show the records
+// in file order, which the catalogue keeps sorted by name. New materials arrive as files of the
+// same records dropped into the folder "MatOpt" and are merged at start-up.
+#include "platform/base/RecordBuffer.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+struct TMaterialDocieplenia {
+    static constexpr std::size_t RozmiarRekordu = 112;
+    static constexpr std::size_t DlugoscNazwy = 100;
+    static constexpr std::size_t DlugoscLambdy = 10;
+
+    std::string nazwa;
+    std::string lambda; // never parsed here: the window's check reads it from the edit
+
+    RecordBuffer zakoduj() const;
+    static TMaterialDocieplenia odczytaj(const RecordBuffer& rekord);
+};
+
+// The catalogue's order: names as cp1250 bytes compared as unsigned codes, a prefix first, so
+// upper case comes before lower case and letters with diacritics after the whole ASCII range.
+bool NazwaPrzed(const std::string& a, const std::string& b);
+
+class KatalogMaterialow {
+public:
+    explicit KatalogMaterialow(std::filesystem::path plik);
+
+    // Every record in file order; a missing file is created empty, a trailing partial record is
+    // ignored.
+    std::vector<TMaterialDocieplenia> wczytaj() const;
+    TMaterialDocieplenia czytaj(std::int32_t numerRekordu) const;
+
+    // Rewrites the catalogue without that one record through the safe replace: a failure raises
+    // EInOutError and leaves the file whole.
+    void usun(std::int32_t numerRekordu) const;
+
+    // Rewrites the catalogue sorted by name (equal names keep their order).
+    void sortuj() const;
+
+    enum class WynikDodania { Dodano, NazwaIstnieje, ZlaNazwa, ZlaLambda };
+    struct Dodanie {
+        WynikDodania wynik;
+        std::int32_t numerRekordu = -1; // where the new material now stands
+    };
+    // Inserts the material in sort order. The name must hold 1 to 100 characters that cp1250
+    // can write, the conductivity must convert to a positive number in at most 10 characters
+    // (kept as typed); a name already in the catalogue is refused.
+    Dodanie dodaj(const TMaterialDocieplenia& material) const;
+
+    // What the import at start-up could not do, file by file (its name in the import folder).
+    struct ProblemImportu {
+        enum class Rodzaj { NiePrzeniesiony, Nieczytelny, NieZapisanoKatalogu } rodzaj;
+        std::filesystem::path plik;
+    };
+    // Merges every "*.dta" file of `folderImportu` into the catalogue. Each file is first
+    // renamed out of the pattern (to "*.dta.imp"), so no file is ever merged twice: one that
+    // cannot be renamed stays unread; a renamed one that is no regular file or cannot be read
+    // whole stays under its new name with none of its records taken. The records read are merged with the catalogue's,
+    // sorted and written once; only then are the files read deleted. With no import file the
+    // catalogue is not touched.
+    std::vector<ProblemImportu> importuj(const std::filesystem::path& folderImportu) const;
+
+private:
+    std::filesystem::path plik_;
+};
+
+} // namespace orvik

@@ -1,0 +1,511 @@
+// The optimisation input window on its own, the main window's fields as a plain table.
+#include "optim/velu5.h"
+
+#include "calc/DaneObliczen.h"
+#include "platform/services/Program.h"
+#include "platform/ui/Application.h"
+#include "project/KatalogMaterialow.h"
+#include "support/PolaWPamieci.h"
+#include "support/UiTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <unistd.h>
+
+namespace orvik::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace velu5;
+
+const TPrzegrodaDoOptymalizacji& Slot(int numer) { return PrzegrodyDoOptymalizacji().at(static_cast<std::size_t>(numer - 1)); }
+
+class OknoOptymalizacjiTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        folder = fs::temp_directory_path() / ("orvik-form5-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        katalogProgramu = folder.string();
+        const KatalogMaterialow katalog(folder / "MatDoc.dta");
+        katalog.dodaj({"Wełna", "0,039"});
+        katalog.dodaj({"EPS", "0,040"});
+
+        for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
+            if (!s.opis.empty()) glowne.teksty[s.opis] = std::to_string(s.numerWRodzaju);
+            if (!s.orientacja.empty()) glowne.teksty[s.orientacja] = "S";
+            glowne.teksty[s.poleU] = "0,30";
+        }
+        for (const char* t : {"Edit83", "ComboBox1", "Edit118", "Edit119"}) glowne.teksty[t] = "";
+        glowne.teksty["Edit83"] = "20";
+        glowne.teksty["ComboBox1"] = "-20";
+        glowne.teksty["Edit118"] = "-10";
+        glowne.teksty["Edit119"] = "5";
+        glowne.zaznaczenia["Tylkooptymalizacja1"] = false;
+
+        daneObliczen = TDaneObliczen{};
+        WypelnijZerami();
+
+        okno = Application->CreateForm<TForm5>();
+        okno->PolaczOknoGlowne({.pola = &glowne,
+                                .pokazZakladkeWynikow = [this](bool w) { zakladkaWynikow = w; },
+                                .kalkulator = [this] { ++kalkulatory; },
+                                .oProgramie = [this] { oProgramie(); }});
+    }
+    void TearDown() override
+    {
+        UiTest::TearDown();
+        Form5 = nullptr;
+        katalogProgramu.clear();
+        fs::remove_all(folder);
+    }
+
+    // Every area and U of the snapshot "0", as the validation leaves empty fields.
+    static void WypelnijZerami()
+    {
+        auto& d = daneObliczen;
+        for (auto* tablica : {&d.scianaZewnPole, &d.scianaZewnU}) tablica->fill("0");
+        for (auto* tablica : {&d.oknoPole, &d.oknoU}) tablica->fill("0");
+        for (auto* tablica : {&d.dachPole, &d.dachU}) tablica->fill("0");
+        d.stropNadPiwnicaPole.fill("0");
+        d.stropNadPiwnicaU.fill("0");
+        d.scianaPiwnicyPole.fill("0");
+        d.scianaPiwnicyU.fill("0");
+        for (std::string* p : {&d.scianyZewnPoleRazem, &d.oknaPoleRazem, &d.podlogaStrefa1Pole, &d.podlogaStrefa1U,
+                               &d.stropNadPrzejazdemPole, &d.stropNadPrzejazdemU})
+            *p = "0";
+    }
+
+    TCheckBox* Tick(int slot) const { return okno->PoleWyboru(Slot(slot).poleWyboru); }
+    TTabSheet* Strona(int slot) const { return okno->Strona(Slot(slot).zakladka); }
+    TTabSheet* Rodzaj(int k) const { return Kontrolka(*okno, PageControl1)->Pages(k); }
+    std::vector<std::string> Komunikaty()
+    {
+        std::vector<std::string> teksty;
+        for (const auto& m : services.messages->takeShown()) teksty.push_back(m.text);
+        return teksty;
+    }
+    // Fills an opaque slot's page so that both criteria accept it.
+    void WypelnijPrzegrode(int numer)
+    {
+        const KontrolkiPrzegrody& p = Slot(numer).przegroda;
+        Tick(numer)->SetChecked(true);
+        okno->Pole(p.lambda)->SetText("0,031");
+        okno->Pole(p.tw)->SetText("20");
+        okno->Pole(p.tz)->SetText("-20");
+        for (int i = 0; i < 14; ++i) okno->Siatka(p.cennik)->SetCells(i, 0, std::to_string(170 + 4 * i));
+        okno->Pole(p.liczbaLat)->SetText("30");
+        okno->Pole(p.kosztStaly)->SetText("160");
+        okno->Pole(p.kosztMaterialu)->SetText("230");
+    }
+    void WypelnijOkno(int numer, std::vector<int> kolumny)
+    {
+        const KontrolkiOkna& o = Slot(numer).okno;
+        Tick(numer)->SetChecked(true);
+        okno->Pole(o.a0)->SetText("3");
+        okno->Pole(o.l0)->SetText("3,5");
+        okno->Pole(o.tw)->SetText("20");
+        okno->Pole(o.tz)->SetText("-20");
+        for (auto* siatka : {okno->Siatka(o.siatkaU), okno->Siatka(o.siatkaA), okno->Siatka(o.cennik)})
+            for (int i = 0; i < 14; ++i) siatka->SetCells(i, 0, "");
+        for (int k : kolumny) {
+            okno->Siatka(o.siatkaU)->SetCells(k, 0, "1," + std::to_string(k + 1));
+            okno->Siatka(o.siatkaA)->SetCells(k, 0, "0,3");
+            okno->Siatka(o.cennik)->SetCells(k, 0, std::to_string(500 + k));
+        }
+    }
+
+    fs::path folder;
+    PolaWPamieci glowne;
+    TForm5* okno = nullptr;
+    bool zakladkaWynikow = false;
+    int kalkulatory = 0;
+    std::function<void()> oProgramie = [] {};
+};
+
+TEST_F(OknoOptymalizacjiTest, ActivationShowsThePartitionsWithDataInBothModes)
+{
+    auto& d = daneObliczen;
+    d.scianaZewnU[0] = "0,3";        // a wall U without any area
+    d.oknaPoleRazem = "10";
+    d.oknoPole[6] = "10";            // window row 7 ("N-E")
+    d.oknoU[6] = "-2";               // a negative value counts
+    d.dachU[1] = "0,2";              // roofs with U but no area: the tab without pages
+    d.podlogaStrefa1Pole = "5";
+    d.podlogaStrefa1U = "0,5";
+    Tick(1)->SetChecked(true);       // a hidden page keeps its tick
+
+    okno->FormActivate();
+    const std::vector<bool> pelny = {false, true, true, false, true, false, false};
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(Rodzaj(k)->TabVisible(), pelny[static_cast<std::size_t>(k)]) << k;
+    for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji())
+        EXPECT_EQ(Strona(s.numer)->TabVisible(), s.numer == 15 || s.numer == 47) << s.numer;
+    EXPECT_TRUE(Tick(1)->Checked());
+
+    // Only optimisation: walls and windows by their U sums, their pages still by area × U.
+    glowne.zaznaczenia["Tylkooptymalizacja1"] = true;
+    d.oknaPoleRazem = "0";
+    okno->FormActivate();
+    EXPECT_TRUE(Rodzaj(0)->TabVisible());
+    EXPECT_FALSE(Strona(1)->TabVisible());
+    EXPECT_TRUE(Rodzaj(1)->TabVisible());
+    EXPECT_TRUE(Strona(15)->TabVisible());
+}
+
+TEST_F(OknoOptymalizacjiTest, ActivationWritesCaptionsAndULabelsAsTheMainWindowHoldsThem)
+{
+    glowne.teksty[Slot(9).opis] = "1";
+    glowne.teksty[Slot(1).poleU] = "0,3";
+    glowne.teksty[Slot(2).poleU] = "";
+    glowne.teksty[Slot(1).opis] = "Północ";
+    okno->FormActivate();
+    EXPECT_EQ(Strona(9)->Caption(), "S - 1");
+    EXPECT_EQ(Strona(1)->Caption(), "Północ");
+    EXPECT_EQ(Strona(47)->Caption(), "Podłoga na gruncie w piwnicy");
+    EXPECT_EQ(Kontrolka<KlasaKontrolki::Etykieta>(*okno, {Slot(1).etykietaU.c_str()})->Caption(), "U  = 0,3 W/(m^2*K)");
+    EXPECT_EQ(Kontrolka<KlasaKontrolki::Etykieta>(*okno, {Slot(2).etykietaU.c_str()})->Caption(), "U  =  W/(m^2*K)");
+    EXPECT_EQ(okno->Lista(Slot(1).przegroda.material)->Items().Count(), 2);
+}
+
+// Every control of the window with its enabled state.
+std::map<const TControl*, bool> Dostepnosc(const TWinControl& kontener)
+{
+    std::map<const TControl*, bool> stany;
+    for (int i = 0; i < kontener.ControlCount(); ++i) {
+        const TControl* c = kontener.Controls(i);
+        stany[c] = c->Enabled();
+        if (auto* w = dynamic_cast<const TWinControl*>(c)) stany.merge(Dostepnosc(*w));
+    }
+    return stany;
+}
+
+bool Wewnatrz(const TControl* c, const TWinControl* kontener)
+{
+    for (const TWinControl* p = c->Parent(); p; p = p->Parent())
+        if (p == kontener) return true;
+    return false;
+}
+
+TEST_F(OknoOptymalizacjiTest, Window15sTickEnablesExactlyItsPage)
+{
+    const TPrzegrodaDoOptymalizacji& slot = Slot(23); // window or door row 15
+    const TWinControl* strona = Strona(23);
+    okno->Pole(slot.okno.a0)->SetText("3");
+    const auto przed = Dostepnosc(*okno);
+    Tick(23)->SetChecked(true);
+    const auto po = Dostepnosc(*okno);
+    int zmienione = 0;
+    for (const auto& [kontrolka, byla] : przed) {
+        const bool naStronie = Wewnatrz(kontrolka, strona) && kontrolka != Tick(23) &&
+                               kontrolka->Name() != slot.etykietaU;
+        EXPECT_EQ(po.at(kontrolka), naStronie ? true : byla) << kontrolka->Name();
+        if (naStronie) EXPECT_FALSE(byla) << kontrolka->Name();
+        zmienione += po.at(kontrolka) != byla;
+    }
+    EXPECT_GT(zmienione, 10);
+    for (const std::string& siatka : {slot.okno.siatkaU, slot.okno.siatkaA, slot.okno.cennik})
+        EXPECT_TRUE(okno->Siatka(siatka)->Enabled()) << siatka;
+    Tick(23)->SetChecked(false);
+    EXPECT_EQ(Dostepnosc(*okno), przed);
+    EXPECT_EQ(okno->Pole(slot.okno.a0)->Text(), "3");
+}
+
+TEST_F(OknoOptymalizacjiTest, TheCriterionSwitchesTheGroupsAndTheHeight)
+{
+    auto grupy = [this](bool spbt, bool npv) {
+        for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
+            if (s.jestOknem()) continue;
+            EXPECT_EQ(Kontrolka<KlasaKontrolki::Ramka>(*okno, {s.przegroda.grupaSPBT.c_str()})->Visible(), spbt) << s.numer;
+            EXPECT_EQ(Kontrolka<KlasaKontrolki::Ramka>(*okno, {s.przegroda.grupaNPV.c_str()})->Visible(), npv) << s.numer;
+        }
+    };
+    EXPECT_TRUE(okno->SPBT1->Checked());
+    EXPECT_EQ(okno->ClientHeight(), 369);
+    okno->SPBT1Click(); // already chosen: nothing changes
+    EXPECT_EQ(okno->ClientHeight(), 369);
+    grupy(true, false);
+
+    okno->NPV1->Click();
+    EXPECT_TRUE(okno->NPV1->Checked());
+    EXPECT_FALSE(okno->SPBT1->Checked());
+    EXPECT_EQ(okno->ClientHeight(), 459);
+    EXPECT_TRUE(Kontrolka(*okno, GroupBox16)->Visible());
+    grupy(false, true);
+    okno->NPV1Click();
+    EXPECT_EQ(okno->ClientHeight(), 459);
+
+    okno->SPBT1->Click();
+    EXPECT_EQ(okno->ClientHeight(), 369);
+    EXPECT_FALSE(Kontrolka(*okno, GroupBox16)->Visible());
+    grupy(true, false);
+}
+
+TEST_F(OknoOptymalizacjiTest, ReturningFromTheAboutWindowRebuildsThePagesAndKeepsTheInputs)
+{
+    daneObliczen.scianyZewnPoleRazem = "100";
+    daneObliczen.scianaZewnPole[0] = "100";
+    daneObliczen.scianaZewnU[0] = "0,3";
+    TForm* oProgramieOkno = Application->CreateForm<TForm>("FormOProgramie");
+    oProgramie = [oProgramieOkno] { oProgramieOkno->ShowModal(); };
+    int aktywacje = 0;
+    const auto aktywuj = okno->OnActivate;
+    okno->OnActivate = [&] {
+        ++aktywacje;
+        aktywuj();
+    };
+    Application->SetModalPump([&](TForm& forma) {
+        if (&forma == oProgramieOkno) {
+            forma.SetModalResult(mrOk);
+            return;
+        }
+        if (aktywacje == 1) {
+            WypelnijPrzegrode(1);
+            okno->Lista(Slot(1).przegroda.material)->UserChoose(1);
+            EXPECT_EQ(okno->Pole(Slot(1).przegroda.lambda)->Text(), "0,039");
+            glowne.teksty[Slot(1).opis] = "Nowa";
+            glowne.teksty[Slot(1).poleU] = "0,25";
+            okno->OProgramie1->Click();
+            return;
+        }
+        forma.Close();
+    });
+    EXPECT_EQ(okno->ShowModal(), mrCancel);
+    EXPECT_EQ(aktywacje, 2);
+    EXPECT_EQ(Strona(1)->Caption(), "Nowa");
+    EXPECT_TRUE(Strona(1)->TabVisible());
+    EXPECT_EQ(Kontrolka<KlasaKontrolki::Etykieta>(*okno, {Slot(1).etykietaU.c_str()})->Caption(), "U  = 0,25 W/(m^2*K)");
+    EXPECT_TRUE(Tick(1)->Checked());
+    TComboBox* material = okno->Lista(Slot(1).przegroda.material);
+    EXPECT_EQ(material->Text(), "Wełna");
+    EXPECT_EQ(material->ItemIndex(), -1);
+    EXPECT_EQ(okno->Pole(Slot(1).przegroda.lambda)->Text(), "0,039");
+    // The close box gathers nothing.
+    EXPECT_EQ(okno->parametrySPBT[0].tw, 0);
+}
+
+TEST_F(OknoOptymalizacjiTest, TheChecksNameTheFirstFailingPartitionAndShowItsPage)
+{
+    struct Przypadek {
+        const char* opis;
+        bool npv;
+        std::function<void()> przygotuj;
+        std::string komunikat; // "" when the command goes through
+        int strona, stronaRodzaju;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"an empty price cell under SPBT", false, [&] { okno->Siatka("StringGrid11")->SetCells(5, 0, ""); },
+         "Błąd - ściany zewnętrzne - 3!", 0, 2},
+        {"the same cell under NPV", true, [&] { okno->Siatka("StringGrid11")->SetCells(5, 0, ""); }, "", -1, -1},
+        {"a wall before a window", false,
+         [&] {
+             okno->Pole("Edit28")->SetText("abc");
+             okno->Pole(Slot(9).okno.tz)->SetText("20,5");
+         },
+         "Błąd - ściany zewnętrzne - 3!", 0, 2},
+        {"a window column with a price only", false, [&] { okno->Siatka(Slot(10).okno.cennik)->SetCells(7, 0, "5"); },
+         "Błąd - okna i drzwi - S - 2!", 1, 1},
+        {"101 years", true, [&] { okno->Pole(Slot(47).przegroda.liczbaLat)->SetText("101"); },
+         "Błąd - podłoga na gruncie w piwnicy!", 4, -1},
+        {"100 years", true, [&] { okno->Pole(Slot(47).przegroda.liczbaLat)->SetText("100"); }, "", -1, -1},
+        {"0 years", true, [&] { okno->Pole(Slot(47).przegroda.liczbaLat)->SetText("0"); }, "", -1, -1},
+        {"-1 years", true, [&] { okno->Pole(Slot(47).przegroda.liczbaLat)->SetText("-1"); }, "", -1, -1},
+        {"years ignored under SPBT", false, [&] { okno->Pole(Slot(47).przegroda.liczbaLat)->SetText(""); }, "", -1, -1},
+        {"an empty discount rate", true, [&] { okno->Pole("Edit47")->SetText(""); }, "Błąd - parametry ekonomiczne!", 0, 0},
+        {"the passage ceiling", false, [&] { okno->Pole(Slot(51).przegroda.tw)->SetText(" "); }, "Błąd - strop nad przejazdem!",
+         6, -1},
+        {"an unticked slot is never examined", false, [&] { Tick(44)->SetChecked(false); okno->Pole(Slot(44).przegroda.tw)->SetText("x"); },
+         "", -1, -1},
+    };
+    for (const Przypadek& p : przypadki) {
+        for (int numer : {3, 44, 47, 51}) WypelnijPrzegrode(numer);
+        WypelnijOkno(9, {0});
+        WypelnijOkno(10, {0, 1});
+        okno->Pole("Edit47")->SetText("8");
+        okno->Pole("Edit48")->SetText("2");
+        (p.npv ? okno->NPV1Click() : okno->SPBT1Click());
+        Kontrolka(*okno, PageControl1)->SetActivePageIndex(3);
+        okno->SetModalResult(mrNone);
+        okno->parametrySPBT[2].tw = -99;
+        okno->parametryNPV[2].tw = -99;
+        p.przygotuj();
+        okno->PRZEPROWADOPTYMALIZACJ1->Click();
+        const auto komunikaty = Komunikaty();
+        if (p.komunikat.empty()) {
+            EXPECT_TRUE(komunikaty.empty()) << p.opis;
+            EXPECT_EQ(okno->ModalResult(), mrOk) << p.opis;
+            EXPECT_EQ(p.npv ? okno->parametryNPV[2].tw : okno->parametrySPBT[2].tw, 20) << p.opis;
+            continue;
+        }
+        EXPECT_EQ(komunikaty, std::vector<std::string>{p.komunikat}) << p.opis;
+        EXPECT_EQ(okno->ModalResult(), mrNone) << p.opis;
+        EXPECT_EQ(okno->parametrySPBT[2].tw, -99) << p.opis; // nothing gathered
+        EXPECT_EQ(okno->parametryNPV[2].tw, -99) << p.opis;
+        EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePageIndex(), p.strona) << p.opis;
+        if (p.stronaRodzaju >= 0) {
+            const std::string strony = PrzegrodyDoOptymalizacji()[0].opisRodzaju().kontrolkaStronWejsciowych;
+            const TPageControl* wewnetrzna = Kontrolka(*okno, p.strona == 1 ? PageControl6 : PageControl2);
+            EXPECT_EQ(wewnetrzna->ActivePageIndex(), p.stronaRodzaju) << p.opis << strony;
+        }
+    }
+}
+
+TEST_F(OknoOptymalizacjiTest, GatheringFillsTheRecordsOfTheTickedPages)
+{
+    WypelnijPrzegrode(42); // roof 2: record 13
+    WypelnijPrzegrode(47); // the basement floor: record 10
+    WypelnijOkno(13, {0, 1, 3});
+    okno->PRZEPROWADOPTYMALIZACJ1Click();
+    EXPECT_TRUE(zakladkaWynikow);
+    EXPECT_EQ(okno->ModalResult(), mrOk);
+    for (std::size_t r : {10u, 13u}) {
+        EXPECT_FLOAT_EQ(okno->parametrySPBT[r].lambdaDocieplenia, 0.031f) << r;
+        EXPECT_FLOAT_EQ(okno->parametrySPBT[r].cenyDocieplenia[13], 222.0f) << r;
+        EXPECT_EQ(okno->parametrySPBT[r].tz, -20) << r;
+    }
+    const TParametryWymianyOkna& w = okno->parametryOkien[4];
+    EXPECT_EQ(w.liczbaWariantow, 3);
+    EXPECT_FLOAT_EQ(w.uWariantow[2], 1.4f); // column 3 is the third variant
+    EXPECT_FLOAT_EQ(w.cenyWariantow[2], 503.0f);
+
+    // NPV next: the SPBT records stay; fewer columns hand over fewer variants.
+    okno->Pole(Slot(42).przegroda.tz)->SetText("-5");
+    WypelnijOkno(13, {2});
+    okno->Pole("Edit47")->SetText("8");
+    okno->Pole("Edit48")->SetText("2,5");
+    okno->NPV1Click();
+    okno->PRZEPROWADOPTYMALIZACJ1Click();
+    EXPECT_EQ(okno->parametrySPBT[13].tz, -20);
+    EXPECT_EQ(okno->parametryNPV[13].liczbaLat, 30);
+    EXPECT_FLOAT_EQ(okno->parametryNPV[10].kosztMaterialu, 230.0f);
+    EXPECT_FLOAT_EQ(okno->parametryEkonomiczne.stopaWzrostuKosztow, 2.5f);
+    EXPECT_EQ(okno->parametryOkien[4].liczbaWariantow, 1);
+    EXPECT_FLOAT_EQ(okno->parametryOkien[4].uWariantow[0], 1.3f);
+    EXPECT_FLOAT_EQ(okno->parametryOkien[4].uWariantow[1], 0.0f);
+}
+
+TEST_F(OknoOptymalizacjiTest, NothingTickedClosesWithItsMessageAndHidesTheResultTab)
+{
+    okno->PRZEPROWADOPTYMALIZACJ1Click();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Nie wybrano przegród do optymalizacji!"});
+    EXPECT_FALSE(zakladkaWynikow);
+    EXPECT_EQ(okno->ModalResult(), mrOk);
+}
+
+TEST_F(OknoOptymalizacjiTest, PresetsFillTheirPagesByKind)
+{
+    okno->WstawParametryStandardowe(Slot(45)); // a basement ceiling: one decimal, tz of the basement
+    const KontrolkiPrzegrody& p = Slot(45).przegroda;
+    EXPECT_EQ(okno->Lista(p.material)->Text(), "Styropian KAMO DELTRA KAMO-12");
+    EXPECT_EQ(okno->Pole(p.lambda)->Text(), "0,042");
+    EXPECT_EQ(okno->Siatka(p.cennik)->Cells(0, 0), "130,0");
+    EXPECT_EQ(okno->Siatka(p.cennik)->Cells(13, 0), "195,0");
+    EXPECT_EQ(okno->Pole(p.tz)->Text(), "5");
+    EXPECT_EQ(okno->Pole(p.kosztMaterialu)->Text(), "165");
+
+    Tick(41)->SetChecked(true);
+    Kontrolka<KlasaKontrolki::Przycisk>(*okno, {Slot(41).przyciskStandardowy.c_str()})->Click();
+    EXPECT_EQ(okno->Pole(Slot(41).przegroda.tz)->Text(), "-10"); // the attic
+    EXPECT_EQ(okno->Siatka(Slot(41).przegroda.cennik)->Cells(13, 0), "82");
+
+    const KontrolkiOkna& o = Slot(9).okno;
+    okno->Siatka(o.siatkaU)->SetCells(5, 0, "1,1");
+    Tick(9)->SetChecked(true);
+    Kontrolka<KlasaKontrolki::Przycisk>(*okno, {Slot(9).przyciskStandardowy.c_str()})->Click();
+    EXPECT_EQ(okno->Siatka(o.siatkaU)->Cells(3, 0), "1,3");
+    EXPECT_EQ(okno->Siatka(o.cennik)->Cells(0, 0), "499");
+    EXPECT_EQ(okno->Siatka(o.siatkaU)->Cells(5, 0), "1,1"); // later variants stay
+    EXPECT_EQ(okno->Pole(o.tz)->Text(), "-20");
+}
+
+TEST_F(OknoOptymalizacjiTest, MaterialsAreChosenDeletedAndAdded)
+{
+    daneObliczen.scianyZewnPoleRazem = "100";
+    daneObliczen.scianaZewnPole[0] = "100";
+    daneObliczen.scianaZewnU[0] = "0,3";
+    okno->FormActivate();
+    Tick(1)->SetChecked(true);
+    const KontrolkiPrzegrody& p = Slot(1).przegroda;
+    TComboBox* material = okno->Lista(p.material);
+    TEdit* lambda = okno->Pole(p.lambda);
+    // The window is not shown: choices are made from code, with the change handler run.
+    material->SetItemIndex(0); // "EPS" sorts first
+    material->OnChange();
+    EXPECT_EQ(lambda->Text(), "0,040");
+    material->SetText("Coś innego"); // matches no item
+    EXPECT_EQ(lambda->Text(), "0,040");
+
+    material->SetItemIndex(0);
+    services.messages->queueAnswer(MsgResult::Yes);
+    okno->UsunMaterial(*material, *lambda);
+    EXPECT_EQ(material->Text(), "");
+    EXPECT_EQ(lambda->Text(), "");
+    EXPECT_EQ(okno->Lista(Slot(51).przegroda.material)->Items().Count(), 1);
+    EXPECT_EQ(fs::file_size(folder / "MatDoc.dta"), 112u);
+    Komunikaty();
+
+    services.input->queueAnswer("Wełna");
+    services.input->queueAnswer("0,035");
+    okno->DodajMaterial(Slot(1));
+    services.input->queueAnswer("Płyta");
+    services.input->queueAnswer("0.035");
+    okno->DodajMaterial(Slot(1));
+    EXPECT_EQ(Komunikaty().size(), 2u);
+    services.input->queueAnswer("Płyta PIR");
+    services.input->queueAnswer("0,023");
+    okno->DodajMaterial(Slot(1));
+    EXPECT_TRUE(Komunikaty().empty());
+    EXPECT_EQ(material->Text(), "Płyta PIR");
+    EXPECT_EQ(material->ItemIndex(), 0);
+    EXPECT_EQ(lambda->Text(), "0,023");
+    EXPECT_EQ(okno->Lista(Slot(51).przegroda.material)->Items().Count(), 2);
+}
+
+TEST_F(OknoOptymalizacjiTest, CreationImportsNewMaterialsAndMakesTheConductivitiesReadOnly)
+{
+    fs::create_directories(folder / "MatOpt");
+    {
+        std::ofstream out(folder / "MatOpt" / "nowe.dta", std::ios::binary);
+        const RecordBuffer r = TMaterialDocieplenia{"Celuloza", "0,039"}.zakoduj();
+        out.write(reinterpret_cast<const char*>(r.bytes().data()), 112);
+    }
+    fs::create_symlink(folder / "brak", folder / "MatOpt" / "zly.dta");
+    TForm5* drugie = Application->CreateForm<TForm5>();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Nie można odczytać pliku materiałów \"zly.dta.imp\". Żaden z jego "
+                                                     "materiałów nie został zaimportowany."});
+    std::vector<std::string> nazwy;
+    for (const auto& m : KatalogMaterialow(folder / "MatDoc.dta").wczytaj()) nazwy.push_back(m.nazwa);
+    EXPECT_EQ(nazwy, (std::vector<std::string>{"Celuloza", "EPS", "Wełna"}));
+    EXPECT_FALSE(fs::exists(folder / "MatOpt" / "nowe.dta"));
+    EXPECT_EQ(sciezkaKataloguMaterialow, (folder / "MatDoc.dta").string());
+    for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji())
+        if (!s.jestOknem()) EXPECT_TRUE(drugie->Pole(s.przegroda.lambda)->ReadOnly()) << s.numer;
+}
+
+TEST_F(OknoOptymalizacjiTest, ThePriceGridShowsItsVatNoteWhileItHasTheFocus)
+{
+    const KontrolkiPrzegrody& p = Slot(45).przegroda;
+    TControl* panel = Kontrolka<KlasaKontrolki::Panel>(*okno, {p.panelVAT.c_str()});
+    EXPECT_FALSE(panel->Visible());
+    okno->Siatka(p.cennik)->OnEnter();
+    EXPECT_TRUE(panel->Visible());
+    EXPECT_FALSE(Kontrolka<KlasaKontrolki::Panel>(*okno, {Slot(1).przegroda.panelVAT.c_str()})->Visible());
+    okno->Siatka(p.cennik)->OnExit();
+    EXPECT_FALSE(panel->Visible());
+}
+
+TEST_F(OknoOptymalizacjiTest, HelpCalculatorAndTheMenu)
+{
+    EXPECT_TRUE(okno->PRZEPROWADOPTYMALIZACJ1->Default());
+    EXPECT_TRUE(okno->SPBT1->RadioItem());
+    okno->KALKULATOR1->Click();
+    EXPECT_EQ(kalkulatory, 1);
+    okno->Pomoc2->Click();
+    EXPECT_EQ(services.help->calls(), std::vector<std::string>{"context 300"});
+    EXPECT_TRUE(SprawdzFormularz(*okno, TForm5::Tabela()).empty());
+}
+
+} // namespace
+} // namespace orvik::test

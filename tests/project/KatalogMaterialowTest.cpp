@@ -1,0 +1,221 @@
+#include "project/KatalogMaterialow.h"
+
+#include "platform/base/Errors.h"
+#include "platform/base/TypedFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace orvik {
+namespace {
+
+namespace fs = std::filesystem;
+using W = KatalogMaterialow::WynikDodania;
+using Rodzaj = KatalogMaterialow::ProblemImportu::Rodzaj;
+
+class KatalogMaterialowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("orvik-matdoc-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "MatOpt");
+    }
+    void TearDown() override
+    {
+        std::error_code e;
+        fs::permissions(plik(), fs::perms::owner_all, e);
+        fs::remove_all(folder);
+    }
+
+    fs::path plik() const { return folder / "MatDoc.dta"; }
+    KatalogMaterialow katalog() const { return KatalogMaterialow(plik()); }
+
+    static void ZapiszRekordy(const fs::path& sciezka, const std::vector<TMaterialDocieplenia>& materialy)
+    {
+        std::ofstream out(sciezka, std::ios::binary);
+        for (const auto& m : materialy) {
+            const RecordBuffer r = m.zakoduj();
+            const auto& b = r.bytes();
+            out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        }
+    }
+
+    std::vector<std::string> Nazwy() const
+    {
+        std::vector<std::string> nazwy;
+        for (const auto& m : katalog().wczytaj()) nazwy.push_back(m.nazwa);
+        return nazwy;
+    }
+
+    // A save refused by the permissions: root may write anything, so there the case cannot be made.
+    bool OdmowZapisu() const
+    {
+        fs::permissions(plik(), fs::perms::owner_read);
+        return ::geteuid() != 0;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(KatalogMaterialowTest, RecordLayoutAndLengthBytesBeyondTheCapacities)
+{
+    const RecordBuffer r = TMaterialDocieplenia{"Wełna", "0,036"}.zakoduj();
+    ASSERT_EQ(r.size(), 112u);
+    EXPECT_EQ(r.bytes()[0], 5);
+    EXPECT_EQ(r.bytes()[3], 0xB3); // ł in cp1250
+    EXPECT_EQ(r.bytes()[101], 5);
+    EXPECT_EQ(r.bytes()[102], '0');
+
+    // A length byte of 255 (a damaged file, an import file of another program) reads clamped.
+    std::vector<std::uint8_t> bajty(112, 'x');
+    bajty[0] = 255;
+    bajty[101] = 255;
+    const TMaterialDocieplenia m = TMaterialDocieplenia::odczytaj(RecordBuffer(bajty));
+    EXPECT_EQ(m.nazwa.size(), 100u);
+    EXPECT_EQ(m.lambda.size(), 10u);
+}
+
+TEST_F(KatalogMaterialowTest, SortsAsBytesUpperCaseFirstDiacriticsAfterAsciiPrefixFirst)
+{
+    ZapiszRekordy(plik(), {{"wełna", "1"}, {"Żwir", "2"}, {"Wełna", "3"}, {"Zwir", "4"}, {"Wełna mineralna", "5"},
+                           {"Ąa", "6"}, {"b", "7"}});
+    katalog().sortuj();
+    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Wełna", "Wełna mineralna", "Zwir", "b", "wełna", "Ąa", "Żwir"}));
+    EXPECT_EQ(katalog().czytaj(0).lambda, "3"); // each name keeps its own conductivity
+}
+
+TEST_F(KatalogMaterialowTest, AMissingCatalogueIsCreatedEmptyAndATrailingPieceIgnored)
+{
+    EXPECT_TRUE(katalog().wczytaj().empty());
+    EXPECT_TRUE(fs::exists(plik()));
+    ZapiszRekordy(plik(), {{"A", "0,1"}});
+    std::ofstream(plik(), std::ios::binary | std::ios::app) << "resztka";
+    EXPECT_EQ(Nazwy(), std::vector<std::string>{"A"});
+}
+
+TEST_F(KatalogMaterialowTest, DeletingRemovesExactlyThatRecordOf300)
+{
+    std::vector<TMaterialDocieplenia> materialy;
+    for (int i = 0; i < 300; ++i) materialy.push_back({"M" + std::to_string(1000 + i), std::to_string(i)});
+    ZapiszRekordy(plik(), materialy);
+    katalog().usun(4);
+    katalog().usun(198); // the 200th of the original 300, now one place up
+    const auto zostalo = katalog().wczytaj();
+    ASSERT_EQ(zostalo.size(), 298u);
+    EXPECT_EQ(fs::file_size(plik()), 298u * 112u);
+    std::vector<TMaterialDocieplenia> oczekiwane = materialy;
+    oczekiwane.erase(oczekiwane.begin() + 199);
+    oczekiwane.erase(oczekiwane.begin() + 4);
+    for (std::size_t i = 0; i < zostalo.size(); ++i) {
+        EXPECT_EQ(zostalo[i].nazwa, oczekiwane[i].nazwa) << i;
+        EXPECT_EQ(zostalo[i].lambda, oczekiwane[i].lambda) << i;
+    }
+}
+
+TEST_F(KatalogMaterialowTest, AFailingReplaceLeavesTheFileWhole)
+{
+    ZapiszRekordy(plik(), {{"A", "0,1"}, {"B", "0,2"}});
+    if (!OdmowZapisu()) GTEST_SKIP() << "root writes a read-only file";
+    EXPECT_THROW(katalog().usun(0), EInOutError);
+    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_THROW(katalog().dodaj({"C", "0,3"}), EInOutError);
+    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(KatalogMaterialowTest, AddingChecksTheNameAndConductivityAndKeepsTheOrder)
+{
+    ZapiszRekordy(plik(), {{"B", "0,2"}, {"D", "0,4"}});
+    struct Przypadek {
+        TMaterialDocieplenia material;
+        W wynik;
+        std::int32_t numer;
+    };
+    const Przypadek przypadki[] = {
+        {{"C", "0,035"}, W::Dodano, 2 - 1},
+        {{"C", "0,040"}, W::NazwaIstnieje, -1},
+        {{"", "0,035"}, W::ZlaNazwa, -1},
+        {{std::string(101, 'x'), "0,035"}, W::ZlaNazwa, -1},
+        {{"Płyta €", "0,035"}, W::Dodano, 4 - 1},   // € is in cp1250
+        {{"Płyta ☃", "0,035"}, W::ZlaNazwa, -1},     // a snowman is not
+        {{"E", "0.035"}, W::ZlaLambda, -1},           // a decimal point does not convert
+        {{"E", "0"}, W::ZlaLambda, -1},
+        {{"E", "-0,03"}, W::ZlaLambda, -1},
+        {{"E", "0,0350000001"}, W::ZlaLambda, -1},   // 12 characters
+        {{"A", "0,1"}, W::Dodano, 0},
+        {{std::string(100, 'z'), "1,5e-2"}, W::Dodano, 5},
+    };
+    for (const Przypadek& p : przypadki) {
+        const auto d = katalog().dodaj(p.material);
+        EXPECT_EQ(d.wynik, p.wynik) << p.material.nazwa << " " << p.material.lambda;
+        if (p.wynik == W::Dodano) EXPECT_EQ(d.numerRekordu, p.numer) << p.material.nazwa;
+    }
+    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B", "C", "D", "Płyta €", std::string(100, 'z')}));
+    EXPECT_EQ(katalog().czytaj(5).lambda, "1,5e-2"); // kept as typed
+}
+
+TEST_F(KatalogMaterialowTest, ImportMergesTwoFilesIntoAFilledCatalogueOnceSortedAndDeletesThem)
+{
+    ZapiszRekordy(plik(), {{"M", "1"}, {"X", "2"}});
+    ZapiszRekordy(folder / "MatOpt" / "a.dta", {{"B", "3"}, {"Z", "4"}});
+    ZapiszRekordy(folder / "MatOpt" / "b.DTA", {{"A", "5"}});
+    std::ofstream(folder / "MatOpt" / "inny.txt") << "nie";
+    EXPECT_TRUE(katalog().importuj(folder / "MatOpt").empty());
+    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B", "M", "X", "Z"}));
+    EXPECT_FALSE(fs::exists(folder / "MatOpt" / "a.dta"));
+    EXPECT_FALSE(fs::exists(folder / "MatOpt" / "a.dta.imp"));
+    EXPECT_FALSE(fs::exists(folder / "MatOpt" / "b.DTA.imp"));
+    EXPECT_TRUE(fs::exists(folder / "MatOpt" / "inny.txt"));
+    // A second start finds nothing more to merge.
+    EXPECT_TRUE(katalog().importuj(folder / "MatOpt").empty());
+    EXPECT_EQ(katalog().wczytaj().size(), 5u);
+}
+
+TEST_F(KatalogMaterialowTest, NoImportFileLeavesTheCatalogueUntouched)
+{
+    EXPECT_TRUE(katalog().importuj(folder / "MatOpt").empty());
+    EXPECT_TRUE(katalog().importuj(folder / "brak").empty());
+    EXPECT_FALSE(fs::exists(plik()));
+}
+
+TEST_F(KatalogMaterialowTest, AnUnreadableOrUnmovableImportFileIsReportedAndNeverMergedTwice)
+{
+    ZapiszRekordy(plik(), {{"M", "1"}});
+    ZapiszRekordy(folder / "MatOpt" / "dobry.dta", {{"A", "2"}});
+    fs::create_symlink(folder / "nie-ma-takiego", folder / "MatOpt" / "zly.dta");
+    ZapiszRekordy(folder / "MatOpt" / "zajety.dta", {{"Q", "3"}});
+    fs::create_directories(folder / "MatOpt" / "zajety.dta.imp" / "cos"); // the new name is taken
+
+    const auto problemy = katalog().importuj(folder / "MatOpt");
+    ASSERT_EQ(problemy.size(), 2u);
+    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::NiePrzeniesiony);
+    EXPECT_EQ(problemy[0].plik.filename(), "zajety.dta");
+    EXPECT_EQ(problemy[1].rodzaj, Rodzaj::Nieczytelny);
+    EXPECT_EQ(problemy[1].plik.filename(), "zly.dta.imp");
+    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "M"}));
+    EXPECT_TRUE(fs::is_symlink(folder / "MatOpt" / "zly.dta.imp")); // kept under its new name
+    EXPECT_TRUE(fs::exists(folder / "MatOpt" / "zajety.dta"));      // left unread
+
+    // The file kept after the failure is never read again.
+    fs::remove_all(folder / "MatOpt" / "zajety.dta.imp");
+    fs::remove(folder / "MatOpt" / "zajety.dta");
+    EXPECT_TRUE(katalog().importuj(folder / "MatOpt").empty());
+    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "M"}));
+}
+
+TEST_F(KatalogMaterialowTest, ACatalogueThatCannotBeWrittenKeepsTheImportFiles)
+{
+    ZapiszRekordy(plik(), {{"M", "1"}});
+    if (!OdmowZapisu()) GTEST_SKIP() << "root writes a read-only file";
+    ZapiszRekordy(folder / "MatOpt" / "a.dta", {{"A", "2"}});
+    const auto problemy = katalog().importuj(folder / "MatOpt");
+    ASSERT_EQ(problemy.size(), 1u);
+    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::NieZapisanoKatalogu);
+    EXPECT_TRUE(fs::exists(folder / "MatOpt" / "a.dta.imp"));
+    EXPECT_EQ(Nazwy(), std::vector<std::string>{"M"});
+}
+
+} // namespace
+} // namespace orvik
