@@ -56,7 +56,6 @@ public:
     // The names in list order, each with its record number; a missing file is created empty.
     // Damaged records are skipped and counted; the file is not touched.
     Lista wczytaj() const;
-    std::vector<PozycjaListyStacji> wczytajListe() const { return wczytaj().pozycje; }
     TStacjaMeteo czytaj(std::int32_t numerRekordu) const;
 
     // Rewrites the catalogue without that record and without damaged ones; a failure leaves the

@@ -69,7 +69,7 @@ TEST_F(KatalogStacjiTest, RecordLayout)
 
 TEST_F(KatalogStacjiTest, FirstStartCreatesAnEmptyCatalogue)
 {
-    EXPECT_TRUE(KatalogStacji(plik).wczytajListe().empty());
+    EXPECT_TRUE(KatalogStacji(plik).wczytaj().pozycje.empty());
     EXPECT_EQ(FileSize(plik), 0u);
 }
 
@@ -77,7 +77,7 @@ TEST_F(KatalogStacjiTest, AFileInAnyOrderKeepsEachNameWithItsRecord)
 {
     zapiszWKolejnosci({"Warszawa", "Białystok", "Łódź", "Kraków"});
     const KatalogStacji katalog(plik);
-    const auto lista = katalog.wczytajListe();
+    const auto lista = katalog.wczytaj().pozycje;
     ASSERT_EQ(lista.size(), 4u);
     EXPECT_EQ(lista[0].nazwa, "Białystok");
     EXPECT_EQ(lista[0].numerRekordu, 1);
@@ -105,7 +105,7 @@ TEST_F(KatalogStacjiTest, ATrailingPartialRecordIsIgnored)
 {
     zapiszWKolejnosci({"A", "B"});
     std::ofstream(plik, std::ios::binary | std::ios::app) << "partial";
-    EXPECT_EQ(KatalogStacji(plik).wczytajListe().size(), 2u);
+    EXPECT_EQ(KatalogStacji(plik).wczytaj().pozycje.size(), 2u);
 }
 
 TEST_F(KatalogStacjiTest, AddingInsertsAtTheSortedPlace)
