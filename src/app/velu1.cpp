@@ -57,6 +57,8 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladkeE(*TabSheet2);
     PodlaczZrodloCiepla();
     PodlaczOblicz();
+    Przycisk("BitBtn18")->OnClick = [this] { BitBtn18Click(); };
+    Przycisk("BitBtn27")->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
@@ -277,7 +279,17 @@ bool TForm1::PokazOptymalizacje()
 
 void TForm1::Wspczynnikprzenikaniaciepa1Click() { PokazZamiastOknaGlownego(*Form2); }
 
-void TForm1::Analizawymianypowietrza1Click() { PokazZamiastOknaGlownego(*Form10); }
+void TForm1::Analizawymianypowietrza1Click()
+{
+    Form10->UstawCelPrzeslania(0);
+    PokazZamiastOknaGlownego(*Form10);
+}
+
+void TForm1::BitBtn18Click()
+{
+    Form10->UstawCelPrzeslania(1);
+    PokazZamiastOknaGlownego(*Form10);
+}
 
 void TForm1::Kalkulatorpowierzchni1Click() { Form29->ShowModal(); }
 

@@ -189,6 +189,8 @@ private:
     void Oprogramie1Click();
     void Wspczynnikprzenikaniaciepa1Click();
     void Analizawymianypowietrza1Click();
+    // "Oblicz V": the air-exchange analysis sends its result into the ventilation fields.
+    void BitBtn18Click();
     void Kalkulatorpowierzchni1Click();
     void Estymatorpowierzchniprzegrd1Click();
 

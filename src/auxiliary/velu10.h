@@ -1,13 +1,141 @@
 #pragma once
-// The analysis of air exchange through window and door joints.
-#include "platform/ui/Ui.h"
+// The analysis of air exchange through window and door joints: the rooms, one data row per window
+// or door, the results per window and room, the building's summary, and the send of the total air
+// stream into the ventilation fields of the window that opened the analysis.
+#include "calc/PolaOkna.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Formularz.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace orvik {
 
+class TTabela;
+struct TProjektV;
+
+namespace velu10 {
+ORVIK_KONTROLKA(Strony, PageControl1);
+ORVIK_KONTROLKA(Strona, TabSheet1); // "Pomieszczenia"
+ORVIK_KONTROLKA(Strona, TabSheet2); // "Okna/drzwi"
+ORVIK_KONTROLKA(Strona, TabSheet3); // "Wyniki obliczeń"
+ORVIK_KONTROLKA(Strona, TabSheet4); // "Podsumowanie wyników"
+ORVIK_KONTROLKA(Edycja, Edit1);     // room name
+ORVIK_KONTROLKA(Edycja, Edit2);     // floor area
+ORVIK_KONTROLKA(Edycja, Edit3);     // height
+ORVIK_KONTROLKA(Edycja, Edit4);     // number of windows and doors
+ORVIK_KONTROLKA(Edycja, Edit5);     // a0 for every window
+ORVIK_KONTROLKA(Edycja, Edit6);     // ΔP for every window
+ORVIK_KONTROLKA(Siatka, StringGrid1); // rooms
+ORVIK_KONTROLKA(Siatka, StringGrid2); // one row per window or door
+ORVIK_KONTROLKA(Siatka, StringGrid3); // results
+ORVIK_KONTROLKA(Siatka, StringGrid4); // summary
+ORVIK_KONTROLKA(Etykieta, Label51);   // the summary sentence
+ORVIK_KONTROLKA(Panel, Panel95);      // a0 hint
+ORVIK_KONTROLKA(Panel, Panel27);      // ΔP hint
+ORVIK_KONTROLKA(Przycisk, BitBtn1);   // "Dodaj pomieszczenie"
+ORVIK_KONTROLKA(Przycisk, BitBtn4);   // room up
+ORVIK_KONTROLKA(Przycisk, BitBtn5);   // room down
+ORVIK_KONTROLKA(Przycisk, BitBtn6);   // "Usuń pomieszczenie"
+ORVIK_KONTROLKA(Przycisk, BitBtn2);   // "Przygotuj tabelę danych"
+ORVIK_KONTROLKA(Przycisk, BitBtn7);   // "Dodaj okno/drzwi"
+ORVIK_KONTROLKA(Przycisk, BitBtn8);   // "Usuń okno/drzwi"
+ORVIK_KONTROLKA(Przycisk, BitBtn10);  // "&Kopiuj okno"
+ORVIK_KONTROLKA(Przycisk, BitBtn11);  // "&Wklej okno"
+ORVIK_KONTROLKA(Przycisk, BitBtn3);   // "Oblicz"
+ORVIK_KONTROLKA(Przycisk, BitBtn9);   // "&PRZEŚLIJ V"
+} // namespace velu10
+
+class TStatusBar;
+class TMenuItem;
+
 class TForm10 : public TForm {
 public:
-    TForm10();
+    // Where "&PRZEŚLIJ V" writes: the main window's fields and the ventilation-after window's.
+    TForm10(std::unique_ptr<PolaOkna> oknoGlowne, std::unique_ptr<PolaOkna> wentylacjaPo);
+
+    static const TabelaFormy& Tabela();
+
+    // Set by the caller before it shows the window: 0 nowhere, 1 the main window, 15 the
+    // ventilation-after window.
+    void UstawCelPrzeslania(std::int16_t cel) { celPrzeslania = cel; }
+
+    int LiczbaPomieszczen() const { return liczbaPomieszczen; }
+    // The windows and doors of all rooms, and of the first n rooms.
+    int LiczbaOkien() const;
+    int LiczbaOkienDo(int n) const;
+
+    // The editing dialogs' operations; rooms count from 1.
+    void UsunPomieszczenie(int r);
+    void DodajOkno(int r);
+    void UsunOkno(int r, int k);
+
+    const FileDialogOptions SaveDialog1;
+    const FileDialogOptions OpenDialog1;
+    TStatusBar* StatusBar1;
+    TMenuItem* Projekty1;
+    TMenuItem* Nowy1;
+    TMenuItem* Otwrz1;
+    TMenuItem* Zapisz1;
+    TMenuItem* Koniec1;
+    TMenuItem* Wydruki1;
+    TMenuItem* Ustawienia1;
+    TMenuItem* Wydruki2;
+    TMenuItem* Pomoc1;
+    TMenuItem* Pomoc2;
+    TMenuItem* Oprogramie1;
+
+private:
+    void UtworzMenu();
+    void FormActivate();
+    void WyczyscAnalize();
+
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn2Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
+    void BitBtn10Click();
+    void BitBtn11Click();
+    void BitBtn3Click();
+    void BitBtn9Click();
+    void Nowy1Click();
+    void Koniec1Click();
+    void Pomoc2Click();
+
+    // Exchanges room row `wiersz` with `sasiad`, their data blocks too once the table is prepared.
+    void PrzestawPomieszczenie(int wiersz, int sasiad);
+    bool SprawdzTabelePomieszczen();
+    bool SprawdzPoleWspolne(TEdit& pole, const std::string& nazwa);
+    bool SprawdzTabeleDanych();
+    // Whether `okna` windows and doors fit the project file; says so when not.
+    bool OknaWPojemnosci(int okna);
+    void Oblicz();
+
+    // The row counts and widths of the four tables.
+    void UstawWiersze(TStringGrid& siatka, int wiersze);
+    void WyczyscTabele(TStringGrid& siatka);
+
+    bool ZapiszProjektV();
+    void WczytajProjektV();
+    TProjektV Projekt() const;
+    void PokazProjekt(const TProjektV& projekt);
+
+    std::unique_ptr<PolaOkna> oknoGlowne_;
+    std::unique_ptr<PolaOkna> wentylacjaPo_;
+
+    bool nowaTabelaDanych = true;
+    std::int16_t celPrzeslania = 0;
+    float wymianaLaczna = 0;
+    std::int32_t liczbaPomieszczen = 0;
 };
+
+// The dimensions a, h and c of the window row copied last; kept for the whole run.
+extern std::array<std::string, 3> schowekOkna;
 
 extern TForm10* Form10;
 

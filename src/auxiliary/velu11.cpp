@@ -1,14 +1,19 @@
 #include "auxiliary/velu11.h"
 
+#include "auxiliary/velu10.h"
+
 namespace orvik {
 
 TForm11* Form11 = nullptr;
 
-TForm11::TForm11() : TForm("Form11")
+const TabelaFormy& TForm11::Tabela()
 {
-    SetCaption("ORVIK");
-    SetBorderStyle(bsDialog);
-    SetPosition(poScreenCenter);
+    static const TabelaFormy tabela = TabelaDialogu("Nr pomieszczenia do usunięcia:", "Usuń");
+    return tabela;
 }
+
+TForm11::TForm11(TForm10& analiza) : TDialogPomieszczenia("Form11", Tabela(), analiza) {}
+
+void TForm11::Wykonaj(int r) { analiza_.UsunPomieszczenie(r); }
 
 } // namespace orvik

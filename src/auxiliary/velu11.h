@@ -1,12 +1,21 @@
 #pragma once
 // The air-exchange analysis: delete a room.
-#include "platform/ui/Ui.h"
+#include "auxiliary/DialogPomieszczenia.h"
 
 namespace orvik {
 
-class TForm11 : public TForm {
+namespace velu11 {
+using namespace dialogPomieszczenia;
+} // namespace velu11
+
+class TForm11 : public TDialogPomieszczenia {
 public:
-    TForm11();
+    explicit TForm11(TForm10& analiza);
+
+    static const TabelaFormy& Tabela();
+
+private:
+    void Wykonaj(int r) override;
 };
 
 extern TForm11* Form11;

@@ -1,14 +1,19 @@
 #include "auxiliary/velu12.h"
 
+#include "auxiliary/velu10.h"
+
 namespace orvik {
 
 TForm12* Form12 = nullptr;
 
-TForm12::TForm12() : TForm("Form12")
+const TabelaFormy& TForm12::Tabela()
 {
-    SetCaption("ORVIK");
-    SetBorderStyle(bsDialog);
-    SetPosition(poScreenCenter);
+    static const TabelaFormy tabela = TabelaDialogu("Nr pomieszczenia:", "Dodaj");
+    return tabela;
 }
+
+TForm12::TForm12(TForm10& analiza) : TDialogPomieszczenia("Form12", Tabela(), analiza) {}
+
+void TForm12::Wykonaj(int r) { analiza_.DodajOkno(r); }
 
 } // namespace orvik

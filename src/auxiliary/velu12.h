@@ -1,12 +1,21 @@
 #pragma once
 // The air-exchange analysis: add a window or door to a room.
-#include "platform/ui/Ui.h"
+#include "auxiliary/DialogPomieszczenia.h"
 
 namespace orvik {
 
-class TForm12 : public TForm {
+namespace velu12 {
+using namespace dialogPomieszczenia;
+} // namespace velu12
+
+class TForm12 : public TDialogPomieszczenia {
 public:
-    TForm12();
+    explicit TForm12(TForm10& analiza);
+
+    static const TabelaFormy& Tabela();
+
+private:
+    void Wykonaj(int r) override;
 };
 
 extern TForm12* Form12;

@@ -308,7 +308,6 @@ TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
         {"BitBtn19", "Oblicz zużycie paliwa"}, {"BitBtn1", "Dodaj Stację"},
     };
     for (const auto& [nazwa, podpis] : przyciski) EXPECT_EQ(okno.Przycisk(nazwa)->Caption(), podpis);
-    EXPECT_FALSE(okno.Przycisk("BitBtn18")->OnClick);
 
     // Each "Oblicz U" button stands in the row of the U field it serves, with its "U śr." button.
     struct Wiersz {

@@ -37,7 +37,9 @@ ALLOWED = {
     "reports": WINDOWS + ["print"],
     "app": WINDOWS + ["print", "auxiliary", "optim", "reports"],
     "main": WINDOWS + ["print", "auxiliary", "optim", "reports", "app"],
-    "tools/catalogues": ["platform/base", "project"],
+    # The catalogue builders write the records of the units that read them (the station catalogue
+    # of the project layer, the material groups and pressure table of the auxiliary programs).
+    "tools/catalogues": ["platform/base", "project", "auxiliary"],
     "tools/orvik-script": PLATFORM + ["main"],
 }
 MAY_USE_QT = {"platform/services", "platform/spreadsheet", "platform/ui", "print", "tools/orvik-script"}

@@ -7,33 +7,24 @@
 #include "platform/base/TypedFile.h"
 #include "platform/base/Utf8.h"
 #include "project/KatalogStacji.h"
+#include "ZrodloKatalogu.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
 using namespace orvik;
 
 namespace {
 
-std::vector<std::string> split(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, ';');) fields.push_back(field);
-    return fields;
-}
-
 TStacjaMeteo parse(const std::string& line, int lineNumber)
 {
-    const auto fields = split(line);
-    if (fields.size() != 25) throw std::runtime_error("line " + std::to_string(lineNumber) + ": expected 25 fields");
+    const auto fields = katalogi::PolaWiersza(line);
+    if (fields.size() != 25) throw katalogi::BladWiersza(lineNumber, "expected 25 fields");
     TStacjaMeteo stacja;
     stacja.nazwa = fields[0];
     if (stacja.nazwa.empty() || Utf8Length(stacja.nazwa) > TStacjaMeteo::DlugoscNazwy)
-        throw std::runtime_error("line " + std::to_string(lineNumber) + ": bad station name");
+        throw katalogi::BladWiersza(lineNumber, "bad station name");
     for (int m = 0; m < 12; ++m) {
         stacja.temperatury[m] = Single(StrToFloat(fields[1 + m]));
         stacja.dniOgrzewania[m] = StrToInt(fields[13 + m]);
@@ -50,16 +41,10 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        std::ifstream in(argv[1]);
-        if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
         std::vector<TStacjaMeteo> stacje;
-        int lineNumber = 0;
-        for (std::string line; std::getline(in, line);) {
-            ++lineNumber;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.empty() || line.front() == '#') continue;
+        katalogi::CzytajWiersze(argv[1], [&](const std::string& line, int lineNumber) {
             stacje.push_back(parse(line, lineNumber));
-        }
+        });
         std::stable_sort(stacje.begin(), stacje.end(),
                          [](const TStacjaMeteo& a, const TStacjaMeteo& b) { return ComparePolish(a.nazwa, b.nazwa) < 0; });
         if (stacje.size() > KatalogStacji::MaksLiczbaStacji) throw std::runtime_error("more than 128 stations");

@@ -15,6 +15,7 @@ enum class KlasaKontrolki {
     Edycja,      // TEdit
     Data,        // TMaskEdit
     Lista,       // TComboBox
+    Spis,        // TListBox
     PoleWyboru,  // TCheckBox
     Przycisk,    // TBitBtn
     Siatka,      // TStringGrid

@@ -52,4 +52,28 @@ std::string Utf8Left(std::string_view text, std::size_t count)
     return std::string(text.substr(0, i));
 }
 
+namespace {
+
+char32_t LowerCodePoint(char32_t cp)
+{
+    if ((cp >= U'A' && cp <= U'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)) return cp + 0x20;
+    // Latin Extended-A pairs each capital with the small letter after it; the capital stands on
+    // an even code point, except in the two runs that start one later.
+    const bool oddRun = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
+    const bool evenRun = (cp >= 0x100 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177);
+    if ((oddRun && cp % 2 == 1) || (evenRun && cp % 2 == 0)) return cp + 1;
+    if (cp == 0x178) return 0xFF;
+    return cp;
+}
+
+} // namespace
+
+std::string Utf8LowerCase(std::string_view text)
+{
+    std::string lower;
+    lower.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) AppendUtf8(lower, LowerCodePoint(NextCodePoint(text, i)));
+    return lower;
+}
+
 } // namespace orvik

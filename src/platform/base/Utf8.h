@@ -18,4 +18,8 @@ std::size_t Utf8Length(std::string_view text);
 // The first `count` characters.
 std::string Utf8Left(std::string_view text, std::size_t count);
 
+// Lower case as the program's locale has it: the letters of the Latin alphabets its code page
+// holds (A..Z, Ą, Ć, Ę, Ł, Ń, Ó, Ś, Ź, Ż and the other Central European ones); the rest as it is.
+std::string Utf8LowerCase(std::string_view text);
+
 } // namespace orvik

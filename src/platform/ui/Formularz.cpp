@@ -125,6 +125,7 @@ private:
         lista->SetSorted(MaCeche(k, Sortowana));
         lista->Items().Assign(k.elementy);
         lista->SetItemIndex(k.indeks);
+        lista->SetMaxLength(k.maksDlugosc);
         Umiesc(*lista, k, m_.wysokoscPola + 1);
         return lista;
     }
@@ -209,6 +210,13 @@ private:
         case K::Edycja:
         case K::Data: kontrolka = Pole(k, rodzic); break;
         case K::Lista: kontrolka = Lista(k, rodzic); break;
+        case K::Spis: {
+            auto* spis = new TListBox(rodzic, k.nazwa.tekst);
+            spis->Items().Assign(k.elementy);
+            spis->SetItemIndex(k.indeks);
+            Umiesc(*spis, k, m_.wysokoscPola);
+            return spis;
+        }
         case K::PoleWyboru: {
             auto* pole = new TCheckBox(rodzic, k.nazwa.tekst);
             pole->SetCaption(k.podpis);
@@ -255,6 +263,7 @@ private:
         case K::Edycja:
         case K::Data:
         case K::Lista:
+        case K::Spis:
         case K::PoleWyboru:
         case K::Przycisk:
         case K::Siatka:
@@ -303,6 +312,7 @@ bool JestKlasy(const TComponent* c, K klasa)
     case K::Edycja: return dynamic_cast<const TEdit*>(c) != nullptr;
     case K::Data: return dynamic_cast<const TMaskEdit*>(c) != nullptr;
     case K::Lista: return dynamic_cast<const TComboBox*>(c) != nullptr;
+    case K::Spis: return dynamic_cast<const TListBox*>(c) != nullptr;
     case K::PoleWyboru: return dynamic_cast<const TCheckBox*>(c) != nullptr;
     case K::Przycisk: return dynamic_cast<const TBitBtn*>(c) != nullptr;
     case K::Siatka: return dynamic_cast<const TStringGrid*>(c) != nullptr;

@@ -124,6 +124,7 @@ template <> struct KlasaPlatformy<KlasaKontrolki::Etykieta> { using Typ = TLabel
 template <> struct KlasaPlatformy<KlasaKontrolki::Edycja> { using Typ = TEdit; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Data> { using Typ = TMaskEdit; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Lista> { using Typ = TComboBox; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Spis> { using Typ = TListBox; };
 template <> struct KlasaPlatformy<KlasaKontrolki::PoleWyboru> { using Typ = TCheckBox; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Przycisk> { using Typ = TBitBtn; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Siatka> { using Typ = TStringGrid; };

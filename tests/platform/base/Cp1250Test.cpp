@@ -43,3 +43,19 @@ TEST(Cp1250, AgreesWithIconv)
     }
     iconv_close(cd);
 }
+
+// Lower case covers every capital of the code page, Polish letters first among them, and leaves
+// every other character as it is.
+TEST(Utf8LowerCase, LowersTheCapitalsOfTheCodePage)
+{
+    EXPECT_EQ(Utf8LowerCase("ŁUPEK ŹDŹBŁO ĄĆĘŃÓŚŻ"), "łupek źdźbło ąćęńóśż");
+    EXPECT_EQ(Utf8LowerCase("ČŘŠŽĽŤŇĎÄÖÜÉÍÝŐŰĂÂÎŞŢ"), "čřšžľťňďäöüéíýőűăâîşţ");
+    EXPECT_EQ(Utf8LowerCase("Beton 1,5 × 2 [W/(m*K)] ß"), "beton 1,5 × 2 [w/(m*k)] ß");
+    // Every lowered character of the code page stays one of the code page.
+    for (int b = 0x20; b < 0x100; ++b) {
+        const std::string c = Cp1250ToUtf8(std::string(1, char(b)));
+        const std::string lower = Utf8LowerCase(c);
+        EXPECT_EQ(Cp1250ToUtf8(Utf8ToCp1250(lower)), lower) << std::hex << b;
+        EXPECT_EQ(Utf8LowerCase(lower), lower) << std::hex << b;
+    }
+}

@@ -1,9 +1,11 @@
 #include "platform/base/Errors.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/TypedFile.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace orvik;
@@ -94,6 +96,19 @@ TEST_F(TypedFileTest, EmptyingTheFileLeavesTheUsersMarkAndFillingItRemovesIt)
     file.replaceAll({recordOf(2)});
     EXPECT_FALSE(fs::exists(EmptiedByUserMarker(path)));
     fs::remove(EmptiedByUserMarker(path));
+}
+
+// A folder or a pipe in a data file's place is refused at once: opening a pipe would wait for a
+// writer that never comes.
+TEST_F(TypedFileTest, OnlyARegularFileIsRead)
+{
+    fs::create_directory(path);
+    EXPECT_THROW(ReadRegularFile(path, 100), EInOutError);
+    EXPECT_THROW(TypedFile(path, 4, 100).read(0), EInOutError);
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_THROW(TypedFile(path, 4, 100).readAll(), EInOutError);
+    EXPECT_THROW(TypedFile(path, 4, 100).read(0), EInOutError);
 }
 
 } // namespace

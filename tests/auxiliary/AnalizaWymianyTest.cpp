@@ -1,0 +1,455 @@
+#include "support/OknoTest.h"
+
+#include "auxiliary/ProjektV.h"
+#include "auxiliary/velu10.h"
+#include "auxiliary/velu11.h"
+#include "auxiliary/velu12.h"
+#include "auxiliary/velu13.h"
+#include "calc/support/PolaWPamieci.h"
+#include "platform/base/Numbers.h"
+
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <map>
+
+namespace orvik::test {
+namespace {
+
+using namespace velu10;
+
+class AnalizaWymianyTest : public OknoTest {
+protected:
+    void SetUp() override
+    {
+        OknoTest::SetUp();
+        auto glowne = std::make_unique<PolaWPamieci>();
+        auto po = std::make_unique<PolaWPamieci>();
+        oknoGlowne = glowne.get();
+        wentylacjaPo = po.get();
+        okno = Form10 = Application->CreateForm<TForm10>(std::move(glowne), std::move(po));
+        Form11 = Application->CreateForm<TForm11>(*okno);
+        Form12 = Application->CreateForm<TForm12>(*okno);
+        Form13 = Application->CreateForm<TForm13>(*okno);
+        okno->UstawCelPrzeslania(1);
+        Application->SetModalPump([this](TForm& forma) {
+            if (&forma == okno) {
+                kroki();
+                if (okno->Modal()) okno->Close();
+                return;
+            }
+            ASSERT_FALSE(dialogi.empty()) << forma.Name() << " opened unexpectedly";
+            const auto dialog = std::move(dialogi.front());
+            dialogi.pop_front();
+            dialog(forma);
+        });
+    }
+
+    // Opens the analysis as its callers do and runs `k` while it is open.
+    void WAnalizie(std::function<void()> k)
+    {
+        kroki = std::move(k);
+        okno->ShowModal();
+    }
+
+    // What the next dialog the analysis opens does.
+    void WDialogu(std::function<void(TForm&)> dialog) { dialogi.push_back(std::move(dialog)); }
+
+    TStringGrid& Siatka(NazwaKontrolki<KlasaKontrolki::Siatka> nazwa) const { return *Kontrolka(*okno, nazwa); }
+    // Clicks a button as the user would, going to its page first.
+    void Kliknij(NazwaKontrolki<KlasaKontrolki::Przycisk> nazwa) const
+    {
+        TBitBtn& przycisk = *Kontrolka(*okno, nazwa);
+        Kontrolka(*okno, PageControl1)->UserSelectPage(dynamic_cast<TTabSheet*>(przycisk.Parent()));
+        przycisk.UserClick();
+    }
+
+    void Pomieszczenie(const std::string& nazwa, const std::string& pole, const std::string& wysokosc,
+                       const std::string& okna) const
+    {
+        Kontrolka(*okno, Edit1)->SetText(nazwa);
+        Kontrolka(*okno, Edit2)->SetText(pole);
+        Kontrolka(*okno, Edit3)->SetText(wysokosc);
+        Kontrolka(*okno, Edit4)->SetText(okna);
+        Kliknij(BitBtn1);
+    }
+
+    void Przygotuj(const std::string& a0 = "2", const std::string& roznicaCisnien = "1") const
+    {
+        Kontrolka(*okno, Edit5)->SetText(a0);
+        Kontrolka(*okno, Edit6)->SetText(roznicaCisnien);
+        Kliknij(BitBtn2);
+    }
+
+    void Okno(int wiersz, const std::string& a, const std::string& h, const std::string& c) const
+    {
+        for (const auto& [kolumna, tekst] : {std::pair{3, a}, {4, h}, {5, c}}) Siatka(StringGrid2).SetCells(kolumna, wiersz, tekst);
+    }
+
+    // The issue's building: a room of 20 m² × 2,5 m with one window and one of 15 m² × 2,6 m with two.
+    void DwaPomieszczenia() const
+    {
+        Pomieszczenie("Pokój", "20", "2,5", "1");
+        Pomieszczenie("Kuchnia", "15", "2,6", "2");
+        Przygotuj();
+        Okno(0, "1,2", "1,5", "0");
+        Okno(1, "0,9", "1,2", "0,5");
+        Okno(2, "1,5", "1,5", "0");
+        Siatka(StringGrid2).SetCells(6, 2, "1");
+        Siatka(StringGrid2).SetCells(7, 2, "2");
+    }
+
+    std::vector<std::string> Kolumna(NazwaKontrolki<KlasaKontrolki::Siatka> nazwa, int kolumna, int wiersze) const
+    {
+        std::vector<std::string> komorki;
+        for (int w = 0; w < wiersze; ++w) komorki.push_back(Siatka(nazwa).Cells(kolumna, w));
+        return komorki;
+    }
+
+    std::vector<std::string> Komunikaty()
+    {
+        std::vector<std::string> wynik;
+        for (const auto& k : services.messages->takeShown()) wynik.push_back(k.caption + " | " + k.text);
+        return wynik;
+    }
+
+    TForm10* okno = nullptr;
+    PolaWPamieci* oknoGlowne = nullptr;
+    PolaWPamieci* wentylacjaPo = nullptr;
+    std::function<void()> kroki;
+    std::deque<std::function<void(TForm&)>> dialogi;
+};
+
+TEST_F(AnalizaWymianyTest, ComputesTheIssuesBuildingAndSendsItToTheTargetWindow)
+{
+    for (const std::int16_t cel : {1, 15}) {
+        okno->UstawCelPrzeslania(cel);
+        WAnalizie([&] {
+            DwaPomieszczenia();
+            Kliknij(BitBtn3);
+            EXPECT_TRUE(Komunikaty().empty());
+            EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePage(), Kontrolka(*okno, TabSheet3));
+            EXPECT_EQ(Kolumna(StringGrid3, 3, 5), (std::vector<std::string>{"50,0", "", "39,0", "", ""}));
+            EXPECT_EQ(Kolumna(StringGrid3, 6, 5), (std::vector<std::string>{"10,8", "10,8", "9,4", "9,5", "18,9"}));
+            EXPECT_EQ(Kolumna(StringGrid3, 8, 5), (std::vector<std::string>{"1,8", "1,8", "1,1", "2,3", "3,4"}));
+            EXPECT_EQ(Kolumna(StringGrid3, 9, 5), (std::vector<std::string>{"", "0,1", "", "", "0,2"}));
+            EXPECT_EQ(Kolumna(StringGrid4, 1, 3), (std::vector<std::string>{"Pokój", "Kuchnia", "ŁĄCZNIE"}));
+            EXPECT_EQ(Kolumna(StringGrid4, 2, 3), (std::vector<std::string>{"20", "15", "35,0"}));
+            EXPECT_EQ(Kolumna(StringGrid4, 3, 3), (std::vector<std::string>{"50,0", "39,0", "89,0"}));
+            EXPECT_EQ(Kontrolka(*okno, Label51)->Caption(),
+                      "Łączna wymiana powietrza w budynku wynosi 29,7 m^3, co przekłada się na krotność wymian na "
+                      "poziomie 0,3.");
+            EXPECT_TRUE(Kontrolka(*okno, BitBtn9)->Visible());
+            Kliknij(BitBtn9);
+            EXPECT_TRUE(okno->Visible()) << "the analysis stays open after the send";
+        });
+        PolaWPamieci& odbiorca = cel == 1 ? *oknoGlowne : *wentylacjaPo;
+        const std::map<std::string, std::string> wyslane = {{"Edit73", "0"}, {"Edit75", "0"}, {"Edit77", "0"},
+                                                           {"Edit79", "0"}, {"Edit86", "1"}, {"Edit87", "29,7"}};
+        EXPECT_EQ(odbiorca.teksty, wyslane) << cel;
+        odbiorca.teksty.clear();
+    }
+}
+
+TEST_F(AnalizaWymianyTest, OpensEmptyWithTheSendButtonOnlyForATargetAndKeepsItsStateAcrossItsOwnDialogs)
+{
+    okno->UstawCelPrzeslania(0);
+    WAnalizie([&] {
+        EXPECT_FALSE(Kontrolka(*okno, BitBtn9)->Visible());
+        DwaPomieszczenia();
+        WDialogu([](TForm& dialog) { Kontrolka(dialog, velu12::BitBtn2)->UserClick(); });
+        Kliknij(BitBtn7);
+        EXPECT_EQ(okno->LiczbaPomieszczen(), 2) << "returning from a dialog does not reset the analysis";
+        EXPECT_EQ(Siatka(StringGrid2).Cells(3, 0), "1,2");
+    });
+    okno->UstawCelPrzeslania(15);
+    WAnalizie([&] {
+        EXPECT_TRUE(Kontrolka(*okno, BitBtn9)->Visible());
+        EXPECT_EQ(okno->LiczbaPomieszczen(), 0);
+        EXPECT_EQ(Siatka(StringGrid1).Cells(1, 0), "");
+        EXPECT_EQ(Siatka(StringGrid2).RowCount(), 17);
+        EXPECT_FALSE(Kontrolka(*okno, TabSheet2)->TabVisible());
+        EXPECT_EQ(Kontrolka(*okno, Edit5)->Text(), "");
+    });
+}
+
+TEST_F(AnalizaWymianyTest, ChecksReportTheFirstBadEntryAndFocusIt)
+{
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> psuj;
+        std::string komunikat;
+        int kolumna, wiersz; // the focused cell of the table named in the message, or -1: an edit
+    };
+    const Przypadek przypadki[] = {
+        {"negative windows", [this] { Siatka(StringGrid1).SetCells(4, 1, "-1"); },
+         "ORVIK - Błąd | Błąd w \"Tabeli pomieszczeń\"!", 4, 1},
+        {"area no number", [this] { Siatka(StringGrid1).SetCells(2, 0, "dwa"); },
+         "ORVIK - Błąd | Błąd w \"Tabeli pomieszczeń\"!", 2, 0},
+        {"empty a0", [this] { Kontrolka(*okno, Edit5)->SetText(""); },
+         "ORVIK - Błędne dane | Proszę wypełnij pole \"Współczynnik przepływu\".", -1, -1},
+        {"bad ΔP", [this] { Kontrolka(*okno, Edit6)->SetText("1,x"); },
+         "ORVIK - Błędne dane | Wartość podana w polu \"Różnica ciśnień\" jest błędna.", -1, -1},
+        {"empty c", [this] { Siatka(StringGrid2).SetCells(5, 2, ""); },
+         "ORVIK - Błąd | Błąd w \"Tabeli danych\"!", 5, 2},
+        {"negative ΔP", [this] { Siatka(StringGrid2).SetCells(7, 1, "-1"); },
+         "ORVIK - Błąd | Brak zgodności \"Tabeli pomieszczeń\" z \"Tabelą danych\". Nie można przeprowadzić "
+         "obliczeń.",
+         -2, -2},
+    };
+    for (const Przypadek& p : przypadki) {
+        WAnalizie([&] {
+            DwaPomieszczenia();
+            p.psuj();
+            Kliknij(BitBtn3);
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{p.komunikat}) << p.opis;
+            EXPECT_FALSE(Kontrolka(*okno, TabSheet4)->TabVisible()) << p.opis;
+            if (p.kolumna >= 0) {
+                TStringGrid& siatka = Siatka(p.komunikat.find("pomieszczeń") != std::string::npos ? StringGrid1 : StringGrid2);
+                EXPECT_TRUE(siatka.Focused()) << p.opis;
+                EXPECT_EQ(siatka.Col(), p.kolumna) << p.opis;
+                EXPECT_EQ(siatka.Row(), p.wiersz) << p.opis;
+            } else if (p.kolumna == -1) {
+                EXPECT_TRUE(Kontrolka(*okno, p.komunikat.find("Różnica") != std::string::npos ? Edit6 : Edit5)->Focused())
+                    << p.opis;
+            }
+        });
+    }
+}
+
+TEST_F(AnalizaWymianyTest, PreparingNeedsRoomsAndAsksBeforeReplacingAPreparedTable)
+{
+    WAnalizie([&] {
+        Kliknij(BitBtn2);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Wprowadź pomieszczenia!"});
+        DwaPomieszczenia();
+        EXPECT_TRUE(Komunikaty().empty()) << "the first preparation asks nothing";
+        services.messages->queueAnswer(MsgResult::No);
+        Kliknij(BitBtn2);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Tabela danych | Aktualna \"Tabela danych\" zostanie "
+                                                         "skasowana. Czy chesz kontynuować?"});
+        EXPECT_EQ(Siatka(StringGrid2).Cells(3, 0), "1,2");
+        services.messages->queueAnswer(MsgResult::Yes);
+        Kliknij(BitBtn2);
+        EXPECT_EQ(Siatka(StringGrid2).Cells(3, 0), "");
+        EXPECT_EQ(Kolumna(StringGrid2, 2, 4), (std::vector<std::string>{"1", "1", "2", ""}));
+    });
+}
+
+TEST_F(AnalizaWymianyTest, MovingAndDeletingRoomsAfterPreparingKeepsEachRoomsWindows)
+{
+    WAnalizie([&] {
+        DwaPomieszczenia();
+        Pomieszczenie("Łazienka", "5", "2,5", "1");
+        // Rows of the third room, added after preparing, are typed where they belong.
+        Siatka(StringGrid2).SetCells(0, 3, "3");
+        Siatka(StringGrid2).SetCells(1, 3, "Łazienka");
+        Okno(3, "0,6", "0,6", "0");
+        Siatka(StringGrid2).SetCells(6, 3, "2");
+        Siatka(StringGrid2).SetCells(7, 3, "1");
+
+        Siatka(StringGrid1).SetRow(1);
+        Kliknij(BitBtn4);
+        EXPECT_EQ(Kolumna(StringGrid1, 1, 3), (std::vector<std::string>{"Kuchnia", "Pokój", "Łazienka"}));
+        EXPECT_EQ(Kolumna(StringGrid2, 0, 4), (std::vector<std::string>{"1", "", "2", "3"}));
+        EXPECT_EQ(Kolumna(StringGrid2, 1, 4), (std::vector<std::string>{"Kuchnia", "", "Pokój", "Łazienka"}));
+        EXPECT_EQ(Kolumna(StringGrid2, 3, 4), (std::vector<std::string>{"0,9", "1,5", "1,2", "0,6"}));
+
+        Kliknij(BitBtn5); // the kitchen's row was selected after the move: back down
+        EXPECT_EQ(Kolumna(StringGrid2, 3, 4), (std::vector<std::string>{"1,2", "0,9", "1,5", "0,6"}));
+
+        WDialogu([](TForm& dialog) {
+            Kontrolka(dialog, velu11::CB1)->UserChoose(0);
+            Kontrolka(dialog, velu11::BitBtn1)->UserClick();
+        });
+        Kliknij(BitBtn6);
+        EXPECT_EQ(Kolumna(StringGrid1, 0, 3), (std::vector<std::string>{"1", "2", ""}));
+        EXPECT_EQ(Kolumna(StringGrid1, 1, 2), (std::vector<std::string>{"Kuchnia", "Łazienka"}));
+        EXPECT_EQ(Kolumna(StringGrid2, 0, 4), (std::vector<std::string>{"1", "", "2", ""}));
+        EXPECT_EQ(Kolumna(StringGrid2, 3, 4), (std::vector<std::string>{"0,9", "1,5", "0,6", ""}));
+
+        Kliknij(BitBtn3);
+        EXPECT_TRUE(Komunikaty().empty());
+        EXPECT_EQ(Kolumna(StringGrid4, 4, 2), (std::vector<std::string>{"18,9", "4,8"}));
+    });
+}
+
+TEST_F(AnalizaWymianyTest, TheDialogsAddAndDeleteWindowsInTheRightRows)
+{
+    WAnalizie([&] {
+        Pomieszczenie("A", "10", "2,5", "2");
+        Pomieszczenie("B", "10", "2,5", "3");
+        Przygotuj("2", "1");
+        for (int w = 0; w < 5; ++w) Okno(w, IntToStr(w + 1), "1", "0");
+
+        WDialogu([](TForm& d) {
+            Kontrolka(d, velu12::CB1)->UserChoose(0);
+            Kontrolka(d, velu12::BitBtn1)->UserClick();
+        });
+        Kliknij(BitBtn7);
+        EXPECT_EQ(Kolumna(StringGrid2, 2, 6), (std::vector<std::string>{"1", "2", "NOWE", "1", "2", "3"}));
+        EXPECT_EQ(Kolumna(StringGrid2, 6, 6), (std::vector<std::string>{"2", "2", "2", "2", "2", "2"}));
+        EXPECT_EQ(Siatka(StringGrid2).Row(), 2);
+        EXPECT_EQ(Siatka(StringGrid1).Cells(4, 0), "3");
+
+        WDialogu([](TForm& d) {
+            Kontrolka(d, velu12::CB1)->UserChoose(1);
+            Kontrolka(d, velu12::BitBtn1)->UserClick();
+        });
+        Kliknij(BitBtn7);
+        EXPECT_EQ(Siatka(StringGrid2).Cells(2, 6), "NOWE");
+        EXPECT_EQ(Siatka(StringGrid2).Cells(6, 6), "") << "a window of the last room has no a0 yet";
+
+        // Window 1 of B goes: its number and name stay on its new first row.
+        WDialogu([](TForm& d) {
+            Kontrolka(d, velu13::CB1)->UserChoose(1);
+            EXPECT_EQ(Kontrolka(d, velu13::CB2)->Items().Count(), 4);
+            Kontrolka(d, velu13::CB2)->UserChoose(0);
+            Kontrolka(d, velu13::BitBtn1)->UserClick();
+        });
+        Kliknij(BitBtn8);
+        EXPECT_EQ(Kolumna(StringGrid2, 0, 7), (std::vector<std::string>{"1", "", "", "2", "", "", ""}));
+        EXPECT_EQ(Kolumna(StringGrid2, 1, 4), (std::vector<std::string>{"A", "", "", "B"}));
+        EXPECT_EQ(Kolumna(StringGrid2, 2, 7), (std::vector<std::string>{"1", "2", "NOWE", "2", "3", "NOWE", ""}));
+        EXPECT_EQ(Siatka(StringGrid1).Cells(4, 1), "3");
+    });
+}
+
+TEST_F(AnalizaWymianyTest, TheOnlyWindowOfARoomCannotBeDeleted)
+{
+    WAnalizie([&] {
+        Pomieszczenie("A", "10", "2,5", "1");
+        Przygotuj();
+        WDialogu([](TForm& d) {
+            Kontrolka(d, velu13::CB2)->UserChoose(0);
+            Kontrolka(d, velu13::BitBtn1)->UserClick();
+        });
+        Kliknij(BitBtn8);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Informacja | Nie można usunąc jedynego okna (jedynych "
+                                                         "drzwi) w pomieszczeniu."});
+        EXPECT_EQ(Siatka(StringGrid1).Cells(4, 0), "1");
+        EXPECT_EQ(Siatka(StringGrid2).Cells(2, 0), "1");
+    });
+}
+
+TEST_F(AnalizaWymianyTest, KeepsToTheCapacitiesOfTheProjectFile)
+{
+    WAnalizie([&] {
+        for (int p = 0; p < 199; ++p) Pomieszczenie("P", "10", "2,5", p < 198 ? "4" : "9");
+        Pomieszczenie("P", "10", "2,5", "1");
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK | Wprowadziłeś już 199 pomieszczeń."});
+        EXPECT_EQ(okno->LiczbaPomieszczen(), 199);
+        EXPECT_EQ(Siatka(StringGrid1).RowCount(), 199);
+        EXPECT_EQ(Siatka(StringGrid1).Width(), 562);
+
+        Przygotuj(); // 801 windows
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK | Analiza może objąć najwyżej 800 okien i drzwi oraz "
+                                                         "łącznie 1000 okien, drzwi i pomieszczeń."});
+        EXPECT_FALSE(Kontrolka(*okno, TabSheet2)->TabVisible());
+        Siatka(StringGrid1).SetCells(4, 198, "8");
+        Przygotuj();
+        EXPECT_TRUE(Komunikaty().empty());
+        EXPECT_EQ(Siatka(StringGrid2).RowCount(), 800);
+        EXPECT_EQ(Siatka(StringGrid2).Width(), 714);
+        WDialogu([](TForm& d) { Kontrolka(d, velu12::BitBtn1)->UserClick(); });
+        Kliknij(BitBtn7);
+        EXPECT_EQ(Komunikaty().size(), 1u);
+        EXPECT_EQ(Siatka(StringGrid1).Cells(4, 0), "4");
+    });
+}
+
+class ProjektAnalizyTest : public AnalizaWymianyTest {
+protected:
+    void SetUp() override
+    {
+        AnalizaWymianyTest::SetUp();
+        plik = folder / "analiza.okv";
+    }
+    std::filesystem::path plik;
+};
+
+TEST_F(ProjektAnalizyTest, AFileSavedBeforeTheCalculationReopensAndTheStoredSumIsSent)
+{
+    WAnalizie([&] {
+        DwaPomieszczenia();
+        services.files->queuePath(plik.string());
+        okno->Zapisz1->Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | Projekt został pomyślnie zapisany w pliku!"});
+        services.messages->queueAnswer(MsgResult::No);
+        okno->Nowy1->Click();
+        Komunikaty();
+        EXPECT_EQ(okno->LiczbaPomieszczen(), 0);
+
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        EXPECT_TRUE(Komunikaty().empty());
+        EXPECT_EQ(okno->LiczbaPomieszczen(), 2);
+        EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePage(), Kontrolka(*okno, TabSheet1));
+        EXPECT_EQ(okno->StatusBar1->SimpleText(), plik.string());
+        EXPECT_TRUE(Kontrolka(*okno, TabSheet2)->TabVisible());
+        EXPECT_EQ(Siatka(StringGrid2).Cells(7, 2), "2");
+        // Prepared in the file: preparing again asks.
+        services.messages->queueAnswer(MsgResult::No);
+        Kliknij(BitBtn2);
+        EXPECT_EQ(Komunikaty().size(), 1u);
+
+        Kliknij(BitBtn3);
+        services.files->queuePath(plik.string());
+        okno->Zapisz1->Click();
+        Komunikaty();
+    });
+    // A stored summary sends what it holds, not a recomputed value.
+    TProjektV projekt = WczytajProjektV(plik)->projekt;
+    projekt.podsumowanie.SetCells(4, 0, "100,0");
+    ASSERT_TRUE(ZapiszProjektV(plik, projekt));
+    services.messages->takeShown();
+    WAnalizie([&] {
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        Kliknij(BitBtn9);
+    });
+    EXPECT_EQ(oknoGlowne->teksty.at("Edit87"), "118,9");
+}
+
+TEST_F(ProjektAnalizyTest, NewKeepsTheAnalysisWhenTheSaveIsCancelledAndABadFileChangesNothing)
+{
+    {
+        std::ofstream krotki(plik, std::ios::binary);
+        krotki << std::string(TProjektV::Rozmiar - 1, '\0');
+    }
+    WAnalizie([&] {
+        DwaPomieszczenia();
+        services.messages->queueAnswer(MsgResult::Yes);
+        services.files->queuePath("");
+        okno->Nowy1->Click();
+        EXPECT_EQ(Komunikaty().size(), 1u);
+        EXPECT_EQ(okno->LiczbaPomieszczen(), 2);
+
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        EXPECT_EQ(Komunikaty().size(), 1u);
+        EXPECT_EQ(okno->LiczbaPomieszczen(), 2);
+        EXPECT_EQ(Siatka(StringGrid2).Cells(3, 0), "1,2");
+        EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePage(), Kontrolka(*okno, TabSheet2));
+    });
+}
+
+TEST_F(AnalizaWymianyTest, HintPanelsFollowTheCommonEntriesAndPrintingIsNotOffered)
+{
+    WAnalizie([&] {
+        Kontrolka(*okno, Edit5)->SetFocus();
+        EXPECT_TRUE(Kontrolka(*okno, Panel95)->Visible());
+        Kontrolka(*okno, Edit6)->SetFocus();
+        EXPECT_FALSE(Kontrolka(*okno, Panel95)->Visible());
+        EXPECT_TRUE(Kontrolka(*okno, Panel27)->Visible());
+        Kontrolka(*okno, Edit1)->SetFocus();
+        EXPECT_FALSE(Kontrolka(*okno, Panel27)->Visible());
+        EXPECT_FALSE(okno->Wydruki2->Enabled());
+        okno->Pomoc2->Click();
+        EXPECT_EQ(services.help->calls(), std::vector<std::string>{"context 200"});
+    });
+    EXPECT_TRUE(SprawdzFormularz(*okno, TForm10::Tabela()).empty());
+}
+
+} // namespace
+} // namespace orvik::test

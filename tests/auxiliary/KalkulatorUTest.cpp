@@ -1,0 +1,261 @@
+// The U-value calculator's calculation controls: the partition kind, the ground and bridge
+// fields filled as they change, the working conditions, and "OBLICZ U" with its messages, pages
+// and focus.
+#include "support/OknoTest.h"
+
+#include "auxiliary/velu2.h"
+
+#include <filesystem>
+
+namespace orvik::test {
+namespace {
+
+using namespace velu2;
+
+class KalkulatorUTest : public OknoTest {
+protected:
+    void SetUp() override
+    {
+        OknoTest::SetUp();
+        std::filesystem::copy_file(std::filesystem::path(ORVIK_SHIPPED_DATA_DIR) / "cis.dta", katalog / "cis.dta");
+        okno = Application->CreateForm<TForm2>();
+        okno->WczytajTabliceCisnien();
+        okno->Show();
+    }
+    void Warstwy(const std::vector<std::array<const char*, 3>>& warstwy)  // d, λ, code
+    {
+        TStringGrid* sg1 = Kontrolka(*okno, SG1);
+        for (std::size_t r = 0; r < warstwy.size(); ++r) {
+            const int w = static_cast<int>(r);
+            sg1->SetCells(0, w, std::to_string(r + 1));
+            sg1->SetCells(1, w, "warstwa");
+            sg1->SetCells(2, w, warstwy[r][1]);
+            sg1->SetCells(3, w, warstwy[r][0]);
+            sg1->SetCells(4, w, warstwy[r][2]);
+            Kontrolka(*okno, SG2)->SetCells(0, w, warstwy[r][1]);
+        }
+        okno->liczbaWarstw = static_cast<int>(warstwy.size());
+    }
+    void Temperatury(const char* ti, const char* te)
+    {
+        Kontrolka(*okno, Edit6)->SetText(ti);
+        Kontrolka(*okno, Edit7)->SetText(te);
+    }
+    // The user turns to a page before using its controls.
+    void Strona(NazwaKontrolki<KlasaKontrolki::Strona> strona)
+    {
+        Kontrolka(*okno, PageControl1)->UserSelectPage(Kontrolka(*okno, strona));
+    }
+    void Oblicz()
+    {
+        Strona(TabSheet1);
+        Kontrolka(*okno, BitBtn4)->UserClick();
+    }
+    std::string Uk() const { return Kontrolka(*okno, Label30)->Caption(); }
+    std::vector<std::string> Komunikaty()
+    {
+        std::vector<std::string> teksty;
+        for (const auto& m : services.messages->takeShown()) teksty.push_back(m.caption + " | " + m.text);
+        return teksty;
+    }
+
+    TForm2* okno = nullptr;
+};
+
+TEST_F(KalkulatorUTest, ThePartitionKindSetsItsResistancesAndGroundPanels)
+{
+    EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "0,10");
+    EXPECT_EQ(Kontrolka(*okno, Edit9)->Text(), "0,04");
+
+    TComboBox* rodzaj = Kontrolka(*okno, ComboBox2);
+    rodzaj->UserChoose(2);
+    EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "");
+    EXPECT_EQ(Kontrolka(*okno, Label37)->Caption(), "g");
+    EXPECT_TRUE(Kontrolka(*okno, Panel9)->Visible());
+    Kontrolka(*okno, Edit10)->UserType("8");
+    Kontrolka(*okno, Edit11)->UserType("2");
+    EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "1,000");
+    Kontrolka(*okno, Edit11)->UserType("0,5");
+    EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "0,375");
+
+    rodzaj->UserChoose(7);
+    EXPECT_FALSE(Kontrolka(*okno, Panel9)->Visible());
+    EXPECT_TRUE(Kontrolka(*okno, Panel10)->Visible());
+    Kontrolka(*okno, Edit12)->UserType("0,3");
+    EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "0,200");
+    Kontrolka(*okno, Edit12)->UserType("x");
+    EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "");
+
+    rodzaj->UserChoose(9);
+    EXPECT_EQ(Kontrolka(*okno, Label37)->Caption(), "si");
+    EXPECT_FALSE(Kontrolka(*okno, Panel10)->Visible());
+    EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "0,13");
+}
+
+TEST_F(KalkulatorUTest, BridgeAdditionsFollowTheirListsAndTheBoxesExcludeEachOther)
+{
+    Strona(TabSheet3);
+    Kontrolka(*okno, CheckBox6)->UserClick();
+    Kontrolka(*okno, ComboBox4)->UserChoose(1);
+    Kontrolka(*okno, ComboBox5)->UserChoose(2);
+    EXPECT_EQ(Kontrolka(*okno, Edit20)->Text(), "0,30");
+    EXPECT_FALSE(Kontrolka(*okno, RadioGroup1)->Enabled());
+
+    Kontrolka(*okno, CheckBox7)->UserClick();
+    EXPECT_FALSE(Kontrolka(*okno, ComboBox7)->Enabled());  // a light floor
+    EXPECT_EQ(Kontrolka(*okno, Edit21)->Text(), "0,00");
+    Kontrolka(*okno, ComboBox3)->UserChoose(1);
+    EXPECT_TRUE(Kontrolka(*okno, ComboBox7)->Enabled());
+    Kontrolka(*okno, ComboBox7)->UserChoose(3);
+    EXPECT_EQ(Kontrolka(*okno, Edit21)->Text(), "0,20");
+
+    Kontrolka(*okno, CheckBox8)->UserClick();
+    Kontrolka(*okno, ComboBox8)->UserChoose(4);
+    EXPECT_EQ(Kontrolka(*okno, Edit22)->Text(), "0,10");
+
+    Kontrolka(*okno, CheckBox4)->UserClick();
+    EXPECT_FALSE(Kontrolka(*okno, CheckBox6)->Checked());
+    EXPECT_FALSE(Kontrolka(*okno, CheckBox7)->Checked());
+    EXPECT_FALSE(Kontrolka(*okno, CheckBox8)->Checked());
+    EXPECT_FALSE(Kontrolka(*okno, Edit20)->Enabled());
+    EXPECT_TRUE(Kontrolka(*okno, Edit13)->Enabled());
+    Kontrolka(*okno, CheckBox6)->UserClick();
+    EXPECT_FALSE(Kontrolka(*okno, CheckBox4)->Checked());
+    Kontrolka(*okno, CheckBox6)->UserClick();
+    EXPECT_TRUE(Kontrolka(*okno, RadioGroup1)->Enabled());
+}
+
+TEST_F(KalkulatorUTest, AWallWithItsCorrectionsAndTheCondensationLine)
+{
+    Kontrolka(*okno, ComboBox2)->UserChoose(9);
+    Temperatury("20", "-20");
+    Warstwy({{"0,015", "0,70", ""}, {"0,25", "0,77", ""}, {"0,10", "0,040", ""}, {"0,005", "0,70", ""}});
+    Oblicz();
+    EXPECT_EQ(Uk(), "0,331");
+    EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), "");
+
+    Strona(TabSheet2);
+    Kontrolka(*okno, CheckBox1)->UserClick();
+    Kontrolka(*okno, Edit1)->UserType("3");
+    Kontrolka(*okno, ComboBox1)->UserType("0,01");
+    Kontrolka(*okno, CheckBox3)->UserClick();
+    Kontrolka(*okno, Edit2)->UserType("50");
+    Kontrolka(*okno, ComboBoxAlfa)->UserType("6");
+    Kontrolka(*okno, Edit3)->UserType("6");
+    Kontrolka(*okno, Edit4)->UserType("0,0000126");
+    Strona(TabSheet3);
+    Kontrolka(*okno, RadioGroup1)->UserChoose(1);
+    Oblicz();
+    EXPECT_EQ(Uk(), "0,411");
+    EXPECT_TRUE(Komunikaty().empty());
+
+    // One heavy layer: no warning at 55 %, the warning at 75 %.
+    Kontrolka(*okno, RadioGroup1)->UserChoose(0);
+    Strona(TabSheet2);
+    Kontrolka(*okno, CheckBox1)->UserClick();
+    Kontrolka(*okno, CheckBox3)->UserClick();
+    Warstwy({{"0,38", "0,77", ""}});
+    Oblicz();
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), "");
+    Strona(TabSheet1);
+    Kontrolka(*okno, RG2)->UserChoose(1);
+    Oblicz();
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), "Kondensacja pary wodnej na wewnętrznej powierzchni!");
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Font().Color(), TColor(0x800080));
+}
+
+TEST_F(KalkulatorUTest, AnInvertedRoofFillsItsEmptyResistances)
+{
+    Temperatury("20", "-20");
+    Warstwy({{"0,15", "2,5", ""}, {"0,01", "0,18", ""}, {"0,10", "0,035", ""}, {"0,05", "2,0", ""}});
+    Strona(TabSheet2);
+    Kontrolka(*okno, CheckBox5)->UserClick();
+    Kontrolka(*okno, Edit14)->UserType("2");
+    Kontrolka(*okno, Edit15)->UserType("0,5");
+    Kontrolka(*okno, Edit16)->UserType("0,04");
+    Kontrolka(*okno, Edit19)->UserType("2");
+    Oblicz();
+    EXPECT_EQ(Kontrolka(*okno, Edit17)->Text(), "2,92");
+    EXPECT_EQ(Kontrolka(*okno, Edit18)->Text(), "3,00");
+    EXPECT_EQ(Uk(), "0,357");
+    Oblicz();
+    EXPECT_EQ(Uk(), "0,357");
+
+    // A membrane numbered 0 would read layers that do not exist.
+    Strona(TabSheet2);
+    Kontrolka(*okno, Edit19)->UserType("0");
+    Oblicz();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd - poprawka dla stropodachów odwróconych!"});
+    EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePageIndex(), 1);
+    EXPECT_EQ(okno->ActiveControl(), Kontrolka(*okno, Edit19));
+}
+
+TEST_F(KalkulatorUTest, ChecksShowTheirPageAndFocus)
+{
+    Temperatury("20", "-20");
+    Oblicz();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Nie wprowadziłeś warstw przegrody!"});
+
+    Warstwy({{"0,25", "0,77", ""}});
+    Strona(TabSheet2);
+    Kontrolka(*okno, CheckBox1)->UserClick();
+    Kontrolka(*okno, Edit1)->UserType("2");
+    Kontrolka(*okno, ComboBox1)->UserType("0,01");
+    Oblicz();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd - numer warstwy zawierającej nieszczelność!"});
+    EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePageIndex(), 1);
+    EXPECT_EQ(okno->ActiveControl(), Kontrolka(*okno, Edit1));
+
+    Kontrolka(*okno, Edit1)->UserType("1");
+    Strona(TabSheet1);
+    Kontrolka(*okno, ComboBox2)->UserChoose(2);  // zone II: Rg waits for B and Z
+    Oblicz();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd - opory przejmowania ciepła!"});
+    EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePageIndex(), 0);
+}
+
+// The grid is not checked beforehand: a bad λ ends the command with the conversion message;
+// "Uk" keeps its value and the air layer before it keeps its new λ.
+TEST_F(KalkulatorUTest, ALayerFaultEndsTheCommandAndKeepsWhatThePassesWrote)
+{
+    Temperatury("20", "-20");
+    Warstwy({{"0,02", "", "NP"}, {"0,25", "abc", ""}});
+    Oblicz();
+    const auto komunikaty = Komunikaty();
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(Uk(), "0,000");
+    EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(2, 0), "0,114");
+    EXPECT_EQ(Kontrolka(*okno, SG2)->Cells(0, 0), "0,114");
+
+    Warstwy({{"0,02", "", "NP"}, {"0,25", "0", ""}});
+    Oblicz();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK | Dzielenie zmiennoprzecinkowe przez zero"});
+    EXPECT_EQ(Uk(), "0,000");
+}
+
+TEST_F(KalkulatorUTest, TheWorkingConditionsSwapTheTwoConductivities)
+{
+    TStringGrid* sg1 = Kontrolka(*okno, SG1);
+    TStringGrid* sg2 = Kontrolka(*okno, SG2);
+    sg1->SetCells(2, 0, "0,77");
+    sg2->SetCells(0, 0, "0,90");
+    Strona(TabSheet1);
+    Kontrolka(*okno, RG2)->UserChoose(1);
+    EXPECT_EQ(sg1->Cells(2, 0), "0,90");
+    EXPECT_EQ(sg2->Cells(0, 0), "0,77");
+    Kontrolka(*okno, RG2)->UserChoose(1);
+    EXPECT_EQ(sg1->Cells(2, 0), "0,90");
+    Kontrolka(*okno, RG2)->UserChoose(0);
+    EXPECT_EQ(sg1->Cells(2, 0), "0,77");
+}
+
+TEST_F(KalkulatorUTest, AMissingPressureTableIsReported)
+{
+    std::filesystem::remove(katalog / "cis.dta");
+    okno->WczytajTabliceCisnien();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd - brak pliku ciśnień \"cis.dta\"!"});
+}
+
+} // namespace
+} // namespace orvik::test

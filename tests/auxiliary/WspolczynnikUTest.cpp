@@ -1,0 +1,368 @@
+// The U-value calculation on the calculator's texts, with the shipped pressure table.
+#include "auxiliary/TabliceU.h"
+#include "auxiliary/TablicaCisnien.h"
+#include "auxiliary/WspolczynnikU.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+
+namespace orvik {
+namespace {
+
+const std::filesystem::path shipped = ORVIK_SHIPPED_DATA_DIR;
+
+TablicaCisnien ShippedPressures()
+{
+    TablicaCisnien tablica{};
+    WczytajTabliceCisnien(shipped / "cis.dta", tablica);
+    return tablica;
+}
+
+WarstwaU Warstwa(const std::string& d, const std::string& lambda, const std::string& kod = "")
+{
+    return {lambda, lambda, d, kod};
+}
+
+// A partition of kind "Ściana zewnętrzna" at 20 / -20 °C, no corrections.
+DaneU Sciana(std::vector<WarstwaU> warstwy)
+{
+    DaneU d;
+    d.warstwy = std::move(warstwy);
+    d.rsi = "0,13";
+    d.rse = "0,04";
+    d.ti = "20";
+    d.te = "-20";
+    return d;
+}
+
+WynikU Oblicz(DaneU& dane)
+{
+    auto wynik = ObliczU(dane, ShippedPressures());
+    if (auto* blad = std::get_if<BladDanychU>(&wynik)) throw std::runtime_error(blad->komunikat);
+    return std::get<WynikU>(wynik);
+}
+
+BladDanychU Blad(DaneU dane)
+{
+    auto wynik = ObliczU(dane, ShippedPressures());
+    if (!std::holds_alternative<BladDanychU>(wynik)) throw std::runtime_error("no error");
+    return std::get<BladDanychU>(wynik);
+}
+
+TEST(TabliceU, LookupClampsAtBothEndsAndInterpolatesWithASinglePrecisionSlope)
+{
+    struct Case {
+        KierunekStrumienia kierunek;
+        double d;
+        float r;
+    };
+    const Case cases[] = {
+        {KierunekStrumienia::Poziomy, 0.02, 0.175f},  // 0.17 + 0.005 · 1.0
+        {KierunekStrumienia::Poziomy, 0.01, 0.15f},   // a row of its own
+        {KierunekStrumienia::WDol, 0.5, 0.23f},       // beyond the last row
+        {KierunekStrumienia::WGore, -1, 0.0f},        // below the first
+        {KierunekStrumienia::WDol, 0.2, 0.225f},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(OporWarstwyPowietrza(c.kierunek, c.d), c.r, 1e-6) << c.d;
+
+    const std::array<float, 3> xs = {0, 0.3f, 1};
+    const std::array<float, 3> ys = {0, 1, 2};
+    const float slope = static_cast<float>(1.0 / 0.3f);
+    EXPECT_EQ(WartoscZTablicy(xs, ys, 0.1), static_cast<float>(0.1 * slope));
+}
+
+TEST(TabliceU, GroundResistancesAsTheFieldsShowThem)
+{
+    EXPECT_EQ(TekstOporuGruntuStrefyII("8", "2"), "1,000");
+    EXPECT_EQ(TekstOporuGruntuStrefyII("8", "0,5"), "0,375");
+    EXPECT_EQ(TekstOporuGruntuStrefyII("8", ""), "");
+    EXPECT_EQ(TekstOporuGruntuStrefyII("x", "2"), "");
+    EXPECT_EQ(TekstOporuGruntuSciany("0,3"), "0,200");
+    EXPECT_EQ(TekstOporuGruntuSciany("0,6"), "0,240");
+    EXPECT_EQ(TekstOporuGruntuSciany("12"), "1,900");
+    EXPECT_EQ(TekstOporuGruntuSciany("1,5"), "0,500");
+    EXPECT_EQ(TekstOporuGruntuSciany(""), "");
+}
+
+TEST(TabliceU, LinearBridgeAdditions)
+{
+    EXPECT_EQ(FormatFloat("0.00", DodatekElementowPionowych(0, 0, 0)), "0,05");
+    EXPECT_EQ(FormatFloat("0.00", DodatekElementowPionowych(1, 2, 0)), "0,30");
+    EXPECT_EQ(FormatFloat("0.00", DodatekElementowPionowych(2, 2, 1)), "0,25");
+    EXPECT_EQ(FormatFloat("0.00", DodatekElementowPoziomych(3)), "0,20");
+    EXPECT_EQ(FormatFloat("0.00", DodatekOtworow(0)), "0,50");
+    EXPECT_EQ(FormatFloat("0.00", DodatekOtworow(4)), "0,10");
+    EXPECT_THROW(DodatekElementowPionowych(3, 0, 0), std::out_of_range);
+    EXPECT_THROW(DodatekOtworow(-1), std::out_of_range);
+}
+
+TEST(TablicaCisnien, TheShippedTableHoldsTheStandardsPressures)
+{
+    const TablicaCisnien t = ShippedPressures();
+    EXPECT_EQ(FormatFloat("0.0", t[0]), "69,4");
+    EXPECT_EQ(FormatFloat("0.0", t[24]), "610,5");
+    EXPECT_EQ(FormatFloat("0.0", t[34]), "1227,3");
+    EXPECT_EQ(FormatFloat("0.0", t[44]), "2337,0");
+    EXPECT_EQ(FormatFloat("0.0", t[54]), "4240,5");
+    EXPECT_EQ(std::filesystem::file_size(shipped / "cis.dta"), 55 * 8u);
+}
+
+// Nothing outside the 55 elements is ever read: temperatures beyond the table read its ends.
+TEST(TablicaCisnien, PressuresBetweenDegreesAndBeyondTheTable)
+{
+    const TablicaCisnien t = ShippedPressures();
+    EXPECT_DOUBLE_EQ(CisnienieNasycenia(t, 10.5), t[34] + 0.5 * (t[35] - t[34]));
+    EXPECT_DOUBLE_EQ(CisnienieNasycenia(t, 30), t[54]);
+    EXPECT_DOUBLE_EQ(CisnienieNasycenia(t, 45), t[54]);
+    EXPECT_DOUBLE_EQ(CisnienieNasycenia(t, -24), t[0]);
+    EXPECT_DOUBLE_EQ(CisnienieNasycenia(t, -40), t[0]);
+    EXPECT_DOUBLE_EQ(CisnienieNasycenia(t, std::numeric_limits<double>::quiet_NaN()), t[0]);
+}
+
+TEST(TablicaCisnien, ReadsWhatTheFileHoldsAndKeepsTheRest)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "orvik_cisnienia";
+    std::filesystem::create_directories(dir);
+    const auto plik = dir / "cis.dta";
+    TablicaCisnien t{};
+    t.fill(7);
+    std::filesystem::remove(plik);
+    try {
+        WczytajTabliceCisnien(plik, t);
+        FAIL();
+    } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), "Błąd - brak pliku ciśnień \"cis.dta\"!");
+    }
+    EXPECT_EQ(t[0], 7);
+
+    {  // two doubles and three bytes more
+        std::ofstream out(plik, std::ios::binary);
+        const double values[] = {1.5, 2.5};
+        out.write(reinterpret_cast<const char*>(values), sizeof values);
+        out.write("abc", 3);
+    }
+    WczytajTabliceCisnien(plik, t);
+    EXPECT_EQ(t[0], 1.5);
+    EXPECT_EQ(t[1], 2.5);
+    EXPECT_EQ(t[2], 7);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LayerCodes, AirLayersGetTheirEquivalentConductivity)
+{
+    std::vector<WarstwaU> w = {Warstwa("0,02", "", "NP")};
+    UstawWarstwyNiewentylowane(w);
+    EXPECT_EQ(w[0].lambda, "0,114");
+    EXPECT_EQ(w[0].lambdaInna, "0,114");
+
+    // A slightly ventilated layer gets half the table resistance, or 0.15 when the layers outside
+    // it resist more than 0.15.
+    for (const auto& [zewnetrzny, lambda] : {std::pair{"0,10", "0,556"}, std::pair{"0,20", "0,333"}}) {
+        std::vector<WarstwaU> s = {Warstwa("0,05", "", "SP"), Warstwa(zewnetrzny, "1")};
+        UstawWarstwySlaboWentylowane(s);
+        OgraniczWarstwySlaboWentylowane(s);
+        EXPECT_EQ(s[0].lambda, lambda) << zewnetrzny;
+    }
+}
+
+TEST(LayerCodes, AWellVentilatedLayerCutsOffEverythingOutsideIt)
+{
+    DaneU d = Sciana({Warstwa("0,25", "0,77"), Warstwa("0,04", "", "D"), Warstwa("0,12", "0,5")});
+    const WynikU wynik = Oblicz(d);
+    EXPECT_EQ(d.warstwy[1].lambda, "0");
+    EXPECT_EQ(d.warstwy[1].lambdaInna, "");
+    EXPECT_FLOAT_EQ(wynik.u0, static_cast<float>(1 / (static_cast<float>(0.25 / 0.77) + 0.13f + 0.04f)));
+
+    // A first layer well ventilated: ΣR = 0, and the gap correction has nothing to share.
+    DaneU pierwsza = Sciana({Warstwa("0,04", "", "D"), Warstwa("0,25", "0,77")});
+    pierwsza.nieszczelnosci = true;
+    pierwsza.warstwaNieszczelnosci = "2";
+    pierwsza.poziomNieszczelnosci = "0,04";
+    EXPECT_EQ(Oblicz(pierwsza).tekstUk, "5,882");  // 1 / (0,13 + 0,04)
+}
+
+TEST(ObliczU, AnExternalWallWithItsCorrections)
+{
+    DaneU d = Sciana({Warstwa("0,015", "0,70"), Warstwa("0,25", "0,77"), Warstwa("0,10", "0,040"), Warstwa("0,005", "0,70")});
+    EXPECT_EQ(Oblicz(d).tekstUk, "0,331");
+
+    d.nieszczelnosci = true;
+    d.warstwaNieszczelnosci = "3";
+    d.poziomNieszczelnosci = "0,01";
+    d.laczniki = true;
+    d.alfa = "6";
+    d.lambdaLacznika = "50";
+    d.liczbaLacznikow = "6";
+    d.przekrojLacznika = "0,0000126";
+    d.mostkiUproszczone = 1;
+    EXPECT_EQ(Oblicz(d).tekstUk, "0,411");
+}
+
+TEST(ObliczU, TheLinearBridgeAdditionsChosenOnTheirPage)
+{
+    const auto uk = [](const std::function<void(DaneU&)>& ustaw) {
+        DaneU d = Sciana({Warstwa("1", "1")});  // U0 = 1 / 1,17
+        ustaw(d);
+        return Oblicz(d).uk - static_cast<float>(1 / 1.17f);
+    };
+    EXPECT_NEAR(uk([](DaneU& d) { d.mostkiUproszczone = 2; }), 0.15, 1e-6);
+    EXPECT_NEAR(uk([](DaneU& d) { d.mostkiUproszczone = -1; }), 0, 1e-6);
+    // The computed value stands alone.
+    EXPECT_NEAR(uk([](DaneU& d) {
+        d.mostkiUproszczone = 2;
+        d.mostkiObliczone = true;
+        d.dodatekObliczony = "0,07";
+        d.dodatekPionowy = "0,30";
+    }), 0.07, 1e-6);
+    // A light floor adds nothing although its field shows a value.
+    EXPECT_NEAR(uk([](DaneU& d) {
+        d.elementyPionowe = true;
+        d.dodatekPionowy = "0,10";
+        d.elementyPoziome = true;
+        d.dodatekPoziomy = "0,05";
+        d.otwory = true;
+        d.dodatekOtworow = "0,20";
+    }), 0.30, 1e-6);
+    EXPECT_NEAR(uk([](DaneU& d) {
+        d.elementyPoziome = true;
+        d.ciezkaPodloga = true;
+        d.dodatekPoziomy = "0,05";
+        d.dodatekWlasny = true;
+        d.dodatek = "0,02";
+    }), 0.07, 1e-6);
+}
+
+TEST(ObliczU, AnInvertedRoofFillsR1AndRTAndReusesTheirRoundedTexts)
+{
+    DaneU d = Sciana({Warstwa("0,15", "2,5"), Warstwa("0,01", "0,18"), Warstwa("0,10", "0,035"), Warstwa("0,05", "2,0")});
+    d.rsi = "0,10";
+    d.stropodachOdwrocony = true;
+    d.opad = "2";
+    d.drenaz = "0,5";
+    d.wspolczynnikX = "0,04";
+    d.warstwaMembrany = "2";
+    const WynikU pierwszy = Oblicz(d);
+    ASSERT_TRUE(pierwszy.oporNadMembrana && pierwszy.oporCalkowity);
+    EXPECT_EQ(*pierwszy.oporNadMembrana, "2,92");
+    EXPECT_EQ(*pierwszy.oporCalkowity, "3,00");
+    EXPECT_EQ(pierwszy.tekstUk, "0,357");
+
+    d.oporNadMembrana = *pierwszy.oporNadMembrana;
+    d.oporCalkowity = *pierwszy.oporCalkowity;
+    const WynikU drugi = Oblicz(d);
+    EXPECT_FALSE(drugi.oporNadMembrana || drugi.oporCalkowity);
+    EXPECT_EQ(drugi.tekstUk, "0,357");
+    EXPECT_NE(drugi.uk, pierwszy.uk);
+
+    // No resistance to divide by: the correction's error, no result.
+    d.oporCalkowity = "0";
+    const BladDanychU blad = Blad(d);
+    EXPECT_EQ(blad.komunikat, "Błąd - poprawka dla stropodachów odwróconych!");
+    EXPECT_EQ(blad.strona, 1);
+}
+
+TEST(ObliczU, SurfaceCondensationAgainstTheDewPoint)
+{
+    DaneU d = Sciana({Warstwa("0,38", "0,77")});
+    WynikU wynik = Oblicz(d);
+    EXPECT_DOUBLE_EQ(wynik.punktRosy, 10.7);
+    EXPECT_FALSE(wynik.kondensacja);
+
+    d.wilgotne = true;
+    wynik = Oblicz(d);
+    EXPECT_TRUE(wynik.kondensacja);
+
+    // At or below 0 °C inside the search stops at 0 at once.
+    d.wilgotne = false;
+    d.ti = "0";
+    EXPECT_DOUBLE_EQ(Oblicz(d).punktRosy, 0);
+
+    // A room warmer than the table reads the table's top, nothing past it.
+    d.ti = "30";
+    const double przyGorze = Oblicz(d).punktRosy;
+    d.ti = "45";
+    EXPECT_DOUBLE_EQ(Oblicz(d).punktRosy, przyGorze);
+}
+
+TEST(ObliczU, ChecksInTheirOrderWithPageAndFocus)
+{
+    struct Case {
+        const char* opis;
+        std::function<void(DaneU&)> ustaw;
+        int strona;
+        const char* komunikat;
+        const char* fokus;
+    };
+    const Case cases[] = {
+        {"no layers", [](DaneU& d) { d.warstwy.clear(); }, -1, "Nie wprowadziłeś warstw przegrody!", ""},
+        {"two roof spaces", [](DaneU& d) { d.warstwy = {Warstwa("1", "1", "PD"), Warstwa("1", "1", "PD")}; }, -1,
+         "Wprowadziłeś więcej niż 1 przestrzeń dachową!", ""},
+        {"gap level", [](DaneU& d) { d.nieszczelnosci = true; d.warstwaNieszczelnosci = "1"; d.poziomNieszczelnosci = "x"; },
+         1, "Błąd - nieszczelność w warstwie izolacji!", ""},
+        {"gap layer 3 of 2", [](DaneU& d) { d.nieszczelnosci = true; d.warstwaNieszczelnosci = "3"; d.poziomNieszczelnosci = "0,01"; },
+         1, "Błąd - numer warstwy zawierającej nieszczelność!", "Edit1"},
+        {"gap layer 1,5", [](DaneU& d) { d.nieszczelnosci = true; d.warstwaNieszczelnosci = "1,5"; d.poziomNieszczelnosci = "0"; },
+         1, "Błąd - numer warstwy zawierającej nieszczelność!", "Edit1"},
+        {"fastener α", [](DaneU& d) { d.laczniki = true; d.lambdaLacznika = "50"; d.liczbaLacznikow = "4"; d.przekrojLacznika = "1"; },
+         1, "Błąd - łączniki mechaniczne!", ""},
+        {"fasteners -1", [](DaneU& d) { d.laczniki = true; d.alfa = "6"; d.lambdaLacznika = "50"; d.liczbaLacznikow = "-1"; d.przekrojLacznika = "1"; },
+         1, "Błąd - numer warstwy zawierającej nieszczelność - liczba łączników musi być liczbą naturalną!", "Edit3"},
+        {"own addition", [](DaneU& d) { d.dodatekWlasny = true; }, 1, "Błąd - dodatek własny!", ""},
+        {"membrane not whole", [](DaneU& d) { d.stropodachOdwrocony = true; d.opad = d.drenaz = d.wspolczynnikX = "1"; d.warstwaMembrany = "1,0"; },
+         1, "Błąd - poprawka dla stropodachów odwróconych!", ""},
+        {"R1 not a number", [](DaneU& d) { d.stropodachOdwrocony = true; d.opad = d.drenaz = d.wspolczynnikX = d.warstwaMembrany = "1"; d.oporNadMembrana = " "; },
+         1, "Błąd - poprawka dla stropodachów odwróconych!", ""},
+        {"membrane 0", [](DaneU& d) { d.stropodachOdwrocony = true; d.opad = d.drenaz = d.wspolczynnikX = "1"; d.warstwaMembrany = "0"; },
+         1, "Błąd - poprawka dla stropodachów odwróconych!", "Edit19"},
+        {"membrane last", [](DaneU& d) { d.stropodachOdwrocony = true; d.opad = d.drenaz = d.wspolczynnikX = "1"; d.warstwaMembrany = "2"; },
+         1, "Błąd - warstwa będąca membraną wodochronną nie może być ostatnią warstwą przegrody!", "Edit19"},
+        {"computed bridges", [](DaneU& d) { d.mostkiObliczone = true; }, 2,
+         "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!", ""},
+        {"vertical", [](DaneU& d) { d.elementyPionowe = true; }, 2,
+         "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!", ""},
+        {"horizontal", [](DaneU& d) { d.elementyPoziome = true; }, 2,
+         "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!", ""},
+        {"openings", [](DaneU& d) { d.otwory = true; }, 2, "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", ""},
+        {"Rsi emptied", [](DaneU& d) { d.rsi = ""; }, 0, "Błąd - opory przejmowania ciepła!", ""},
+        {"te 1,5", [](DaneU& d) { d.te = "1,5"; }, 0, "Błąd - temperatury obliczeniowe!", ""},
+        {"corrections first", [](DaneU& d) { d.rsi = ""; d.otwory = true; }, 2,
+         "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        DaneU d = Sciana({Warstwa("0,25", "0,77"), Warstwa("0,1", "0,04")});
+        c.ustaw(d);
+        const BladDanychU blad = Blad(d);
+        EXPECT_EQ(blad.strona, c.strona);
+        EXPECT_EQ(blad.komunikat, c.komunikat);
+        EXPECT_EQ(blad.fokus, c.fokus);
+    }
+}
+
+// The grid is not checked beforehand: its faults end the command with the error's own message,
+// and the cells the passes rewrote keep their texts.
+TEST(ObliczU, FaultsOfTheLayerGridEndTheCommandWithTheirError)
+{
+    DaneU zero = Sciana({Warstwa("0,25", "0")});
+    EXPECT_THROW(Oblicz(zero), EZeroDivide);
+    DaneU cienka = Sciana({Warstwa("0", "", "NG")});
+    EXPECT_THROW(Oblicz(cienka), EInvalidOp);
+    DaneU tekst = Sciana({Warstwa("0,02", "", "NP"), Warstwa("0,25", "abc")});
+    EXPECT_THROW(Oblicz(tekst), EConvertError);
+    EXPECT_EQ(tekst.warstwy[0].lambda, "0,114");
+    // A resistance beyond single precision is an error, never "INF" in a field.
+    DaneU ogromna = Sciana({Warstwa("1", "1")});
+    ogromna.dodatekWlasny = true;
+    ogromna.dodatek = "1e300";
+    EXPECT_THROW(Oblicz(ogromna), EInvalidOp);
+}
+
+} // namespace
+} // namespace orvik
