@@ -89,9 +89,12 @@ void TypedFile::replaceAll(const std::vector<RecordBuffer>& records) const
         bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
     }
     const std::filesystem::path marker = EmptiedByUserMarker(path_);
-    // Written before an emptying, removed after a filling: a failure in between never leaves an
-    // empty catalogue without its marker, so the start-up never reseeds over the user's choice.
-    if (records.empty()) ReplaceFileSafely(marker, std::string_view());
+    // Only the last record deleted makes the mark: a file created empty (a build of the shipped
+    // data, a first start) is no user's choice. Written before the emptying, removed after a
+    // filling: a failure in between never leaves an emptied file without its mark.
+    std::error_code noSize;
+    if (records.empty() && std::filesystem::file_size(path_, noSize) > 0 && !noSize)
+        ReplaceFileSafely(marker, std::string_view());
     ReplaceFileSafely(path_, bytes);
     if (!records.empty()) {
         std::error_code ignored;

@@ -39,8 +39,8 @@ public:
     void create() const;
 
     // Writes exactly these records through the safe replace: records are never written into the
-    // file in place, so a failed write cannot leave a torn record. Writing no records leaves the
-    // marker that the user emptied the file; writing some removes it.
+    // file in place, so a failed write cannot leave a torn record. Writing no records over some
+    // leaves the mark that the user emptied the file; writing some removes it.
     void replaceAll(const std::vector<RecordBuffer>& records) const;
 
 private:

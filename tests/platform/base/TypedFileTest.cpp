@@ -88,6 +88,8 @@ TEST_F(TypedFileTest, AFileBeyondItsRecordLimitIsRefusedUnreadAndAPartialTailIsR
 TEST_F(TypedFileTest, EmptyingTheFileLeavesTheUsersMarkAndFillingItRemovesIt)
 {
     TypedFile file(path, 4, 100);
+    file.replaceAll({});
+    EXPECT_FALSE(fs::exists(EmptiedByUserMarker(path))) << "created empty, not emptied";
     file.replaceAll({recordOf(1)});
     EXPECT_FALSE(fs::exists(EmptiedByUserMarker(path)));
     file.replaceAll({});
