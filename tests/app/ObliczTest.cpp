@@ -527,7 +527,9 @@ TEST_F(ObliczTest, HostileInputsEndInAMessageTheUserCanActOn)
             ADD_FAILURE() << e.what();
         }
         EXPECT_EQ(Teksty(), p.komunikaty);
-        if (p.pole) EXPECT_EQ(okno.ActiveControl(), Kontrolka<TWinControl>(okno, p.pole));
+        if (p.pole) {
+            EXPECT_EQ(okno.ActiveControl(), Kontrolka<TWinControl>(okno, p.pole));
+        }
         EXPECT_EQ(Zakladki(okno), p.zakladki);
         EXPECT_EQ(TekstyNieliczbowe(okno), std::vector<std::string>{});
         Application->DestroyForms();

@@ -184,7 +184,9 @@ TEST_F(StacjeOknaTest, ADamagedOrStrangeCatalogueIsReportedAndItsGoodStationsKep
             EXPECT_NE(shown[0].text.find(p.komunikat), std::string::npos) << shown[0].text;
         }
         EXPECT_EQ(Elementy(), p.lista);
-        if (fs::is_regular_file(Plik())) EXPECT_EQ(Bajty(), przed);
+        if (fs::is_regular_file(Plik())) {
+            EXPECT_EQ(Bajty(), przed);
+        }
         // Every listed station shows figures, never "NAN".
         for (int i = 0; i < lista->Items().Count(); ++i) {
             lista->UserChoose(i);
