@@ -124,6 +124,8 @@ public:
 
 private:
     void PodlaczOblicz();
+    // "Oszacuj F" and the 22 "U śr." buttons (velu1_pomocnicze.cpp).
+    void PodlaczProgramyPomocnicze();
     // The full run's guarded steps, from the snapshot to the success message.
     void ObliczWyniki();
     // A run that cannot finish: its result tabs hidden, the reason told.
