@@ -8,21 +8,26 @@ namespace orvik {
 
 std::optional<MiejscePola> ZnajdzMiejscePola(const std::string& kontrolka)
 {
-    const std::vector<OpisPolaDanych>& kontrolki = KontrolkiPolDanych();
-    const auto opis = std::find_if(kontrolki.begin(), kontrolki.end(),
-                                   [&](const OpisPolaDanych& k) { return k.nazwa == kontrolka; });
-    if (opis == kontrolki.end()) return std::nullopt;
+    const TabelaFormy& tabela = TabelaPolDanych();
+    const auto opis = std::find_if(tabela.begin(), tabela.end(),
+                                   [&](const OpisKontrolki& k) { return k.nazwa.tekst == kontrolka; });
+    if (opis == tabela.end()) return std::nullopt;
 
-    const std::vector<OpisGrupy>& grupy = GrupyPolDanych();
-    auto grupa = [&grupy](int numer) {
-        return std::find_if(grupy.begin(), grupy.end(), [numer](const OpisGrupy& g) { return g.grupa == numer; });
+    auto kontener = [&tabela](int id) {
+        return std::find_if(tabela.begin(), tabela.end(), [id](const OpisKontrolki& k) { return k.id == id; });
     };
     std::string nazwa = opis->podpis;
     int strona = 0;
-    for (auto g = grupa(opis->grupa); g != grupy.end(); g = grupa(g->rodzic)) {
-        strona = g->strona;
-        if (!g->tytul.empty()) nazwa = g->tytul + " - " + nazwa;
-        if (g->rodzic < 0) break;
+    // Up through the groups it stands in to the tab sheet; only groups have titles on the way.
+    for (int rodzic = opis->rodzic; rodzic >= 0;) {
+        if (rodzic == sFormalne || rodzic == sObliczenia) {
+            strona = rodzic == sFormalne ? 0 : 1;
+            break;
+        }
+        const auto grupa = kontener(rodzic);
+        if (grupa == tabela.end()) break;
+        if (rodzic < LiczbaGrup && !grupa->podpis.empty()) nazwa = grupa->podpis + " - " + nazwa;
+        rodzic = grupa->rodzic;
     }
     return MiejscePola{nazwa, strona};
 }

@@ -5,9 +5,9 @@
 #include "app/Kontrolki.h"
 #include "app/NazwyPol.h"
 #include "app/PolaFormy.h"
-#include "app/ZakladkaOceny.h"
 #include "app/velu1.h"
 #include "calc/DaneObliczen.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/ProdukcjaCiepla.h"
 #include "optim/CenaCieplaOptymalizacji.h"
 #include "platform/base/Errors.h"
@@ -19,12 +19,14 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 const std::string DzieleniePrzezZero =
     "Wystąpiło dzielenie przez zero - nie można przeprowadzić wszystkich obliczeń. Sprawdź dane.";
 
-// The lumped price [zł/GJ] of a local boiler house chosen in "ComboBoxProdukcjaCiepla"; none for
+// The lumped price [zł/GJ] of a local boiler house chosen in ComboBoxProdukcjaCiepla; none for
 // district heating and for the user's own costs.
 std::optional<int> CenaScalonaKotlowni(int pozycja)
 {
@@ -38,12 +40,6 @@ std::optional<int> CenaScalonaKotlowni(int pozycja)
 std::string PoleKosztu(const std::string& tekst) { return Utf8Left(tekst, 20); }
 
 } // namespace
-
-void TForm1::PodlaczOblicz()
-{
-    Oblicz1->OnClick = [this] { ObliczClick(); };
-    UtworzZakladkeOceny(*TabSheet19);
-}
 
 void TForm1::ObliczClick()
 {
@@ -94,7 +90,7 @@ void TForm1::ObliczWyniki()
     TabSheet19->SetTabVisible(false);
     ObliczE();
     // The tab shows "Błąd - ujemna wartość E!": costs or a success from such a result would mislead.
-    if (StrToFloat(Edyta("Edit97")->Text()) < 0) {
+    if (StrToFloat(Edyta(Edit97)->Text()) < 0) {
         TabSheet3->SetTabVisible(false);
         PageControl1->SetActivePage(TabSheet2);
         ShowMessage(" - Obliczenia",
@@ -103,13 +99,13 @@ void TForm1::ObliczWyniki()
         return;
     }
     ObliczQ();
-    if (Kontrolka<TRadioGroup>(*this, "RadioGroup1")->ItemIndex() == LokalnaKotlownia) UstalZuzycieCiepla();
+    if (Kontrolka<TRadioGroup>(*this, RadioGroup1)->ItemIndex() == LokalnaKotlownia) UstalZuzycieCiepla();
     ObliczKosztyEksploatacji();
     ZaproponujOptymalizacje();
 
     PageControl1->SetActivePage(TabSheet2);
-    Kontrolka<TScrollBox>(*this, "ScrollBox3")->SetVertScrollPosition(0);
-    Ramka("GroupBox8")->SetFocus();
+    Kontrolka<TScrollBox>(*this, ScrollBox3)->SetVertScrollPosition(0);
+    Ramka(GroupBox8)->SetFocus();
     ShowMessage(" - Obliczenia", "Wszystkie obliczenia zostały pomyślnie wykonane!", MsgIcon::Information);
 }
 
@@ -117,25 +113,25 @@ void TForm1::UstalZuzycieCiepla()
 {
     double wpisane = 0;
     // A heat use the user typed is replaced only with consent; an empty one without asking.
-    if (TryStrToFloat(Edyta("Edit114")->Text(), wpisane) &&
+    if (TryStrToFloat(Edyta(Edit114)->Text(), wpisane) &&
         ShowMessage(" - zużycie ciepła", "Czy chcesz przyjąć obliczoną wartość zużycia ciepła [GJ/rok]?",
                     MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No)
         return;
 
     // Each write runs the boiler house's chain: fuel use, heat use and unit price follow.
-    Edyta("Edit114")->SetText(Edyta("Edit116")->Text());
+    Edyta(Edit114)->SetText(Edyta(Edit116)->Text());
     ObliczZuzyciePaliwa();
     // At a lumped price the fuel cost follows the heat use, on every run: never an old cost
     // beside a new heat use.
-    if (const std::optional<int> cena = CenaScalonaKotlowni(Lista("ComboBoxProdukcjaCiepla")->ItemIndex())) {
-        Edyta("Edit102")->SetText(FormatFloat("0", StrToFloat(Edyta("Edit114")->Text()) * *cena));
-        PoleWyboru("CheckBox1")->SetChecked(true);
-        daneObliczen.kosztKotlowni[0] = PoleKosztu(Edyta("Edit102")->Text());
+    if (const std::optional<int> cena = CenaScalonaKotlowni(Lista(ComboBoxProdukcjaCiepla)->ItemIndex())) {
+        Edyta(Edit102)->SetText(FormatFloat("0", StrToFloat(Edyta(Edit114)->Text()) * *cena));
+        PoleWyboru(CheckBox1)->SetChecked(true);
+        daneObliczen.kosztKotlowni[0] = PoleKosztu(Edyta(Edit102)->Text());
         daneObliczen.kosztZmienny[0] = 1;
     }
-    daneObliczen.zuzyciePaliwa = PoleKosztu(Edyta("Edit101")->Text());
-    daneObliczen.zuzycieCiepla = PoleKosztu(Edyta("Edit114")->Text());
-    daneObliczen.kosztJednostkowyKotlownia = PoleKosztu(Edyta("Edit111")->Text());
+    daneObliczen.zuzyciePaliwa = PoleKosztu(Edyta(Edit101)->Text());
+    daneObliczen.zuzycieCiepla = PoleKosztu(Edyta(Edit114)->Text());
+    daneObliczen.kosztJednostkowyKotlownia = PoleKosztu(Edyta(Edit111)->Text());
 }
 
 void TForm1::ZaproponujOptymalizacje()
@@ -149,17 +145,17 @@ void TForm1::ZaproponujOptymalizacje()
                !PokazOptymalizacje()) {
         TabSheet4->SetTabVisible(false);
         // The mark of a project without an assessment.
-        Etykieta("Label673")->SetCaption("Ewz");
+        Etykieta(Label673)->SetCaption("Ewz");
     }
     // The energy assessment is shown only after an optimisation that covered every partition the
     // optimisation window offered; none has run (the optimisation is not there yet: the window's
     // command only gathers its input records).
-    Kontrolka<TTabSheet>(*this, "TabSheet22")->SetTabVisible(false);
+    Kontrolka<TTabSheet>(*this, TabSheet22)->SetTabVisible(false);
 }
 
 void TForm1::ObliczTylkoOptymalizacje()
 {
-    if (CenaScalonaKotlowni(Lista("ComboBoxProdukcjaCiepla")->ItemIndex())) {
+    if (CenaScalonaKotlowni(Lista(ComboBoxProdukcjaCiepla)->ItemIndex())) {
         ShowMessage(" - Optymalizacja",
                     "W trybie \"Tylko optymalizacja\" nie można korzystać ze scalonej ceny produkcji ciepła z kotłowni lokalnej.",
                     MsgIcon::Error);

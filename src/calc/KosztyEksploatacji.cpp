@@ -1,20 +1,23 @@
 #include "calc/KosztyEksploatacji.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Numbers.h"
 
 namespace orvik {
+
+using namespace velu1;
 
 void ObliczKosztyEksploatacji(PolaOkna& pola, const TDaneObliczen& dane)
 {
     // The snapshot's texts come from these fields: a text that is no number is the field's fault.
     const bool kotlownia = dane.sposobOgrzewania != 0;
     const double cena = FieldToFloat(kotlownia ? dane.kosztJednostkowyKotlownia : dane.kosztJednostkowyCieplownia,
-                                     kotlownia ? "Edit111" : "Edit96");
-    const double qh = FieldToFloat(pola.tekst("Edit116"), "Edit116");
-    pola.ustawTekst("LabelRoczneKoszty", FormatFloat("0", qh * cena));
-    const double miesiecznie = Divide(Divide(qh * cena, 12), FieldToFloat(dane.powierzchniaOgrzewana, "Edit15"));
-    pola.ustawTekst("LabelMiesieczneKoszty", FormatFloat("0.0", miesiecznie));
+                                     kotlownia ? Edit111 : Edit96);
+    const double qh = FieldToFloat(pola.tekst(Edit116), Edit116);
+    pola.ustawTekst(LabelRoczneKoszty, FormatFloat("0", qh * cena));
+    const double miesiecznie = Divide(Divide(qh * cena, 12), FieldToFloat(dane.powierzchniaOgrzewana, Edit15));
+    pola.ustawTekst(LabelMiesieczneKoszty, FormatFloat("0.0", miesiecznie));
 }
 
 } // namespace orvik
