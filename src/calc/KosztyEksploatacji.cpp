@@ -8,12 +8,17 @@ namespace orvik {
 
 using namespace velu1;
 
-void ObliczKosztyEksploatacji(PolaOkna& pola, const TDaneObliczen& dane)
+double CenaJednostkowaCiepla(const TDaneObliczen& dane)
 {
     // The snapshot's texts come from these fields: a text that is no number is the field's fault.
     const bool kotlownia = dane.sposobOgrzewania != 0;
-    const double cena = FieldToFloat(kotlownia ? dane.kosztJednostkowyKotlownia : dane.kosztJednostkowyCieplownia,
-                                     kotlownia ? Edit111 : Edit96);
+    return FieldToFloat(kotlownia ? dane.kosztJednostkowyKotlownia : dane.kosztJednostkowyCieplownia,
+                        kotlownia ? Edit111 : Edit96);
+}
+
+void ObliczKosztyEksploatacji(PolaOkna& pola, const TDaneObliczen& dane)
+{
+    const double cena = CenaJednostkowaCiepla(dane);
     const double qh = FieldToFloat(pola.tekst(Edit116), Edit116);
     pola.ustawTekst(LabelRoczneKoszty, FormatFloat("0", qh * cena));
     const double miesiecznie = Divide(Divide(qh * cena, 12), FieldToFloat(dane.powierzchniaOgrzewana, Edit15));
