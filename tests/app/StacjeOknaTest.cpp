@@ -174,9 +174,14 @@ TEST_F(StacjeOknaTest, ADamagedOrStrangeCatalogueIsReportedAndItsGoodStationsKep
         fs::remove_all(Plik());
         p.przygotuj();
         const std::string przed = fs::is_regular_file(Plik()) ? Bajty() : "";
+        // The reader answers at once, whatever stands there: no wait on a FIFO, no endless read.
         const auto start = std::chrono::steady_clock::now();
-        Okno();
+        try {
+            KatalogStacji(Plik()).wczytaj();
+        } catch (const EInOutError&) {
+        }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        Okno();
 
         const auto shown = services.messages->takeShown();
         if (p.komunikat.empty()) {
