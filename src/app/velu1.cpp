@@ -17,6 +17,7 @@
 #include "calc/WierszePrzegrod.h"
 #include "optim/velu5.h"
 #include "platform/base/Errors.h"
+#include "platform/services/HelpPage.h"
 #include "platform/services/InstallDirectory.h"
 #include "platform/services/Program.h"
 #include "platform/services/ProgramInfo.h"
@@ -141,7 +142,11 @@ void TForm1::FormCreate()
     SetCaption(nazwaProgramu);
     std::optional<std::filesystem::path> katalog;
     try {
-        katalog = PrepareProgramDirectory(DefaultInstallLocations());
+        InstallLocations miejsca = DefaultInstallLocations();
+        // Without its catalogues of stations and insulation materials the program cannot compute
+        // or optimise: that is no installation.
+        miejsca.requiredFiles = {"Temp.dta", "MatDoc.dta"};
+        katalog = PrepareProgramDirectory(miejsca);
     } catch (const EInOutError& e) {
         ShowMessage(" - Błąd", e.what(), MsgIcon::Error);
         Application->Terminate();
@@ -203,7 +208,16 @@ void TForm1::Drukuj1Click() { Form30->ShowModal(); }
 
 void TForm1::DrukujdoiRuUT1Click() { DrukujDoUT->ShowModal(); }
 
-void TForm1::Pomoc2Click() { Services::help().showContents(); }
+void TForm1::Pomoc2Click()
+{
+    // A command that opens nothing must say so rather than seem to ignore the click.
+    std::error_code blad;
+    if (!std::filesystem::is_regular_file(HelpPage(katalogProgramu, std::nullopt), blad)) {
+        ShowMessage(" - Pomoc", "Strony pomocy nie zostały zainstalowane razem z programem.", MsgIcon::Information);
+        return;
+    }
+    Services::help().showContents();
+}
 
 void TForm1::Oprogramie1Click() { Form6->ShowModal(); }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,8 @@ private:
     void SrednieUClick(const std::string& poleU);
     // The full run's guarded steps, from the snapshot to the success message.
     void ObliczWyniki();
+    // A run that cannot finish: its result tabs hidden, the reason told.
+    void PrzerwijObliczenia(const std::string& komunikat);
     // A local boiler house's heat use after E: the computed one, asked first when one was typed.
     void UstalZuzycieCiepla();
     // The heat-cost check, then the question whether to optimise.
@@ -162,6 +165,13 @@ private:
     bool SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
                           RodzajLiczby rodzaj, int strona);
     bool OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona);
+    // The missing-value message for an empty text, the conversion message for any other.
+    bool OdrzucTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa, int strona);
+    // What conversion alone does not catch: an over-long text, a negative quantity, a running total
+    // beyond any float.
+    bool SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
+                            std::map<std::string, float>& sumy, int strona);
+    void PrzytnijTekst(const std::string& pole);
     // ---- end of validation and OBLICZ ----
 
 public:
