@@ -52,6 +52,13 @@ int Sekcja(TWinControl* ramka, int gora, const std::string& naglowek, const std:
     return gora + wyniki->Height() + OdstepSekcji;
 }
 
+std::string PodpisPoczatkowy(const std::string& nazwa)
+{
+    for (const OpisWynikuQ& k : KontrolkiWynikowQ())
+        if (k.nazwa == nazwa) return k.podpis;
+    return {};
+}
+
 TGroupBox* Ramka(TWinControl* rodzic, const std::string& tytul, int gora)
 {
     auto* ramka = new TGroupBox(rodzic, "");
@@ -92,8 +99,7 @@ int KosztyEksploatacji(TWinControl* rodzic, int gora)
     int y = GoraGrupy;
     for (const Koszt& k : koszty) {
         Napis(ramka, "", k.podpis, LewaPodpisu, y);
-        // The figure a new project shows until OBLICZ writes the costs.
-        Napis(ramka, k.nazwa, "1000000", LewaWartosci, y, true);
+        Napis(ramka, k.nazwa, PodpisPoczatkowy(k.nazwa), LewaWartosci, y, true);
         Napis(ramka, "", k.jednostka, LewaJednostki, y);
         y += WysokoscWiersza;
     }
@@ -102,6 +108,19 @@ int KosztyEksploatacji(TWinControl* rodzic, int gora)
 }
 
 } // namespace
+
+const std::vector<OpisWynikuQ>& KontrolkiWynikowQ()
+{
+    // The figure a new project shows until OBLICZ writes the costs.
+    static const std::vector<OpisWynikuQ> kontrolki = {
+        {"SG3", KlasaKontrolki::Siatka},
+        {"SG4", KlasaKontrolki::Siatka},
+        {"Edit85", KlasaKontrolki::Edycja},
+        {"LabelRoczneKoszty", KlasaKontrolki::Etykieta, "1000000"},
+        {"LabelMiesieczneKoszty", KlasaKontrolki::Etykieta, "1000000"},
+    };
+    return kontrolki;
+}
 
 void UtworzZakladkeQ(TTabSheet& strona)
 {

@@ -1,0 +1,147 @@
+// The reset to a new project: the main window, the optimisation input window and the
+// ventilation-after window back to their starting state, results emptied and result tabs hidden.
+// Every value comes from the tables the windows are built from. The order matters: fields are
+// written as the user would type them, so the totals, the address copies and the heat-price
+// chains run, and each derived field is reset after the fields that rewrite it.
+#include "app/PolaDanych.h"
+#include "app/ZakladkaE.h"
+#include "app/ZakladkaQ.h"
+#include "app/velu1.h"
+#include "calc/OrientacjaOkien.h"
+#include "optim/velu5.h"
+#include "platform/services/ProgramInfo.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+namespace {
+
+std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
+
+std::vector<std::string> Pola(int od, int doNumeru)
+{
+    std::vector<std::string> nazwy;
+    for (int n = od; n <= doNumeru; ++n) nazwy.push_back(Edit(n));
+    return nazwy;
+}
+
+KlasaKontrolki KlasaPolaDanych(RodzajPolaDanych rodzaj)
+{
+    switch (rodzaj) {
+    case RodzajPolaDanych::Etykieta: return KlasaKontrolki::Etykieta;
+    case RodzajPolaDanych::Edycja: return KlasaKontrolki::Edycja;
+    case RodzajPolaDanych::Data: return KlasaKontrolki::Data;
+    case RodzajPolaDanych::Lista:
+    case RodzajPolaDanych::ListaWyboru: return KlasaKontrolki::Lista;
+    case RodzajPolaDanych::PoleWyboru: return KlasaKontrolki::PoleWyboru;
+    case RodzajPolaDanych::Przycisk: return KlasaKontrolki::Przycisk;
+    case RodzajPolaDanych::SiatkaStacji: return KlasaKontrolki::Siatka;
+    }
+    return KlasaKontrolki::Etykieta;
+}
+
+KlasaKontrolki KlasaWynikuE(RodzajWyniku rodzaj)
+{
+    switch (rodzaj) {
+    case RodzajWyniku::Pole: return KlasaKontrolki::Edycja;
+    case RodzajWyniku::Siatka: return KlasaKontrolki::Siatka;
+    default: return KlasaKontrolki::Etykieta;
+    }
+}
+
+// The main window's named controls as its tables start them.
+const std::map<std::string, OpisKontrolki>& PoczatkiOknaGlownego()
+{
+    static const std::map<std::string, OpisKontrolki> poczatki = [] {
+        std::map<std::string, OpisKontrolki> p;
+        auto dodaj = [&p](OpisKontrolki k) { p.emplace(k.nazwa.tekst, std::move(k)); };
+        for (const OpisPolaDanych& k : KontrolkiPolDanych())
+            if (!k.nazwa.empty())
+                dodaj({.nazwa = {KlasaPolaDanych(k.rodzaj), k.nazwa}, .podpis = k.podpis, .tekst = k.domyslny,
+                       .indeks = k.indeks});
+        for (const OpisGrupy& g : GrupyPolDanych())
+            if (g.rodzaj == RodzajGrupy::Opcje) dodaj({.nazwa = {KlasaKontrolki::Opcje, g.nazwa}, .indeks = g.indeks});
+        for (const OpisWynikuE& k : KontrolkiWynikowE())
+            if (!k.nazwa.empty()) dodaj({.nazwa = {KlasaWynikuE(k.rodzaj), k.nazwa}, .podpis = k.podpis});
+        for (const OpisWynikuQ& k : KontrolkiWynikowQ())
+            dodaj({.nazwa = {k.klasa, k.nazwa}, .podpis = k.podpis});
+        return p;
+    }();
+    return poczatki;
+}
+
+} // namespace
+
+void TForm1::Przywroc(const std::vector<std::string>& nazwy)
+{
+    for (const std::string& nazwa : nazwy) PrzywrocPoczatek(*this, PoczatkiOknaGlownego().at(nazwa));
+}
+
+void TForm1::WyczyscOkna()
+{
+    UstawOrientacjeOkien();
+    for (int wiersz = 1; wiersz <= static_cast<int>(LiczbaWierszyOkien); ++wiersz) {
+        const int powierzchnia = NumerPolaPowierzchniOkna(wiersz);
+        // Area, U and TR stand side by side.
+        Przywroc({Edit(NumerOpisuOkna(wiersz)), Edit(powierzchnia), Edit(powierzchnia + 1), Edit(powierzchnia + 2)});
+    }
+    // The areas have rewritten the total.
+    Przywroc({"Edit58"});
+}
+
+void TForm1::WyczyscProjekt()
+{
+    // Each building-address field copies itself into the investor's, which is emptied after it.
+    Przywroc({"EditTytulProjektu", "EditTypObiektu", "EditSprawdzajacy", "EditUprawnieniaSprawdzajacego", "EImie",
+              "EUpraw", "MaskEdit1", "EInwest"});
+    Przywroc(Pola(1, 12));
+    Przywroc(Pola(13, 16));
+    Przywroc(Pola(17, 33));
+    WyczyscOkna();
+    Przywroc({"Edit118", "Edit119"});
+    Przywroc(Pola(59, 72));
+    // The air stream after the fields that rewrite it.
+    Przywroc(Pola(73, 80));
+    Przywroc({"Edit86", "Edit87", "Edit117", "Edit81", "Edit82"});
+    Przywroc({"Edit83", "ComboBox1", "ComboBox2", "Edit107"});
+    Przywroc({"RadioGroup1"});
+    // The unit price after the prices it is derived from.
+    Przywroc(Pola(89, 93));
+    Przywroc({"Edit96"});
+    // The cost total last: the cost items have rewritten it.
+    Przywroc({"ComboBox4", "Edit100", "Edit101", "Edit114", "Edit111", "Edit102", "Edit103", "Edit104", "Edit105",
+              "Edit106", "Edit99", "Edit112", "Edit113"});
+    // Choosing an item from code runs nothing: the handler enables what a lumped price disabled.
+    Przywroc({"ComboBoxProdukcjaCiepla"});
+    ComboBoxProdukcjaCieplaChange();
+    for (int pole = 1; pole <= 7; ++pole) Przywroc({"CheckBox" + std::to_string(pole)});
+    WyczyscSiatkeStacji();
+    // The handler toggles: checked first, so the mode ends off with every input enabled.
+    Tylkooptymalizacja1->SetChecked(true);
+    Tylkooptymalizacja1Click();
+    Przywroc(Pola(138, 145));
+    Przywroc({"Edit162", "Edit163", "Edit164", "Edit165", "Edit148", "Edit149", "Edit150", "Edit151", "Edit152",
+              "Edit153", "Edit166", "Edit167", "Edit154", "Edit155", "Edit168", "Edit169", "Edit156", "Edit157",
+              "Edit170", "Edit171", "Edit172", "Edit158", "Edit159", "Edit160", "Edit161"});
+    // The handler acts only from the detailed method: whatever it was, the simplified one follows.
+    Dokladna->SetChecked(true);
+    UproszczonaClick();
+    Przywroc({"Edit277", "Edit294", "Edit278"});
+    Przywroc(Pola(279, 293));
+
+    Przywroc({"Edit108", "Edit109", "Edit110", "Edit84", "Edit88", "Edit94", "Edit95", "Edit98", "Edit115", "Edit116",
+              "Edit97", "SG2", "Label76", "Label78"});
+    Przywroc({"SG3", "SG4", "Edit85", "LabelRoczneKoszty", "LabelMiesieczneKoszty"});
+
+    Form5->SPBT1Click();
+    Form5->Wyczysc();
+
+    for (TTabSheet* wyniki : {TabSheet2, TabSheet3, TabSheet4, TabSheet19}) wyniki->SetTabVisible(false);
+    SetCaption(nazwaProgramu);
+    StatusBar1->SetSimpleText("");
+}
+
+} // namespace orvik
