@@ -57,6 +57,7 @@ TForm1::TForm1() : TForm("Form1")
     PodlaczZrodloCiepla();
     PodlaczOblicz();
     Przycisk("BitBtn18")->OnClick = [this] { BitBtn18Click(); };
+    Przycisk("BitBtn27")->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };

@@ -93,6 +93,7 @@ void ScriptedFileDialogService::queuePath(std::string path) { paths_.push_back(s
 
 std::optional<std::string> ScriptedFileDialogService::answer(const FileDialogOptions& options, bool opening)
 {
+    asked_.push_back(options);
     if (paths_.empty()) return std::nullopt;
     const std::string typed = std::move(paths_.front());
     paths_.pop_front();

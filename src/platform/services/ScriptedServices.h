@@ -57,10 +57,13 @@ public:
     std::optional<std::string> openFile(const FileDialogOptions& options) override;
     std::optional<std::string> saveFile(const FileDialogOptions& options) override;
     std::optional<std::string> openPicture(const FileDialogOptions& options) override;
+    // The options of every dialog shown, oldest first.
+    const std::vector<FileDialogOptions>& asked() const { return asked_; }
 
 private:
     std::optional<std::string> answer(const FileDialogOptions& options, bool opening);
     std::deque<std::string> paths_;
+    std::vector<FileDialogOptions> asked_;
 };
 
 class ScriptedPrinterSetupService : public PrinterSetupService {

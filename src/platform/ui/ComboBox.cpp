@@ -1,6 +1,7 @@
 #include "platform/ui/ComboBox.h"
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/LengthLimit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,6 +33,7 @@ void TComboBox::SetStyle(TComboBoxStyle style)
         // The text stays as typed: no completion from the list, and no item chosen behind the
         // user's back when the text matches one as typing ends.
         combo_->setCompleter(nullptr);
+        edit->setValidator(new LengthLimit(edit, maxLength_));
         QObject::disconnect(edit, &QLineEdit::editingFinished, combo_, nullptr);
         QObject::disconnect(edit, &QLineEdit::returnPressed, combo_, nullptr);
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) {
@@ -93,8 +95,10 @@ void TComboBox::UserType(const std::string& text)
 {
     if (style_ != csDropDown || !Reachable()) return;
     QLineEdit* edit = combo_->lineEdit();
+    QString typed = QString::fromStdString(text);
+    if (maxLength_ > 0) typed.truncate(maxLength_);
     edit->selectAll();
-    edit->insert(QString::fromStdString(text));
+    edit->insert(typed);
 }
 
 void TComboBox::ItemsChanged(TStrings::ChangeKind kind, int index)

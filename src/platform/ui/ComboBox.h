@@ -25,6 +25,11 @@ public:
     TStrings& Items() { return items_; }
     const TStrings& Items() const { return items_; }
 
+    // At most this many characters can be typed into an editable combo; code writes any text.
+    // 0: no limit.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
+
     // -1 when nothing is chosen; an index outside the items chooses nothing.
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);
@@ -50,6 +55,7 @@ private:
     TStrings items_;
     TComboBoxStyle style_ = csDropDown;
     int itemIndex_ = -1;
+    int maxLength_ = 0;
     std::string editText_;
     QLineEdit* watchedEdit_ = nullptr;
 };

@@ -1,35 +1,11 @@
 #include "platform/ui/Edit.h"
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/LengthLimit.h"
 
 #include <QLineEdit>
-#include <QValidator>
 
 namespace orvik {
-namespace {
-
-// Refuses a keystroke that would make the text longer than the limit; shortening a longer text
-// written by code stays possible. The edit already holds the candidate text while it asks, so
-// the length to compare with is the one last accepted.
-class LengthLimit : public QValidator {
-public:
-    LengthLimit(QLineEdit* edit, const int& maxLength) : QValidator(edit), maxLength_(maxLength)
-    {
-        QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text.size(); });
-    }
-
-    State validate(QString& input, int& /*pos*/) const override
-    {
-        const bool tooLong = maxLength_ > 0 && input.size() > maxLength_ && input.size() > accepted_;
-        return tooLong ? Invalid : Acceptable;
-    }
-
-private:
-    const int& maxLength_;
-    qsizetype accepted_ = 0;
-};
-
-} // namespace
 
 TEdit::TEdit(TWinControl* parent, const std::string& name)
     : TWinControl(parent, name, new QLineEdit(ContainerOf(parent)))

@@ -125,6 +125,7 @@ private:
         lista->SetSorted(MaCeche(k, Sortowana));
         lista->Items().Assign(k.elementy);
         lista->SetItemIndex(k.indeks);
+        lista->SetMaxLength(k.maksDlugosc);
         Umiesc(*lista, k, m_.wysokoscPola + 1);
         return lista;
     }

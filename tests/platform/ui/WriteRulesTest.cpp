@@ -4,6 +4,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiErrors.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -209,6 +210,21 @@ TEST_F(WriteRulesTest, MaxLengthLimitsTypingButNotCode)
     form->Edit1->UserType("x");
     EXPECT_EQ(form->Edit1->Text(), "opis dłuższy niż dziesięć znaków");
     EXPECT_TRUE(form->fired.empty());
+}
+
+TEST_F(WriteRulesTest, AnEditableComboBoxTakesTheSameLimit)
+{
+    auto* form = Application->CreateForm<RulesForm>();
+    form->Show();
+    form->ComboBox1->SetMaxLength(3);
+    form->ComboBox1->UserType("abcdef");
+    EXPECT_EQ(form->ComboBox1->Text(), "abc");
+    auto* line = static_cast<QComboBox*>(form->ComboBox1->Widget())->lineEdit();
+    QTest::keyClicks(line, "xyz");
+    EXPECT_EQ(form->ComboBox1->Text(), "abc");
+    form->ComboBox1->SetText("ściana szczytowa");
+    EXPECT_EQ(form->ComboBox1->Text(), "ściana szczytowa");
+    EXPECT_EQ(line->text().toStdString(), "ściana szczytowa");
 }
 
 // Real keystrokes, one by one, stop at the limit; deleting from a longer text written by code works.
