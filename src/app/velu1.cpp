@@ -7,7 +7,6 @@
 #include "app/ZakladkaE.h"
 #include "app/ZbierzDaneObliczen.h"
 #include "auxiliary/ORVIK_F.h"
-#include "auxiliary/kalkPow.h"
 #include "auxiliary/velu10.h"
 #include "auxiliary/velu2.h"
 #include "auxiliary/velu6.h"
@@ -58,6 +57,7 @@ TForm1::TForm1() : TForm("Form1")
     PodlaczOblicz();
     Przycisk("BitBtn18")->OnClick = [this] { BitBtn18Click(); };
     Przycisk("BitBtn27")->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
+    PodlaczProgramyPomocnicze();
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
@@ -278,7 +278,5 @@ void TForm1::BitBtn18Click()
 }
 
 void TForm1::Kalkulatorpowierzchni1Click() { Form29->ShowModal(); }
-
-void TForm1::Estymatorpowierzchniprzegrd1Click() { Form100->ShowModal(); }
 
 } // namespace orvik

@@ -130,6 +130,8 @@ public:
 
 private:
     void PodlaczOblicz();
+    // "Oszacuj F" and the 22 "U śr." buttons (velu1_pomocnicze.cpp).
+    void PodlaczProgramyPomocnicze();
     // The full run's guarded steps, from the snapshot to the success message.
     void ObliczWyniki();
     // A local boiler house's heat use after E: the computed one, asked first when one was typed.

@@ -10,12 +10,16 @@ constexpr int odstepWierszy = 3;
 
 } // namespace
 
-void PrzygotujOknoInformacji(TForm& okno, const std::string& tytul)
+void PrzygotujOknoInformacji(TForm& okno, const std::string& tytul, std::function<bool()> oddajeGlownemu)
 {
     okno.SetCaption(tytul);
     okno.SetBorderStyle(bsDialog);
     okno.SetFormStyle(fsStayOnTop);
     okno.SetColor(kolorOknaInformacji);
+    okno.OnUserActivate = [&okno, oddajeGlownemu = std::move(oddajeGlownemu)] {
+        TForm* glowne = Application->MainForm();
+        if (glowne != nullptr && glowne != &okno && glowne->Visible() && oddajeGlownemu()) glowne->BringToFront();
+    };
 }
 
 UkladEtykiet::UkladEtykiet(TWinControl& rodzic, int lewa, int gora, int szerokosc)

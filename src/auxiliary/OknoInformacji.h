@@ -3,6 +3,7 @@
 // background and hold plain labels in rows, with the values in columns on the right.
 #include "platform/ui/Ui.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,11 @@ namespace orvik {
 inline constexpr TColor kolorOknaInformacji = 0x80FFFF;
 
 // Caption, border and colour of an information window. It stays on top without taking the
-// focus, so the user goes on typing in the field beside which it is shown.
-void PrzygotujOknoInformacji(TForm& okno, const std::string& tytul);
+// focus, so the user goes on typing in the field beside which it is shown. A click into it
+// brings the main window back to the front once, while oddajeGlownemu holds; never a repaint,
+// since a raise paints again and the two windows would take turns without end.
+void PrzygotujOknoInformacji(TForm& okno, const std::string& tytul,
+                             std::function<bool()> oddajeGlownemu = [] { return true; });
 
 // Places labels top to bottom in a column of a window: paragraphs wrapped to the column's width
 // and table rows whose cells wrap within their own columns. The labels are named Label1,

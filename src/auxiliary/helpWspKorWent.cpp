@@ -49,7 +49,9 @@ void Sekcja(UkladEtykiet& uklad, const std::string& tytul, const auto& wiersze)
 
 TForm40::TForm40() : TForm("Form40")
 {
-    PrzygotujOknoInformacji(*this, "ORVIK - współczynniki korekcyjne dotyczące wentylacji");
+    // Shown from the ventilation-after window, it leaves the hidden main window where it is.
+    PrzygotujOknoInformacji(*this, "ORVIK - współczynniki korekcyjne dotyczące wentylacji",
+                            [] { return wywolujacyPomoc == 1; });
     UkladEtykiet uklad(*this, marginesOkna, marginesOkna, 640);
     uklad.Kolumny({470, 75, 75});
     uklad.Wiersz({"", "c_r", "c_m"}, true);

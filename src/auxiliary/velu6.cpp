@@ -19,18 +19,15 @@ const TabelaFormy& TForm6::Tabela()
     static const TabelaFormy tabela = {
         {.nazwa = Panel1, .id = pPanel, .obszar = {8, 8, 404, 270}},
         {.nazwa = Image1, .rodzic = pPanel, .obszar = {12, 12, 86, 86}},
-        {.nazwa = Label1, .rodzic = pPanel, .podpis = nazwaProgramu, .obszar = {116, 18}, .cechy = Pogrubiona,
-         .rozmiarCzcionki = 32, .kolorCzcionki = clMaroon},
+        {.nazwa = Label1, .rodzic = pPanel, .podpis = nazwaProgramu, .obszar = {116, 18}, .cechy = Pogrubiona | Kursywa,
+         .rozmiarCzcionki = 32, .krojCzcionki = "Liberation Serif", .kolorCzcionki = clMaroon},
         {.nazwa = Label2, .rodzic = pPanel, .obszar = {118, 74, 200, 0}},
         {.nazwa = {K::Etykieta, "Label3"}, .rodzic = pPanel, .podpis = "Autorzy programu:", .obszar = {12, 114},
          .cechy = Pogrubiona},
         {.nazwa = {K::Etykieta, "Label4"}, .rodzic = pPanel,
-         .podpis = "Zespół projektowy pracowni ORVIK: audytorzy energetyczni i programiści\n"
+         .podpis = "Zespół autorów programu ORVIK\n"
                    "\n"
-                   "Pracownia ORVIK, ul. Przykładowa 1, 00-001 Miejscowość\n"
-                   "https://www.example.com\n"
-                   "e-mail: kontakt@example.com\n"
-                   "tel. 00 000 00 00",
+                   "ORVIK - program do audytu energetycznego budynków",
          .obszar = {12, 136, 380, 0}, .cechy = Zawijana},
         {.nazwa = BitBtn1, .podpis = "OK", .obszar = {160, 290, 100, 30}, .wynik = mrOk},
     };

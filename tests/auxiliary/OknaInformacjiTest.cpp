@@ -18,6 +18,9 @@
 #include "auxiliary/helpWspKorWent.h"
 #include "platform/services/Program.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <algorithm>
 #include <functional>
 
@@ -232,6 +235,77 @@ TEST_F(OknaInformacjiTest, TheClimateZoneWindowOpensEmptyWithoutItsMap)
     const TForm20* okno = Application->CreateForm<TForm20>();
 
     EXPECT_TRUE(okno->Image1->Empty());
+}
+
+// The user makes the window the active one, as a click into it does.
+void Aktywuj(const TForm& okno)
+{
+    // Whatever showing a window set going settles first.
+    QApplication::processEvents();
+    okno.Widget()->activateWindow();
+    QApplication::processEvents();
+}
+
+class OknaInformacjiAktywacjaTest : public OknoTest {
+protected:
+    void SetUp() override
+    {
+        OknoTest::SetUp();
+        glowne = Application->CreateForm<TForm>("Glowne");
+        inne = Application->CreateForm<TForm>("Inne");
+        glowne->Show();
+        inne->Show();
+    }
+    void TearDown() override
+    {
+        wywolujacyPomoc = 0;
+        OknoTest::TearDown();
+    }
+
+    TForm* Aktywne() const { return dynamic_cast<TForm*>(TControl::OfWidget(QApplication::activeWindow())); }
+
+    TForm* glowne = nullptr;
+    TForm* inne = nullptr;
+};
+
+TEST_F(OknaInformacjiAktywacjaTest, AClickIntoAnInformationWindowBringsTheMainWindowBack)
+{
+    ASSERT_EQ(Application->MainForm(), glowne);
+    auto* sciany = Application->CreateForm<TForm25>();
+    auto* strefy = Application->CreateForm<TForm20>();
+    for (TForm* okno : std::initializer_list<TForm*>{sciany, strefy}) {
+        okno->Show();
+        Aktywuj(*inne);
+        ASSERT_EQ(Aktywne(), inne);
+        Aktywuj(*okno);
+        EXPECT_EQ(Aktywne(), glowne) << okno->Name();
+        okno->Hide();
+    }
+}
+
+TEST_F(OknaInformacjiAktywacjaTest, ARepaintDoesNotBringTheMainWindowForward)
+{
+    auto* sciany = Application->CreateForm<TForm25>();
+    sciany->Show();
+    Aktywuj(*inne);
+    sciany->Widget()->repaint();
+    sciany->Widget()->update();
+    QApplication::processEvents();
+    EXPECT_EQ(Aktywne(), inne);
+}
+
+TEST_F(OknaInformacjiAktywacjaTest, TheVentilationWindowBringsItBackOnlyWhenTheMainWindowShowedIt)
+{
+    auto* wentylacja = Application->CreateForm<TForm40>();
+    wentylacja->Show();
+    wywolujacyPomoc = 15;
+    Aktywuj(*wentylacja);
+    EXPECT_EQ(Aktywne(), wentylacja);
+
+    wywolujacyPomoc = 1;
+    Aktywuj(*inne);
+    Aktywuj(*wentylacja);
+    EXPECT_EQ(Aktywne(), glowne);
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 #include "support/OknoTest.h"
 
 #include "auxiliary/velu6.h"
+#include "auxiliary/velu9.h"
 #include "platform/services/Program.h"
+
+#include <QWidget>
+
+#include <cstdlib>
 
 namespace orvik::test {
 namespace {
@@ -23,12 +28,45 @@ TEST_F(OknoOProgramieTest, ShowsTheVersionAndClosesWithOk)
     EXPECT_FALSE(okno->Visible());
 }
 
+TEST_F(OknoOProgramieTest, TheNameInASerifAndNoContactDataItCannotVouchFor)
+{
+    TForm6* okno = Application->CreateForm<TForm6>();
+    TFont& nazwa = Kontrolka(*okno, velu6::Label1)->Font();
+    EXPECT_TRUE(nazwa.Bold());
+    EXPECT_TRUE(nazwa.Italic());
+    EXPECT_EQ(nazwa.Name(), "Liberation Serif");
+    EXPECT_EQ(nazwa.Color(), clMaroon);
+
+    const auto* autorzy = dynamic_cast<const TLabel*>(okno->FindComponent("Label4"));
+    ASSERT_NE(autorzy, nullptr);
+    for (const char* zmyslone : {"ul.", "tel.", "e-mail", "@", "http"})
+        EXPECT_EQ(autorzy->Caption().find(zmyslone), std::string::npos) << zmyslone;
+}
+
 TEST_F(OknoOProgramieTest, OpensWithoutItsIconWhenThePictureIsMissing)
 {
     TForm6* okno = Application->CreateForm<TForm6>();
 
     EXPECT_TRUE(Kontrolka(*okno, velu6::Image1)->Empty());
     EXPECT_EQ(Kontrolka(*okno, velu6::Label2)->Caption(), "wersja 3.2.1");
+}
+
+TEST_F(OknoOProgramieTest, TheSplashShowsItsFullSizePictureUnderTheVersionAndTheBar)
+{
+    ::setenv("ORVIK_SHIPPED_DATA", ORVIK_SHIPPED_DATA_DIR, 1);
+    TForm9 powitanie;
+    ::unsetenv("ORVIK_SHIPPED_DATA");
+
+    const auto* obraz = dynamic_cast<const TImage*>(powitanie.FindComponent("Image1"));
+    ASSERT_NE(obraz, nullptr);
+    EXPECT_EQ(obraz->PictureWidth(), 730);
+    EXPECT_EQ(obraz->PictureHeight(), 523);
+    EXPECT_EQ(powitanie.Label1->Caption(), "v. 3.2.1");
+    EXPECT_EQ(powitanie.ProgressBar1->Max(), 42);
+    // The version and the bar stand on the picture, not under it.
+    const QObjectList& warstwy = obraz->Widget()->parent()->children();
+    EXPECT_GT(warstwy.indexOf(powitanie.Label1->Widget()), warstwy.indexOf(obraz->Widget()));
+    EXPECT_GT(warstwy.indexOf(powitanie.ProgressBar1->Widget()), warstwy.indexOf(obraz->Widget()));
 }
 
 } // namespace

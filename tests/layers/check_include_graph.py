@@ -41,8 +41,10 @@ ALLOWED = {
     # of the project layer, the material groups and pressure table of the auxiliary programs).
     "tools/catalogues": ["platform/base", "project", "auxiliary"],
     "tools/orvik-script": PLATFORM + ["main"],
+    "tools/obrazy": [],
 }
-MAY_USE_QT = {"platform/services", "platform/spreadsheet", "platform/ui", "print", "tools/orvik-script"}
+# tools/obrazy draws the shipped pictures with Qt's painter at build time.
+MAY_USE_QT = {"platform/services", "platform/spreadsheet", "platform/ui", "print", "tools/orvik-script", "tools/obrazy"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^Qt?[A-Z]?[A-Za-z]*(/|$)")

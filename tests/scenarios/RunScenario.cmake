@@ -7,6 +7,8 @@
 #   ARGS      the program's arguments (a CMake list), passed after "--"
 #   SHIPPED   the shipped data folder to use instead of the build's
 #   ABSENT    a path, relative to WORKDIR, that must not exist afterwards
+#   U_PROJECT a U-value project file written into WORKDIR before the run: 2216 bytes holding the
+#             final U text U_TEXT where every size of the file keeps it (the rest blanks)
 #   WORKBOOK  the workbook tool: before the run it builds WORKDIR/audyt UT.xls from WORKBOOK_CSV,
 #             after it it prints the cells WORKBOOK_CELLS names, appended to the output compared
 if(NOT DEFINED STATUS)
@@ -22,6 +24,14 @@ endif()
 set(program_args)
 if(DEFINED ARGS)
   set(program_args -- ${ARGS})
+endif()
+if(DEFINED U_PROJECT)
+  string(LENGTH "${U_TEXT}" u_length)
+  string(ASCII ${u_length} u_length_byte)
+  string(REPEAT " " 2120 u_before)
+  math(EXPR u_after_length "2216 - 2121 - ${u_length}")
+  string(REPEAT " " ${u_after_length} u_after)
+  file(WRITE ${WORKDIR}/${U_PROJECT} "${u_before}${u_length_byte}${U_TEXT}${u_after}")
 endif()
 if(DEFINED WORKBOOK)
   execute_process(COMMAND ${WORKBOOK} build ${WORKBOOK_CSV} "${WORKDIR}/audyt UT.xls" RESULT_VARIABLE built

@@ -20,6 +20,7 @@ enum class KlasaKontrolki {
     Przycisk,    // TBitBtn
     Siatka,      // TStringGrid
     Obraz,       // TImage
+    Ksztalt,     // TShape
     Ramka,       // TGroupBox
     Opcje,       // TRadioGroup
     Panel,       // TPanel

@@ -203,6 +203,8 @@ void TControl::ApplyFontAndColor()
 
     QFont font = QApplication::font(widget_);
     font.setBold(font_.Bold());
+    font.setItalic(font_.Italic());
+    if (!font_.Name().empty()) font.setFamilies({QString::fromStdString(font_.Name())});
     if (font_.Size() > 0) font.setPointSize(font_.Size());
     widget_->setFont(font);
 }

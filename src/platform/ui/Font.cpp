@@ -16,6 +16,18 @@ void TFont::SetBold(bool bold)
     Apply();
 }
 
+void TFont::SetItalic(bool italic)
+{
+    italic_ = italic;
+    Apply();
+}
+
+void TFont::SetName(const std::string& name)
+{
+    name_ = name;
+    Apply();
+}
+
 void TFont::SetSize(int points)
 {
     size_ = points;

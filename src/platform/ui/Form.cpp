@@ -175,9 +175,17 @@ void TForm::PlaceOnShow()
     window_->move(frame.topLeft());
 }
 
+void TForm::WindowActivated()
+{
+    if (!modal_ && Visible() && OnUserActivate) OnUserActivate();
+}
+
 void TForm::BringToFront()
 {
     window_->raise();
+    // A window in front takes the keyboard, except one that stays on top: that one stands beside
+    // the field being typed in and must not take it away.
+    if (Visible() && formStyle_ != fsStayOnTop) window_->activateWindow();
 }
 
 TModalResult TForm::ShowModal()

@@ -50,6 +50,7 @@ public:
     // Showing runs OnShow every time the form goes from hidden to shown.
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
+    // Raises the window; one that does not stay on top also becomes the active window.
     void BringToFront();
 
     TModalResult ShowModal();
@@ -79,6 +80,9 @@ public:
     std::function<void()> OnCreate;
     std::function<void()> OnShow;
     std::function<void()> OnActivate;
+    // A window that is not modal became the active one by the user's doing (a click into it, the
+    // window manager's switch); never on painting. Modal forms have OnActivate instead.
+    std::function<void()> OnUserActivate;
     std::function<void(bool& canClose)> OnCloseQuery;
     std::function<void(TCloseAction& action)> OnClose;
     std::function<void()> OnDestroy;
@@ -111,6 +115,7 @@ private:
     void UserFocused(TWinControl* control);
     void SyncQtFocus();
     void DisplayHint(const std::string& longHint);
+    void WindowActivated();
     bool Destroying() const { return destroying_; }
 
     FormWindow* window_;

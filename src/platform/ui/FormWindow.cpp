@@ -15,4 +15,11 @@ void FormWindow::closeEvent(QCloseEvent* event)
     Guarded([this] { form_.Close(); });
 }
 
+void FormWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Guarded([this] { form_.WindowActivated(); });
+}
+
 } // namespace orvik

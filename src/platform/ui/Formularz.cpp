@@ -74,6 +74,8 @@ private:
     {
         if (k.rozmiarCzcionki > 0) c.Font().SetSize(k.rozmiarCzcionki);
         if (MaCeche(k, Pogrubiona)) c.Font().SetBold(true);
+        if (MaCeche(k, Kursywa)) c.Font().SetItalic(true);
+        if (!k.krojCzcionki.empty()) c.Font().SetName(k.krojCzcionki);
         if (k.kolorCzcionki != clDefault) c.Font().SetColor(k.kolorCzcionki);
     }
 
@@ -236,6 +238,12 @@ private:
             Umiesc(*obraz, k, 0);
             return obraz;
         }
+        case K::Ksztalt: {
+            auto* ksztalt = new TShape(rodzic, k.nazwa.tekst);
+            Umiesc(*ksztalt, k, 0);
+            if (k.kolor != clDefault) ksztalt->SetBrushColor(k.kolor);
+            return ksztalt;
+        }
         default: {
             TWinControl* kontener = Kontener(k, rodzic);
             if (MaCeche(k, WypelniaRodzica)) kontener->SetAlign(alClient);
@@ -317,6 +325,7 @@ bool JestKlasy(const TComponent* c, K klasa)
     case K::Przycisk: return dynamic_cast<const TBitBtn*>(c) != nullptr;
     case K::Siatka: return dynamic_cast<const TStringGrid*>(c) != nullptr;
     case K::Obraz: return dynamic_cast<const TImage*>(c) != nullptr;
+    case K::Ksztalt: return dynamic_cast<const TShape*>(c) != nullptr;
     case K::Ramka: return dynamic_cast<const TGroupBox*>(c) != nullptr;
     case K::Opcje: return dynamic_cast<const TRadioGroup*>(c) != nullptr;
     case K::Panel: return dynamic_cast<const TPanel*>(c) != nullptr;

@@ -60,6 +60,7 @@ enum CechaKontrolki : unsigned {
     Edytowalna = 128,   // a grid whose cells the user types into
     Pogrubiona = 256,   // bold text
     WypelniaRodzica = 512, // fills its container (alClient)
+    Kursywa = 1024,     // italic text
 };
 
 struct Obszar {
@@ -101,6 +102,7 @@ struct OpisKontrolki {
     int indeks = -1;            // the item chosen at start
     unsigned cechy = 0;
     int rozmiarCzcionki = 0;    // points; 0: the window's own
+    std::string krojCzcionki = {}; // a font family; empty: the window's own
     TColor kolorCzcionki = clDefault;
     TColor kolor = clDefault;
     TModalResult wynik = mrNone; // a button's modal result
@@ -138,6 +140,7 @@ template <> struct KlasaPlatformy<KlasaKontrolki::PoleWyboru> { using Typ = TChe
 template <> struct KlasaPlatformy<KlasaKontrolki::Przycisk> { using Typ = TBitBtn; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Siatka> { using Typ = TStringGrid; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Obraz> { using Typ = TImage; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Ksztalt> { using Typ = TShape; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Ramka> { using Typ = TGroupBox; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Opcje> { using Typ = TRadioGroup; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Panel> { using Typ = TPanel; };

@@ -1,0 +1,22 @@
+#pragma once
+// A drawn figure on a form: a rounded square filled with the brush colour and outlined with a pen
+// of the given width, as a frame behind a picture.
+#include "platform/ui/Control.h"
+
+namespace orvik {
+
+class TShape : public TControl {
+public:
+    TShape(TWinControl* parent, const std::string& name);
+
+    TColor BrushColor() const { return brushColor_; }
+    void SetBrushColor(TColor color);
+    int PenWidth() const { return penWidth_; }
+    void SetPenWidth(int width);
+
+private:
+    TColor brushColor_ = clWhite;
+    int penWidth_ = 1;
+};
+
+} // namespace orvik
