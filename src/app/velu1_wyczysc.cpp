@@ -5,9 +5,10 @@
 // chains run, and each derived field is reset after the fields that rewrite it.
 #include "app/PolaDanych.h"
 #include "app/ZakladkaE.h"
+#include "app/ZakladkaOceny.h"
 #include "app/ZakladkaQ.h"
 #include "app/velu1.h"
-#include "calc/OrientacjaOkien.h"
+#include "calc/WierszePrzegrod.h"
 #include "optim/velu5.h"
 #include "platform/services/ProgramInfo.h"
 
@@ -28,46 +29,14 @@ std::vector<std::string> Pola(int od, int doNumeru)
     return nazwy;
 }
 
-KlasaKontrolki KlasaPolaDanych(RodzajPolaDanych rodzaj)
-{
-    switch (rodzaj) {
-    case RodzajPolaDanych::Etykieta: return KlasaKontrolki::Etykieta;
-    case RodzajPolaDanych::Edycja: return KlasaKontrolki::Edycja;
-    case RodzajPolaDanych::Data: return KlasaKontrolki::Data;
-    case RodzajPolaDanych::Lista:
-    case RodzajPolaDanych::ListaWyboru: return KlasaKontrolki::Lista;
-    case RodzajPolaDanych::PoleWyboru: return KlasaKontrolki::PoleWyboru;
-    case RodzajPolaDanych::Przycisk: return KlasaKontrolki::Przycisk;
-    case RodzajPolaDanych::SiatkaStacji: return KlasaKontrolki::Siatka;
-    }
-    return KlasaKontrolki::Etykieta;
-}
-
-KlasaKontrolki KlasaWynikuE(RodzajWyniku rodzaj)
-{
-    switch (rodzaj) {
-    case RodzajWyniku::Pole: return KlasaKontrolki::Edycja;
-    case RodzajWyniku::Siatka: return KlasaKontrolki::Siatka;
-    default: return KlasaKontrolki::Etykieta;
-    }
-}
-
-// The main window's named controls as its tables start them.
+// The main window's named controls as the tables it is built from start them.
 const std::map<std::string, OpisKontrolki>& PoczatkiOknaGlownego()
 {
     static const std::map<std::string, OpisKontrolki> poczatki = [] {
         std::map<std::string, OpisKontrolki> p;
-        auto dodaj = [&p](OpisKontrolki k) { p.emplace(k.nazwa.tekst, std::move(k)); };
-        for (const OpisPolaDanych& k : KontrolkiPolDanych())
-            if (!k.nazwa.empty())
-                dodaj({.nazwa = {KlasaPolaDanych(k.rodzaj), k.nazwa}, .podpis = k.podpis, .tekst = k.domyslny,
-                       .indeks = k.indeks});
-        for (const OpisGrupy& g : GrupyPolDanych())
-            if (g.rodzaj == RodzajGrupy::Opcje) dodaj({.nazwa = {KlasaKontrolki::Opcje, g.nazwa}, .indeks = g.indeks});
-        for (const OpisWynikuE& k : KontrolkiWynikowE())
-            if (!k.nazwa.empty()) dodaj({.nazwa = {KlasaWynikuE(k.rodzaj), k.nazwa}, .podpis = k.podpis});
-        for (const OpisWynikuQ& k : KontrolkiWynikowQ())
-            dodaj({.nazwa = {k.klasa, k.nazwa}, .podpis = k.podpis});
+        for (const TabelaFormy* tabela : {&TabelaPolDanych(), &TabelaZakladkiE(), &TabelaZakladkiQ(), &TabelaZakladkiOceny()})
+            for (const OpisKontrolki& k : *tabela)
+                if (!k.nazwa.tekst.empty()) p.emplace(k.nazwa.tekst, k);
         return p;
     }();
     return poczatki;
@@ -83,13 +52,9 @@ void TForm1::Przywroc(const std::vector<std::string>& nazwy)
 void TForm1::WyczyscOkna()
 {
     UstawOrientacjeOkien();
-    for (int wiersz = 1; wiersz <= static_cast<int>(LiczbaWierszyOkien); ++wiersz) {
-        const int powierzchnia = NumerPolaPowierzchniOkna(wiersz);
-        // Area, U and TR stand side by side.
-        Przywroc({Edit(NumerOpisuOkna(wiersz)), Edit(powierzchnia), Edit(powierzchnia + 1), Edit(powierzchnia + 2)});
-    }
+    for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno)) Przywroc({*w.opis, w.pole, w.u, *w.tr});
     // The areas have rewritten the total.
-    Przywroc({"Edit58"});
+    Przywroc({velu1::Edit58});
 }
 
 void TForm1::WyczyscProjekt()

@@ -10,6 +10,8 @@
 #include "project/KatalogStacji.h"
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 // The building of the OBLICZ tests: 1 flat, 4 occupants, 100 m², V 250 m³, a wall, a window, a
@@ -23,14 +25,14 @@ void WpiszBudynek(TForm1& okno)
         {"Edit62", "0,4"},  {"Edit73", "1"},   {"Edit75", "1"},   {"Edit82", "200"},
     };
     for (const auto& [nazwa, tekst] : pola) okno.Edyta(nazwa)->SetText(tekst);
-    okno.Lista("ComboBox1")->SetText("-20");
-    okno.Lista("ComboBox2")->SetText("Testowa");
+    okno.Lista(ComboBox1)->SetText("-20");
+    okno.Lista(ComboBox2)->SetText("Testowa");
     for (int m = 0; m < 12; ++m) {
-        okno.Siatka("StringGrid1")->SetCells(m, 0, "0,0");
-        okno.Siatka("StringGrid1")->SetCells(m, 1, m < 3 || m > 8 ? "30" : "0");
+        okno.Siatka(StringGrid1)->SetCells(m, 0, "0,0");
+        okno.Siatka(StringGrid1)->SetCells(m, 1, m < 3 || m > 8 ? "30" : "0");
     }
     // A gas-fired boiler house at a lumped 47 zł/GJ.
-    okno.Lista("ComboBoxProdukcjaCiepla")->SetItemIndex(0);
+    okno.Lista(ComboBoxProdukcjaCiepla)->SetItemIndex(0);
     okno.ComboBoxProdukcjaCieplaChange();
 }
 
@@ -127,13 +129,13 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
     okno.Tylkooptymalizacja1Click();
     okno.DokladnaClick();
     // A lumped price of a local boiler house disables the heating-mode choice and the cost groups.
-    Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(1);
-    okno.Lista("ComboBoxProdukcjaCiepla")->SetItemIndex(2);
+    Kontrolka(okno, RadioGroup1)->SetItemIndex(1);
+    okno.Lista(ComboBoxProdukcjaCiepla)->SetItemIndex(2);
     okno.ComboBoxProdukcjaCieplaChange();
     okno.SetCaption("ORVIK - projekt.opt");
     okno.StatusBar1->SetSimpleText("zapisano");
     ASSERT_FALSE(okno.Edyta("Edit17")->Enabled());
-    ASSERT_FALSE(okno.Ramka("GroupBoxK")->Enabled());
+    ASSERT_FALSE(okno.Ramka(GroupBoxK)->Enabled());
     services.messages->takeShown();
 
     okno.WyczyscProjekt();
@@ -146,11 +148,11 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
     EXPECT_TRUE(okno.Edyta("Edit17")->Enabled());
     EXPECT_TRUE(okno.Edyta("Edit293")->Enabled());
     EXPECT_TRUE(okno.Uproszczona->Checked());
-    EXPECT_FALSE(okno.Ramka("GroupBox83")->Visible());
-    EXPECT_FALSE(okno.Ramka("GroupBox84")->Visible());
-    EXPECT_TRUE(okno.Ramka("GroupBox7")->Visible());
-    EXPECT_TRUE(okno.Ramka("GroupBoxC")->Enabled());
-    EXPECT_TRUE(okno.Ramka("GroupBoxK")->Enabled());
+    EXPECT_FALSE(okno.Ramka(GroupBox83)->Visible());
+    EXPECT_FALSE(okno.Ramka(GroupBox84)->Visible());
+    EXPECT_TRUE(okno.Ramka(GroupBox7)->Visible());
+    EXPECT_TRUE(okno.Ramka(GroupBoxC)->Enabled());
+    EXPECT_TRUE(okno.Ramka(GroupBoxK)->Enabled());
     EXPECT_EQ(okno.Edyta("Edit33")->Text(), "0");
     EXPECT_EQ(okno.Edyta("Edit58")->Text(), "0");
     EXPECT_EQ(okno.Edyta("Edit117")->Text(), "0");
@@ -185,18 +187,18 @@ TEST_F(WyczyscProjektTest, TheStationListKeepsItsEntriesAndOnlyTheChosenNameAndG
     KatalogStacji(katalog / "Temp.dta").dodaj(stacja);
     TForm1& okno = UtworzOknoGlowne();
     okno.Show();
-    okno.Lista("ComboBox2")->SetItemIndex(0);
+    okno.Lista(ComboBox2)->SetItemIndex(0);
     okno.ComboBox2Change();
-    ASSERT_EQ(okno.Lista("ComboBox2")->Items().Count(), 1);
-    ASSERT_EQ(okno.Siatka("StringGrid1")->Cells(0, 1), "30");
+    ASSERT_EQ(okno.Lista(ComboBox2)->Items().Count(), 1);
+    ASSERT_EQ(okno.Siatka(StringGrid1)->Cells(0, 1), "30");
 
     okno.WyczyscProjekt();
 
-    EXPECT_EQ(okno.Lista("ComboBox2")->Items().Count(), 1);
-    EXPECT_EQ(okno.Lista("ComboBox2")->Text(), "");
+    EXPECT_EQ(okno.Lista(ComboBox2)->Items().Count(), 1);
+    EXPECT_EQ(okno.Lista(ComboBox2)->Text(), "");
     for (int m = 0; m < 12; ++m) {
-        EXPECT_EQ(okno.Siatka("StringGrid1")->Cells(m, 0), "");
-        EXPECT_EQ(okno.Siatka("StringGrid1")->Cells(m, 1), "");
+        EXPECT_EQ(okno.Siatka(StringGrid1)->Cells(m, 0), "");
+        EXPECT_EQ(okno.Siatka(StringGrid1)->Cells(m, 1), "");
     }
 }
 
