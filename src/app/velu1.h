@@ -148,6 +148,8 @@ private:
     void ObliczTylkoOptymalizacje();
     // Hides the four result tabs.
     void UkryjWyniki();
+    // Hides "Ocena budynku" and marks the project as having no assessment.
+    void UkryjOcene();
     bool SprawdzKroki(const std::vector<KrokSprawdzania>& kroki);
     bool SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
                           RodzajLiczby rodzaj, int strona);

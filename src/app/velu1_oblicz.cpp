@@ -66,7 +66,7 @@ void TForm1::ObliczWyniki()
     ZbierzDaneObliczen();
     TabSheet2->SetTabVisible(true);
     TabSheet3->SetTabVisible(true);
-    TabSheet19->SetTabVisible(false);
+    UkryjOcene();
     ObliczE();
     ObliczQ();
     if (Kontrolka<TRadioGroup>(*this, RadioGroup1)->ItemIndex() == LokalnaKotlownia) UstalZuzycieCiepla();
@@ -114,8 +114,7 @@ void TForm1::ZaproponujOptymalizacje()
                // Closing the optimisation window with its close box cancels, as "No" does.
                !PokazOptymalizacje()) {
         TabSheet4->SetTabVisible(false);
-        // The mark of a project without an assessment.
-        Etykieta(Label673)->SetCaption("Ewz");
+        UkryjOcene();
     }
     // The energy assessment is shown only after an optimisation that covered every partition the
     // optimisation window offered; none has run (the optimisation is not there yet: the window's
@@ -135,13 +134,23 @@ void TForm1::ObliczTylkoOptymalizacje()
     // The optimisation window and the optimisation are not there yet: the run ends with the snapshot.
     ZbierzDaneObliczen();
     // This mode computes neither E nor Q: results of an earlier run must not stand as current.
-    for (TTabSheet* wyniki : {TabSheet2, TabSheet3, TabSheet19}) wyniki->SetTabVisible(false);
+    for (TTabSheet* wyniki : {TabSheet2, TabSheet3}) wyniki->SetTabVisible(false);
+    UkryjOcene();
     mocCieplnaBudynku = 0;
 }
 
 void TForm1::UkryjWyniki()
 {
-    for (TTabSheet* wyniki : {TabSheet19, TabSheet4, TabSheet2, TabSheet3}) wyniki->SetTabVisible(false);
+    UkryjOcene();
+    for (TTabSheet* wyniki : {TabSheet4, TabSheet2, TabSheet3}) wyniki->SetTabVisible(false);
+}
+
+void TForm1::UkryjOcene()
+{
+    TabSheet19->SetTabVisible(false);
+    // The mark of a project without an assessment: a project saved now must not reopen showing
+    // an earlier run's assessment.
+    Etykieta(Label673)->SetCaption("Ewz");
 }
 
 } // namespace orvik

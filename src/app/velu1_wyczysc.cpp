@@ -100,6 +100,8 @@ void TForm1::WyczyscProjekt()
     Przywroc({"Edit108", "Edit109", "Edit110", "Edit84", "Edit88", "Edit94", "Edit95", "Edit98", "Edit115", "Edit116",
               "Edit97", "SG2", "Label76", "Label78"});
     Przywroc({"SG3", "SG4", "Edit85", "LabelRoczneKoszty", "LabelMiesieczneKoszty"});
+    // A new project has no assessment: its mark as the form shows it.
+    Przywroc({velu1::Label673});
 
     Form5->SPBT1Click();
     Form5->Wyczysc();

@@ -290,15 +290,19 @@ TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered
     Kotlownia(okno);
     okno.Edyta(Edit105)->SetText("abc");  // the sum reads "błąd", the unit price stays
     okno.Edyta(Edit111)->SetText("50,00");
+    // An earlier run's optimisation and assessment.
     okno.TabSheet4->SetTabVisible(true);
     okno.TabSheet19->SetTabVisible(true);
+    okno.Etykieta(Label673)->SetCaption("3,21");
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::Ok, MsgResult::Ok, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, "Błąd - koszty produkcji ciepła - lokalna kotłownia!",
                                         "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                                         Sukces}));
-    // The optimisation tab keeps what it showed; the assessment is hidden by every run.
+    // The optimisation tab keeps what it showed; the assessment is hidden by every run, and
+    // marked as none, so a project saved now does not reopen with the old one.
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
 }
 
 TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
@@ -307,6 +311,7 @@ TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
     Produkcja(okno, 0);
     okno.Edyta(Edit16)->SetText("0");
     for (TTabSheet* t : {okno.TabSheet2, okno.TabSheet3, okno.TabSheet4, okno.TabSheet19}) t->SetTabVisible(true);
+    okno.Etykieta(Label673)->SetCaption("3,21");
 
     services.messages->takeShown();
     okno.ObliczClick();
@@ -316,6 +321,7 @@ TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
     EXPECT_EQ(shown[0].text, DzieleniePrzezZero);
     EXPECT_EQ(shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
 }
 
@@ -380,8 +386,10 @@ TEST_F(ObliczTest, OptimisationOnlyHidesTheResultsOfAnEarlierFullRun)
     Oblicz(okno, {MsgResult::No, MsgResult::Ok});
     ASSERT_EQ(Zakladki(okno), (std::vector<bool>{true, true, false, false}));
     okno.Tylkooptymalizacja1Click();
+    okno.Etykieta(Label673)->SetCaption("3,21");
     Oblicz(okno, {});
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
 }
 
 TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherENorQ)
