@@ -9,10 +9,13 @@
 #include "app/ZakladkaQ.h"
 #include "app/velu1.h"
 #include "calc/WierszePrzegrod.h"
+#include "optim/NazwyWentylacjiPo.h"
+#include "optim/velu15.h"
 #include "optim/velu5.h"
 #include "platform/services/ProgramInfo.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,7 +37,8 @@ const std::map<std::string, OpisKontrolki>& PoczatkiOknaGlownego()
 {
     static const std::map<std::string, OpisKontrolki> poczatki = [] {
         std::map<std::string, OpisKontrolki> p;
-        for (const TabelaFormy* tabela : {&TabelaPolDanych(), &TabelaZakladkiE(), &TabelaZakladkiQ(), &TabelaZakladkiOceny()})
+        for (const TabelaFormy* tabela : {&TabelaPolDanych(), &TabelaZakladkiE(), &TabelaZakladkiQ(), &TabelaPorownaniaE(),
+                                          &TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
             for (const OpisKontrolki& k : *tabela)
                 if (!k.nazwa.tekst.empty()) p.emplace(k.nazwa.tekst, k);
         return p;
@@ -42,11 +46,36 @@ const std::map<std::string, OpisKontrolki>& PoczatkiOknaGlownego()
     return poczatki;
 }
 
+// Each named control of another window as that window's table starts it.
+void PrzywrocOkno(const TForm& okno, const TabelaFormy& tabela, const std::vector<std::string>& nazwy)
+{
+    for (const std::string& nazwa : nazwy) {
+        const OpisKontrolki* opis = WierszTabeli(tabela, nazwa);
+        if (opis == nullptr) throw std::logic_error(okno.Name() + "'s table has no " + nazwa);
+        PrzywrocPoczatek(okno, *opis);
+    }
+}
+
+// Every named result of a table: grids, fields and labels, in the table's order.
+std::vector<std::string> Wyniki(const TabelaFormy& tabela)
+{
+    std::vector<std::string> nazwy;
+    for (const OpisKontrolki& k : tabela)
+        if (!k.nazwa.tekst.empty() && (k.nazwa.klasa == KlasaKontrolki::Siatka || k.nazwa.klasa == KlasaKontrolki::Edycja ||
+                                       k.nazwa.klasa == KlasaKontrolki::Etykieta))
+            nazwy.push_back(k.nazwa.tekst);
+    return nazwy;
+}
+
 } // namespace
 
 void TForm1::Przywroc(const std::vector<std::string>& nazwy)
 {
-    for (const std::string& nazwa : nazwy) PrzywrocPoczatek(*this, PoczatkiOknaGlownego().at(nazwa));
+    for (const std::string& nazwa : nazwy) {
+        const auto poczatek = PoczatkiOknaGlownego().find(nazwa);
+        if (poczatek == PoczatkiOknaGlownego().end()) throw std::logic_error("the main window's tables have no " + nazwa);
+        PrzywrocPoczatek(*this, poczatek->second);
+    }
 }
 
 void TForm1::WyczyscOkna()
@@ -95,16 +124,24 @@ void TForm1::WyczyscProjekt()
     Dokladna->SetChecked(true);
     UproszczonaClick();
     Przywroc({"Edit277", "Edit294", "Edit278"});
+    PrzywrocOkno(*Form15, TForm15::Tabela(), {velu15::EditCr, velu15::EditCm, velu15::EditCw});
     Przywroc(Pola(279, 293));
 
     Przywroc({"Edit108", "Edit109", "Edit110", "Edit84", "Edit88", "Edit94", "Edit95", "Edit98", "Edit115", "Edit116",
               "Edit97", "SG2", "Label76", "Label78"});
     Przywroc({"SG3", "SG4", "Edit85", "LabelRoczneKoszty", "LabelMiesieczneKoszty"});
-    // A new project has no assessment: its mark as the form shows it.
-    Przywroc({velu1::Label673});
 
     Form5->SPBT1Click();
     Form5->Wyczysc();
+    // The volumes too: the previous project's must not be saved into the next one.
+    PrzywrocOkno(*Form15, TForm15::Tabela(),
+                 {velu15::Edit73, velu15::Edit74, velu15::Edit75, velu15::Edit76, velu15::Edit77, velu15::Edit78,
+                  velu15::Edit79, velu15::Edit80, velu15::Edit86, velu15::Edit87, velu15::Edit81, velu15::Edit82});
+    Przywroc(Wyniki(TabelaPorownaniaE()));
+    Przywroc(Wyniki(TabelaPorownaniaQ()));
+    // The assessment's labels as the form shows them, the verdicts hidden: Label673 "Ewz" marks a
+    // project without an assessment.
+    Przywroc(Wyniki(TabelaOcenyEnergetycznej()));
 
     for (TTabSheet* wyniki : {TabSheet2, TabSheet3, TabSheet4, TabSheet19}) wyniki->SetTabVisible(false);
     SetCaption(nazwaProgramu);

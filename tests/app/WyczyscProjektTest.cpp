@@ -5,6 +5,12 @@
 #include "support/StanOkna.h"
 
 #include "app/Kontrolki.h"
+#include "app/PolaFormy.h"
+#include "app/ZakladkaOceny.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "auxiliary/velu10.h"
+#include "optim/NazwyWentylacjiPo.h"
+#include "optim/velu15.h"
 #include "optim/velu5.h"
 #include "platform/ui/Ui.h"
 #include "project/KatalogStacji.h"
@@ -57,14 +63,24 @@ void WypelnijWszystko(const TWinControl& kontener)
 
 class WyczyscProjektTest : public OknoTest {
 protected:
-    void SetUp() override
+    // The three windows of a project, and those the ventilation-after window opens, as the
+    // start-up creates them.
+    TForm1& Okna()
     {
-        OknoTest::SetUp();
+        TForm1& okno = UtworzOknoGlowne();
         Form5 = Application->CreateForm<TForm5>();
+        Form15 = Application->CreateForm<TForm15>();
+        Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
+        Form40 = Application->CreateForm<TForm40>();
+        okno.Show();
+        return okno;
     }
     void TearDown() override
     {
         Form5 = nullptr;
+        Form10 = nullptr;
+        Form15 = nullptr;
+        Form40 = nullptr;
         OknoTest::TearDown();
     }
 
@@ -72,10 +88,15 @@ protected:
     void ObliczZOptymalizacja(TForm1& okno)
     {
         Application->SetModalPump([](TForm& forma) {
-            if (&forma != Form5) return forma.Close();
-            Form5->PoleWyboru("CB1")->SetChecked(true);
-            Form5->WstawParametryStandardowe(PrzegrodyDoOptymalizacji()[0]);
-            Form5->PRZEPROWADOPTYMALIZACJ1Click();
+            if (&forma == Form5) {
+                Form5->PoleWyboru("CB1")->SetChecked(true);
+                Form5->WstawParametryStandardowe(PrzegrodyDoOptymalizacji()[0]);
+                Form5->PRZEPROWADOPTYMALIZACJ1Click();
+            } else if (&forma == Form15) {
+                Kontrolka(*Form15, velu15::BitBtn1)->UserClick();
+            } else {
+                forma.Close();
+            }
         });
         services.messages->queueAnswer(MsgResult::Yes);
         services.messages->queueAnswer(MsgResult::Ok);
@@ -101,6 +122,13 @@ protected:
         return false;
     }
 
+    // The ventilation-after window shows the stream before, and the change against it, anew each
+    // time it is shown.
+    static bool DozwolonaOkna15(const std::string& klucz, const std::string&)
+    {
+        return klucz.ends_with(std::string("/") + velu15::Label2.tekst) || klucz.ends_with(std::string("/") + velu15::Label4.tekst);
+    }
+
     static std::vector<std::string> Inne(const StanOkna& przed, const StanOkna& po,
                                          bool (*dozwolona)(const std::string&, const std::string&))
     {
@@ -114,17 +142,25 @@ protected:
 
 TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStartedProgram)
 {
-    TForm1& okno = UtworzOknoGlowne();
-    okno.Show();
+    TForm1& okno = Okna();
     const StanOkna swiezeGlowne = ZapiszStan(okno);
     const StanOkna swiezeOkno5 = ZapiszStan(*Form5);
+    const StanOkna swiezeOkno15 = ZapiszStan(*Form15);
 
     WpiszBudynek(okno);
     ObliczZOptymalizacja(okno);
     ASSERT_TRUE(okno.TabSheet4->TabVisible());
-    ASSERT_TRUE(okno.TabSheet2->TabVisible());
     WypelnijWszystko(okno);
     WypelnijWszystko(*Form5);
+    WypelnijWszystko(*Form15);
+    // An assessment as the comparison writes it, with its verdict.
+    for (const TabelaFormy* tabela : {&TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
+        for (const OpisKontrolki& k : *tabela)
+            if (k.nazwa.klasa == KlasaKontrolki::Etykieta && !k.nazwa.tekst.empty()) {
+                okno.Etykieta(NazwaEtykiety{k.nazwa.tekst.c_str()})->SetCaption("99");
+                okno.Etykieta(NazwaEtykiety{k.nazwa.tekst.c_str()})->SetVisible(true);
+            }
+    okno.TabSheet19->SetTabVisible(true);
     Form5->NPV1Click();
     okno.Tylkooptymalizacja1Click();
     okno.DokladnaClick();
@@ -142,6 +178,7 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
 
     EXPECT_EQ(Inne(swiezeGlowne, ZapiszStan(okno), Dozwolona), std::vector<std::string>{});
     EXPECT_EQ(Inne(swiezeOkno5, ZapiszStan(*Form5), DozwolonaOkna5), std::vector<std::string>{});
+    EXPECT_EQ(Inne(swiezeOkno15, ZapiszStan(*Form15), DozwolonaOkna15), std::vector<std::string>{});
     // What the comparison covers, said plainly: the mode off with its inputs enabled, the
     // simplified method's groups, both cost groups, the totals as "0" and not "0,00".
     EXPECT_FALSE(okno.Tylkooptymalizacja1->Checked());
@@ -163,7 +200,7 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
 
 TEST_F(WyczyscProjektTest, AWallAreaThatDoesNotConvertIsReportedAndTheResetCompletes)
 {
-    TForm1& okno = UtworzOknoGlowne();
+    TForm1& okno = Okna();
     okno.Edyta("Edit17")->SetText("10");
     okno.Edyta("Edit19")->SetText("abc");
     services.messages->takeShown();
@@ -185,8 +222,7 @@ TEST_F(WyczyscProjektTest, TheStationListKeepsItsEntriesAndOnlyTheChosenNameAndG
     stacja.temperatury.fill(-1.5f);
     stacja.dniOgrzewania.fill(30);
     KatalogStacji(katalog / "Temp.dta").dodaj(stacja);
-    TForm1& okno = UtworzOknoGlowne();
-    okno.Show();
+    TForm1& okno = Okna();
     okno.Lista(ComboBox2)->SetItemIndex(0);
     okno.ComboBox2Change();
     ASSERT_EQ(okno.Lista(ComboBox2)->Items().Count(), 1);
