@@ -1,7 +1,8 @@
 // OBLICZ, the command that computes: it checks "Dane do obliczeń", takes the snapshot, computes E
-// and Q, settles the heat use and the costs of a local boiler house and offers the optimisation.
-// A result tab is shown only while it holds a whole run's results: a run that fails half-way
-// hides them all again.
+// and Q, settles the heat use and the costs of a local boiler house and offers the optimisation,
+// after which the building is recomputed with the improved partitions and assessed. In the
+// optimisation-only mode it checks the partitions and costs and only optimises. A result tab is
+// shown only while it holds a whole run's results: a run that fails half-way hides them again.
 #include "app/Kontrolki.h"
 #include "app/velu1.h"
 #include "calc/DaneObliczen.h"
@@ -31,6 +32,9 @@ std::optional<int> CenaScalonaKotlowni(int pozycja)
     return p.cenaZaGJ;
 }
 
+const std::string DzieleniePrzezZero =
+    "Wystąpiło dzielenie przez zero - nie można przeprowadzić wszystkich obliczeń. Sprawdź dane.";
+
 // The snapshot's cost fields hold 20 characters.
 std::string PoleKosztu(const std::string& tekst) { return Utf8Left(tekst, 20); }
 
@@ -50,9 +54,7 @@ void TForm1::ObliczClick()
         ObliczWyniki();
     } catch (const EZeroDivide&) {
         UkryjWyniki();
-        ShowMessage(" - Obliczenia",
-                    "Wystąpiło dzielenie przez zero - nie można przeprowadzić wszystkich obliczeń. Sprawdź dane.",
-                    MsgIcon::Warning);
+        ShowMessage(" - Obliczenia", DzieleniePrzezZero, MsgIcon::Warning);
     } catch (...) {
         // Any other failure is told by the default handler in its own words; its partial
         // results are hidden all the same.
@@ -107,12 +109,16 @@ void TForm1::UstalZuzycieCiepla()
 void TForm1::ZaproponujOptymalizacje()
 {
     if (!SprawdzKosztyCiepla()) {
+        // The optimisation tab keeps what an earlier run showed.
         ShowMessage(" - Informacja", "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                     MsgIcon::Warning);
     } else if (ShowMessage(" - Optymalizacja?", "Czy chcesz przeprowadzić optymalizację przegród budynku?",
-                           MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No ||
+                           MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes &&
                // Closing the optimisation window with its close box cancels, as "No" does.
-               !PokazOptymalizacje()) {
+               PokazOptymalizacje()) {
+        OptymalizujPrzegrody();
+        PoTermomodernizacji();
+    } else {
         TabSheet4->SetTabVisible(false);
         UkryjOcene();
     }
@@ -130,12 +136,32 @@ void TForm1::ObliczTylkoOptymalizacje()
         return;
     }
     if (!SprawdzDanePrzegrod() || !SprawdzKosztyCiepla()) return;
-    // The optimisation window and the optimisation are not there yet: the run ends with the snapshot.
-    ZbierzDaneObliczen();
-    // This mode computes neither E nor Q: results of an earlier run must not stand as current.
-    for (TTabSheet* wyniki : {TabSheet2, TabSheet3}) wyniki->SetTabVisible(false);
-    UkryjOcene();
-    mocCieplnaBudynku = 0;
+    // The heat power asked for lives for this run only, however it ends: reset before a failure
+    // reaches the default handler too.
+    struct ZapomnijMoc {
+        ~ZapomnijMoc() { mocCieplnaBudynku = 0; }
+    } zapomnijMoc;
+    try {
+        ZbierzDaneObliczen();
+        // This mode computes neither E nor Q: results of an earlier run must not stand as current.
+        for (TTabSheet* wyniki : {TabSheet2, TabSheet3}) wyniki->SetTabVisible(false);
+        UkryjOcene();
+        if (!PokazOptymalizacje()) {
+            // The close box cancels: nothing was optimised, and no success is reported.
+            TabSheet4->SetTabVisible(false);
+            return;
+        }
+        OptymalizujPrzegrody();
+        PageControl1->SetActivePage(TabSheet4);
+        ShowMessage(" - Optymalizacja", "Optymalizacja została pomyślnie przeprowadzona!", MsgIcon::Information);
+    } catch (const EZeroDivide&) {
+        TabSheet4->SetTabVisible(false);
+        ShowMessage(" - Obliczenia", DzieleniePrzezZero, MsgIcon::Warning);
+    } catch (...) {
+        // Told by the default handler; the half-filled pages are hidden all the same.
+        TabSheet4->SetTabVisible(false);
+        throw;
+    }
 }
 
 void TForm1::UkryjWyniki()

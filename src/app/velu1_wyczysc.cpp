@@ -6,6 +6,7 @@
 #include "app/PolaDanych.h"
 #include "app/ZakladkaE.h"
 #include "app/ZakladkaOceny.h"
+#include "app/ZakladkaOptymalizacji.h"
 #include "app/ZakladkaQ.h"
 #include "app/velu1.h"
 #include "calc/WierszePrzegrod.h"
@@ -14,6 +15,8 @@
 #include "optim/velu5.h"
 #include "platform/services/ProgramInfo.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -37,8 +40,8 @@ const std::map<std::string, OpisKontrolki>& PoczatkiOknaGlownego()
 {
     static const std::map<std::string, OpisKontrolki> poczatki = [] {
         std::map<std::string, OpisKontrolki> p;
-        for (const TabelaFormy* tabela : {&TabelaPolDanych(), &TabelaZakladkiE(), &TabelaZakladkiQ(), &TabelaPorownaniaE(),
-                                          &TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
+        for (const TabelaFormy* tabela : {&TabelaPolDanych(), &TabelaZakladkiE(), &TabelaZakladkiQ(), &TabelaZakladkiOptymalizacji(),
+                                          &TabelaPorownaniaE(), &TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
             for (const OpisKontrolki& k : *tabela)
                 if (!k.nazwa.tekst.empty()) p.emplace(k.nazwa.tekst, k);
         return p;
@@ -56,15 +59,20 @@ void PrzywrocOkno(const TForm& okno, const TabelaFormy& tabela, const std::vecto
     }
 }
 
-// Every named result of a table: grids, fields and labels, in the table's order.
-std::vector<std::string> Wyniki(const TabelaFormy& tabela)
+// The named controls of these classes in a table, in the table's order.
+std::vector<std::string> Nazwane(const TabelaFormy& tabela, std::initializer_list<KlasaKontrolki> klasy)
 {
     std::vector<std::string> nazwy;
     for (const OpisKontrolki& k : tabela)
-        if (!k.nazwa.tekst.empty() && (k.nazwa.klasa == KlasaKontrolki::Siatka || k.nazwa.klasa == KlasaKontrolki::Edycja ||
-                                       k.nazwa.klasa == KlasaKontrolki::Etykieta))
+        if (!k.nazwa.tekst.empty() && std::find(klasy.begin(), klasy.end(), k.nazwa.klasa) != klasy.end())
             nazwy.push_back(k.nazwa.tekst);
     return nazwy;
+}
+
+// Every result a table shows: grids, fields and labels.
+std::vector<std::string> Wyniki(const TabelaFormy& tabela)
+{
+    return Nazwane(tabela, {KlasaKontrolki::Siatka, KlasaKontrolki::Edycja, KlasaKontrolki::Etykieta});
 }
 
 } // namespace
@@ -132,6 +140,10 @@ void TForm1::WyczyscProjekt()
     Przywroc({"SG3", "SG4", "Edit85", "LabelRoczneKoszty", "LabelMiesieczneKoszty"});
 
     Form5->SPBT1Click();
+    // The result pages: variant grids, chosen rows and header values, and the titles a run gave
+    // the pages and their frames. Which pages show stays: the tab is hidden.
+    Przywroc(Nazwane(TabelaZakladkiOptymalizacji(),
+                     {KlasaKontrolki::Siatka, KlasaKontrolki::Etykieta, KlasaKontrolki::Strona, KlasaKontrolki::Ramka}));
     Form5->Wyczysc();
     // The volumes too: the previous project's must not be saved into the next one.
     PrzywrocOkno(*Form15, TForm15::Tabela(),

@@ -150,10 +150,12 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
     WpiszBudynek(okno);
     ObliczZOptymalizacja(okno);
     ASSERT_TRUE(okno.TabSheet4->TabVisible());
+    ASSERT_TRUE(okno.TabSheet19->TabVisible());
+    ASSERT_NE(okno.Etykieta(Label673)->Caption(), "Ewz");
     WypelnijWszystko(okno);
     WypelnijWszystko(*Form5);
     WypelnijWszystko(*Form15);
-    // An assessment as the comparison writes it, with its verdict.
+    // Every value of the assessment written, every verdict shown.
     for (const TabelaFormy* tabela : {&TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
         for (const OpisKontrolki& k : *tabela)
             if (k.nazwa.klasa == KlasaKontrolki::Etykieta && !k.nazwa.tekst.empty()) {

@@ -405,6 +405,10 @@ void PrzywrocPoczatek(const TForm& okno, const OpisKontrolki& opis)
             for (int k = 0; k < siatka->ColCount(); ++k) siatka->SetCells(k, w, "");
     } else if (auto* opcje = dynamic_cast<TRadioGroup*>(c)) {
         opcje->SetItemIndex(opis.indeks);
+    } else if (auto* ramka = dynamic_cast<TGroupBox*>(c)) {
+        ramka->SetCaption(opis.podpis);
+    } else if (auto* strona = dynamic_cast<TTabSheet*>(c)) {
+        strona->SetCaption(opis.podpis);
     } else {
         throw std::logic_error(opis.nazwa.tekst + ": a " + okno.Name() + " control with no starting state to restore");
     }
