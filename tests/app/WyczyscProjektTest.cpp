@@ -20,28 +20,6 @@ namespace orvik::test {
 using namespace velu1;
 namespace {
 
-// The building of the OBLICZ tests: 1 flat, 4 occupants, 100 m², V 250 m³, a wall, a window, a
-// roof, a basement ceiling, two rooms and six heating months.
-void WpiszBudynek(TForm1& okno)
-{
-    const std::pair<const char*, const char*> pola[] = {
-        {"Edit13", "1"},    {"Edit14", "4"},   {"Edit15", "100"}, {"Edit16", "250"}, {"Edit83", "20"},
-        {"Edit17", "100"},  {"Edit18", "0,3"}, {"Edit34", "10"},  {"Edit35", "2,0"}, {"Edit36", "0,7"},
-        {"Edit118", "-10"}, {"Edit119", "5"},  {"Edit59", "100"}, {"Edit60", "0,2"}, {"Edit61", "100"},
-        {"Edit62", "0,4"},  {"Edit73", "1"},   {"Edit75", "1"},   {"Edit82", "200"},
-    };
-    for (const auto& [nazwa, tekst] : pola) okno.Edyta(nazwa)->SetText(tekst);
-    okno.Lista(ComboBox1)->SetText("-20");
-    okno.Lista(ComboBox2)->SetText("Testowa");
-    for (int m = 0; m < 12; ++m) {
-        okno.Siatka(StringGrid1)->SetCells(m, 0, "0,0");
-        okno.Siatka(StringGrid1)->SetCells(m, 1, m < 3 || m > 8 ? "30" : "0");
-    }
-    // A gas-fired boiler house at a lumped 47 zł/GJ.
-    okno.Lista(ComboBoxProdukcjaCiepla)->SetItemIndex(0);
-    okno.ComboBoxProdukcjaCieplaChange();
-}
-
 // Types into every control of a window the user can type into, ticks every box and chooses
 // another item of every list.
 void WypelnijWszystko(const TWinControl& kontener)
@@ -147,7 +125,10 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
     const StanOkna swiezeOkno5 = ZapiszStan(*Form5);
     const StanOkna swiezeOkno15 = ZapiszStan(*Form15);
 
-    WpiszBudynek(okno);
+    WpiszMalyBudynek(okno);
+    // A gas-fired boiler house at a lumped 47 zł/GJ.
+    okno.Lista(ComboBoxProdukcjaCiepla)->SetItemIndex(0);
+    okno.ComboBoxProdukcjaCieplaChange();
     ObliczZOptymalizacja(okno);
     ASSERT_TRUE(okno.TabSheet4->TabVisible());
     ASSERT_TRUE(okno.TabSheet19->TabVisible());
