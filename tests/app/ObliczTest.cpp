@@ -36,17 +36,9 @@ const std::string DzieleniePrzezZero =
 
 class ObliczTest : public OknoTest {
 protected:
-    // The windows OBLICZ shows, created as the start-up does and forgotten with the forms after
-    // the test.
-    // "Yes" goes on from the optimisation window to the ventilation-after window, which can open
-    // the air-exchange analysis and the coefficient help.
-    static void UtworzOknoOptymalizacji()
-    {
-        Form5 = Application->CreateForm<TForm5>();
-        Form15 = Application->CreateForm<TForm15>();
-        Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(*Form1), std::make_unique<PolaFormy>(*Form15));
-        Form40 = Application->CreateForm<TForm40>();
-    }
+    // The windows OBLICZ shows: "Yes" goes on from the optimisation window to the ventilation-after
+    // window, which can open the air-exchange analysis and the coefficient help.
+    static void UtworzOknoOptymalizacji() { UtworzOknaObliczenia(*Form1); }
 
     // The ventilation-after window left with "DALEJ" as it stands; true when `forma` is that window.
     static bool DalejWOknieWentylacji(TForm& forma)
@@ -56,14 +48,6 @@ protected:
         return true;
     }
 
-    void TearDown() override
-    {
-        Form5 = nullptr;
-        Form10 = nullptr;
-        Form15 = nullptr;
-        Form40 = nullptr;
-        OknoTest::TearDown();
-    }
 
     TForm1& Okno()
     {

@@ -41,25 +41,13 @@ void WypelnijWszystko(const TWinControl& kontener)
 
 class WyczyscProjektTest : public OknoTest {
 protected:
-    // The three windows of a project, and those the ventilation-after window opens, as the
-    // start-up creates them.
+    // The three windows of a project, and those the ventilation-after window opens.
     TForm1& Okna()
     {
         TForm1& okno = UtworzOknoGlowne();
-        Form5 = Application->CreateForm<TForm5>();
-        Form15 = Application->CreateForm<TForm15>();
-        Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
-        Form40 = Application->CreateForm<TForm40>();
+        UtworzOknaObliczenia(okno);
         okno.Show();
         return okno;
-    }
-    void TearDown() override
-    {
-        Form5 = nullptr;
-        Form10 = nullptr;
-        Form15 = nullptr;
-        Form40 = nullptr;
-        OknoTest::TearDown();
     }
 
     // OBLICZ answered "Yes", the optimisation window's command run on the first wall with its preset.

@@ -1,6 +1,11 @@
 #include "support/OknoTest.h"
 
+#include "app/PolaFormy.h"
 #include "app/velu1.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "auxiliary/velu10.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
 #include "platform/services/Program.h"
 #include "platform/ui/Application.h"
 
@@ -27,6 +32,10 @@ void OknoTest::TearDown()
 {
     UiTest::TearDown();
     Form1 = nullptr;
+    Form5 = nullptr;
+    Form10 = nullptr;
+    Form15 = nullptr;
+    Form40 = nullptr;
     katalogProgramu.clear();
     ::unsetenv("ORVIK_DATA_DIR");
     ::unsetenv("ORVIK_SHIPPED_DATA");
@@ -37,6 +46,14 @@ TForm1& OknoTest::UtworzOknoGlowne()
 {
     Form1 = Application->CreateForm<TForm1>();
     return *Form1;
+}
+
+void OknoTest::UtworzOknaObliczenia(TForm1& okno)
+{
+    Form5 = Application->CreateForm<TForm5>();
+    Form15 = Application->CreateForm<TForm15>();
+    Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
+    Form40 = Application->CreateForm<TForm40>();
 }
 
 void OknoTest::WpiszMalyBudynek(TForm1& okno)

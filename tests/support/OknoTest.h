@@ -18,6 +18,11 @@ protected:
     // The main window as the start-up creates it (FormCreate run).
     TForm1& UtworzOknoGlowne();
 
+    // The windows OBLICZ shows after the main window, created as the start-up does and forgotten
+    // with the forms after the test: the optimisation window, the ventilation-after window, the
+    // air-exchange analysis and the coefficient help it opens.
+    static void UtworzOknaObliczenia(TForm1& okno);
+
     // The small building of the OBLICZ tests and scenarios typed into the main window: 1 flat,
     // 4 occupants, 100 m², V 250 m³, tw 20 °C, tz -20 °C; six heating months at 0 °C and 30 days;
     // wall 100 m² U 0,3; window row 1 10 m² U 2,0 TR 0,7; roof 100 m² U 0,2 under an attic at
