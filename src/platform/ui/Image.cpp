@@ -72,6 +72,15 @@ void TImage::LoadFromFile(const std::string& path)
     Show(IsJpegFile(path) ? LoadJpegFile(path) : LoadOtherPicture(path));
 }
 
+void TImage::Assign(const TImage& zrodlo)
+{
+    if (zrodlo.Empty()) {
+        Clear();
+        return;
+    }
+    Show(zrodlo.picture_);
+}
+
 void TImage::Show(RgbImage image)
 {
     const QImage picture(image.rgb.data(), image.width, image.height, image.width * 3, QImage::Format_RGB888);

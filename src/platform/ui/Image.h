@@ -18,6 +18,8 @@ public:
     // picture shown stays.
     void LoadFromFile(const std::string& path);
     void Clear();
+    // Shows the picture another image shows (nothing when it shows none).
+    void Assign(const TImage& zrodlo);
     bool Empty() const { return picture_.width == 0; }
     int PictureWidth() const { return picture_.width; }
     int PictureHeight() const { return picture_.height; }
