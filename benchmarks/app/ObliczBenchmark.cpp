@@ -3,7 +3,15 @@
 // cost of a gas-fired boiler house, the costs, the heat-cost check, the optimisation declined.
 // Each timed run is a repeated one, so it also answers the heat-use question.
 // And the optimisation of all 51 slots on that building's computed data, by SPBT or by NPV.
+#include "app/PolaFormy.h"
 #include "app/velu1.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "auxiliary/velu10.h"
+#include "calc/WierszePrzegrod.h"
+#include "optim/NazwyWentylacjiPo.h"
+#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
 #include "calc/DaneObliczen.h"
 #include "optim/WejscieOptymalizacji.h"
 #include "platform/services/Program.h"
@@ -135,5 +143,55 @@ void BM_OptymalizujPrzegrody(benchmark::State& state)
     state.SetLabel(spbt ? "SPBT, 51 slots" : "NPV, 51 slots");
 }
 BENCHMARK(BM_OptymalizujPrzegrody)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The whole OBLICZ answered "Yes" on a building with data in all 51 slots: the optimisation window
+// with every slot ticked and its preset inserted, its command, the ventilation-after window left
+// with DALEJ, the comparison and the assessment, as the script driver runs the modal windows.
+void BM_ObliczZOptymalizacja(benchmark::State& state)
+{
+    TForm1& okno = Okno(false);
+    for (const WierszPrzegrody& w : WierszePrzegrod()) {
+        if (okno.Edyta(w.pole)->Text().empty()) okno.Edyta(w.pole)->SetText("10");
+        if (okno.Edyta(w.u)->Text().empty()) okno.Edyta(w.u)->SetText(w.tr ? "2,6" : "1,2");
+        if (w.tr && okno.Edyta(*w.tr)->Text().empty()) okno.Edyta(*w.tr)->SetText("0,7");
+    }
+    Form5 = Application->CreateForm<TForm5>();
+    Form15 = Application->CreateForm<TForm15>();
+    Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
+    Form40 = Application->CreateForm<TForm40>();
+    Application->SetModalPump([](TForm& forma) {
+        if (&forma == Form5) {
+            for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
+                Form5->PoleWyboru(slot.poleWyboru)->SetChecked(true);
+                Form5->Nazwana<KlasaKontrolki::Przycisk>(slot.przyciskStandardowy)->Click();
+            }
+            Form5->PRZEPROWADOPTYMALIZACJ1Click();
+        } else if (&forma == Form15) {
+            Kontrolka(*Form15, velu15::BitBtn1)->UserClick();
+        } else {
+            forma.Close();
+        }
+    });
+    auto& komunikaty = dynamic_cast<ScriptedMessageService&>(Services::messages());
+    auto oblicz = [&](bool pytanieOZuzycie) {
+        if (pytanieOZuzycie) komunikaty.queueAnswer(MsgResult::Yes);
+        komunikaty.queueAnswer(MsgResult::Yes);
+        komunikaty.queueAnswer(MsgResult::Ok);
+        okno.ObliczClick();
+    };
+    oblicz(false);
+    for (auto _ : state) oblicz(true);
+    const auto pokazane = komunikaty.takeShown();
+    if (pokazane.empty() || pokazane.back().text != "Wszystkie obliczenia zostały pomyślnie wykonane!")
+        state.SkipWithError("OBLICZ did not finish");
+    if (!okno.TabSheet19->TabVisible()) state.SkipWithError("no assessment");
+    state.SetLabel("51 slots ticked, to the assessment");
+    Application->SetModalPump({});
+    Form5 = nullptr;
+    Form10 = nullptr;
+    Form15 = nullptr;
+    Form40 = nullptr;
+}
+BENCHMARK(BM_ObliczZOptymalizacja)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,7 +1,8 @@
 // OBLICZ, the command that computes: it checks "Dane do obliczeń", takes the snapshot, computes E
-// and Q, settles the heat use and the costs of a local boiler house and offers the optimisation.
-// A result tab is shown only while it holds a whole run's results: a run that fails half-way
-// hides them all again.
+// and Q, settles the heat use and the costs of a local boiler house and offers the optimisation,
+// after which the building is recomputed with the improved partitions and assessed. In the
+// optimisation-only mode it checks the partitions and costs and only optimises. A result tab is
+// shown only while it holds a whole run's results: a run that fails half-way hides them again.
 #include "app/Kontrolki.h"
 #include "app/NazwyPol.h"
 #include "app/PolaFormy.h"
@@ -87,7 +88,7 @@ void TForm1::ObliczWyniki()
     ZbierzDaneObliczen();
     TabSheet2->SetTabVisible(true);
     TabSheet3->SetTabVisible(true);
-    TabSheet19->SetTabVisible(false);
+    UkryjOcene();
     ObliczE();
     // The tab shows "Błąd - ujemna wartość E!": costs or a success from such a result would mislead.
     if (StrToFloat(Edyta(Edit97)->Text()) < 0) {
@@ -137,17 +138,18 @@ void TForm1::UstalZuzycieCiepla()
 void TForm1::ZaproponujOptymalizacje()
 {
     if (!SprawdzKosztyCiepla()) {
+        // The optimisation tab keeps what an earlier run showed.
         ShowMessage(" - Informacja", "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                     MsgIcon::Warning);
     } else if (ShowMessage(" - Optymalizacja?", "Czy chcesz przeprowadzić optymalizację przegród budynku?",
-                           MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No ||
+                           MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes &&
                // Closing the optimisation window with its close box cancels, as "No" does.
-               !PokazOptymalizacje()) {
-        TabSheet4->SetTabVisible(false);
-        // The mark of a project without an assessment.
-        Etykieta(Label673)->SetCaption("Ewz");
-    } else {
+               PokazOptymalizacje()) {
         OptymalizujPrzegrody();
+        PoTermomodernizacji();
+    } else {
+        TabSheet4->SetTabVisible(false);
+        UkryjOcene();
     }
     // The energy assessment is shown only after an optimisation that covered every partition the
     // optimisation window offered.
@@ -163,33 +165,46 @@ void TForm1::ObliczTylkoOptymalizacje()
         return;
     }
     if (!SprawdzDanePrzegrod() || !SprawdzKosztyCiepla()) return;
+    // The heat power asked for lives for this run only, however it ends: reset before a failure
+    // reaches the default handler too.
+    struct ZapomnijMoc {
+        ~ZapomnijMoc() { mocCieplnaBudynku = 0; }
+    } zapomnijMoc;
     try {
         ZbierzDaneObliczen();
         // This mode computes neither E nor Q: results of an earlier run must not stand as current.
-        for (TTabSheet* wyniki : {TabSheet2, TabSheet3, TabSheet19}) wyniki->SetTabVisible(false);
-        if (PokazOptymalizacje()) {
-            OptymalizujPrzegrody();
-            PageControl1->SetActivePage(TabSheet4);
-            ShowMessage(" - Optymalizacja", "Optymalizacja została pomyślnie przeprowadzona!", MsgIcon::Information);
-        } else {
-            // The close box cancels: nothing was optimised.
+        for (TTabSheet* wyniki : {TabSheet2, TabSheet3}) wyniki->SetTabVisible(false);
+        UkryjOcene();
+        if (!PokazOptymalizacje()) {
+            // The close box cancels: nothing was optimised, and no success is reported.
             TabSheet4->SetTabVisible(false);
+            return;
         }
+        OptymalizujPrzegrody();
+        PageControl1->SetActivePage(TabSheet4);
+        ShowMessage(" - Optymalizacja", "Optymalizacja została pomyślnie przeprowadzona!", MsgIcon::Information);
     } catch (const EZeroDivide&) {
         TabSheet4->SetTabVisible(false);
         ShowMessage(" - Obliczenia", DzieleniePrzezZero, MsgIcon::Warning);
     } catch (...) {
         // Told by the default handler; the half-filled pages are hidden all the same.
         TabSheet4->SetTabVisible(false);
-        mocCieplnaBudynku = 0;
         throw;
     }
-    mocCieplnaBudynku = 0;
 }
 
 void TForm1::UkryjWyniki()
 {
-    for (TTabSheet* wyniki : {TabSheet19, TabSheet4, TabSheet2, TabSheet3}) wyniki->SetTabVisible(false);
+    UkryjOcene();
+    for (TTabSheet* wyniki : {TabSheet4, TabSheet2, TabSheet3}) wyniki->SetTabVisible(false);
+}
+
+void TForm1::UkryjOcene()
+{
+    TabSheet19->SetTabVisible(false);
+    // The mark of a project without an assessment: a project saved now must not reopen showing
+    // an earlier run's assessment.
+    Etykieta(Label673)->SetCaption("Ewz");
 }
 
 } // namespace orvik

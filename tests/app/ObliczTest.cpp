@@ -38,43 +38,24 @@ const std::string DzieleniePrzezZero =
 
 class ObliczTest : public OknoTest {
 protected:
-    // The windows OBLICZ shows, created as the start-up does and forgotten with the forms after
-    // the test.
-    static void UtworzOknoOptymalizacji() { Form5 = Application->CreateForm<TForm5>(); }
-    static void UtworzOknaPoTermomodernizacji(TForm1& okno)
+    // The windows OBLICZ shows: "Yes" goes on from the optimisation window to the ventilation-after
+    // window, which can open the air-exchange analysis and the coefficient help.
+    static void UtworzOknoOptymalizacji() { UtworzOknaObliczenia(*Form1); }
+
+    // The ventilation-after window left with "DALEJ" as it stands; true when `forma` is that window.
+    static bool DalejWOknieWentylacji(TForm& forma)
     {
-        Form15 = Application->CreateForm<TForm15>();
-        Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
-        Form40 = Application->CreateForm<TForm40>();
+        if (&forma != Form15) return false;
+        Kontrolka(*Form15, velu15::BitBtn1)->UserClick();
+        return true;
     }
 
-    void TearDown() override
-    {
-        Form5 = nullptr;
-        Form10 = nullptr;
-        Form15 = nullptr;
-        Form40 = nullptr;
-        OknoTest::TearDown();
-    }
 
     TForm1& Okno()
     {
         TForm1& okno = UtworzOknoGlowne();
         okno.Show();
-        const std::pair<const char*, const char*> pola[] = {
-            {"Edit13", "1"},   {"Edit14", "4"},    {"Edit15", "100"},  {"Edit16", "250"},  {"Edit83", "20"},
-            {"Edit17", "100"}, {"Edit18", "0,3"},  {"Edit34", "10"},   {"Edit35", "2,0"},  {"Edit36", "0,7"},
-            {"Edit118", "-10"}, {"Edit119", "5"},  {"Edit59", "100"},  {"Edit60", "0,2"},  {"Edit61", "100"},
-            {"Edit62", "0,4"}, {"Edit73", "1"},    {"Edit75", "1"},    {"Edit82", "200"},
-        };
-        for (const auto& [nazwa, tekst] : pola) okno.Edyta(nazwa)->SetText(tekst);
-        okno.Lista(ComboBox1)->SetText("-20");
-        okno.Lista(ComboBox2)->SetText("Testowa");
-        for (int m = 0; m < 12; ++m) {
-            const bool sezon = m < 3 || m > 8;
-            okno.Siatka(StringGrid1)->SetCells(m, 0, "0,0");
-            okno.Siatka(StringGrid1)->SetCells(m, 1, sezon ? "30" : "0");
-        }
+        WpiszMalyBudynek(okno);
         return okno;
     }
 
@@ -135,6 +116,7 @@ protected:
     {
         UtworzOknoOptymalizacji();
         Application->SetModalPump([wOknie](TForm& forma) {
+            if (DalejWOknieWentylacji(forma)) return;
             if (wOknie) wOknie(*Form5);
             else forma.Close();
         });
@@ -193,6 +175,7 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
     std::string etykietaU;
     bool polecenie = true;
     Application->SetModalPump([&](TForm& forma) {
+        if (DalejWOknieWentylacji(forma)) return;
         ASSERT_EQ(&forma, Form5);
         glowneUkryte = !okno.Visible();
         etykietaU = Kontrolka<KlasaKontrolki::Etykieta>(*Form5, {"Label526"})->Caption();
@@ -231,7 +214,8 @@ TEST_F(ObliczTest, TheAssessmentPageIsOfferedOnlyWhenEveryOfferedPartitionWasTic
     Produkcja(okno, 0);
     UtworzOknoOptymalizacji();
     bool wszystkie = true;
-    Application->SetModalPump([&](TForm&) {
+    Application->SetModalPump([&](TForm& forma) {
+        if (DalejWOknieWentylacji(forma)) return;
         // The building's wall, window row 1, roof and basement ceiling have their pages.
         for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
             const bool oferowana = Kontrolka<TTabSheet>(*Form5, slot.zakladka)->TabVisible();
@@ -369,8 +353,10 @@ TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered
     Kotlownia(okno);
     okno.Edyta(Edit105)->SetText("abc");  // the sum reads "błąd", the unit price stays
     okno.Edyta(Edit111)->SetText("50,00");
+    // An earlier run's optimisation and assessment.
     okno.TabSheet4->SetTabVisible(true);
     okno.TabSheet19->SetTabVisible(true);
+    okno.Etykieta(Label673)->SetCaption("3,21");
     // With the optimisation tab shown, the assessment page asks the optimisation window which
     // partitions it offered: never opened, it shows every page and has none ticked.
     UtworzOknoOptymalizacji();
@@ -379,9 +365,11 @@ TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered
               (std::vector<std::string>{PytanieZuzycie, "Błąd - koszty produkcji ciepła - lokalna kotłownia!",
                                         "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                                         Sukces}));
-    // The optimisation tab keeps what it showed; "Ocena budynku" is hidden by every run, its
+    // The optimisation tab keeps what it showed; "Ocena budynku" is hidden by every run, and
+    // marked as having none, so a project saved now does not reopen with the old one; its
     // assessment page follows the completeness check.
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
     EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
 }
 
@@ -391,6 +379,7 @@ TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
     Produkcja(okno, 0);
     okno.Edyta(Edit16)->SetText("0");
     for (TTabSheet* t : {okno.TabSheet2, okno.TabSheet3, okno.TabSheet4, okno.TabSheet19}) t->SetTabVisible(true);
+    okno.Etykieta(Label673)->SetCaption("3,21");
 
     services.messages->takeShown();
     okno.ObliczClick();
@@ -400,6 +389,7 @@ TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
     EXPECT_EQ(shown[0].text, DzieleniePrzezZero);
     EXPECT_EQ(shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
 }
 
@@ -457,9 +447,11 @@ TEST_F(ObliczTest, OptimisationOnlyHidesTheResultsOfAnEarlierFullRun)
     Oblicz(okno, {MsgResult::No, MsgResult::Ok});
     ASSERT_EQ(Zakladki(okno), (std::vector<bool>{true, true, false, false}));
     okno.Tylkooptymalizacja1Click();
+    okno.Etykieta(Label673)->SetCaption("3,21");
     OknoOptymalizacji();
     Oblicz(okno, {});
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
 }
 
 TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherENorQ)
@@ -613,7 +605,6 @@ TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindo
     Produkcja(okno, 0);
     Oblicz(okno);
     UtworzOknoOptymalizacji();
-    UtworzOknaPoTermomodernizacji(okno);
 
     bool glowneUkryte = false;
     bool analizaWysyla = false, ukryteNadAnaliza = false;

@@ -1,6 +1,11 @@
 #include "support/OknoTest.h"
 
+#include "app/PolaFormy.h"
 #include "app/velu1.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "auxiliary/velu10.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
 #include "platform/services/Program.h"
 #include "platform/ui/Application.h"
 
@@ -30,6 +35,10 @@ void OknoTest::TearDown()
 {
     UiTest::TearDown();
     Form1 = nullptr;
+    Form5 = nullptr;
+    Form10 = nullptr;
+    Form15 = nullptr;
+    Form40 = nullptr;
     katalogProgramu.clear();
     ::unsetenv("ORVIK_DATA_DIR");
     ::unsetenv("ORVIK_SHIPPED_DATA");
@@ -40,6 +49,32 @@ TForm1& OknoTest::UtworzOknoGlowne()
 {
     Form1 = Application->CreateForm<TForm1>();
     return *Form1;
+}
+
+void OknoTest::UtworzOknaObliczenia(TForm1& okno)
+{
+    Form5 = Application->CreateForm<TForm5>();
+    Form15 = Application->CreateForm<TForm15>();
+    Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
+    Form40 = Application->CreateForm<TForm40>();
+}
+
+void OknoTest::WpiszMalyBudynek(TForm1& okno)
+{
+    const std::pair<const char*, const char*> pola[] = {
+        {"Edit13", "1"},    {"Edit14", "4"},   {"Edit15", "100"}, {"Edit16", "250"}, {"Edit83", "20"},
+        {"Edit17", "100"},  {"Edit18", "0,3"}, {"Edit34", "10"},  {"Edit35", "2,0"}, {"Edit36", "0,7"},
+        {"Edit118", "-10"}, {"Edit119", "5"},  {"Edit59", "100"}, {"Edit60", "0,2"}, {"Edit61", "100"},
+        {"Edit62", "0,4"},  {"Edit73", "1"},   {"Edit75", "1"},   {"Edit82", "200"},
+    };
+    for (const auto& [nazwa, tekst] : pola) okno.Edyta(nazwa)->SetText(tekst);
+    okno.Lista(velu1::ComboBox1)->SetText("-20");
+    okno.Lista(velu1::ComboBox2)->SetText("Testowa");
+    for (int m = 0; m < 12; ++m) {
+        const bool sezon = m < 3 || m > 8;
+        okno.Siatka(velu1::StringGrid1)->SetCells(m, 0, "0,0");
+        okno.Siatka(velu1::StringGrid1)->SetCells(m, 1, sezon ? "30" : "0");
+    }
 }
 
 void OknoTest::Zapisz(const std::string& nazwa, const std::string& tresc) const

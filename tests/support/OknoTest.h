@@ -19,6 +19,18 @@ protected:
     // The main window as the start-up creates it (FormCreate run).
     TForm1& UtworzOknoGlowne();
 
+    // The windows OBLICZ shows after the main window, created as the start-up does and forgotten
+    // with the forms after the test: the optimisation window, the ventilation-after window, the
+    // air-exchange analysis and the coefficient help it opens.
+    static void UtworzOknaObliczenia(TForm1& okno);
+
+    // The small building of the OBLICZ tests and scenarios typed into the main window: 1 flat,
+    // 4 occupants, 100 m², V 250 m³, tw 20 °C, tz -20 °C; six heating months at 0 °C and 30 days;
+    // wall 100 m² U 0,3; window row 1 10 m² U 2,0 TR 0,7; roof 100 m² U 0,2 under an attic at
+    // -10 °C; basement ceiling 100 m² U 0,4 at 5 °C; a bathroom and a kitchen; 200 m³ of rooms
+    // used over 12 h a day.
+    static void WpiszMalyBudynek(TForm1& okno);
+
     // Writes a file of the program's directory with exactly these bytes.
     void Zapisz(const std::string& nazwa, const std::string& tresc) const;
 
