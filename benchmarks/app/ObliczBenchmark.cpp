@@ -17,6 +17,7 @@
 namespace {
 
 using namespace orvik;
+using namespace orvik::velu1;
 
 TForm1& Okno(bool dokladna)
 {
@@ -45,14 +46,14 @@ TForm1& Okno(bool dokladna)
         {"Edit294", "1"},   {"Edit278", "1"},  {"Edit286", "1"},
     };
     for (const auto& [pole, tekst] : pola) okno.Edyta(pole)->SetText(tekst);
-    okno.Lista("ComboBox1")->SetText("-20");
-    okno.Lista("ComboBox2")->SetText("Testowa");
+    okno.Lista(ComboBox1)->SetText("-20");
+    okno.Lista(ComboBox2)->SetText("Testowa");
     for (int m = 0; m < 12; ++m) {
-        okno.Siatka("StringGrid1")->SetCells(m, 0, "0,0");
-        okno.Siatka("StringGrid1")->SetCells(m, 1, m < 3 || m > 8 ? "30" : "0");
+        okno.Siatka(StringGrid1)->SetCells(m, 0, "0,0");
+        okno.Siatka(StringGrid1)->SetCells(m, 1, m < 3 || m > 8 ? "30" : "0");
     }
     if (dokladna) okno.DokladnaClick();
-    okno.Lista("ComboBoxProdukcjaCiepla")->SetItemIndex(0);
+    okno.Lista(ComboBoxProdukcjaCiepla)->SetItemIndex(0);
     okno.ComboBoxProdukcjaCieplaChange();
     return okno;
 }

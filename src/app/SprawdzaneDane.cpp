@@ -1,12 +1,15 @@
 #include "app/SprawdzaneDane.h"
 
 #include "app/PolaDanych.h"
-#include "calc/OrientacjaOkien.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "calc/WierszePrzegrod.h"
 
 #include <tuple>
 #include <utility>
 
 namespace orvik {
+
+using namespace velu1;
 
 namespace {
 
@@ -16,21 +19,18 @@ constexpr RodzajLiczby I = RodzajLiczby::Calkowita;
 
 using Kroki = std::vector<KrokSprawdzania>;
 
-std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
-
 void Temperatury(Kroki& k)
 {
-    k.push_back({S::Wymagane, "Edit83", I, "Obliczeniowa temperatura WEWNĘTRZNA"});
-    k.push_back({S::ListaWymagana, "ComboBox1", I, "Obliczeniowa temperatura ZEWNĘTRZNA"});
+    k.push_back({S::Wymagane, Edit83, I, "Obliczeniowa temperatura WEWNĘTRZNA"});
+    k.push_back({S::ListaWymagana, ComboBox1, I, "Obliczeniowa temperatura ZEWNĘTRZNA"});
 }
 
 // Walls 1 to 8: area, then U; each named after the wall's short name.
 void Sciany(Kroki& k, Sprawdzenie pole)
 {
-    for (int i = 1; i <= 8; ++i) {
-        const std::string opis = Edit(137 + i);
-        k.push_back({pole, Edit(15 + 2 * i), R, "Pole powierzchni - ściany zewnętrzne - %s", opis});
-        k.push_back({S::LubZero, Edit(16 + 2 * i), R, "Współczynnik U - ściany zewnętrzne - %s", opis});
+    for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::ScianaZewnetrzna)) {
+        k.push_back({pole, w.pole, R, "Pole powierzchni - ściany zewnętrzne - %s", *w.opis});
+        k.push_back({S::LubZero, w.u, R, "Współczynnik U - ściany zewnętrzne - %s", *w.opis});
     }
 }
 
@@ -38,95 +38,85 @@ void Sciany(Kroki& k, Sprawdzenie pole)
 // orientation, not its short name.
 void Okna(Kroki& k, Sprawdzenie pole, bool zTR)
 {
-    for (int r = 1; r <= 32; ++r) {
-        const int numer = NumerPolaPowierzchniOkna(r);
-        const std::string orientacja = KontrolkaOrientacjiOkna(static_cast<std::size_t>(r - 1));
-        k.push_back({pole, Edit(numer), R, "Pole powierzchni - okna i drzwi - %s", orientacja});
-        k.push_back({S::LubZero, Edit(numer + 1), R, "Współczynnik U - okna i drzwi - %s", orientacja});
-        if (zTR) k.push_back({S::LubZero, Edit(numer + 2), R, "Współczynnik TR - okna i drzwi - %s", orientacja});
+    for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno)) {
+        k.push_back({pole, w.pole, R, "Pole powierzchni - okna i drzwi - %s", *w.orientacja});
+        k.push_back({S::LubZero, w.u, R, "Współczynnik U - okna i drzwi - %s", *w.orientacja});
+        if (zTR) k.push_back({S::LubZero, *w.tr, R, "Współczynnik TR - okna i drzwi - %s", *w.orientacja});
     }
 }
 
 void TemperaturyZewnetrzne(Kroki& k)
 {
-    k.push_back({S::LubZero, "Edit118", I, "Obliczeniowa temperatura ZEWNĘTRZNA na poddaszu nieogrzewanym"});
-    k.push_back({S::LubZero, "Edit119", I, "Obliczeniowa temperatura ZEWNĘTRZNA dla stropu nad piwnicą"});
+    k.push_back({S::LubZero, Edit118, I, "Obliczeniowa temperatura ZEWNĘTRZNA na poddaszu nieogrzewanym"});
+    k.push_back({S::LubZero, Edit119, I, "Obliczeniowa temperatura ZEWNĘTRZNA dla stropu nad piwnicą"});
 }
 
 // The group "Przegrody": area, then U of each partition, in the group's order.
 void Przegrody(Kroki& k, Sprawdzenie pole)
 {
-    struct Przegroda {
-        int pole, u, opis;  // opis 0: a fixed name
-        const char* nazwa;
+    // Each kind's name in the messages; "%s" stands for the row's short name.
+    const std::pair<RodzajPrzegrody, const char*> rodzaje[] = {
+        {RodzajPrzegrody::Dach, "dach / stropodach / taras - %s"},
+        {RodzajPrzegrody::StropNadPiwnica, "strop nad piwnicą nieogrzewaną - %s"},
+        {RodzajPrzegrody::ScianaOddzielajaca, "ściany oddzielajace pomieszczenia ogrzewane od nieogrzewanych - %s"},
+        {RodzajPrzegrody::PodlogaStrefa1, "podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - I strefa"},
+        {RodzajPrzegrody::PodlogaStrefa2, "podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - II strefa"},
+        {RodzajPrzegrody::ScianaPiwnicy, "ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - %s"},
+        {RodzajPrzegrody::StropNadPrzejazdem, "strop nad przejazdem"},
     };
-    const Przegroda przegrody[] = {
-        {59, 60, 162, "dach / stropodach / taras - %s"},
-        {148, 149, 163, "dach / stropodach / taras - %s"},
-        {150, 151, 164, "dach / stropodach / taras - %s"},
-        {152, 153, 165, "dach / stropodach / taras - %s"},
-        {61, 62, 166, "strop nad piwnicą nieogrzewaną - %s"},
-        {154, 155, 167, "strop nad piwnicą nieogrzewaną - %s"},
-        {63, 64, 168, "ściany oddzielajace pomieszczenia ogrzewane od nieogrzewanych - %s"},
-        {156, 157, 169, "ściany oddzielajace pomieszczenia ogrzewane od nieogrzewanych - %s"},
-        {65, 66, 0, "podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - I strefa"},
-        {67, 68, 0, "podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - II strefa"},
-        {69, 70, 170, "ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - %s"},
-        {158, 159, 171, "ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - %s"},
-        {160, 161, 172, "ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - %s"},
-        {71, 72, 0, "strop nad przejazdem"},
-    };
-    for (const Przegroda& p : przegrody) {
-        const std::string opis = p.opis != 0 ? Edit(p.opis) : "";
-        k.push_back({pole, Edit(p.pole), R, std::string("Pole powierzchni - ") + p.nazwa, opis});
-        k.push_back({S::LubZero, Edit(p.u), R, std::string("Współczynnik U - ") + p.nazwa, opis});
+    for (const auto& [rodzaj, nazwa] : rodzaje) {
+        for (const WierszPrzegrody& w : WierszeRodzaju(rodzaj)) {
+            const std::string opis = w.opis ? std::string(*w.opis) : "";
+            k.push_back({pole, w.pole, R, std::string("Pole powierzchni - ") + nazwa, opis});
+            k.push_back({S::LubZero, w.u, R, std::string("Współczynnik U - ") + nazwa, opis});
+        }
     }
 }
 
 void Wentylacja(Kroki& k)
 {
-    const std::pair<int, const char*> pola[] = {
-        {73, "Liczba - łazienki z WC"},
-        {74, "Wymiana powietrza - łazienki z WC"},
-        {75, "Liczba - kuchnie"},
-        {76, "Wymiana powietrza - kuchnie"},
-        {77, "Liczba - WC"},
-        {78, "Wymiana powietrza - WC"},
-        {79, "Liczba - korytarze"},
-        {80, "Wymiana powietrza - korytarze"},
-        {86, "Liczba wymian - pomieszczenia"},
-        {87, "Kubatura pomieszczeń ogrzewanych"},
-        {117, "Strumień powietrza wentylacyjnego"},
+    const std::pair<NazwaEdycji, const char*> pola[] = {
+        {Edit73, "Liczba - łazienki z WC"},
+        {Edit74, "Wymiana powietrza - łazienki z WC"},
+        {Edit75, "Liczba - kuchnie"},
+        {Edit76, "Wymiana powietrza - kuchnie"},
+        {Edit77, "Liczba - WC"},
+        {Edit78, "Wymiana powietrza - WC"},
+        {Edit79, "Liczba - korytarze"},
+        {Edit80, "Wymiana powietrza - korytarze"},
+        {Edit86, "Liczba wymian - pomieszczenia"},
+        {Edit87, "Kubatura pomieszczeń ogrzewanych"},
+        {Edit117, "Strumień powietrza wentylacyjnego"},
         // Group "Wymiana powietrza", its lower field first.
-        {82, "Wymiana powietrza w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę"},
-        {81, "Wymiana powietrza w pomieszczeniach użytkowanych PONIŻEJ 12 h/dobę"},
+        {Edit82, "Wymiana powietrza w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę"},
+        {Edit81, "Wymiana powietrza w pomieszczeniach użytkowanych PONIŻEJ 12 h/dobę"},
     };
-    for (const auto& [numer, nazwa] : pola) k.push_back({S::LubZero, Edit(numer), R, nazwa});
+    for (const auto& [pole, nazwa] : pola) k.push_back({S::LubZero, pole, R, nazwa});
 }
 
 void MetodaDokladna(Kroki& k)
 {
-    k.push_back({S::Wymagane, "Edit277", R, "Współczynnik korekcyjny Cr"});
-    k.push_back({S::Wymagane, "Edit294", R, "Współczynnik korekcyjny Cm"});
-    k.push_back({S::Wymagane, "Edit278", R, "Współczynnik korekcyjny Cw"});
-    const std::tuple<int, RodzajLiczby, const char*> zyski[] = {
-        {279, R, "Zyski od mieszkańca"},
-        {280, R, "Zyski od ciepłej wody na mieszkańca"},
-        {292, R, "Zyski od ciepłej wody na mieszkanie"},
-        {293, R, "Zyski od gotowania na mieszkanie"},
-        {281, I, "Liczba mieszkań z dziećmi"},
-        {282, R, "Dodatek do dzieci"},
-        {283, I, "Liczba mieszkań o powierzchni do 50 m^2"},
-        {284, R, "Zyski od oświetlenia - mieszkania o powierzchni do 50 m^2"},
-        {285, R, "Zyski od urządzeń elektrycznych - mieszkania o powierzchni do 50 m^2"},
-        {286, I, "Liczba mieszkań o powierzchni od 50 do 100 m^2"},
-        {287, R, "Zyski od oświetlenia - mieszkania o powierzchni od 50 do 100 m^2"},
-        {288, R, "Zyski od urządzeń elektrycznych - mieszkania o powierzchni od 50 do 100 m^2"},
-        {289, I, "Liczba mieszkań o powierzchni powyżej 100 m^2"},
-        {290, R, "Zyski od oświetlenia - mieszkania o powierzchni powyżej 100 m^2"},
-        {291, R, "Zyski od urządzeń elektrycznych - mieszkania o powierzchni powyżej 100 m^2"},
+    k.push_back({S::Wymagane, Edit277, R, "Współczynnik korekcyjny Cr"});
+    k.push_back({S::Wymagane, Edit294, R, "Współczynnik korekcyjny Cm"});
+    k.push_back({S::Wymagane, Edit278, R, "Współczynnik korekcyjny Cw"});
+    const std::tuple<NazwaEdycji, RodzajLiczby, const char*> zyski[] = {
+        {Edit279, R, "Zyski od mieszkańca"},
+        {Edit280, R, "Zyski od ciepłej wody na mieszkańca"},
+        {Edit292, R, "Zyski od ciepłej wody na mieszkanie"},
+        {Edit293, R, "Zyski od gotowania na mieszkanie"},
+        {Edit281, I, "Liczba mieszkań z dziećmi"},
+        {Edit282, R, "Dodatek do dzieci"},
+        {Edit283, I, "Liczba mieszkań o powierzchni do 50 m^2"},
+        {Edit284, R, "Zyski od oświetlenia - mieszkania o powierzchni do 50 m^2"},
+        {Edit285, R, "Zyski od urządzeń elektrycznych - mieszkania o powierzchni do 50 m^2"},
+        {Edit286, I, "Liczba mieszkań o powierzchni od 50 do 100 m^2"},
+        {Edit287, R, "Zyski od oświetlenia - mieszkania o powierzchni od 50 do 100 m^2"},
+        {Edit288, R, "Zyski od urządzeń elektrycznych - mieszkania o powierzchni od 50 do 100 m^2"},
+        {Edit289, I, "Liczba mieszkań o powierzchni powyżej 100 m^2"},
+        {Edit290, R, "Zyski od oświetlenia - mieszkania o powierzchni powyżej 100 m^2"},
+        {Edit291, R, "Zyski od urządzeń elektrycznych - mieszkania o powierzchni powyżej 100 m^2"},
     };
-    for (const auto& [numer, liczba, nazwa] : zyski) k.push_back({S::LubZero, Edit(numer), liczba, nazwa});
+    for (const auto& [pole, liczba, nazwa] : zyski) k.push_back({S::LubZero, pole, liczba, nazwa});
 }
 
 } // namespace
@@ -134,21 +124,21 @@ void MetodaDokladna(Kroki& k)
 std::vector<KrokSprawdzania> KrokiSprawdzaniaObliczen(bool metodaUproszczona)
 {
     Kroki k;
-    k.push_back({S::Wymagane, "Edit13", I, "Liczba mieszkań w budynku"});
-    k.push_back({S::Wymagane, "Edit14", I, "Liczba zameldowanych osób"});
-    k.push_back({S::Wymagane, "Edit15", R, "Powierzchnia ogrzewana budynku"});
-    k.push_back({S::Wymagane, "Edit16", R, "Kubatura ogrzewana"});
+    k.push_back({S::Wymagane, Edit13, I, "Liczba mieszkań w budynku"});
+    k.push_back({S::Wymagane, Edit14, I, "Liczba zameldowanych osób"});
+    k.push_back({S::Wymagane, Edit15, R, "Powierzchnia ogrzewana budynku"});
+    k.push_back({S::Wymagane, Edit16, R, "Kubatura ogrzewana"});
     Temperatury(k);
     k.push_back({S::DaneStacji});
     Sciany(k, S::LubZero);
-    k.push_back({S::Wymagane, "Edit33", R, "Pole powierzchni - ściany zewnętrzne - RAZEM"});
+    k.push_back({S::Wymagane, Edit33, R, "Pole powierzchni - ściany zewnętrzne - RAZEM"});
     Okna(k, S::LubZero, true);
-    k.push_back({S::Wymagane, "Edit58", R, "Pole powierzchni - okna i drzwi - RAZEM"});
+    k.push_back({S::Wymagane, Edit58, R, "Pole powierzchni - okna i drzwi - RAZEM"});
     TemperaturyZewnetrzne(k);
     Przegrody(k, S::LubZero);
     Wentylacja(k);
     if (metodaUproszczona)
-        k.push_back({S::LubZero, "Edit107", R, "Zyski ciepła w stosunku do wymagań normowych"});
+        k.push_back({S::LubZero, Edit107, R, "Zyski ciepła w stosunku do wymagań normowych"});
     else
         MetodaDokladna(k);
     return k;

@@ -1,137 +1,98 @@
 #include "app/ZakladkaE.h"
 
 #include "app/RodzajePrzegrod.h"
-
-#include "platform/ui/StosGrup.h"
-#include "platform/ui/Ui.h"
-
-#include <stdexcept>
+#include "calc/NazwyOknaGlownego.h"
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
-using R = RodzajWyniku;
+using K = KlasaKontrolki;
 
-constexpr int GoraGrupy = 20;  // room for the group's caption
-constexpr int WysokoscWiersza = 24;
-constexpr int DolGrupy = 8;
 constexpr int SzerokoscGrupy = 684;
-constexpr int LewaPodpisu = 8;
-constexpr int WciecieRodzaju = 24;  // the grid's row captions stand under its heading
 constexpr int LewaPola = 512;
 constexpr int SzerokoscPola = 80;
 constexpr int LewaJednostki = LewaPola + SzerokoscPola + 6;
-constexpr int WysokoscPola = 21;
+// The grid's row captions stand indented under its heading.
+const std::vector<int> Kolumny = {8, LewaPola, LewaJednostki};
+const std::vector<int> KolumnyBilansu = {8, 32, LewaPola, LewaJednostki};
 
-std::vector<OpisWynikuE> UtworzKontrolki()
+OpisKontrolki Grupa(GrupaWynikowE grupa, Nazwa nazwa, std::string tytul, std::vector<int> kolumny, int wiersze)
+{
+    return {.nazwa = std::move(nazwa), .id = grupa, .rodzic = sStosE, .podpis = std::move(tytul), .stos = 0,
+            .szerokosc = SzerokoscGrupy, .kolumny = std::move(kolumny), .wiersze = wiersze};
+}
+
+OpisKontrolki Napis(GrupaWynikowE grupa, int wiersz, int kolumna, std::string tekst, Nazwa nazwa = {K::Etykieta})
+{
+    return {.nazwa = std::move(nazwa), .rodzic = grupa, .podpis = std::move(tekst), .wiersz = wiersz,
+            .kolumna = kolumna};
+}
+
+// A read-only field with its caption at the group's left edge and its unit in the last column.
+void Pole(TabelaFormy& t, NazwaKontrolki<K::Edycja> nazwa, GrupaWynikowE grupa, int wiersz, std::string podpis,
+          std::string jednostka)
+{
+    const int kolumna = grupa == gBilans ? 2 : 1;
+    t.push_back(Napis(grupa, wiersz, 0, std::move(podpis)));
+    t.push_back({.nazwa = nazwa, .rodzic = grupa, .wiersz = wiersz, .kolumna = kolumna, .cechy = TylkoDoOdczytu});
+    t.push_back(Napis(grupa, wiersz, kolumna + 1, std::move(jednostka)));
+}
+
+TabelaFormy UtworzTabele()
 {
     const std::string GJ = "GJ";
-    return {
-        {"Edit108", R::Pole, gGeometria, 0, "Kubatura ogrzewana:", "m³"},
-        {"Edit109", R::Pole, gGeometria, 1, "Pole powierzchni przegród zewnętrznych:", "m²"},
-        {"Edit110", R::Pole, gGeometria, 2, "Współczynnik kształtu:", "1/m"},
-
-        {"", R::Naglowek, gBilans, 0, "Straty ciepła przez przenikanie w sezonie grzewczym, Qt", GJ},
-        // The grid's nine rows and its frame, then a row of space.
-        {"SG2", R::Siatka, gBilans, 1, ""},
-        {"Edit84", R::Pole, gBilans, 11, "Łączne straty ciepła przez przenikanie w sezonie grzewczym, Qt", GJ},
-        {"Edit88", R::Pole, gBilans, 12,
-         "Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym, Qv", GJ},
-        {"Edit94", R::Pole, gBilans, 13, "Łączne straty ciepła", GJ},
-        {"Edit95", R::Pole, gBilans, 14, "Zyski ciepła od promieniowania słonecznego w sezonie grzewczym, Qs", GJ},
-        {"Edit98", R::Pole, gBilans, 15, " Wewnętrzne zyski ciepła w sezonie grzewczym, Qi", GJ},
-        {"Edit115", R::Pole, gBilans, 16, "Łączne zyski ciepła", GJ},
-        {"Edit116", R::Pole, gBilans, 17, "Sezonowe zapotrzebowanie na ciepło do ogrzewania, Qh", GJ},
-        {"Edit97", R::Pole, gBilans, 18,
-         "Wskaźnik sezonowego zapotrzebowania na ciepło do ogrzewania budynku, E", "kWh/(m³·a)"},
-
-        {"Label76", R::Etykieta, gSprawdzenie, 0, "="},
-        {"Label78", R::Etykieta, gSprawdzenie, 1, "spełnienie warunku"},
+    TabelaFormy t = {
+        {.nazwa = ScrollBox3, .id = sStosE, .rodzic = sZakladkaE, .cechy = WypelniaRodzica},
+        Grupa(gGeometria, GroupBox8, "Dane geometryczne budynku", Kolumny, 3),
+        Grupa(gBilans, {K::Ramka}, "Qh = Qt + Qv - 0,9 * (Qs + Qi) ", KolumnyBilansu, 19),
+        Grupa(gSprawdzenie, {K::Ramka}, "Sprawdzenie wymagań", Kolumny, 2),
     };
-}
+    Pole(t, Edit108, gGeometria, 0, "Kubatura ogrzewana:", "m³");
+    Pole(t, Edit109, gGeometria, 1, "Pole powierzchni przegród zewnętrznych:", "m²");
+    Pole(t, Edit110, gGeometria, 2, "Współczynnik kształtu:", "1/m");
 
-TLabel* Etykieta(TWinControl* rodzic, const std::string& nazwa, const std::string& tekst, int x, int wiersz)
-{
-    auto* etykieta = new TLabel(rodzic, nazwa);
-    etykieta->SetCaption(tekst);
-    etykieta->SetLeft(x);
-    etykieta->SetTop(GoraGrupy + wiersz * WysokoscWiersza + 3);
-    return etykieta;
-}
-
-void UtworzPole(const OpisWynikuE& k, TWinControl* grupa)
-{
-    Etykieta(grupa, "", k.podpis, LewaPodpisu, k.wiersz);
-    auto* pole = new TEdit(grupa, k.nazwa);
-    pole->SetBounds(LewaPola, GoraGrupy + k.wiersz * WysokoscWiersza, SzerokoscPola, WysokoscPola);
-    pole->SetReadOnly(true);
-    Etykieta(grupa, "", k.jednostka, LewaJednostki, k.wiersz);
-}
-
-void UtworzSiatke(const OpisWynikuE& k, TWinControl* grupa)
-{
-    const std::vector<std::string> rodzaje(NazwyRodzajowPrzegrod.begin(), NazwyRodzajowPrzegrod.end());
-    const int wiersze = static_cast<int>(rodzaje.size());
+    t.push_back(Napis(gBilans, 0, 0, "Straty ciepła przez przenikanie w sezonie grzewczym, Qt"));
+    t.push_back(Napis(gBilans, 0, 3, GJ));
+    // One row per partition kind, each cell level with its caption, in a frame around the cells.
+    const int wiersze = static_cast<int>(NazwyRodzajowPrzegrod.size());
     for (int r = 0; r < wiersze; ++r)
-        Etykieta(grupa, "", rodzaje[static_cast<std::size_t>(r)], LewaPodpisu + WciecieRodzaju, k.wiersz + r);
-    auto* siatka = new TStringGrid(grupa, k.nazwa);
-    siatka->SetColCount(1);
-    siatka->SetRowCount(wiersze);
-    siatka->SetFixedCols(0);
-    siatka->SetFixedRows(0);
-    siatka->SetDefaultColWidth(SzerokoscPola);
-    siatka->SetDefaultRowHeight(WysokoscWiersza);
-    // The frame around the cells: each cell row stands level with its caption.
-    siatka->SetBounds(LewaPola - 2, GoraGrupy + k.wiersz * WysokoscWiersza - 2, SzerokoscPola + 4,
-                      wiersze * WysokoscWiersza + 4);
+        t.push_back(Napis(gBilans, 1 + r, 1, std::string(NazwyRodzajowPrzegrod[static_cast<std::size_t>(r)])));
+    const Metryki& m = MetrykiZakladkiE();
+    t.push_back({.nazwa = SG2, .rodzic = gBilans,
+                 .obszar = {LewaPola - 2, m.goraGrupy + m.wysokoscWiersza - 2, SzerokoscPola + 4},
+                 .siatka = {.kolumny = 1, .wiersze = wiersze, .szerokoscKolumny = SzerokoscPola,
+                            .wysokoscWiersza = m.wysokoscWiersza}});
+    // A row of space under the grid.
+    Pole(t, Edit84, gBilans, 11, "Łączne straty ciepła przez przenikanie w sezonie grzewczym, Qt", GJ);
+    Pole(t, Edit88, gBilans, 12, "Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym, Qv", GJ);
+    Pole(t, Edit94, gBilans, 13, "Łączne straty ciepła", GJ);
+    Pole(t, Edit95, gBilans, 14, "Zyski ciepła od promieniowania słonecznego w sezonie grzewczym, Qs", GJ);
+    Pole(t, Edit98, gBilans, 15, " Wewnętrzne zyski ciepła w sezonie grzewczym, Qi", GJ);
+    Pole(t, Edit115, gBilans, 16, "Łączne zyski ciepła", GJ);
+    Pole(t, Edit116, gBilans, 17, "Sezonowe zapotrzebowanie na ciepło do ogrzewania, Qh", GJ);
+    Pole(t, Edit97, gBilans, 18, "Wskaźnik sezonowego zapotrzebowania na ciepło do ogrzewania budynku, E",
+         "kWh/(m³·a)");
+
+    t.push_back(Napis(gSprawdzenie, 0, 0, "=", Label76));
+    t.push_back(Napis(gSprawdzenie, 1, 0, "spełnienie warunku", Label78));
+    return t;
 }
 
 } // namespace
 
-const std::vector<OpisGrupyWynikowE>& GrupyWynikowE()
+const Metryki& MetrykiZakladkiE()
 {
-    static const std::vector<OpisGrupyWynikowE> grupy = {
-        {gGeometria, "GroupBox8", "Dane geometryczne budynku", 3},
-        {gBilans, "", "Qh = Qt + Qv - 0,9 * (Qs + Qi) ", 19},
-        {gSprawdzenie, "", "Sprawdzenie wymagań", 2},
-    };
-    return grupy;
+    static const Metryki metryki{.dolGrupy = 8};
+    return metryki;
 }
 
-const std::vector<OpisWynikuE>& KontrolkiWynikowE()
+const TabelaFormy& TabelaZakladkiE()
 {
-    static const std::vector<OpisWynikuE> kontrolki = UtworzKontrolki();
-    return kontrolki;
-}
-
-void UtworzZakladkeE(TTabSheet& zakladka)
-{
-    auto* stos = new TStosGrup(&zakladka, "ScrollBox3");
-    stos->SetAlign(alClient);
-
-    std::vector<TGroupBox*> grupy;
-    for (const OpisGrupyWynikowE& g : GrupyWynikowE()) {
-        // Controls name their group by its place in the table.
-        if (static_cast<std::size_t>(g.grupa) != grupy.size()) throw std::logic_error("group table out of order");
-        auto* ramka = new TGroupBox(stos, g.nazwa);
-        ramka->SetCaption(g.tytul);
-        ramka->SetBounds(0, 0, SzerokoscGrupy, GoraGrupy + g.wiersze * WysokoscWiersza + DolGrupy);
-        grupy.push_back(ramka);
-    }
-    for (const OpisWynikuE& k : KontrolkiWynikowE()) {
-        TGroupBox* grupa = grupy.at(static_cast<std::size_t>(k.grupa));
-        switch (k.rodzaj) {
-        case R::Pole: UtworzPole(k, grupa); break;
-        case R::Siatka: UtworzSiatke(k, grupa); break;
-        case R::Etykieta: Etykieta(grupa, k.nazwa, k.podpis, LewaPodpisu, k.wiersz); break;
-        case R::Naglowek:
-            Etykieta(grupa, "", k.podpis, LewaPodpisu, k.wiersz);
-            Etykieta(grupa, "", k.jednostka, LewaJednostki, k.wiersz);
-            break;
-        }
-    }
-    for (TGroupBox* ramka : grupy) stos->Dodaj(ramka);
+    static const TabelaFormy tabela = UtworzTabele();
+    return tabela;
 }
 
 } // namespace orvik

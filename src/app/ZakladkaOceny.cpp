@@ -1,26 +1,21 @@
 #include "app/ZakladkaOceny.h"
 
-#include "platform/ui/Ui.h"
+#include "calc/NazwyOknaGlownego.h"
 
 namespace orvik {
 
-void UtworzZakladkeOceny(TTabSheet& zakladka)
-{
-    auto* strony = new TPageControl(&zakladka, "PageControlOceny");
-    strony->SetAlign(alClient);
-    auto strona = [strony](const char* nazwa, const char* tytul) {
-        auto* s = new TTabSheet(strony, nazwa);
-        s->SetCaption(tytul);
-        return s;
-    };
-    strona("TabSheet20", "Porównanie E");
-    strona("TabSheet21", "Porównanie Q");
-    TTabSheet* ocena = strona("TabSheet22", "Ocena energetyczna");
+using namespace velu1;
 
-    auto* ePo = new TLabel(ocena, "Label673");
-    ePo->SetCaption("Ewz");
-    ePo->SetLeft(16);
-    ePo->SetTop(16);
+const TabelaFormy& TabelaZakladkiOceny()
+{
+    static const TabelaFormy tabela = {
+        {.nazwa = PageControlOceny, .id = sStronyOceny, .rodzic = sZakladkaOceny, .cechy = WypelniaRodzica},
+        {.nazwa = TabSheet20, .rodzic = sStronyOceny, .podpis = "Porównanie E"},
+        {.nazwa = TabSheet21, .rodzic = sStronyOceny, .podpis = "Porównanie Q"},
+        {.nazwa = TabSheet22, .id = sOcena, .rodzic = sStronyOceny, .podpis = "Ocena energetyczna"},
+        {.nazwa = Label673, .rodzic = sOcena, .podpis = "Ewz", .obszar = {16, 16}},
+    };
+    return tabela;
 }
 
 } // namespace orvik

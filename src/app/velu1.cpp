@@ -1,18 +1,20 @@
 #include "app/velu1.h"
 
-#include "app/BudowaPol.h"
 #include "app/Kontrolki.h"
 #include "app/PolaDanych.h"
 #include "app/PolaFormy.h"
 #include "app/ZakladkaE.h"
+#include "app/ZakladkaOceny.h"
+#include "app/ZakladkaQ.h"
 #include "app/ZbierzDaneObliczen.h"
 #include "auxiliary/ORVIK_F.h"
 #include "auxiliary/velu10.h"
 #include "auxiliary/velu2.h"
 #include "auxiliary/velu6.h"
-#include "optim/velu5.h"
 #include "calc/DaneObliczen.h"
 #include "calc/OrientacjaOkien.h"
+#include "calc/WierszePrzegrod.h"
+#include "optim/velu5.h"
 #include "platform/base/Errors.h"
 #include "platform/services/InstallDirectory.h"
 #include "platform/services/Program.h"
@@ -50,14 +52,9 @@ TForm1::TForm1() : TForm("Form1")
 
     UtworzMenu();
     UtworzZakladki();
-    UtworzPolaDanych(*TabSheet0, *TabSheet1);
-    PolaczStacje();
-    UtworzZakladkeE(*TabSheet2);
-    PodlaczZrodloCiepla();
-    PodlaczOblicz();
-    Przycisk("BitBtn18")->OnClick = [this] { BitBtn18Click(); };
-    Przycisk("BitBtn27")->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
-    PodlaczProgramyPomocnicze();
+    ZbudujFormularz(*this, TabelaPolDanych(), {{sFormalne, TabSheet0}, {sObliczenia, TabSheet1}});
+    UtworzZakladkiWynikow();
+    PodlaczZdarzenia();
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
@@ -66,10 +63,6 @@ TForm1::TForm1() : TForm("Form1")
 void TForm1::UtworzMenu()
 {
     MainMenu1 = new TMainMenu(this, "MainMenu1");
-    auto polecenie = [](TMenuItem* item, std::function<void()> handler) {
-        item->OnClick = std::move(handler);
-        return item;
-    };
     auto odstep = [this](const std::string& nazwa) { new TMenuItem(MainMenu1, nazwa, ""); };
 
     Pliki1 = new TMenuItem(MainMenu1, "Pliki1", "Projekty");
@@ -84,16 +77,16 @@ void TForm1::UtworzMenu()
     }
     ZapiszdlaiRu1->SetEnabled(false);
     ZapiszdlaiRu1->SetHint("Niedostępne|Zapis projektu dla starszych wersji programu iRu nie jest dostępny.");
-    Koniec1 = polecenie(new TMenuItem(Pliki1, "Koniec1", "Koniec"), [this] { Koniec1Click(); });
+    Koniec1 = new TMenuItem(Pliki1, "Koniec1", "Koniec");
 
     Wydruki1 = new TMenuItem(MainMenu1, "Wydruki1", "Wydruki");
-    Ustawienia1 = polecenie(new TMenuItem(Wydruki1, "Ustawienia1", "Ustawienia drukarki"), [this] { Ustawienia1Click(); });
-    Drukuj1 = polecenie(new TMenuItem(Wydruki1, "Drukuj1", "Analiza energetyczna"), [this] { Drukuj1Click(); });
-    DrukujdoiRuUT1 = polecenie(new TMenuItem(Wydruki1, "DrukujdoiRuUT1", "Drukuj do iRu UT"), [this] { DrukujdoiRuUT1Click(); });
+    Ustawienia1 = new TMenuItem(Wydruki1, "Ustawienia1", "Ustawienia drukarki");
+    Drukuj1 = new TMenuItem(Wydruki1, "Drukuj1", "Analiza energetyczna");
+    DrukujdoiRuUT1 = new TMenuItem(Wydruki1, "DrukujdoiRuUT1", "Drukuj do iRu UT");
 
     Pomoc1 = new TMenuItem(MainMenu1, "Pomoc1", "Pomoc");
-    Pomoc2 = polecenie(new TMenuItem(Pomoc1, "Pomoc2", "Pomoc"), [this] { Pomoc2Click(); });
-    Oprogramie1 = polecenie(new TMenuItem(Pomoc1, "Oprogramie1", "O programie"), [this] { Oprogramie1Click(); });
+    Pomoc2 = new TMenuItem(Pomoc1, "Pomoc2", "Pomoc");
+    Oprogramie1 = new TMenuItem(Pomoc1, "Oprogramie1", "O programie");
 
     odstep("N1");
     Trybpracy1 = new TMenuItem(MainMenu1, "Trybpracy1", "Tryb pracy");
@@ -113,17 +106,13 @@ void TForm1::UtworzMenu()
 
     odstep("N3");
     Pomocnicze = new TMenuItem(MainMenu1, "Pomocnicze", "Programy pomocnicze");
-    Wspczynnikprzenikaniaciepa1 = polecenie(new TMenuItem(Pomocnicze, "Wspczynnikprzenikaniaciepa1", "Współczynnik przenikania ciepła"),
-                                            [this] { Wspczynnikprzenikaniaciepa1Click(); });
-    Analizawymianypowietrza1 = polecenie(new TMenuItem(Pomocnicze, "Analizawymianypowietrza1", "Analiza wymiany powietrza"),
-                                         [this] { Analizawymianypowietrza1Click(); });
-    Kalkulatorpowierzchni1 = polecenie(new TMenuItem(Pomocnicze, "Kalkulatorpowierzchni1", "Kalkulator powierzchni"),
-                                       [this] { Kalkulatorpowierzchni1Click(); });
-    Estymatorpowierzchniprzegrd1 = polecenie(new TMenuItem(Pomocnicze, "Estymatorpowierzchniprzegrd1", "Estymator powierzchni przegród"),
-                                             [this] { Estymatorpowierzchniprzegrd1Click(); });
+    Wspczynnikprzenikaniaciepa1 = new TMenuItem(Pomocnicze, "Wspczynnikprzenikaniaciepa1", "Współczynnik przenikania ciepła");
+    Analizawymianypowietrza1 = new TMenuItem(Pomocnicze, "Analizawymianypowietrza1", "Analiza wymiany powietrza");
+    Kalkulatorpowierzchni1 = new TMenuItem(Pomocnicze, "Kalkulatorpowierzchni1", "Kalkulator powierzchni");
+    Estymatorpowierzchniprzegrd1 = new TMenuItem(Pomocnicze, "Estymatorpowierzchniprzegrd1", "Estymator powierzchni przegród");
 
     odstep("N4");
-    KALKULATOR1 = polecenie(new TMenuItem(MainMenu1, "KALKULATOR1", "KALKULATOR"), [this] { KALKULATOR1Click(); });
+    KALKULATOR1 = new TMenuItem(MainMenu1, "KALKULATOR1", "KALKULATOR");
     odstep("N5");
     Oblicz1 = new TMenuItem(MainMenu1, "Oblicz1", "OBLICZ");
     Oblicz1->SetDefault(true);
@@ -152,10 +141,16 @@ void TForm1::UtworzZakladki()
     for (TTabSheet* wyniki : {TabSheet2, TabSheet3, TabSheet4, TabSheet19}) wyniki->SetTabVisible(false);
 }
 
+// Every result tab from its table, in one place.
+void TForm1::UtworzZakladkiWynikow()
+{
+    ZbudujFormularz(*this, TabelaZakladkiE(), {{sZakladkaE, TabSheet2}}, MetrykiZakladkiE());
+    ZbudujFormularz(*this, TabelaZakladkiQ(), {{sZakladkaQ, TabSheet3}});
+    ZbudujFormularz(*this, TabelaZakladkiOceny(), {{sZakladkaOceny, TabSheet19}});
+}
+
 void TForm1::FormCreate()
 {
-    UstawTrybyPracy();
-    UstawPomoceWprowadzania();
     SetCaption(nazwaProgramu);
     std::optional<std::filesystem::path> katalog;
     try {
@@ -180,23 +175,12 @@ void TForm1::FormCreate()
 
 TEdit* TForm1::Edyta(const std::string& nazwa) const { return Kontrolka<TEdit>(*this, nazwa); }
 
-TComboBox* TForm1::Lista(const std::string& nazwa) const { return Kontrolka<TComboBox>(*this, nazwa); }
-
-TCheckBox* TForm1::PoleWyboru(const std::string& nazwa) const { return Kontrolka<TCheckBox>(*this, nazwa); }
-
-TLabel* TForm1::Etykieta(const std::string& nazwa) const { return Kontrolka<TLabel>(*this, nazwa); }
-
-TGroupBox* TForm1::Ramka(const std::string& nazwa) const { return Kontrolka<TGroupBox>(*this, nazwa); }
-
-TBitBtn* TForm1::Przycisk(const std::string& nazwa) const { return Kontrolka<TBitBtn>(*this, nazwa); }
-
-TStringGrid* TForm1::Siatka(const std::string& nazwa) const { return Kontrolka<TStringGrid>(*this, nazwa); }
 
 void TForm1::UstawOrientacjeOkien()
 {
     const int liczbaOrientacji = static_cast<int>(OrientacjeOkien().size());
-    for (std::size_t wiersz = 0; wiersz < LiczbaWierszyOkien; ++wiersz)
-        Lista(KontrolkaOrientacjiOkna(wiersz))->SetItemIndex(static_cast<int>(wiersz) % liczbaOrientacji);
+    for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno))
+        Lista(*w.orientacja)->SetItemIndex((w.numer - 1) % liczbaOrientacji);
 }
 
 void TForm1::ZbierzDaneObliczen()

@@ -2,7 +2,8 @@
 // The main window: the building data live in its fields, the results in its result tabs, and
 // every command of the program starts from its menu.
 #include "app/SprawdzaneDane.h"
-#include "platform/ui/Ui.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "platform/ui/Formularz.h"
 #include "project/KatalogStacji.h"
 
 #include <cstdint>
@@ -63,15 +64,21 @@ public:
     // False when the program's directory could not be prepared: the start-up then ends.
     bool Zainstalowany() const { return zainstalowany_; }
 
-    // The building data's controls by name, e.g. Edyta("Edit17"); a name that is missing or of
-    // another kind is a fault of the code and raises std::logic_error.
+    // The building data's controls by their typed names (calc/NazwyOknaGlownego.h), e.g.
+    // Edyta(velu1::Edit17): a name of another class does not compile.
+    TEdit* Edyta(NazwaEdycji nazwa) const { return Kontrolka(*this, nazwa); }
+    TEdit* Edyta(NazwaKontrolki<KlasaKontrolki::Data> nazwa) const { return Kontrolka(*this, nazwa); }
+    TComboBox* Lista(NazwaListy nazwa) const { return Kontrolka(*this, nazwa); }
+    TCheckBox* PoleWyboru(NazwaPolaWyboru nazwa) const { return Kontrolka(*this, nazwa); }
+    TLabel* Etykieta(NazwaEtykiety nazwa) const { return Kontrolka(*this, nazwa); }
+    TGroupBox* Ramka(NazwaRamki nazwa) const { return Kontrolka(*this, nazwa); }
+    TBitBtn* Przycisk(NazwaPrzycisku nazwa) const { return Kontrolka(*this, nazwa); }
+    TStringGrid* Siatka(NazwaSiatki nazwa) const { return Kontrolka(*this, nazwa); }
+    // A control whose name is made from its row number (a partition's or window's row); a
+    // missing one or one of another class raises std::logic_error.
     TEdit* Edyta(const std::string& nazwa) const;
-    TComboBox* Lista(const std::string& nazwa) const;
-    TCheckBox* PoleWyboru(const std::string& nazwa) const;
-    TLabel* Etykieta(const std::string& nazwa) const;
-    TGroupBox* Ramka(const std::string& nazwa) const;
-    TBitBtn* Przycisk(const std::string& nazwa) const;
-    TStringGrid* Siatka(const std::string& nazwa) const;
+    // A typed name of another class does not reach the edit by its text either.
+    template <KlasaKontrolki K> TEdit* Edyta(NazwaKontrolki<K>) const = delete;
 
     // Window rows 1 to 32 face S, W, N, E, S-W, N-W, N-E, S-E in turn.
     void UstawOrientacjeOkien();
@@ -81,7 +88,7 @@ public:
 
     // The weather-station group of "Dane do obliczeń" and the degree days read from its grid
     // (velu1_stacje.cpp). Stations are reached by their record number in Temp.dta, which each
-    // item of ComboBox2 keeps beside it, never by their place in the list.
+    // item of velu1::ComboBox2 keeps beside it, never by their place in the list.
     void WczytajListeStacji();
     void PokazStacje(std::int32_t numerRekordu);
     void UsunStacje(std::int32_t numerRekordu);
@@ -122,9 +129,9 @@ public:
     bool PokazOptymalizacje();
 
 private:
-    void PodlaczOblicz();
-    // "Oszacuj F" and the 22 "U śr." buttons (velu1_pomocnicze.cpp).
-    void PodlaczProgramyPomocnicze();
+    // "U śr.": the mean-U calculator, whose result goes into the U field `poleU` of its row
+    // (velu1_pomocnicze.cpp).
+    void SrednieUClick(const std::string& poleU);
     // The full run's guarded steps, from the snapshot to the success message.
     void ObliczWyniki();
     // A local boiler house's heat use after E: the computed one, asked first when one was typed.
@@ -141,7 +148,8 @@ private:
     // ---- end of validation and OBLICZ ----
 
 public:
-    // ---- Heat source, heating costs and the tab "Obliczenie Q" (velu1_ZrodloCiepla.cpp) ----
+    // ---- Heat source and heating costs (velu1_zrodloCiepla.cpp), the station cells (velu1_stacje.cpp),
+    // the tab "Obliczenie Q" (velu1_obliczQ.cpp) ----
     // Shows the cost group of the chosen heating mode.
     void RadioGroup1Click();
     // Sets up the heating mode and both cost groups for the chosen heat production. Setting the
@@ -149,7 +157,7 @@ public:
     void ComboBoxProdukcjaCieplaChange();
     // Units and calorific value of the chosen fuel.
     void ComboBox4Change();
-    // The district-heating unit price into Edit96. Writing the station grid from code runs
+    // The district-heating unit price into velu1::Edit96. Writing the station grid from code runs
     // nothing: code that fills the grid (a station shown or deleted) calls this afterwards.
     void Edit89Change();
     // The local boiler house's chain: fuel use, heat use, unit price, the sum of the cost items.
@@ -162,7 +170,6 @@ public:
     void ObliczKosztyEksploatacji();
 
 private:
-    void PodlaczZrodloCiepla();
     bool StacjaKompletna();
     void KomorkaStacjiZmieniona();
     // ---- end of the heat source ----
@@ -170,6 +177,9 @@ private:
 private:
     void UtworzMenu();
     void UtworzZakladki();
+    void UtworzZakladkiWynikow();
+    // Every handler of the menu and the fields (velu1_zdarzenia.cpp).
+    void PodlaczZdarzenia();
 
     void FormCreate();
     void FormShow();
@@ -193,14 +203,12 @@ private:
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;
 
-    // The weather-station group's handlers attached to its controls.
-    void PolaczStacje();
-    // The record number of ComboBox2's item at that index.
+    // The record number of velu1::ComboBox2's item at that index.
     std::int32_t NumerRekorduStacji(int indeks) const;
-    // ComboBox2's items in the same order, each with its record number.
+    // velu1::ComboBox2's items in the same order, each with its record number.
     std::vector<PozycjaListyStacji> pozycjeStacji_;
 
-    // Work modes and data-entry aids (TrybyPracy.cpp, PomoceWprowadzania.cpp, Przeciaganie.cpp).
+    // Work modes and data-entry aids (velu1_trybyPracy.cpp, velu1_pomoceWprowadzania.cpp, Przeciaganie.cpp).
 public:
     // The mode handlers act on the current check marks: code that needs a given state sets the
     // opposite mark first and then runs the handler.
@@ -208,15 +216,14 @@ public:
     void Podpowiedzi1Click();
     void UproszczonaClick();
     void DokladnaClick();
-    // Running totals: wall areas into Edit33, window and door areas into Edit58, the ventilation
-    // air stream into Edit117.
+    // Running totals: wall areas into velu1::Edit33, window and door areas into velu1::Edit58, the ventilation
+    // air stream into velu1::Edit117.
     void Edit17Change();
     void Edit34Change();
     void Edit73Change();
     void KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel);
 
 private:
-    void UstawTrybyPracy();
     void UstawPomoceWprowadzania();
     void UstawPrzeciaganie();
     // Where the left button went down on a scroll box's background; one for all of them.

@@ -2,6 +2,7 @@
 // mode must hold a number, and a unit heat price outside 10 to 150 zł/GJ is pointed out.
 #include "app/Kontrolki.h"
 #include "app/velu1.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/ProdukcjaCiepla.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
@@ -10,25 +11,27 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 struct KosztyTrybu {
-    const char* ramka;
-    std::vector<const char*> pola;  // in the order they are checked; the last is the unit price
+    NazwaRamki ramka;
+    std::vector<NazwaEdycji> pola;  // in the order they are checked; the last is the unit price
     const char* blad;
     const char* tematCeny;
 };
 
 const KosztyTrybu& Koszty(bool cieplownia)
 {
-    static const KosztyTrybu cieplowni{"GroupBoxC",
-                                       {"Edit89", "Edit90", "Edit91", "Edit92", "Edit93", "Edit96"},
+    static const KosztyTrybu cieplowni{GroupBoxC,
+                                       {Edit89, Edit90, Edit91, Edit92, Edit93, Edit96},
                                        "Błąd - koszty produkcji ciepła - ciepłownia!",
                                        " - Ciepłownia!"};
     // The boiler house's unit price comes fourth, then the cost items and their sum.
-    static const KosztyTrybu kotlowni{"GroupBoxK",
-                                      {"Edit100", "Edit101", "Edit114", "Edit111", "Edit102", "Edit103", "Edit104",
-                                       "Edit105", "Edit106", "Edit99", "Edit112", "Edit113"},
+    static const KosztyTrybu kotlowni{GroupBoxK,
+                                      {Edit100, Edit101, Edit114, Edit111, Edit102, Edit103, Edit104,
+                                       Edit105, Edit106, Edit99, Edit112, Edit113},
                                       "Błąd - koszty produkcji ciepła - lokalna kotłownia!",
                                       " - Kotłownia!"};
     return cieplownia ? cieplowni : kotlowni;
@@ -38,9 +41,9 @@ const KosztyTrybu& Koszty(bool cieplownia)
 
 bool TForm1::SprawdzKosztyCiepla()
 {
-    const bool cieplownia = Kontrolka<TRadioGroup>(*this, "RadioGroup1")->ItemIndex() == Cieplownia;
+    const bool cieplownia = Kontrolka<TRadioGroup>(*this, RadioGroup1)->ItemIndex() == Cieplownia;
     const KosztyTrybu& koszty = Koszty(cieplownia);
-    for (const char* pole : koszty.pola) {
+    for (NazwaEdycji pole : koszty.pola) {
         double wartosc = 0;
         if (!TryStrToFloat(Edyta(pole)->Text(), wartosc)) {
             ShowMessage(" - Błąd!", koszty.blad, MsgIcon::Error);
@@ -48,7 +51,7 @@ bool TForm1::SprawdzKosztyCiepla()
             return false;
         }
     }
-    const double cena = StrToFloat(Edyta(cieplownia ? "Edit96" : "Edit111")->Text());
+    const double cena = StrToFloat(Edyta(cieplownia ? Edit96 : Edit111)->Text());
     // Both limits pass without a word; the warnings leave the answer as it is.
     if (cena < 10)
         ShowMessage(koszty.tematCeny, "Jednostkowa cena ciepła jest bardzo niska!", MsgIcon::Warning);

@@ -3,9 +3,9 @@
 // A result tab is shown only while it holds a whole run's results: a run that fails half-way
 // hides them all again.
 #include "app/Kontrolki.h"
-#include "app/ZakladkaOceny.h"
 #include "app/velu1.h"
 #include "calc/DaneObliczen.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/ProdukcjaCiepla.h"
 #include "optim/CenaCieplaOptymalizacji.h"
 #include "platform/base/Errors.h"
@@ -17,9 +17,11 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
-// The lumped price [zł/GJ] of a local boiler house chosen in "ComboBoxProdukcjaCiepla"; none for
+// The lumped price [zł/GJ] of a local boiler house chosen in ComboBoxProdukcjaCiepla; none for
 // district heating and for the user's own costs.
 std::optional<int> CenaScalonaKotlowni(int pozycja)
 {
@@ -33,12 +35,6 @@ std::optional<int> CenaScalonaKotlowni(int pozycja)
 std::string PoleKosztu(const std::string& tekst) { return Utf8Left(tekst, 20); }
 
 } // namespace
-
-void TForm1::PodlaczOblicz()
-{
-    Oblicz1->OnClick = [this] { ObliczClick(); };
-    UtworzZakladkeOceny(*TabSheet19);
-}
 
 void TForm1::ObliczClick()
 {
@@ -73,13 +69,13 @@ void TForm1::ObliczWyniki()
     TabSheet19->SetTabVisible(false);
     ObliczE();
     ObliczQ();
-    if (Kontrolka<TRadioGroup>(*this, "RadioGroup1")->ItemIndex() == LokalnaKotlownia) UstalZuzycieCiepla();
+    if (Kontrolka<TRadioGroup>(*this, RadioGroup1)->ItemIndex() == LokalnaKotlownia) UstalZuzycieCiepla();
     ObliczKosztyEksploatacji();
     ZaproponujOptymalizacje();
 
     PageControl1->SetActivePage(TabSheet2);
-    Kontrolka<TScrollBox>(*this, "ScrollBox3")->SetVertScrollPosition(0);
-    Ramka("GroupBox8")->SetFocus();
+    Kontrolka<TScrollBox>(*this, ScrollBox3)->SetVertScrollPosition(0);
+    Ramka(GroupBox8)->SetFocus();
     ShowMessage(" - Obliczenia", "Wszystkie obliczenia zostały pomyślnie wykonane!", MsgIcon::Information);
 }
 
@@ -87,25 +83,25 @@ void TForm1::UstalZuzycieCiepla()
 {
     double wpisane = 0;
     // A heat use the user typed is replaced only with consent; an empty one without asking.
-    if (TryStrToFloat(Edyta("Edit114")->Text(), wpisane) &&
+    if (TryStrToFloat(Edyta(Edit114)->Text(), wpisane) &&
         ShowMessage(" - zużycie ciepła", "Czy chcesz przyjąć obliczoną wartość zużycia ciepła [GJ/rok]?",
                     MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No)
         return;
 
     // Each write runs the boiler house's chain: fuel use, heat use and unit price follow.
-    Edyta("Edit114")->SetText(Edyta("Edit116")->Text());
+    Edyta(Edit114)->SetText(Edyta(Edit116)->Text());
     ObliczZuzyciePaliwa();
     // At a lumped price the fuel cost follows the heat use, on every run: never an old cost
     // beside a new heat use.
-    if (const std::optional<int> cena = CenaScalonaKotlowni(Lista("ComboBoxProdukcjaCiepla")->ItemIndex())) {
-        Edyta("Edit102")->SetText(FormatFloat("0", StrToFloat(Edyta("Edit114")->Text()) * *cena));
-        PoleWyboru("CheckBox1")->SetChecked(true);
-        daneObliczen.kosztKotlowni[0] = PoleKosztu(Edyta("Edit102")->Text());
+    if (const std::optional<int> cena = CenaScalonaKotlowni(Lista(ComboBoxProdukcjaCiepla)->ItemIndex())) {
+        Edyta(Edit102)->SetText(FormatFloat("0", StrToFloat(Edyta(Edit114)->Text()) * *cena));
+        PoleWyboru(CheckBox1)->SetChecked(true);
+        daneObliczen.kosztKotlowni[0] = PoleKosztu(Edyta(Edit102)->Text());
         daneObliczen.kosztZmienny[0] = 1;
     }
-    daneObliczen.zuzyciePaliwa = PoleKosztu(Edyta("Edit101")->Text());
-    daneObliczen.zuzycieCiepla = PoleKosztu(Edyta("Edit114")->Text());
-    daneObliczen.kosztJednostkowyKotlownia = PoleKosztu(Edyta("Edit111")->Text());
+    daneObliczen.zuzyciePaliwa = PoleKosztu(Edyta(Edit101)->Text());
+    daneObliczen.zuzycieCiepla = PoleKosztu(Edyta(Edit114)->Text());
+    daneObliczen.kosztJednostkowyKotlownia = PoleKosztu(Edyta(Edit111)->Text());
 }
 
 void TForm1::ZaproponujOptymalizacje()
@@ -119,17 +115,17 @@ void TForm1::ZaproponujOptymalizacje()
                !PokazOptymalizacje()) {
         TabSheet4->SetTabVisible(false);
         // The mark of a project without an assessment.
-        Etykieta("Label673")->SetCaption("Ewz");
+        Etykieta(Label673)->SetCaption("Ewz");
     }
     // The energy assessment is shown only after an optimisation that covered every partition the
     // optimisation window offered; none has run (the optimisation is not there yet: the window's
     // command only gathers its input records).
-    Kontrolka<TTabSheet>(*this, "TabSheet22")->SetTabVisible(false);
+    Kontrolka<TTabSheet>(*this, TabSheet22)->SetTabVisible(false);
 }
 
 void TForm1::ObliczTylkoOptymalizacje()
 {
-    if (CenaScalonaKotlowni(Lista("ComboBoxProdukcjaCiepla")->ItemIndex())) {
+    if (CenaScalonaKotlowni(Lista(ComboBoxProdukcjaCiepla)->ItemIndex())) {
         ShowMessage(" - Optymalizacja",
                     "W trybie \"Tylko optymalizacja\" nie można korzystać ze scalonej ceny produkcji ciepła z kotłowni lokalnej.",
                     MsgIcon::Error);

@@ -3,7 +3,10 @@
 // and the degree days the calculations read from it.
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
+#include "calc/CenaCieplaCieplowni.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/Stopniodni.h"
+#include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Program.h"
 #include "platform/services/Services.h"
@@ -12,6 +15,8 @@
 #include <string>
 
 namespace orvik {
+
+using namespace velu1;
 namespace {
 
 constexpr int LiczbaMiesiecy = 12;
@@ -24,13 +29,6 @@ KatalogStacji Katalog() { return KatalogStacji(PlikProgramu("Temp.dta")); }
 
 } // namespace
 
-void TForm1::PolaczStacje()
-{
-    Lista("ComboBox2")->OnChange = [this] { ComboBox2Change(); };
-    Przycisk("BitBtn1")->OnClick = [this] { BitBtn1Click(); };
-    Przycisk("BitBtn2")->OnClick = [this] { BitBtn2Click(); };
-}
-
 std::int32_t TForm1::NumerRekorduStacji(int indeks) const
 {
     return pozycjeStacji_.at(static_cast<std::size_t>(indeks)).numerRekordu;
@@ -40,7 +38,7 @@ void TForm1::WczytajListeStacji()
 {
     // Read first: a file that cannot be read leaves the list as it was.
     const std::vector<PozycjaListyStacji> lista = Katalog().wczytajListe();
-    TStrings& elementy = Lista("ComboBox2")->Items();
+    TStrings& elementy = Lista(ComboBox2)->Items();
     elementy.Clear();
     pozycjeStacji_.clear();
     for (const PozycjaListyStacji& pozycja : lista) {
@@ -52,7 +50,7 @@ void TForm1::WczytajListeStacji()
 void TForm1::PokazStacje(std::int32_t numerRekordu)
 {
     const TStacjaMeteo stacja = Katalog().czytaj(numerRekordu);
-    TStringGrid* siatka = Siatka("StringGrid1");
+    TStringGrid* siatka = Siatka(StringGrid1);
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         siatka->SetCells(m, WierszTemperatur, FormatFloat("0.0", stacja.temperatury[m]));
         siatka->SetCells(m, WierszDni, IntToStr(stacja.dniOgrzewania[m]));
@@ -63,7 +61,7 @@ void TForm1::UsunStacje(std::int32_t numerRekordu)
 {
     Katalog().usun(numerRekordu);
     WczytajListeStacji();
-    TComboBox* lista = Lista("ComboBox2");
+    TComboBox* lista = Lista(ComboBox2);
     // The district-heating price must follow the grid, never stay computed from the deleted station.
     if (lista->Items().Count() == 0) {
         lista->SetText("");
@@ -77,7 +75,7 @@ void TForm1::UsunStacje(std::int32_t numerRekordu)
 
 void TForm1::WyczyscSiatkeStacji()
 {
-    TStringGrid* siatka = Siatka("StringGrid1");
+    TStringGrid* siatka = Siatka(StringGrid1);
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         siatka->SetCells(m, WierszTemperatur, "");
         siatka->SetCells(m, WierszDni, "");
@@ -86,11 +84,11 @@ void TForm1::WyczyscSiatkeStacji()
 
 bool TForm1::SprawdzDaneStacji()
 {
-    if (Lista("ComboBox2")->Text().empty()) {
+    if (Lista(ComboBox2)->Text().empty()) {
         ShowMessage(TematStacji, "Nie podałeś nazwy stacji meteorologicznej!", MsgIcon::Warning);
         return false;
     }
-    TStringGrid* siatka = Siatka("StringGrid1");
+    TStringGrid* siatka = Siatka(StringGrid1);
     auto blad = [siatka](int miesiac, int wiersz, const std::string& komunikat) {
         ShowMessage(" - Błąd", komunikat, MsgIcon::Warning);
         siatka->SetFocus();
@@ -113,7 +111,7 @@ bool TForm1::SprawdzDaneStacji()
 
 void TForm1::ComboBox2Change()
 {
-    const int indeks = Lista("ComboBox2")->ItemIndex();
+    const int indeks = Lista(ComboBox2)->ItemIndex();
     if (indeks < 0) return;
     PokazStacje(NumerRekorduStacji(indeks));
     Edit89Change();
@@ -121,7 +119,7 @@ void TForm1::ComboBox2Change()
 
 void TForm1::BitBtn2Click()
 {
-    const TComboBox* lista = Lista("ComboBox2");
+    const TComboBox* lista = Lista(ComboBox2);
     if (lista->Items().Count() > 0 && lista->ItemIndex() >= 0) {
         if (ShowMessage(" - Usunąć?", "Czy na pewno chcesz usunąć tę pozycję z listy?", MsgIcon::Question,
                         MsgButtons::YesNo) == MsgResult::Yes)
@@ -134,8 +132,8 @@ void TForm1::BitBtn2Click()
 void TForm1::BitBtn1Click()
 {
     if (!SprawdzDaneStacji()) return;
-    TComboBox* lista = Lista("ComboBox2");
-    const TStringGrid* siatka = Siatka("StringGrid1");
+    TComboBox* lista = Lista(ComboBox2);
+    const TStringGrid* siatka = Siatka(StringGrid1);
     TStacjaMeteo stacja;
     stacja.nazwa = TStacjaMeteo::nazwaWRekordzie(lista->Text());
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
@@ -171,5 +169,24 @@ float TForm1::ObliczStopniodniZProgiem(std::int32_t tw, std::int32_t t)
 }
 
 std::int32_t TForm1::ObliczDniOgrzewania() { return orvik::ObliczDniOgrzewania(KomorkiStacjiOkna(PolaFormy(*this))); }
+
+bool TForm1::StacjaKompletna()
+{
+    if (Lista(ComboBox2)->Text().empty()) return false;
+    const PolaFormy pola(*this);
+    return !PierwszaBlednaKomorkaStacji(KomorkiStacjiOkna(pola));
+}
+
+void TForm1::KomorkaStacjiZmieniona()
+{
+    // Each keystroke in the grid: a grid still being typed empties the price without a message;
+    // the station check tells what is wrong when the grid is left.
+    PolaFormy pola(*this);
+    try {
+        ObliczCeneCieplowni(pola, [this] { return StacjaKompletna(); });
+    } catch (const EZeroDivide&) {
+    } catch (const EInvalidOp&) {
+    }
+}
 
 } // namespace orvik

@@ -1,5 +1,6 @@
 // The check of "Dane do obliczeń" before OBLICZ computes: four field validators and the two
 // sequences that run them over the tab in screen order, stopping at the first bad field.
+#include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
 #include "app/SprawdzaneDane.h"
 #include "app/velu1.h"
@@ -83,7 +84,7 @@ bool TForm1::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
         case Sprawdzenie::LubZero: dobre = SprawdzPoleLubZero(*Edyta(k.pole), nazwa, k.liczba, strona); break;
         case Sprawdzenie::LubJeden: dobre = SprawdzPoleLubJeden(*Edyta(k.pole), nazwa, k.liczba, strona); break;
         case Sprawdzenie::Wymagane: dobre = SprawdzPoleWymagane(*Edyta(k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::ListaWymagana: dobre = SprawdzListeWymagana(*Lista(k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::ListaWymagana: dobre = SprawdzListeWymagana(*Kontrolka<TComboBox>(*this, k.pole), nazwa, k.liczba, strona); break;
         case Sprawdzenie::DaneStacji: break;
         }
         if (!dobre) return false;

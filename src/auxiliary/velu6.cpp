@@ -40,7 +40,7 @@ TForm6::TForm6() : TForm("Form6")
     SetBorderStyle(bsSingle);
     SetPosition(poMainFormCenter);
     SetClientSize(420, 330);
-    ZbudujFormularz(*this, *this, Tabela());
+    ZbudujFormularz(*this, Tabela());
     WczytajObrazProgramu(*Kontrolka(*this, Image1), "ikonaProgramu.jpg");
 
     OnCreate = [this] { FormCreate(); };

@@ -1,5 +1,6 @@
 #include "calc/CenaCieplaCieplowni.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/Stopniodni.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Errors.h"
@@ -9,6 +10,8 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
 KomorkiStacji KomorkiSiatkiStacji(const PolaOkna& pola)
@@ -16,19 +19,19 @@ KomorkiStacji KomorkiSiatkiStacji(const PolaOkna& pola)
     KomorkiStacji komorki;
     for (int m = 0; m < static_cast<int>(komorki.size()); ++m)
         for (int w = 0; w < 2; ++w)
-            komorki[static_cast<std::size_t>(m)][static_cast<std::size_t>(w)] = pola.komorka("StringGrid1", m, w);
+            komorki[static_cast<std::size_t>(m)][static_cast<std::size_t>(w)] = pola.komorka(StringGrid1, m, w);
     return komorki;
 }
 
-float Wartosc(const PolaOkna& pola, std::string_view pole)
+float Wartosc(const PolaOkna& pola, NazwaEdycji pole)
 {
-    return Single(StrToFloat(pola.tekst(std::string(pole))));
+    return Single(StrToFloat(pola.tekst(pole)));
 }
 
 std::string Cena(const PolaOkna& pola)
 {
-    const std::string tw = pola.tekst("Edit83");
-    const float dt = Single(StrToFloat(tw) - StrToFloat(pola.tekst("ComboBox1")));
+    const std::string tw = pola.tekst(Edit83);
+    const float dt = Single(StrToFloat(tw) - StrToFloat(pola.tekst(ComboBox1)));
     const float moc = Wartosc(pola, PolaTaryfyCieplowni[0]);
     const float abonament = Wartosc(pola, PolaTaryfyCieplowni[1]);
     const float zmiennaCieplo = Wartosc(pola, PolaTaryfyCieplowni[2]);
@@ -43,8 +46,8 @@ std::string Cena(const PolaOkna& pola)
 
 void ObliczCeneCieplowni(PolaOkna& pola, const SprawdzenieStacji& sprawdzDaneStacji)
 {
-    bool wypelnione = !pola.tekst("Edit83").empty() && !pola.tekst("ComboBox1").empty();
-    for (std::string_view pole : PolaTaryfyCieplowni) wypelnione = wypelnione && !pola.tekst(std::string(pole)).empty();
+    bool wypelnione = !pola.tekst(Edit83).empty() && !pola.tekst(ComboBox1).empty();
+    for (NazwaEdycji pole : PolaTaryfyCieplowni) wypelnione = wypelnione && !pola.tekst(pole).empty();
 
     std::string cena;
     try {
@@ -53,10 +56,10 @@ void ObliczCeneCieplowni(PolaOkna& pola, const SprawdzenieStacji& sprawdzDaneSta
         cena = "błąd";
     } catch (...) {
         // A price left from the previous grid would look valid: clear it before reporting.
-        pola.ustawTekst("Edit96", "");
+        pola.ustawTekst(Edit96, "");
         throw;
     }
-    pola.ustawTekst("Edit96", cena);
+    pola.ustawTekst(Edit96, cena);
 }
 
 } // namespace orvik

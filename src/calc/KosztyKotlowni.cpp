@@ -1,5 +1,6 @@
 #include "calc/KosztyKotlowni.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
@@ -8,6 +9,8 @@
 #include <string>
 
 namespace orvik {
+
+using namespace velu1;
 
 namespace {
 
@@ -30,37 +33,37 @@ std::string TekstLiczby(const char* wzorzec, double wartosc)
 void ObliczZuzyciePaliwa(PolaOkna& pola)
 {
     double cieplo = 0, wartoscOpalowa = 0;
-    if (!DwieLiczby(pola.tekst("Edit114"), pola.tekst("Edit100"), cieplo, wartoscOpalowa)) {
-        pola.ustawTekst("Edit101", "");
+    if (!DwieLiczby(pola.tekst(Edit114), pola.tekst(Edit100), cieplo, wartoscOpalowa)) {
+        pola.ustawTekst(Edit101, "");
         return;
     }
     // A zero calorific value leaves the fuel use as it was; 0/0 reaches the caller.
     if (wartoscOpalowa == 0 && cieplo != 0) return;
-    pola.ustawTekst("Edit101", TekstLiczby("0.000", Divide(cieplo, wartoscOpalowa)));
+    pola.ustawTekst(Edit101, TekstLiczby("0.000", Divide(cieplo, wartoscOpalowa)));
 }
 
 void ObliczZuzycieCiepla(PolaOkna& pola)
 {
     double wartoscOpalowa = 0, paliwo = 0;
-    if (!DwieLiczby(pola.tekst("Edit100"), pola.tekst("Edit101"), wartoscOpalowa, paliwo)) {
-        pola.ustawTekst("Edit114", "");
+    if (!DwieLiczby(pola.tekst(Edit100), pola.tekst(Edit101), wartoscOpalowa, paliwo)) {
+        pola.ustawTekst(Edit114, "");
         return;
     }
-    pola.ustawTekst("Edit114", TekstLiczby("0.00", wartoscOpalowa * paliwo));
+    pola.ustawTekst(Edit114, TekstLiczby("0.00", wartoscOpalowa * paliwo));
 }
 
 void ObliczCeneCiepla(PolaOkna& pola)
 {
     std::string cena;
     double koszty = 0, cieplo = 0;
-    if (DwieLiczby(pola.tekst("Edit113"), pola.tekst("Edit114"), koszty, cieplo)) {
+    if (DwieLiczby(pola.tekst(Edit113), pola.tekst(Edit114), koszty, cieplo)) {
         try {
             cena = TekstLiczby("0.00", Divide(koszty, cieplo));
         } catch (const EZeroDivide&) {
         } catch (const EInvalidOp&) {
         }
     }
-    pola.ustawTekst("Edit111", cena);
+    pola.ustawTekst(Edit111, cena);
 }
 
 void SumujKosztyKotlowni(PolaOkna& pola)
@@ -71,12 +74,12 @@ void SumujKosztyKotlowni(PolaOkna& pola)
         if (tekst.empty()) continue;
         double wartosc = 0;
         if (!TryStrToFloat(tekst, wartosc)) {
-            pola.ustawTekst("Edit113", "błąd");
+            pola.ustawTekst(Edit113, "błąd");
             return;
         }
         suma = Single(suma + wartosc);
     }
-    pola.ustawTekst("Edit113", FormatFloat("0.00", suma));
+    pola.ustawTekst(Edit113, FormatFloat("0.00", suma));
 }
 
 } // namespace orvik

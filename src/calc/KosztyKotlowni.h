@@ -2,6 +2,7 @@
 // The local boiler house's chain of derived fields. Each step reads the window's texts and
 // writes one field; on the window that write runs the next step's change handler, so typing a
 // fuel use fills the heat use and then the unit price.
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/PolaOkna.h"
 
 #include <array>
@@ -11,34 +12,34 @@ namespace orvik {
 
 // The annual cost items in snapshot order (kosztKotlowni[0..6]) with their "zmienna" boxes.
 struct PozycjaKosztuKotlowni {
-    std::string_view pole;
-    std::string_view zmienna;
+    NazwaEdycji pole;
+    NazwaPolaWyboru zmienna;
 };
 
 inline constexpr std::array<PozycjaKosztuKotlowni, 7> PozycjeKosztowKotlowni{{
-    {"Edit102", "CheckBox1"}, // Koszty paliwa
-    {"Edit103", "CheckBox2"}, // Koszty obsługi kotłowni
-    {"Edit104", "CheckBox3"}, // ZUS
-    {"Edit105", "CheckBox4"}, // Remonty
-    {"Edit106", "CheckBox5"}, // Dozór
-    {"Edit99", "CheckBox6"},  // Amortyzacja
-    {"Edit112", "CheckBox7"}, // Opłaty środowiskowe
+    {velu1::Edit102, velu1::CheckBox1}, // Koszty paliwa
+    {velu1::Edit103, velu1::CheckBox2}, // Koszty obsługi kotłowni
+    {velu1::Edit104, velu1::CheckBox3}, // ZUS
+    {velu1::Edit105, velu1::CheckBox4}, // Remonty
+    {velu1::Edit106, velu1::CheckBox5}, // Dozór
+    {velu1::Edit99, velu1::CheckBox6},  // Amortyzacja
+    {velu1::Edit112, velu1::CheckBox7}, // Opłaty środowiskowe
 }};
 
-// Fuel use "Edit101" := heat use "Edit114" / calorific value "Edit100", "0.000"; empty when
+// Fuel use velu1::Edit101 := heat use velu1::Edit114 / calorific value velu1::Edit100, "0.000"; empty when
 // either is empty or does not convert. A zero calorific value raises EZeroDivide (0/0:
-// EInvalidOp) and leaves "Edit101" as it was.
+// EInvalidOp) and leaves velu1::Edit101 as it was.
 void ObliczZuzyciePaliwa(PolaOkna& pola);
 
-// Heat use "Edit114" := calorific value "Edit100" · fuel use "Edit101", "0.00"; empty when
+// Heat use velu1::Edit114 := calorific value velu1::Edit100 · fuel use velu1::Edit101, "0.00"; empty when
 // either is empty or does not convert.
 void ObliczZuzycieCiepla(PolaOkna& pola);
 
-// Unit heat price "Edit111" := actual costs "Edit113" / heat use "Edit114", "0.00"; empty when
+// Unit heat price velu1::Edit111 := actual costs velu1::Edit113 / heat use velu1::Edit114, "0.00"; empty when
 // either is empty, does not convert or the division fails.
 void ObliczCeneCiepla(PolaOkna& pola);
 
-// Actual annual costs "Edit113" := the sum of the non-empty cost items, "0.00"; "błąd" when one
+// Actual annual costs velu1::Edit113 := the sum of the non-empty cost items, "0.00"; "błąd" when one
 // does not convert.
 void SumujKosztyKotlowni(PolaOkna& pola);
 

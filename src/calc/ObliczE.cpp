@@ -1,5 +1,6 @@
 #include "calc/ObliczE.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/SprawdzenieE.h"
 #include "calc/Stopniodni.h"
@@ -11,6 +12,8 @@
 #include <cstdint>
 
 namespace orvik {
+
+using namespace velu1;
 
 namespace {
 
@@ -104,7 +107,7 @@ double ZyskiWewnetrzne(const PolaOkna& okno, const TDaneObliczen& d, bool doklad
            * Divide(Liczba(d.zyskiCieplaProcent), 100);
 }
 
-double Pokazana(const PolaOkna& okno, const char* pole) { return StrToFloat(okno.tekst(pole)); }
+double Pokazana(const PolaOkna& okno, NazwaEdycji pole) { return StrToFloat(okno.tekst(pole)); }
 
 } // namespace
 
@@ -112,7 +115,7 @@ float ZsumujStratyPrzenikania(const PolaOkna& okno)
 {
     float suma = 0;
     for (int wiersz = 0; wiersz < LiczbaRodzajowPrzegrod; ++wiersz)
-        suma = Single(suma + StrToFloat(okno.komorka("SG2", 0, wiersz)));
+        suma = Single(suma + StrToFloat(okno.komorka(SG2, 0, wiersz)));
     return suma;
 }
 
@@ -123,32 +126,32 @@ void ObliczE(PolaOkna& okno, const TDaneObliczen& d)
     const std::int32_t tw = StrToInt(d.temperaturaWewn);
     const float sd = ObliczStopniodni(stacja, tw);
 
-    okno.ustawTekst("Edit108", d.kubaturaOgrzewana);
+    okno.ustawTekst(Edit108, d.kubaturaOgrzewana);
     const float pole = PolePrzegrod(d);
-    okno.ustawTekst("Edit109", FormatFloat("0", pole));
-    okno.ustawTekst("Edit110", FormatFloat("0.00", Divide(pole, Liczba(d.kubaturaOgrzewana))));
+    okno.ustawTekst(Edit109, FormatFloat("0", pole));
+    okno.ustawTekst(Edit110, FormatFloat("0.00", Divide(pole, Liczba(d.kubaturaOgrzewana))));
 
     for (int wiersz = 0; wiersz < LiczbaRodzajowPrzegrod; ++wiersz) {
         const float sumaAU = SumaAUWiersza(d, wiersz);
         const double straty = dokladna ? 8.64 * sumaAU * 1e-5 * StopniodniWiersza(stacja, d, tw, sd, wiersz)
                                        : WspolczynnikUproszczony[wiersz] * sumaAU;
-        okno.ustawKomorke("SG2", 0, wiersz, FormatFloat("0.0", straty));
+        okno.ustawKomorke(SG2, 0, wiersz, FormatFloat("0.0", straty));
     }
-    okno.ustawTekst("Edit84", FormatFloat("0.0", ZsumujStratyPrzenikania(okno)));
+    okno.ustawTekst(Edit84, FormatFloat("0.0", ZsumujStratyPrzenikania(okno)));
 
     const float strumien = StrumienPowietrza(d);
-    const double qv = dokladna ? Liczba(okno.tekst("Edit277")) * 2.94 * Liczba(okno.tekst("Edit278")) * strumien * sd * 1e-5
+    const double qv = dokladna ? Liczba(okno.tekst(Edit277)) * 2.94 * Liczba(okno.tekst(Edit278)) * strumien * sd * 1e-5
                                : 0.1368 * strumien;
-    okno.ustawTekst("Edit88", FormatFloat("0.0", qv));
-    okno.ustawTekst("Edit94", FormatFloat("0.0", Pokazana(okno, "Edit84") + Pokazana(okno, "Edit88")));
+    okno.ustawTekst(Edit88, FormatFloat("0.0", qv));
+    okno.ustawTekst(Edit94, FormatFloat("0.0", Pokazana(okno, Edit84) + Pokazana(okno, Edit88)));
 
-    okno.ustawTekst("Edit95", FormatFloat("0.0", ZyskiSloneczne(okno, d)));
-    okno.ustawTekst("Edit98", FormatFloat("0.0", ZyskiWewnetrzne(okno, d, dokladna)));
-    okno.ustawTekst("Edit115", FormatFloat("0.0", Pokazana(okno, "Edit95") + Pokazana(okno, "Edit98")));
+    okno.ustawTekst(Edit95, FormatFloat("0.0", ZyskiSloneczne(okno, d)));
+    okno.ustawTekst(Edit98, FormatFloat("0.0", ZyskiWewnetrzne(okno, d, dokladna)));
+    okno.ustawTekst(Edit115, FormatFloat("0.0", Pokazana(okno, Edit95) + Pokazana(okno, Edit98)));
 
-    okno.ustawTekst("Edit116", FormatFloat("0.0", Pokazana(okno, "Edit94") - 0.9 * Pokazana(okno, "Edit115")));
-    okno.ustawTekst("Edit97",
-                    FormatFloat("0.00", Divide(Divide(Pokazana(okno, "Edit116"), Pokazana(okno, "Edit108")), 0.0036)));
+    okno.ustawTekst(Edit116, FormatFloat("0.0", Pokazana(okno, Edit94) - 0.9 * Pokazana(okno, Edit115)));
+    okno.ustawTekst(Edit97,
+                    FormatFloat("0.00", Divide(Divide(Pokazana(okno, Edit116), Pokazana(okno, Edit108)), 0.0036)));
 
     SprawdzWymaganiaE(okno);
 }

@@ -1,5 +1,6 @@
 #include "calc/ObliczQ.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/OrientacjaOkien.h"
 
 #include "platform/base/CheckedMath.h"
@@ -11,6 +12,8 @@
 #include <string>
 
 namespace orvik {
+
+using namespace velu1;
 
 namespace {
 
@@ -67,18 +70,18 @@ void ObliczQ(PolaOkna& pola, const TDaneObliczen& dane)
         WierszPojedynczy(dane.stropNadPrzejazdemPole, dane.stropNadPrzejazdemU, dt),
     };
     for (std::size_t r = 0; r < wiersze.size(); ++r)
-        pola.ustawKomorke("SG3", 0, static_cast<int>(r), FormatFloat("0.0", wiersze[r]));
+        pola.ustawKomorke(SG3, 0, static_cast<int>(r), FormatFloat("0.0", wiersze[r]));
 
-    const double cm = pola.zaznaczony("Uproszczona") ? 1.0 : StrToFloat(pola.tekst("Edit294"));
+    const double cm = pola.zaznaczony("Uproszczona") ? 1.0 : StrToFloat(pola.tekst(Edit294));
     const double v = StrToFloat(dane.kubaturaOgrzewana);
-    pola.ustawKomorke("SG4", 0, 1, FormatFloat("0.0", Wentylacja(dt, StrToFloat(dane.kubaturaPonizej12h), cm, v, 7)));
-    pola.ustawKomorke("SG4", 0, 0, FormatFloat("0.0", Wentylacja(dt, StrToFloat(dane.kubaturaPowyzej12h), cm, v, 9)));
+    pola.ustawKomorke(SG4, 0, 1, FormatFloat("0.0", Wentylacja(dt, StrToFloat(dane.kubaturaPonizej12h), cm, v, 7)));
+    pola.ustawKomorke(SG4, 0, 0, FormatFloat("0.0", Wentylacja(dt, StrToFloat(dane.kubaturaPowyzej12h), cm, v, 9)));
 
     // Q adds what the tab shows, so its figures add up as displayed.
     float q = 0;
-    for (int r = 0; r < static_cast<int>(wiersze.size()); ++r) q = Single(q + StrToFloat(pola.komorka("SG3", 0, r)));
-    for (int r : {0, 1}) q = Single(q + StrToFloat(pola.komorka("SG4", 0, r)));
-    pola.ustawTekst("Edit85", FormatFloat("0.0", q));
+    for (int r = 0; r < static_cast<int>(wiersze.size()); ++r) q = Single(q + StrToFloat(pola.komorka(SG3, 0, r)));
+    for (int r : {0, 1}) q = Single(q + StrToFloat(pola.komorka(SG4, 0, r)));
+    pola.ustawTekst(Edit85, FormatFloat("0.0", q));
 }
 
 } // namespace orvik

@@ -1,6 +1,6 @@
 #pragma once
-// Design heat load Q of the building [kW]: one row per partition kind into "SG3", the
-// ventilation of rooms used more and less than 12 hours a day into "SG4", and Q into "Edit85".
+// Design heat load Q of the building [kW]: one row per partition kind into SG3, the
+// ventilation of rooms used more and less than 12 hours a day into SG4, and Q into Edit85.
 #include "calc/DaneObliczen.h"
 #include "calc/PolaOkna.h"
 

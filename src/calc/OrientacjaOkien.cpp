@@ -1,18 +1,17 @@
 #include "calc/OrientacjaOkien.h"
 
+#include "calc/WierszePrzegrod.h"
+
 #include <array>
+#include <vector>
 
 namespace orvik {
 
 std::string KontrolkaOrientacjiOkna(std::size_t wiersz)
 {
-    // ComboBox4 belongs to another field, hence the jump after the first row.
-    return "ComboBox" + std::to_string(wiersz == 0 ? 3 : wiersz + 4);
+    static const std::vector<WierszPrzegrody> okna = WierszeRodzaju(RodzajPrzegrody::Okno);
+    return *okna.at(wiersz).orientacja;
 }
-
-int NumerPolaPowierzchniOkna(int wiersz) { return wiersz <= 8 ? 31 + 3 * wiersz : 146 + 4 * wiersz; }
-
-int NumerOpisuOkna(int wiersz) { return wiersz <= 8 ? 172 + wiersz : 145 + 4 * wiersz; }
 
 std::int32_t WyznaczPromieniowanieSloneczne(int indeksOrientacji)
 {

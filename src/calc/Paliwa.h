@@ -1,7 +1,7 @@
 #pragma once
-// The fuels of "ComboBox4" in item order, with what choosing one writes: the calorific value
-// into "Edit100", its unit into "Label161", the fuel-use unit into "Label163", and whether the
-// superscript "3" labels ("Label160", "Label168") show, making them m³.
+// The fuels of ComboBox4 in item order, with what choosing one writes: the calorific value
+// into Edit100, its unit into Label161, the fuel-use unit into Label163, and whether the
+// superscript "3" labels (Label160, Label168) show, making them m³.
 #include <array>
 #include <cstddef>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's fields as the calculations see them: they read inputs and write results by
-// the controls' names ("Edit97", "SG2", "Label78"), so the same code runs on the real window and
+// the controls' names (Edit97, SG2, Label78), so the same code runs on the real window and
 // on a plain table in the tests. Writing a text follows the window's rules (a change handler runs
 // only when the text changes).
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The items of "ComboBoxProdukcjaCiepla": seven local boiler houses and district heating with a
+// The items of ComboBoxProdukcjaCiepla: seven local boiler houses and district heating with a
 // lumped price per GJ, and "koszt obliczeniowy", where the user states the costs. Some blanks in
 // the texts are no-break spaces, as the list has always shown them.
 #include <array>
@@ -7,14 +7,14 @@
 
 namespace orvik {
 
-// Item indexes of "RadioGroup1".
+// Item indexes of RadioGroup1.
 enum SposobOgrzewania : int { Cieplownia = 0, LokalnaKotlownia = 1 };
 
 struct PozycjaProdukcjiCiepla {
     std::string_view tekst;
     bool ryczaltowa;       // false: "koszt obliczeniowy", the user chooses mode, fuel and costs
-    int sposobOgrzewania;  // the "RadioGroup1" item it selects
-    int paliwo;            // the "ComboBox4" item it selects; -1 none
+    int sposobOgrzewania;  // the RadioGroup1 item it selects
+    int paliwo;            // the ComboBox4 item it selects; -1 none
     int cenaZaGJ;          // lumped heat price [zł/GJ]; for district heating also its variable heat charge
 };
 

@@ -1,5 +1,6 @@
 #include "calc/Stopniodni.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/PolaOkna.h"
 
 #include "platform/base/Errors.h"
@@ -10,11 +11,13 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 KomorkiStacji KomorkiStacjiOkna(const PolaOkna& okno)
 {
     KomorkiStacji komorki;
     for (int m = 0; m < 12; ++m)
-        for (int wiersz = 0; wiersz < 2; ++wiersz) komorki[m][wiersz] = okno.komorka("StringGrid1", m, wiersz);
+        for (int wiersz = 0; wiersz < 2; ++wiersz) komorki[m][wiersz] = okno.komorka(StringGrid1, m, wiersz);
     return komorki;
 }
 

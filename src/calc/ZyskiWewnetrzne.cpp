@@ -1,5 +1,6 @@
 #include "calc/ZyskiWewnetrzne.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/Stopniodni.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Numbers.h"
@@ -7,6 +8,8 @@
 #include <cstdint>
 
 namespace orvik {
+
+using namespace velu1;
 
 namespace {
 
@@ -24,33 +27,33 @@ float ZyskSezonowy(const PolaOkna& okno, double moc)
 
 float ObliczZyskiOdMieszkancow(const PolaOkna& okno)
 {
-    return ZyskSezonowy(okno, Real(okno, "Edit279") * Calkowita(okno, "Edit14"));
+    return ZyskSezonowy(okno, Real(okno, Edit279) * Calkowita(okno, Edit14));
 }
 
 float ObliczZyskiOdCWU(const PolaOkna& okno)
 {
-    return ZyskSezonowy(okno, Calkowita(okno, "Edit14") * Real(okno, "Edit280")
-                                  + Calkowita(okno, "Edit13") * Real(okno, "Edit292"));
+    return ZyskSezonowy(okno, Calkowita(okno, Edit14) * Real(okno, Edit280)
+                                  + Calkowita(okno, Edit13) * Real(okno, Edit292));
 }
 
 float ObliczZyskiOdGotowania(const PolaOkna& okno)
 {
-    return ZyskSezonowy(okno, Real(okno, "Edit293") * Calkowita(okno, "Edit13"));
+    return ZyskSezonowy(okno, Real(okno, Edit293) * Calkowita(okno, Edit13));
 }
 
 float ObliczZyskiOdOswietlenia(const PolaOkna& okno)
 {
-    return ZyskSezonowy(okno, Calkowita(okno, "Edit283") * Real(okno, "Edit284")
-                                  + Calkowita(okno, "Edit286") * Real(okno, "Edit287")
-                                  + Calkowita(okno, "Edit289") * Real(okno, "Edit290")
-                                  + Calkowita(okno, "Edit281") * Real(okno, "Edit282"));
+    return ZyskSezonowy(okno, Calkowita(okno, Edit283) * Real(okno, Edit284)
+                                  + Calkowita(okno, Edit286) * Real(okno, Edit287)
+                                  + Calkowita(okno, Edit289) * Real(okno, Edit290)
+                                  + Calkowita(okno, Edit281) * Real(okno, Edit282));
 }
 
 float ObliczZyskiOdUrzadzen(const PolaOkna& okno)
 {
-    return ZyskSezonowy(okno, Calkowita(okno, "Edit283") * Real(okno, "Edit285")
-                                  + Calkowita(okno, "Edit286") * Real(okno, "Edit288")
-                                  + Calkowita(okno, "Edit289") * Real(okno, "Edit291"));
+    return ZyskSezonowy(okno, Calkowita(okno, Edit283) * Real(okno, Edit285)
+                                  + Calkowita(okno, Edit286) * Real(okno, Edit288)
+                                  + Calkowita(okno, Edit289) * Real(okno, Edit291));
 }
 
 } // namespace orvik

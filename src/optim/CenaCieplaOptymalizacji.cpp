@@ -1,5 +1,6 @@
 #include "optim/CenaCieplaOptymalizacji.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
@@ -8,6 +9,8 @@
 #include <cstdint>
 
 namespace orvik {
+
+using namespace velu1;
 
 float mocCieplnaBudynku = 0;
 
@@ -38,7 +41,7 @@ float CzescStalaCeny(const TDaneObliczen& dane, double moc)
 double MocCieplnaDoCeny(const PolaOkna& okno)
 {
     double moc = 0;
-    if (TryStrToFloat(okno.tekst("Edit85"), moc)) return moc;
+    if (TryStrToFloat(okno.tekst(Edit85), moc)) return moc;
     if (mocCieplnaBudynku != 0) return mocCieplnaBudynku;
     const std::string odpowiedz = Services::input().input("Moc cieplna", "Wprowadź moc cieplną budynku [kW]:", "");
     if (!TryStrToFloat(odpowiedz, moc)) {

@@ -17,7 +17,7 @@ extern float mocCieplnaBudynku;
 // A power of 0 raises EZeroDivide (EInvalidOp when the numerator is 0 too).
 float CzescStalaCeny(const TDaneObliczen& dane, double moc);
 
-// The heat power for Om: the design heat load "Edit85" when it is a number (0 included), else
+// The heat power for Om: the design heat load Edit85 when it is a number (0 included), else
 // mocCieplnaBudynku, else the user is asked once and the answer kept; with no number given the
 // user is told that the optimisation needs one, and the power is 0.
 double MocCieplnaDoCeny(const PolaOkna& okno);

@@ -1,6 +1,7 @@
 #include "project/PolaProjektu.h"
 
 #include "calc/DaneObliczen.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/ZrodlaDanychObliczen.h"
 #include "optim/PrzegrodyDoOptymalizacji.h"
@@ -9,6 +10,8 @@
 #include <map>
 
 namespace orvik {
+
+using namespace velu1;
 
 std::size_t PoleProjektu::rozmiar() const
 {
@@ -85,15 +88,15 @@ void ObszarA(Tabela& t)
     for (std::string& pole : wzor.scianaOddzielajacaOpis) teksty[&pole] = {F1, N("Edit", opis++)};
     for (std::string& pole : wzor.scianaPiwnicyOpis) teksty[&pole] = {F1, N("Edit", opis++)};
     for (int m = 0; m < 12; ++m) {
-        teksty[&wzor.temperaturaMiesiaca[static_cast<std::size_t>(m)]] = {F1, "StringGrid1", Wlasciwosc::Komorka, m, 0};
-        teksty[&wzor.dniOgrzewaniaMiesiaca[static_cast<std::size_t>(m)]] = {F1, "StringGrid1", Wlasciwosc::Komorka, m, 1};
+        teksty[&wzor.temperaturaMiesiaca[static_cast<std::size_t>(m)]] = {F1, StringGrid1, Wlasciwosc::Komorka, m, 0};
+        teksty[&wzor.dniOgrzewaniaMiesiaca[static_cast<std::size_t>(m)]] = {F1, StringGrid1, Wlasciwosc::Komorka, m, 1};
     }
 
     std::map<const std::uint8_t*, Zrodlo> bajty;
     for (std::size_t r = 0; r < wzor.oknoOrientacja.size(); ++r)
         bajty[&wzor.oknoOrientacja[r]] = {F1, KontrolkaOrientacjiOkna(r), Wlasciwosc::Indeks};
-    bajty[&wzor.sposobOgrzewania] = {F1, "RadioGroup1", Wlasciwosc::Indeks};
-    bajty[&wzor.typPaliwa] = {F1, "ComboBox4", Wlasciwosc::Indeks};
+    bajty[&wzor.sposobOgrzewania] = {F1, RadioGroup1, Wlasciwosc::Indeks};
+    bajty[&wzor.typPaliwa] = {F1, ComboBox4, Wlasciwosc::Indeks};
     for (std::size_t i = 0; i < wzor.kosztZmienny.size(); ++i)
         bajty[&wzor.kosztZmienny[i]] = {F1, N("CheckBox", static_cast<int>(i) + 1), Wlasciwosc::Zaznaczenie};
 
@@ -105,21 +108,21 @@ void ObszarA(Tabela& t)
             else t.u8(przesuniecie + offset, z);
         },
     });
-    t.i32(10848, {F1, "ComboBoxProdukcjaCiepla", Wlasciwosc::Indeks});
+    t.i32(10848, {F1, ComboBoxProdukcjaCiepla, Wlasciwosc::Indeks});
     t.u8(10852, {F1, "Tylkooptymalizacja1", Wlasciwosc::Zaznaczenie});
 }
 
 void WynikiEQ(Tabela& t)
 {
     for (int k = 0; k < 3; ++k) t.tekst(10853 + 21 * k, 20, F1, N("Edit", 108 + k));
-    for (int r = 0; r < 9; ++r) t.komorka(10916 + 21 * r, 20, F1, "SG2", 0, r);
+    for (int r = 0; r < 9; ++r) t.komorka(10916 + 21 * r, 20, F1, SG2, 0, r);
     const int wynikiE[] = {84, 88, 94, 95, 98, 115, 116, 97};
     for (int k = 0; k < 8; ++k) t.tekst(11105 + 21 * k, 20, F1, N("Edit", wynikiE[k]));
-    t.tekst(11273, 50, F1, "Label76");
-    t.tekst(11324, 50, F1, "Label78");
-    for (int r = 0; r < 9; ++r) t.komorka(11375 + 21 * r, 20, F1, "SG3", 0, r);
-    for (int r = 0; r < 2; ++r) t.komorka(11564 + 21 * r, 20, F1, "SG4", 0, r);
-    t.tekst(11606, 20, F1, "Edit85");
+    t.tekst(11273, 50, F1, Label76);
+    t.tekst(11324, 50, F1, Label78);
+    for (int r = 0; r < 9; ++r) t.komorka(11375 + 21 * r, 20, F1, SG3, 0, r);
+    for (int r = 0; r < 2; ++r) t.komorka(11564 + 21 * r, 20, F1, SG4, 0, r);
+    t.tekst(11606, 20, F1, Edit85);
 }
 
 void BlokWynikow(Tabela& t, const TPrzegrodaDoOptymalizacji& s)
@@ -143,7 +146,7 @@ void ObszarB(Tabela& t)
     WynikiEQ(t);
     t.i32(11628, {F5, "SPBT1", Wlasciwosc::Kryterium});
     for (const TPrzegrodaDoOptymalizacji* s : PrzegrodyWKolejnosciPliku()) BlokWynikow(t, *s);
-    const char* const ocena[] = {"Label673", "Label674", "Label675", "Label676", "Label681", "Label682", "Label686"};
+    const char* const ocena[] = {Label673, "Label674", "Label675", "Label676", "Label681", "Label682", "Label686"};
     for (int k = 0; k < 7; ++k) t.tekst(68492 + 11 * k, 10, F1, ocena[k]);
     t.i8(68569, {F1, EtykietyWerdyktu[0], Wlasciwosc::Werdykt});
 }
@@ -185,8 +188,8 @@ void BlokParametrow(Tabela& t, const TPrzegrodaDoOptymalizacji& s)
 void ObszarC(Tabela& t)
 {
     for (const TPrzegrodaDoOptymalizacji* s : PrzegrodyWKolejnosciPliku()) BlokParametrow(t, *s);
-    t.tekst(88994, 6, F5, "Edit47");
-    t.tekst(89001, 6, F5, "Edit48");
+    t.tekst(88994, 6, F5, Edit47);
+    t.tekst(89001, 6, F5, Edit48);
 }
 
 // The page bytes of a window in its kinds' order: each kind's tab (when it has a byte), then its
@@ -215,8 +218,8 @@ std::vector<std::string> Zakladki(Forma forma, std::initializer_list<RodzajSlotu
 
 void ObszarD(Tabela& t)
 {
-    const char* const wentylacja[] = {"Edit73", "Edit74", "Edit75", "Edit76", "Edit77",  "Edit78", "Edit79", "Edit80",
-                                      "Edit86", "Edit87", "Edit117", "Label4", "Label2", "Edit82", "Edit81"};
+    const char* const wentylacja[] = {Edit73, Edit74, Edit75, Edit76, Edit77,  Edit78, Edit79, Edit80,
+                                      Edit86, Edit87, Edit117, "Label4", "Label2", Edit82, Edit81};
     for (int k = 0; k < 15; ++k) t.tekst(89008 + 51 * k, 50, F15, wentylacja[k]);
 
     for (int c = 0; c < 3; ++c)
@@ -244,14 +247,14 @@ void ObszarD(Tabela& t)
     for (int wiersz = 1; wiersz <= 32; ++wiersz) t.tekst(91422 + 11 * (wiersz - 1), 10, F1, SlotOkna(wiersz).opis);
     t.u8(91774, {F1, "Uproszczona", Wlasciwosc::Zaznaczenie}, RegulaBajtu::TylkoJeden);
 
-    const std::pair<Forma, const char*> wspolczynniki[] = {{F1, "Edit277"}, {F1, "Edit294"}, {F1, "Edit278"},
+    const std::pair<Forma, const char*> wspolczynniki[] = {{F1, Edit277}, {F1, Edit294}, {F1, Edit278},
                                                             {F15, "EditCr"}, {F15, "EditCm"}, {F15, "EditCw"}};
     for (int k = 0; k < 6; ++k) t.tekst(91775 + 11 * k, 10, wspolczynniki[k].first, wspolczynniki[k].second);
     const int zyski[] = {279, 280, 292, 293, 281, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291};
     for (int k = 0; k < 15; ++k) t.tekst(91841 + 11 * k, 10, F1, N("Edit", zyski[k]));
-    const char* const formalne[] = {"EditTytulProjektu", "EditTypObiektu", "EditSprawdzajacy", "EditUprawnieniaSprawdzajacego"};
+    const char* const formalne[] = {EditTytulProjektu, EditTypObiektu, EditSprawdzajacy, EditUprawnieniaSprawdzajacego};
     for (int k = 0; k < 4; ++k) t.tekst(92006 + 101 * k, 100, F1, formalne[k]);
-    const char* const koszty[] = {"LabelRoczneKoszty",   "LabelMiesieczneKoszty",     "LabelRoczneKosztyPrzed",
+    const char* const koszty[] = {LabelRoczneKoszty,   LabelMiesieczneKoszty,     "LabelRoczneKosztyPrzed",
                                   "LabelMiesieczneKosztyPrzed", "LabelRoczneKosztyPo", "LabelMiesieczneKosztyPo",
                                   "LabelRoczneOszczednosciZl",  "LabelRoczneOszczednosciProc"};
     for (int k = 0; k < 8; ++k) t.tekst(92410 + 11 * k, 10, F1, koszty[k]);

@@ -2,9 +2,13 @@
 // whatever its value: a calculation not run leaves empty cells.
 #include "reports/ArkuszUTBloki.h"
 
+#include "calc/NazwyOknaGlownego.h"
+
 #include <string>
 
 namespace orvik {
+
+using namespace velu1;
 
 namespace {
 
@@ -71,11 +75,11 @@ int WierszeRodzajow(ZapisArkusza& zapis, int h, const char* RodzajPrzegrody::*et
 void TabelaStrat(ZapisArkusza& zapis, int p4)
 {
     NaglowekTabeli(zapis, p4 + 9, "RODZAJ STRAT CIEPŁA", "STRATY [GJ]");
-    int r = WierszeRodzajow(zapis, p4 + 9, &RodzajPrzegrody::strata, "SG2");
+    int r = WierszeRodzajow(zapis, p4 + 9, &RodzajPrzegrody::strata, SG2);
     constexpr WierszWyniku sumy[] = {
-        {"Łączne straty ciepła przez przenikanie w sezonie grzewczym", "Edit84"},
-        {"Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym", "Edit88"},
-        {"ŁĄCZNE STRATY CIEPŁA", "Edit94"},
+        {"Łączne straty ciepła przez przenikanie w sezonie grzewczym", Edit84},
+        {"Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym", Edit88},
+        {"ŁĄCZNE STRATY CIEPŁA", Edit94},
     };
     for (const WierszWyniku& w : sumy) Wiersz(zapis, ++r, w.etykieta, w.pole);
     zapis.pogrubienie('B', p4 + 19, 'K', r);
@@ -87,9 +91,9 @@ void TabelaZyskow(ZapisArkusza& zapis, int p4)
 {
     const int h = p4 + 23;
     NaglowekTabeli(zapis, h, "RODZAJ ZYSKÓW CIEPŁA", "ZYSKI [GJ]");
-    Wiersz(zapis, h + 1, "Zyski ciepła od promieniowania słonecznego w sezonie grzewczym", "Edit95");
-    Wiersz(zapis, h + 2, "Wewnętrzne zyski ciepła w sezonie grzewczym", "Edit98");
-    Wiersz(zapis, h + 3, "ŁĄCZNE ZYSKI CIEPŁA", "Edit115");
+    Wiersz(zapis, h + 1, "Zyski ciepła od promieniowania słonecznego w sezonie grzewczym", Edit95);
+    Wiersz(zapis, h + 2, "Wewnętrzne zyski ciepła w sezonie grzewczym", Edit98);
+    Wiersz(zapis, h + 3, "ŁĄCZNE ZYSKI CIEPŁA", Edit115);
     zapis.pogrubienie('B', h + 3, 'K', h + 3);
     zapis.obramuj('B', h, 'K', h + 3, {'I'});
 }
@@ -97,7 +101,7 @@ void TabelaZyskow(ZapisArkusza& zapis, int p4)
 void TabelaZapotrzebowania(ZapisArkusza& zapis, int p4)
 {
     const int r = p4 + 28;
-    Wiersz(zapis, r, "SEZONOWE ZAPOTRZEBOWANIE NA CIEPŁO DO OGRZEWANIA [GJ]", "Edit116");
+    Wiersz(zapis, r, "SEZONOWE ZAPOTRZEBOWANIE NA CIEPŁO DO OGRZEWANIA [GJ]", Edit116);
     zapis.pogrubienie('B', r, 'K', r);
     zapis.obramuj('B', r, 'K', r, {'I'});
 }
@@ -105,15 +109,15 @@ void TabelaZapotrzebowania(ZapisArkusza& zapis, int p4)
 void TabelaWskaznika(ZapisArkusza& zapis, int p4)
 {
     const int h = p4 + 30;
-    Wiersz(zapis, h, "WSKAŹNIK SEZON. ZAPOTRZEB. NA CIEPŁO DO OGRZEWANIA [kWh/(m^3*a)]", "Edit97");
+    Wiersz(zapis, h, "WSKAŹNIK SEZON. ZAPOTRZEB. NA CIEPŁO DO OGRZEWANIA [kWh/(m^3*a)]", Edit97);
     zapis.rozmiar('B', h, 'B', h, 9);
     zapis.pogrubienie('B', h, 'K', h);
     zapis.tekst('B', h + 1, "Sprawdzenie wymagań prawnych");
-    zapis.tekstPola('J', h + 1, "Label76");
+    zapis.tekstPola('J', h + 1, Label76);
     zapis.rozmiar('J', h + 1, 'J', h + 1, 9);
     zapis.tekst('B', h + 2, "Spełnienie wymagań prawnych");
     // Only the verdict that the requirements fail says so; a negative E or no calculation does not.
-    const bool niespelnione = zapis.okno().tekst("Label78") == "Wymagania prawne nie są spełnione!";
+    const bool niespelnione = zapis.okno().tekst(Label78) == "Wymagania prawne nie są spełnione!";
     zapis.tekst('J', h + 2, niespelnione ? "NIE" : "TAK");
     zapis.obramuj('B', h, 'K', h + 2, {'I'});
 }
@@ -133,12 +137,12 @@ void BlokMocyCieplnej(ZapisArkusza& zapis, int p5)
 {
     TytulBloku(zapis, p5, "Sezonowe zapotrzebowanie na moc cieplną (Q)");
     NaglowekTabeli(zapis, p5 + 9, "OBLICZENIOWE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ", "ZAP. [kW]");
-    int r = WierszeRodzajow(zapis, p5 + 9, &RodzajPrzegrody::moc, "SG3");
+    int r = WierszeRodzajow(zapis, p5 + 9, &RodzajPrzegrody::moc, SG3);
     zapis.tekst('B', ++r, "Wentylacja - pomieszczenia użytkowane powyżej 12 godzin na dobę");
-    zapis.liczbaKomorki('J', r, "SG4", 0, 0);
+    zapis.liczbaKomorki('J', r, SG4, 0, 0);
     zapis.tekst('B', ++r, "Wentylacja - pomieszczenia użytkowane poniżej 12 godzin na dobę");
-    zapis.liczbaKomorki('J', r, "SG4", 0, 1);
-    Wiersz(zapis, ++r, "ŁĄCZNE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ DLA BUDYNKU", "Edit85");
+    zapis.liczbaKomorki('J', r, SG4, 0, 1);
+    Wiersz(zapis, ++r, "ŁĄCZNE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ DLA BUDYNKU", Edit85);
     zapis.pogrubienie('B', r, 'K', r);
     zapis.obramuj('B', p5 + 9, 'K', r, {'I'});
 }

@@ -6,6 +6,8 @@
 #include "platform/ui/Ui.h"
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 class KosztyCieplaTest : public OknoTest {
@@ -23,7 +25,7 @@ protected:
     static void Cieplownia(TForm1& okno, const std::string& cena)
     {
         for (const char* pole : {"Edit89", "Edit90", "Edit91", "Edit92", "Edit93"}) okno.Edyta(pole)->SetText("10");
-        okno.Edyta("Edit96")->SetText(cena);
+        okno.Edyta(Edit96)->SetText(cena);
     }
 
     static void Kotlownia(TForm1& okno, const std::string& cena)
@@ -31,7 +33,7 @@ protected:
         for (const char* pole : {"Edit100", "Edit101", "Edit114", "Edit102", "Edit103", "Edit104", "Edit105",
                                  "Edit106", "Edit99", "Edit112", "Edit113"})
             okno.Edyta(pole)->SetText("1");
-        okno.Edyta("Edit111")->SetText(cena);
+        okno.Edyta(Edit111)->SetText(cena);
     }
 };
 
@@ -104,7 +106,7 @@ TEST_F(KosztyCieplaTest, AFieldOfTheChosenModeThatIsNoNumberFailsWithFocusOnItsG
         EXPECT_EQ(shown[0].caption, "ORVIK - Błąd!");
         EXPECT_EQ(shown[0].text, p.komunikat);
         EXPECT_EQ(shown[0].icon, MsgIcon::Error);
-        EXPECT_EQ(okno.ActiveControl(), okno.Ramka(p.ramka));
+        EXPECT_EQ(okno.ActiveControl(), Kontrolka<TGroupBox>(okno, p.ramka));
         Application->DestroyForms();
     }
 }
@@ -113,12 +115,12 @@ TEST_F(KosztyCieplaTest, OnlyTheChosenModesFieldsAreLookedAt)
 {
     TForm1& okno = Okno(0);
     Cieplownia(okno, "50");
-    okno.Edyta("Edit101")->SetText("");
+    okno.Edyta(Edit101)->SetText("");
     EXPECT_TRUE(okno.SprawdzKosztyCiepla());
 
     Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(1);
     Kotlownia(okno, "50");
-    okno.Edyta("Edit92")->SetText("");
+    okno.Edyta(Edit92)->SetText("");
     EXPECT_TRUE(okno.SprawdzKosztyCiepla());
     EXPECT_TRUE(services.messages->takeShown().empty());
 }

@@ -18,6 +18,8 @@
 #include "platform/ui/Ui.h"
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 const std::string Sukces = "Wszystkie obliczenia zostały pomyślnie wykonane!";
@@ -39,19 +41,19 @@ protected:
             {"Edit62", "0,4"}, {"Edit73", "1"},    {"Edit75", "1"},    {"Edit82", "200"},
         };
         for (const auto& [nazwa, tekst] : pola) okno.Edyta(nazwa)->SetText(tekst);
-        okno.Lista("ComboBox1")->SetText("-20");
-        okno.Lista("ComboBox2")->SetText("Testowa");
+        okno.Lista(ComboBox1)->SetText("-20");
+        okno.Lista(ComboBox2)->SetText("Testowa");
         for (int m = 0; m < 12; ++m) {
             const bool sezon = m < 3 || m > 8;
-            okno.Siatka("StringGrid1")->SetCells(m, 0, "0,0");
-            okno.Siatka("StringGrid1")->SetCells(m, 1, sezon ? "30" : "0");
+            okno.Siatka(StringGrid1)->SetCells(m, 0, "0,0");
+            okno.Siatka(StringGrid1)->SetCells(m, 1, sezon ? "30" : "0");
         }
         return okno;
     }
 
     static void Produkcja(TForm1& okno, int pozycja)
     {
-        okno.Lista("ComboBoxProdukcjaCiepla")->SetItemIndex(pozycja);
+        okno.Lista(ComboBoxProdukcjaCiepla)->SetItemIndex(pozycja);
         okno.ComboBoxProdukcjaCieplaChange();
     }
 
@@ -68,11 +70,11 @@ protected:
     static void Kotlownia(TForm1& okno)
     {
         Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(1);
-        okno.Lista("ComboBox4")->SetItemIndex(0);
+        okno.Lista(ComboBox4)->SetItemIndex(0);
         okno.ComboBox4Change();
-        okno.Edyta("Edit101")->SetText("1000");
+        okno.Edyta(Edit101)->SetText("1000");
         for (const char* pole : {"Edit103", "Edit104", "Edit105", "Edit106", "Edit99", "Edit112"}) okno.Edyta(pole)->SetText("0");
-        okno.Edyta("Edit102")->SetText("1800");
+        okno.Edyta(Edit102)->SetText("1800");
     }
 
     // Runs OBLICZ answering its message boxes in turn (by default: no optimisation, then OK);
@@ -106,24 +108,24 @@ TEST_F(ObliczTest, AFullRunShowsEAndQAndEndsOnTheTopOfObliczenieE)
     TForm1& okno = Okno();
     Produkcja(okno, 0);  // gas-fired boiler house at 47 zł/GJ
     okno.TabSheet4->SetTabVisible(true);
-    okno.Etykieta("Label673")->SetCaption("3,21");
+    okno.Etykieta(Label673)->SetCaption("3,21");
 
     EXPECT_EQ(Oblicz(okno), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
     EXPECT_EQ(Tekst(okno, "Edit84"), "35,3");
     EXPECT_EQ(Tekst(okno, "Edit116"), "36,7");
     EXPECT_EQ(Tekst(okno, "Edit97"), "40,78");
-    EXPECT_EQ(okno.Etykieta("Label78")->Caption(), "Wymagania prawne nie są spełnione!");
+    EXPECT_EQ(okno.Etykieta(Label78)->Caption(), "Wymagania prawne nie są spełnione!");
     EXPECT_EQ(Tekst(okno, "Edit85"), "3,8");
-    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "1725");
-    EXPECT_EQ(okno.Etykieta("LabelMiesieczneKoszty")->Caption(), "1,4");
+    EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "1725");
+    EXPECT_EQ(okno.Etykieta(LabelMiesieczneKoszty)->Caption(), "1,4");
 
     // Declining the optimisation hides its tab and marks the project as not assessed; the
     // assessment page shows only after a complete optimisation.
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, false, false}));
-    EXPECT_EQ(okno.Etykieta("Label673")->Caption(), "Ewz");
+    EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
     EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet2);
-    EXPECT_EQ(okno.ActiveControl(), okno.Ramka("GroupBox8"));
+    EXPECT_EQ(okno.ActiveControl(), okno.Ramka(GroupBox8));
     EXPECT_EQ(Kontrolka<TScrollBox>(okno, "ScrollBox3")->VertScrollPosition(), 0);
 }
 
@@ -162,12 +164,12 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
     // The close box: nothing gathered, OBLICZ goes on as after "No".
     polecenie = false;
     Form5->Pole("Edit1")->SetText("18");
-    okno.Etykieta("Label673")->SetCaption("3,21");
+    okno.Etykieta(Label673)->SetCaption("3,21");
     EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::Yes, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
     EXPECT_TRUE(okno.Visible());
     EXPECT_FALSE(okno.TabSheet4->TabVisible());
-    EXPECT_EQ(okno.Etykieta("Label673")->Caption(), "Ewz");
+    EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
     EXPECT_EQ(Form5->parametrySPBT[0].tw, 20);
 }
 
@@ -193,7 +195,7 @@ TEST_F(ObliczTest, ALumpedPriceWithNoHeatUseTakesQhAndPricesTheFuelAtTheHeatUseA
         EXPECT_EQ(Tekst(okno, "Edit101"), p.paliwo);
         EXPECT_EQ(Tekst(okno, "Edit114"), p.cieplo);
         EXPECT_EQ(Tekst(okno, "Edit102"), p.kosztPaliwa);
-        EXPECT_TRUE(okno.PoleWyboru("CheckBox1")->Checked());
+        EXPECT_TRUE(okno.PoleWyboru(CheckBox1)->Checked());
         EXPECT_EQ(Tekst(okno, "Edit111"), p.cena);
         EXPECT_EQ(daneObliczen.zuzyciePaliwa, p.paliwo);
         EXPECT_EQ(daneObliczen.zuzycieCiepla, p.cieplo);
@@ -214,7 +216,7 @@ TEST_F(ObliczTest, ATypedHeatUseIsReplacedOnlyAfterYes)
     EXPECT_EQ(Tekst(okno, "Edit114"), "36,00");
     EXPECT_EQ(daneObliczen.zuzycieCiepla, "36,00");
     // Qh 36,7 GJ at 50,00 zł/GJ.
-    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "1835");
+    EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "1835");
     EXPECT_EQ(Tekst(okno, "Edit102"), "1800");
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::No, MsgResult::Ok}),
@@ -234,7 +236,7 @@ TEST_F(ObliczTest, ASecondRunAtALumpedPriceRepricesTheFuelForTheNewHeatUse)
     ASSERT_EQ(Tekst(okno, "Edit102"), "1725");
 
     // Wall U 0,5: Qt = 18,0 + 7,2 + 7,2 + 10,1 = 42,5; Qh = 42,5 + 16,4 - 15,03 = 43,87, shown 43,9.
-    okno.Edyta("Edit18")->SetText("0,5");
+    okno.Edyta(Edit18)->SetText("0,5");
     EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::No, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
     // 43,9 / 0,036 = 1219,444 m³ = 43,90 GJ; 43,90 · 47 = 2063,3.
@@ -242,28 +244,28 @@ TEST_F(ObliczTest, ASecondRunAtALumpedPriceRepricesTheFuelForTheNewHeatUse)
     EXPECT_EQ(Tekst(okno, "Edit102"), "2063");
     EXPECT_EQ(daneObliczen.kosztKotlowni[0], "2063");
     EXPECT_EQ(Tekst(okno, "Edit111"), "46,99");
-    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "2063");
+    EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "2063");
 }
 
 TEST_F(ObliczTest, DistrictHeatingAsksNothingAboutTheHeatUse)
 {
     TForm1& okno = Okno();
     Cieplownia(okno);
-    okno.Edyta("Edit114")->SetText("12");
+    okno.Edyta(Edit114)->SetText("12");
     ASSERT_EQ(Tekst(okno, "Edit96"), "45,56");
 
     EXPECT_EQ(Oblicz(okno), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
     EXPECT_EQ(Tekst(okno, "Edit114"), "12");
     // 36,7 · 45,56 = 1672,05; per month and m² 1,39.
-    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "1672");
-    EXPECT_EQ(okno.Etykieta("LabelMiesieczneKoszty")->Caption(), "1,4");
+    EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "1672");
+    EXPECT_EQ(okno.Etykieta(LabelMiesieczneKoszty)->Caption(), "1,4");
 }
 
 TEST_F(ObliczTest, AVeryHighUnitPriceIsPointedOutBeforeTheQuestion)
 {
     TForm1& okno = Okno();
     Cieplownia(okno);
-    okno.Edyta("Edit91")->SetText("400");  // 405,56 zł/GJ
+    okno.Edyta(Edit91)->SetText("400");  // 405,56 zł/GJ
     EXPECT_EQ(Oblicz(okno, {MsgResult::Ok, MsgResult::No, MsgResult::Ok}), (std::vector<std::string>{"Jednostkowa cena ciepła jest bardzo wysoka!",
                                                       PytanieOptymalizacja, Sukces}));
 }
@@ -272,7 +274,7 @@ TEST_F(ObliczTest, NoUnitPriceForTheCostsIsAFailureThatHidesTheResults)
 {
     TForm1& okno = Okno();
     Cieplownia(okno);
-    okno.Edyta("Edit93")->SetText("");
+    okno.Edyta(Edit93)->SetText("");
     ASSERT_EQ(Tekst(okno, "Edit96"), "");
     okno.TabSheet4->SetTabVisible(true);
 
@@ -286,8 +288,8 @@ TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered
 {
     TForm1& okno = Okno();
     Kotlownia(okno);
-    okno.Edyta("Edit105")->SetText("abc");  // the sum reads "błąd", the unit price stays
-    okno.Edyta("Edit111")->SetText("50,00");
+    okno.Edyta(Edit105)->SetText("abc");  // the sum reads "błąd", the unit price stays
+    okno.Edyta(Edit111)->SetText("50,00");
     okno.TabSheet4->SetTabVisible(true);
     okno.TabSheet19->SetTabVisible(true);
 
@@ -303,7 +305,7 @@ TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
 {
     TForm1& okno = Okno();
     Produkcja(okno, 0);
-    okno.Edyta("Edit16")->SetText("0");
+    okno.Edyta(Edit16)->SetText("0");
     for (TTabSheet* t : {okno.TabSheet2, okno.TabSheet3, okno.TabSheet4, okno.TabSheet19}) t->SetTabVisible(true);
 
     services.messages->takeShown();
@@ -342,13 +344,13 @@ TEST_F(ObliczTest, BadInputStopsOnTheValidatorsFieldBeforeAnythingIsComputed)
     TForm1& okno = Okno();
     Produkcja(okno, 0);
     okno.PageControl1->SetActivePage(okno.TabSheet0);
-    okno.Edyta("Edit83")->SetText("20,5");
+    okno.Edyta(Edit83)->SetText("20,5");
     daneObliczen = {};
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}), (std::vector<std::string>{
                                 "Wartość podana w polu \"Obliczeniowa temperatura WEWNĘTRZNA\" jest błędna."}));
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
-    EXPECT_EQ(okno.ActiveControl(), okno.Edyta("Edit83"));
+    EXPECT_EQ(okno.ActiveControl(), okno.Edyta(Edit83));
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
     EXPECT_EQ(daneObliczen.kubaturaOgrzewana, "");
 }
@@ -398,7 +400,7 @@ TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherEN
         if (p.pozycja == 8) Cieplownia(okno);
         Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(p.sposob);
         okno.PageControl1->SetActivePage(okno.TabSheet0);
-        okno.Edyta("Edit17")->SetText("");
+        okno.Edyta(Edit17)->SetText("");
         daneObliczen = {};
 
         const auto teksty = p.odmowa ? Oblicz(okno, {MsgResult::Ok}) : Oblicz(okno, {});

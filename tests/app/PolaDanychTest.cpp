@@ -1,6 +1,7 @@
 // The input fields of "Dane formalne" and "Dane do obliczeń" as the user meets them in a new
 // window: each control by its name, in its group, with its caption and its default; and a layout
 // in which nothing covers anything else.
+#include "support/Etykiety.h"
 #include "support/OknoTest.h"
 
 #include "app/Kontrolki.h"
@@ -14,35 +15,18 @@
 #include <vector>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
 
-// The caption of the nearest framed group around a control.
-std::string Grupa(const TControl* c)
-{
-    for (const TWinControl* p = c->Parent(); p != nullptr; p = p->Parent()) {
-        if (auto* ramka = dynamic_cast<const TGroupBox*>(p)) return ramka->Caption();
-        if (auto* opcje = dynamic_cast<const TRadioGroup*>(p)) return opcje->Caption();
-    }
-    return "";
-}
-
-bool ZawieraEtykiete(const TWinControl* w, const std::string& tekst)
-{
-    for (int i = 0; i < w->ControlCount(); ++i) {
-        const TControl* c = w->Controls(i);
-        if (auto* etykieta = dynamic_cast<const TLabel*>(c); etykieta && etykieta->Caption() == tekst) return true;
-        if (auto* kontener = dynamic_cast<const TWinControl*>(c); kontener && ZawieraEtykiete(kontener, tekst)) return true;
-    }
-    return false;
-}
-
 struct Pole {
     std::string nazwa;
     std::string grupa;
-    std::string podpis;  // a label of that text in the group; "" checks none
+    std::string podpis;  // the label before it on its own row; "" checks none
     std::string domyslny;
+    std::string naglowek = {};  // a label over its column
 };
 
 // The catalogue as the description gives it.
@@ -65,37 +49,37 @@ std::vector<Pole> Katalog()
         {"Edit58", "Okna i drzwi", "Razem", "0"},
         {"Edit118", "Obliczeniowe temperatury zewnętrzne", "", ""},
         {"Edit119", "Obliczeniowe temperatury zewnętrzne", "", ""},
-        {"Edit59", "Przegrody", "Dach / stropodach / taras", ""},
+        {"Edit59", "Przegrody", "", "", "Dach / stropodach / taras"},
         {"Edit60", "Przegrody", "", ""},
-        {"Edit61", "Przegrody", "Strop nad piwnicą nieogrzewaną", ""},
+        {"Edit61", "Przegrody", "", "", "Strop nad piwnicą nieogrzewaną"},
         {"Edit62", "Przegrody", "", ""},
-        {"Edit63", "Przegrody", "Ściany oddzielajace pom. ogrzewane od nieogrzewanych", ""},
+        {"Edit63", "Przegrody", "", "", "Ściany oddzielajace pom. ogrzewane od nieogrzewanych"},
         {"Edit64", "Przegrody", "", ""},
-        {"Edit65", "Przegrody", "Podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - I strefa", ""},
+        {"Edit65", "Przegrody", "", "", "Podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - I strefa"},
         {"Edit66", "Przegrody", "", ""},
-        {"Edit67", "Przegrody", "Podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - II strefa", ""},
+        {"Edit67", "Przegrody", "", "", "Podłoga na gruncie w pomieszczeniach ogrzewanych w piwnicy - II strefa"},
         {"Edit68", "Przegrody", "", ""},
-        {"Edit69", "Przegrody", "Ściany pom. ogrzew. w piwnicy stykające się z gruntem", ""},
+        {"Edit69", "Przegrody", "", "", "Ściany pom. ogrzew. w piwnicy stykające się z gruntem"},
         {"Edit70", "Przegrody", "", ""},
-        {"Edit71", "Przegrody", "Strop nad przejazdem", ""},
+        {"Edit71", "Przegrody", "", "", "Strop nad przejazdem"},
         {"Edit72", "Przegrody", "", ""},
         {"Edit73", "Strumień powietrza wentylacyjnego", "Łazienki z WC", ""},
-        {"Edit74", "Strumień powietrza wentylacyjnego", "Ilość", "50"},
+        {"Edit74", "Strumień powietrza wentylacyjnego", "Łazienki z WC", "50", "Wymiana powietrza"},
         {"Edit75", "Strumień powietrza wentylacyjnego", "Kuchnie", ""},
         {"Edit76", "Strumień powietrza wentylacyjnego", "", "70"},
         {"Edit77", "Strumień powietrza wentylacyjnego", "WC", ""},
         {"Edit78", "Strumień powietrza wentylacyjnego", "", "30"},
         {"Edit79", "Strumień powietrza wentylacyjnego", "Korytarze", ""},
         {"Edit80", "Strumień powietrza wentylacyjnego", "", "15"},
-        {"Edit86", "Strumień powietrza wentylacyjnego", "Ilość wymian", "1"},
+        {"Edit86", "Strumień powietrza wentylacyjnego", "", "1", "Ilość wymian"},
         {"Edit87", "Strumień powietrza wentylacyjnego", "Pomieszczenia", ""},
         {"Edit117", "Strumień powietrza wentylacyjnego", "", "0"},
         {"Edit81", "Wymiana powietrza", "w pomieszczeniach użytkowanych PONIŻEJ 12 h/dobę:", ""},
         {"Edit82", "Wymiana powietrza", "w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę:", ""},
         {"Edit83", "Temperatury obliczeniowe", "", "20"},
         {"ComboBox1", "Temperatury obliczeniowe", "", ""},
-        {"ComboBox2", "Stacja meteorologiczna", "te(m)", ""},
-        {"Edit107", "Zyski ciepła w stosunku do wymagań normowych", "100 % określa normowe zyski ciepła", "100"},
+        {"ComboBox2", "Stacja meteorologiczna", "", ""},
+        {"Edit107", "Zyski ciepła w stosunku do wymagań normowych", "Zyski ciepła:", "100"},
         {"Edit89", "Koszty produkcji ciepła - ciepłownia", "Opłata stała za moc", ""},
         {"Edit90", "Koszty produkcji ciepła - ciepłownia", "Abonament", ""},
         {"Edit91", "Koszty produkcji ciepła - ciepłownia", "Opłata zmienna za zużycie ciepła", ""},
@@ -124,15 +108,15 @@ std::vector<Pole> Katalog()
         {"Edit293", "Zyski od:", "gotowania na mieszkanie:", "110"},
         {"Edit281", "Dzieci", "Liczba mieszkań z dziećmi:", ""},
         {"Edit282", "Dzieci", "Dodatek od dzieci:", "15"},
-        {"Edit283", "Mieszkania", "< 50", ""},
+        {"Edit283", "Mieszkania", "Liczba mieszkań", "", "< 50"},
         {"Edit284", "Mieszkania", "Zyski od oświetlenia [W]", "15"},
         {"Edit285", "Mieszkania", "Zyski od urządzeń elektrycznych [W]", "95"},
-        {"Edit286", "Mieszkania", "50 - 100", ""},
+        {"Edit286", "Mieszkania", "", "", "50 - 100"},
         {"Edit287", "Mieszkania", "", "30"},
         {"Edit288", "Mieszkania", "", "95"},
-        {"Edit289", "Mieszkania", "> 100", ""},
+        {"Edit289", "Mieszkania", "", "", "> 100"},
         {"Edit290", "Mieszkania", "", "45"},
-        {"Edit291", "Mieszkania", "Liczba mieszkań", "95"},
+        {"Edit291", "Mieszkania", "Zyski od urządzeń elektrycznych [W]", "95", "> 100"},
     };
     const char* adres[] = {"miejscowość:", "kod pocztowy:", "ulica:", "numer:", "telefon:", "fax/e-mail:"};
     for (int i = 0; i < 6; ++i) {
@@ -140,21 +124,21 @@ std::vector<Pole> Katalog()
         p.push_back({Edit(7 + i), "Adres inwestora", adres[i], ""});
     }
     for (int i = 1; i <= 8; ++i) {
-        p.push_back({Edit(15 + 2 * i), "Ściany zewnętrzne", "Pole pow. danej ściany", ""});
-        p.push_back({Edit(16 + 2 * i), "Ściany zewnętrzne", "(bez okien, drzwi)", ""});
-        p.push_back({Edit(137 + i), "Ściany zewnętrzne", "Typ ścian", std::to_string(i)});
+        p.push_back({Edit(15 + 2 * i), "Ściany zewnętrzne", "", "", "(bez okien, drzwi)"});
+        p.push_back({Edit(16 + 2 * i), "Ściany zewnętrzne", "", "", "U [W/(m²·K)]"});
+        p.push_back({Edit(137 + i), "Ściany zewnętrzne", "", std::to_string(i), "Typ ścian"});
     }
     for (int r = 1; r <= 32; ++r) {
         const int pole = r <= 8 ? 31 + 3 * r : 146 + 4 * r;
-        p.push_back({Edit(pole), "Okna i drzwi", "Pole pow. w świetle ościeży", ""});
-        p.push_back({Edit(pole + 1), "Okna i drzwi", "", ""});
-        p.push_back({Edit(pole + 2), "Okna i drzwi", "TR", ""});
-        p.push_back({Edit(r <= 8 ? 172 + r : 145 + 4 * r), "Okna i drzwi", "Orientacja i opis", std::to_string(r)});
+        p.push_back({Edit(pole), "Okna i drzwi", "", "", "Pole pow. w świetle ościeży"});
+        p.push_back({Edit(pole + 1), "Okna i drzwi", "", "", "U [W/(m²·K)]"});
+        p.push_back({Edit(pole + 2), "Okna i drzwi", "", "", "TR"});
+        p.push_back({Edit(r <= 8 ? 172 + r : 145 + 4 * r), "Okna i drzwi", "", std::to_string(r), "Orientacja i opis"});
     }
     const int dalsze[] = {148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161};
     for (int numer : dalsze) p.push_back({Edit(numer), "Przegrody", "", ""});
     const char* opisy[] = {"1", "2", "3", "4", "1", "2", "1", "2", "1", "2", "3"};
-    for (int j = 0; j < 11; ++j) p.push_back({Edit(162 + j), "Przegrody", "Symbol", opisy[j]});
+    for (int j = 0; j < 11; ++j) p.push_back({Edit(162 + j), "Przegrody", "", opisy[j], "Symbol"});
     return p;
 }
 
@@ -179,7 +163,7 @@ TEST_F(PolaDanychTest, TheTabKeyFollowsTheScreenOrder)
         EXPECT_EQ(NastepnyTab(okno.Edyta("Edit" + std::to_string(i))->Widget()),
                   okno.Edyta("Edit" + std::to_string(i + 1))->Widget()) << i;
     }
-    QWidget* poProdukcji = NastepnyTab(okno.Lista("ComboBoxProdukcjaCiepla")->Widget());
+    QWidget* poProdukcji = NastepnyTab(okno.Lista(ComboBoxProdukcjaCiepla)->Widget());
     ASSERT_NE(poProdukcji, nullptr);
     EXPECT_TRUE(Kontrolka<TRadioGroup>(okno, "RadioGroup1")->Widget()->isAncestorOf(poProdukcji));
 }
@@ -197,36 +181,34 @@ TEST_F(PolaDanychTest, EveryCataloguedFieldIsInItsGroupWithItsCaptionAndDefault)
         if (auto* pole = dynamic_cast<TEdit*>(c)) EXPECT_EQ(pole->Text(), p.domyslny);
         else if (auto* lista = dynamic_cast<TComboBox*>(c)) EXPECT_EQ(lista->Text(), p.domyslny);
         else ADD_FAILURE() << "not an edit or combo box";
-        if (!p.podpis.empty()) {
-            const TWinControl* ramka = kontrolka->Parent();
-            EXPECT_TRUE(ZawieraEtykiete(ramka, p.podpis)) << p.podpis;
-        }
+        if (!p.podpis.empty()) EXPECT_TRUE(EtykietaObok(kontrolka, p.podpis, true)) << p.podpis;
+        if (!p.naglowek.empty()) EXPECT_TRUE(EtykietaNad(kontrolka, p.naglowek)) << p.naglowek;
     }
 }
 
 TEST_F(PolaDanychTest, ListsChecksAndGroupsStartAsANewProject)
 {
     TForm1& okno = UtworzOknoGlowne();
-    EXPECT_EQ(okno.Lista("ComboBoxProdukcjaCiepla")->Style(), csDropDownList);
-    ASSERT_EQ(okno.Lista("ComboBoxProdukcjaCiepla")->Items().Count(), 9);
-    EXPECT_EQ(okno.Lista("ComboBoxProdukcjaCiepla")->ItemIndex(), 8);
-    EXPECT_EQ(okno.Lista("ComboBoxProdukcjaCiepla")->Text(), "koszt obliczeniowy");
-    EXPECT_EQ(okno.Lista("ComboBoxProdukcjaCiepla")->Items()[1], ProdukcjaCiepla[1].tekst);
+    EXPECT_EQ(okno.Lista(ComboBoxProdukcjaCiepla)->Style(), csDropDownList);
+    ASSERT_EQ(okno.Lista(ComboBoxProdukcjaCiepla)->Items().Count(), 9);
+    EXPECT_EQ(okno.Lista(ComboBoxProdukcjaCiepla)->ItemIndex(), 8);
+    EXPECT_EQ(okno.Lista(ComboBoxProdukcjaCiepla)->Text(), "koszt obliczeniowy");
+    EXPECT_EQ(okno.Lista(ComboBoxProdukcjaCiepla)->Items()[1], ProdukcjaCiepla[1].tekst);
 
     const std::vector<std::string> paliwa = {"gaz",  "gaz płynny", "olej opałowy", "węgiel kamienny",
                                              "koks", "biomasa",    "energia elektryczna"};
-    TComboBox* paliwo = okno.Lista("ComboBox4");
+    TComboBox* paliwo = okno.Lista(ComboBox4);
     EXPECT_EQ(paliwo->Style(), csDropDown);
     EXPECT_EQ(paliwo->ItemIndex(), -1);
     ASSERT_EQ(paliwo->Items().Count(), 7);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(paliwo->Items()[i], paliwa[static_cast<std::size_t>(i)]);
 
-    TComboBox* tz = okno.Lista("ComboBox1");
+    TComboBox* tz = okno.Lista(ComboBox1);
     ASSERT_EQ(tz->Items().Count(), 5);
     EXPECT_EQ(tz->Items()[0], "-16");
     EXPECT_EQ(tz->Items()[4], "-24");
-    EXPECT_EQ(okno.Lista("ComboBox2")->Style(), csDropDown);
-    EXPECT_TRUE(okno.Lista("ComboBox2")->Sorted());
+    EXPECT_EQ(okno.Lista(ComboBox2)->Style(), csDropDown);
+    EXPECT_TRUE(okno.Lista(ComboBox2)->Sorted());
 
     auto* ogrzewanie = dynamic_cast<TRadioGroup*>(okno.FindComponent("RadioGroup1"));
     ASSERT_NE(ogrzewanie, nullptr);
@@ -237,12 +219,12 @@ TEST_F(PolaDanychTest, ListsChecksAndGroupsStartAsANewProject)
     EXPECT_EQ(ogrzewanie->Items()[1], "lokalna kotłownia");
 
     for (int i = 1; i <= 7; ++i) {
-        TCheckBox* zmienna = okno.PoleWyboru("CheckBox" + std::to_string(i));
+        TCheckBox* zmienna = Kontrolka<TCheckBox>(okno, "CheckBox" + std::to_string(i));
         EXPECT_EQ(zmienna->Caption(), "zmienna");
         EXPECT_FALSE(zmienna->Checked());
     }
 
-    TStringGrid* stacja = okno.Siatka("StringGrid1");
+    TStringGrid* stacja = okno.Siatka(StringGrid1);
     EXPECT_EQ(stacja->ColCount(), 12);
     EXPECT_EQ(stacja->RowCount(), 2);
     EXPECT_EQ(stacja->FixedCols(), 0);
@@ -251,16 +233,16 @@ TEST_F(PolaDanychTest, ListsChecksAndGroupsStartAsANewProject)
     for (int c = 0; c < 12; ++c) EXPECT_EQ(stacja->Cells(c, 0) + stacja->Cells(c, 1), "");
 
     // District heating and the simplified method.
-    EXPECT_TRUE(okno.Ramka("GroupBoxC")->Visible());
-    EXPECT_FALSE(okno.Ramka("GroupBoxK")->Visible());
-    EXPECT_TRUE(okno.Ramka("GroupBox7")->Visible());
-    EXPECT_FALSE(okno.Ramka("GroupBox83")->Visible());
-    EXPECT_FALSE(okno.Ramka("GroupBox84")->Visible());
+    EXPECT_TRUE(okno.Ramka(GroupBoxC)->Visible());
+    EXPECT_FALSE(okno.Ramka(GroupBoxK)->Visible());
+    EXPECT_TRUE(okno.Ramka(GroupBox7)->Visible());
+    EXPECT_FALSE(okno.Ramka(GroupBox83)->Visible());
+    EXPECT_FALSE(okno.Ramka(GroupBox84)->Visible());
     for (const char* nazwa : {"GroupBox3", "GroupBox36", "GroupBox37", "GroupBox85", "GroupBox86", "GroupBox87"})
-        EXPECT_TRUE(okno.Ramka(nazwa)->Visible()) << nazwa;
+        EXPECT_TRUE(Kontrolka<TGroupBox>(okno, nazwa)->Visible()) << nazwa;
 
-    EXPECT_EQ(dynamic_cast<TMaskEdit*>(okno.Edyta("MaskEdit1"))->EditMask(), "!99/99/00;1;_");
-    EXPECT_EQ(okno.Edyta("Edit107")->MaxLength(), 3);
+    EXPECT_EQ(dynamic_cast<TMaskEdit*>(okno.Edyta(MaskEdit1))->EditMask(), "!99/99/00;1;_");
+    EXPECT_EQ(okno.Edyta(Edit107)->MaxLength(), 3);
 }
 
 TEST_F(PolaDanychTest, WindowRowsFaceTheEightOrientationsInTurn)
@@ -270,17 +252,17 @@ TEST_F(PolaDanychTest, WindowRowsFaceTheEightOrientationsInTurn)
     const std::string kontrolki[] = {"ComboBox3", "ComboBox5", "ComboBox12", "ComboBox35"};
     const int wiersze[] = {1, 2, 9, 32};
     for (int i = 0; i < 4; ++i) {
-        TComboBox* orientacja = okno.Lista(kontrolki[i]);
+        TComboBox* orientacja = Kontrolka<TComboBox>(okno, kontrolki[i]);
         EXPECT_EQ(orientacja->Style(), csDropDownList);
         ASSERT_EQ(orientacja->Items().Count(), 8);
         for (int j = 0; j < 8; ++j) EXPECT_EQ(orientacja->Items()[j], orientacje[static_cast<std::size_t>(j)]);
         EXPECT_EQ(orientacja->ItemIndex(), (wiersze[i] - 1) % 8) << kontrolki[i];
     }
-    okno.Lista("ComboBox12")->SetItemIndex(-1);
-    okno.Lista("ComboBox35")->SetItemIndex(0);
+    okno.Lista(ComboBox12)->SetItemIndex(-1);
+    okno.Lista(ComboBox35)->SetItemIndex(0);
     okno.UstawOrientacjeOkien();
-    EXPECT_EQ(okno.Lista("ComboBox12")->Text(), "S");
-    EXPECT_EQ(okno.Lista("ComboBox35")->Text(), "S-E");
+    EXPECT_EQ(okno.Lista(ComboBox12)->Text(), "S");
+    EXPECT_EQ(okno.Lista(ComboBox35)->Text(), "S-E");
 }
 
 TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
@@ -299,15 +281,15 @@ TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
         EXPECT_TRUE(okno.Edyta(nazwa)->ReadOnly()) << nazwa;
         EXPECT_FALSE(okno.Edyta(nazwa)->Enabled()) << nazwa;
     }
-    EXPECT_TRUE(okno.Edyta("Edit113")->Enabled());
-    EXPECT_EQ(okno.Edyta("Edit101")->Hint(), "jeśli nie znasz zużycia paliwa, to zostaw to pole puste");
-    EXPECT_EQ(okno.Edyta("Edit91")->Hint(), "Jeśli inwestor jest płatnikiem VAT, to podaj kwotę NETTO");
+    EXPECT_TRUE(okno.Edyta(Edit113)->Enabled());
+    EXPECT_EQ(okno.Edyta(Edit101)->Hint(), "jeśli nie znasz zużycia paliwa, to zostaw to pole puste");
+    EXPECT_EQ(okno.Edyta(Edit91)->Hint(), "Jeśli inwestor jest płatnikiem VAT, to podaj kwotę NETTO");
 
     const std::pair<const char*, const char*> przyciski[] = {
         {"BitBtn27", "Oblicz F"}, {"BitBtn29", "Oszacuj F"}, {"BitBtn18", "Oblicz V"},
         {"BitBtn19", "Oblicz zużycie paliwa"}, {"BitBtn1", "Dodaj Stację"},
     };
-    for (const auto& [nazwa, podpis] : przyciski) EXPECT_EQ(okno.Przycisk(nazwa)->Caption(), podpis);
+    for (const auto& [nazwa, podpis] : przyciski) EXPECT_EQ(Kontrolka<TBitBtn>(okno, nazwa)->Caption(), podpis);
 
     // Each "Oblicz U" button stands in the row of the U field it serves, with its "U śr." button.
     struct Wiersz {
@@ -322,8 +304,8 @@ TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
         {16, 70, 48},  {25, 159, 49}, {26, 161, 50}, {17, 72, 51},
     };
     for (const Wiersz& w : wiersze) {
-        TBitBtn* obliczU = okno.Przycisk("BitBtn" + std::to_string(w.obliczU));
-        TBitBtn* srednieU = okno.Przycisk("BitBtn" + std::to_string(w.srednieU));
+        TBitBtn* obliczU = Kontrolka<TBitBtn>(okno, "BitBtn" + std::to_string(w.obliczU));
+        TBitBtn* srednieU = Kontrolka<TBitBtn>(okno, "BitBtn" + std::to_string(w.srednieU));
         EXPECT_EQ(obliczU->Caption(), "Oblicz U");
         EXPECT_EQ(srednieU->Caption(), "U śr.");
         EXPECT_EQ(obliczU->Parent(), okno.Edyta(Edit(w.u))->Parent()) << w.obliczU;
@@ -350,8 +332,8 @@ TEST_F(PolaDanychTest, ReferencePanelsWaitHiddenBesideTheirFields)
     auto* panel28 = dynamic_cast<TPanel*>(okno.FindComponent("Panel28"));
     EXPECT_TRUE(ZawieraEtykiete(panel28, "U dla okna"));
     EXPECT_TRUE(ZawieraEtykiete(panel28, "okna w standardzie pasywnym"));
-    EXPECT_EQ(okno.Przycisk("BitBtn28")->Caption(), "Więcej informacji na stronie internetowej");
-    EXPECT_FALSE(okno.Przycisk("BitBtn28")->Visible());
+    EXPECT_EQ(okno.Przycisk(BitBtn28)->Caption(), "Więcej informacji na stronie internetowej");
+    EXPECT_FALSE(okno.Przycisk(BitBtn28)->Visible());
     EXPECT_TRUE(ZawieraEtykiete(dynamic_cast<TPanel*>(okno.FindComponent("Panel208")), "Kotłownie i węzły cieplne"));
 }
 
@@ -398,9 +380,9 @@ TEST_F(PolaDanychTest, NoInputCoversAnotherOrLeavesItsGroup)
 TEST_F(PolaDanychTest, HiddenGroupsLeaveNoGap)
 {
     TForm1& okno = UtworzOknoGlowne();
-    TGroupBox* wspolczynniki = okno.Ramka("GroupBox83");
-    TGroupBox* wymiana = okno.Ramka("GroupBox36");
-    TGroupBox* wentylacja = okno.Ramka("GroupBox37");
+    TGroupBox* wspolczynniki = okno.Ramka(GroupBox83);
+    TGroupBox* wymiana = okno.Ramka(GroupBox36);
+    TGroupBox* wentylacja = okno.Ramka(GroupBox37);
     EXPECT_EQ(wymiana->Top(), wentylacja->Top() + wentylacja->Height() + 4);
     wspolczynniki->SetVisible(true);
     EXPECT_EQ(wspolczynniki->Top(), wentylacja->Top() + wentylacja->Height() + 4);
@@ -409,10 +391,10 @@ TEST_F(PolaDanychTest, HiddenGroupsLeaveNoGap)
     EXPECT_EQ(wymiana->Top(), wentylacja->Top() + wentylacja->Height() + 4);
 
     // The two cost groups take the same place in turn.
-    const int cieplownia = okno.Ramka("GroupBoxC")->Top();
-    okno.Ramka("GroupBoxK")->SetVisible(true);
-    okno.Ramka("GroupBoxC")->SetVisible(false);
-    EXPECT_EQ(okno.Ramka("GroupBoxK")->Top(), cieplownia);
+    const int cieplownia = okno.Ramka(GroupBoxC)->Top();
+    okno.Ramka(GroupBoxK)->SetVisible(true);
+    okno.Ramka(GroupBoxC)->SetVisible(false);
+    EXPECT_EQ(okno.Ramka(GroupBoxK)->Top(), cieplownia);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 class PolaFormyTest : public OknoTest {};
@@ -18,9 +20,9 @@ TEST_F(PolaFormyTest, ReadsEveryKindOfField)
 {
     TForm1& okno = UtworzOknoGlowne();
     PolaFormy pola(okno);
-    okno.Lista("ComboBox1")->SetItemIndex(2);
-    okno.Etykieta("Label161")->SetCaption("GJ/t");
-    okno.Siatka("StringGrid1")->SetCells(11, 1, "31");
+    okno.Lista(ComboBox1)->SetItemIndex(2);
+    okno.Etykieta(Label161)->SetCaption("GJ/t");
+    okno.Siatka(StringGrid1)->SetCells(11, 1, "31");
 
     EXPECT_EQ(pola.tekst("Edit83"), "20");
     EXPECT_EQ(pola.tekst("MaskEdit1"), "  .  .  ");
@@ -43,24 +45,24 @@ TEST_F(PolaFormyTest, WritesGoThroughTheControls)
     TForm1& okno = UtworzOknoGlowne();
     PolaFormy pola(okno);
     int zmiany = 0;
-    okno.Edyta("Edit113")->OnChange = [&] { ++zmiany; };
+    okno.Edyta(Edit113)->OnChange = [&] { ++zmiany; };
     pola.ustawTekst("Edit113", "1500,00");
     pola.ustawTekst("Edit113", "1500,00");
-    EXPECT_EQ(okno.Edyta("Edit113")->Text(), "1500,00");
+    EXPECT_EQ(okno.Edyta(Edit113)->Text(), "1500,00");
     EXPECT_EQ(zmiany, 1);
 
     pola.ustawTekst("ComboBox2", "Kraków");
-    EXPECT_EQ(okno.Lista("ComboBox2")->Text(), "Kraków");
+    EXPECT_EQ(okno.Lista(ComboBox2)->Text(), "Kraków");
     pola.ustawTekst("Label163", "kWh");
-    EXPECT_EQ(okno.Etykieta("Label163")->Caption(), "kWh");
+    EXPECT_EQ(okno.Etykieta(Label163)->Caption(), "kWh");
     pola.ustawKomorke("StringGrid1", 3, 0, "-1,5");
-    EXPECT_EQ(okno.Siatka("StringGrid1")->Cells(3, 0), "-1,5");
+    EXPECT_EQ(okno.Siatka(StringGrid1)->Cells(3, 0), "-1,5");
     pola.ustawKolorCzcionki("Edit111", KolorCzerwony);
-    EXPECT_EQ(okno.Edyta("Edit111")->Font().Color(), clRed);
+    EXPECT_EQ(okno.Edyta(Edit111)->Font().Color(), clRed);
     pola.ustawBiezacyWiersz("StringGrid1", 1);
-    EXPECT_EQ(okno.Siatka("StringGrid1")->Row(), 1);
+    EXPECT_EQ(okno.Siatka(StringGrid1)->Row(), 1);
     pola.ustawLewo("Label163", 31);
-    EXPECT_EQ(okno.Etykieta("Label163")->Left(), 31);
+    EXPECT_EQ(okno.Etykieta(Label163)->Left(), 31);
 }
 
 TEST_F(PolaFormyTest, AMissingNameOrAnotherKindIsAFaultOfTheCode)
@@ -81,14 +83,14 @@ TEST_F(PolaFormyTest, CalculationsRunOnTheMainWindow)
 {
     TForm1& okno = UtworzOknoGlowne();
     PolaFormy pola(okno);
-    okno.Edyta("Edit102")->SetText("1000");
-    okno.Edyta("Edit105")->SetText("500");
+    okno.Edyta(Edit102)->SetText("1000");
+    okno.Edyta(Edit105)->SetText("500");
     SumujKosztyKotlowni(pola);
-    EXPECT_EQ(okno.Edyta("Edit113")->Text(), "1500,00");
+    EXPECT_EQ(okno.Edyta(Edit113)->Text(), "1500,00");
 
     for (int m = 0; m < 12; ++m) {
-        okno.Siatka("StringGrid1")->SetCells(m, 0, std::to_string(m));
-        okno.Siatka("StringGrid1")->SetCells(m, 1, "30");
+        okno.Siatka(StringGrid1)->SetCells(m, 0, std::to_string(m));
+        okno.Siatka(StringGrid1)->SetCells(m, 1, "30");
     }
     const KomorkiStacji komorki = KomorkiStacjiOkna(pola);
     EXPECT_EQ(komorki[7][0], "7");

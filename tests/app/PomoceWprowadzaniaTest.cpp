@@ -27,6 +27,8 @@
 #include <vector>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
@@ -220,9 +222,9 @@ TEST_F(PomoceWprowadzaniaTest, EnteringAFieldShowsItsPanelOrWindowAndLeavingHide
 {
     // The detailed method's groups and the boiler-house costs hold fields with aids.
     okno->DokladnaClick();
-    okno->Ramka("GroupBox7")->SetVisible(true);
-    okno->Ramka("GroupBoxK")->SetVisible(true);
-    okno->Lista("ComboBox4")->SetItemIndex(3);
+    okno->Ramka(GroupBox7)->SetVisible(true);
+    okno->Ramka(GroupBoxK)->SetVisible(true);
+    okno->Lista(ComboBox4)->SetItemIndex(3);
 
     struct Przypadek {
         std::string pole;
@@ -275,16 +277,16 @@ TEST_F(PomoceWprowadzaniaTest, LeavingIsNotGatedAndTheFuelWindowIsTheOneChosenWh
     EXPECT_TRUE(Widoczne().empty());
     okno->Podpowiedzi1Click();
 
-    okno->Ramka("GroupBoxK")->SetVisible(true);
-    okno->Lista("ComboBox4")->SetItemIndex(0);
+    okno->Ramka(GroupBoxK)->SetVisible(true);
+    okno->Lista(ComboBox4)->SetItemIndex(0);
     Wejdz("Edit102");
     EXPECT_EQ(Widoczne(), (std::set<std::string>{"Form17"}));
     Wyjdz();
-    okno->Lista("ComboBox4")->SetItemIndex(6);
+    okno->Lista(ComboBox4)->SetItemIndex(6);
     Wejdz("Edit102");
     EXPECT_EQ(Widoczne(), (std::set<std::string>{"Form8"}));
     Wyjdz();
-    okno->Lista("ComboBox4")->SetItemIndex(-1);
+    okno->Lista(ComboBox4)->SetItemIndex(-1);
     Wejdz("Edit102");
     EXPECT_TRUE(Widoczne().empty());
     Wyjdz();

@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,8 +64,8 @@ protected:
         TForm1& okno = UtworzOknoGlowne();
         okno.Show();
         okno.PageControl1->SetActivePage(okno.TabSheet1);
-        lista = okno.Lista("ComboBox2");
-        siatka = okno.Siatka("StringGrid1");
+        lista = okno.Lista(ComboBox2);
+        siatka = okno.Siatka(StringGrid1);
         return okno;
     }
 
@@ -101,7 +103,7 @@ TEST_F(StacjeOknaTest, FirstStartCreatesAnEmptyCatalogueAndTheDeleteButtonSaysSo
     EXPECT_EQ(fs::file_size(Plik()), 0u);
     EXPECT_EQ(lista->Items().Count(), 0);
 
-    okno.Przycisk("BitBtn2")->UserClick();
+    okno.Przycisk(BitBtn2)->UserClick();
     const auto shown = services.messages->takeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, "ORVIK - Usunąć");
@@ -118,7 +120,7 @@ TEST_F(StacjeOknaTest, ATrailingPartialRecordIsIgnoredAtStartAndDroppedByTheNext
     EXPECT_EQ(Elementy(), (Nazwy{"Gdańsk", "Kraków"}));
 
     lista->UserChoose(1);
-    okno.Przycisk("BitBtn2")->UserClick(); // answered Yes, the default button
+    okno.Przycisk(BitBtn2)->UserClick(); // answered Yes, the default button
     EXPECT_EQ(fs::file_size(Plik()), 164u);
     EXPECT_EQ(NazwyWPliku(), (Nazwy{"Gdańsk"}));
 }
@@ -144,7 +146,7 @@ TEST_F(StacjeOknaTest, ChoosingAStationShowsItsOwnRecordInAFileOfAnyOrder)
     // Delete "Łódź", record 2: exactly that record goes, the others keep their order.
     lista->UserChoose(3);
     services.messages->queueAnswer(MsgResult::Yes);
-    okno.Przycisk("BitBtn2")->UserClick();
+    okno.Przycisk(BitBtn2)->UserClick();
     EXPECT_EQ(NazwyWPliku(), (Nazwy{"Warszawa", "Białystok", "Kraków", "Gdańsk"}));
     EXPECT_EQ(Elementy(), (Nazwy{"Białystok", "Gdańsk", "Kraków", "Warszawa"}));
     EXPECT_EQ(lista->ItemIndex(), 0);
@@ -183,7 +185,7 @@ TEST_F(StacjeOknaTest, DeletingAStation)
         if (p.wybrana >= 0) lista->UserChoose(p.wybrana);
         else lista->UserType("Nowa");
         if (p.pytanie) services.messages->queueAnswer(p.odpowiedz);
-        okno.Przycisk("BitBtn2")->UserClick();
+        okno.Przycisk(BitBtn2)->UserClick();
 
         const auto shown = services.messages->takeShown();
         ASSERT_EQ(shown.size(), p.pytanie ? 1u : 0u);
@@ -220,7 +222,7 @@ TEST_F(StacjeOknaTest, AFailedDeletionLeavesTheCatalogueWholeAndIsReported)
     maly.rlim_cur = 200;
     const auto staraObsluga = std::signal(SIGXFSZ, SIG_IGN);
     ::setrlimit(RLIMIT_FSIZE, &maly);
-    okno.Przycisk("BitBtn2")->UserClick();
+    okno.Przycisk(BitBtn2)->UserClick();
     ::setrlimit(RLIMIT_FSIZE, &stary);
     std::signal(SIGXFSZ, staraObsluga);
 
@@ -332,7 +334,7 @@ TEST_F(StacjeOknaTest, AddingAStation)
         siatka->SetCells(0, 0, "-2,04");
         siatka->SetCells(0, 1, p.dniStycznia);
         siatka->SetCells(11, 0, "1,25");
-        okno.Przycisk("BitBtn1")->UserClick();
+        okno.Przycisk(BitBtn1)->UserClick();
 
         const auto shown = services.messages->takeShown();
         EXPECT_EQ(NazwyWPliku(), p.plikPotem);
@@ -366,7 +368,7 @@ TEST_F(StacjeOknaTest, AnAddedStationIsChosenByItsOwnRecordInAnUnsortedFile)
     lista->UserType("Gdańsk");
     WypelnijSiatke();
     siatka->SetCells(3, 1, "7");
-    okno.Przycisk("BitBtn1")->UserClick();
+    okno.Przycisk(BitBtn1)->UserClick();
     EXPECT_TRUE(services.messages->takeShown().empty());
     // Inserted before the first record that sorts after it, whatever the file's order.
     EXPECT_EQ(NazwyWPliku(), (Nazwy{"Gdańsk", "Warszawa", "Białystok"}));
@@ -383,16 +385,16 @@ TEST_F(StacjeOknaTest, AnAddedStationRepricesDistrictHeating)
     TForm1& okno = Okno();
     lista->UserType("Gdańsk");
     WypelnijSiatke();
-    okno.Lista("ComboBox1")->UserChoose(2);
+    okno.Lista(ComboBox1)->UserChoose(2);
     for (const auto& [pole, tekst] : {std::pair{"Edit89", "10000"}, {"Edit90", "0"}, {"Edit91", "30"}, {"Edit92", "2000"}})
         okno.Edyta(pole)->UserType(tekst);
-    okno.Edyta("Edit93")->UserType("5");
-    const std::string przedDodaniem = okno.Edyta("Edit96")->Text();
+    okno.Edyta(Edit93)->UserType("5");
+    const std::string przedDodaniem = okno.Edyta(Edit96)->Text();
     siatka->SetCells(0, 0, "-1,04");
-    okno.Przycisk("BitBtn1")->UserClick();
+    okno.Przycisk(BitBtn1)->UserClick();
     EXPECT_EQ(siatka->Cells(0, 0), "-1,0");
-    EXPECT_NE(okno.Edyta("Edit96")->Text(), "");
-    EXPECT_NE(okno.Edyta("Edit96")->Text(), przedDodaniem);
+    EXPECT_NE(okno.Edyta(Edit96)->Text(), "");
+    EXPECT_NE(okno.Edyta(Edit96)->Text(), przedDodaniem);
 }
 
 TEST_F(StacjeOknaTest, DegreeDaysAreReadFromTheGrid)

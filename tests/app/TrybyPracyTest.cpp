@@ -2,6 +2,7 @@
 // without, the method shows its own groups, and each handler acts on the marks it finds.
 #include "support/OknoTest.h"
 
+#include "app/Kontrolki.h"
 #include "platform/ui/Ui.h"
 
 #include <map>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
@@ -63,10 +66,10 @@ protected:
         okno = &UtworzOknoGlowne();
     }
 
-    TGroupBox* Ramka(const char* nazwa) { return okno->Ramka(nazwa); }
+    TGroupBox* Ramka(const char* nazwa) { return Kontrolka<TGroupBox>(*okno, nazwa); }
     std::vector<bool> Widocznosc()
     {
-        return {Ramka("GroupBox83")->Visible(), Ramka("GroupBox84")->Visible(), Ramka("GroupBox7")->Visible()};
+        return {Ramka(GroupBox83)->Visible(), Ramka(GroupBox84)->Visible(), Ramka(GroupBox7)->Visible()};
     }
     std::vector<bool> Metoda() { return {okno->Uproszczona->Checked(), okno->Dokladna->Checked()}; }
 
@@ -107,7 +110,7 @@ TEST_F(TrybyPracyTest, OptimisationOnlyDisablesExactlyItsInputsWithTheirGroupsLa
                               "Edit273", "Edit83", "ComboBox1", "ComboBox3", "ComboBox35", "Edit89", "Edit102"})
         EXPECT_TRUE(dynamic_cast<TControl*>(okno->FindComponent(nazwa))->Enabled()) << nazwa;
     // The totals are written by the program only and were disabled before.
-    EXPECT_FALSE(okno->Edyta("Edit33")->Enabled());
+    EXPECT_FALSE(okno->Edyta(Edit33)->Enabled());
 
     okno->Tylkooptymalizacja1->UserClick();
     EXPECT_FALSE(okno->Tylkooptymalizacja1->Checked());
@@ -120,11 +123,11 @@ TEST_F(TrybyPracyTest, AModeHandlerActsOnTheMarkItFinds)
     okno->Tylkooptymalizacja1->SetChecked(true);
     okno->Tylkooptymalizacja1Click();
     EXPECT_FALSE(okno->Tylkooptymalizacja1->Checked());
-    EXPECT_TRUE(okno->Edyta("Edit17")->Enabled());
+    EXPECT_TRUE(okno->Edyta(Edit17)->Enabled());
 
     okno->Tylkooptymalizacja1->SetChecked(false);
     okno->Tylkooptymalizacja1Click();
-    EXPECT_FALSE(okno->Edyta("Edit17")->Enabled());
+    EXPECT_FALSE(okno->Edyta(Edit17)->Enabled());
 
     // The hints mode is its mark and nothing else.
     okno->Podpowiedzi1->UserClick();
@@ -137,7 +140,7 @@ TEST_F(TrybyPracyTest, TheMethodShowsItsGroupsAndChoosingTheCurrentOneChangesNot
 {
     using V = std::vector<bool>;
     EXPECT_EQ(Widocznosc(), (V{false, false, true}));
-    const int goraWymiany = Ramka("GroupBox36")->Top();
+    const int goraWymiany = Ramka(GroupBox36)->Top();
 
     okno->Uproszczona->UserClick();
     EXPECT_EQ(Metoda(), (V{true, false}));
@@ -147,7 +150,7 @@ TEST_F(TrybyPracyTest, TheMethodShowsItsGroupsAndChoosingTheCurrentOneChangesNot
     EXPECT_EQ(Metoda(), (V{false, true}));
     EXPECT_EQ(Widocznosc(), (V{true, true, false}));
     // The groups below the correction coefficients move down to make room for them.
-    EXPECT_EQ(Ramka("GroupBox36")->Top(), goraWymiany + Ramka("GroupBox83")->Height() + 4);
+    EXPECT_EQ(Ramka(GroupBox36)->Top(), goraWymiany + Ramka(GroupBox83)->Height() + 4);
 
     okno->Dokladna->UserClick();
     EXPECT_EQ(Metoda(), (V{false, true}));
@@ -156,7 +159,7 @@ TEST_F(TrybyPracyTest, TheMethodShowsItsGroupsAndChoosingTheCurrentOneChangesNot
     okno->Uproszczona->UserClick();
     EXPECT_EQ(Metoda(), (V{true, false}));
     EXPECT_EQ(Widocznosc(), (V{false, false, true}));
-    EXPECT_EQ(Ramka("GroupBox36")->Top(), goraWymiany);
+    EXPECT_EQ(Ramka(GroupBox36)->Top(), goraWymiany);
 
     // As the reset does: the detailed mark set first, so the simplified method ends active.
     okno->Dokladna->SetChecked(true);
@@ -167,17 +170,17 @@ TEST_F(TrybyPracyTest, TheMethodShowsItsGroupsAndChoosingTheCurrentOneChangesNot
 TEST_F(TrybyPracyTest, WithTheDetailedMethodTheOptimisationOnlyModeLeavesItsGroupsShownButDisabled)
 {
     okno->DokladnaClick();
-    okno->Edyta("Edit277")->SetText("1,1");
+    okno->Edyta(Edit277)->SetText("1,1");
     okno->Tylkooptymalizacja1Click();
-    EXPECT_TRUE(Ramka("GroupBox83")->Visible());
-    EXPECT_FALSE(Ramka("GroupBox83")->Enabled());
-    EXPECT_FALSE(Ramka("GroupBox84")->Enabled());
-    EXPECT_FALSE(okno->Edyta("Edit285")->Enabled());
+    EXPECT_TRUE(Ramka(GroupBox83)->Visible());
+    EXPECT_FALSE(Ramka(GroupBox83)->Enabled());
+    EXPECT_FALSE(Ramka(GroupBox84)->Enabled());
+    EXPECT_FALSE(okno->Edyta(Edit285)->Enabled());
     // Switching back changes no text.
     okno->UproszczonaClick();
     okno->Tylkooptymalizacja1Click();
-    EXPECT_EQ(okno->Edyta("Edit277")->Text(), "1,1");
-    EXPECT_TRUE(Ramka("GroupBox83")->Enabled());
+    EXPECT_EQ(okno->Edyta(Edit277)->Text(), "1,1");
+    EXPECT_TRUE(Ramka(GroupBox83)->Enabled());
 }
 
 } // namespace

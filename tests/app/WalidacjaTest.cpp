@@ -3,12 +3,15 @@
 // the tab's fields.
 #include "support/OknoTest.h"
 
+#include "app/Kontrolki.h"
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 using Nazwy = std::vector<std::string>;
@@ -67,11 +70,11 @@ protected:
         TForm1& okno = UtworzOknoGlowne();
         okno.Show();
         okno.PageControl1->SetActivePage(okno.TabSheet0);
-        okno.Lista("ComboBox1")->SetText("-20");
-        okno.Lista("ComboBox2")->SetText("Stacja");
+        okno.Lista(ComboBox1)->SetText("-20");
+        okno.Lista(ComboBox2)->SetText("Stacja");
         for (int m = 0; m < 12; ++m) {
-            okno.Siatka("StringGrid1")->SetCells(m, 0, "0");
-            okno.Siatka("StringGrid1")->SetCells(m, 1, "30");
+            okno.Siatka(StringGrid1)->SetCells(m, 0, "0");
+            okno.Siatka(StringGrid1)->SetCells(m, 1, "30");
         }
         return okno;
     }
@@ -79,7 +82,7 @@ protected:
     static void Ustaw(TForm1& okno, const std::string& nazwa, const std::string& tekst)
     {
         if (nazwa.rfind("ComboBox", 0) == 0)
-            okno.Lista(nazwa)->SetText(tekst);
+            Kontrolka<TComboBox>(okno, nazwa)->SetText(tekst);
         else
             okno.Edyta(nazwa)->SetText(tekst);
     }
@@ -151,9 +154,9 @@ TEST_F(WalidacjaTest, EachValidatorFillsPassesOrNamesTheFieldBringsItsTabAndFocu
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         TForm1& okno = Okno();
-        TEdit& pole = *okno.Edyta("Edit83");
-        TComboBox& lista = *okno.Lista("ComboBox1");
-        okno.Edyta("Edit13")->SetFocus();
+        TEdit& pole = *okno.Edyta(Edit83);
+        TComboBox& lista = *okno.Lista(ComboBox1);
+        okno.Edyta(Edit13)->SetFocus();
         TWinControl* sprawdzane = &pole;
         bool wynik = false;
         switch (p.walidator) {
@@ -172,7 +175,7 @@ TEST_F(WalidacjaTest, EachValidatorFillsPassesOrNamesTheFieldBringsItsTabAndFocu
         if (p.wynik) {
             EXPECT_TRUE(shown.empty());
             EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet0);
-            EXPECT_EQ(okno.ActiveControl(), okno.Edyta("Edit13"));
+            EXPECT_EQ(okno.ActiveControl(), okno.Edyta(Edit13));
         } else {
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(shown[0].caption, "ORVIK - Błędne dane");
@@ -188,10 +191,10 @@ TEST_F(WalidacjaTest, EachValidatorFillsPassesOrNamesTheFieldBringsItsTabAndFocu
 TEST_F(WalidacjaTest, ADisabledTotalBecomesTheActiveControlWithoutTheFocus)
 {
     TForm1& okno = Okno();
-    TEdit& suma = *okno.Edyta("Edit58");
+    TEdit& suma = *okno.Edyta(Edit58);
     ASSERT_FALSE(suma.Enabled());
     suma.SetText("");
-    okno.Edyta("Edit13")->SetFocus();
+    okno.Edyta(Edit13)->SetFocus();
 
     EXPECT_FALSE(okno.SprawdzPoleWymagane(suma, "\"Pole powierzchni - okna i drzwi - RAZEM\"", RodzajLiczby::Rzeczywista, 1));
     const auto shown = services.messages->takeShown();
@@ -232,10 +235,10 @@ TEST_F(WalidacjaTest, MessagesNameTheFieldByItsShortNameOrOrientation)
 {
     TForm1& okno = Okno();
     for (const std::string& pole : Uproszczona()) Ustaw(okno, pole, "x");
-    okno.Edyta("Edit139")->SetText("Pn");  // wall 2's short name
-    okno.Edyta("Edit140")->SetText("");    // wall 3's short name left blank
-    okno.Edyta("Edit162")->SetText("D1");  // roof 1's short name
-    okno.Edyta("Edit185")->SetText("Balkon"); // window row 10's short name is not its name
+    okno.Edyta(Edit139)->SetText("Pn");  // wall 2's short name
+    okno.Edyta(Edit140)->SetText("");    // wall 3's short name left blank
+    okno.Edyta(Edit162)->SetText("D1");  // roof 1's short name
+    okno.Edyta(Edit185)->SetText("Balkon"); // window row 10's short name is not its name
     const auto odrzucone = Przejdz(okno, [&] { return okno.SprawdzDaneObliczen(); });
 
     const std::pair<std::string, std::string> oczekiwane[] = {
@@ -275,17 +278,17 @@ TEST_F(WalidacjaTest, EmptyOptionalFieldsAreFilledWithZeroAndTheTotalsStillPass)
     EXPECT_TRUE(okno.SprawdzDaneObliczen());
     EXPECT_TRUE(services.messages->takeShown().empty());
     for (int i = 17; i <= 32; ++i) EXPECT_EQ(okno.Edyta(E(i))->Text(), "0") << E(i);
-    EXPECT_EQ(okno.Edyta("Edit33")->Text(), "0,00");
-    EXPECT_EQ(okno.Edyta("Edit107")->Text(), "100");
+    EXPECT_EQ(okno.Edyta(Edit33)->Text(), "0,00");
+    EXPECT_EQ(okno.Edyta(Edit107)->Text(), "100");
 }
 
 TEST_F(WalidacjaTest, TheStationIsCheckedBetweenTheTemperaturesAndTheWalls)
 {
     TForm1& okno = Okno();
     for (const char* pole : {"Edit13", "Edit14", "Edit15", "Edit16"}) okno.Edyta(pole)->SetText("1");
-    okno.Lista("ComboBox2")->SetText("");
-    okno.Edyta("Edit17")->SetText("x");
-    okno.Lista("ComboBox1")->SetText("x");
+    okno.Lista(ComboBox2)->SetText("");
+    okno.Edyta(Edit17)->SetText("x");
+    okno.Lista(ComboBox1)->SetText("x");
     services.messages->takeShown();
 
     EXPECT_FALSE(okno.SprawdzDaneObliczen());
@@ -293,12 +296,12 @@ TEST_F(WalidacjaTest, TheStationIsCheckedBetweenTheTemperaturesAndTheWalls)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Wartość podana w polu \"Obliczeniowa temperatura ZEWNĘTRZNA\" jest błędna.");
 
-    okno.Lista("ComboBox1")->SetText("-20");
+    okno.Lista(ComboBox1)->SetText("-20");
     EXPECT_FALSE(okno.SprawdzDaneObliczen());
     shown = services.messages->takeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Nie podałeś nazwy stacji meteorologicznej!");
-    EXPECT_EQ(okno.Edyta("Edit17")->Text(), "x");
+    EXPECT_EQ(okno.Edyta(Edit17)->Text(), "x");
 
     EXPECT_FALSE(okno.SprawdzDanePrzegrod());
     EXPECT_EQ(services.messages->takeShown().at(0).text, "Nie podałeś nazwy stacji meteorologicznej!");
@@ -308,8 +311,8 @@ TEST_F(WalidacjaTest, PartitionCheckVisitsOnlyWhatTheOptimisationReads)
 {
     TForm1& okno = Okno();
     for (const std::string& pole : Dokladna()) Ustaw(okno, pole, "x");
-    okno.Edyta("Edit33")->SetText("");
-    okno.Edyta("Edit58")->SetText("");
+    okno.Edyta(Edit33)->SetText("");
+    okno.Edyta(Edit58)->SetText("");
     EXPECT_EQ(Pola(Przejdz(okno, [&] { return okno.SprawdzDanePrzegrod(); })), Przegrody());
 }
 
@@ -321,18 +324,18 @@ TEST_F(WalidacjaTest, PartitionCheckFillsEmptyAreasWithOneAndUValuesWithZeroAndA
         if (pole == "Edit83" || pole == "ComboBox1") continue;
         okno.Edyta(pole)->SetText("");
     }
-    okno.Edyta("Edit36")->SetText("");  // TR is not read by the optimisation
+    okno.Edyta(Edit36)->SetText("");  // TR is not read by the optimisation
 
     EXPECT_TRUE(okno.SprawdzDanePrzegrod());
     for (const char* pole : {"Edit17", "Edit34", "Edit182", "Edit59", "Edit65", "Edit71"})
         EXPECT_EQ(okno.Edyta(pole)->Text(), "1") << pole;
     for (const char* pole : {"Edit18", "Edit35", "Edit183", "Edit60", "Edit66", "Edit72", "Edit118"})
         EXPECT_EQ(okno.Edyta(pole)->Text(), "0") << pole;
-    EXPECT_EQ(okno.Edyta("Edit36")->Text(), "");
+    EXPECT_EQ(okno.Edyta(Edit36)->Text(), "");
 
     EXPECT_TRUE(okno.SprawdzDaneObliczen());
-    EXPECT_EQ(okno.Edyta("Edit17")->Text(), "1");
-    EXPECT_EQ(okno.Edyta("Edit36")->Text(), "0");
+    EXPECT_EQ(okno.Edyta(Edit17)->Text(), "1");
+    EXPECT_EQ(okno.Edyta(Edit36)->Text(), "0");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The tab "Obliczenie E" as the user meets it: every result control in its group with its caption
 // and unit level with it, empty until a calculation; and the calculation run on the real main
 // window, from a small building typed into the input fields, through the snapshot.
+#include "support/Etykiety.h"
 #include "support/OknoTest.h"
 
 #include "calc/DaneObliczen.h"
@@ -10,40 +11,9 @@
 #include <vector>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
-
-// The caption of the nearest group around a control.
-std::string Grupa(const TControl* c)
-{
-    for (const TWinControl* p = c->Parent(); p != nullptr; p = p->Parent())
-        if (auto* ramka = dynamic_cast<const TGroupBox*>(p)) return ramka->Caption();
-    return "";
-}
-
-// A label of this text in the control's parent, level with the rows top..top+height, wholly to
-// the left of the control (przed) or wholly to its right.
-bool EtykietaObok(const TControl* c, int gora, int wysokosc, const std::string& tekst, bool przed)
-{
-    const TWinControl* rodzic = c->Parent();
-    for (int i = 0; i < rodzic->ControlCount(); ++i) {
-        auto* etykieta = dynamic_cast<const TLabel*>(rodzic->Controls(i));
-        if (etykieta == nullptr || etykieta->Caption() != tekst) continue;
-        const int srodek = etykieta->Top() + etykieta->Height() / 2;
-        if (srodek < gora || srodek > gora + wysokosc) continue;
-        if (przed ? etykieta->Left() + etykieta->Width() <= c->Left() : etykieta->Left() >= c->Left() + c->Width())
-            return true;
-    }
-    return false;
-}
-
-bool ZawieraEtykiete(const TWinControl* w, const std::string& tekst)
-{
-    for (int i = 0; i < w->ControlCount(); ++i) {
-        const TControl* c = w->Controls(i);
-        if (auto* etykieta = dynamic_cast<const TLabel*>(c); etykieta && etykieta->Caption() == tekst) return true;
-    }
-    return false;
-}
 
 struct Wynik {
     std::string nazwa;
@@ -87,15 +57,15 @@ TEST_F(ZakladkaETest, EveryResultFieldStandsInItsGroupBetweenCaptionAndUnitEmpty
         EXPECT_TRUE(pole->ReadOnly());
         pole->UserType("1");
         EXPECT_EQ(pole->Text(), "");
-        EXPECT_TRUE(EtykietaObok(pole, pole->Top(), pole->Height(), w.podpis, true)) << w.podpis;
-        EXPECT_TRUE(EtykietaObok(pole, pole->Top(), pole->Height(), w.jednostka, false)) << w.jednostka;
+        EXPECT_TRUE(EtykietaObok(pole, w.podpis, true)) << w.podpis;
+        EXPECT_TRUE(EtykietaObok(pole, w.jednostka, false)) << w.jednostka;
     }
 }
 
 TEST_F(ZakladkaETest, TransmissionGridHasOneRowPerPartitionKindWithItsCaption)
 {
     TForm1& okno = UtworzOknoGlowne();
-    TStringGrid* sg2 = okno.Siatka("SG2");
+    TStringGrid* sg2 = okno.Siatka(SG2);
     EXPECT_EQ(Grupa(sg2), Bilans);
     ASSERT_EQ(sg2->ColCount(), 1);
     ASSERT_EQ(sg2->RowCount(), 9);
@@ -136,7 +106,7 @@ TEST_F(ZakladkaETest, TabStartsHiddenWithGeometryFirstAndTheVerdictAwaitingACalc
     auto* przewijanie = dynamic_cast<TScrollBox*>(okno.FindComponent("ScrollBox3"));
     ASSERT_NE(przewijanie, nullptr);
     EXPECT_EQ(przewijanie->Parent(), okno.TabSheet2);
-    TGroupBox* geometria = okno.Ramka("GroupBox8");
+    TGroupBox* geometria = okno.Ramka(GroupBox8);
     EXPECT_EQ(geometria->Caption(), Geometria);
     EXPECT_EQ(geometria->Parent(), przewijanie);
     // GroupBox8 heads the tab; the others follow below it without overlapping.
@@ -147,16 +117,16 @@ TEST_F(ZakladkaETest, TabStartsHiddenWithGeometryFirstAndTheVerdictAwaitingACalc
         if (g == geometria) continue;
         EXPECT_GE(g->Top(), geometria->Top() + geometria->Height()) << g->Name();
     }
-    const TControl* sprawdzenie = okno.Etykieta("Label78")->Parent();
-    EXPECT_GE(sprawdzenie->Top(), okno.Edyta("Edit97")->Parent()->Top() + okno.Edyta("Edit97")->Parent()->Height());
+    const TControl* sprawdzenie = okno.Etykieta(Label78)->Parent();
+    EXPECT_GE(sprawdzenie->Top(), okno.Edyta(Edit97)->Parent()->Top() + okno.Edyta(Edit97)->Parent()->Height());
 
-    TLabel* porownanie = okno.Etykieta("Label76");
-    TLabel* werdykt = okno.Etykieta("Label78");
+    TLabel* porownanie = okno.Etykieta(Label76);
+    TLabel* werdykt = okno.Etykieta(Label78);
     EXPECT_EQ(porownanie->Caption(), "=");
     EXPECT_EQ(werdykt->Caption(), "spełnienie warunku");
     EXPECT_EQ(Grupa(porownanie), "Sprawdzenie wymagań");
     EXPECT_EQ(Grupa(werdykt), "Sprawdzenie wymagań");
-    EXPECT_TRUE(ZawieraEtykiete(okno.Edyta("Edit84")->Parent(), "Straty ciepła przez przenikanie w sezonie grzewczym, Qt"));
+    EXPECT_TRUE(ZawieraEtykiete(okno.Edyta(Edit84)->Parent(), "Straty ciepła przez przenikanie w sezonie grzewczym, Qt"));
 }
 
 // Every control of the tab lies inside its group and clear of the others, captions included, so
@@ -208,15 +178,15 @@ protected:
     // te 0 °C, 190 heating days in all, so Sd = 190 · (20 − 0) = 3800.
     static void WpiszBudynek(TForm1& okno, const std::string& kubatura)
     {
-        okno.Edyta("Edit16")->UserType(kubatura);
-        okno.Edyta("Edit17")->UserType("100");
-        okno.Edyta("Edit18")->UserType("0,3");
+        okno.Edyta(Edit16)->UserType(kubatura);
+        okno.Edyta(Edit17)->UserType("100");
+        okno.Edyta(Edit18)->UserType("0,3");
         // The walls' total is the running total's to write as the area is typed.
-        okno.Edyta("Edit33")->SetText("100");
-        okno.Edyta("Edit87")->UserType("0");
+        okno.Edyta(Edit33)->SetText("100");
+        okno.Edyta(Edit87)->UserType("0");
         const char* dni[] = {"31", "28", "31", "30", "0", "0", "0", "0", "0", "10", "30", "30"};
         // As choosing a station from the catalogue writes its grid.
-        TStringGrid* stacja = okno.Siatka("StringGrid1");
+        TStringGrid* stacja = okno.Siatka(StringGrid1);
         for (int m = 0; m < 12; ++m) {
             stacja->SetCells(m, 0, "0");
             stacja->SetCells(m, 1, dni[m]);
@@ -261,19 +231,19 @@ TEST_F(ObliczETest, SmallBuildingTypedIntoTheWindowGivesItsFiguresAndVerdict)
         okno.ZbierzDaneObliczen();
         okno.ObliczE();
 
-        EXPECT_EQ(okno.Edyta("Edit108")->Text(), p.kubatura);
-        EXPECT_EQ(okno.Edyta("Edit109")->Text(), "100");
-        EXPECT_EQ(okno.Edyta("Edit110")->Text(), p.av);
-        EXPECT_EQ(okno.Siatka("SG2")->Cells(0, 0), p.qt);
-        for (int r = 1; r < 9; ++r) EXPECT_EQ(okno.Siatka("SG2")->Cells(0, r), "0,0") << r;
-        EXPECT_EQ(okno.Edyta("Edit84")->Text(), p.qt);
+        EXPECT_EQ(okno.Edyta(Edit108)->Text(), p.kubatura);
+        EXPECT_EQ(okno.Edyta(Edit109)->Text(), "100");
+        EXPECT_EQ(okno.Edyta(Edit110)->Text(), p.av);
+        EXPECT_EQ(okno.Siatka(SG2)->Cells(0, 0), p.qt);
+        for (int r = 1; r < 9; ++r) EXPECT_EQ(okno.Siatka(SG2)->Cells(0, r), "0,0") << r;
+        EXPECT_EQ(okno.Edyta(Edit84)->Text(), p.qt);
         for (const char* zero : {"Edit88", "Edit95", "Edit98", "Edit115"}) EXPECT_EQ(okno.Edyta(zero)->Text(), "0,0") << zero;
-        EXPECT_EQ(okno.Edyta("Edit94")->Text(), p.qt);
-        EXPECT_EQ(okno.Edyta("Edit116")->Text(), p.qt);
-        EXPECT_EQ(okno.Edyta("Edit97")->Text(), p.e);
-        EXPECT_EQ(okno.Etykieta("Label76")->Caption(), p.porownanie);
-        EXPECT_EQ(okno.Etykieta("Label78")->Caption(), p.werdykt);
-        EXPECT_EQ(okno.Etykieta("Label78")->Font().Color(), p.kolor);
+        EXPECT_EQ(okno.Edyta(Edit94)->Text(), p.qt);
+        EXPECT_EQ(okno.Edyta(Edit116)->Text(), p.qt);
+        EXPECT_EQ(okno.Edyta(Edit97)->Text(), p.e);
+        EXPECT_EQ(okno.Etykieta(Label76)->Caption(), p.porownanie);
+        EXPECT_EQ(okno.Etykieta(Label78)->Caption(), p.werdykt);
+        EXPECT_EQ(okno.Etykieta(Label78)->Font().Color(), p.kolor);
     }
 }
 

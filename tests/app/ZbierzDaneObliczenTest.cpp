@@ -2,6 +2,7 @@
 // offset, cut to its capacity; item indexes as bytes; the reserved runs left alone.
 #include "support/OknoTest.h"
 
+#include "app/Kontrolki.h"
 #include "calc/DaneObliczen.h"
 #include "platform/base/RecordBuffer.h"
 #include "platform/base/Utf8.h"
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 // The project record keeps the snapshot from its byte 11; the offsets below are the record's.
@@ -71,7 +74,7 @@ protected:
     {
         TComponent* c = Form1->FindComponent(kontrolka);
         if (auto* pole = dynamic_cast<TEdit*>(c)) pole->SetText(tekst);
-        else Form1->Lista(kontrolka)->SetText(tekst);
+        else Kontrolka<TComboBox>(*Form1, kontrolka)->SetText(tekst);
     }
 
     RecordBuffer Rekord() const
@@ -122,7 +125,7 @@ TEST_F(ZbierzDaneObliczenTest, TextsAreCutToTheirCapacity)
     EXPECT_EQ(daneObliczen.nazwaStacji, "Stacja spoza katalogu " + std::string(28, 'x'));
     EXPECT_EQ(daneObliczen.rzeczywisteKosztyCiepla, std::string(20, '9'));
     // The window keeps the whole texts.
-    EXPECT_EQ(Form1->Edyta("Edit17")->Text(), std::string(60, '1'));
+    EXPECT_EQ(Form1->Edyta(Edit17)->Text(), std::string(60, '1'));
 }
 
 TEST_F(ZbierzDaneObliczenTest, ItemIndexesAndChecksBecomeBytes)
@@ -137,16 +140,16 @@ TEST_F(ZbierzDaneObliczenTest, ItemIndexesAndChecksBecomeBytes)
     EXPECT_EQ(daneObliczen.dataAudytu, "  .  .  ");
 
     dynamic_cast<TRadioGroup*>(Form1->FindComponent("RadioGroup1"))->SetItemIndex(1);
-    Form1->Lista("ComboBox4")->SetItemIndex(6);
-    Form1->PoleWyboru("CheckBox1")->SetChecked(true);
-    Form1->PoleWyboru("CheckBox7")->SetChecked(true);
+    Form1->Lista(ComboBox4)->SetItemIndex(6);
+    Form1->PoleWyboru(CheckBox1)->SetChecked(true);
+    Form1->PoleWyboru(CheckBox7)->SetChecked(true);
     Form1->ZbierzDaneObliczen();
     EXPECT_EQ(daneObliczen.sposobOgrzewania, 1);
     EXPECT_EQ(daneObliczen.typPaliwa, 6);
     EXPECT_EQ(daneObliczen.kosztZmienny, (std::array<std::uint8_t, 7>{1, 0, 0, 0, 0, 0, 1}));
 
     // A typed fuel is no item of the list.
-    Form1->Lista("ComboBox4")->SetText("torf");
+    Form1->Lista(ComboBox4)->SetText("torf");
     Form1->ZbierzDaneObliczen();
     EXPECT_EQ(daneObliczen.typPaliwa, 255);
     EXPECT_EQ(Rekord().getU8(10460), 255);
@@ -159,8 +162,8 @@ TEST_F(ZbierzDaneObliczenTest, ReservedRunsStayZero)
     UtworzOknoGlowne();
     for (int numer = 162; numer <= 172; ++numer) Wpisz(Edit(numer), "opis" + std::to_string(numer));
     for (int c = 0; c < 12; ++c) {
-        Form1->Siatka("StringGrid1")->SetCells(c, 0, "-2,5");
-        Form1->Siatka("StringGrid1")->SetCells(c, 1, "31");
+        Form1->Siatka(StringGrid1)->SetCells(c, 0, "-2,5");
+        Form1->Siatka(StringGrid1)->SetCells(c, 1, "31");
     }
     Wpisz("ComboBox2", "Warszawa");
     Form1->ZbierzDaneObliczen();

@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace orvik::test {
+
+using namespace velu1;
 namespace {
 
 const std::vector<std::string> KosztyKotlowni = {"Edit102", "Edit103", "Edit104", "Edit105", "Edit106", "Edit99", "Edit112"};
@@ -43,8 +45,8 @@ protected:
     // Kraków-like station: te 0 in every month, 19 heating days in ten months: Sd = 3800 at 20 °C.
     static void Stacja(TForm1& okno)
     {
-        okno.Lista("ComboBox2")->SetText("Kraków");
-        TStringGrid* siatka = okno.Siatka("StringGrid1");
+        okno.Lista(ComboBox2)->SetText("Kraków");
+        TStringGrid* siatka = okno.Siatka(StringGrid1);
         for (int m = 0; m < 12; ++m) {
             siatka->SetCells(m, 0, "0");
             siatka->SetCells(m, 1, m < 10 ? "19" : "0");
@@ -54,7 +56,7 @@ protected:
     // The tariff of the worked example: Δt 40, Sd 3800, price 12 000 · 40 / (7,2 · 3800) + 35.
     static void Taryfa(TForm1& okno)
     {
-        okno.Lista("ComboBox1")->UserChoose(2); // -20
+        okno.Lista(ComboBox1)->UserChoose(2); // -20
         Wpisz(okno, "Edit89", "10000");
         Wpisz(okno, "Edit90", "0");
         Wpisz(okno, "Edit91", "30");
@@ -86,31 +88,31 @@ TEST_F(ZrodloCieplaTest, EveryHeatProductionItemWritesItsPreset)
         TForm1& okno = Okno();
         Wpisz(okno, "Edit89", "123");
         Sposob(okno)->UserChoose(1);
-        okno.Lista("ComboBox4")->UserChoose(4);
+        okno.Lista(ComboBox4)->UserChoose(4);
         Wpisz(okno, "Edit101", "5");
         for (std::size_t i = 0; i < KosztyKotlowni.size(); ++i) {
             Wpisz(okno, KosztyKotlowni[i], "7");
-            okno.PoleWyboru("CheckBox" + std::to_string(i + 1))->UserClick();
+            Kontrolka<TCheckBox>(okno, "CheckBox" + std::to_string(i + 1))->UserClick();
         }
         Sposob(okno)->UserChoose(0);
 
-        okno.Lista("ComboBoxProdukcjaCiepla")->UserChoose(k.pozycja);
+        okno.Lista(ComboBoxProdukcjaCiepla)->UserChoose(k.pozycja);
 
         EXPECT_EQ(Sposob(okno)->ItemIndex(), 1);
-        EXPECT_TRUE(okno.Ramka("GroupBoxK")->Visible());
-        EXPECT_FALSE(okno.Ramka("GroupBoxC")->Visible());
+        EXPECT_TRUE(okno.Ramka(GroupBoxK)->Visible());
+        EXPECT_FALSE(okno.Ramka(GroupBoxC)->Visible());
         EXPECT_FALSE(Sposob(okno)->Enabled());
-        EXPECT_FALSE(okno.Ramka("GroupBoxC")->Enabled());
-        EXPECT_FALSE(okno.Ramka("GroupBoxK")->Enabled());
-        EXPECT_EQ(okno.Lista("ComboBox4")->ItemIndex(), k.paliwo);
+        EXPECT_FALSE(okno.Ramka(GroupBoxC)->Enabled());
+        EXPECT_FALSE(okno.Ramka(GroupBoxK)->Enabled());
+        EXPECT_EQ(okno.Lista(ComboBox4)->ItemIndex(), k.paliwo);
         EXPECT_EQ(Tekst(okno, "Edit100"), k.wartoscOpalowa);
-        EXPECT_EQ(okno.Etykieta("Label161")->Caption(), k.jednostka);
-        EXPECT_EQ(okno.Etykieta("Label163")->Caption(), k.jednostkaZuzycia);
-        EXPECT_EQ(okno.Etykieta("Label160")->Visible(), k.szescienne);
-        EXPECT_EQ(okno.Etykieta("Label168")->Visible(), k.szescienne);
+        EXPECT_EQ(okno.Etykieta(Label161)->Caption(), k.jednostka);
+        EXPECT_EQ(okno.Etykieta(Label163)->Caption(), k.jednostkaZuzycia);
+        EXPECT_EQ(okno.Etykieta(Label160)->Visible(), k.szescienne);
+        EXPECT_EQ(okno.Etykieta(Label168)->Visible(), k.szescienne);
         for (std::size_t i = 0; i < KosztyKotlowni.size(); ++i) {
             EXPECT_EQ(Tekst(okno, KosztyKotlowni[i]), "0") << KosztyKotlowni[i];
-            EXPECT_FALSE(okno.PoleWyboru("CheckBox" + std::to_string(i + 1))->Checked()) << i + 1;
+            EXPECT_FALSE(Kontrolka<TCheckBox>(okno, "CheckBox" + std::to_string(i + 1))->Checked()) << i + 1;
         }
         EXPECT_EQ(Tekst(okno, "Edit113"), "0");
         for (const char* pusty : {"Edit101", "Edit114", "Edit111"}) EXPECT_EQ(Tekst(okno, pusty), "") << pusty;
@@ -128,14 +130,14 @@ TEST_F(ZrodloCieplaTest, DistrictHeatingItemSetsItsTariffAndDisablesBothCostGrou
     Wpisz(okno, "Edit102", "7");
     services.messages->takeShown();
 
-    okno.Lista("ComboBoxProdukcjaCiepla")->UserChoose(7);
+    okno.Lista(ComboBoxProdukcjaCiepla)->UserChoose(7);
 
     EXPECT_EQ(Sposob(okno)->ItemIndex(), 0);
-    EXPECT_TRUE(okno.Ramka("GroupBoxC")->Visible());
-    EXPECT_FALSE(okno.Ramka("GroupBoxK")->Visible());
+    EXPECT_TRUE(okno.Ramka(GroupBoxC)->Visible());
+    EXPECT_FALSE(okno.Ramka(GroupBoxK)->Visible());
     EXPECT_FALSE(Sposob(okno)->Enabled());
-    EXPECT_FALSE(okno.Ramka("GroupBoxC")->Enabled());
-    EXPECT_FALSE(okno.Ramka("GroupBoxK")->Enabled());
+    EXPECT_FALSE(okno.Ramka(GroupBoxC)->Enabled());
+    EXPECT_FALSE(okno.Ramka(GroupBoxK)->Enabled());
     const std::vector<std::string> taryfa = {"0", "0", "50", "0", "0"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Tekst(okno, "Edit" + std::to_string(89 + i)), taryfa[i]) << 89 + i;
     EXPECT_EQ(Tekst(okno, "Edit96"), "50,00");
@@ -143,10 +145,10 @@ TEST_F(ZrodloCieplaTest, DistrictHeatingItemSetsItsTariffAndDisablesBothCostGrou
     EXPECT_TRUE(services.messages->takeShown().empty());
 
     // Back to the user's own costs: everything can be edited again and nothing is rewritten.
-    okno.Lista("ComboBoxProdukcjaCiepla")->UserChoose(8);
+    okno.Lista(ComboBoxProdukcjaCiepla)->UserChoose(8);
     EXPECT_TRUE(Sposob(okno)->Enabled());
-    EXPECT_TRUE(okno.Ramka("GroupBoxC")->Enabled());
-    EXPECT_TRUE(okno.Ramka("GroupBoxK")->Enabled());
+    EXPECT_TRUE(okno.Ramka(GroupBoxC)->Enabled());
+    EXPECT_TRUE(okno.Ramka(GroupBoxK)->Enabled());
     EXPECT_EQ(Sposob(okno)->ItemIndex(), 0);
     EXPECT_EQ(Tekst(okno, "Edit91"), "50");
     EXPECT_EQ(Tekst(okno, "Edit96"), "50,00");
@@ -157,7 +159,7 @@ TEST_F(ZrodloCieplaTest, DistrictHeatingItemSetsItsTariffAndDisablesBothCostGrou
 TEST_F(ZrodloCieplaTest, TheHandlerCalledAfterAnItemSetFromCode)
 {
     TForm1& okno = Okno();
-    TComboBox* produkcja = okno.Lista("ComboBoxProdukcjaCiepla");
+    TComboBox* produkcja = okno.Lista(ComboBoxProdukcjaCiepla);
     produkcja->SetItemIndex(1);
     EXPECT_TRUE(Sposob(okno)->Enabled());
     okno.ComboBoxProdukcjaCieplaChange();
@@ -167,10 +169,10 @@ TEST_F(ZrodloCieplaTest, TheHandlerCalledAfterAnItemSetFromCode)
     produkcja->SetItemIndex(-1);
     okno.ComboBoxProdukcjaCieplaChange();
     EXPECT_EQ(Sposob(okno)->ItemIndex(), 1);
-    EXPECT_EQ(okno.Lista("ComboBox4")->ItemIndex(), -1);
+    EXPECT_EQ(okno.Lista(ComboBox4)->ItemIndex(), -1);
     EXPECT_EQ(Tekst(okno, "Edit100"), "");
     EXPECT_EQ(Tekst(okno, "Edit102"), "0");
-    EXPECT_FALSE(okno.Ramka("GroupBoxK")->Enabled());
+    EXPECT_FALSE(okno.Ramka(GroupBoxK)->Enabled());
 }
 
 TEST_F(ZrodloCieplaTest, EachFuelSetsItsUnitsAndCalorificValue)
@@ -192,12 +194,12 @@ TEST_F(ZrodloCieplaTest, EachFuelSetsItsUnitsAndCalorificValue)
     for (const Przypadek& p : paliwa) {
         SCOPED_TRACE("fuel " + std::to_string(p.paliwo));
         Wpisz(okno, "Edit101", "100");
-        okno.Lista("ComboBox4")->UserChoose(p.paliwo);
+        okno.Lista(ComboBox4)->UserChoose(p.paliwo);
         EXPECT_EQ(Tekst(okno, "Edit100"), p.wartoscOpalowa);
-        EXPECT_EQ(okno.Etykieta("Label161")->Caption(), p.jednostka);
-        EXPECT_EQ(okno.Etykieta("Label163")->Caption(), p.jednostkaZuzycia);
-        EXPECT_EQ(okno.Etykieta("Label160")->Visible(), p.szescienne);
-        EXPECT_EQ(okno.Etykieta("Label168")->Visible(), p.szescienne);
+        EXPECT_EQ(okno.Etykieta(Label161)->Caption(), p.jednostka);
+        EXPECT_EQ(okno.Etykieta(Label163)->Caption(), p.jednostkaZuzycia);
+        EXPECT_EQ(okno.Etykieta(Label160)->Visible(), p.szescienne);
+        EXPECT_EQ(okno.Etykieta(Label168)->Visible(), p.szescienne);
         // A new fuel empties the fuel use, and the heat use derived from it.
         EXPECT_EQ(Tekst(okno, "Edit101"), "");
         EXPECT_EQ(Tekst(okno, "Edit114"), "");
@@ -205,11 +207,11 @@ TEST_F(ZrodloCieplaTest, EachFuelSetsItsUnitsAndCalorificValue)
 
     // A fuel typed by hand is no item: only the fuel use is emptied.
     Wpisz(okno, "Edit101", "3");
-    okno.Lista("ComboBox4")->SetFocus();
-    okno.Lista("ComboBox4")->UserType("drewno");
+    okno.Lista(ComboBox4)->SetFocus();
+    okno.Lista(ComboBox4)->UserType("drewno");
     EXPECT_EQ(Tekst(okno, "Edit101"), "");
     EXPECT_EQ(Tekst(okno, "Edit100"), "0,0036");
-    EXPECT_EQ(okno.Etykieta("Label161")->Caption(), "GJ/kWh");
+    EXPECT_EQ(okno.Etykieta(Label161)->Caption(), "GJ/kWh");
 }
 
 // The chosen heating mode's cost group takes the place under the radio group; the groups below
@@ -217,9 +219,9 @@ TEST_F(ZrodloCieplaTest, EachFuelSetsItsUnitsAndCalorificValue)
 TEST_F(ZrodloCieplaTest, TheHeatingModeShowsItsCostGroupInThePlaceOfTheOther)
 {
     TForm1& okno = Okno();
-    TGroupBox* cieplownia = okno.Ramka("GroupBoxC");
-    TGroupBox* kotlownia = okno.Ramka("GroupBoxK");
-    TGroupBox* zyski = okno.Ramka("GroupBox7");
+    TGroupBox* cieplownia = okno.Ramka(GroupBoxC);
+    TGroupBox* kotlownia = okno.Ramka(GroupBoxK);
+    TGroupBox* zyski = okno.Ramka(GroupBox7);
     const int miejsce = cieplownia->Top();
     EXPECT_EQ(zyski->Top(), miejsce + cieplownia->Height() + 4);
 
@@ -243,9 +245,9 @@ TEST_F(ZrodloCieplaTest, DistrictHeatingPriceFollowsTheTariffAndTheTemperatures)
     EXPECT_EQ(Tekst(okno, "Edit96"), "52,54");
 
     // tz -16: Δt 36.
-    okno.Lista("ComboBox1")->UserChoose(0);
+    okno.Lista(ComboBox1)->UserChoose(0);
     EXPECT_EQ(Tekst(okno, "Edit96"), "50,79");
-    okno.Lista("ComboBox1")->UserChoose(2);
+    okno.Lista(ComboBox1)->UserChoose(2);
     EXPECT_EQ(Tekst(okno, "Edit96"), "52,54");
 
     // A subscription of 100 counts as a power charge of 100 would.
@@ -274,7 +276,7 @@ TEST_F(ZrodloCieplaTest, DistrictHeatingPriceFollowsEveryTypedStationCell)
     TForm1& okno = Okno();
     Stacja(okno);
     Taryfa(okno);
-    TStringGrid* siatka = okno.Siatka("StringGrid1");
+    TStringGrid* siatka = okno.Siatka(StringGrid1);
     siatka->SetFocus();
 
     siatka->UserEditCell(10, 1, "19"); // Sd 4180
@@ -298,7 +300,7 @@ TEST_F(ZrodloCieplaTest, DistrictHeatingPriceFollowsEveryTypedStationCell)
     for (int m = 0; m < 10; ++m) siatka->UserEditCell(m, 1, "0");
     EXPECT_EQ(Tekst(okno, "Edit96"), "");
     EXPECT_TRUE(services.messages->takeShown().empty());
-    okno.Edyta("Edit89")->Widget()->setFocus(Qt::MouseFocusReason); // the user clicks into a tariff field
+    okno.Edyta(Edit89)->Widget()->setFocus(Qt::MouseFocusReason); // the user clicks into a tariff field
     Application->ProcessMessages();
     const auto komunikaty = services.messages->takeShown();
     ASSERT_EQ(komunikaty.size(), 1u);
@@ -312,8 +314,8 @@ TEST_F(ZrodloCieplaTest, TheStationCheckDecidesWhetherThePriceIsComputed)
 {
     TForm1& okno = Okno();
     Stacja(okno);
-    okno.Lista("ComboBox2")->SetText("");
-    okno.Lista("ComboBox1")->UserChoose(2);
+    okno.Lista(ComboBox2)->SetText("");
+    okno.Lista(ComboBox1)->UserChoose(2);
     for (int pole = 89; pole <= 92; ++pole) Wpisz(okno, "Edit" + std::to_string(pole), "1");
     EXPECT_TRUE(services.messages->takeShown().empty());
     Wpisz(okno, "Edit93", "1");
@@ -322,12 +324,12 @@ TEST_F(ZrodloCieplaTest, TheStationCheckDecidesWhetherThePriceIsComputed)
     EXPECT_EQ(komunikaty[0].text, "Nie podałeś nazwy stacji meteorologicznej!");
     EXPECT_EQ(Tekst(okno, "Edit96"), "");
 
-    okno.Lista("ComboBox2")->SetText("Kraków");
+    okno.Lista(ComboBox2)->SetText("Kraków");
     okno.Edit89Change();
     EXPECT_TRUE(services.messages->takeShown().empty());
     EXPECT_NE(Tekst(okno, "Edit96"), "");
 
-    okno.Siatka("StringGrid1")->SetCells(3, 1, "20,5");
+    okno.Siatka(StringGrid1)->SetCells(3, 1, "20,5");
     okno.Edit89Change();
     EXPECT_EQ(services.messages->takeShown().size(), 1u);
     EXPECT_EQ(Tekst(okno, "Edit96"), "");
@@ -337,11 +339,11 @@ TEST_F(ZrodloCieplaTest, BoilerHouseChainFromFuelToUnitPrice)
 {
     TForm1& okno = Okno();
     Sposob(okno)->UserChoose(1);
-    okno.Lista("ComboBox4")->UserChoose(0);
+    okno.Lista(ComboBox4)->UserChoose(0);
 
     // The button derives the fuel use, which rewrites the heat use from the rounded fuel use.
     Wpisz(okno, "Edit114", "100");
-    okno.Przycisk("BitBtn19")->UserClick();
+    okno.Przycisk(BitBtn19)->UserClick();
     EXPECT_EQ(Tekst(okno, "Edit101"), "2777,778");
     EXPECT_EQ(Tekst(okno, "Edit114"), "100,00");
 
@@ -367,7 +369,7 @@ TEST_F(ZrodloCieplaTest, BoilerHouseChainFromFuelToUnitPrice)
     EXPECT_EQ(Tekst(okno, "Edit111"), "8,33");
 
     // Another fuel empties the fuel use and with it the heat use and the unit price.
-    okno.Lista("ComboBox4")->UserChoose(2);
+    okno.Lista(ComboBox4)->UserChoose(2);
     for (const char* pusty : {"Edit101", "Edit114", "Edit111"}) EXPECT_EQ(Tekst(okno, pusty), "") << pusty;
     EXPECT_TRUE(services.messages->takeShown().empty());
 }
@@ -386,7 +388,7 @@ TEST_F(ZrodloCieplaTest, TheTabObliczenieQHoldsItsResultControls)
     };
     for (const Siatka& s : siatki) {
         SCOPED_TRACE(s.nazwa);
-        TStringGrid* siatka = okno.Siatka(s.nazwa);
+        TStringGrid* siatka = Kontrolka<TStringGrid>(okno, s.nazwa);
         EXPECT_EQ(siatka->ColCount(), 1);
         EXPECT_EQ(siatka->RowCount(), static_cast<int>(s.wiersze.size()));
         EXPECT_EQ(siatka->FixedCols(), 0);
@@ -408,9 +410,9 @@ TEST_F(ZrodloCieplaTest, TheTabObliczenieQHoldsItsResultControls)
         EXPECT_EQ(c, okno.TabSheet3);
     }
     EXPECT_EQ(Tekst(okno, "Edit85"), "");
-    EXPECT_TRUE(okno.Edyta("Edit85")->ReadOnly());
-    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "1000000");
-    EXPECT_EQ(okno.Etykieta("LabelMiesieczneKoszty")->Caption(), "1000000");
+    EXPECT_TRUE(okno.Edyta(Edit85)->ReadOnly());
+    EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "1000000");
+    EXPECT_EQ(okno.Etykieta(LabelMiesieczneKoszty)->Caption(), "1000000");
 }
 
 // OBLICZ's two steps on the real window: Q from the snapshot and the window's orientations, and
@@ -430,13 +432,13 @@ TEST_F(ZrodloCieplaTest, QAndTheHeatingCostsAreWrittenIntoTheirTab)
     daneObliczen = dane;
 
     okno.ObliczQ();
-    EXPECT_EQ(okno.Siatka("SG3")->Cells(0, 0), "1,2");
-    EXPECT_EQ(okno.Siatka("SG3")->Cells(0, 1), "0,7"); // row 1 faces S
-    EXPECT_EQ(okno.Siatka("SG4")->Cells(0, 0), "0,0");
+    EXPECT_EQ(okno.Siatka(SG3)->Cells(0, 0), "1,2");
+    EXPECT_EQ(okno.Siatka(SG3)->Cells(0, 1), "0,7"); // row 1 faces S
+    EXPECT_EQ(okno.Siatka(SG4)->Cells(0, 0), "0,0");
     EXPECT_EQ(Tekst(okno, "Edit85"), "1,9");
-    okno.Lista("ComboBox3")->UserChoose(2); // N
+    okno.Lista(ComboBox3)->UserChoose(2); // N
     okno.ObliczQ();
-    EXPECT_EQ(okno.Siatka("SG3")->Cells(0, 1), "0,8");
+    EXPECT_EQ(okno.Siatka(SG3)->Cells(0, 1), "0,8");
     EXPECT_EQ(Tekst(okno, "Edit85"), "2,0");
 
     // District heating at the worked tariff, 1000 m², Qh 500 GJ.
@@ -450,8 +452,8 @@ TEST_F(ZrodloCieplaTest, QAndTheHeatingCostsAreWrittenIntoTheirTab)
     if (!qh) qh = new TEdit(okno.TabSheet2, "Edit116");
     qh->SetText("500");
     okno.ObliczKosztyEksploatacji();
-    EXPECT_EQ(okno.Etykieta("LabelRoczneKoszty")->Caption(), "26270");
-    EXPECT_EQ(okno.Etykieta("LabelMiesieczneKoszty")->Caption(), "2,2");
+    EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "26270");
+    EXPECT_EQ(okno.Etykieta(LabelMiesieczneKoszty)->Caption(), "2,2");
 }
 
 } // namespace

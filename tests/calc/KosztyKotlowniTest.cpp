@@ -35,7 +35,7 @@ private:
     static bool pozycjaKosztu(const std::string& pole)
     {
         for (const auto& pozycja : PozycjeKosztowKotlowni)
-            if (pozycja.pole == pole) return true;
+            if (pozycja.pole.tekst == pole) return true;
         return false;
     }
 };

@@ -1,6 +1,7 @@
 #include "app/velu1.h"
 #include "main/Start.h"
 #include "platform/services/Program.h"
+#include "platform/ui/Formularz.h"
 #include "support/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,22 @@ TEST_F(StartTest, CreatesEveryWindowOnceAndStopsTheSplashAt38Of42)
     EXPECT_EQ(Application->MainForm(), Form1);
     EXPECT_EQ(katalogProgramu, userData.string());
     EXPECT_TRUE(fs::exists(userData / "Temp.dta"));
+}
+
+// Every window built from form-kit tables: each name in them is a control of its class on it.
+TEST_F(StartTest, EveryNameInTheWindowsTablesIsAControlOfItsClass)
+{
+    UtworzOknaProgramu(*Application);
+    std::size_t tabele = 0;
+    for (const TForm* okno : Application->Forms()) {
+        for (const TabelaFormy* tabela : okno->TabeleFormularza()) {
+            EXPECT_EQ(SprawdzFormularz(*okno, *tabela), std::vector<std::string>{});
+            ++tabele;
+        }
+    }
+    // The main window's input tabs, its three result tabs, the about window.
+    EXPECT_GE(tabele, 5u);
+    EXPECT_EQ(Form1->TabeleFormularza().size(), 4u);
 }
 
 TEST_F(StartTest, WithoutAnInstallationNothingMoreIsCreatedOrWritten)

@@ -145,8 +145,9 @@ TEST_F(ArkuszUTTest, ListRowsFollowOneAnotherInTheirOrder)
         okno.teksty["Edit" + std::to_string(137 + i)] = "S" + std::to_string(i);
     }
     for (int r = 2; r <= 32; r += 2) {
-        okno.teksty["Edit" + std::to_string(NumerPolaPowierzchniOkna(r))] = std::to_string(r);
-        okno.teksty["Edit" + std::to_string(NumerOpisuOkna(r))] = "O" + std::to_string(r);
+        const WierszPrzegrody& okno_ = WierszeRodzaju(RodzajPrzegrody::Okno).at(static_cast<std::size_t>(r - 1));
+        okno.teksty[okno_.pole] = std::to_string(r);
+        okno.teksty[*okno_.opis] = "O" + std::to_string(r);
         okno.teksty[KontrolkaOrientacjiOkna(static_cast<std::size_t>(r - 1))] = "N-E";
     }
     const char* polaPrzegrod[] = {"Edit148", "Edit150", "Edit152", "Edit61", "Edit154", "Edit63", "Edit156",

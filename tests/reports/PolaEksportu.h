@@ -3,6 +3,7 @@
 // empty unless the test sets it.
 #include "PolaWPamieci.h"
 #include "calc/OrientacjaOkien.h"
+#include "calc/WierszePrzegrod.h"
 
 #include <string>
 #include <utility>
@@ -29,7 +30,7 @@ public:
         for (const char* pole : {"Edit59", "Edit148", "Edit150", "Edit152", "Edit61", "Edit154", "Edit63", "Edit156",
                                  "Edit65", "Edit67", "Edit69", "Edit158", "Edit160", "Edit71"})
             teksty[pole] = "0";
-        for (int wiersz = 1; wiersz <= 32; ++wiersz) teksty["Edit" + std::to_string(NumerPolaPowierzchniOkna(wiersz))] = "0";
+        for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno)) teksty[w.pole] = "0";
     }
 };
 

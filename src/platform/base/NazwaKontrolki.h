@@ -6,6 +6,7 @@
 // form kit (platform/ui/Formularz.h) hands back a TEdit* for it. The names carry no widget, so
 // the calculations read fields by the same constants through PolaOkna.
 #include <string>
+#include <string_view>
 
 namespace orvik {
 
@@ -25,6 +26,7 @@ enum class KlasaKontrolki {
     Opcje,       // TRadioGroup
     Panel,       // TPanel
     Stos,        // TStosGrup: a scroll box of groups one under another
+    Przewijanie, // TScrollBox
     Strony,      // TPageControl
     Strona,      // TTabSheet
 };
@@ -34,7 +36,24 @@ template <KlasaKontrolki K> struct NazwaKontrolki {
     const char* tekst;
 
     operator std::string() const { return tekst; }
+    // Lists of names of several classes, and the field interfaces of the calculations, take the
+    // plain text.
+    constexpr operator const char*() const { return tekst; }
+
+    friend constexpr bool operator==(NazwaKontrolki a, NazwaKontrolki b)
+    {
+        return std::string_view(a.tekst) == std::string_view(b.tekst);
+    }
+    friend bool operator==(NazwaKontrolki a, const std::string& b) { return b == a.tekst; }
 };
+
+using NazwaEtykiety = NazwaKontrolki<KlasaKontrolki::Etykieta>;
+using NazwaEdycji = NazwaKontrolki<KlasaKontrolki::Edycja>;
+using NazwaListy = NazwaKontrolki<KlasaKontrolki::Lista>;
+using NazwaPolaWyboru = NazwaKontrolki<KlasaKontrolki::PoleWyboru>;
+using NazwaPrzycisku = NazwaKontrolki<KlasaKontrolki::Przycisk>;
+using NazwaSiatki = NazwaKontrolki<KlasaKontrolki::Siatka>;
+using NazwaRamki = NazwaKontrolki<KlasaKontrolki::Ramka>;
 
 // A name and its class, as a row of a window's table holds it; a typed name converts to it.
 struct Nazwa {
@@ -48,6 +67,6 @@ struct Nazwa {
 } // namespace orvik
 
 // Declares the typed name of a control: ORVIK_KONTROLKA(Edycja, Edit114) is the constant Edit114
-// naming the edit "Edit114".
+// naming the control registered as "Edit114" on its form.
 #define ORVIK_KONTROLKA(klasa, nazwa)                                                                      \
     inline constexpr ::orvik::NazwaKontrolki<::orvik::KlasaKontrolki::klasa> nazwa { #nazwa }

@@ -24,6 +24,7 @@ namespace orvik {
 
 class TMainMenu;
 class FormWindow;
+struct OpisKontrolki;
 
 class TForm : public TWinControl {
 public:
@@ -77,6 +78,11 @@ public:
     // A control or menu item of this form by name, or nullptr.
     TComponent* FindComponent(const std::string& name) const;
 
+    // The form-kit tables (platform/ui/Formularz.h) the form was built from, for the check that
+    // every name in them is a control of its class.
+    const std::vector<const std::vector<OpisKontrolki>*>& TabeleFormularza() const { return tabele_; }
+    void DodajTabeleFormularza(const std::vector<OpisKontrolki>& tabela) { tabele_.push_back(&tabela); }
+
     std::function<void()> OnCreate;
     std::function<void()> OnShow;
     std::function<void()> OnActivate;
@@ -123,6 +129,7 @@ private:
     QWidget* client_;
     std::unique_ptr<TMainMenu> menu_;
     std::map<std::string, TComponent*> components_;
+    std::vector<const std::vector<OpisKontrolki>*> tabele_;
     std::string caption_;
     int clientWidth_ = 0;
     int clientHeight_ = 0;

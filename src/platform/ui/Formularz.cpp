@@ -9,14 +9,22 @@ namespace {
 
 using K = KlasaKontrolki;
 
+// The least room between a caption and the control it names.
+constexpr int OdstepPodpisu = 2;
+
 bool MaCeche(const OpisKontrolki& k, CechaKontrolki cecha) { return (k.cechy & cecha) != 0; }
 
 // Lays out one table: remembers its containers and where each stack has got to.
 class Budowniczy {
 public:
-    Budowniczy(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela, const Metryki& m)
+    Budowniczy(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela,
+               const std::vector<IstniejacyKontener>& istniejace, const Metryki& m)
         : okno_(okno), korzen_(korzen), tabela_(tabela), m_(m)
     {
+        for (const IstniejacyKontener& k : istniejace) {
+            kontenery_[k.id] = k.kontrolka;
+            kolejnosc_.push_back(k.id);
+        }
     }
 
     void Zbuduj()
@@ -142,7 +150,13 @@ private:
         siatka->SetDefaultColWidth(k.siatka.szerokoscKolumny);
         siatka->SetDefaultRowHeight(k.siatka.wysokoscWiersza);
         if (MaCeche(k, Edytowalna)) siatka->SetEditing(true);
-        Umiesc(*siatka, k, k.siatka.wiersze * k.siatka.wysokoscWiersza);
+        // As high as its rows and its frame, unless the table says otherwise: no strip under the
+        // last row.
+        const int wysokosc = k.siatka.wiersze * k.siatka.wysokoscWiersza + 2 * siatka->BorderWidth();
+        if (k.wiersz < 0 && k.obszar.wysokosc == 0)
+            siatka->SetBounds(k.obszar.lewa, k.obszar.gora, k.obszar.szerokosc, wysokosc);
+        else
+            Umiesc(*siatka, k, wysokosc);
         return siatka;
     }
 
@@ -170,6 +184,7 @@ private:
             return panel;
         }
         case K::Stos: return new TStosGrup(rodzic, k.nazwa.tekst);
+        case K::Przewijanie: return new TScrollBox(rodzic, k.nazwa.tekst);
         case K::Strony: return new TPageControl(rodzic, k.nazwa.tekst);
         case K::Strona: {
             auto* strony = dynamic_cast<TPageControl*>(rodzic);
@@ -193,7 +208,7 @@ private:
             stos->Dodaj(&grupa);
             return;
         }
-        const bool wGrupie = k.rodzic >= 0;
+        const bool wGrupie = opisy_.contains(k.rodzic);
         const int szerokosc = k.szerokosc > 0 ? k.szerokosc : rodzic->Width() - 2 * m_.marginesStosu;
         auto [miejsce, nowe] = stosy_.try_emplace(std::pair(rodzic, k.stos), 0);
         int& gora = miejsce->second;
@@ -257,9 +272,14 @@ private:
             return kontener;
         }
         }
-        // An edit's, list's or grid's caption stands in the column before it, its unit after it.
-        if (k.wiersz >= 0 && !k.podpis.empty())
-            Napis(rodzic, "", k.podpis, OpisRodzica(k).kolumny.at(static_cast<std::size_t>(k.kolumna - 1)), k.wiersz);
+        // An edit's, list's or grid's caption stands in the column before it and ends before the
+        // control (a caption too long for its column is cut), its unit after it.
+        if (k.wiersz >= 0 && !k.podpis.empty()) {
+            TLabel* podpis = Napis(rodzic, "", k.podpis, OpisRodzica(k).kolumny.at(static_cast<std::size_t>(k.kolumna - 1)),
+                                   k.wiersz);
+            const int koniec = kontrolka->Left() - OdstepPodpisu;
+            if (podpis->Left() + podpis->Width() > koniec) podpis->SetWidth(std::max(0, koniec - podpis->Left()));
+        }
         if (k.wiersz >= 0 && !k.jednostka.empty())
             Napis(rodzic, "", k.jednostka, kontrolka->Left() + kontrolka->Width() + 4, k.wiersz);
         return kontrolka;
@@ -288,7 +308,7 @@ private:
         std::vector<int> kontenery = {-1};
         kontenery.insert(kontenery.end(), kolejnosc_.begin(), kolejnosc_.end());
         for (int id : kontenery) {
-            if (id >= 0 && opisy_.at(id)->nazwa.klasa == K::Opcje) kolejnosc.push_back(kontenery_.at(id));
+            if (opisy_.contains(id) && opisy_.at(id)->nazwa.klasa == K::Opcje) kolejnosc.push_back(kontenery_.at(id));
             std::vector<const OpisKontrolki*> wKontenerze;
             for (const OpisKontrolki& k : tabela_)
                 if (k.rodzic == id && !k.nazwa.tekst.empty() && Fokusowalna(k.nazwa.klasa) && k.nazwa.klasa != K::Opcje)
@@ -308,7 +328,7 @@ private:
     const Metryki& m_;
     std::map<int, TWinControl*> kontenery_;
     std::map<int, const OpisKontrolki*> opisy_;
-    std::vector<int> kolejnosc_;  // the containers' ids in table order
+    std::vector<int> kolejnosc_;  // the containers' ids: those handed over, then the table's in order
     std::map<std::pair<TWinControl*, int>, int> stosy_;  // the top of the next group in each stack column
     TControl* poprzednia_ = nullptr;
 };
@@ -330,6 +350,7 @@ bool JestKlasy(const TComponent* c, K klasa)
     case K::Opcje: return dynamic_cast<const TRadioGroup*>(c) != nullptr;
     case K::Panel: return dynamic_cast<const TPanel*>(c) != nullptr;
     case K::Stos: return dynamic_cast<const TStosGrup*>(c) != nullptr;
+    case K::Przewijanie: return dynamic_cast<const TScrollBox*>(c) != nullptr;
     case K::Strony: return dynamic_cast<const TPageControl*>(c) != nullptr;
     case K::Strona: return dynamic_cast<const TTabSheet*>(c) != nullptr;
     }
@@ -338,9 +359,17 @@ bool JestKlasy(const TComponent* c, K klasa)
 
 } // namespace
 
+void ZbudujFormularz(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace,
+                     const Metryki& metryki)
+{
+    Budowniczy(okno, okno, tabela, istniejace, metryki).Zbuduj();
+    okno.DodajTabeleFormularza(tabela);
+}
+
 void ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela, const Metryki& metryki)
 {
-    Budowniczy(okno, korzen, tabela, metryki).Zbuduj();
+    Budowniczy(okno, korzen, tabela, {}, metryki).Zbuduj();
+    okno.DodajTabeleFormularza(tabela);
 }
 
 std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& tabela)

@@ -22,11 +22,15 @@
 //        it, as high as its rows; in a group, the stack begins under the group's own rows.
 //      - `obszar`: left, top, width and height in its container (a width or height of 0 leaves a
 //        label its own size).
-//    The Tab key goes through the containers in table order and, in each, row by row from left
+//    Rows with no `rodzic` stand on the form, or on the container handed to the builder as the
+//    root; other containers the window made itself (tab sheets) are handed over with their ids.
+//    The Tab key goes through the form, the containers handed over and the table's containers in
+//    table order and, in each, row by row from left
 //    to right (controls placed by `obszar` first, in table order).
-// 3. Build it in the constructor:      ZbudujFormularz(*this, *this, tabela);
+// 3. Build it in the constructor:      ZbudujFormularz(*this, tabela);
 //    and reach a control:              Kontrolka(*this, Edit1)->SetText("...");
-// SprawdzFormularz tells which names of a table do not resolve to a control of their class.
+// SprawdzFormularz tells which names of a table do not resolve to a control of their class; the
+// start-up test runs it on every table of every window.
 #include "platform/base/NazwaKontrolki.h"
 #include "platform/ui/StosGrup.h"
 #include "platform/ui/Ui.h"
@@ -82,11 +86,11 @@ struct KsztaltSiatki {
 struct OpisKontrolki {
     Nazwa nazwa;                // "" where no code reaches the control by name
     int id = -1;                // a container's number, given as `rodzic` by what it holds
-    int rodzic = -1;            // -1: the root the builder is given
+    int rodzic = -1;            // -1: the root (the form, or the container the builder is given)
     std::string podpis = {};    // own caption; an edit's or list's label in the column before it
     int wiersz = -1;            // >= 0: a cell of the container's grid
     int kolumna = 0;
-    int rozpietosc = 1;
+    int rozpietosc = 1;         // grid columns the control spans
     int stos = -1;              // >= 0: in the container's stack, in this column of it
     Obszar obszar = {};
     int szerokosc = 0;          // in a grid or stack: pixels instead of the columns' width
@@ -111,8 +115,18 @@ struct OpisKontrolki {
 
 using TabelaFormy = std::vector<OpisKontrolki>;
 
-// Creates every control of the table on `korzen` (the form, a tab sheet, a panel) and sets the
-// Tab key's order through them. No handler is attached here.
+// A container the window has already (a tab sheet of its page control), with the id that rows
+// placed in it give as `rodzic`.
+struct IstniejacyKontener {
+    int id;
+    TWinControl* kontrolka;
+};
+
+// Creates every control of the table and sets the Tab key's order through them. No handler is
+// attached here. The form keeps the table (TForm::TabeleFormularza): it must outlive the form, a static.
+void ZbudujFormularz(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace = {},
+                     const Metryki& metryki = MetrykiFormularza);
+// The same with the rows that name no container placed on `korzen` (a panel, a tab sheet).
 void ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela,
                      const Metryki& metryki = MetrykiFormularza);
 
@@ -136,6 +150,7 @@ template <> struct KlasaPlatformy<KlasaKontrolki::Ramka> { using Typ = TGroupBox
 template <> struct KlasaPlatformy<KlasaKontrolki::Opcje> { using Typ = TRadioGroup; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Panel> { using Typ = TPanel; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Stos> { using Typ = TStosGrup; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Przewijanie> { using Typ = TScrollBox; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Strony> { using Typ = TPageControl; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Strona> { using Typ = TTabSheet; };
 

@@ -124,6 +124,11 @@ TStringGrid::TStringGrid(TWinControl* parent, const std::string& name)
                 if (!byMouse) Click();
             });
         });
+    EventHook::Install(view_, [this](QEvent* event) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) PokazZaznaczenie();
+        return false;
+    });
+    PokazZaznaczenie();
     EventHook::Install(view_->viewport(), [this](QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) mousePressing_ = true;
         if (event->type() == QEvent::MouseButtonRelease) mousePressing_ = false;
@@ -201,6 +206,23 @@ void TStringGrid::SetDefaultColWidth(int width)
     view_->horizontalHeader()->setDefaultSectionSize(width);
 }
 
+void TStringGrid::PokazZaznaczenie()
+{
+    // Only the grid the user is in marks its current cell; a row chosen in a list of rows stays
+    // marked.
+    const bool widoczne = rowSelect_ || view_->hasFocus();
+    const QPalette zwykla = QApplication::palette(view_);
+    QPalette paleta = view_->palette();
+    for (auto grupa : {QPalette::Active, QPalette::Inactive}) {
+        paleta.setColor(grupa, QPalette::Highlight, widoczne ? zwykla.color(grupa, QPalette::Highlight) : paleta.color(grupa, QPalette::Base));
+        paleta.setColor(grupa, QPalette::HighlightedText,
+                        widoczne ? zwykla.color(grupa, QPalette::HighlightedText) : paleta.color(grupa, QPalette::Text));
+    }
+    view_->setPalette(paleta);
+}
+
+int TStringGrid::BorderWidth() const { return view_->frameWidth(); }
+
 int TStringGrid::DefaultRowHeight() const
 {
     return view_->verticalHeader()->defaultSectionSize();
@@ -244,6 +266,7 @@ void TStringGrid::SetEditing(bool editing)
 void TStringGrid::SetRowSelect(bool rowSelect)
 {
     rowSelect_ = rowSelect;
+    PokazZaznaczenie();
     view_->setSelectionBehavior(rowSelect_ ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     ApplyEditTriggers();
     ShowCurrent();

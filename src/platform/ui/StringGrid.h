@@ -38,6 +38,9 @@ public:
     int DefaultColWidth() const;
     void SetDefaultColWidth(int width);
     int DefaultRowHeight() const;
+    // The frame's width on each side: a grid as high as its rows plus twice this shows no strip
+    // under its last row.
+    int BorderWidth() const;
     void SetDefaultRowHeight(int height);
     int ColWidths(int col) const;
     void SetColWidths(int col, int width);
@@ -76,6 +79,7 @@ private:
     friend class GridModel;
     friend class GridEditing;
     void Resize(int cols, int rows);
+    void PokazZaznaczenie();
     void CheckCell(int col, int row) const;
     bool IsFixed(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
     void ShowCurrent();

@@ -1,5 +1,6 @@
 // The form kit: a small window described by a table comes out with its captions beside its fields,
 // its groups stacked, the Tab key going row by row, and its names checked against their classes.
+#include "support/Etykiety.h"
 #include "support/UiTest.h"
 
 #include "platform/ui/Formularz.h"
@@ -50,24 +51,9 @@ public:
     OknoZTabeli() : TForm("FormKit")
     {
         SetClientSize(400, 300);
-        ZbudujFormularz(*this, *this, Tabela());
+        ZbudujFormularz(*this, Tabela());
     }
 };
-
-// The label of this text in the control's parent on the control's own row, before or after it.
-const TLabel* EtykietaObok(const TControl& c, const std::string& tekst, bool przed)
-{
-    const TWinControl* rodzic = c.Parent();
-    for (int i = 0; i < rodzic->ControlCount(); ++i) {
-        auto* etykieta = dynamic_cast<const TLabel*>(rodzic->Controls(i));
-        if (etykieta == nullptr || etykieta->Caption() != tekst) continue;
-        const int srodek = etykieta->Top() + etykieta->Height() / 2;
-        if (srodek < c.Top() || srodek > c.Top() + c.Height()) continue;
-        if (przed ? etykieta->Left() + etykieta->Width() <= c.Left() : etykieta->Left() >= c.Left() + c.Width())
-            return etykieta;
-    }
-    return nullptr;
-}
 
 using FormularzTest = UiTest;
 
@@ -84,10 +70,10 @@ TEST_F(FormularzTest, PlacesFieldsInTheirGroupsGridWithCaptionsAndUnitsOnTheirRo
     EXPECT_EQ(pole->Top(), nazwa->Top() + MetrykiFormularza.wysokoscWiersza);
     EXPECT_EQ(rodzaj->Left(), 200);
     EXPECT_EQ(rodzaj->Top(), nazwa->Top());
-    EXPECT_NE(EtykietaObok(*nazwa, "Nazwa:", true), nullptr);
-    EXPECT_NE(EtykietaObok(*pole, "Pole:", true), nullptr);
-    EXPECT_NE(EtykietaObok(*pole, "m²", false), nullptr);
-    EXPECT_EQ(EtykietaObok(*nazwa, "Pole:", true), nullptr);
+    EXPECT_TRUE(EtykietaObok(nazwa, "Nazwa:", true));
+    EXPECT_TRUE(EtykietaObok(pole, "Pole:", true));
+    EXPECT_TRUE(EtykietaObok(pole, "m²", false));
+    EXPECT_FALSE(EtykietaObok(nazwa, "Pole:", true));
 
     // Start values and properties from the table.
     EXPECT_EQ(nazwa->Text(), "dom");
@@ -144,6 +130,29 @@ TEST_F(FormularzTest, TheCheckNamesEveryRowThatIsMissingOrOfAnotherClass)
     EXPECT_EQ(SprawdzFormularz(*okno, zla),
               (std::vector<std::string>{"FormKit.EditBrak is missing", "FormKit.EditPole is of another kind"}));
     EXPECT_THROW(Kontrolka(*okno, NazwaKontrolki<KlasaKontrolki::Edycja>{"EditBrak"}), std::logic_error);
+}
+
+// A grid is as high as its rows and frame, and a caption too long for its column ends before the
+// field it names.
+TEST_F(FormularzTest, AGridHasNoStripUnderItsLastRowAndACaptionEndsBeforeItsField)
+{
+    static const TabelaFormy tabela = {
+        {.nazwa = {KlasaKontrolki::Ramka}, .id = gDane, .obszar = {0, 0, 400, 200}, .kolumny = {8, 60}, .wiersze = 3},
+        {.nazwa = {KlasaKontrolki::Edycja, "EditWaskie"}, .rodzic = gDane,
+         .podpis = "Podpis o wiele za długi na swoją kolumnę", .wiersz = 0, .kolumna = 1},
+        {.nazwa = {KlasaKontrolki::Siatka, "SiatkaWynikow"}, .rodzic = gDane, .obszar = {8, 60, 90},
+         .siatka = {.kolumny = 1, .wiersze = 3, .szerokoscKolumny = 86, .wysokoscWiersza = 22}},
+    };
+    auto* okno = Application->CreateForm<TForm>("FormKit");
+    ZbudujFormularz(*okno, tabela);
+
+    auto* siatka = dynamic_cast<TStringGrid*>(okno->FindComponent("SiatkaWynikow"));
+    ASSERT_NE(siatka, nullptr);
+    EXPECT_EQ(siatka->Height(), 3 * 22 + 2 * siatka->BorderWidth());
+
+    auto* pole = dynamic_cast<TEdit*>(okno->FindComponent("EditWaskie"));
+    ASSERT_NE(pole, nullptr);
+    EXPECT_TRUE(EtykietaObok(pole, "Podpis o wiele za długi na swoją kolumnę", true));
 }
 
 } // namespace

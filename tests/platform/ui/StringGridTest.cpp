@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 #include <algorithm>
@@ -69,6 +71,29 @@ TEST_F(StringGridTest, AKeystrokeReachesCellsBeforeTheFocusLeaves)
     form->Edit1->SetFocus();
     EXPECT_EQ(form->events, (std::vector<std::string>{"enter", "exit"}));
     EXPECT_EQ(form->StringGrid1->Cells(3, 0), "-1,2");
+}
+
+// Only the grid the user is in marks its current cell: another grid shows it like the others.
+TEST_F(StringGridTest, AGridWithoutTheFocusShowsNoChosenCell)
+{
+    auto* form = Application->CreateForm<GridForm>();
+    form->Show();
+    Application->ProcessMessages();
+    TStringGrid* siatka = form->StringGrid1;
+    siatka->SetCol(2);
+    siatka->SetRow(0);
+    auto kolorKomorki = [siatka](int col) {
+        const int x = col * siatka->DefaultColWidth() + siatka->DefaultColWidth() / 2;
+        return siatka->Widget()->grab().toImage().pixel(x, siatka->DefaultRowHeight() / 2);
+    };
+
+    form->Edit1->SetFocus();
+    Application->ProcessMessages();
+    EXPECT_EQ(kolorKomorki(2), kolorKomorki(3));
+
+    siatka->SetFocus();
+    Application->ProcessMessages();
+    EXPECT_NE(kolorKomorki(2), kolorKomorki(3));
 }
 
 // Every keystroke that changes a cell tells the grid's owner, with the cell already holding the

@@ -19,6 +19,8 @@
 #include "auxiliary/helpStrKlim.h"
 #include "auxiliary/helpStrop.h"
 #include "auxiliary/helpWspKorWent.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "calc/WierszePrzegrod.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
@@ -31,39 +33,46 @@
 
 namespace orvik {
 
+using namespace velu1;
+
 namespace {
 
-std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
-
-std::vector<std::string> PolaScian()
+// The areas, U values or TR values of one partition kind's rows.
+std::vector<NazwaEdycji> PolaRodzaju(RodzajPrzegrody rodzaj, NazwaEdycji WierszPrzegrody::*pole)
 {
-    std::vector<std::string> pola;
-    for (int sciana = 0; sciana < 8; ++sciana) pola.push_back(Edit(17 + 2 * sciana));
+    std::vector<NazwaEdycji> pola;
+    for (const WierszPrzegrody& w : WierszeRodzaju(rodzaj)) pola.push_back(w.*pole);
     return pola;
 }
 
-std::vector<std::string> PolaOkien()
+std::vector<NazwaEdycji> PolaScian() { return PolaRodzaju(RodzajPrzegrody::ScianaZewnetrzna, &WierszPrzegrody::pole); }
+
+std::vector<NazwaEdycji> PolaOkien() { return PolaRodzaju(RodzajPrzegrody::Okno, &WierszPrzegrody::pole); }
+
+std::vector<NazwaEdycji> WartosciU(RodzajPrzegrody rodzaj) { return PolaRodzaju(rodzaj, &WierszPrzegrody::u); }
+
+std::vector<NazwaEdycji> WartosciTROkien()
 {
-    std::vector<std::string> pola;
-    for (int wiersz = 1; wiersz <= 32; ++wiersz) pola.push_back(Edit(NumerPolaPowierzchniOkna(wiersz)));
+    std::vector<NazwaEdycji> pola;
+    for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno)) pola.push_back(*w.tr);
     return pola;
 }
 
 // The ventilation pairs: a count (or air changes) and its stream per room (or the volume).
-const std::pair<const char*, const char*> ParyWentylacji[] = {
-    {"Edit73", "Edit74"}, {"Edit75", "Edit76"}, {"Edit77", "Edit78"}, {"Edit79", "Edit80"}, {"Edit86", "Edit87"},
+const std::pair<NazwaEdycji, NazwaEdycji> ParyWentylacji[] = {
+    {Edit73, Edit74}, {Edit75, Edit76}, {Edit77, Edit78}, {Edit79, Edit80}, {Edit86, Edit87},
 };
 
 // The sum is kept in a 32-bit float, as the totals always were.
 float Dodaj(float suma, double skladnik) { return Single(suma + skladnik); }
 
 // A total of areas, or "błąd" and the message when an area is not a number.
-void SumaPowierzchni(const TForm1& okno, const std::vector<std::string>& pola, const std::string& wynik,
+void SumaPowierzchni(const TForm1& okno, const std::vector<NazwaEdycji>& pola, NazwaEdycji wynik,
                      const std::string& komunikat)
 {
     try {
         float suma = 0;
-        for (const std::string& nazwa : pola) {
+        for (NazwaEdycji nazwa : pola) {
             const std::string tekst = okno.Edyta(nazwa)->Text();
             if (!tekst.empty()) suma = Dodaj(suma, StrToFloat(tekst));
         }
@@ -75,19 +84,11 @@ void SumaPowierzchni(const TForm1& okno, const std::vector<std::string>& pola, c
 }
 
 // Each partition's name field and the name it gets back when left blank: its number.
-std::vector<std::pair<std::string, std::string>> NazwyDomyslne()
+std::vector<std::pair<NazwaEdycji, std::string>> NazwyDomyslne()
 {
-    std::vector<std::pair<std::string, std::string>> nazwy;
-    auto kolejne = [&nazwy](int pierwsze, int ostatnie) {
-        for (int numer = pierwsze; numer <= ostatnie; ++numer)
-            nazwy.emplace_back(Edit(numer), std::to_string(numer - pierwsze + 1));
-    };
-    kolejne(138, 145); // external walls
-    kolejne(162, 165); // roofs
-    kolejne(166, 167); // ceilings over an unheated basement
-    kolejne(168, 169); // walls to unheated rooms
-    kolejne(170, 172); // basement walls against ground
-    for (int wiersz = 1; wiersz <= 32; ++wiersz) nazwy.emplace_back(Edit(NumerOpisuOkna(wiersz)), std::to_string(wiersz));
+    std::vector<std::pair<NazwaEdycji, std::string>> nazwy;
+    for (const WierszPrzegrody& w : WierszePrzegrod())
+        if (w.opis) nazwy.emplace_back(*w.opis, std::to_string(w.numer));
     return nazwy;
 }
 
@@ -128,39 +129,28 @@ TForm* OknoPaliwa(int paliwo)
     }
 }
 
-std::vector<std::string> Numery(std::vector<int> numery)
-{
-    std::vector<std::string> pola;
-    for (int numer : numery) pola.push_back(Edit(numer));
-    return pola;
-}
+std::vector<std::string> Teksty(const std::vector<NazwaEdycji>& nazwy) { return {nazwy.begin(), nazwy.end()}; }
 
 std::vector<Pomoc> Pomoce(TForm1& okno)
 {
-    std::vector<int> uOkien;
-    std::vector<int> trOkien;
-    for (int wiersz = 1; wiersz <= 32; ++wiersz) {
-        uOkien.push_back(NumerPolaPowierzchniOkna(wiersz) + 1);
-        trOkien.push_back(NumerPolaPowierzchniOkna(wiersz) + 2);
-    }
     auto panel = [&okno](const char* nazwa) { return [&okno, nazwa]() -> TControl* { return Kontrolka<TPanel>(okno, nazwa); }; };
     return {
-        {Numery(uOkien), panel("Panel28"), Sposob::Panel, false},
-        {Numery(trOkien), panel("Panel47"), Sposob::Panel, false},
-        {{"ComboBox1"}, panel("Panel95"), Sposob::Panel, false},
-        {{"ComboBox1"}, [] { return Form20; }, Sposob::OknoZaInnymi, true},
-        {{"Edit118"}, panel("Panel207"), Sposob::Panel, false},
-        {{"Edit119"}, panel("Panel208"), Sposob::Panel, false},
-        {Numery({285, 288, 291}), panel("Panel520"), Sposob::Panel, false},
-        {{"Edit107"}, [] { return Form16; }, Sposob::Okno, true},
-        {{"Edit89"}, [] { return Form24; }, Sposob::Okno, true},
+        {Teksty(WartosciU(RodzajPrzegrody::Okno)), panel(Panel28), Sposob::Panel, false},
+        {Teksty(WartosciTROkien()), panel(Panel47), Sposob::Panel, false},
+        {{ComboBox1}, panel(Panel95), Sposob::Panel, false},
+        {{ComboBox1}, [] { return Form20; }, Sposob::OknoZaInnymi, true},
+        {{Edit118}, panel(Panel207), Sposob::Panel, false},
+        {{Edit119}, panel(Panel208), Sposob::Panel, false},
+        {{Edit285, Edit288, Edit291}, panel(Panel520), Sposob::Panel, false},
+        {{Edit107}, [] { return Form16; }, Sposob::Okno, true},
+        {{Edit89}, [] { return Form24; }, Sposob::Okno, true},
         // Leaving hides the window of the fuel chosen by then.
-        {{"Edit102"}, [&okno] { return OknoPaliwa(okno.Lista("ComboBox4")->ItemIndex()); }, Sposob::Okno, true},
-        {Numery({18, 20, 22, 24, 26, 28, 30, 32}), [] { return Form25; }, Sposob::Okno, true},
-        {Numery({60, 149, 151, 153}), [] { return Form26; }, Sposob::Okno, false},
-        {Numery({62, 155}), [] { return Form27; }, Sposob::Okno, false},
-        {Numery({70, 159, 161}), [] { return Form43; }, Sposob::Okno, false},
-        {Numery({277, 294}), [] { return Form40; }, Sposob::Okno, false, [] { wywolujacyPomoc = 1; }},
+        {{Edit102}, [&okno] { return OknoPaliwa(okno.Lista(ComboBox4)->ItemIndex()); }, Sposob::Okno, true},
+        {Teksty(WartosciU(RodzajPrzegrody::ScianaZewnetrzna)), [] { return Form25; }, Sposob::Okno, true},
+        {Teksty(WartosciU(RodzajPrzegrody::Dach)), [] { return Form26; }, Sposob::Okno, false},
+        {Teksty(WartosciU(RodzajPrzegrody::StropNadPiwnica)), [] { return Form27; }, Sposob::Okno, false},
+        {Teksty(WartosciU(RodzajPrzegrody::ScianaPiwnicy)), [] { return Form43; }, Sposob::Okno, false},
+        {{Edit277, Edit294}, [] { return Form40; }, Sposob::Okno, false, [] { wywolujacyPomoc = 1; }},
     };
 }
 
@@ -180,9 +170,9 @@ void Ukryj(const Pomoc& pomoc)
 
 } // namespace
 
-void TForm1::Edit17Change() { SumaPowierzchni(*this, PolaScian(), "Edit33", "Podałeś błędną wartość pola powierzchni!"); }
+void TForm1::Edit17Change() { SumaPowierzchni(*this, PolaScian(), Edit33, "Podałeś błędną wartość pola powierzchni!"); }
 
-void TForm1::Edit34Change() { SumaPowierzchni(*this, PolaOkien(), "Edit58", "Błędna wielkość pola powierzchni!"); }
+void TForm1::Edit34Change() { SumaPowierzchni(*this, PolaOkien(), Edit58, "Błędna wielkość pola powierzchni!"); }
 
 void TForm1::Edit73Change()
 {
@@ -193,9 +183,9 @@ void TForm1::Edit73Change()
             const std::string b = Edyta(strumien)->Text();
             if (!a.empty() && !b.empty()) suma = Dodaj(suma, StrToFloat(a) * StrToFloat(b));
         }
-        Edyta("Edit117")->SetText(FormatFloat("0", suma));
+        Edyta(Edit117)->SetText(FormatFloat("0", suma));
     } catch (const EConvertError&) {
-        Edyta("Edit117")->SetText("błąd");
+        Edyta(Edit117)->SetText("błąd");
         ShowMessage(" - Błąd", "Podałeś złe dane!", MsgIcon::Warning);
     }
 }
@@ -204,14 +194,14 @@ void TForm1::KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel) { cel.SetText(zrodlo.Te
 
 void TForm1::UstawPomoceWprowadzania()
 {
-    for (const std::string& pole : PolaScian()) Edyta(pole)->OnChange = [this] { Edit17Change(); };
-    for (const std::string& pole : PolaOkien()) Edyta(pole)->OnChange = [this] { Edit34Change(); };
+    for (NazwaEdycji pole : PolaScian()) Edyta(pole)->OnChange = [this] { Edit17Change(); };
+    for (NazwaEdycji pole : PolaOkien()) Edyta(pole)->OnChange = [this] { Edit34Change(); };
     for (const auto& [ilosc, strumien] : ParyWentylacji)
-        for (const char* pole : {ilosc, strumien}) Edyta(pole)->OnChange = [this] { Edit73Change(); };
+        for (NazwaEdycji pole : {ilosc, strumien}) Edyta(pole)->OnChange = [this] { Edit73Change(); };
 
-    for (int i = 1; i <= 6; ++i) {
-        TEdit* budynek = Edyta(Edit(i));
-        TEdit* inwestor = Edyta(Edit(6 + i));
+    for (std::size_t i = 0; i < PolaAdresuBudynku.size(); ++i) {
+        TEdit* budynek = Edyta(PolaAdresuBudynku[i]);
+        TEdit* inwestor = Edyta(PolaAdresuInwestora[i]);
         budynek->OnChange = [this, budynek, inwestor] { KopiujPoleAdresu(*budynek, *inwestor); };
     }
 

@@ -1,0 +1,75 @@
+// Every handler of the main window's menu and fields is attached here, in one place; the data-entry
+// aids (velu1_pomoceWprowadzania.cpp) attach theirs from their own table of fields.
+#include "app/Kontrolki.h"
+#include "app/velu1.h"
+#include "calc/CenaCieplaCieplowni.h"
+#include "calc/KosztyKotlowni.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "calc/WierszePrzegrod.h"
+
+#include <string>
+
+namespace orvik {
+
+using namespace velu1;
+
+void TForm1::PodlaczZdarzenia()
+{
+    // Menu commands.
+    Koniec1->OnClick = [this] { Koniec1Click(); };
+    Ustawienia1->OnClick = [this] { Ustawienia1Click(); };
+    Drukuj1->OnClick = [this] { Drukuj1Click(); };
+    DrukujdoiRuUT1->OnClick = [this] { DrukujdoiRuUT1Click(); };
+    Pomoc2->OnClick = [this] { Pomoc2Click(); };
+    Oprogramie1->OnClick = [this] { Oprogramie1Click(); };
+    Wspczynnikprzenikaniaciepa1->OnClick = [this] { Wspczynnikprzenikaniaciepa1Click(); };
+    Analizawymianypowietrza1->OnClick = [this] { Analizawymianypowietrza1Click(); };
+    Kalkulatorpowierzchni1->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
+    Estymatorpowierzchniprzegrd1->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
+    KALKULATOR1->OnClick = [this] { KALKULATOR1Click(); };
+
+    // Work modes.
+    Tylkooptymalizacja1->OnClick = [this] { Tylkooptymalizacja1Click(); };
+    Podpowiedzi1->OnClick = [this] { Podpowiedzi1Click(); };
+    Uproszczona->OnClick = [this] { UproszczonaClick(); };
+    Dokladna->OnClick = [this] { DokladnaClick(); };
+
+    // "Oblicz V": the air-exchange analysis.
+    Przycisk(BitBtn18)->OnClick = [this] { BitBtn18Click(); };
+    // "Oszacuj F", and each row's "U śr.", which sends the mean into the row's U field.
+    Przycisk(BitBtn29)->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
+    for (const WierszPrzegrody& w : WierszePrzegrod())
+        if (w.srednieU) Przycisk(*w.srednieU)->OnClick = [this, poleU = std::string(w.u)] { SrednieUClick(poleU); };
+    // "Oblicz F": the area calculator.
+    Przycisk(BitBtn27)->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
+
+    // OBLICZ.
+    Oblicz1->OnClick = [this] { ObliczClick(); };
+
+    // The weather-station group.
+    Lista(ComboBox2)->OnChange = [this] { ComboBox2Change(); };
+    Przycisk(BitBtn1)->OnClick = [this] { BitBtn1Click(); };
+    Przycisk(BitBtn2)->OnClick = [this] { BitBtn2Click(); };
+
+    // The heat source and its costs.
+    Kontrolka<TRadioGroup>(*this, RadioGroup1)->OnClick = [this] { RadioGroup1Click(); };
+    Lista(ComboBoxProdukcjaCiepla)->OnChange = [this] { ComboBoxProdukcjaCieplaChange(); };
+    Lista(ComboBox4)->OnChange = [this] { ComboBox4Change(); };
+
+    for (NazwaEdycji pole : PolaTaryfyCieplowni) Edyta(pole)->OnChange = [this] { Edit89Change(); };
+    Edyta(Edit83)->OnChange = [this] { Edit89Change(); };
+    Lista(ComboBox1)->OnChange = [this] { Edit89Change(); };
+    TStringGrid* stacja = Siatka(StringGrid1);
+    stacja->OnExit = [this] { Edit89Change(); };
+    stacja->OnSetEditText = [this](int, int, const std::string&) { KomorkaStacjiZmieniona(); };
+
+    for (NazwaEdycji pole : {Edit100, Edit101}) Edyta(pole)->OnChange = [this] { ObliczZuzycieCiepla(); };
+    for (NazwaEdycji pole : {Edit113, Edit114}) Edyta(pole)->OnChange = [this] { ObliczCeneCiepla(); };
+    for (const PozycjaKosztuKotlowni& koszt : PozycjeKosztowKotlowni)
+        Edyta(koszt.pole)->OnChange = [this] { Edit102Change(); };
+    Przycisk(BitBtn19)->OnClick = [this] { ObliczZuzyciePaliwa(); };
+
+    UstawPomoceWprowadzania();
+}
+
+} // namespace orvik
