@@ -65,6 +65,18 @@ void PolaFormy::ustawBiezacyWiersz(const std::string& siatka, int wiersz)
     Kontrolka<TStringGrid>(forma_, siatka)->SetRow(wiersz);
 }
 
+bool PolaFormy::widoczny(const std::string& nazwa) const
+{
+    if (auto* strona = dynamic_cast<TTabSheet*>(forma_.FindComponent(nazwa))) return strona->TabVisible();
+    return Kontrolka<TControl>(forma_, nazwa)->Visible();
+}
+
+void PolaFormy::ustawWidoczny(const std::string& nazwa, bool widoczny)
+{
+    if (auto* strona = dynamic_cast<TTabSheet*>(forma_.FindComponent(nazwa))) return strona->SetTabVisible(widoczny);
+    Kontrolka<TControl>(forma_, nazwa)->SetVisible(widoczny);
+}
+
 void PolaFormy::ustawKolorCzcionki(const std::string& nazwa, Kolor kolor)
 {
     // Both note colours as 0x00BBGGRR.

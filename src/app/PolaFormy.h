@@ -19,6 +19,8 @@ public:
     std::string komorka(const std::string& siatka, int kolumna, int wiersz) const override;
     void ustawKomorke(const std::string& siatka, int kolumna, int wiersz, const std::string& tekst) override;
     void ustawBiezacyWiersz(const std::string& siatka, int wiersz) override;
+    bool widoczny(const std::string& kontrolka) const override;
+    void ustawWidoczny(const std::string& kontrolka, bool widoczny) override;
     void ustawKolorCzcionki(const std::string& kontrolka, Kolor kolor) override;
     void ustawLewo(const std::string& kontrolka, int piksele) override;
 

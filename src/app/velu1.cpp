@@ -146,7 +146,7 @@ void TForm1::UtworzZakladkiWynikow()
 {
     ZbudujFormularz(*this, TabelaZakladkiE(), {{sZakladkaE, TabSheet2}}, MetrykiZakladkiE());
     ZbudujFormularz(*this, TabelaZakladkiQ(), {{sZakladkaQ, TabSheet3}});
-    ZbudujFormularz(*this, TabelaZakladkiOceny(), {{sZakladkaOceny, TabSheet19}});
+    UtworzZakladkeOceny(*this, *TabSheet19);
 }
 
 void TForm1::FormCreate()

@@ -127,6 +127,12 @@ public:
     // closed it: the input records are gathered and the optimisation may run on them. False after
     // the close box: nothing was gathered, and OBLICZ goes on as after declining the optimisation.
     bool PokazOptymalizacje();
+    // Everything after the partitions have been optimised: the ventilation-after window shown
+    // modally in place of this one, the U after, the building recalculated, compared and assessed
+    // on "Ocena budynku", which is then shown.
+    void PoTermomodernizacji();
+    // Whether the optimisation covered exactly the partitions the optimisation window offered.
+    bool SprawdzKompletnoscOptymalizacji();
 
 private:
     // "U śr.": the mean-U calculator, whose result goes into the U field `poleU` of its row

@@ -118,9 +118,8 @@ void TForm1::ZaproponujOptymalizacje()
         Etykieta(Label673)->SetCaption("Ewz");
     }
     // The energy assessment is shown only after an optimisation that covered every partition the
-    // optimisation window offered; none has run (the optimisation is not there yet: the window's
-    // command only gathers its input records).
-    Kontrolka<TTabSheet>(*this, TabSheet22)->SetTabVisible(false);
+    // optimisation window offered.
+    Kontrolka<TTabSheet>(*this, TabSheet22)->SetTabVisible(SprawdzKompletnoscOptymalizacji());
 }
 
 void TForm1::ObliczTylkoOptymalizacje()

@@ -8,10 +8,14 @@ namespace orvik {
 
 using namespace velu1;
 
+double CenaJednostkowaCiepla(const TDaneObliczen& dane)
+{
+    return StrToFloat(dane.sposobOgrzewania != 0 ? dane.kosztJednostkowyKotlownia : dane.kosztJednostkowyCieplownia);
+}
+
 void ObliczKosztyEksploatacji(PolaOkna& pola, const TDaneObliczen& dane)
 {
-    const double cena = StrToFloat(dane.sposobOgrzewania != 0 ? dane.kosztJednostkowyKotlownia
-                                                              : dane.kosztJednostkowyCieplownia);
+    const double cena = CenaJednostkowaCiepla(dane);
     const double qh = StrToFloat(pola.tekst(Edit116));
     pola.ustawTekst(LabelRoczneKoszty, FormatFloat("0", qh * cena));
     const double miesiecznie = Divide(Divide(qh * cena, 12), StrToFloat(dane.powierzchniaOgrzewana));

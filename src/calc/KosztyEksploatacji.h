@@ -10,4 +10,8 @@ namespace orvik {
 
 void ObliczKosztyEksploatacji(PolaOkna& pola, const TDaneObliczen& dane);
 
+// P [zł/GJ]: the district-heating price when the heating mode is district heating (0), else the
+// local boiler house's.
+double CenaJednostkowaCiepla(const TDaneObliczen& dane);
+
 } // namespace orvik

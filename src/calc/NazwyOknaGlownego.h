@@ -432,7 +432,56 @@ ORVIK_KONTROLKA(Strony, PageControlOceny);
 ORVIK_KONTROLKA(Strona, TabSheet20);
 ORVIK_KONTROLKA(Strona, TabSheet21);
 ORVIK_KONTROLKA(Strona, TabSheet22);
-ORVIK_KONTROLKA(Etykieta, Label673);
+// The result tabs the assessment reads and shows (the window holds them as members too).
+ORVIK_KONTROLKA(Strona, TabSheet4); // "Optymalizacja przegród"
+ORVIK_KONTROLKA(Strona, TabSheet19); // "Ocena budynku"
+
+// "Porównanie E": rows after, their change [%] and saving [% of the losses].
+ORVIK_KONTROLKA(Siatka, StringGrid30);
+ORVIK_KONTROLKA(Edycja, Edit126); // Qt after
+ORVIK_KONTROLKA(Edycja, Edit121);
+ORVIK_KONTROLKA(Edycja, Edit146);
+ORVIK_KONTROLKA(Edycja, Edit127); // Qv after
+ORVIK_KONTROLKA(Edycja, Edit122);
+ORVIK_KONTROLKA(Edycja, Edit147);
+ORVIK_KONTROLKA(Edycja, Edit128); // losses after
+ORVIK_KONTROLKA(Edycja, Edit130);
+ORVIK_KONTROLKA(Edycja, Edit123); // Qs after
+ORVIK_KONTROLKA(Edycja, Edit131);
+ORVIK_KONTROLKA(Edycja, Edit124); // Qi after
+ORVIK_KONTROLKA(Edycja, Edit132);
+ORVIK_KONTROLKA(Edycja, Edit125); // gains after
+ORVIK_KONTROLKA(Edycja, Edit133);
+ORVIK_KONTROLKA(Edycja, Edit129); // Qh after
+ORVIK_KONTROLKA(Edycja, Edit134);
+ORVIK_KONTROLKA(Edycja, Edit136); // E after
+ORVIK_KONTROLKA(Edycja, Edit137);
+
+// "Porównanie Q" and "KOSZTY EKSPLOATACJI BUDYNKU".
+ORVIK_KONTROLKA(Siatka, StringGrid32); // partition rows after and their change
+ORVIK_KONTROLKA(Siatka, StringGrid31); // ventilation above (row 0) and below (row 1) 12 h a day
+ORVIK_KONTROLKA(Edycja, Edit120);      // Q after
+ORVIK_KONTROLKA(Edycja, Edit135);
+ORVIK_KONTROLKA(Etykieta, LabelRoczneKosztyPrzed);
+ORVIK_KONTROLKA(Etykieta, LabelMiesieczneKosztyPrzed);
+ORVIK_KONTROLKA(Etykieta, LabelRoczneKosztyPo);
+ORVIK_KONTROLKA(Etykieta, LabelMiesieczneKosztyPo);
+ORVIK_KONTROLKA(Etykieta, LabelRoczneOszczednosciZl);
+ORVIK_KONTROLKA(Etykieta, LabelRoczneOszczednosciProc);
+
+// "Ocena energetyczna".
+ORVIK_KONTROLKA(Etykieta, Label673); // E after; "Ewz" marks a project without an assessment
+ORVIK_KONTROLKA(Etykieta, Label674); // E of the existing building
+ORVIK_KONTROLKA(Etykieta, Label675); // E after per m²
+ORVIK_KONTROLKA(Etykieta, Label676); // E of the existing building per m²
+ORVIK_KONTROLKA(Etykieta, Label681); // Q after
+ORVIK_KONTROLKA(Etykieta, Label682); // Q of the existing building
+ORVIK_KONTROLKA(Etykieta, Label686); // the score
+ORVIK_KONTROLKA(Etykieta, Label687); // the five verdicts, best first
+ORVIK_KONTROLKA(Etykieta, Label688);
+ORVIK_KONTROLKA(Etykieta, Label689);
+ORVIK_KONTROLKA(Etykieta, Label690);
+ORVIK_KONTROLKA(Etykieta, Label691);
 
 // The two addresses of "Dane formalne" in screen order: town, postcode, street, number, phone,
 // fax/e-mail.

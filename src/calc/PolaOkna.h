@@ -31,6 +31,11 @@ public:
     // The grid's current row: it marks a chosen row, and the project file keeps it with the grid.
     virtual void ustawBiezacyWiersz(const std::string& siatka, int wiersz) = 0;
 
+    // Whether a control is shown; for a page of a page control, whether its tab is shown: which
+    // result pages are shown is data.
+    virtual bool widoczny(const std::string& kontrolka) const = 0;
+    virtual void ustawWidoczny(const std::string& kontrolka, bool widoczny) = 0;
+
     virtual void ustawKolorCzcionki(const std::string& kontrolka, Kolor kolor) = 0;
     // The control's distance from the left edge of its parent, in pixels.
     virtual void ustawLewo(const std::string& kontrolka, int piksele) = 0;

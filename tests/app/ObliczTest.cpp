@@ -12,8 +12,14 @@
 #include "optim/velu5.h"
 
 #include "app/Kontrolki.h"
+#include "app/PolaFormy.h"
+#include "app/ZakladkaOceny.h"
 #include "calc/DaneObliczen.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "auxiliary/velu10.h"
 #include "optim/CenaCieplaOptymalizacji.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
 #include "platform/base/Errors.h"
 #include "platform/ui/Ui.h"
 
@@ -30,6 +36,25 @@ const std::string DzieleniePrzezZero =
 
 class ObliczTest : public OknoTest {
 protected:
+    // The windows OBLICZ shows, created as the start-up does and forgotten with the forms after
+    // the test.
+    static void UtworzOknoOptymalizacji() { Form5 = Application->CreateForm<TForm5>(); }
+    static void UtworzOknaPoTermomodernizacji(TForm1& okno)
+    {
+        Form15 = Application->CreateForm<TForm15>();
+        Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
+        Form40 = Application->CreateForm<TForm40>();
+    }
+
+    void TearDown() override
+    {
+        Form5 = nullptr;
+        Form10 = nullptr;
+        Form15 = nullptr;
+        Form40 = nullptr;
+        OknoTest::TearDown();
+    }
+
     TForm1& Okno()
     {
         TForm1& okno = UtworzOknoGlowne();
@@ -133,10 +158,7 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
 {
     TForm1& okno = Okno();
     Produkcja(okno, 0);
-    Form5 = Application->CreateForm<TForm5>();
-    struct Zwolnij {
-        ~Zwolnij() { Form5 = nullptr; }
-    } zwolnij;
+    UtworzOknoOptymalizacji();
     bool glowneUkryte = false;
     std::string etykietaU;
     bool polecenie = true;
@@ -171,6 +193,29 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
     EXPECT_FALSE(okno.TabSheet4->TabVisible());
     EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
     EXPECT_EQ(Form5->parametrySPBT[0].tw, 20);
+}
+
+TEST_F(ObliczTest, TheAssessmentPageIsOfferedOnlyWhenEveryOfferedPartitionWasTicked)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    UtworzOknoOptymalizacji();
+    bool wszystkie = true;
+    Application->SetModalPump([&](TForm&) {
+        // The building's wall, window row 1, roof and basement ceiling have their pages.
+        for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
+            const bool oferowana = Kontrolka<TTabSheet>(*Form5, slot.zakladka)->TabVisible();
+            Form5->PoleWyboru(slot.poleWyboru)->SetChecked(oferowana && (wszystkie || slot.numer == 1));
+            if (oferowana) Kontrolka<TBitBtn>(*Form5, slot.przyciskStandardowy)->Click();
+        }
+        Form5->PRZEPROWADOPTYMALIZACJ1Click();
+    });
+    Oblicz(okno, {MsgResult::Yes, MsgResult::Ok});
+    EXPECT_TRUE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
+
+    wszystkie = false; // only the wall ticked
+    Oblicz(okno, {MsgResult::Yes, MsgResult::Yes, MsgResult::Ok});
+    EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
 }
 
 TEST_F(ObliczTest, ALumpedPriceWithNoHeatUseTakesQhAndPricesTheFuelAtTheHeatUseAsTheFieldReads)
@@ -292,13 +337,18 @@ TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered
     okno.Edyta(Edit111)->SetText("50,00");
     okno.TabSheet4->SetTabVisible(true);
     okno.TabSheet19->SetTabVisible(true);
+    // With the optimisation tab shown, the assessment page asks the optimisation window which
+    // partitions it offered: never opened, it shows every page and has none ticked.
+    UtworzOknoOptymalizacji();
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::Ok, MsgResult::Ok, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, "Błąd - koszty produkcji ciepła - lokalna kotłownia!",
                                         "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                                         Sukces}));
-    // The optimisation tab keeps what it showed; the assessment is hidden by every run.
+    // The optimisation tab keeps what it showed; "Ocena budynku" is hidden by every run, its
+    // assessment page follows the completeness check.
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, true, false}));
+    EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
 }
 
 TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
@@ -421,6 +471,67 @@ TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherEN
         }
         Application->DestroyForms();
     }
+}
+
+// After the optimisation (none has run here: every U is the entered one) the ventilation-after
+// window stands in for the main window, and "Ocena budynku" compares the building with itself but
+// for the ventilation typed there: 200 m³ used over 12 h a day as before.
+//   E after: Qt 10,8 + 7,2 + 7,2 + 10,08 = 35,28 (unrounded); V̇ 1·50 + 1·70 = 120, Qv 16,416;
+//   Qs 5,292; Qi 595·0,01908 = 11,3526; Qh = 51,696 − 0,9·16,6446 = 36,716, shown 36,7;
+//   E = 36,716 / 250 / 0,0036 = 40,80; per m² 36,716 / 100 / 0,0036 = 101,99
+//   Q after: 1,2 + 0,72 + 0,76 + 0,6 + (0,34·40·200 − 9·250) / 1000 = 3,75 against 3,8: p = 98,7
+TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindow)
+{
+    TForm1& okno = Okno();
+    for (const TabelaFormy* tabela : {&TabelaPorownaniaE(), &TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
+        EXPECT_TRUE(SprawdzFormularz(okno, *tabela).empty());
+    for (auto werdykt : {velu1::Label687, velu1::Label688, velu1::Label689, velu1::Label690, velu1::Label691})
+        EXPECT_FALSE(okno.Etykieta(werdykt)->Visible()) << werdykt.tekst;
+    EXPECT_EQ(okno.Etykieta(velu1::Label686)->Caption(), "100");
+    Produkcja(okno, 0);
+    Oblicz(okno);
+    UtworzOknoOptymalizacji();
+    UtworzOknaPoTermomodernizacji(okno);
+
+    bool glowneUkryte = false;
+    bool analizaWysyla = false, ukryteNadAnaliza = false;
+    std::string przed, zmiana;
+    Application->SetModalPump([&](TForm& forma) {
+        if (&forma == Form10) {
+            // "Oblicz V": the analysis opens with its send button, this window hidden under it.
+            analizaWysyla = Kontrolka(*Form10, velu10::BitBtn9)->Visible();
+            ukryteNadAnaliza = !Form15->Visible();
+            forma.Close();
+            return;
+        }
+        ASSERT_EQ(&forma, Form15);
+        Kontrolka(*Form15, velu15::BitBtn18)->UserClick();
+        glowneUkryte = !okno.Visible();
+        przed = Kontrolka(*Form15, velu15::Label2)->Caption();
+        zmiana = Kontrolka(*Form15, velu15::Label4)->Caption();
+        Kontrolka(*Form15, velu15::Edit82)->SetText("200");
+        Kontrolka(*Form15, velu15::BitBtn1)->UserClick();
+    });
+    okno.PoTermomodernizacji();
+
+    EXPECT_TRUE(glowneUkryte);
+    EXPECT_TRUE(analizaWysyla);
+    EXPECT_TRUE(ukryteNadAnaliza);
+    EXPECT_TRUE(okno.Visible());
+    EXPECT_EQ(przed, "120");
+    EXPECT_EQ(zmiana, "0");
+    EXPECT_TRUE(okno.TabSheet19->TabVisible());
+    EXPECT_EQ(Tekst(okno, "Edit129"), "36,7");
+    EXPECT_EQ(Tekst(okno, "Edit134"), "0");
+    EXPECT_EQ(Tekst(okno, "Edit136"), "40,80");
+    EXPECT_EQ(okno.Etykieta(velu1::Label673)->Caption(), "40,80");
+    EXPECT_EQ(okno.Etykieta(velu1::Label675)->Caption(), "101,99");
+    EXPECT_EQ(okno.Etykieta(velu1::Label682)->Caption(), "3,8");
+    EXPECT_EQ(okno.Etykieta(velu1::Label686)->Caption(), "99");
+    EXPECT_TRUE(okno.Etykieta(velu1::Label687)->Visible());
+    EXPECT_EQ(Kontrolka(*Form15, velu15::Edit81)->Text(), "0") << "closing turned the empty volume into 0";
+    // Nothing was optimised: the assessment page is not offered.
+    EXPECT_FALSE(okno.SprawdzKompletnoscOptymalizacji());
 }
 
 } // namespace

@@ -57,9 +57,10 @@ TEST_F(StartTest, EveryNameInTheWindowsTablesIsAControlOfItsClass)
             ++tabele;
         }
     }
-    // The main window's input tabs, its three result tabs, the about window.
-    EXPECT_GE(tabele, 5u);
-    EXPECT_EQ(Form1->TabeleFormularza().size(), 4u);
+    // The main window's input tabs, its three result tabs with the three pages of "Ocena budynku",
+    // the about window.
+    EXPECT_GE(tabele, 8u);
+    EXPECT_EQ(Form1->TabeleFormularza().size(), 7u);
 }
 
 TEST_F(StartTest, WithoutAnInstallationNothingMoreIsCreatedOrWritten)

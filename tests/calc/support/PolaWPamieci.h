@@ -18,6 +18,7 @@ public:
     std::map<std::string, Kolor> koloryCzcionki;
     std::map<std::string, int> biezaceWiersze;
     std::map<std::string, int> polozeniaLewe;
+    std::map<std::string, bool> widocznosci;
 
     std::string tekst(const std::string& k) const override { return wartosc(teksty, k); }
     void ustawTekst(const std::string& k, const std::string& t) override { teksty[k] = t; }
@@ -26,6 +27,8 @@ public:
     std::string komorka(const std::string& s, int c, int r) const override { return wartosc(komorki, std::tuple(s, c, r)); }
     void ustawKomorke(const std::string& s, int c, int r, const std::string& t) override { komorki[{s, c, r}] = t; }
     void ustawBiezacyWiersz(const std::string& s, int r) override { biezaceWiersze[s] = r; }
+    bool widoczny(const std::string& k) const override { return wartosc(widocznosci, k); }
+    void ustawWidoczny(const std::string& k, bool w) override { widocznosci[k] = w; }
     void ustawKolorCzcionki(const std::string& k, Kolor kolor) override { koloryCzcionki[k] = kolor; }
     void ustawLewo(const std::string& k, int piksele) override { polozeniaLewe[k] = piksele; }
 

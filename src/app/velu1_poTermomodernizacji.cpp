@@ -1,0 +1,49 @@
+// After the partitions have been optimised: the ventilation after thermo-modernisation, then the
+// building recalculated with the U after and set beside the existing one on "Ocena budynku".
+#include "app/PolaFormy.h"
+#include "app/velu1.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "auxiliary/velu10.h"
+#include "optim/NazwyWentylacjiPo.h"
+#include "optim/ObliczPorownanie.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
+
+namespace orvik {
+
+void TForm1::PoTermomodernizacji()
+{
+    PolaFormy pola(*this);
+    // The analysis sends its air exchange into the ventilation-after window.
+    auto analizaWymiany = [] {
+        Form10->UstawCelPrzeslania(15);
+        Form10->ShowModal();
+    };
+    auto pokazPomoc = [] {
+        wywolujacyPomoc = 15;
+        Form40->Show();
+        Form40->BringToFront();
+    };
+    Form15->PolaczOknoGlowne({.pola = &pola,
+                              .analizaWymiany = analizaWymiany,
+                              .pokazPomoc = pokazPomoc,
+                              .ukryjPomoc = [] { Form40->Hide(); }});
+    {
+        struct Odlacz {
+            ~Odlacz() { Form15->PolaczOknoGlowne({}); }
+        } odlacz;
+        PokazZamiastOknaGlownego(*Form15);
+    }
+
+    ZbierzUPo(pola, daneObliczen, uPoModernizacji);
+    PolaFormy wentylacjaPo(*Form15);
+    ObliczPorownanie(pola, wentylacjaPo, daneObliczen, uPoModernizacji);
+    TabSheet19->SetTabVisible(true);
+}
+
+bool TForm1::SprawdzKompletnoscOptymalizacji()
+{
+    return orvik::SprawdzKompletnoscOptymalizacji(PolaFormy(*Form5), PolaFormy(*this));
+}
+
+} // namespace orvik

@@ -1,0 +1,243 @@
+#include "optim/velu15.h"
+
+#include "support/PolaWPamieci.h"
+#include "support/UiTest.h"
+
+#include <string>
+#include <vector>
+
+namespace orvik::test {
+namespace {
+
+using namespace velu15;
+
+// The main window's fields the window reads: counts 10, 5, 2, 4, the heated rooms' 300 m³ and a
+// stream before of 1270 m³/h, the simplified method.
+struct OknoWentylacjiPoTest : UiTest {
+    PolaWPamieci glowne;
+    TForm15* okno = nullptr;
+    std::vector<std::string> zdarzenia;
+
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        glowne.teksty = {{"Edit117", "1270"}, {"Edit73", "10"}, {"Edit75", "5"}, {"Edit77", "2"}, {"Edit79", "4"},
+                         {"Edit87", "300"}, {"Edit74", "50"}, {"Edit76", "70"}, {"Edit78", "30"}, {"Edit80", "15"},
+                         {"Edit86", "1"}, {"Edit82", "250"}, {"Edit81", "40"}, {"Edit277", "1"}, {"Edit294", "1,1"},
+                         {"Edit278", "1,2"}};
+        glowne.zaznaczenia["Dokladna"] = false;
+        okno = Application->CreateForm<TForm15>();
+        okno->PolaczOknoGlowne({.pola = &glowne,
+                                .analizaWymiany = [this] { analiza(); },
+                                .pokazPomoc = [this] { zdarzenia.push_back("pokaż pomoc"); },
+                                .ukryjPomoc = [this] { zdarzenia.push_back("ukryj pomoc"); }});
+    }
+
+    // The analysis as the air-exchange window sends a total of 845,4 m³/h.
+    void analiza()
+    {
+        zdarzenia.push_back(okno->Visible() ? "analiza nad oknem" : "analiza");
+        for (auto nazwa : {Edit73, Edit75, Edit77, Edit79}) Kontrolka(*okno, nazwa)->SetText("0");
+        Kontrolka(*okno, Edit86)->SetText("1");
+        Kontrolka(*okno, Edit87)->SetText("845,4");
+    }
+
+    // Shows the window as OBLICZ does. Each step runs while it is open and ends in an attempt to
+    // close it, which the window may refuse; the next step then runs.
+    TModalResult pokaz(std::vector<std::function<void()>> kroki)
+    {
+        std::size_t krok = 0;
+        Application->SetModalPump([this, kroki, krok](TForm&) mutable {
+            if (krok < kroki.size()) return kroki[krok++]();
+            ADD_FAILURE() << "the window stayed open after its last step";
+            Application->Terminate();
+        });
+        return okno->ShowModal();
+    }
+
+    std::string tekst(NazwaKontrolki<KlasaKontrolki::Edycja> nazwa) const { return Kontrolka(*okno, nazwa)->Text(); }
+    std::string zmiana() const { return Kontrolka(*okno, Label4)->Caption(); }
+    void wpisz(NazwaKontrolki<KlasaKontrolki::Edycja> nazwa, const std::string& t) { Kontrolka(*okno, nazwa)->SetText(t); }
+    void dalej() { Kontrolka(*okno, BitBtn1)->UserClick(); }
+};
+
+TEST_F(OknoWentylacjiPoTest, StartsWithTheDefaultsOfItsTable)
+{
+    EXPECT_TRUE(SprawdzFormularz(*okno, TForm15::Tabela()).empty());
+    EXPECT_EQ(okno->Caption(), "ORVIK");
+    const std::pair<NazwaKontrolki<KlasaKontrolki::Edycja>, const char*> domyslne[] = {
+        {Edit73, ""}, {Edit74, "50"}, {Edit75, ""}, {Edit76, "70"}, {Edit77, ""}, {Edit78, "30"}, {Edit79, ""},
+        {Edit80, "15"}, {Edit86, "1"}, {Edit87, ""}, {Edit117, "0"}, {Edit82, ""}, {Edit81, ""}, {EditCr, ""},
+        {EditCm, ""}, {EditCw, ""}};
+    for (const auto& [nazwa, domyslny] : domyslne) EXPECT_EQ(tekst(nazwa), domyslny) << nazwa.tekst;
+    EXPECT_EQ(zmiana(), "0");
+    EXPECT_FALSE(Kontrolka(*okno, GroupBox83)->Visible());
+    EXPECT_EQ(Kontrolka(*okno, BitBtn18)->Caption(), "Oblicz V");
+    EXPECT_EQ(Kontrolka(*okno, BitBtn1)->Caption(), "DALEJ");
+    auto* dalej = dynamic_cast<TMenuItem*>(okno->FindComponent("OK1"));
+    ASSERT_NE(dalej, nullptr);
+    EXPECT_EQ(dalej->Caption(), "DALEJ");
+    EXPECT_TRUE(dalej->Default());
+    EXPECT_TRUE(Kontrolka(*okno, Edit117)->ReadOnly());
+}
+
+TEST_F(OknoWentylacjiPoTest, OpensOnTheBuildingsCountsAndItsOwnRates)
+{
+    std::string strumien, przed, zmianaPrzy1270, podpowiedz, podpowiedzCw;
+    bool wspolczynniki = true;
+    pokaz({[&] {
+        // 10 · 50 + 5 · 70 + 2 · 30 + 4 · 15 + 1 · 300 = 1270
+        strumien = tekst(Edit117);
+        przed = Kontrolka(*okno, Label2)->Caption();
+        zmianaPrzy1270 = zmiana();
+        podpowiedz = Kontrolka(*okno, Edit82)->Hint();
+        podpowiedzCw = Kontrolka(*okno, EditCw)->Hint();
+        wspolczynniki = Kontrolka(*okno, GroupBox83)->Visible();
+        dalej();
+    }});
+    EXPECT_EQ(strumien, "1270");
+    EXPECT_EQ(przed, "1270");
+    EXPECT_EQ(zmianaPrzy1270, "0");
+    EXPECT_EQ(podpowiedz, "przed: 250 m^3|Podaj kubaturę pomieszczeń");
+    EXPECT_EQ(podpowiedzCw, "przed: 1,2|Budynek wysoki lub na otwartej przestrzeni - 1,2. Inne budynki - 1.0.");
+    EXPECT_FALSE(wspolczynniki);
+    EXPECT_EQ(tekst(Edit74), "50") << "the rates are this window's own";
+    EXPECT_TRUE(services.messages->takeShown().empty());
+}
+
+TEST_F(OknoWentylacjiPoTest, TheChangeIsRoundedHalvesToEven)
+{
+    struct Przypadek {
+        const char* przed;
+        const char* objetosc; // the heated rooms' volume, the only row left: the stream after
+        const char* zmiana;
+    } przypadki[] = {
+        {"1270", "1000", "21"}, // 100 − 78,74 = 21,26
+        {"1270", "1300", "-2"}, // 100 − 102,36
+        {"1000", "975", "2"},   // 2,5
+        {"1000", "965", "4"},   // 3,5
+        // No stream before: no change shown, no message, and the stream after still counts.
+        {"0", "965", ""},
+        {"brak", "965", ""},
+    };
+    for (const Przypadek& p : przypadki) {
+        Kontrolka(*okno, Label2)->SetCaption(p.przed);
+        for (auto nazwa : {Edit73, Edit75, Edit77, Edit79}) wpisz(nazwa, "");
+        wpisz(Edit87, p.objetosc);
+        okno->Edit74Change(); // the stream before is set on opening, not typed
+        EXPECT_EQ(tekst(Edit117), p.objetosc) << p.przed;
+        EXPECT_EQ(zmiana(), p.zmiana) << p.przed << " " << p.objetosc;
+    }
+    EXPECT_TRUE(services.messages->takeShown().empty());
+}
+
+TEST_F(OknoWentylacjiPoTest, ABadNumberInTheTableShowsErrorAndKeepsTheWindowOpen)
+{
+    const TModalResult wynik = pokaz({
+        [&] {
+            wpisz(Edit75, "5x"); // a count: not checked itself, only through the stream it spoils
+            EXPECT_EQ(tekst(Edit117), "błąd");
+            dalej(); // refused: "błąd" is not a number
+        },
+        [&] {
+            EXPECT_TRUE(okno->Visible());
+            wpisz(Edit75, "5");
+            dalej();
+        },
+    });
+    EXPECT_EQ(wynik, mrOk);
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].caption, "ORVIK - Błąd");
+    EXPECT_EQ(shown[0].text, "Podałeś złe dane!");
+    EXPECT_EQ(shown[1].caption, "ORVIK - Błędne dane");
+    EXPECT_EQ(shown[1].text, "Wartość podana w polu \"Strumień powietrza wentylacyjnego\" jest błędna.");
+}
+
+TEST_F(OknoWentylacjiPoTest, ClosingTurnsEmptyFieldsIntoZeroAndNamesABadOne)
+{
+    pokaz({
+        [&] {
+            wpisz(Edit82, "");
+            wpisz(Edit81, "abc");
+            dynamic_cast<TMenuItem*>(okno->FindComponent("OK1"))->Click(); // the menu's "DALEJ"
+        },
+        [&] {
+            EXPECT_EQ(okno->ActiveControl(), Kontrolka(*okno, Edit81));
+            wpisz(Edit81, "12,5");
+            wpisz(EditCr, "nie liczba"); // the simplified method leaves the coefficients alone
+            okno->Close();               // the close box asks the same
+        },
+    });
+    EXPECT_EQ(tekst(Edit82), "0");
+    EXPECT_EQ(tekst(EditCr), "nie liczba");
+    EXPECT_EQ(tekst(EditCm), "") << "not turned into 0";
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              "Wartość podana w polu \"Wymiana powietrza w pomieszczeniach użytkowanych PONIŻEJ 12h/dobę\" jest błędna.");
+}
+
+TEST_F(OknoWentylacjiPoTest, TheDetailedMethodShowsAndChecksTheCoefficients)
+{
+    glowne.zaznaczenia["Dokladna"] = true;
+    bool widoczne = false;
+    pokaz({
+        [&] {
+            widoczne = Kontrolka(*okno, GroupBox83)->Visible();
+            wpisz(EditCr, "1");
+            wpisz(EditCm, "x");
+            dalej();
+        },
+        [&] {
+            EXPECT_TRUE(okno->Visible());
+            wpisz(EditCm, "1,1");
+            dalej();
+        },
+    });
+    EXPECT_TRUE(widoczne);
+    EXPECT_EQ(tekst(EditCw), "0");
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Wartość podana w polu \"Współczynnik cm\" jest błędna.");
+}
+
+TEST_F(OknoWentylacjiPoTest, TheAnalysisResultStaysUntilTheNextOpening)
+{
+    std::string poAnalizie, objetosc, liczba;
+    bool widoczneWrocilo = false;
+    pokaz({[&] {
+        Kontrolka(*okno, BitBtn18)->UserClick();
+        widoczneWrocilo = okno->Visible();
+        poAnalizie = tekst(Edit117);
+        objetosc = tekst(Edit87);
+        liczba = tekst(Edit73);
+        dalej();
+    }});
+    EXPECT_EQ(zdarzenia, std::vector<std::string>{"analiza"}) << "the window hides while the analysis runs";
+    EXPECT_TRUE(widoczneWrocilo);
+    EXPECT_EQ(poAnalizie, "845"); // 1 · 845,4
+    EXPECT_EQ(objetosc, "845,4");
+    EXPECT_EQ(liczba, "0");
+
+    // A later OBLICZ opens it on the building's counts again.
+    pokaz({[&] { dalej(); }});
+    EXPECT_EQ(tekst(Edit73), "10");
+    EXPECT_EQ(tekst(Edit117), "1270");
+}
+
+TEST_F(OknoWentylacjiPoTest, TheCoefficientHelpFollowsTheFocus)
+{
+    glowne.zaznaczenia["Dokladna"] = true;
+    pokaz({[&] {
+        Kontrolka(*okno, EditCr)->SetFocus();
+        Kontrolka(*okno, EditCm)->SetFocus();
+        Kontrolka(*okno, EditCw)->SetFocus();
+        wpisz(EditCr, "1"), wpisz(EditCm, "1"), wpisz(EditCw, "1");
+        dalej();
+    }});
+    EXPECT_EQ(zdarzenia, (std::vector<std::string>{"pokaż pomoc", "ukryj pomoc", "pokaż pomoc", "ukryj pomoc"}));
+}
+
+} // namespace
+} // namespace orvik::test
