@@ -102,12 +102,12 @@ private:
     {
         const StronaWynikow& w = s.wyniki;
         const bool spbt = form5_.SPBT1->Checked();
-        form1_.Etykieta(w.podpisTz)->SetCaption(spbt ? "tz  =" : "");
-        form1_.Etykieta(w.indeksTz)->SetCaption(spbt ? "0" : "");
-        form1_.Etykieta(w.jednostkaTz)->SetCaption(spbt ? "°C" : "");
-        if (!spbt) form1_.Etykieta(w.wartosci[3])->SetCaption("");
-        TLabel* kryterium = form1_.Etykieta(w.kryterium);
-        TLabel* jednostka = form1_.Etykieta(w.jednostkaKryterium);
+        Kontrolka<TLabel>(form1_, w.podpisTz)->SetCaption(spbt ? "tz  =" : "");
+        Kontrolka<TLabel>(form1_, w.indeksTz)->SetCaption(spbt ? "0" : "");
+        Kontrolka<TLabel>(form1_, w.jednostkaTz)->SetCaption(spbt ? "°C" : "");
+        if (!spbt) Kontrolka<TLabel>(form1_, w.wartosci[3])->SetCaption("");
+        TLabel* kryterium = Kontrolka<TLabel>(form1_, w.kryterium);
+        TLabel* jednostka = Kontrolka<TLabel>(form1_, w.jednostkaKryterium);
         kryterium->SetCaption(spbt ? "SPBT" : "NPV");
         kryterium->SetLeft(spbt ? 31 : 35);
         jednostka->SetCaption(spbt ? "[lata]" : "[zł/m^2]");
@@ -119,15 +119,15 @@ private:
         const std::size_t i = krok.pole;
         switch (krok.akcja) {
         case AkcjaOdczytu::ProdukcjaCiepla:
-            form1_.Lista("ComboBoxProdukcjaCiepla")->SetItemIndex(liczba(i));
+            Kontrolka<TComboBox>(form1_, "ComboBoxProdukcjaCiepla")->SetItemIndex(liczba(i));
             return form1_.ComboBoxProdukcjaCieplaChange();
         case AkcjaOdczytu::Paliwo:
-            form1_.Lista("ComboBox4")->SetItemIndex(liczba(i));
+            Kontrolka<TComboBox>(form1_, "ComboBox4")->SetItemIndex(liczba(i));
             return form1_.ComboBox4Change();
         case AkcjaOdczytu::PodpisyOkien:
             for (int wiersz = 1; wiersz <= 32; ++wiersz) {
                 const TPrzegrodaDoOptymalizacji& s = SlotOkna(wiersz);
-                const std::string orientacja = form1_.Lista(s.orientacja)->Text();
+                const std::string orientacja = Kontrolka<TComboBox>(form1_, s.orientacja)->Text();
                 const std::string opis = form1_.Edyta(s.opis)->Text();
                 podpisz(s, orientacja + " - " + opis, orientacja + " - " + opis);
             }
@@ -155,7 +155,7 @@ private:
             const std::int32_t werdykt = liczba(i);
             if (werdykt < 0 || werdykt >= static_cast<std::int32_t>(EtykietyWerdyktu.size())) return;
             for (std::size_t k = 0; k < EtykietyWerdyktu.size(); ++k)
-                form1_.Etykieta(EtykietyWerdyktu[k])->SetVisible(static_cast<std::int32_t>(k) == werdykt);
+                Kontrolka<TLabel>(form1_, EtykietyWerdyktu[k])->SetVisible(static_cast<std::int32_t>(k) == werdykt);
             return;
         }
         }
