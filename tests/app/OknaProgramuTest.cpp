@@ -61,7 +61,7 @@ TEST_F(OknaProgramuTest, EveryFieldOfTheRecordFindsAControlOfItsKind)
         std::string lista;
         for (const std::string& n : brakujace) lista += n + " ";
         RecordProperty("unresolved", std::to_string(brakujace.size()));
-        std::printf("unresolved project controls (%zu): %s\n", brakujace.size(), lista.substr(0, 2000).c_str());
+        std::printf("unresolved project controls (%zu): %s\n", brakujace.size(), lista.c_str());
     }
 }
 
