@@ -2,7 +2,10 @@
 // (tests/scenarios/oblicz_*.script): validation, snapshot, E, Q, the heat use and the lumped fuel
 // cost of a gas-fired boiler house, the costs, the heat-cost check, the optimisation declined.
 // Each timed run is a repeated one, so it also answers the heat-use question.
+// And the optimisation of all 51 slots on that building's computed data, by SPBT or by NPV.
 #include "app/velu1.h"
+#include "calc/DaneObliczen.h"
+#include "optim/WejscieOptymalizacji.h"
 #include "platform/services/Program.h"
 #include "platform/services/ScriptedServices.h"
 #include "platform/ui/Application.h"
@@ -10,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -78,5 +82,58 @@ void BM_Oblicz(benchmark::State& state)
     state.SetLabel(dokladna ? "detailed method" : "simplified method");
 }
 BENCHMARK(BM_Oblicz)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Every slot ticked, with inputs an auditor might type: 3 cm of insulation for 10 zł/m² more, or
+// the NPV of 20 years at 8 % and 2 %; window rows with three replacements each.
+struct WszystkiePrzegrody {
+    std::array<TParametryDociepleniaSPBT, 19> spbt{};
+    std::array<TParametryDociepleniaNPV, 19> npv{};
+    std::array<TParametryWymianyOkna, 32> okna{};
+    WejscieOptymalizacji wejscie;
+
+    explicit WszystkiePrzegrody(bool kryteriumSPBT)
+    {
+        for (auto& p : spbt) {
+            p = {.lambdaDocieplenia = 0.04f, .tw = 20, .tz = -20};
+            for (std::size_t i = 0; i < p.cenyDocieplenia.size(); ++i) p.cenyDocieplenia[i] = 60 + 3.0f * static_cast<float>(i);
+        }
+        npv.fill({.lambdaDocieplenia = 0.04f, .kosztStaly = 50, .kosztMaterialu = 250, .liczbaLat = 20, .tw = 20});
+        for (auto& p : okna) {
+            p = {.aIstniejacegoOkna = 1, .dlugoscSzczelin = 2, .tw = 20, .tz = -20, .liczbaWariantow = 3};
+            p.uWariantow = {1.8f, 1.5f, 1.1f};
+            p.aWariantow = {0.6f, 0.4f, 0.3f};
+            p.cenyWariantow = {400, 500, 700};
+        }
+        wejscie.wybor.zaznaczona.fill(true);
+        wejscie.wybor.stronaWidoczna.fill(true);
+        wejscie.spbt = kryteriumSPBT;
+        wejscie.parametrySPBT = spbt;
+        wejscie.parametryNPV = npv;
+        wejscie.parametryOkien = okna;
+        wejscie.parametryEkonomiczne = {.stopaDyskontowa = 8, .stopaWzrostuKosztow = 2};
+    }
+};
+
+void BM_OptymalizujPrzegrody(benchmark::State& state)
+{
+    const bool spbt = state.range(0) == 0;
+    TForm1& okno = Okno(false);
+    auto& komunikaty = dynamic_cast<ScriptedMessageService&>(Services::messages());
+    Oblicz(okno, komunikaty, false);
+    // The building has few partitions of its own: every other slot gets a U before as well.
+    TDaneObliczen& d = daneObliczen;
+    d.scianaZewnU.fill("1,2");
+    d.oknoU.fill("2,6");
+    d.dachU.fill("0,9");
+    d.stropNadPiwnicaU.fill("1,1");
+    d.scianaPiwnicyU.fill("1,4");
+    d.podlogaStrefa1U = d.stropNadPrzejazdemU = "1,0";
+    const WszystkiePrzegrody przegrody(spbt);
+    komunikaty.takeShown();
+    for (auto _ : state) okno.OptymalizujPrzegrody(przegrody.wejscie);
+    if (!komunikaty.takeShown().empty()) state.SkipWithError("the optimisation said something");
+    state.SetLabel(spbt ? "SPBT, 51 slots" : "NPV, 51 slots");
+}
+BENCHMARK(BM_OptymalizujPrzegrody)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -22,8 +22,6 @@ const std::string PodpowiedzVat = "Jeśli inwestor jest płatnikiem VAT, to poda
 
 Nazwa Edit(int numer) { return {K::Edycja, "Edit" + std::to_string(numer)}; }
 
-Nazwa BitBtn(int numer) { return {K::Przycisk, "BitBtn" + std::to_string(numer)}; }
-
 OpisKontrolki Etykieta(GrupaPol grupa, int wiersz, int kolumna, std::string tekst)
 {
     return {.nazwa = {K::Etykieta}, .rodzic = grupa, .podpis = std::move(tekst), .wiersz = wiersz, .kolumna = kolumna};

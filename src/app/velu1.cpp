@@ -5,6 +5,7 @@
 #include "app/PolaFormy.h"
 #include "app/ZakladkaE.h"
 #include "app/ZakladkaOceny.h"
+#include "app/ZakladkaOptymalizacji.h"
 #include "app/ZakladkaQ.h"
 #include "app/ZbierzDaneObliczen.h"
 #include "auxiliary/ORVIK_F.h"
@@ -147,6 +148,7 @@ void TForm1::UtworzZakladkiWynikow()
     ZbudujFormularz(*this, TabelaZakladkiE(), {{sZakladkaE, TabSheet2}}, MetrykiZakladkiE());
     ZbudujFormularz(*this, TabelaZakladkiQ(), {{sZakladkaQ, TabSheet3}});
     UtworzZakladkeOceny(*this, *TabSheet19);
+    UtworzZakladkeOptymalizacji(*this, *TabSheet4);
 }
 
 void TForm1::FormCreate()

@@ -13,6 +13,8 @@
 
 namespace orvik {
 
+struct WejscieOptymalizacji;
+
 class TForm1 : public TForm {
 public:
     TForm1();
@@ -104,6 +106,14 @@ public:
     // Seasonal heat demand E (tab "Obliczenie E", built by UtworzZakladkeE): computes it from
     // daneObliczen and the window's fields; OBLICZ takes the snapshot first.
     void ObliczE();
+
+    // The partition optimisation (velu1_optymalizacja.cpp), after the optimisation window's command:
+    // the result pages prepared for the slots ticked there, and those optimised on its records.
+    void OptymalizujPrzegrody();
+    // The optimisation itself: fills the result page of every chosen slot from its record, opaque
+    // ones by SPBT or NPV, window rows by their replacements, the U before from daneObliczen. A
+    // zero divisor ends the run at that slot (EZeroDivide).
+    void OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie);
 
     // ---- Input validation, OBLICZ and the heat-cost check (velu1_walidacja.cpp, velu1_oblicz.cpp,
     // velu1_kosztyCiepla.cpp) ----

@@ -31,6 +31,9 @@ std::optional<int> CenaScalonaKotlowni(int pozycja)
     return p.cenaZaGJ;
 }
 
+const std::string DzieleniePrzezZero =
+    "Wystąpiło dzielenie przez zero - nie można przeprowadzić wszystkich obliczeń. Sprawdź dane.";
+
 // The snapshot's cost fields hold 20 characters.
 std::string PoleKosztu(const std::string& tekst) { return Utf8Left(tekst, 20); }
 
@@ -50,9 +53,7 @@ void TForm1::ObliczClick()
         ObliczWyniki();
     } catch (const EZeroDivide&) {
         UkryjWyniki();
-        ShowMessage(" - Obliczenia",
-                    "Wystąpiło dzielenie przez zero - nie można przeprowadzić wszystkich obliczeń. Sprawdź dane.",
-                    MsgIcon::Warning);
+        ShowMessage(" - Obliczenia", DzieleniePrzezZero, MsgIcon::Warning);
     } catch (...) {
         // Any other failure is told by the default handler in its own words; its partial
         // results are hidden all the same.
@@ -116,6 +117,8 @@ void TForm1::ZaproponujOptymalizacje()
         TabSheet4->SetTabVisible(false);
         // The mark of a project without an assessment.
         Etykieta(Label673)->SetCaption("Ewz");
+    } else {
+        OptymalizujPrzegrody();
     }
     // The energy assessment is shown only after an optimisation that covered every partition the
     // optimisation window offered.
@@ -131,10 +134,27 @@ void TForm1::ObliczTylkoOptymalizacje()
         return;
     }
     if (!SprawdzDanePrzegrod() || !SprawdzKosztyCiepla()) return;
-    // The optimisation window and the optimisation are not there yet: the run ends with the snapshot.
-    ZbierzDaneObliczen();
-    // This mode computes neither E nor Q: results of an earlier run must not stand as current.
-    for (TTabSheet* wyniki : {TabSheet2, TabSheet3, TabSheet19}) wyniki->SetTabVisible(false);
+    try {
+        ZbierzDaneObliczen();
+        // This mode computes neither E nor Q: results of an earlier run must not stand as current.
+        for (TTabSheet* wyniki : {TabSheet2, TabSheet3, TabSheet19}) wyniki->SetTabVisible(false);
+        if (PokazOptymalizacje()) {
+            OptymalizujPrzegrody();
+            PageControl1->SetActivePage(TabSheet4);
+            ShowMessage(" - Optymalizacja", "Optymalizacja została pomyślnie przeprowadzona!", MsgIcon::Information);
+        } else {
+            // The close box cancels: nothing was optimised.
+            TabSheet4->SetTabVisible(false);
+        }
+    } catch (const EZeroDivide&) {
+        TabSheet4->SetTabVisible(false);
+        ShowMessage(" - Obliczenia", DzieleniePrzezZero, MsgIcon::Warning);
+    } catch (...) {
+        // Told by the default handler; the half-filled pages are hidden all the same.
+        TabSheet4->SetTabVisible(false);
+        mocCieplnaBudynku = 0;
+        throw;
+    }
     mocCieplnaBudynku = 0;
 }
 

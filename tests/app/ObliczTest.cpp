@@ -126,6 +126,34 @@ protected:
     }
 
     static std::string Tekst(const TForm1& okno, const char* nazwa) { return okno.Edyta(nazwa)->Text(); }
+
+    // The optimisation window OBLICZ shows; while it is modal, `wOknie` acts in it. With no action
+    // the user closes it with its close box.
+    static void OknoOptymalizacji(std::function<void(TForm5&)> wOknie = {})
+    {
+        UtworzOknoOptymalizacji();
+        Application->SetModalPump([wOknie](TForm& forma) {
+            if (wOknie) wOknie(*Form5);
+            else forma.Close();
+        });
+    }
+
+    // In the optimisation window: wall 1 and window row 1 ticked with their presets, then the command.
+    static void OptymalizujScianeIOkno(TForm5& okno)
+    {
+        for (const TPrzegrodaDoOptymalizacji* s : {&PrzegrodyDoOptymalizacji()[0], &SlotOkna(1)}) {
+            okno.PoleWyboru(s->poleWyboru)->SetChecked(true);
+            okno.Nazwana<KlasaKontrolki::Przycisk>(s->przyciskStandardowy)->Click();
+        }
+        okno.PRZEPROWADOPTYMALIZACJ1Click();
+    }
+
+    static std::string Wybrany(const TForm1& okno, const TPrzegrodaDoOptymalizacji& s)
+    {
+        std::string tekst;
+        for (int k = 0; k < 6; ++k) tekst += (k ? " | " : "") + Kontrolka<TStringGrid>(okno, s.wyniki.siatkaWybranego)->Cells(k, 0);
+        return tekst;
+    }
 };
 
 TEST_F(ObliczTest, AFullRunShowsEAndQAndEndsOnTheTopOfObliczenieE)
@@ -417,6 +445,7 @@ TEST_F(ObliczTest, EveryRunForgetsTheHeatPowerGivenBefore)
     okno.Tylkooptymalizacja1Click();
     Produkcja(okno, 8);
     Cieplownia(okno);
+    OknoOptymalizacji();
     Oblicz(okno, {});
     EXPECT_EQ(mocCieplnaBudynku, 0.0f);
 }
@@ -430,6 +459,7 @@ TEST_F(ObliczTest, OptimisationOnlyHidesTheResultsOfAnEarlierFullRun)
     Oblicz(okno, {MsgResult::No, MsgResult::Ok});
     ASSERT_EQ(Zakladki(okno), (std::vector<bool>{true, true, false, false}));
     okno.Tylkooptymalizacja1Click();
+    OknoOptymalizacji();
     Oblicz(okno, {});
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
 }
@@ -452,6 +482,7 @@ TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherEN
         okno.PageControl1->SetActivePage(okno.TabSheet0);
         okno.Edyta(Edit17)->SetText("");
         daneObliczen = {};
+        if (!p.odmowa) OknoOptymalizacji();
 
         const auto teksty = p.odmowa ? Oblicz(okno, {MsgResult::Ok}) : Oblicz(okno, {});
         EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
@@ -464,13 +495,106 @@ TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherEN
             EXPECT_EQ(Tekst(okno, "Edit17"), "");
             EXPECT_EQ(daneObliczen.kubaturaOgrzewana, "");
         } else {
-            // The partitions' check has filled the empty area; the snapshot is taken.
+            // The partitions' check has filled the empty area; the snapshot is taken. The window
+            // was closed with its close box: nothing optimised, no success.
             EXPECT_TRUE(teksty.empty());
             EXPECT_EQ(Tekst(okno, "Edit17"), "1");
             EXPECT_EQ(daneObliczen.scianaZewnPole[0], "1");
         }
         Application->DestroyForms();
     }
+}
+
+// Wall 1 (U 0,3) and window row 1 "S" (U 2,0) with their presets, on the gas-fired boiler house at
+// 47 zł/GJ: Om 0 (no fixed cost item), Oz = 1725 / 36,70 = 47,0027 zł/GJ, Sd 3600, so
+//   Z = 1,2·10⁻⁵ · 7,2 · 3600 · 47,0027 = 14,6197.
+// Wall 1 (λ 0,031, 170 + 4·i zł): the SPBT falls to 17 cm, where ΔR 0,17/0,031 = 5,48, U1
+// 1/(5,48 + 3,3333) = 0,11, ΔU 0,19 and 214 / (0,19 · 14,6197) = 77,04; 18 and 19 cm show ΔU 0,19
+// too at higher prices. 0,11 meets the walls' 0,25.
+// Window row 1 (a0 3, l0 3,5, variants U 1,9/1,7/1,5/1,3 at a 0,3 for 499/533/551/569 zł, tw 20,
+// tz -20): S53 = 180 · 20^(5/3) = 26525; ΔQinf = 26525 · (3 · 3,5 − 3,5 · 0,3) · 1,43·10⁻⁶ = 0,36;
+// Oe = Oz. SPBT = price / (0,36 · 47,0027 + (2,0 − U) · 14,6197): 27,14, 25,02, 22,74 and 20,95,
+// so U 1,3 (within 1,9: no warning).
+TEST_F(ObliczTest, YesOptimisesWhatTheWindowsCommandGatheredBeforeTheRunEnds)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    OknoOptymalizacji(OptymalizujScianeIOkno);
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::Ok}), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
+    EXPECT_TRUE(okno.TabSheet4->TabVisible());
+    for (const char* strona : {"TabSheet5", "TabSheet29", "TabSheet13", "TabSheet6"})
+        EXPECT_TRUE(Kontrolka<TTabSheet>(okno, strona)->TabVisible()) << strona;
+    for (const char* strona : {"TabSheet30", "TabSheet7", "TabSheet14", "TabSheet16"})
+        EXPECT_FALSE(Kontrolka<TTabSheet>(okno, strona)->TabVisible()) << strona;
+    const TPrzegrodaDoOptymalizacji& sciana = PrzegrodyDoOptymalizacji()[0];
+    EXPECT_EQ(Wybrany(okno, sciana), "17 | 5,48 | 0,11 | 0,19 | 214 | 77,04");
+    EXPECT_EQ(Kontrolka<TStringGrid>(okno, sciana.wyniki.siatkaWariantow)->Row(), 11);
+    EXPECT_EQ(Wybrany(okno, SlotOkna(1)), "0,30 | 2,70 | 0,36 | 1,30 | 569 | 20,95");
+    EXPECT_EQ(Kontrolka<TStringGrid>(okno, SlotOkna(1).wyniki.siatkaWariantow)->Cells(5, 0), "27,14");
+}
+
+// A U before of 0,004: every ΔU shows 0,00 and the payback divides by zero; OBLICZ says so and
+// hides its results.
+TEST_F(ObliczTest, ADivisionByZeroInTheOptimisationEndsOblicz)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    okno.Edyta("Edit18")->SetText("0,004");
+    OknoOptymalizacji(OptymalizujScianeIOkno);
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::Ok}),
+              (std::vector<std::string>{PytanieOptymalizacja, DzieleniePrzezZero}));
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+}
+
+// District heating at a power charge of 3600 zł/(MW·month) and 40 zł/GJ, the heat power not known
+// in this mode: the user gives 10 kW. Om = 3600, Z = 1,2·10⁻⁵ · (40 · 3600 + 7,2 · 3600 · 40) =
+// 14,1696; wall 1 again takes 17 cm: 214 / (0,19 · 14,1696) = 79,49.
+TEST_F(ObliczTest, OptimisationOnlyOptimisesAfterTheWindowAndEndsOnItsTab)
+{
+    TForm1& okno = Okno();
+    okno.Tylkooptymalizacja1Click();
+    Produkcja(okno, 8);
+    Cieplownia(okno);
+    OknoOptymalizacji(OptymalizujScianeIOkno);
+    services.input->queueAnswer("10");
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}), std::vector<std::string>{"Optymalizacja została pomyślnie przeprowadzona!"});
+    EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet4);
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(Wybrany(okno, PrzegrodyDoOptymalizacji()[0]), "17 | 5,48 | 0,11 | 0,19 | 214 | 79,49");
+    EXPECT_EQ(mocCieplnaBudynku, 0.0f);
+
+    // The close box: nothing is optimised and the tab goes.
+    Application->SetModalPump([](TForm& forma) { forma.Close(); });
+    EXPECT_EQ(Oblicz(okno, {}), std::vector<std::string>{});
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+}
+
+// With no heat power given the subscription cannot be spread over it: a division by zero that
+// ends the run.
+TEST_F(ObliczTest, OptimisationOnlyWithNoHeatPowerGivenIsADivisionByZero)
+{
+    TForm1& okno = Okno();
+    okno.Tylkooptymalizacja1Click();
+    Produkcja(okno, 8);
+    Cieplownia(okno);
+    okno.Edyta("Edit90")->SetText("100");
+    OknoOptymalizacji(OptymalizujScianeIOkno);
+
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok, MsgResult::Ok}),
+              (std::vector<std::string>{"Bez mocy cieplnej nie można przeprowadzić optymalizacji!", DzieleniePrzezZero}));
+    EXPECT_FALSE(okno.TabSheet4->TabVisible());
+    EXPECT_EQ(mocCieplnaBudynku, 0.0f);
+
+    // With no subscription either it is 0/0, an invalid operation for the default handler; the
+    // pages are hidden as well.
+    okno.Edyta("Edit90")->SetText("0");
+    services.messages->queueAnswer(MsgResult::Ok);
+    EXPECT_THROW(okno.ObliczClick(), EInvalidOp);
+    EXPECT_FALSE(okno.TabSheet4->TabVisible());
+    EXPECT_EQ(mocCieplnaBudynku, 0.0f);
 }
 
 // After the optimisation (none has run here: every U is the entered one) the ventilation-after

@@ -178,11 +178,11 @@ TEST_F(PolaDanychTest, EveryCataloguedFieldIsInItsGroupWithItsCaptionAndDefault)
         auto* kontrolka = dynamic_cast<TControl*>(c);
         ASSERT_NE(kontrolka, nullptr);
         EXPECT_EQ(Grupa(kontrolka), p.grupa);
-        if (auto* pole = dynamic_cast<TEdit*>(c)) EXPECT_EQ(pole->Text(), p.domyslny);
+        if (auto* pole = dynamic_cast<TEdit*>(c)) { EXPECT_EQ(pole->Text(), p.domyslny); }
         else if (auto* lista = dynamic_cast<TComboBox*>(c)) EXPECT_EQ(lista->Text(), p.domyslny);
         else ADD_FAILURE() << "not an edit or combo box";
-        if (!p.podpis.empty()) EXPECT_TRUE(EtykietaObok(kontrolka, p.podpis, true)) << p.podpis;
-        if (!p.naglowek.empty()) EXPECT_TRUE(EtykietaNad(kontrolka, p.naglowek)) << p.naglowek;
+        if (!p.podpis.empty()) { EXPECT_TRUE(EtykietaObok(kontrolka, p.podpis, true)) << p.podpis; }
+        if (!p.naglowek.empty()) { EXPECT_TRUE(EtykietaNad(kontrolka, p.naglowek)) << p.naglowek; }
     }
 }
 

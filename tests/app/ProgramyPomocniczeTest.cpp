@@ -56,8 +56,9 @@ TEST_F(ProgramyPomocniczeTest, EachMeanUButtonSendsIntoTheUFieldOfItsRow)
         EXPECT_EQ(Pole(pole)->Text(), u) << numer;
         wypelnione.push_back(pole);
         for (const auto& [inny, innePole] : przyciski)
-            if (std::find(wypelnione.begin(), wypelnione.end(), innePole) == wypelnione.end())
+            if (std::find(wypelnione.begin(), wypelnione.end(), innePole) == wypelnione.end()) {
                 EXPECT_EQ(Pole(innePole)->Text(), "") << "BitBtn" << numer << " wrote " << innePole;
+            }
     }
 }
 

@@ -48,7 +48,7 @@ protected:
             const TShape* ramka = Kontrolka(*okno, Obrazki[i].ramka);
             const bool zolta = ramka->BrushColor() == clYellow;
             EXPECT_EQ(ramka->PenWidth(), zolta ? 3 : 1);
-            if (!zolta) EXPECT_EQ(ramka->BrushColor(), clWhite);
+            if (!zolta) { EXPECT_EQ(ramka->BrushColor(), clWhite); }
             if (zolta) ++ile, ktory = static_cast<int>(i) + 1;
         }
         EXPECT_LE(ile, 1);

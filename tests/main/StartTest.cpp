@@ -57,10 +57,10 @@ TEST_F(StartTest, EveryNameInTheWindowsTablesIsAControlOfItsClass)
             ++tabele;
         }
     }
-    // The main window's input tabs, its three result tabs with the three pages of "Ocena budynku",
+    // The main window's input tabs, its four result tabs with the three pages of "Ocena budynku",
     // the about window.
-    EXPECT_GE(tabele, 8u);
-    EXPECT_EQ(Form1->TabeleFormularza().size(), 7u);
+    EXPECT_GE(tabele, 9u);
+    EXPECT_EQ(Form1->TabeleFormularza().size(), 8u);
 }
 
 TEST_F(StartTest, WithoutAnInstallationNothingMoreIsCreatedOrWritten)

@@ -202,7 +202,7 @@ TEST_F(OknoOptymalizacjiTest, Window15sTickEnablesExactlyItsPage)
         const bool naStronie = Wewnatrz(kontrolka, strona) && kontrolka != Tick(23) &&
                                kontrolka->Name() != slot.etykietaU;
         EXPECT_EQ(po.at(kontrolka), naStronie ? true : byla) << kontrolka->Name();
-        if (naStronie) EXPECT_FALSE(byla) << kontrolka->Name();
+        if (naStronie) { EXPECT_FALSE(byla) << kontrolka->Name(); }
         zmienione += po.at(kontrolka) != byla;
     }
     EXPECT_GT(zmienione, 10);
@@ -481,7 +481,7 @@ TEST_F(OknoOptymalizacjiTest, CreationImportsNewMaterialsAndMakesTheConductiviti
     EXPECT_FALSE(fs::exists(folder / "MatOpt" / "nowe.dta"));
     EXPECT_EQ(sciezkaKataloguMaterialow, (folder / "MatDoc.dta").string());
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji())
-        if (!s.jestOknem()) EXPECT_TRUE(drugie->Pole(s.przegroda.lambda)->ReadOnly()) << s.numer;
+        if (!s.jestOknem()) { EXPECT_TRUE(drugie->Pole(s.przegroda.lambda)->ReadOnly()) << s.numer; }
 }
 
 TEST_F(OknoOptymalizacjiTest, ThePriceGridShowsItsVatNoteWhileItHasTheFocus)

@@ -150,7 +150,7 @@ TEST_F(KatalogMaterialowTest, AddingChecksTheNameAndConductivityAndKeepsTheOrder
     for (const Przypadek& p : przypadki) {
         const auto d = katalog().dodaj(p.material);
         EXPECT_EQ(d.wynik, p.wynik) << p.material.nazwa << " " << p.material.lambda;
-        if (p.wynik == W::Dodano) EXPECT_EQ(d.numerRekordu, p.numer) << p.material.nazwa;
+        if (p.wynik == W::Dodano) { EXPECT_EQ(d.numerRekordu, p.numer) << p.material.nazwa; }
     }
     EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B", "C", "D", "Płyta €", std::string(100, 'z')}));
     EXPECT_EQ(katalog().czytaj(5).lambda, "1,5e-2"); // kept as typed

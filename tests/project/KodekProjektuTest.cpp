@@ -75,7 +75,6 @@ struct PrzypadekZapisu {
     std::vector<std::uint8_t> bajty;
 };
 
-std::string Powtorz(char znak, std::size_t ile) { return std::string(ile, znak); }
 
 std::string Cyfry(std::size_t ile)
 {

@@ -23,7 +23,7 @@ TEST(PolaProjektu, TileTheRecord)
     for (const auto& p : pola) {
         ASSERT_LE(p.offset + p.rozmiar(), RozmiarProjektu) << p.kontrolka;
         for (std::size_t i = 0; i < p.rozmiar(); ++i) ++pokrycie[p.offset + i];
-        if (p.typ == TypPola::I32) EXPECT_EQ(p.offset % 4, 0u) << p.offset;
+        if (p.typ == TypPola::I32) { EXPECT_EQ(p.offset % 4, 0u) << p.offset; }
     }
     std::vector<std::size_t> wolne;
     for (std::size_t i = 0; i < RozmiarProjektu; ++i) {
@@ -79,7 +79,7 @@ TEST(PolaProjektu, NameTheControlsTheRecordIsTakenFrom)
         const auto& w = wzor[i];
         ASSERT_EQ(p.offset, w.offset) << "field " << i << " " << w.kontrolka;
         EXPECT_EQ(p.typ, w.typ) << p.offset;
-        if (p.typ == TypPola::S) EXPECT_EQ(p.pojemnosc, w.n) << p.offset;
+        if (p.typ == TypPola::S) { EXPECT_EQ(p.pojemnosc, w.n) << p.offset; }
         EXPECT_EQ(p.forma, w.forma) << p.offset;
         EXPECT_EQ(p.kontrolka, w.kontrolka) << p.offset;
         EXPECT_EQ(p.wlasciwosc, w.wlasciwosc) << p.offset << " " << p.kontrolka;

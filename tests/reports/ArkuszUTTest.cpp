@@ -84,7 +84,7 @@ TEST_F(ArkuszUTTest, NumbersFromFieldsAreNumbersOrEmptyTexts)
         zapisz();
         EXPECT_EQ(w("I125"), p.wartosc);
         EXPECT_EQ(w("J244"), p.wartosc);
-        if (p.wartosc.kind == CellValue::Kind::Empty) EXPECT_GE(gdzie(L("text I125 \"\"")), 0);
+        if (p.wartosc.kind == CellValue::Kind::Empty) { EXPECT_GE(gdzie(L("text I125 \"\"")), 0); }
     }
 }
 

@@ -13,7 +13,8 @@
 //   answer OK|Yes|No|Cancel       the answer to the next message box
 //   input TEXT                    the answer to the next input box
 //   file PATH                     the path for the next file dialog ("" cancels it)
-//   print FORM.CONTROL[.PROP]     print "FORM.CONTROL[.PROP] = value" (a picture: "none" or "WxH")
+//   print FORM.CONTROL[.PROP]     print "FORM.CONTROL[.PROP] = value" (a picture: "none" or "WxH",
+//                                 a grid's Rows[r]: its cells in row r, " | " between them)
 //   messages                      print the message boxes shown since the last call
 //   screenshot FORM PATH          save a picture of the window as PNG (for looking at it)
 // Blank lines and lines starting with # are skipped.

@@ -25,7 +25,7 @@ std::vector<std::string> Segments(const std::string& path)
 bool IsPropertyName(const std::string& name)
 {
     static const std::regex known(
-        R"(Text|Caption|ItemIndex|Checked|Visible|Enabled|TabVisible|Row|Col|ActivePage|Picture|Cells\[\d+,\d+\])");
+        R"(Text|Caption|ItemIndex|Checked|Visible|Enabled|TabVisible|Row|Col|ActivePage|Picture|Cells\[\d+,\d+\]|Rows\[\d+\])");
     return std::regex_match(name, known);
 }
 
@@ -99,6 +99,13 @@ std::string Value(const TComponent* c, const std::string& property)
             if (!TryStrToInt(cell[1].str(), col) || !TryStrToInt(cell[2].str(), row))
                 throw ScriptError("no cell " + property);
             return grid->Cells(col, row);
+        }
+        static const std::regex rows(R"(Rows\[(\d+)\])");
+        if (std::regex_match(property, cell, rows)) {
+            if (!TryStrToInt(cell[1].str(), row) || row >= grid->RowCount()) throw ScriptError("no row " + property);
+            std::string cells;
+            for (int c = 0; c < grid->ColCount(); ++c) cells += (c ? " | " : "") + grid->Cells(c, row);
+            return cells;
         }
     }
     throw ScriptError("no " + property);
