@@ -8,7 +8,6 @@
 #include "platform/ui/Ui.h"
 #include "project/PolaProjektu.h"
 
-#include <set>
 
 namespace orvik::test {
 namespace {
@@ -44,25 +43,8 @@ const char* Nazwa(Forma forma)
 TEST_F(OknaProgramuTest, EveryFieldOfTheRecordFindsAControlOfItsKind)
 {
     const OknaProgramu okna = Okna();
-    std::set<std::string> brakujace;
-    for (const PoleProjektu& pole : PolaProjektu()) {
-        bool istnieje = false;
-        const bool pasuje = okna.pasuje(pole, &istnieje);
-        // A control of another kind is a fault wherever it is.
-        EXPECT_TRUE(pasuje || !istnieje) << Nazwa(pole.forma) << "." << pole.kontrolka << " at " << pole.offset;
-        if (!istnieje) brakujace.insert(std::string(Nazwa(pole.forma)) + "." + pole.kontrolka);
-        // The building inputs and the E and Q results are the main window's own.
-        if (pole.obszar == ObszarRekordu::A || (pole.obszar == ObszarRekordu::B && pole.offset < 11628)) {
-            EXPECT_TRUE(pasuje) << pole.kontrolka << " at " << pole.offset;
-        }
-    }
-    // Controls of windows still being built; the list shrinks as they land.
-    if (!brakujace.empty()) {
-        std::string lista;
-        for (const std::string& n : brakujace) lista += n + " ";
-        RecordProperty("unresolved", std::to_string(brakujace.size()));
-        std::printf("unresolved project controls (%zu): %s\n", brakujace.size(), lista.c_str());
-    }
+    for (const PoleProjektu& pole : PolaProjektu())
+        EXPECT_TRUE(okna.pasuje(pole)) << Nazwa(pole.forma) << "." << pole.kontrolka << " at " << pole.offset;
 }
 
 TEST_F(OknaProgramuTest, WritesRunTheControlsOwnHandlersAndReadBack)
