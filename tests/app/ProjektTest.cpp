@@ -1,5 +1,5 @@
-// Projects through the real windows: a tagged record loaded and saved again, and the stored
-// states whose order or meaning decides what the windows show.
+// Projects through the real windows: every field of the record finds its control, a tagged record
+// loads and saves back, and the stored states whose order or meaning decides what the windows show.
 #include "support/OknoTest.h"
 
 #include "WzorzecRekordu.h"
@@ -90,6 +90,45 @@ protected:
         EXPECT_EQ(Form1->StatusBar1->SimpleText(), "stary.okp");
     }
 };
+
+const char* Nazwa(Forma forma)
+{
+    switch (forma) {
+    case Forma::Form1: return "Form1";
+    case Forma::Form5: return "Form5";
+    case Forma::Form15: break;
+    }
+    return "Form15";
+}
+
+TEST_F(ProjektTest, EveryFieldOfTheRecordFindsAControlOfItsKind)
+{
+    const OknaProgramu okna = Okna();
+    for (const PoleProjektu& pole : PolaProjektu())
+        EXPECT_TRUE(okna.pasuje(pole)) << Nazwa(pole.forma) << "." << pole.kontrolka << " at " << pole.offset;
+}
+
+TEST_F(ProjektTest, WritesRunTheControlsOwnHandlersAndReadBack)
+{
+    const OknaProgramu okna = Okna();
+    okna.ustawTekst(Forma::Form1, "Edit17", "12");
+    okna.ustawTekst(Forma::Form1, "Edit20", "3");
+    EXPECT_EQ(okna.tekst(Forma::Form1, "Edit33"), Form1->Edyta("Edit33")->Text());
+    EXPECT_NE(okna.tekst(Forma::Form1, "Edit33"), "");
+
+    okna.ustawKomorke(Forma::Form1, "StringGrid1", 11, 1, "31");
+    EXPECT_EQ(okna.komorka(Forma::Form1, "StringGrid1", 11, 1), "31");
+    okna.ustawIndeks(Forma::Form1, "ComboBox4", 3);
+    EXPECT_EQ(okna.indeks(Forma::Form1, "ComboBox4"), 3);
+    okna.ustawZaznaczenie(Forma::Form1, "CheckBox2", true);
+    EXPECT_TRUE(okna.zaznaczony(Forma::Form1, "CheckBox2"));
+    okna.ustawZakladke(Forma::Form1, "TabSheet4", false);
+    EXPECT_FALSE(okna.zakladkaWidoczna(Forma::Form1, "TabSheet4"));
+    okna.ustawZakladke(Forma::Form1, "TabSheet4", true);
+    EXPECT_TRUE(okna.zakladkaWidoczna(Forma::Form1, "TabSheet4"));
+    EXPECT_THROW(okna.ustawIndeks(Forma::Form1, "Edit17", 1), std::logic_error);
+    EXPECT_THROW(okna.tekst(Forma::Form1, "BrakTakiejKontrolki"), std::logic_error);
+}
 
 // The fields whose value a load makes differ from the file on purpose.
 std::set<std::size_t> RozniaceSie()
