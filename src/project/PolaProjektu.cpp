@@ -41,7 +41,7 @@ class Tabela {
 public:
     explicit Tabela(std::vector<PoleProjektu>& pola) : pola_(pola) {}
 
-    void obszar(Obszar o) { obszar_ = o; }
+    void obszar(ObszarRekordu o) { obszar_ = o; }
 
     void tekst(std::size_t offset, std::size_t n, const Zrodlo& z) { dodaj(offset, TypPola::S, n, z); }
     void tekst(std::size_t offset, std::size_t n, Forma f, const std::string& kontrolka)
@@ -67,7 +67,7 @@ private:
     }
 
     std::vector<PoleProjektu>& pola_;
-    Obszar obszar_ = Obszar::A;
+    ObszarRekordu obszar_ = ObszarRekordu::A;
 };
 
 constexpr Forma F1 = Forma::Form1;
@@ -265,11 +265,11 @@ std::vector<PoleProjektu> ZbudujPola()
     std::vector<PoleProjektu> pola;
     Tabela t(pola);
     ObszarA(t);
-    t.obszar(Obszar::B);
+    t.obszar(ObszarRekordu::B);
     ObszarB(t);
-    t.obszar(Obszar::C);
+    t.obszar(ObszarRekordu::C);
     ObszarC(t);
-    t.obszar(Obszar::D);
+    t.obszar(ObszarRekordu::D);
     ObszarD(t);
     std::sort(pola.begin(), pola.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
     return pola;

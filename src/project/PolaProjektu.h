@@ -22,7 +22,7 @@ enum class TypPola {
 
 // The regions of the record: building inputs; results; optimisation inputs; ventilation after
 // modernisation, comparison, page visibility and the fields added last.
-enum class Obszar { A, B, C, D };
+enum class ObszarRekordu { A, B, C, D };
 
 enum class Wlasciwosc {
     Tekst,            // text of an edit, masked edit or combo box, caption of a label
@@ -45,7 +45,7 @@ struct PoleProjektu {
     std::size_t offset;
     TypPola typ;
     std::size_t pojemnosc; // characters of an S field; 0 otherwise
-    Obszar obszar;
+    ObszarRekordu obszar;
     Forma forma;
     std::string kontrolka;
     Wlasciwosc wlasciwosc;

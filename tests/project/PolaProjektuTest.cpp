@@ -53,19 +53,19 @@ TEST(PolaProjektu, TileTheRecord)
 
 TEST(PolaProjektu, RegionsEndWhereTheRecordSays)
 {
-    std::map<Obszar, std::size_t> koniec, poczatek;
+    std::map<ObszarRekordu, std::size_t> koniec, poczatek;
     for (const auto& p : PolaProjektu()) {
         koniec[p.obszar] = std::max(koniec[p.obszar], p.offset + p.rozmiar() - 1);
         if (!poczatek.count(p.obszar)) poczatek[p.obszar] = p.offset;
     }
-    EXPECT_EQ(poczatek[Obszar::A], 11u);
-    EXPECT_EQ(koniec[Obszar::A], 10852u);
-    EXPECT_EQ(poczatek[Obszar::B], 10853u);
-    EXPECT_EQ(koniec[Obszar::B], 68569u);
-    EXPECT_EQ(poczatek[Obszar::C], 68570u);
-    EXPECT_EQ(koniec[Obszar::C], 89007u);
-    EXPECT_EQ(poczatek[Obszar::D], 89008u);
-    EXPECT_EQ(koniec[Obszar::D], 92497u);
+    EXPECT_EQ(poczatek[ObszarRekordu::A], 11u);
+    EXPECT_EQ(koniec[ObszarRekordu::A], 10852u);
+    EXPECT_EQ(poczatek[ObszarRekordu::B], 10853u);
+    EXPECT_EQ(koniec[ObszarRekordu::B], 68569u);
+    EXPECT_EQ(poczatek[ObszarRekordu::C], 68570u);
+    EXPECT_EQ(koniec[ObszarRekordu::C], 89007u);
+    EXPECT_EQ(poczatek[ObszarRekordu::D], 89008u);
+    EXPECT_EQ(koniec[ObszarRekordu::D], 92497u);
 }
 
 // Field for field, the program's table says what the independent model says.

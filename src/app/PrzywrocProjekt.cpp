@@ -1,0 +1,177 @@
+#include "app/PrzywrocProjekt.h"
+
+#include "app/OknaProgramu.h"
+#include "app/velu1.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
+#include "platform/base/Errors.h"
+#include "platform/ui/Ui.h"
+#include "project/KolejnoscOdczytu.h"
+
+#include "app/Kontrolki.h"
+
+namespace orvik {
+
+namespace {
+
+const std::string TytulRamki = "Określenie optymalnego oporu cieplnego - ";
+
+// The kind's name in its result pages' group boxes; none where the page is not renamed.
+const char* RodzajWRamce(RodzajSlotu rodzaj)
+{
+    switch (rodzaj) {
+    case RodzajSlotu::ScianaZewnetrzna: return "Ściany zewnętrzne";
+    case RodzajSlotu::Dach: return "Dach / stropodach / taras";
+    case RodzajSlotu::StropNadPiwnica: return "Strop nad piwnicą nieogrzewaną";
+    case RodzajSlotu::ScianaPiwnicy: return "Ściany pom. ogrz. w piwnicy styk. się z gruntem";
+    case RodzajSlotu::Okno: return "Okna i drzwi";
+    case RodzajSlotu::Podloga:
+    case RodzajSlotu::StropNadPrzejazdem: break;
+    }
+    return nullptr;
+}
+
+// A handler's calculation error ends the handler, not the load.
+template <class F> void Odpornie(F&& zapis)
+{
+    try {
+        zapis();
+    } catch (const EConvertError&) {
+    } catch (const EZeroDivide&) {
+    } catch (const EInvalidOp&) {
+    } catch (const EIntOverflow&) {
+    }
+}
+
+class Przywracanie {
+public:
+    Przywracanie(TForm1& f1, TForm5& f5, TForm15& f15, const WartosciProjektu& w)
+        : form1_(f1), form5_(f5), okna_(f1, f5, f15), wartosci_(w)
+    {
+    }
+
+    void wykonaj()
+    {
+        for (const KrokOdczytu& krok : KolejnoscOdczytu()) {
+            if (krok.jestAkcja) {
+                Odpornie([&] { akcja(krok); });
+                continue;
+            }
+            for (std::size_t i = krok.pierwsze; i < krok.koniec; ++i) Odpornie([&] { zapisz(i); });
+        }
+    }
+
+private:
+    const std::string& tekst(std::size_t i) const { return std::get<std::string>(wartosci_[i]); }
+    std::int32_t liczba(std::size_t i) const { return std::get<std::int32_t>(wartosci_[i]); }
+    bool prawda(std::size_t i) const { return std::get<bool>(wartosci_[i]); }
+
+    void zapisz(std::size_t i) const
+    {
+        const PoleProjektu& p = PolaProjektu()[i];
+        switch (p.wlasciwosc) {
+        case Wlasciwosc::Tekst: return okna_.ustawTekst(p.forma, p.kontrolka, tekst(i));
+        case Wlasciwosc::Komorka: return okna_.ustawKomorke(p.forma, p.kontrolka, p.kolumna, p.wiersz, tekst(i));
+        // A radio group clamps the index to its items: a stored 2..127 selects the last, a
+        // negative byte none.
+        case Wlasciwosc::Indeks: return okna_.ustawIndeks(p.forma, p.kontrolka, liczba(i));
+        case Wlasciwosc::Zaznaczenie: return okna_.ustawZaznaczenie(p.forma, p.kontrolka, prawda(i));
+        case Wlasciwosc::ZakladkaWidoczna: return okna_.ustawZakladke(p.forma, p.kontrolka, prawda(i));
+        case Wlasciwosc::WierszSiatki: return okna_.ustawWierszSiatki(p.forma, p.kontrolka, liczba(i));
+        case Wlasciwosc::Kryterium:
+        case Wlasciwosc::Werdykt: break; // actions of their own
+        }
+    }
+
+    void podpisz(const TPrzegrodaDoOptymalizacji& s, const std::string& zakladka, const std::string& ramka) const
+    {
+        Kontrolka<TTabSheet>(form1_, s.wyniki.zakladka)->SetCaption(zakladka);
+        Kontrolka<TGroupBox>(form1_, s.wyniki.ramka)->SetCaption(TytulRamki + RodzajWRamce(s.rodzaj) + " - " + ramka);
+    }
+
+    void podpiszPrzegrody(bool sciany) const
+    {
+        for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
+            if (s.jestOknem() || !RodzajWRamce(s.rodzaj) || (s.rodzaj == RodzajSlotu::ScianaZewnetrzna) != sciany) continue;
+            const std::string nazwa = form1_.Edyta(s.opis)->Text();
+            podpisz(s, nazwa, nazwa);
+        }
+    }
+
+    void etykietyKryterium(const TPrzegrodaDoOptymalizacji& s) const
+    {
+        const StronaWynikow& w = s.wyniki;
+        const bool spbt = form5_.SPBT1->Checked();
+        Kontrolka<TLabel>(form1_, w.podpisTz)->SetCaption(spbt ? "tz  =" : "");
+        Kontrolka<TLabel>(form1_, w.indeksTz)->SetCaption(spbt ? "0" : "");
+        Kontrolka<TLabel>(form1_, w.jednostkaTz)->SetCaption(spbt ? "°C" : "");
+        if (!spbt) Kontrolka<TLabel>(form1_, w.wartosci[3])->SetCaption("");
+        TLabel* kryterium = Kontrolka<TLabel>(form1_, w.kryterium);
+        TLabel* jednostka = Kontrolka<TLabel>(form1_, w.jednostkaKryterium);
+        kryterium->SetCaption(spbt ? "SPBT" : "NPV");
+        kryterium->SetLeft(spbt ? 31 : 35);
+        jednostka->SetCaption(spbt ? "[lata]" : "[zł/m^2]");
+        jednostka->SetLeft(spbt ? 40 : 32);
+    }
+
+    void akcja(const KrokOdczytu& krok) const
+    {
+        const std::size_t i = krok.pole;
+        switch (krok.akcja) {
+        case AkcjaOdczytu::ProdukcjaCiepla:
+            Kontrolka<TComboBox>(form1_, "ComboBoxProdukcjaCiepla")->SetItemIndex(liczba(i));
+            return form1_.ComboBoxProdukcjaCieplaChange();
+        case AkcjaOdczytu::Paliwo:
+            Kontrolka<TComboBox>(form1_, "ComboBox4")->SetItemIndex(liczba(i));
+            return form1_.ComboBox4Change();
+        case AkcjaOdczytu::PodpisyOkien:
+            for (int wiersz = 1; wiersz <= 32; ++wiersz) {
+                const TPrzegrodaDoOptymalizacji& s = SlotOkna(wiersz);
+                const std::string orientacja = Kontrolka<TComboBox>(form1_, s.orientacja)->Text();
+                const std::string opis = form1_.Edyta(s.opis)->Text();
+                podpisz(s, orientacja + " - " + opis, orientacja + " - " + opis);
+            }
+            return;
+        case AkcjaOdczytu::PodpisyPrzegrod: return podpiszPrzegrody(false);
+        case AkcjaOdczytu::PodpisyScian: return podpiszPrzegrody(true);
+        case AkcjaOdczytu::TrybPracy:
+            // The handler toggles the mark: it starts from the opposite of the stored mode.
+            form1_.Tylkooptymalizacja1->SetChecked(!prawda(i));
+            return form1_.Tylkooptymalizacja1Click();
+        case AkcjaOdczytu::Metoda:
+            // Each handler acts only while its partner is checked.
+            if (prawda(i)) {
+                form1_.Dokladna->SetChecked(true);
+                return form1_.UproszczonaClick();
+            }
+            form1_.Uproszczona->SetChecked(true);
+            return form1_.DokladnaClick();
+        case AkcjaOdczytu::ZakladkaE: return form1_.TabSheet2->SetTabVisible(!tekst(i).empty());
+        case AkcjaOdczytu::ZakladkaQ: return form1_.TabSheet3->SetTabVisible(!tekst(i).empty());
+        case AkcjaOdczytu::Kryterium: return liczba(i) == 0 ? form5_.SPBT1Click() : form5_.NPV1Click();
+        case AkcjaOdczytu::EtykietyKryterium: return etykietyKryterium(*krok.slot);
+        case AkcjaOdczytu::ZakladkaOceny: return form1_.TabSheet19->SetTabVisible(tekst(i) != "Ewz");
+        case AkcjaOdczytu::Werdykt: {
+            const std::int32_t werdykt = liczba(i);
+            if (werdykt < 0 || werdykt >= static_cast<std::int32_t>(EtykietyWerdyktu.size())) return;
+            for (std::size_t k = 0; k < EtykietyWerdyktu.size(); ++k)
+                Kontrolka<TLabel>(form1_, EtykietyWerdyktu[k])->SetVisible(static_cast<std::int32_t>(k) == werdykt);
+            return;
+        }
+        }
+    }
+
+    TForm1& form1_;
+    TForm5& form5_;
+    OknaProgramu okna_;
+    const WartosciProjektu& wartosci_;
+};
+
+} // namespace
+
+void PrzywrocProjekt(TForm1& form1, TForm5& form5, TForm15& form15, const WartosciProjektu& wartosci)
+{
+    Przywracanie(form1, form5, form15, wartosci).wykonaj();
+}
+
+} // namespace orvik

@@ -1,0 +1,17 @@
+#pragma once
+// A loaded project written back into the main window, the optimisation input window and the
+// ventilation-after window in the load order, with the window state rebuilt on the way.
+#include "project/KodekProjektu.h"
+
+namespace orvik {
+
+class TForm1;
+class TForm5;
+class TForm15;
+
+// A calculation error raised by a handler a write runs (a number no handler can divide by, an
+// overflow) does not stop the load: the stored value written next stands. Any other error
+// leaves to the caller with the windows as far as the load got.
+void PrzywrocProjekt(TForm1& form1, TForm5& form5, TForm15& form15, const WartosciProjektu& wartosci);
+
+} // namespace orvik

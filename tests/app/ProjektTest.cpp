@@ -1,0 +1,297 @@
+// Projects through the real windows: every field of the record finds its control, a tagged record
+// loads and saves back, and the stored states whose order or meaning decides what the windows show.
+#include "support/OknoTest.h"
+
+#include "WzorzecRekordu.h"
+#include "app/Kontrolki.h"
+#include "app/OknaProgramu.h"
+#include "app/PrzywrocProjekt.h"
+#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
+#include "platform/ui/Ui.h"
+#include "project/KolejnoscOdczytu.h"
+#include "project/PlikProjektu.h"
+#include "project/WypelnijProjekt.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+
+namespace orvik::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The builder's tagged windows, with the values the real controls keep: a date for the masked
+// edit, a heating mode and a fuel among their items.
+OknaWPamieci Otagowane()
+{
+    OknaWPamieci okna = wzorzec::OknaTestowe();
+    // The mask shows the date separator of the Polish notation.
+    okna.teksty[{Forma::Form1, "MaskEdit1"}] = "12.03.05";
+    okna.indeksy[{Forma::Form1, "RadioGroup1"}] = 1;
+    okna.indeksy[{Forma::Form1, "ComboBox4"}] = 3;
+    return okna;
+}
+
+class ProjektTest : public OknoTest {
+protected:
+    void SetUp() override
+    {
+        OknoTest::SetUp();
+        UtworzOknoGlowne();
+        Form5 = Application->CreateForm<TForm5>();
+        Form15 = Application->CreateForm<TForm15>();
+    }
+    void TearDown() override
+    {
+        Form5 = nullptr;
+        Form15 = nullptr;
+        OknoTest::TearDown();
+    }
+
+    OknaProgramu Okna() const { return OknaProgramu(*Form1, *Form5, *Form15); }
+    std::vector<std::uint8_t> Zapis() const { return ZakodujProjekt(WypelnijProjekt(Okna())).bytes(); }
+
+    std::string Plik(const std::string& nazwa, const std::vector<std::uint8_t>& bajty) const
+    {
+        const fs::path sciezka = folder / nazwa;
+        std::ofstream(sciezka, std::ios::binary).write(reinterpret_cast<const char*>(bajty.data()),
+                                                       static_cast<std::streamsize>(bajty.size()));
+        return sciezka.string();
+    }
+
+    std::vector<std::string> Komunikaty()
+    {
+        std::vector<std::string> teksty;
+        for (const auto& m : services.messages->takeShown()) teksty.push_back(m.caption + " | " + m.text);
+        return teksty;
+    }
+
+    // A project typed by hand and computed: the caption and status bar of a saved file.
+    void Wpisz()
+    {
+        Form1->Edyta("Edit13")->SetText("7");
+        Form1->Edyta("EditTytulProjektu")->SetText("Szkoła");
+        Form1->TabSheet2->SetTabVisible(true);
+        Form1->SetCaption("ORVIK     stary.okp");
+        Form1->StatusBar1->SetSimpleText("stary.okp");
+    }
+    void SprawdzNietkniety()
+    {
+        EXPECT_EQ(Form1->Edyta("Edit13")->Text(), "7");
+        EXPECT_EQ(Form1->Edyta("EditTytulProjektu")->Text(), "Szkoła");
+        EXPECT_TRUE(Form1->TabSheet2->TabVisible());
+        EXPECT_EQ(Form1->Caption(), "ORVIK     stary.okp");
+        EXPECT_EQ(Form1->StatusBar1->SimpleText(), "stary.okp");
+    }
+};
+
+const char* Nazwa(Forma forma)
+{
+    switch (forma) {
+    case Forma::Form1: return "Form1";
+    case Forma::Form5: return "Form5";
+    case Forma::Form15: break;
+    }
+    return "Form15";
+}
+
+TEST_F(ProjektTest, EveryFieldOfTheRecordFindsAControlOfItsKind)
+{
+    const OknaProgramu okna = Okna();
+    for (const PoleProjektu& pole : PolaProjektu())
+        EXPECT_TRUE(okna.pasuje(pole)) << Nazwa(pole.forma) << "." << pole.kontrolka << " at " << pole.offset;
+}
+
+TEST_F(ProjektTest, WritesRunTheControlsOwnHandlersAndReadBack)
+{
+    const OknaProgramu okna = Okna();
+    okna.ustawTekst(Forma::Form1, "Edit17", "12");
+    okna.ustawTekst(Forma::Form1, "Edit20", "3");
+    EXPECT_EQ(okna.tekst(Forma::Form1, "Edit33"), Form1->Edyta("Edit33")->Text());
+    EXPECT_NE(okna.tekst(Forma::Form1, "Edit33"), "");
+
+    okna.ustawKomorke(Forma::Form1, "StringGrid1", 11, 1, "31");
+    EXPECT_EQ(okna.komorka(Forma::Form1, "StringGrid1", 11, 1), "31");
+    okna.ustawIndeks(Forma::Form1, "ComboBox4", 3);
+    EXPECT_EQ(okna.indeks(Forma::Form1, "ComboBox4"), 3);
+    okna.ustawZaznaczenie(Forma::Form1, "CheckBox2", true);
+    EXPECT_TRUE(okna.zaznaczony(Forma::Form1, "CheckBox2"));
+    okna.ustawZakladke(Forma::Form1, "TabSheet4", false);
+    EXPECT_FALSE(okna.zakladkaWidoczna(Forma::Form1, "TabSheet4"));
+    okna.ustawZakladke(Forma::Form1, "TabSheet4", true);
+    EXPECT_TRUE(okna.zakladkaWidoczna(Forma::Form1, "TabSheet4"));
+    EXPECT_THROW(okna.ustawIndeks(Forma::Form1, "Edit17", 1), std::logic_error);
+    EXPECT_THROW(okna.tekst(Forma::Form1, "BrakTakiejKontrolki"), std::logic_error);
+}
+
+// The fields whose value a load makes differ from the file on purpose.
+std::set<std::size_t> RozniaceSie()
+{
+    std::set<std::size_t> rozne = {10650}; // Edit111: recomputed from the cost total
+    for (std::size_t o = 91366; o <= 91421; ++o) rozne.insert(o); // Form5's page bytes: never read
+    // Window 17's four edits are stored twice; the later copy, slot 18's, is what shows.
+    const std::size_t b17 = SlotOkna(17).bazaParametrow;
+    for (std::size_t o : {b17 + 1, b17 + 8, b17 + 477, b17 + 484}) rozne.insert(o);
+    // Under NPV the tz values of the opaque result pages are emptied.
+    for (const auto& s : PrzegrodyDoOptymalizacji())
+        if (!s.jestOknem()) rozne.insert(s.bazaWynikow + 21 * 3);
+    return rozne;
+}
+
+// The tagged record with window 17's second copy tagged apart: the tagged windows hold one text
+// per control, so both copies would otherwise carry the first one's tags.
+std::vector<std::uint8_t> RekordOtagowany()
+{
+    auto rekord = wzorzec::Rekord(Otagowane());
+    const std::size_t b18 = SlotOkna(18).bazaParametrow;
+    for (std::size_t o : {b18 + 1, b18 + 8, b18 + 477, b18 + 484}) {
+        const std::string tag = std::to_string(o);
+        rekord[o] = static_cast<std::uint8_t>(tag.size());
+        std::copy(tag.begin(), tag.end(), rekord.begin() + static_cast<std::ptrdiff_t>(o + 1));
+    }
+    return rekord;
+}
+
+TEST_F(ProjektTest, ATaggedRecordLoadsIntoEveryControlAndSavesBackByteForByte)
+{
+    const auto rekord = RekordOtagowany();
+    PrzywrocProjekt(*Form1, *Form5, *Form15, OdkodujProjekt(RecordBuffer(rekord)));
+    const auto zapis = Zapis();
+    const auto rozne = RozniaceSie();
+    const auto& pola = PolaProjektu();
+    int bledy = 0;
+    for (const PoleProjektu& p : pola) {
+        if (rozne.count(p.offset)) continue;
+        const bool rowne = std::equal(rekord.begin() + static_cast<std::ptrdiff_t>(p.offset),
+                                      rekord.begin() + static_cast<std::ptrdiff_t>(p.offset + p.rozmiar()),
+                                      zapis.begin() + static_cast<std::ptrdiff_t>(p.offset));
+        if (!rowne && ++bledy < 40) ADD_FAILURE() << p.kontrolka << " at " << p.offset;
+    }
+    EXPECT_EQ(bledy, 0);
+    // Window 17's edits show slot 18's tags.
+    const std::size_t b18 = SlotOkna(18).bazaParametrow;
+    const KontrolkiOkna& o17 = SlotOkna(17).okno;
+    EXPECT_EQ(Okna().tekst(Forma::Form5, o17.a0), std::to_string(b18 + 1));
+    EXPECT_EQ(Okna().tekst(Forma::Form5, o17.l0), std::to_string(b18 + 8));
+    EXPECT_EQ(Okna().tekst(Forma::Form5, o17.tw), std::to_string(b18 + 477));
+    EXPECT_EQ(Okna().tekst(Forma::Form5, o17.tz), std::to_string(b18 + 484));
+}
+
+
+void Tekst(std::vector<std::uint8_t>& rekord, std::size_t offset, const std::string& cp1250)
+{
+    rekord[offset] = static_cast<std::uint8_t>(cp1250.size());
+    std::copy(cp1250.begin(), cp1250.end(), rekord.begin() + static_cast<std::ptrdiff_t>(offset + 1));
+}
+
+void I32(std::vector<std::uint8_t>& rekord, std::size_t offset, std::int32_t v)
+{
+    for (int k = 0; k < 4; ++k) rekord[offset + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * k));
+}
+
+// Stored values whose order or meaning decides what the windows show; each loads to the end.
+TEST_F(ProjektTest, StoredStatesLoadAsTheirRulesSay)
+{
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(std::vector<std::uint8_t>&)> zmien;
+        std::function<void()> sprawdz;
+    };
+    const auto tekst = [](const char* nazwa) { return Form1->Edyta(nazwa)->Text(); };
+    const Przypadek przypadki[] = {
+        {"investor address stays its own", [](auto&) {}, [&] { EXPECT_EQ(tekst("Edit7"), "1021"); }},
+        {"unit heat price recomputed",
+         [](auto& r) { Tekst(r, 10818, "100"); Tekst(r, 10629, "50"); },
+         [&] { EXPECT_EQ(tekst("Edit111"), "2,00"); }},
+        {"unit heat price empty without heat use",
+         [](auto& r) { Tekst(r, 10818, "100"); Tekst(r, 10629, ""); },
+         [&] { EXPECT_EQ(tekst("Edit111"), ""); }},
+        {"heat production 8, fuel oil",
+         [](auto& r) { I32(r, 10848, 8); r[10460] = 3; },
+         [&] { EXPECT_EQ(Kontrolka<TLabel>(*Form1, "Label161")->Caption(), "GJ/t"); }},
+        {"heat production 3 disables, values stay",
+         [](auto& r) { I32(r, 10848, 3); },
+         [&] {
+             EXPECT_FALSE(Kontrolka<TGroupBox>(*Form1, "GroupBoxK")->Enabled());
+             EXPECT_EQ(tekst("Edit102"), "10671");
+         }},
+        {"empty E result hides its tab", [](auto& r) { Tekst(r, 10853, ""); },
+         [] { EXPECT_FALSE(Form1->TabSheet2->TabVisible()); }},
+        {"Ewz hides the assessment", [](auto& r) { Tekst(r, 68492, "Ewz"); },
+         [] { EXPECT_FALSE(Form1->TabSheet19->TabVisible()); }},
+        {"an empty first assessment text shows it", [](auto& r) { Tekst(r, 68492, ""); },
+         [] { EXPECT_TRUE(Form1->TabSheet19->TabVisible()); }},
+        {"verdict 2 over an earlier one", [](auto& r) { r[68569] = 2; },
+         [] {
+             for (int k = 0; k < 5; ++k)
+                 EXPECT_EQ(Kontrolka<TLabel>(*Form1, EtykietyWerdyktu[k])->Visible(), k == 2) << k;
+         }},
+        {"verdict 9 changes none", [](auto& r) { r[68569] = 9; },
+         [] { EXPECT_TRUE(Kontrolka<TLabel>(*Form1, EtykietyWerdyktu[0])->Visible()); }},
+        {"criterion NPV", [](auto& r) { I32(r, 11628, 1); },
+         [] {
+             const StronaWynikow& w = PrzegrodyDoOptymalizacji()[0].wyniki;
+             EXPECT_EQ(Kontrolka<TLabel>(*Form1, w.kryterium)->Caption(), "NPV");
+             EXPECT_EQ(Kontrolka<TLabel>(*Form1, w.jednostkaKryterium)->Caption(), "[zł/m^2]");
+             EXPECT_EQ(Kontrolka<TLabel>(*Form1, w.podpisTz)->Caption(), "");
+             EXPECT_TRUE(Form5->NPV1->Checked());
+         }},
+        {"criterion SPBT", [](auto& r) { I32(r, 11628, 0); },
+         [] {
+             const StronaWynikow& w = PrzegrodyDoOptymalizacji()[0].wyniki;
+             EXPECT_EQ(Kontrolka<TLabel>(*Form1, w.kryterium)->Caption(), "SPBT");
+             EXPECT_EQ(Kontrolka<TLabel>(*Form1, w.kryterium)->Left(), 31);
+             EXPECT_EQ(Kontrolka<TLabel>(*Form1, w.podpisTz)->Caption(), "tz  =");
+         }},
+        {"mode byte 1", [](auto& r) { r[10852] = 1; },
+         [&] {
+             EXPECT_TRUE(Form1->Tylkooptymalizacja1->Checked());
+             EXPECT_FALSE(Form1->Edyta("Edit13")->Enabled());
+             EXPECT_EQ(tekst("Edit13"), "1627");
+         }},
+        {"window row 5 facing S-W", [](auto& r) { r[9332] = 4; Tekst(r, 91466, "okno"); },
+         [] {
+             EXPECT_EQ(Kontrolka<TTabSheet>(*Form1, SlotOkna(5).wyniki.zakladka)->Caption(), "S-W - okno");
+             EXPECT_EQ(Kontrolka<TGroupBox>(*Form1, SlotOkna(5).wyniki.ramka)->Caption(),
+                       "Określenie optymalnego oporu cieplnego - Okna i drzwi - S-W - okno");
+         }},
+        {"window row 5 facing nowhere", [](auto& r) { r[9332] = 0xFF; Tekst(r, 91466, "okno"); },
+         [] { EXPECT_EQ(Kontrolka<TTabSheet>(*Form1, SlotOkna(5).wyniki.zakladka)->Caption(), " - okno"); }},
+        {"method byte 2 is the detailed method", [](auto& r) { r[91774] = 2; },
+         [] { EXPECT_TRUE(Form1->Dokladna->Checked()); }},
+        {"method byte 1 is the simplified method", [](auto& r) { r[91774] = 1; },
+         [] { EXPECT_TRUE(Form1->Uproszczona->Checked()); }},
+        {"heating mode byte 5 selects the boiler house", [](auto& r) { r[10459] = 5; },
+         [] { EXPECT_EQ(Kontrolka<TRadioGroup>(*Form1, "RadioGroup1")->ItemIndex(), 1); }},
+        {"heating mode byte 0x80 selects none", [](auto& r) { r[10459] = 0x80; },
+         [] { EXPECT_EQ(Kontrolka<TRadioGroup>(*Form1, "RadioGroup1")->ItemIndex(), -1); }},
+        {"degree days 0 with the tariff filled",
+         [](auto& r) {
+             for (int c = 0; c < 12; ++c) Tekst(r, 10195 + 22 * c + 11, "0");
+             I32(r, 10848, 8);
+             r[10459] = 0;
+             for (int j = 0; j < 5; ++j) Tekst(r, 10461 + 21 * j, "2");
+         },
+         [&] { EXPECT_EQ(tekst("Edit96"), "10566"); }},
+        {"air stream before 0", [](auto& r) { Tekst(r, 89620, "0"); },
+         [] { EXPECT_EQ(Kontrolka<TLabel>(*Form15, "Label4")->Caption(), "89569"); }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        auto rekord = RekordOtagowany();
+        p.zmien(rekord);
+        Kontrolka<TLabel>(*Form1, EtykietyWerdyktu[0])->SetVisible(true);
+        EXPECT_NO_THROW(PrzywrocProjekt(*Form1, *Form5, *Form15, OdkodujProjekt(RecordBuffer(rekord))));
+        p.sprawdz();
+        services.messages->takeShown();
+    }
+}
+
+} // namespace
+} // namespace orvik::test
