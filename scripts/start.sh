@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+# The program only: the tests, benchmarks and test tools are built by scripts/test.sh.
+scripts/build.sh -DORVIK_TESTS=OFF
 exec build/src/main/orvik "$@"

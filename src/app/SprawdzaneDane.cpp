@@ -29,8 +29,8 @@ void Temperatury(Kroki& k)
 void Sciany(Kroki& k, Sprawdzenie pole)
 {
     for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::ScianaZewnetrzna)) {
-        k.push_back({pole, w.pole, R, "Pole powierzchni - ściany zewnętrzne - %s", *w.opis});
-        k.push_back({S::LubZero, w.u, R, "Współczynnik U - ściany zewnętrzne - %s", *w.opis});
+        k.push_back({pole, w.pole, R, "Pole powierzchni - ściany zewnętrzne - %s", *w.opis, true, Edit33});
+        k.push_back({S::LubZero, w.u, R, "Współczynnik U - ściany zewnętrzne - %s", *w.opis, true});
     }
 }
 
@@ -39,9 +39,9 @@ void Sciany(Kroki& k, Sprawdzenie pole)
 void Okna(Kroki& k, Sprawdzenie pole, bool zTR)
 {
     for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno)) {
-        k.push_back({pole, w.pole, R, "Pole powierzchni - okna i drzwi - %s", *w.orientacja});
-        k.push_back({S::LubZero, w.u, R, "Współczynnik U - okna i drzwi - %s", *w.orientacja});
-        if (zTR) k.push_back({S::LubZero, *w.tr, R, "Współczynnik TR - okna i drzwi - %s", *w.orientacja});
+        k.push_back({pole, w.pole, R, "Pole powierzchni - okna i drzwi - %s", *w.orientacja, true, Edit58});
+        k.push_back({S::LubZero, w.u, R, "Współczynnik U - okna i drzwi - %s", *w.orientacja, true});
+        if (zTR) k.push_back({S::LubZero, *w.tr, R, "Współczynnik TR - okna i drzwi - %s", *w.orientacja, true});
     }
 }
 
@@ -67,8 +67,8 @@ void Przegrody(Kroki& k, Sprawdzenie pole)
     for (const auto& [rodzaj, nazwa] : rodzaje) {
         for (const WierszPrzegrody& w : WierszeRodzaju(rodzaj)) {
             const std::string opis = w.opis ? std::string(*w.opis) : "";
-            k.push_back({pole, w.pole, R, std::string("Pole powierzchni - ") + nazwa, opis});
-            k.push_back({S::LubZero, w.u, R, std::string("Współczynnik U - ") + nazwa, opis});
+            k.push_back({pole, w.pole, R, std::string("Pole powierzchni - ") + nazwa, opis, true});
+            k.push_back({S::LubZero, w.u, R, std::string("Współczynnik U - ") + nazwa, opis, true});
         }
     }
 }
@@ -91,7 +91,7 @@ void Wentylacja(Kroki& k)
         {Edit82, "Wymiana powietrza w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę"},
         {Edit81, "Wymiana powietrza w pomieszczeniach użytkowanych PONIŻEJ 12 h/dobę"},
     };
-    for (const auto& [pole, nazwa] : pola) k.push_back({S::LubZero, pole, R, nazwa});
+    for (const auto& [pole, nazwa] : pola) k.push_back({S::LubZero, pole, R, nazwa, "", true});
 }
 
 void MetodaDokladna(Kroki& k)
@@ -116,7 +116,8 @@ void MetodaDokladna(Kroki& k)
         {Edit290, R, "Zyski od oświetlenia - mieszkania o powierzchni powyżej 100 m^2"},
         {Edit291, R, "Zyski od urządzeń elektrycznych - mieszkania o powierzchni powyżej 100 m^2"},
     };
-    for (const auto& [pole, liczba, nazwa] : zyski) k.push_back({S::LubZero, pole, liczba, nazwa});
+    // The whole numbers among the gains are counts of flats.
+    for (const auto& [pole, liczba, nazwa] : zyski) k.push_back({S::LubZero, pole, liczba, nazwa, "", liczba == I});
 }
 
 } // namespace
@@ -124,16 +125,16 @@ void MetodaDokladna(Kroki& k)
 std::vector<KrokSprawdzania> KrokiSprawdzaniaObliczen(bool metodaUproszczona)
 {
     Kroki k;
-    k.push_back({S::Wymagane, Edit13, I, "Liczba mieszkań w budynku"});
-    k.push_back({S::Wymagane, Edit14, I, "Liczba zameldowanych osób"});
-    k.push_back({S::Wymagane, Edit15, R, "Powierzchnia ogrzewana budynku"});
-    k.push_back({S::Wymagane, Edit16, R, "Kubatura ogrzewana"});
+    k.push_back({S::Wymagane, Edit13, I, "Liczba mieszkań w budynku", "", true});
+    k.push_back({S::Wymagane, Edit14, I, "Liczba zameldowanych osób", "", true});
+    k.push_back({S::Wymagane, Edit15, R, "Powierzchnia ogrzewana budynku", "", true});
+    k.push_back({S::Wymagane, Edit16, R, "Kubatura ogrzewana", "", true});
     Temperatury(k);
     k.push_back({S::DaneStacji});
     Sciany(k, S::LubZero);
-    k.push_back({S::Wymagane, Edit33, R, "Pole powierzchni - ściany zewnętrzne - RAZEM"});
+    k.push_back({S::Wymagane, Edit33, R, "Pole powierzchni - ściany zewnętrzne - RAZEM", "", true});
     Okna(k, S::LubZero, true);
-    k.push_back({S::Wymagane, Edit58, R, "Pole powierzchni - okna i drzwi - RAZEM"});
+    k.push_back({S::Wymagane, Edit58, R, "Pole powierzchni - okna i drzwi - RAZEM", "", true});
     TemperaturyZewnetrzne(k);
     Przegrody(k, S::LubZero);
     Wentylacja(k);

@@ -26,7 +26,16 @@ struct KrokSprawdzania {
     // a pattern whose "%s" is that control's current text (a short name or a window's orientation).
     std::string nazwa = {};
     std::string zrodloNazwy = {};
+    // A quantity that cannot be negative: an area, a U value, a TR, a count, a volume, an air stream.
+    bool nieujemna = false;
+    // The running total the field adds to ("Edit33"): a sum beyond any float fails at the row
+    // that made it, not at the read-only total.
+    std::string suma = {};
 };
+
+// The most characters of a number text: every number checked is held in a string[50] of the
+// calculation-input snapshot, which would cut a longer one into another number.
+inline constexpr std::size_t NajdluzszyTekstLiczby = 50;
 
 // The full check before E and Q; the method decides between the simplified method's gains and
 // the detailed method's coefficients and gains.

@@ -17,32 +17,18 @@
 #include "calc/WierszePrzegrod.h"
 #include "optim/velu5.h"
 #include "platform/base/Errors.h"
+#include "platform/services/HelpPage.h"
 #include "platform/services/InstallDirectory.h"
 #include "platform/services/Program.h"
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/Services.h"
+#include "platform/ui/PokazZamiast.h"
 #include "reports/drukuj_do_UT.h"
 #include "reports/wydruk.h"
 
 namespace orvik {
 
 TForm1* Form1 = nullptr;
-
-namespace {
-
-// Restores the main window when the auxiliary window's loop ends, also by an error.
-class PrzywrocOkno {
-public:
-    explicit PrzywrocOkno(TForm& okno) : okno_(okno) {}
-    ~PrzywrocOkno() { okno_.Show(); }
-    PrzywrocOkno(const PrzywrocOkno&) = delete;
-    PrzywrocOkno& operator=(const PrzywrocOkno&) = delete;
-
-private:
-    TForm& okno_;
-};
-
-} // namespace
 
 TForm1::TForm1() : TForm("Form1")
 {
@@ -156,7 +142,11 @@ void TForm1::FormCreate()
     SetCaption(nazwaProgramu);
     std::optional<std::filesystem::path> katalog;
     try {
-        katalog = PrepareProgramDirectory(DefaultInstallLocations());
+        InstallLocations miejsca = DefaultInstallLocations();
+        // Without its catalogues of stations and insulation materials the program cannot compute
+        // or optimise: that is no installation.
+        miejsca.requiredFiles = {"Temp.dta", "MatDoc.dta"};
+        katalog = PrepareProgramDirectory(miejsca);
     } catch (const EInOutError& e) {
         ShowMessage(" - Błąd", e.what(), MsgIcon::Error);
         Application->Terminate();
@@ -218,7 +208,16 @@ void TForm1::Drukuj1Click() { Form30->ShowModal(); }
 
 void TForm1::DrukujdoiRuUT1Click() { DrukujDoUT->ShowModal(); }
 
-void TForm1::Pomoc2Click() { Services::help().showContents(); }
+void TForm1::Pomoc2Click()
+{
+    // A command that opens nothing must say so rather than seem to ignore the click.
+    std::error_code blad;
+    if (!std::filesystem::is_regular_file(HelpPage(katalogProgramu, std::nullopt), blad)) {
+        ShowMessage(" - Pomoc", "Strony pomocy nie zostały zainstalowane razem z programem.", MsgIcon::Information);
+        return;
+    }
+    Services::help().showContents();
+}
 
 void TForm1::Oprogramie1Click() { Form6->ShowModal(); }
 
@@ -230,9 +229,7 @@ void TForm1::KALKULATOR1Click()
 
 TModalResult TForm1::PokazZamiastOknaGlownego(TForm& okno)
 {
-    Hide();
-    PrzywrocOkno przywroc(*this);
-    return okno.ShowModal();
+    return PokazZamiast(*this, okno);
 }
 
 bool TForm1::PokazOptymalizacje()
@@ -249,7 +246,11 @@ bool TForm1::PokazOptymalizacje()
     return PokazZamiastOknaGlownego(*Form5) == mrOk;
 }
 
-void TForm1::Wspczynnikprzenikaniaciepa1Click() { PokazZamiastOknaGlownego(*Form2); }
+void TForm1::Wspczynnikprzenikaniaciepa1Click()
+{
+    Form2->UstawOtwarcie(std::nullopt, false);
+    PokazKalkulatorU();
+}
 
 void TForm1::Analizawymianypowietrza1Click()
 {

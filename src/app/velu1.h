@@ -8,12 +8,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace orvik {
 
 struct WejscieOptymalizacji;
+struct WierszPrzegrody;
 
 class TForm1 : public TForm {
 public:
@@ -150,6 +152,8 @@ private:
     void SrednieUClick(const std::string& poleU);
     // The full run's guarded steps, from the snapshot to the success message.
     void ObliczWyniki();
+    // A run that cannot finish: its result tabs hidden, the reason told.
+    void PrzerwijObliczenia(const std::string& komunikat);
     // A local boiler house's heat use after E: the computed one, asked first when one was typed.
     void UstalZuzycieCiepla();
     // The heat-cost check, then the question whether to optimise.
@@ -161,6 +165,13 @@ private:
     bool SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
                           RodzajLiczby rodzaj, int strona);
     bool OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona);
+    // The missing-value message for an empty text, the conversion message for any other.
+    bool OdrzucTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa, int strona);
+    // What conversion alone does not catch: an over-long text, a negative quantity, a running total
+    // beyond any float.
+    bool SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
+                            std::map<std::string, float>& sumy, int strona);
+    void PrzytnijTekst(const std::string& pole);
     // ---- end of validation and OBLICZ ----
 
 public:
@@ -215,6 +226,14 @@ private:
     // A modal auxiliary window shown with the main window hidden, which comes back afterwards
     // whatever the window's result.
     TModalResult PokazZamiastOknaGlownego(TForm& okno);
+
+    // The U-value calculator's openers (velu1_obliczU.cpp): the 22 "Oblicz U" buttons, each with
+    // its own partition, and the menu item without one.
+    void PodlaczObliczU();
+    void Button2Click(const WierszPrzegrody& przegroda);
+    void PokazKalkulatorU();
+    // The partition whose U field "PRZEŚLIJ U" fills; kept for the life of the window.
+    std::int32_t kodPrzegrodyU = 0;
 
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;

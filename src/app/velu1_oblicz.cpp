@@ -3,6 +3,8 @@
 // A result tab is shown only while it holds a whole run's results: a run that fails half-way
 // hides them all again.
 #include "app/Kontrolki.h"
+#include "app/NazwyPol.h"
+#include "app/PolaFormy.h"
 #include "app/velu1.h"
 #include "calc/DaneObliczen.h"
 #include "calc/NazwyOknaGlownego.h"
@@ -21,6 +23,9 @@ using namespace velu1;
 
 namespace {
 
+const std::string DzieleniePrzezZero =
+    "Wystąpiło dzielenie przez zero - nie można przeprowadzić wszystkich obliczeń. Sprawdź dane.";
+
 // The lumped price [zł/GJ] of a local boiler house chosen in ComboBoxProdukcjaCiepla; none for
 // district heating and for the user's own costs.
 std::optional<int> CenaScalonaKotlowni(int pozycja)
@@ -30,9 +35,6 @@ std::optional<int> CenaScalonaKotlowni(int pozycja)
     if (!p.ryczaltowa || p.sposobOgrzewania != LokalnaKotlownia) return std::nullopt;
     return p.cenaZaGJ;
 }
-
-const std::string DzieleniePrzezZero =
-    "Wystąpiło dzielenie przez zero - nie można przeprowadzić wszystkich obliczeń. Sprawdź dane.";
 
 // The snapshot's cost fields hold 20 characters.
 std::string PoleKosztu(const std::string& tekst) { return Utf8Left(tekst, 20); }
@@ -52,14 +54,32 @@ void TForm1::ObliczClick()
     try {
         ObliczWyniki();
     } catch (const EZeroDivide&) {
+        PrzerwijObliczenia(DzieleniePrzezZero);
+    } catch (const EInvalidOp&) {
+        // 0/0 from a zero volume or zero areas: to the user that is a division by zero as well.
+        PrzerwijObliczenia(DzieleniePrzezZero);
+    } catch (const EOverflow&) {
+        PrzerwijObliczenia("Wystąpiło przepełnienie - wyniki obliczeń są zbyt duże, nie można przeprowadzić wszystkich "
+                           "obliczeń. Sprawdź dane.");
+    } catch (const EFieldConvertError& e) {
         UkryjWyniki();
-        ShowMessage(" - Obliczenia", DzieleniePrzezZero, MsgIcon::Warning);
+        const std::optional<MiejscePola> miejsce = ZnajdzMiejscePola(e.field());
+        if (!miejsce) throw;
+        // Named as the check before OBLICZ names a field, and pointed at the same way.
+        OdrzucTekstPola(*Kontrolka<TWinControl>(*this, e.field()), PolaFormy(*this).tekst(e.field()),
+                        '"' + miejsce->nazwa + '"', miejsce->strona);
     } catch (...) {
         // Any other failure is told by the default handler in its own words; its partial
         // results are hidden all the same.
         UkryjWyniki();
         throw;
     }
+}
+
+void TForm1::PrzerwijObliczenia(const std::string& komunikat)
+{
+    UkryjWyniki();
+    ShowMessage(" - Obliczenia", komunikat, MsgIcon::Warning);
 }
 
 void TForm1::ObliczWyniki()
@@ -69,6 +89,15 @@ void TForm1::ObliczWyniki()
     TabSheet3->SetTabVisible(true);
     TabSheet19->SetTabVisible(false);
     ObliczE();
+    // The tab shows "Błąd - ujemna wartość E!": costs or a success from such a result would mislead.
+    if (StrToFloat(Edyta(Edit97)->Text()) < 0) {
+        TabSheet3->SetTabVisible(false);
+        PageControl1->SetActivePage(TabSheet2);
+        ShowMessage(" - Obliczenia",
+                    "Obliczona wartość E jest ujemna - nie można przeprowadzić dalszych obliczeń. Sprawdź dane.",
+                    MsgIcon::Warning);
+        return;
+    }
     ObliczQ();
     if (Kontrolka<TRadioGroup>(*this, RadioGroup1)->ItemIndex() == LokalnaKotlownia) UstalZuzycieCiepla();
     ObliczKosztyEksploatacji();

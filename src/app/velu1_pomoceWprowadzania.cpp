@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,21 +67,31 @@ const std::pair<NazwaEdycji, NazwaEdycji> ParyWentylacji[] = {
 // The sum is kept in a 32-bit float, as the totals always were.
 float Dodaj(float suma, double skladnik) { return Single(suma + skladnik); }
 
-// A total of areas, or "błąd" and the message when an area is not a number.
+// A running total into its field, or "błąd" and the message when an input is not a number or the
+// sum is beyond any float: neither is a total the user can go on with.
+void PokazSume(TEdit& wynik, const char* wzorzec, const std::function<float()>& suma, const std::string& komunikat)
+{
+    std::optional<std::string> tekst;
+    try {
+        tekst = FormatFloat(wzorzec, suma());
+    } catch (const EConvertError&) {
+    } catch (const EOverflow&) {
+    }
+    wynik.SetText(tekst.value_or("błąd"));
+    if (!tekst) ShowMessage(" - Błąd", komunikat, MsgIcon::Warning);
+}
+
 void SumaPowierzchni(const TForm1& okno, const std::vector<NazwaEdycji>& pola, NazwaEdycji wynik,
                      const std::string& komunikat)
 {
-    try {
+    PokazSume(*okno.Edyta(wynik), "0.00", [&] {
         float suma = 0;
         for (NazwaEdycji nazwa : pola) {
             const std::string tekst = okno.Edyta(nazwa)->Text();
             if (!tekst.empty()) suma = Dodaj(suma, StrToFloat(tekst));
         }
-        okno.Edyta(wynik)->SetText(FormatFloat("0.00", suma));
-    } catch (const EConvertError&) {
-        okno.Edyta(wynik)->SetText("błąd");
-        ShowMessage(" - Błąd", komunikat, MsgIcon::Warning);
-    }
+        return suma;
+    }, komunikat);
 }
 
 // Each partition's name field and the name it gets back when left blank: its number.
@@ -176,18 +187,15 @@ void TForm1::Edit34Change() { SumaPowierzchni(*this, PolaOkien(), Edit58, "Błę
 
 void TForm1::Edit73Change()
 {
-    try {
+    PokazSume(*Edyta(Edit117), "0", [this] {
         float suma = 0;
         for (const auto& [ilosc, strumien] : ParyWentylacji) {
             const std::string a = Edyta(ilosc)->Text();
             const std::string b = Edyta(strumien)->Text();
             if (!a.empty() && !b.empty()) suma = Dodaj(suma, StrToFloat(a) * StrToFloat(b));
         }
-        Edyta(Edit117)->SetText(FormatFloat("0", suma));
-    } catch (const EConvertError&) {
-        Edyta(Edit117)->SetText("błąd");
-        ShowMessage(" - Błąd", "Podałeś złe dane!", MsgIcon::Warning);
-    }
+        return suma;
+    }, "Podałeś złe dane!");
 }
 
 void TForm1::KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel) { cel.SetText(zrodlo.Text()); }

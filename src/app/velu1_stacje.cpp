@@ -37,14 +37,28 @@ std::int32_t TForm1::NumerRekorduStacji(int indeks) const
 void TForm1::WczytajListeStacji()
 {
     // Read first: a file that cannot be read leaves the list as it was.
-    const std::vector<PozycjaListyStacji> lista = Katalog().wczytajListe();
+    KatalogStacji::Lista lista;
+    try {
+        lista = Katalog().wczytaj();
+    } catch (const EInOutError& e) {
+        ShowMessage(" - Błąd", e.what(), MsgIcon::Error);
+        return;
+    }
     TStrings& elementy = Lista(ComboBox2)->Items();
     elementy.Clear();
     pozycjeStacji_.clear();
-    for (const PozycjaListyStacji& pozycja : lista) {
+    for (const PozycjaListyStacji& pozycja : lista.pozycje) {
         const int indeks = elementy.Add(pozycja.nazwa);
         pozycjeStacji_.insert(pozycjeStacji_.begin() + indeks, pozycja);
     }
+    // Said once: the file stays as it is until a deletion or an addition rewrites it whole.
+    if (lista.pominiete > 0)
+        ShowMessage(TematStacji,
+                    "Plik bazy stacji meteorologicznych \"Temp.dta\" jest uszkodzony. Pominięte rekordy: " +
+                        std::to_string(lista.pominiete) +
+                        ". Pozostałe stacje są na liście; uszkodzone rekordy znikną z pliku przy najbliższym "
+                        "usunięciu lub dodaniu stacji.",
+                    MsgIcon::Warning);
 }
 
 void TForm1::PokazStacje(std::int32_t numerRekordu)
@@ -96,14 +110,19 @@ bool TForm1::SprawdzDaneStacji()
         siatka->SetRow(wiersz);
         return false;
     };
+    // A monthly mean beyond these never occurs on Earth; a day count beyond a month's would
+    // overflow the degree days rather than mean anything.
+    constexpr double najnizszaTemperatura = -60, najwyzszaTemperatura = 60;
+    constexpr int najwiecejDni = 31;
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         double temperatura = 0;
-        if (!TryStrToFloat(siatka->Cells(m, WierszTemperatur), temperatura))
+        if (!TryStrToFloat(siatka->Cells(m, WierszTemperatur), temperatura) || temperatura < najnizszaTemperatura ||
+            temperatura > najwyzszaTemperatura)
             return blad(m, WierszTemperatur, "Podałeś błędną wartość temperatury!");
     }
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         std::int32_t dni = 0;
-        if (!TryStrToInt(siatka->Cells(m, WierszDni), dni))
+        if (!TryStrToInt(siatka->Cells(m, WierszDni), dni) || dni < 0 || dni > najwiecejDni)
             return blad(m, WierszDni, "Podałeś błędną wartość liczby dni ogrzewania!");
     }
     return true;
@@ -133,6 +152,11 @@ void TForm1::BitBtn1Click()
 {
     if (!SprawdzDaneStacji()) return;
     TComboBox* lista = Lista(ComboBox2);
+    if (const std::string blad = BladNazwyStacji(lista->Text()); !blad.empty()) {
+        ShowMessage(TematStacji, blad, MsgIcon::Warning);
+        lista->SetFocus();
+        return;
+    }
     const TStringGrid* siatka = Siatka(StringGrid1);
     TStacjaMeteo stacja;
     stacja.nazwa = TStacjaMeteo::nazwaWRekordzie(lista->Text());

@@ -5,7 +5,12 @@
 #include "app/SprawdzaneDane.h"
 #include "app/velu1.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Utf8.h"
 #include "platform/services/Services.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace orvik {
 
@@ -23,7 +28,23 @@ bool Konwertuje(const std::string& tekst, RodzajLiczby rodzaj)
     return TryStrToFloat(tekst, liczba);
 }
 
+std::string KomunikatBlednejWartosci(const std::string& nazwa) { return "Wartość podana w polu " + nazwa + " jest błędna."; }
+
+bool Odstep(char c) { return c == ' ' || c == '\t'; }
+
 } // namespace
+
+void TForm1::PrzytnijTekst(const std::string& pole)
+{
+    // Blanks around a number would reach the snapshot and take places of its digits there. A text
+    // of blanks only stays: it is not empty, and fails as such.
+    PolaFormy pola(*this);
+    const std::string tekst = pola.tekst(pole);
+    const auto poczatek = std::find_if_not(tekst.begin(), tekst.end(), Odstep);
+    const auto koniec = std::find_if_not(tekst.rbegin(), tekst.rend(), Odstep).base();
+    if (poczatek < koniec && (poczatek != tekst.begin() || koniec != tekst.end()))
+        pola.ustawTekst(pole, std::string(poczatek, koniec));
+}
 
 bool TForm1::OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona)
 {
@@ -37,12 +58,33 @@ bool TForm1::OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, in
     return false;
 }
 
+bool TForm1::OdrzucTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa, int strona)
+{
+    if (tekst.empty()) return OdrzucPole(kontrolka, "Proszę wypełnij pole " + nazwa + ".", strona);
+    return OdrzucPole(kontrolka, KomunikatBlednejWartosci(nazwa), strona);
+}
+
 bool TForm1::SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
                               RodzajLiczby rodzaj, int strona)
 {
-    if (tekst.empty()) return OdrzucPole(kontrolka, "Proszę wypełnij pole " + nazwa + ".", strona);
-    if (Konwertuje(tekst, rodzaj)) return true;
-    return OdrzucPole(kontrolka, "Wartość podana w polu " + nazwa + " jest błędna.", strona);
+    return (!tekst.empty() && Konwertuje(tekst, rodzaj)) || OdrzucTekstPola(kontrolka, tekst, nazwa, strona);
+}
+
+bool TForm1::SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
+                                std::map<std::string, float>& sumy, int strona)
+{
+    const std::string tekst = PolaFormy(*this).tekst(krok.pole);
+    double wartosc = 0;
+    // The text has converted already; as a real it is the same number.
+    TryStrToFloat(tekst, wartosc);
+    bool dobra = Utf8Length(tekst) <= NajdluzszyTekstLiczby && !(krok.nieujemna && wartosc < 0);
+    if (dobra && !krok.suma.empty()) {
+        // Summed as the running total sums it.
+        float& suma = sumy[krok.suma];
+        suma = Single(suma + wartosc);
+        dobra = std::isfinite(suma);
+    }
+    return dobra || OdrzucPole(kontrolka, KomunikatBlednejWartosci(nazwa), strona);
 }
 
 bool TForm1::SprawdzPoleLubZero(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
@@ -71,6 +113,7 @@ bool TForm1::SprawdzListeWymagana(TComboBox& lista, const std::string& nazwa, Ro
 bool TForm1::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
 {
     constexpr int strona = 1; // every field checked is on "Dane do obliczeń"
+    std::map<std::string, float> sumy;
     for (const KrokSprawdzania& k : kroki) {
         if (k.sprawdzenie == Sprawdzenie::DaneStacji) {
             if (!SprawdzDaneStacji()) return false;
@@ -79,6 +122,7 @@ bool TForm1::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
         // The name is formed when the field is reached, from the short name or orientation shown then.
         const std::string nazwa =
             NazwaWKomunikacie(k.nazwa, k.zrodloNazwy.empty() ? "" : PolaFormy(*this).tekst(k.zrodloNazwy));
+        PrzytnijTekst(k.pole);
         bool dobre = true;
         switch (k.sprawdzenie) {
         case Sprawdzenie::LubZero: dobre = SprawdzPoleLubZero(*Edyta(k.pole), nazwa, k.liczba, strona); break;
@@ -88,6 +132,7 @@ bool TForm1::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
         case Sprawdzenie::DaneStacji: break;
         }
         if (!dobre) return false;
+        if (!SprawdzWartoscPola(k, *Kontrolka<TWinControl>(*this, k.pole), nazwa, sumy, strona)) return false;
     }
     return true;
 }

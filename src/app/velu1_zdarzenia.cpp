@@ -40,6 +40,8 @@ void TForm1::PodlaczZdarzenia()
     Przycisk(BitBtn29)->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
     for (const WierszPrzegrody& w : WierszePrzegrod())
         if (w.srednieU) Przycisk(*w.srednieU)->OnClick = [this, poleU = std::string(w.u)] { SrednieUClick(poleU); };
+    // "Oblicz U" of each partition row.
+    PodlaczObliczU();
     // "Oblicz F": the area calculator.
     Przycisk(BitBtn27)->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
 

@@ -25,7 +25,9 @@ constexpr PoleMaterialu ukladMaterialu[] = {
 
 TypedFile PlikGrupy(const std::filesystem::path& plik)
 {
-    return TypedFile(plik, TMaterial::RozmiarRekordu);
+    // Far above any real group: a file beyond it (a device, a file that is no group) is refused unread.
+    constexpr std::size_t najwiecejMaterialow = 100000;
+    return TypedFile(plik, TMaterial::RozmiarRekordu, najwiecejMaterialow);
 }
 
 std::vector<TMaterial> CzytajGrupe(const std::filesystem::path& plik)

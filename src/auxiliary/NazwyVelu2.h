@@ -65,6 +65,51 @@ ORVIK_KONTROLKA(Edycja, Edit21);
 ORVIK_KONTROLKA(PoleWyboru, CheckBox8);
 ORVIK_KONTROLKA(Lista, ComboBox8);
 ORVIK_KONTROLKA(Edycja, Edit22);
+// The layer commands and the code table
+ORVIK_KONTROLKA(Panel, Panel4);
+ORVIK_KONTROLKA(Przycisk, Button1);
+ORVIK_KONTROLKA(Panel, Panel8);
+ORVIK_KONTROLKA(Przycisk, BitBtn5);
+ORVIK_KONTROLKA(Przycisk, BitBtn2);
+ORVIK_KONTROLKA(Przycisk, BitBtn3);
+ORVIK_KONTROLKA(Przycisk, BitBtn9);
+ORVIK_KONTROLKA(Przycisk, BitBtn6);
+ORVIK_KONTROLKA(Przycisk, BitBtn7);
+ORVIK_KONTROLKA(Przycisk, BitBtn1);
+// "Dane formalne"
+ORVIK_KONTROLKA(Strony, PageControl2);
+ORVIK_KONTROLKA(Strona, TabSheet5);
+ORVIK_KONTROLKA(Strona, TabSheet6);
+ORVIK_KONTROLKA(Edycja, EditNazwaPrzegrodyZwyklej);
+ORVIK_KONTROLKA(Ramka, GroupBox4);
+ORVIK_KONTROLKA(PoleWyboru, CheckBoxPrzegrodaTypowa);
+ORVIK_KONTROLKA(Lista, ComboBoxDostawcaPrzegrody);
+ORVIK_KONTROLKA(Lista, ComboBoxRodzajPrzegrody);
+ORVIK_KONTROLKA(Edycja, EditNazwaPrzegrody);
+ORVIK_KONTROLKA(Edycja, EditKodPrzegrody);
+ORVIK_KONTROLKA(Obraz, ImageSchemat);
+ORVIK_KONTROLKA(Przycisk, BitBtn10);
+ORVIK_KONTROLKA(Edycja, EditNazwaInwestora);
+ORVIK_KONTROLKA(Edycja, EditUlicaInwestora);
+ORVIK_KONTROLKA(Edycja, EditMiejscowoscInwestora);
+ORVIK_KONTROLKA(Edycja, EditFirmaProjektanta);
+ORVIK_KONTROLKA(Edycja, EditUlicaProjektanta);
+ORVIK_KONTROLKA(Edycja, EditMiejscowoscProjektanta);
+ORVIK_KONTROLKA(Edycja, EditImieProjektanta);
+ORVIK_KONTROLKA(Edycja, EditUprawnieniaProjektanta);
+ORVIK_KONTROLKA(Edycja, EditTypObiektu);
+ORVIK_KONTROLKA(Edycja, EditUlicaObiektu);
+ORVIK_KONTROLKA(Edycja, EditMiejscowoscObiektu);
+ORVIK_KONTROLKA(Edycja, EditTytulProjektu);
+ORVIK_KONTROLKA(Edycja, EditWeryfikator);
+ORVIK_KONTROLKA(Edycja, EditUprawnieniaWeryfikatora);
+ORVIK_KONTROLKA(Data, MaskEditData);
+ORVIK_KONTROLKA(Edycja, EditNumerRysunku);
+ORVIK_KONTROLKA(Przycisk, BitBtnWstawInwestora);
+ORVIK_KONTROLKA(Przycisk, BitBtnWstawProjektanta);
+ORVIK_KONTROLKA(Przycisk, BitBtnWstawObiekt);
+ORVIK_KONTROLKA(Przycisk, BitBtnWstawPozostale);
+ORVIK_KONTROLKA(Przycisk, BitBtnWstawWeryfikatora);
 } // namespace velu2
 
 } // namespace orvik

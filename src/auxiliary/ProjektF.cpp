@@ -3,6 +3,7 @@
 #include "platform/base/Cp1250.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
 #include "platform/base/TypedFile.h"
 #include "platform/services/Services.h"
@@ -202,11 +203,11 @@ bool WczytajTekstProjektuF(const std::string& tekst, TKontroler& model, std::vec
 
 bool WczytajProjektF(const std::filesystem::path& plik, TKontroler& model, std::vector<std::string>& typyScian)
 {
-    std::error_code blad;
+    // A project of the area calculator is a few kilobytes of tags; far more is no such project.
+    constexpr std::uintmax_t najwiecejBajtow = std::uintmax_t(4) << 20;
     std::string tekst;
     try {
-        if (!std::filesystem::is_regular_file(plik, blad)) throw EInOutError(plik.string());
-        const std::vector<std::uint8_t> bajty = ReadWholeFile(plik);
+        const std::vector<std::uint8_t> bajty = ReadRegularFile(plik, najwiecejBajtow);
         tekst.assign(bajty.begin(), bajty.end());
     } catch (const EInOutError&) {
         ShowMessage(TematOdczytu, BladOdczytu, MsgIcon::Error);

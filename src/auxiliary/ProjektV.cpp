@@ -165,9 +165,8 @@ std::optional<TOdczytanyProjektV> WczytajProjektV(const std::filesystem::path& p
 {
     std::optional<RecordBuffer> rekord;
     try {
-        std::error_code blad;
-        if (!std::filesystem::is_regular_file(plik, blad)) throw EInOutError(plik.string());
-        const TypedFile plikProjektu(plik, TProjektV::Rozmiar);
+        // One record is the whole project.
+        const TypedFile plikProjektu(plik, TProjektV::Rozmiar, 1);
         if (plikProjektu.recordCount() > 0) rekord = plikProjektu.read(0);
     } catch (const EInOutError&) {
         ShowMessage(TematBledu, "Próba odczytania projektu z pliku zakończyła się niepowodzeniem.", MsgIcon::Error);

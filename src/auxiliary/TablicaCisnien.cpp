@@ -23,7 +23,8 @@ void WczytajTabliceCisnien(const std::filesystem::path& plik, TablicaCisnien& ta
 {
     std::error_code blad;
     if (!std::filesystem::is_regular_file(plik, blad)) throw EInOutError("Błąd - brak pliku ciśnień \"cis.dta\"!");
-    const std::vector<RecordBuffer> rekordy = TypedFile(plik, sizeof(double)).readAll();
+    // One value per degree of the table: a longer file is no table of ours.
+    const std::vector<RecordBuffer> rekordy = TypedFile(plik, sizeof(double), tablica.size()).readAll();
     const std::size_t liczba = std::min(rekordy.size(), tablica.size());
     for (std::size_t k = 0; k < liczba; ++k) tablica[k] = rekordy[k].getF64(0);
 }

@@ -1,7 +1,11 @@
 #include "auxiliary/WynikProjektuU.h"
 
 #include "platform/base/Errors.h"
-#include "platform/base/TypedFile.h"
+#include "platform/base/RecordBuffer.h"
+#include "platform/base/RegularFile.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace orvik {
 
@@ -9,13 +13,14 @@ const FileDialogOptions OtwarcieProjektuU{"ORVIK - otwórz projekt z pliku", "OR
 
 std::optional<std::string> WczytajWynikProjektuU(const std::filesystem::path& plik)
 {
+    // The newest layout is the largest; a longer file is no project of the calculator.
+    constexpr std::uintmax_t najwiekszyProjekt = 65628;
     try {
-        std::error_code blad;
-        if (!std::filesystem::is_regular_file(plik, blad)) return std::nullopt;
-        // Only the first record's worth of bytes is read, whatever the file's size.
-        const TypedFile projekt(plik, RozmiarNajstarszegoProjektuU);
-        if (projekt.recordCount() == 0) return std::nullopt;
-        return projekt.read(0).getString(PolozenieWynikuU, PojemnoscWynikuU);
+        std::vector<std::uint8_t> bajty = ReadRegularFile(plik, najwiekszyProjekt);
+        if (bajty.size() < RozmiarNajstarszegoProjektuU) return std::nullopt;
+        // Only the oldest layout's bytes count, whatever the file's layout.
+        bajty.resize(RozmiarNajstarszegoProjektuU);
+        return RecordBuffer(std::move(bajty)).getString(PolozenieWynikuU, PojemnoscWynikuU);
     } catch (const EInOutError&) {
         return std::nullopt;
     }

@@ -17,7 +17,11 @@ using namespace velu2;
 
 namespace {
 
-enum : int { pStrony, sPrzegroda, sMostki, sLiniowe, sFormalne, gRodzaj, pB, pH, gOpory, gTemperatury, gOdwrocony };
+enum : int {
+    pStrony, sPrzegroda, sMostki, sLiniowe, sFormalne, gRodzaj, pB, pH, gOpory, gTemperatury, gOdwrocony, pKod, pKody,
+    pFormalne, sPrzegrodaFormalna, sUdzialowcy, gTypowa, gSchemat, gInwestor, gProjektant, gObiekt, gPozostale,
+    gWeryfikator, gNumer
+};
 
 constexpr TColor kolorKondensacji = 0x800080;  // purple: red 128, blue 128
 
@@ -26,7 +30,7 @@ constexpr std::array<int, 5> szerokosciKolumn = {43, 443, 65, 63, 49};
 
 // A partition kind's surface resistances (Rsi or, for the ground kinds, Rg) and which ground
 // panel it shows.
-struct RodzajPrzegrody {
+struct RodzajPrzegrodyU {
     const char* nazwa;
     const char* rsi;
     const char* rse;
@@ -34,7 +38,7 @@ struct RodzajPrzegrody {
     int panel;  // 0 none, 1 B and Z, 2 H
 };
 
-constexpr std::array<RodzajPrzegrody, 10> rodzajePrzegrod = {{
+constexpr std::array<RodzajPrzegrodyU, 10> rodzajePrzegrod = {{
     {"Dach / stropodach", "0,10", "0,04", false, 0},
     {"Podłoga na gruncie - I strefa", "0,50", "0", true, 0},
     {"Podłoga na gruncie - II strefa", "", "0", true, 1},
@@ -50,7 +54,7 @@ constexpr std::array<RodzajPrzegrody, 10> rodzajePrzegrod = {{
 std::vector<std::string> NazwyRodzajow()
 {
     std::vector<std::string> nazwy;
-    for (const RodzajPrzegrody& r : rodzajePrzegrod) nazwy.emplace_back(r.nazwa);
+    for (const RodzajPrzegrodyU& r : rodzajePrzegrod) nazwy.emplace_back(r.nazwa);
     return nazwy;
 }
 
@@ -82,6 +86,13 @@ const TabelaFormy& TForm2::Tabela()
     const auto wybor = [](Nazwa nazwa, int rodzic, const char* podpis, int lewa, int gora, int szerokosc) {
         return OpisKontrolki{.nazwa = std::move(nazwa), .rodzic = rodzic, .podpis = podpis, .obszar = {lewa, gora, szerokosc, 21}};
     };
+    const auto wiersz = [](NazwaKontrolki<K::Edycja> nazwa, int rodzic, const char* podpis, int w, int szerokosc = 230) {
+        return OpisKontrolki{.nazwa = nazwa, .rodzic = rodzic, .podpis = podpis, .wiersz = w, .kolumna = 1,
+                             .szerokosc = szerokosc};
+    };
+    const auto wstaw = [](NazwaKontrolki<K::Przycisk> nazwa, int lewa, int gora) {
+        return OpisKontrolki{.nazwa = nazwa, .rodzic = sUdzialowcy, .podpis = "Wstaw z ORVIK", .obszar = {lewa, gora, 120, 26}};
+    };
     const std::string jednostkaU = "W/(m²·K)";
     static const TabelaFormy tabela = {
         {.nazwa = PageControl1, .id = pStrony, .cechy = WypelniaRodzica},
@@ -95,7 +106,13 @@ const TabelaFormy& TForm2::Tabela()
         naglowek("Nazwa materiału", 87, 443),
         naglowek("[W/(m*K)]", 530, 65, "Współczynnik przewodzenia ciepła"),
         naglowek("[m]", 595, 63, "Grubość warstwy"),
-        naglowek("kod", 658, 49, "Kod warstw i przegród specjalnych"),
+        {.nazwa = Panel4, .id = pKod, .rodzic = sPrzegroda, .obszar = {658, 4, 49, 22},
+         .podpowiedz = "Kod warstw i przegród specjalnych"},
+        {.nazwa = Button1, .rodzic = pKod, .podpis = "kod", .obszar = {1, 1, 47, 20}},
+        {.nazwa = BitBtn6, .rodzic = sPrzegroda, .podpis = "▲", .obszar = {8, 60, 30, 28},
+         .podpowiedz = "Przesuń zaznaczoną warstwę do góry"},
+        {.nazwa = BitBtn7, .rodzic = sPrzegroda, .podpis = "▼", .obszar = {8, 92, 30, 28},
+         .podpowiedz = "Przesuń zaznaczoną warstwę w dół"},
         napis(sPrzegroda, "WEWN.", 4, 32),
         {.nazwa = SG1, .rodzic = sPrzegroda, .obszar = {44, 28, 667, 251}, .cechy = Edytowalna,
          .siatka = {.kolumny = 5, .wiersze = 13, .szerokoscKolumny = 64, .wysokoscWiersza = 19}},
@@ -138,7 +155,22 @@ const TabelaFormy& TForm2::Tabela()
         {.nazwa = Label30, .rodzic = sPrzegroda, .podpis = "0,000", .obszar = {200, 409}, .cechy = Pogrubiona,
          .rozmiarCzcionki = 12, .kolorCzcionki = clRed},
         napis(sPrzegroda, "W/(m²·K)", 270, 412),
-        {.nazwa = Label33, .rodzic = sPrzegroda, .obszar = {8, 445, 600, 0}, .cechy = Ukryta | Pogrubiona},
+        {.nazwa = Label33, .rodzic = sPrzegroda, .obszar = {150, 448, 560, 0}, .cechy = Ukryta | Pogrubiona},
+        {.nazwa = BitBtn2, .rodzic = sPrzegroda, .podpis = "&DODAJ WARSTWĘ", .obszar = {340, 405, 125, 30}},
+        {.nazwa = BitBtn9, .rodzic = sPrzegroda, .podpis = "&ZAMIEŃ WARSTWĘ", .obszar = {470, 405, 125, 30}},
+        {.nazwa = BitBtn3, .rodzic = sPrzegroda, .podpis = "&USUŃ WARSTWĘ", .obszar = {600, 405, 120, 30}},
+        {.nazwa = BitBtn1, .rodzic = sPrzegroda, .podpis = "&PRZEŚLIJ U", .obszar = {8, 440, 130, 28}},
+        // The layer codes, shown over the grid on "kod".
+        {.nazwa = Panel8, .id = pKody, .rodzic = sPrzegroda, .obszar = {90, 30, 560, 230}, .cechy = Ukryta},
+        napis(pKody, "NG - niewentylowana warstwa powietrza - kierunek strumienia cieplnego w górę", 10, 10),
+        napis(pKody, "NP - niewentylowana warstwa powietrza - kierunek strumienia cieplnego poziomy", 10, 32),
+        napis(pKody, "ND - niewentylowana warstwa powietrza - kierunek strumienia cieplnego w dół", 10, 54),
+        napis(pKody, "SG - słabo wentylowana warstwa powietrza - kierunek strumienia cieplnego w górę", 10, 76),
+        napis(pKody, "SP - słabo wentylowana warstwa powietrza - kierunek strumienia cieplnego poziomy", 10, 98),
+        napis(pKody, "SD - słabo wentylowana warstwa powietrza - kierunek strumienia cieplnego w dół", 10, 120),
+        napis(pKody, "D   - dobrze wentylowana warstwa powietrza", 10, 142),
+        napis(pKody, "PD - przestrzeń dachowa", 10, 164),
+        {.nazwa = BitBtn5, .rodzic = pKody, .podpis = "zamknij", .obszar = {470, 192, 80, 28}},
 
         // "Mostki cieplne": corrections to U.
         {.nazwa = {K::Etykieta}, .rodzic = sMostki,
@@ -222,6 +254,60 @@ const TabelaFormy& TForm2::Tabela()
         lista(ComboBox8, sLiniowe, 250, 390, 90, {"0 - 2", "2 - 4", "4 - 9", "9 - 20", "> 20"}),
         napis(sLiniowe, "m²", 344, 394),
         pole(Edit22, sLiniowe, 360, 390, 60, "0,50"),
+
+        // "Dane formalne": what the drawing sheet prints.
+        {.nazwa = PageControl2, .id = pFormalne, .rodzic = sFormalne, .cechy = WypelniaRodzica},
+        {.nazwa = TabSheet5, .id = sPrzegrodaFormalna, .rodzic = pFormalne, .podpis = "Przegroda"},
+        {.nazwa = TabSheet6, .id = sUdzialowcy, .rodzic = pFormalne, .podpis = "Udziałowcy"},
+        napis(sPrzegrodaFormalna, "Nazwa:", 8, 14),
+        pole(EditNazwaPrzegrodyZwyklej, sPrzegrodaFormalna, 60, 10, 640),
+        {.nazwa = GroupBox4, .id = gTypowa, .rodzic = sPrzegrodaFormalna, .podpis = "Dane przegrody typowej",
+         .obszar = {8, 44, 400, 150}, .kolumny = {8, 90}, .wiersze = 5, .podpowiedz = "Dane tylko do odczytu"},
+        {.nazwa = CheckBoxPrzegrodaTypowa, .rodzic = gTypowa, .podpis = "Przegroda typowa", .wiersz = 0, .kolumna = 0,
+         .szerokosc = 200},
+        {.nazwa = ComboBoxDostawcaPrzegrody, .rodzic = gTypowa, .podpis = "Dostawca:", .wiersz = 1, .kolumna = 1,
+         .szerokosc = 150, .elementy = DostawcyPrzegrodTypowych()},
+        {.nazwa = ComboBoxRodzajPrzegrody, .rodzic = gTypowa, .podpis = "Rodzaj:", .wiersz = 2, .kolumna = 1,
+         .szerokosc = 300, .elementy = RodzajePrzegrodTypowych()},
+        {.nazwa = EditNazwaPrzegrody, .rodzic = gTypowa, .podpis = "Nazwa:", .wiersz = 3, .kolumna = 1, .szerokosc = 300},
+        {.nazwa = EditKodPrzegrody, .rodzic = gTypowa, .podpis = "Kod:", .wiersz = 4, .kolumna = 1, .szerokosc = 100},
+        {.nazwa = {K::Ramka}, .id = gSchemat, .rodzic = sPrzegrodaFormalna, .podpis = "Schemat wybranej przegrody",
+         .obszar = {416, 44, 300, 210}},
+        {.nazwa = ImageSchemat, .rodzic = gSchemat, .obszar = {18, 20, 264, 176}},
+        {.nazwa = BitBtn10, .rodzic = sPrzegrodaFormalna, .podpis = "POWIĘKSZ", .obszar = {566, 262, 150, 28}},
+        {.nazwa = {K::Ramka}, .id = gInwestor, .rodzic = sUdzialowcy, .podpis = "Dane inwestora", .obszar = {8, 4, 350, 100},
+         .kolumny = {8, 100}, .wiersze = 3},
+        wiersz(EditNazwaInwestora, gInwestor, "Nazwa:", 0),
+        wiersz(EditUlicaInwestora, gInwestor, "Ulica:", 1),
+        wiersz(EditMiejscowoscInwestora, gInwestor, "Miejscowość:", 2),
+        wstaw(BitBtnWstawInwestora, 8, 106),
+        {.nazwa = {K::Ramka}, .id = gProjektant, .rodzic = sUdzialowcy, .podpis = "Dane projektanta",
+         .obszar = {366, 4, 350, 148}, .kolumny = {8, 130}, .wiersze = 5},
+        wiersz(EditFirmaProjektanta, gProjektant, "Firma / organizacja:", 0, 210),
+        wiersz(EditUlicaProjektanta, gProjektant, "Ulica:", 1, 210),
+        wiersz(EditMiejscowoscProjektanta, gProjektant, "Miejscowość:", 2, 210),
+        wiersz(EditImieProjektanta, gProjektant, "Imię i nazwisko:", 3, 210),
+        wiersz(EditUprawnieniaProjektanta, gProjektant, "Uprawnienia:", 4, 210),
+        wstaw(BitBtnWstawProjektanta, 366, 154),
+        {.nazwa = {K::Ramka}, .id = gObiekt, .rodzic = sUdzialowcy, .podpis = "Dane obiektu", .obszar = {8, 140, 350, 100},
+         .kolumny = {8, 100}, .wiersze = 3},
+        wiersz(EditTypObiektu, gObiekt, "Typ obiektu:", 0),
+        wiersz(EditUlicaObiektu, gObiekt, "Ulica:", 1),
+        wiersz(EditMiejscowoscObiektu, gObiekt, "Miejscowość:", 2),
+        wstaw(BitBtnWstawObiekt, 8, 242),
+        {.nazwa = {K::Ramka}, .id = gPozostale, .rodzic = sUdzialowcy, .podpis = "Pozostałe dane",
+         .obszar = {366, 190, 350, 76}, .kolumny = {8, 130}, .wiersze = 2},
+        wiersz(EditTytulProjektu, gPozostale, "Tytuł projektu:", 0, 210),
+        {.nazwa = MaskEditData, .rodzic = gPozostale, .podpis = "Data:", .wiersz = 1, .kolumna = 1, .szerokosc = 80},
+        wstaw(BitBtnWstawPozostale, 366, 268),
+        {.nazwa = {K::Ramka}, .id = gWeryfikator, .rodzic = sUdzialowcy, .podpis = "Dane weryfikatora",
+         .obszar = {8, 276, 350, 76}, .kolumny = {8, 120}, .wiersze = 2},
+        wiersz(EditWeryfikator, gWeryfikator, "Imię i nazwisko:", 0, 220),
+        wiersz(EditUprawnieniaWeryfikatora, gWeryfikator, "Uprawnienia:", 1, 220),
+        wstaw(BitBtnWstawWeryfikatora, 8, 354),
+        {.nazwa = {K::Ramka}, .id = gNumer, .rodzic = sUdzialowcy, .podpis = "Numer rysunku",
+         .obszar = {366, 306, 350, 52}, .kolumny = {8}, .wiersze = 1},
+        {.nazwa = EditNumerRysunku, .rodzic = gNumer, .wiersz = 0, .kolumna = 0, .szerokosc = 200},
     };
     return tabela;
 }
@@ -240,6 +326,15 @@ TForm2::TForm2() : TForm("Form2")
     for (int k = 0; k < static_cast<int>(szerokosciKolumn.size()); ++k) sg1->SetColWidths(k, szerokosciKolumn[k]);
     Kontrolka(*this, RG2)->SetColumns(1);
     Kontrolka(*this, RadioGroup1)->SetColumns(1);
+    Kontrolka(*this, MaskEditData)->SetEditMask("!99/99/00;1;_");
+    Kontrolka(*this, MaskEditData)->SetMaxLength(8);
+    Kontrolka(*this, GroupBox4)->SetEnabled(false);
+    Kontrolka(*this, ImageSchemat)->SetStretch(true);
+    // The thermal-bridge calculator is not part of the program: the computed addition comes only
+    // from a project file.
+    TBitBtn* mostki = Kontrolka(*this, BitBtn8);
+    mostki->SetHint("Niedostępne|Kalkulator wpływu mostków cieplnych nie jest dostępny w tej wersji programu.");
+    mostki->SetEnabled(false);
 
     Kontrolka(*this, BitBtn4)->OnClick = [this] { BitBtn4Click(); };
     Kontrolka(*this, RG2)->OnClick = [this] { RG2Click(); };
@@ -252,8 +347,10 @@ TForm2::TForm2() : TForm("Form2")
     for (auto nazwa : {ComboBox4, ComboBox5, ComboBox6}) Kontrolka(*this, nazwa)->OnChange = [this] { ComboBox4Change(); };
     Kontrolka(*this, ComboBox8)->OnChange = [this] { ComboBox8Change(); };
     PodlaczPolaWyboru();
-    // Of the reset at each opening, the pressure table is loaded so far.
-    OnActivate = [this] { WczytajTabliceCisnien(); };
+    PodlaczWarstwy();
+    PodlaczDaneFormalne();
+    UtworzMenu();
+    OnActivate = [this] { FormActivate(); };
 
     ComboBox2Change();
     ComboBox3Change();
@@ -277,7 +374,7 @@ void TForm2::PodlaczPolaWyboru()
         {CheckBox5, Rola::Poprawka,
          {Kontrolka(*this, Edit14), Kontrolka(*this, Edit15), Kontrolka(*this, Edit16), Kontrolka(*this, Edit19),
           Kontrolka(*this, Edit17), Kontrolka(*this, Edit18)}},
-        {CheckBox4, Rola::MostekObliczony, {Kontrolka(*this, Edit13), Kontrolka(*this, BitBtn8)}},
+        {CheckBox4, Rola::MostekObliczony, {Kontrolka(*this, Edit13)}},
         {CheckBox6, Rola::MostekElementow,
          {Kontrolka(*this, ComboBox4), Kontrolka(*this, ComboBox5), Kontrolka(*this, ComboBox6), Kontrolka(*this, Edit20)}},
         {CheckBox7, Rola::MostekElementow,
@@ -430,7 +527,7 @@ void TForm2::ComboBox2Change()
     Kontrolka(*this, Label37)->SetCaption("si");
     const int indeks = Kontrolka(*this, ComboBox2)->ItemIndex();
     if (indeks < 0 || indeks >= static_cast<int>(rodzajePrzegrod.size())) return;
-    const RodzajPrzegrody& rodzaj = rodzajePrzegrod[indeks];
+    const RodzajPrzegrodyU& rodzaj = rodzajePrzegrod[indeks];
     Kontrolka(*this, Edit8)->SetText(rodzaj.rsi);
     Kontrolka(*this, Edit9)->SetText(rodzaj.rse);
     if (rodzaj.grunt) Kontrolka(*this, Label37)->SetCaption("g");

@@ -54,6 +54,9 @@ void ObliczCeneCieplowni(PolaOkna& pola, const SprawdzenieStacji& sprawdzDaneSta
         if (wypelnione && sprawdzDaneStacji()) cena = Cena(pola);
     } catch (const EConvertError&) {
         cena = "błąd";
+    } catch (const EOverflow&) {
+        // A tariff beyond any float gives no price, as a letter gives none.
+        cena = "błąd";
     } catch (...) {
         // A price left from the previous grid would look valid: clear it before reporting.
         pola.ustawTekst(Edit96, "");

@@ -10,15 +10,18 @@ using namespace velu1;
 
 double CenaJednostkowaCiepla(const TDaneObliczen& dane)
 {
-    return StrToFloat(dane.sposobOgrzewania != 0 ? dane.kosztJednostkowyKotlownia : dane.kosztJednostkowyCieplownia);
+    // The snapshot's texts come from these fields: a text that is no number is the field's fault.
+    const bool kotlownia = dane.sposobOgrzewania != 0;
+    return FieldToFloat(kotlownia ? dane.kosztJednostkowyKotlownia : dane.kosztJednostkowyCieplownia,
+                        kotlownia ? Edit111 : Edit96);
 }
 
 void ObliczKosztyEksploatacji(PolaOkna& pola, const TDaneObliczen& dane)
 {
     const double cena = CenaJednostkowaCiepla(dane);
-    const double qh = StrToFloat(pola.tekst(Edit116));
+    const double qh = FieldToFloat(pola.tekst(Edit116), Edit116);
     pola.ustawTekst(LabelRoczneKoszty, FormatFloat("0", qh * cena));
-    const double miesiecznie = Divide(Divide(qh * cena, 12), StrToFloat(dane.powierzchniaOgrzewana));
+    const double miesiecznie = Divide(Divide(qh * cena, 12), FieldToFloat(dane.powierzchniaOgrzewana, Edit15));
     pola.ustawTekst(LabelMiesieczneKoszty, FormatFloat("0.0", miesiecznie));
 }
 

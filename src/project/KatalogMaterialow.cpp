@@ -15,6 +15,14 @@ namespace {
 
 constexpr std::size_t offsetLambdy = 101;
 
+// Far above any real catalogue: a file beyond it (a device, a file that is no catalogue) is refused unread.
+constexpr std::size_t MaksLiczbaRekordow = 100000;
+
+TypedFile Plik(const std::filesystem::path& plik)
+{
+    return TypedFile(plik, TMaterialDocieplenia::RozmiarRekordu, MaksLiczbaRekordow);
+}
+
 std::vector<RecordBuffer> Zakoduj(const std::vector<TMaterialDocieplenia>& materialy)
 {
     std::vector<RecordBuffer> rekordy;
@@ -53,10 +61,8 @@ bool PlikImportu(const std::filesystem::directory_entry& wpis)
 // The records of a whole import file; a file that is not regular or cannot be read is refused.
 bool CzytajPlikImportu(const std::filesystem::path& plik, std::vector<TMaterialDocieplenia>& materialy)
 {
-    std::error_code blad;
-    if (!std::filesystem::is_regular_file(plik, blad)) return false;
     try {
-        materialy = Odczytaj(TypedFile(plik, TMaterialDocieplenia::RozmiarRekordu).readAll());
+        materialy = Odczytaj(Plik(plik).readAll());
         return true;
     } catch (const EInOutError&) {
         return false;
@@ -88,19 +94,19 @@ KatalogMaterialow::KatalogMaterialow(std::filesystem::path plik) : plik_(std::mo
 
 std::vector<TMaterialDocieplenia> KatalogMaterialow::wczytaj() const
 {
-    const TypedFile plik(plik_, TMaterialDocieplenia::RozmiarRekordu);
+    const TypedFile plik = Plik(plik_);
     plik.create();
     return Odczytaj(plik.readAll());
 }
 
 TMaterialDocieplenia KatalogMaterialow::czytaj(std::int32_t numerRekordu) const
 {
-    return TMaterialDocieplenia::odczytaj(TypedFile(plik_, TMaterialDocieplenia::RozmiarRekordu).read(numerRekordu));
+    return TMaterialDocieplenia::odczytaj(Plik(plik_).read(numerRekordu));
 }
 
 void KatalogMaterialow::usun(std::int32_t numerRekordu) const
 {
-    const TypedFile plik(plik_, TMaterialDocieplenia::RozmiarRekordu);
+    const TypedFile plik = Plik(plik_);
     std::vector<RecordBuffer> rekordy = plik.readAll();
     if (numerRekordu < 0 || static_cast<std::size_t>(numerRekordu) >= rekordy.size()) return;
     rekordy.erase(rekordy.begin() + numerRekordu);
@@ -111,7 +117,7 @@ void KatalogMaterialow::sortuj() const
 {
     std::vector<TMaterialDocieplenia> materialy = wczytaj();
     Sortuj(materialy);
-    TypedFile(plik_, TMaterialDocieplenia::RozmiarRekordu).replaceAll(Zakoduj(materialy));
+    Plik(plik_).replaceAll(Zakoduj(materialy));
 }
 
 KatalogMaterialow::Dodanie KatalogMaterialow::dodaj(const TMaterialDocieplenia& material) const
@@ -133,7 +139,7 @@ KatalogMaterialow::Dodanie KatalogMaterialow::dodaj(const TMaterialDocieplenia& 
                                           });
     const auto numer = static_cast<std::int32_t>(miejsce - materialy.begin());
     materialy.insert(miejsce, material);
-    TypedFile(plik_, TMaterialDocieplenia::RozmiarRekordu).replaceAll(Zakoduj(materialy));
+    Plik(plik_).replaceAll(Zakoduj(materialy));
     return {WynikDodania::Dodano, numer};
 }
 
@@ -176,7 +182,7 @@ std::vector<KatalogMaterialow::ProblemImportu> KatalogMaterialow::importuj(const
         std::vector<TMaterialDocieplenia> materialy = wczytaj();
         materialy.insert(materialy.end(), nowe.begin(), nowe.end());
         Sortuj(materialy);
-        TypedFile(plik_, TMaterialDocieplenia::RozmiarRekordu).replaceAll(Zakoduj(materialy));
+        Plik(plik_).replaceAll(Zakoduj(materialy));
     } catch (const EInOutError&) {
         // The records are in no catalogue: the files stay, under their new names.
         for (const std::filesystem::path& plik : przeczytane) problemy.push_back({Rodzaj::NieZapisanoKatalogu, plik});

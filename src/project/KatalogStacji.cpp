@@ -1,15 +1,23 @@
 #include "project/KatalogStacji.h"
 
+#include "platform/base/Cp1250.h"
 #include "platform/base/PolishCollation.h"
 #include "platform/base/TypedFile.h"
+#include "platform/base/Utf8.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvik {
 namespace {
 
 constexpr std::size_t offsetTemperatur = 68;
 constexpr std::size_t offsetDni = 116;
+
+TypedFile Plik(const std::filesystem::path& plik)
+{
+    return TypedFile(plik, TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji);
+}
 
 } // namespace
 
@@ -35,6 +43,28 @@ TStacjaMeteo TStacjaMeteo::odczytaj(const RecordBuffer& rekord)
     return stacja;
 }
 
+bool TStacjaMeteo::poprawny(const RecordBuffer& rekord)
+{
+    if (rekord.size() != RozmiarRekordu || rekord.getU8(0) > DlugoscNazwy) return false;
+    for (std::size_t m = 0; m < 12; ++m) {
+        const std::int32_t dni = rekord.getI32(offsetDni + 4 * m);
+        if (!std::isfinite(rekord.getF32(offsetTemperatur + 4 * m)) || dni < 0 || dni > 31) return false;
+    }
+    return true;
+}
+
+std::string BladNazwyStacji(const std::string& nazwa)
+{
+    if (std::all_of(nazwa.begin(), nazwa.end(), [](char c) { return c == ' ' || c == '\t'; }))
+        return "Nie podałeś nazwy stacji meteorologicznej!";
+    if (Utf8Length(nazwa) > TStacjaMeteo::DlugoscNazwy)
+        return "Nazwa stacji meteorologicznej może mieć najwyżej " + std::to_string(TStacjaMeteo::DlugoscNazwy) +
+               " znaków!";
+    if (Cp1250ToUtf8(Utf8ToCp1250(nazwa)) != nazwa)
+        return "Nazwa stacji meteorologicznej zawiera znaki, których nie można zapisać w bazie stacji!";
+    return {};
+}
+
 std::string TStacjaMeteo::nazwaWRekordzie(const std::string& nazwa)
 {
     RecordBuffer rekord(RozmiarRekordu);
@@ -44,42 +74,54 @@ std::string TStacjaMeteo::nazwaWRekordzie(const std::string& nazwa)
 
 KatalogStacji::KatalogStacji(std::filesystem::path plik) : plik_(std::move(plik)) {}
 
-std::vector<PozycjaListyStacji> KatalogStacji::wczytajListe() const
+KatalogStacji::Lista KatalogStacji::wczytaj() const
 {
-    const TypedFile plik(plik_, TStacjaMeteo::RozmiarRekordu);
+    const TypedFile plik = Plik(plik_);
     plik.create();
-    std::vector<PozycjaListyStacji> lista;
+    const TypedFile::Contents zawartosc = plik.readContents();
+    Lista lista;
+    lista.pominiete = zawartosc.trailingBytes > 0 ? 1 : 0;
+    // A skipped record keeps its number: the numbers are places in the file as it stands.
     std::int32_t numer = 0;
-    for (const RecordBuffer& rekord : plik.readAll())
-        lista.push_back({TStacjaMeteo::odczytaj(rekord).nazwa, numer++});
-    std::stable_sort(lista.begin(), lista.end(), [](const PozycjaListyStacji& a, const PozycjaListyStacji& b) {
-        return ComparePolish(a.nazwa, b.nazwa) < 0;
-    });
+    for (const RecordBuffer& rekord : zawartosc.records) {
+        if (TStacjaMeteo::poprawny(rekord))
+            lista.pozycje.push_back({TStacjaMeteo::odczytaj(rekord).nazwa, numer});
+        else
+            ++lista.pominiete;
+        ++numer;
+    }
+    std::stable_sort(lista.pozycje.begin(), lista.pozycje.end(),
+                     [](const PozycjaListyStacji& a, const PozycjaListyStacji& b) {
+                         return ComparePolish(a.nazwa, b.nazwa) < 0;
+                     });
     return lista;
 }
 
 TStacjaMeteo KatalogStacji::czytaj(std::int32_t numerRekordu) const
 {
-    return TStacjaMeteo::odczytaj(TypedFile(plik_, TStacjaMeteo::RozmiarRekordu).read(numerRekordu));
+    return TStacjaMeteo::odczytaj(Plik(plik_).read(numerRekordu));
 }
 
-void KatalogStacji::usun(std::int32_t numerRekordu) const
+std::vector<RecordBuffer> KatalogStacji::poprawneRekordy(std::int32_t bezRekordu) const
 {
-    const TypedFile plik(plik_, TStacjaMeteo::RozmiarRekordu);
-    std::vector<RecordBuffer> rekordy = plik.readAll();
-    if (numerRekordu >= 0 && static_cast<std::size_t>(numerRekordu) < rekordy.size())
-        rekordy.erase(rekordy.begin() + numerRekordu);
-    plik.replaceAll(rekordy);
+    std::vector<RecordBuffer> rekordy = Plik(plik_).readAll();
+    std::vector<RecordBuffer> poprawne;
+    for (std::size_t i = 0; i < rekordy.size(); ++i)
+        if (static_cast<std::int64_t>(i) != bezRekordu && TStacjaMeteo::poprawny(rekordy[i]))
+            poprawne.push_back(std::move(rekordy[i]));
+    return poprawne;
 }
+
+void KatalogStacji::usun(std::int32_t numerRekordu) const { Plik(plik_).replaceAll(poprawneRekordy(numerRekordu)); }
 
 KatalogStacji::WynikDodania KatalogStacji::dodaj(const TStacjaMeteo& nowa) const
 {
     TStacjaMeteo stacja = nowa;
     stacja.nazwa = TStacjaMeteo::nazwaWRekordzie(stacja.nazwa);
 
-    const TypedFile plik(plik_, TStacjaMeteo::RozmiarRekordu);
+    const TypedFile plik = Plik(plik_);
     plik.create();
-    std::vector<RecordBuffer> rekordy = plik.readAll();
+    std::vector<RecordBuffer> rekordy = poprawneRekordy();
     if (rekordy.size() >= MaksLiczbaStacji) return WynikDodania::BazaPelna;
 
     auto miejsce = rekordy.end();

@@ -24,9 +24,17 @@ struct TStacjaMeteo {
     RecordBuffer zakoduj() const;
     static TStacjaMeteo odczytaj(const RecordBuffer& rekord);
 
+    // A record the program could have written: a name length within the field, temperatures
+    // that are numbers, heating days a month can have.
+    static bool poprawny(const RecordBuffer& rekord);
+
     // The name as a record keeps it: cut to 67 characters, a character cp1250 lacks as '?'.
     static std::string nazwaWRekordzie(const std::string& nazwa);
 };
+
+// Why a typed name cannot be a station's name (a Polish message), or empty when it can: a name
+// is refused rather than stored other than typed.
+std::string BladNazwyStacji(const std::string& nazwa);
 
 // One entry of the sorted list: the station's name and the number of its record in the file.
 struct PozycjaListyStacji {
@@ -40,20 +48,30 @@ public:
 
     explicit KatalogStacji(std::filesystem::path plik);
 
-    // The names in list order, each with its record number; a missing file is created empty and
-    // a trailing partial record is ignored.
-    std::vector<PozycjaListyStacji> wczytajListe() const;
+    struct Lista {
+        std::vector<PozycjaListyStacji> pozycje;
+        // Damaged records left out of the list (a trailing partial record counts as one).
+        std::size_t pominiete = 0;
+    };
+    // The names in list order, each with its record number; a missing file is created empty.
+    // Damaged records are skipped and counted; the file is not touched.
+    Lista wczytaj() const;
     TStacjaMeteo czytaj(std::int32_t numerRekordu) const;
 
-    // Rewrites the catalogue without that record; a failure leaves the file whole.
+    // Rewrites the catalogue without that record and without damaged ones; a failure leaves the
+    // file whole.
     void usun(std::int32_t numerRekordu) const;
 
     enum class WynikDodania { Dodano, NazwaIstnieje, BazaPelna };
     // Inserts the station before the first record whose name sorts after it, so a sorted file
-    // stays sorted. The name is compared as the record will keep it (nazwaWRekordzie).
+    // stays sorted. The name is compared as the record will keep it (nazwaWRekordzie). Damaged
+    // records are dropped by the rewrite.
     WynikDodania dodaj(const TStacjaMeteo& stacja) const;
 
 private:
+    // The records a rewrite keeps: the sound ones, but for the one numbered `bezRekordu` (-1: none).
+    std::vector<RecordBuffer> poprawneRekordy(std::int32_t bezRekordu = -1) const;
+
     std::filesystem::path plik_;
 };
 

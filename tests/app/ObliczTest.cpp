@@ -23,6 +23,8 @@
 #include "platform/base/Errors.h"
 #include "platform/ui/Ui.h"
 
+#include <functional>
+
 namespace orvik::test {
 
 using namespace velu1;
@@ -351,7 +353,11 @@ TEST_F(ObliczTest, NoUnitPriceForTheCostsIsAFailureThatHidesTheResults)
     ASSERT_EQ(Tekst(okno, "Edit96"), "");
     okno.TabSheet4->SetTabVisible(true);
 
-    EXPECT_THROW(Oblicz(okno), EConvertError);
+    // The message names the field the costs could not read, and the window points at it.
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}),
+              (std::vector<std::string>{"Proszę wypełnij pole \"Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła\"."}));
+    EXPECT_EQ(okno.ActiveControl(), okno.Edyta("Edit96"));
+    EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
     // E and Q were written, but no tab offers a run that did not finish.
     EXPECT_EQ(Tekst(okno, "Edit97"), "40,78");
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
@@ -397,23 +403,15 @@ TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
 }
 
-TEST_F(ObliczTest, AnyOtherFailureAfterTheTabsWereShownHidesThemAndReachesTheDefaultHandler)
+TEST_F(ObliczTest, ZeroOverZeroIsToldAsTheDivisionByZeroItIs)
 {
     // Nothing to divide: A/V is 0/0.
     TForm1& okno = Okno();
     Produkcja(okno, 0);
     for (const char* pole : {"Edit16", "Edit17", "Edit34", "Edit59", "Edit61"}) okno.Edyta(pole)->SetText("0");
     for (TTabSheet* t : {okno.TabSheet2, okno.TabSheet3}) t->SetTabVisible(true);
-    services.messages->takeShown();
-    EXPECT_THROW(okno.ObliczClick(), EInvalidOp);
-    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
 
-    // From the menu, the default handler tells it.
-    okno.Oblicz1->UserClick();
-    const auto shown = services.messages->takeShown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, EInvalidOp().what());
-    EXPECT_EQ(shown[0].icon, MsgIcon::Error);
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}), (std::vector<std::string>{DzieleniePrzezZero}));
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
 }
 
@@ -656,6 +654,122 @@ TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindo
     EXPECT_EQ(Kontrolka(*Form15, velu15::Edit81)->Text(), "0") << "closing turned the empty volume into 0";
     // Nothing was optimised: the assessment page is not offered.
     EXPECT_FALSE(okno.SprawdzKompletnoscOptymalizacji());
+}
+
+// Every text a control of the window shows, by control name: no field may show "INF" or "NAN".
+std::vector<std::string> TekstyNieliczbowe(const TForm1& okno)
+{
+    std::vector<std::string> zle;
+    auto sprawdz = [&zle](const std::string& nazwa, const std::string& tekst) {
+        if (tekst.find("INF") != std::string::npos || tekst.find("NAN") != std::string::npos) zle.push_back(nazwa + "=" + tekst);
+    };
+    auto nazwy = [](const char* rodzaj, int ile) {
+        std::vector<std::string> n;
+        for (int i = 1; i <= ile; ++i) n.push_back(rodzaj + std::to_string(i));
+        return n;
+    };
+    for (const std::string& n : nazwy("Edit", 294))
+        if (auto* e = dynamic_cast<TEdit*>(okno.FindComponent(n))) sprawdz(n, e->Text());
+    for (const std::string& n : nazwy("ComboBox", 35))
+        if (auto* c = dynamic_cast<TComboBox*>(okno.FindComponent(n))) sprawdz(n, c->Text());
+    std::vector<std::string> etykiety = nazwy("Label", 700);
+    etykiety.insert(etykiety.end(), {"LabelRoczneKoszty", "LabelMiesieczneKoszty"});
+    for (const std::string& n : etykiety)
+        if (auto* l = dynamic_cast<TLabel*>(okno.FindComponent(n))) sprawdz(n, l->Caption());
+    for (const char* n : {"StringGrid1", "SG2", "SG3", "SG4"})
+        if (auto* g = dynamic_cast<TStringGrid*>(okno.FindComponent(n)))
+            for (int c = 0; c < g->ColCount(); ++c)
+                for (int r = 0; r < g->RowCount(); ++r) sprawdz(n, g->Cells(c, r));
+    return zle;
+}
+
+// What a hostile user may type, through the real window: each input ends in a message that says
+// what is wrong, on the field to mend where there is one, and never in a field showing "INF".
+TEST_F(ObliczTest, HostileInputsEndInAMessageTheUserCanActOn)
+{
+    const std::string Przepelnienie =
+        "Wystąpiło przepełnienie - wyniki obliczeń są zbyt duże, nie można przeprowadzić wszystkich obliczeń. Sprawdź dane.";
+    auto zlaWartosc = [](const std::string& nazwa) { return "Wartość podana w polu \"" + nazwa + "\" jest błędna."; };
+    struct Przypadek {
+        const char* opis;
+        std::function<void(TForm1&)> wpisz;
+        std::vector<std::string> komunikaty;
+        const char* pole;  // the control the window points at afterwards; nullptr: not checked
+        std::vector<bool> zakladki;
+    };
+    // District heating at the user's own tariffs, none typed yet: the defaults of a new project.
+    auto WlasneKosztyCieplowni = [](TForm1& okno) {
+        Produkcja(okno, 8);
+        Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(0);
+    };
+    auto pole = [](const char* nazwa, std::string tekst) {
+        return [nazwa, tekst](TForm1& okno) { okno.Edyta(nazwa)->SetText(tekst); };
+    };
+    const std::vector<bool> ukryte{false, false, false, false}, wyniki{true, true, false, false};
+    const std::vector<Przypadek> przypadki = {
+        {"letters in an area", pole("Edit17", "abc"), {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")},
+         "Edit17", ukryte},
+        {"blanks before an area", pole("Edit17", std::string(48, ' ') + "100"), {PytanieOptymalizacja, Sukces},
+         nullptr, wyniki},
+        {"a number text longer than its field", pole("Edit17", "100," + std::string(47, '0')),
+         {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")}, "Edit17", ukryte},
+        {"an area beyond any float", pole("Edit17", "1e308"), {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")},
+         "Edit17", ukryte},
+        {"a U value beyond any float", pole("Edit18", "1e308"), {Przepelnienie}, nullptr, ukryte},
+        {"an air volume beyond any float", pole("Edit82", "1e308"), {Przepelnienie}, nullptr, ukryte},
+        {"a heated volume of 1e-320", pole("Edit16", "1e-320"), {Przepelnienie}, nullptr, ukryte},
+        {"a negative area", pole("Edit17", "-100"), {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")}, "Edit17",
+         ukryte},
+        {"a negative U value", pole("Edit35", "-2"), {zlaWartosc("Współczynnik U - okna i drzwi - S")}, "Edit35", ukryte},
+        {"a negative volume", pole("Edit16", "-250"), {zlaWartosc("Kubatura ogrzewana")}, "Edit16", ukryte},
+        {"a negative count", pole("Edit73", "-1"), {zlaWartosc("Liczba - łazienki z WC")}, "Edit73", ukryte},
+        {"a zero volume and zero areas",
+         [](TForm1& okno) {
+             for (const char* p : {"Edit16", "Edit17", "Edit34", "Edit59", "Edit61"}) okno.Edyta(p)->SetText("0");
+         },
+         {DzieleniePrzezZero}, nullptr, ukryte},
+        // Gains of ten times the norm: the tab shows "Błąd - ujemna wartość E!" and the run stops there.
+        {"gains that make E negative", pole("Edit107", "1000"),
+         {"Obliczona wartość E jest ujemna - nie można przeprowadzić dalszych obliczeń. Sprawdź dane."}, nullptr,
+         {true, false, false, false}},
+        {"the defaults' empty tariffs", [&](TForm1& okno) { WlasneKosztyCieplowni(okno); },
+         {"Proszę wypełnij pole \"Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła\"."}, "Edit96", ukryte},
+        {"a tariff beyond any float",
+         [&](TForm1& okno) {
+             WlasneKosztyCieplowni(okno);
+             Cieplownia(okno);
+             okno.Edyta("Edit89")->SetText("1e308");
+         },
+         {zlaWartosc("Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła")}, "Edit96", ukryte},
+        {"2000000000 heating days",
+         [](TForm1& okno) { okno.Siatka(StringGrid1)->SetCells(0, 1, "2000000000"); },
+         {"Podałeś błędną wartość liczby dni ogrzewania!"}, "StringGrid1", ukryte},
+        {"a station cell of -3e38",
+         [](TForm1& okno) { okno.Siatka(StringGrid1)->SetCells(3, 0, "-3e38"); },
+         {"Podałeś błędną wartość temperatury!"}, "StringGrid1", ukryte},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TForm1& okno = Okno();
+        Produkcja(okno, 0);
+        p.wpisz(okno);
+        std::vector<MsgResult> odpowiedzi(p.komunikaty.size(), MsgResult::Ok);
+        if (p.komunikaty.front() == PytanieOptymalizacja) odpowiedzi.front() = MsgResult::No;
+        services.messages->takeShown();
+        for (MsgResult o : odpowiedzi) services.messages->queueAnswer(o);
+        try {
+            okno.ObliczClick();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_EQ(Teksty(), p.komunikaty);
+        if (p.pole) {
+            EXPECT_EQ(okno.ActiveControl(), Kontrolka<TWinControl>(okno, p.pole));
+        }
+        EXPECT_EQ(Zakladki(okno), p.zakladki);
+        EXPECT_EQ(TekstyNieliczbowe(okno), std::vector<std::string>{});
+        Application->DestroyForms();
+    }
 }
 
 } // namespace

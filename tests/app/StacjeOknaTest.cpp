@@ -7,9 +7,15 @@
 #include "platform/base/TypedFile.h"
 #include "project/KatalogStacji.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <random>
+#include <set>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace orvik::test {
 
@@ -20,14 +26,14 @@ namespace fs = std::filesystem;
 
 using Nazwy = std::vector<std::string>;
 
-// A station whose figures tell it from the others: te(m) = wyroznik + m/10, Ld(m) = 20 + wyroznik.
+// A station whose figures tell it from the others: te(m) = wyroznik + m/10, Ld(m) = 20 + wyroznik % 12.
 TStacjaMeteo Stacja(const std::string& nazwa, int wyroznik)
 {
     TStacjaMeteo s;
     s.nazwa = nazwa;
     for (int m = 0; m < 12; ++m) {
         s.temperatury[m] = static_cast<float>(wyroznik + m / 10.0);
-        s.dniOgrzewania[m] = 20 + wyroznik;
+        s.dniOgrzewania[m] = 20 + wyroznik % 12;
     }
     return s;
 }
@@ -39,7 +45,7 @@ protected:
     {
         std::vector<RecordBuffer> rekordy;
         for (std::size_t i = 0; i < nazwy.size(); ++i) rekordy.push_back(Stacja(nazwy[i], int(i)).zakoduj());
-        TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu).replaceAll(rekordy);
+        TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).replaceAll(rekordy);
     }
 
     fs::path Plik() const { return katalog / "Temp.dta"; }
@@ -47,10 +53,13 @@ protected:
     Nazwy NazwyWPliku() const
     {
         Nazwy nazwy;
-        for (const RecordBuffer& r : TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu).readAll())
+        for (const RecordBuffer& r : TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).readAll())
             nazwy.push_back(TStacjaMeteo::odczytaj(r).nazwa);
         return nazwy;
     }
+
+    static std::string Bajty(const TStacjaMeteo& stacja) { return Bajty(stacja.zakoduj()); }
+    static std::string Bajty(const RecordBuffer& rekord) { return {rekord.bytes().begin(), rekord.bytes().end()}; }
 
     std::string Bajty() const
     {
@@ -111,18 +120,119 @@ TEST_F(StacjeOknaTest, FirstStartCreatesAnEmptyCatalogueAndTheDeleteButtonSaysSo
     EXPECT_EQ(shown[0].icon, MsgIcon::Information);
 }
 
-TEST_F(StacjeOknaTest, ATrailingPartialRecordIsIgnoredAtStartAndDroppedByTheNextRewrite)
+TEST_F(StacjeOknaTest, ATrailingPartialRecordIsReportedAtStartAndDroppedByTheNextRewrite)
 {
     ZapiszKatalog({"Gdańsk", "Kraków"});
     std::ofstream(Plik(), std::ios::binary | std::ios::app) << std::string(50, 'x');
     TForm1& okno = Okno();
-    EXPECT_TRUE(services.messages->takeShown().empty());
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("jest uszkodzony. Pominięte rekordy: 1."), std::string::npos);
     EXPECT_EQ(Elementy(), (Nazwy{"Gdańsk", "Kraków"}));
+    EXPECT_EQ(fs::file_size(Plik()), 2 * 164u + 50);
 
     lista->UserChoose(1);
     okno.Przycisk(BitBtn2)->UserClick(); // answered Yes, the default button
     EXPECT_EQ(fs::file_size(Plik()), 164u);
     EXPECT_EQ(NazwyWPliku(), (Nazwy{"Gdańsk"}));
+}
+
+// Whatever Temp.dta holds, the start neither hangs nor rewrites it: what cannot be read is told
+// in Polish, damaged records are counted once, the good ones are listed.
+TEST_F(StacjeOknaTest, ADamagedOrStrangeCatalogueIsReportedAndItsGoodStationsKept)
+{
+    const std::string a = Bajty(Stacja("Gdańsk", 1)), b = Bajty(Stacja("Kraków", 2));
+    std::mt19937 losowe(20);
+    std::string przypadkowe(3 * 164, '\0');
+    for (char& bajt : przypadkowe) bajt = static_cast<char>(losowe());
+    RecordBuffer nan = Stacja("Nan", 3).zakoduj();
+    nan.putF32(68 + 4 * 5, std::numeric_limits<float>::quiet_NaN());
+    RecordBuffer inf = Stacja("Inf", 4).zakoduj();
+    inf.putF32(68, -std::numeric_limits<float>::infinity());
+    const std::string nieczytelny = "Nie można odczytać pliku \"" + Plik().string() + "\": to nie jest zwykły plik.";
+
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> przygotuj;
+        std::string komunikat; // "" none
+        Nazwy lista;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(Plik().c_str(), 0600), 0); }, nieczytelny, {}},
+        {"a folder", [&] { fs::create_directories(Plik()); }, nieczytelny, {}},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", Plik()); }, nieczytelny, {}},
+        {"0 bytes", [&] { Zapisz("Temp.dta", ""); }, "", {}},
+        {"100 bytes", [&] { Zapisz("Temp.dta", std::string(100, 'x')); }, "Pominięte rekordy: 1.", {}},
+        {"264 bytes", [&] { Zapisz("Temp.dta", a + std::string(100, 'x')); }, "Pominięte rekordy: 1.", {"Gdańsk"}},
+        {"three random records", [&] { Zapisz("Temp.dta", a + przypadkowe + b); }, "Pominięte rekordy: 3.",
+         {"Gdańsk", "Kraków"}},
+        {"temperatures that are no numbers", [&] { Zapisz("Temp.dta", Bajty(nan) + a + Bajty(inf)); },
+         "Pominięte rekordy: 2.", {"Gdańsk"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        fs::remove_all(Plik());
+        p.przygotuj();
+        const std::string przed = fs::is_regular_file(Plik()) ? Bajty() : "";
+        // The reader answers at once, whatever stands there: no wait on a FIFO, no endless read.
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            KatalogStacji(Plik()).wczytaj();
+        } catch (const EInOutError&) {
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        Okno();
+
+        const auto shown = services.messages->takeShown();
+        if (p.komunikat.empty()) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_NE(shown[0].text.find(p.komunikat), std::string::npos) << shown[0].text;
+        }
+        EXPECT_EQ(Elementy(), p.lista);
+        if (fs::is_regular_file(Plik())) {
+            EXPECT_EQ(Bajty(), przed);
+        }
+        // Every listed station shows figures, never "NAN".
+        for (int i = 0; i < lista->Items().Count(); ++i) {
+            lista->UserChoose(i);
+            EXPECT_EQ(Wiersz(0).find("NAN"), std::string::npos);
+        }
+        Application->DestroyForms();
+    }
+}
+
+// The shipped catalogue belongs to the installation: without it the program does not start; an
+// empty user catalogue is filled from it, unless the user emptied it station by station.
+TEST_F(StacjeOknaTest, TheShippedCatalogueIsPartOfTheInstallation)
+{
+    const fs::path wysylany = folder / "wysylane" / "Temp.dta";
+    fs::remove(wysylany);
+    TForm1& bezKatalogu = UtworzOknoGlowne();
+    EXPECT_FALSE(bezKatalogu.Zainstalowany());
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Program nie został poprawnie zainstalowany na tym komputerze!");
+    EXPECT_FALSE(fs::exists(Plik()));
+    Application->DestroyForms();
+
+    TypedFile(wysylany, TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji)
+        .replaceAll({Stacja("Gdańsk", 1).zakoduj(), Stacja("Kraków", 2).zakoduj()});
+    Zapisz("Temp.dta", "");
+    TForm1& okno = Okno();
+    EXPECT_EQ(Elementy(), (Nazwy{"Gdańsk", "Kraków"}));
+
+    for (int i = 0; i < 2; ++i) {
+        lista->UserChoose(0);
+        okno.Przycisk(BitBtn2)->UserClick(); // answered Yes, the default button
+    }
+    ASSERT_EQ(fs::file_size(Plik()), 0u);
+    services.messages->takeShown();
+    Application->DestroyForms();
+    Okno();
+    EXPECT_EQ(Elementy(), Nazwy{});
+    EXPECT_TRUE(services.messages->takeShown().empty());
 }
 
 TEST_F(StacjeOknaTest, ChoosingAStationShowsItsOwnRecordInAFileOfAnyOrder)
@@ -231,7 +341,10 @@ TEST_F(StacjeOknaTest, AFailedDeletionLeavesTheCatalogueWholeAndIsReported)
     EXPECT_EQ(shown[1].icon, MsgIcon::Error);
     EXPECT_NE(shown[1].text.find("Temp.dta"), std::string::npos);
     EXPECT_EQ(Bajty(), przed);
-    EXPECT_EQ(std::distance(fs::directory_iterator(katalog), fs::directory_iterator()), 1);
+    // No temporary file is left beside the catalogues.
+    std::set<std::string> pliki;
+    for (const auto& wpis : fs::directory_iterator(katalog)) pliki.insert(wpis.path().filename().string());
+    EXPECT_EQ(pliki, (std::set<std::string>{"MatDoc.dta", "Temp.dta"}));
     EXPECT_EQ(Elementy(), (Nazwy{"A", "B", "C", "D", "E"}));
     EXPECT_EQ(lista->Text(), "C");
     EXPECT_EQ(siatka->Cells(0, 0), "2,0");
@@ -244,7 +357,7 @@ TEST_F(StacjeOknaTest, TheGridShowsTemperaturesWithOneDecimalAndDaysAsWholeNumbe
         {-2.04f, "-2,0"}, {13.25f, "13,3"}, {0.0f, "0,0"}, {17.96f, "18,0"}, {-20.0f, "-20,0"}};
     for (std::size_t i = 0; i < temperatury.size(); ++i) s.temperatury[i] = temperatury[i].first;
     s.dniOgrzewania = {31, 28, 31, 30, 5, 0, 0, 0, 12, 31, 30, 31};
-    TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu).replaceAll({s.zakoduj()});
+    TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).replaceAll({s.zakoduj()});
     Okno();
     lista->UserChoose(0);
     for (std::size_t i = 0; i < temperatury.size(); ++i)
@@ -318,7 +431,11 @@ TEST_F(StacjeOknaTest, AddingAStation)
     const std::vector<Przypadek> przypadki = {
         {"into its sorted place", {"Białystok", "Kraków"}, "Gdańsk", "31", "", {"Białystok", "Gdańsk", "Kraków"}, 1},
         {"the first into an empty catalogue", {}, "Łódź", "31", "", {"Łódź"}, 0},
-        {"a long name cut to 67 characters", {"A"}, dluga, "31", "", {"A", std::string(67, 'x')}, 1},
+        {"a name of 67 characters", {"A"}, std::string(67, 'x'), "31", "", {"A", std::string(67, 'x')}, 1},
+        {"a longer name", {"A"}, dluga, "31", "Nazwa stacji meteorologicznej może mieć najwyżej 67 znaków!", {"A"}, -1},
+        {"a name of blanks", {"A"}, "   ", "31", "Nie podałeś nazwy stacji meteorologicznej!", {"A"}, -1},
+        {"a name cp1250 cannot hold", {"A"}, "Zürich ☃", "31",
+         "Nazwa stacji meteorologicznej zawiera znaki, których nie można zapisać w bazie stacji!", {"A"}, -1},
         {"a name already there, in other case", {"Białystok", "Kraków"}, "KRAKÓW", "31",
          "Stacja \"KRAKÓW\" jest już w bazie stacji meteorologicznych!", {"Białystok", "Kraków"}, -1},
         {"a 129th station", pelny, "Nowa", "31",

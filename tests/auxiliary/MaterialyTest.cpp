@@ -128,7 +128,7 @@ TEST_F(MaterialyTest, DeletingRemovesExactlyTheChosenRecord)
     const fs::path plik = SciezkaGrupy(katalog, GrupaMaterialowWlasnych);
     std::vector<RecordBuffer> wlasne;
     for (int i = 1; i <= 250; ++i) wlasne.push_back(Material("Materiał " + std::to_string(i)).zakoduj());
-    TypedFile(plik, TMaterial::RozmiarRekordu).replaceAll(wlasne);
+    TypedFile(plik, TMaterial::RozmiarRekordu, wlasne.size()).replaceAll(wlasne);
 
     UsunMaterial(plik, 199);  // the 200th
     const std::vector<std::string> nazwy = WczytajGrupe(plik);

@@ -61,7 +61,7 @@ protected:
     {
         std::vector<RecordBuffer> rekordy;
         for (const TMaterial& m : materialy) rekordy.push_back(m.zakoduj());
-        TypedFile(SciezkaGrupy(katalog, n), TMaterial::RozmiarRekordu).replaceAll(rekordy);
+        TypedFile(SciezkaGrupy(katalog, n), TMaterial::RozmiarRekordu, rekordy.size()).replaceAll(rekordy);
     }
     std::vector<std::string> Komunikaty()
     {

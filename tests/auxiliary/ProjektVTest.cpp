@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/RecordBuffer.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/TypedFile.h"
 
 #include "PomocTestow.h"
@@ -76,7 +77,7 @@ TEST_F(ProjektVTest, AFreshWindowIsAlmostAllZeros)
 {
     ASSERT_TRUE(ZapiszProjektV(plik, TProjektV()));
     EXPECT_EQ(pokazane(), Strings{Zapisany});
-    const std::vector<std::uint8_t> bajty = ReadWholeFile(plik);
+    const std::vector<std::uint8_t> bajty = ReadRegularFile(plik, 1 << 20);
     ASSERT_EQ(bajty.size(), 239868u);
     std::vector<std::uint8_t> oczekiwane(239868, 0);
     oczekiwane[0] = 1;
@@ -193,7 +194,7 @@ TEST_F(ProjektVTest, TheSentAirStreamIsTheStoredSumIn32Bits)
 TEST_F(ProjektVTest, FilesOfTheWrongSizeOrKindAreRefused)
 {
     ASSERT_TRUE(ZapiszProjektV(plik, Analiza(2, 1)));
-    std::vector<std::uint8_t> bajty = ReadWholeFile(plik);
+    std::vector<std::uint8_t> bajty = ReadRegularFile(plik, 1 << 20);
     bajty.pop_back();
     ZapiszBajty(bajty);
     EXPECT_FALSE(WczytajProjektV(plik));

@@ -5,7 +5,7 @@
 #include "auxiliary/TablicaCisnien.h"
 #include "auxiliary/WspolczynnikU.h"
 #include "platform/base/Errors.h"
-#include "platform/base/TypedFile.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +95,7 @@ TEST_F(UszkodzonePliki, AGroupFileReadsWholeRecordsWithClampedFields)
     DodajMaterial(plik, {"Cegła pełna", "0,77", "0,90", "1800", "0,25", ""});
     DodajMaterial(plik, {"Warstwa powietrza", "0,114", "0,114", "", "0,02", "NP"});
     DodajMaterial(plik, {"Żelbet", "2,5", "2,5", "2400", "0,20", ""});
-    const Bajty calosc = ReadWholeFile(plik);
+    const Bajty calosc = ReadRegularFile(plik, 1 << 20);
 
     for (const Bajty& kopia : Uszkodzenia(calosc, TMaterial::RozmiarRekordu, {0, 101, 112, 123, 134, 145})) {
         Zapisz(plik, kopia);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <random>
 #include <unistd.h>
 
 using namespace orvik;
@@ -37,12 +40,12 @@ protected:
     {
         std::vector<RecordBuffer> rekordy;
         for (std::size_t i = 0; i < nazwy.size(); ++i) rekordy.push_back(stacja(nazwy[i], float(i)).zakoduj());
-        TypedFile(plik, TStacjaMeteo::RozmiarRekordu).replaceAll(rekordy);
+        TypedFile(plik, TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).replaceAll(rekordy);
     }
     std::vector<std::string> nazwyWPliku() const
     {
         std::vector<std::string> nazwy;
-        for (const auto& r : TypedFile(plik, TStacjaMeteo::RozmiarRekordu).readAll())
+        for (const auto& r : TypedFile(plik, TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).readAll())
             nazwy.push_back(TStacjaMeteo::odczytaj(r).nazwa);
         return nazwy;
     }
@@ -66,7 +69,7 @@ TEST_F(KatalogStacjiTest, RecordLayout)
 
 TEST_F(KatalogStacjiTest, FirstStartCreatesAnEmptyCatalogue)
 {
-    EXPECT_TRUE(KatalogStacji(plik).wczytajListe().empty());
+    EXPECT_TRUE(KatalogStacji(plik).wczytaj().pozycje.empty());
     EXPECT_EQ(FileSize(plik), 0u);
 }
 
@@ -74,7 +77,7 @@ TEST_F(KatalogStacjiTest, AFileInAnyOrderKeepsEachNameWithItsRecord)
 {
     zapiszWKolejnosci({"Warszawa", "Białystok", "Łódź", "Kraków"});
     const KatalogStacji katalog(plik);
-    const auto lista = katalog.wczytajListe();
+    const auto lista = katalog.wczytaj().pozycje;
     ASSERT_EQ(lista.size(), 4u);
     EXPECT_EQ(lista[0].nazwa, "Białystok");
     EXPECT_EQ(lista[0].numerRekordu, 1);
@@ -102,7 +105,7 @@ TEST_F(KatalogStacjiTest, ATrailingPartialRecordIsIgnored)
 {
     zapiszWKolejnosci({"A", "B"});
     std::ofstream(plik, std::ios::binary | std::ios::app) << "partial";
-    EXPECT_EQ(KatalogStacji(plik).wczytajListe().size(), 2u);
+    EXPECT_EQ(KatalogStacji(plik).wczytaj().pozycje.size(), 2u);
 }
 
 TEST_F(KatalogStacjiTest, AddingInsertsAtTheSortedPlace)
@@ -138,6 +141,66 @@ TEST_F(KatalogStacjiTest, The129thStationIsRefused)
     zapiszWKolejnosci(nazwy);
     EXPECT_EQ(KatalogStacji(plik).dodaj(stacja("Nowa")), KatalogStacji::WynikDodania::BazaPelna);
     EXPECT_EQ(nazwyWPliku().size(), 128u);
+}
+
+TEST_F(KatalogStacjiTest, NamesTheRecordCannotKeepAsTypedAreRefused)
+{
+    EXPECT_EQ(BladNazwyStacji("Łódź"), "");
+    EXPECT_EQ(BladNazwyStacji(std::string(67, 'x')), "");
+    EXPECT_EQ(BladNazwyStacji(std::string(68, 'x')), "Nazwa stacji meteorologicznej może mieć najwyżej 67 znaków!");
+    EXPECT_EQ(BladNazwyStacji(" \t "), "Nie podałeś nazwy stacji meteorologicznej!");
+    EXPECT_EQ(BladNazwyStacji("Stacja ★"),
+              "Nazwa stacji meteorologicznej zawiera znaki, których nie można zapisać w bazie stacji!");
+}
+
+// Seeded mutations of a sound catalogue (bytes changed, the file cut or lengthened): the reader
+// lists only stations the program could have written, counts every other record, and a deletion
+// leaves a sound file. Run it under the sanitizer build too.
+TEST_F(KatalogStacjiTest, MutatedCataloguesNeverYieldAStationTheProgramCouldNotHaveWritten)
+{
+    std::vector<std::uint8_t> zdrowy;
+    for (const char* nazwa : {"Białystok", "Gdańsk", "Kraków", "Łódź", "Zakopane"}) {
+        const RecordBuffer r = stacja(nazwa, 3.5f, 30).zakoduj();
+        zdrowy.insert(zdrowy.end(), r.bytes().begin(), r.bytes().end());
+    }
+    std::mt19937 losowe(1250);
+    auto los = [&losowe](std::size_t n) { return static_cast<std::size_t>(losowe() % n); };
+    for (int proba = 0; proba < 500; ++proba) {
+        SCOPED_TRACE(proba);
+        std::vector<std::uint8_t> bajty = zdrowy;
+        for (std::size_t zmiana = 1 + los(6); zmiana > 0; --zmiana) {
+            switch (los(4)) {
+            case 0: bajty[los(bajty.size())] = static_cast<std::uint8_t>(losowe()); break;
+            case 1: bajty[los(bajty.size())] ^= static_cast<std::uint8_t>(1u << los(8)); break;
+            case 2: bajty.resize(std::max<std::size_t>(1, los(bajty.size() + 1))); break;
+            default: bajty.resize(bajty.size() + los(200), static_cast<std::uint8_t>(losowe())); break;
+            }
+        }
+        std::ofstream(plik, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+
+        const KatalogStacji katalog(plik);
+        const KatalogStacji::Lista lista = katalog.wczytaj();
+        const std::size_t rekordy = bajty.size() / 164;
+        EXPECT_EQ(lista.pozycje.size() + lista.pominiete, rekordy + (bajty.size() % 164 != 0 ? 1 : 0));
+        for (const PozycjaListyStacji& pozycja : lista.pozycje) {
+            ASSERT_LT(static_cast<std::size_t>(pozycja.numerRekordu), rekordy);
+            const TStacjaMeteo s = katalog.czytaj(pozycja.numerRekordu);
+            EXPECT_EQ(s.nazwa, pozycja.nazwa);
+            EXPECT_LE(s.nazwa.size(), 2 * TStacjaMeteo::DlugoscNazwy);
+            for (std::size_t m = 0; m < 12; ++m) {
+                EXPECT_TRUE(std::isfinite(s.temperatury[m]));
+                EXPECT_GE(s.dniOgrzewania[m], 0);
+                EXPECT_LE(s.dniOgrzewania[m], 31);
+            }
+        }
+        if (!lista.pozycje.empty()) {
+            katalog.usun(lista.pozycje[los(lista.pozycje.size())].numerRekordu);
+            const KatalogStacji::Lista potem = katalog.wczytaj();
+            EXPECT_EQ(potem.pominiete, 0u);
+            EXPECT_EQ(potem.pozycje.size(), lista.pozycje.size() - 1);
+        }
+    }
 }
 
 } // namespace

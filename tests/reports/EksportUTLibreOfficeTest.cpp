@@ -7,7 +7,7 @@
 #include "KomorkiScenariusza.h"
 #include "PolaEksportu.h"
 #include "platform/base/SafeReplace.h"
-#include "platform/base/TypedFile.h"
+#include "platform/base/RegularFile.h"
 #include "platform/spreadsheet/LibreOfficeSpreadsheet.h"
 #include "support/UiTest.h"
 
@@ -307,7 +307,7 @@ TEST_F(EksportUTLibreOfficeTest, AnInstanceKilledMidRunEndsInAnErrorAndLeavesThe
 {
     // About halfway through the writing: in the building data's walls.
     Services::install(std::make_unique<UbijaneArkusze>(OpcjeZPrawami(), 120));
-    const auto przed = ReadWholeFile(plik);
+    const auto przed = ReadRegularFile(plik, 1 << 30);
     std::set<int> instancjePrzed;
     for (const auto& [pid, nazwa] : Potomkowie()) instancjePrzed.insert(pid);
     eksportuj({{"zał_stan_istn", 0}});
@@ -315,7 +315,7 @@ TEST_F(EksportUTLibreOfficeTest, AnInstanceKilledMidRunEndsInAnErrorAndLeavesThe
     ASSERT_FALSE(komunikaty->pokazane.empty());
     EXPECT_EQ(komunikaty->pokazane.back().rfind("ORVIK: ", 0), 0u) << komunikaty->pokazane.back();
     EXPECT_EQ(std::count(komunikaty->pokazane.begin(), komunikaty->pokazane.end(), sukces), 0);
-    EXPECT_EQ(ReadWholeFile(plik), przed);
+    EXPECT_EQ(ReadRegularFile(plik, 1 << 30), przed);
     EXPECT_EQ(ScreenCursor(), crDefault);
     // Nothing of the killed instance lingers.
     for (const auto& [pid, nazwa] : Potomkowie()) EXPECT_TRUE(instancjePrzed.count(pid)) << pid << " " << nazwa;
@@ -324,14 +324,14 @@ TEST_F(EksportUTLibreOfficeTest, AnInstanceKilledMidRunEndsInAnErrorAndLeavesThe
 TEST_F(EksportUTLibreOfficeTest, AWorkbookTheUserMayNotWriteStaysByteIdentical)
 {
     fs::permissions(plik, fs::perms::owner_read | fs::perms::group_read);
-    const auto przed = ReadWholeFile(plik);
+    const auto przed = ReadRegularFile(plik, 1 << 30);
     eksportuj({{"zał_stan_istn", 0}});
 
     ASSERT_FALSE(komunikaty->pokazane.empty());
     EXPECT_NE(komunikaty->pokazane.back().find("Nie można zapisać pliku"), std::string::npos)
         << komunikaty->pokazane.back();
     EXPECT_EQ(std::count(komunikaty->pokazane.begin(), komunikaty->pokazane.end(), sukces), 0);
-    EXPECT_EQ(ReadWholeFile(plik), przed);
+    EXPECT_EQ(ReadRegularFile(plik, 1 << 30), przed);
     fs::permissions(plik, fs::perms::owner_all);
 }
 

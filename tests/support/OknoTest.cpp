@@ -18,6 +18,9 @@ void OknoTest::SetUp()
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(katalog);
     std::filesystem::create_directories(folder / "wysylane");
+    // An installation ships its catalogues; empty here, so each test writes its own.
+    for (const char* katalogWysylany : {"Temp.dta", "MatDoc.dta"})
+        std::ofstream(folder / "wysylane" / katalogWysylany, std::ios::binary);
     ::setenv("ORVIK_DATA_DIR", katalog.c_str(), 1);
     ::setenv("ORVIK_SHIPPED_DATA", (folder / "wysylane").c_str(), 1);
     katalogProgramu = katalog.string();

@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the program's window tests: the component model's fixture (one application for
 // the whole test program, scripted services, every form destroyed after each test) with the
-// program's directory in a fresh temporary folder, and the shipped data folder empty beside it.
+// program's directory in a fresh temporary folder, and beside it a shipped data folder holding only
+// empty catalogues of stations and materials.
 #include "app/velu1.h"
 #include "support/UiTest.h"
 

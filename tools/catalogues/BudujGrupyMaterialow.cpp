@@ -75,7 +75,7 @@ int main(int argc, char** argv)
             grupy[w.grupa].push_back(w.material.zakoduj());
         });
         for (int n = 0; n < LiczbaGrupMaterialow; ++n)
-            TypedFile(SciezkaGrupy(argv[2], n), TMaterial::RozmiarRekordu).replaceAll(grupy[n]);
+            TypedFile(SciezkaGrupy(argv[2], n), TMaterial::RozmiarRekordu, grupy[n].size()).replaceAll(grupy[n]);
     } catch (const std::exception& e) {
         std::cerr << argv[1] << ": " << e.what() << '\n';
         return 1;

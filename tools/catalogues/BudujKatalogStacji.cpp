@@ -50,7 +50,7 @@ int main(int argc, char** argv)
         if (stacje.size() > KatalogStacji::MaksLiczbaStacji) throw std::runtime_error("more than 128 stations");
         std::vector<RecordBuffer> rekordy;
         for (const auto& stacja : stacje) rekordy.push_back(stacja.zakoduj());
-        TypedFile(argv[2], TStacjaMeteo::RozmiarRekordu).replaceAll(rekordy);
+        TypedFile(argv[2], TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).replaceAll(rekordy);
     } catch (const std::exception& e) {
         std::cerr << argv[1] << ": " << e.what() << '\n';
         return 1;

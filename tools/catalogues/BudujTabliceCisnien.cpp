@@ -37,7 +37,7 @@ int main(int argc, char** argv)
             rekord.putF64(0, CisnienieNasyceniaIso13788(t));
             rekordy.push_back(rekord);
         }
-        TypedFile(argv[1], sizeof(double)).replaceAll(rekordy);
+        TypedFile(argv[1], sizeof(double), rekordy.size()).replaceAll(rekordy);
     } catch (const std::exception& e) {
         std::cerr << argv[1] << ": " << e.what() << '\n';
         return 1;

@@ -25,7 +25,7 @@ std::vector<std::string> Segments(const std::string& path)
 bool IsPropertyName(const std::string& name)
 {
     static const std::regex known(
-        R"(Text|Caption|ItemIndex|Checked|Visible|Enabled|TabVisible|Row|Col|ActivePage|Picture|Cells\[\d+,\d+\]|Rows\[\d+\])");
+        R"(Text|Caption|ItemIndex|Checked|ItemsEnabled|Visible|Enabled|TabVisible|Row|Col|ActivePage|ActiveControl|Picture|Cells\[\d+,\d+\]|Rows\[\d+\])");
     return std::regex_match(name, known);
 }
 
@@ -73,6 +73,13 @@ std::string Value(const TComponent* c, const std::string& property)
         if (auto* x = dynamic_cast<const TRadioGroup*>(c)) return std::to_string(x->ItemIndex());
         if (auto* x = dynamic_cast<const TListBox*>(c)) return std::to_string(x->ItemIndex());
     }
+    if (auto* x = dynamic_cast<const TCheckListBox*>(c); x && (property == "Checked" || property == "ItemsEnabled")) {
+        std::string indeksy;
+        for (int k = 0; k < x->Items().Count(); ++k)
+            if (property == "Checked" ? x->Checked(k) : x->ItemEnabled(k))
+                indeksy += (indeksy.empty() ? "" : " ") + std::to_string(k);
+        return indeksy;
+    }
     if (property == "Checked") {
         if (auto* x = dynamic_cast<const TCheckBox*>(c)) return Bool(x->Checked());
         if (auto* x = dynamic_cast<const TMenuItem*>(c)) return Bool(x->Checked());
@@ -84,6 +91,9 @@ std::string Value(const TComponent* c, const std::string& property)
     }
     if (property == "TabVisible")
         if (auto* x = dynamic_cast<const TTabSheet*>(c)) return Bool(x->TabVisible());
+    // The control the window points at: where a message sends the user.
+    if (property == "ActiveControl")
+        if (auto* x = dynamic_cast<const TForm*>(c)) return x->ActiveControl() ? x->ActiveControl()->Name() : "";
     if (property == "ActivePage")
         if (auto* x = dynamic_cast<const TPageControl*>(c)) return x->ActivePage() ? x->ActivePage()->Name() : "";
     if (property == "Picture")

@@ -3,6 +3,7 @@
 // Polish UTF-8 texts meant for the user: the default handler shows them as they are.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace orvik {
 
@@ -17,6 +18,17 @@ public:
     using Error::Error;
 };
 
+// A field's text that a calculation needs as a number: the error keeps the field's name, so that
+// the window can name the field to the user and put the focus on it.
+class EFieldConvertError : public EConvertError {
+public:
+    EFieldConvertError(std::string field, const std::string& message) : EConvertError(message), field_(std::move(field)) {}
+    const std::string& field() const { return field_; }
+
+private:
+    std::string field_;
+};
+
 // A non-zero value divided by zero: the calculations' guard turns it into its own message.
 class EZeroDivide : public Error {
 public:
@@ -27,6 +39,12 @@ public:
 class EInvalidOp : public Error {
 public:
     EInvalidOp() : Error("Nieprawidłowa operacja zmiennoprzecinkowa") {}
+};
+
+// A result too large for any number a field can show (1e308 times ten).
+class EOverflow : public Error {
+public:
+    EOverflow() : Error("Przepełnienie zmiennoprzecinkowe") {}
 };
 
 // A whole-number result outside 32 bits.

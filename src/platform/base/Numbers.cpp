@@ -73,6 +73,14 @@ double StrToFloat(std::string_view text)
     return value;
 }
 
+double FieldToFloat(std::string_view text, const std::string& field)
+{
+    double value = 0;
+    if (!TryStrToFloat(text, value))
+        throw EFieldConvertError(field, quoted(text) + " nie jest poprawną liczbą rzeczywistą");
+    return value;
+}
+
 bool TryStrToInt(std::string_view text, std::int32_t& value)
 {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -152,8 +160,9 @@ DecimalDigits toDecimal(double magnitude)
 
 std::string FormatFloat(std::string_view pattern, double value)
 {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    // A field never shows "INF" or "NAN": the step that made such a value fails instead.
+    if (std::isnan(value)) throw EInvalidOp();
+    if (std::isinf(value)) throw EOverflow();
 
     const PatternShape shape = readPattern(pattern);
     const bool negative = value < 0;

@@ -15,6 +15,10 @@ inline constexpr char DecimalSeparator = ',';
 double StrToFloat(std::string_view text);
 bool TryStrToFloat(std::string_view text, double& value);
 
+// StrToFloat of the text of the field named `field` (a control's name): a failure raises
+// EFieldConvertError naming it.
+double FieldToFloat(std::string_view text, const std::string& field);
+
 // A 32-bit integer: optional leading blanks, an optional sign, decimal digits only.
 std::int32_t StrToInt(std::string_view text);
 bool TryStrToInt(std::string_view text, std::int32_t& value);
@@ -25,6 +29,8 @@ std::string IntToStr(std::int64_t value);
 // decimals always shown, the '#'s decimals shown when not zero; the '0's before it the least
 // count of integer digits. The value is first taken to 15 significant digits, then rounded half
 // away from zero, so 0.125 gives "0,13" and 2.675 gives "2,68". No grouping; no "-0".
+// An infinite value raises EOverflow and a not-a-number EInvalidOp: the arithmetic error of the
+// step that made it, never a text the next step cannot read.
 std::string FormatFloat(std::string_view pattern, double value);
 
 // The general form of a real: at most 15 significant digits, trailing zeros and a needless

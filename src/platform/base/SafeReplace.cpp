@@ -28,6 +28,16 @@ mode_t permissionsFor(const std::filesystem::path& target)
     return 0666 & ~mask;
 }
 
+void syncFolder(const std::filesystem::path& folder, const std::filesystem::path& target)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) fail(target, errno);
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!synced) fail(target, error);
+}
+
 } // namespace
 
 namespace detail {
@@ -86,6 +96,8 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
         ::unlink(temporary.c_str());
         fail(target, error);
     }
+    // The rename lives in the folder: until the folder is on disk, a crash may bring back the old file.
+    syncFolder(folder, target);
 }
 
 } // namespace detail

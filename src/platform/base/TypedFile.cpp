@@ -1,6 +1,7 @@
 #include "platform/base/TypedFile.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
 
 #include <fstream>
@@ -20,14 +21,6 @@ namespace {
     throw EInOutError("Nie można zapisać pliku \"" + path.string() + "\".");
 }
 
-// Only a regular file is opened: a folder cannot be read, and a pipe or a device would block the
-// program or never end.
-void requireRegularFile(const std::filesystem::path& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) failToRead(path);
-}
-
 } // namespace
 
 std::uintmax_t FileSize(const std::filesystem::path& path)
@@ -38,46 +31,46 @@ std::uintmax_t FileSize(const std::filesystem::path& path)
     return size;
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path)
+std::filesystem::path EmptiedByUserMarker(const std::filesystem::path& catalogue)
 {
-    requireRegularFile(path);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) failToRead(path);
-    std::vector<std::uint8_t> bytes(FileSize(path));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) failToRead(path);
-    return bytes;
+    std::filesystem::path marker = catalogue;
+    marker += ".pusty";
+    return marker;
 }
 
-TypedFile::TypedFile(std::filesystem::path path, std::size_t recordSize) : path_(std::move(path)), recordSize_(recordSize)
+TypedFile::TypedFile(std::filesystem::path path, std::size_t recordSize, std::size_t maxRecords)
+    : path_(std::move(path)), recordSize_(recordSize), maxRecords_(maxRecords)
 {
     if (recordSize_ == 0) throw std::invalid_argument("record size 0");
 }
 
-std::size_t TypedFile::recordCount() const { return FileSize(path_) / recordSize_; }
+TypedFile::Contents TypedFile::readContents() const
+{
+    // A partial record after the last whole one is still the file's own: it is reported, not refused.
+    const std::vector<std::uint8_t> bytes = ReadRegularFile(path_, (maxRecords_ + 1) * recordSize_ - 1);
+    Contents contents;
+    std::size_t start = 0;
+    for (; start + recordSize_ <= bytes.size(); start += recordSize_)
+        contents.records.emplace_back(std::vector<std::uint8_t>(bytes.begin() + start, bytes.begin() + start + recordSize_));
+    contents.trailingBytes = bytes.size() - start;
+    return contents;
+}
+
+std::size_t TypedFile::recordCount() const { return readAll().size(); }
 
 RecordBuffer TypedFile::read(std::size_t index) const
 {
-    requireRegularFile(path_);
-    std::ifstream in(path_, std::ios::binary);
-    if (!in || index >= recordCount()) failToRead(path_);
-    std::vector<std::uint8_t> bytes(recordSize_);
-    in.seekg(static_cast<std::streamoff>(index * recordSize_));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(recordSize_))) failToRead(path_);
-    return RecordBuffer(std::move(bytes));
+    std::vector<RecordBuffer> records = readAll();
+    if (index >= records.size()) failToRead(path_);
+    return std::move(records[index]);
 }
 
-std::vector<RecordBuffer> TypedFile::readAll() const
-{
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(path_);
-    std::vector<RecordBuffer> records;
-    for (std::size_t start = 0; start + recordSize_ <= bytes.size(); start += recordSize_)
-        records.emplace_back(std::vector<std::uint8_t>(bytes.begin() + start, bytes.begin() + start + recordSize_));
-    return records;
-}
+std::vector<RecordBuffer> TypedFile::readAll() const { return readContents().records; }
 
 void TypedFile::create() const
 {
-    if (std::filesystem::exists(path_)) return;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path_, error))) return;
     std::ofstream out(path_, std::ios::binary);
     if (!out) failToWrite(path_);
 }
@@ -95,7 +88,18 @@ void TypedFile::replaceAll(const std::vector<RecordBuffer>& records) const
         checkSize(record);
         bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
     }
+    const std::filesystem::path marker = EmptiedByUserMarker(path_);
+    // Only the last record deleted makes the mark: a file created empty (a build of the shipped
+    // data, a first start) is no user's choice. Written before the emptying, removed after a
+    // filling: a failure in between never leaves an emptied file without its mark.
+    std::error_code noSize;
+    if (records.empty() && std::filesystem::file_size(path_, noSize) > 0 && !noSize)
+        ReplaceFileSafely(marker, std::string_view());
     ReplaceFileSafely(path_, bytes);
+    if (!records.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(marker, ignored);
+    }
 }
 
 } // namespace orvik

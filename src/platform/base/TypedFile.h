@@ -12,15 +12,23 @@ namespace orvik {
 // The size of a file in bytes; a missing file raises EInOutError.
 std::uintmax_t FileSize(const std::filesystem::path& path);
 
-// The whole contents of a file; a missing or unreadable file raises EInOutError.
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
+// The file that says a catalogue beside it was emptied by the user's own deletions: the start-up
+// fills an empty catalogue from the shipped one again only when this file is missing.
+std::filesystem::path EmptiedByUserMarker(const std::filesystem::path& catalogue);
 
 class TypedFile {
 public:
-    TypedFile(std::filesystem::path path, std::size_t recordSize);
+    // A file holds at most `maxRecords` records: a larger one is refused unread.
+    TypedFile(std::filesystem::path path, std::size_t recordSize, std::size_t maxRecords);
 
     const std::filesystem::path& path() const { return path_; }
     std::size_t recordSize() const { return recordSize_; }
+
+    struct Contents {
+        std::vector<RecordBuffer> records;
+        std::size_t trailingBytes = 0; // a partial record at the end, not in `records`
+    };
+    Contents readContents() const;
 
     // Whole records only: a trailing partial record is not counted.
     std::size_t recordCount() const;
@@ -31,7 +39,8 @@ public:
     void create() const;
 
     // Writes exactly these records through the safe replace: records are never written into the
-    // file in place, so a failed write cannot leave a torn record.
+    // file in place, so a failed write cannot leave a torn record. Writing no records over some
+    // leaves the mark that the user emptied the file; writing some removes it.
     void replaceAll(const std::vector<RecordBuffer>& records) const;
 
 private:
@@ -39,6 +48,7 @@ private:
 
     std::filesystem::path path_;
     std::size_t recordSize_;
+    std::size_t maxRecords_;
 };
 
 } // namespace orvik

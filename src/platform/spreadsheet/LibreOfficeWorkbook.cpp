@@ -1,7 +1,7 @@
 #include "platform/spreadsheet/LibreOfficeWorkbook.h"
 
 #include "platform/base/Errors.h"
-#include "platform/base/TypedFile.h"
+#include "platform/base/RegularFile.h"
 #include "platform/spreadsheet/LibreOfficeProcess.h"
 #include "platform/spreadsheet/SheetNames.h"
 #include "platform/spreadsheet/UnoSupport.h"
@@ -31,6 +31,9 @@ using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
 
 namespace {
+
+// Far beyond any workbook of an audit; a file larger than this is not one of ours.
+constexpr std::uintmax_t MaxWorkbookBytes = std::uintmax_t(512) << 20;
 
 rtl::OUString filterOf(const Reference<css::lang::XComponent>& component)
 {
@@ -146,7 +149,7 @@ void LibreOfficeWorkbook::save()
             const auto arguments = PropertyList({{"FilterName", Any(ToUno(filterName_))}, {"Overwrite", Any(true)}});
             Reference<css::frame::XStorable>(doc, UNO_QUERY_THROW)->storeToURL(FileUrl(stored), arguments);
         });
-        bytes = ReadWholeFile(stored);
+        bytes = ReadRegularFile(stored, MaxWorkbookBytes);
     } catch (...) {
         std::error_code ignored;
         fs::remove(stored, ignored);

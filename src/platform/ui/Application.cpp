@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/base/Errors.h"
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Form.h"
@@ -113,8 +114,13 @@ void TApplication::PumpModal(TForm& form, QEventLoop& loop)
 
 void TApplication::HandleException(const std::exception& e) noexcept
 {
+    // The program's own errors speak Polish; anything else (the library's file and memory errors)
+    // gets a Polish lead, its own words following as the cause.
+    const std::string text = dynamic_cast<const Error*>(&e) != nullptr
+                                 ? std::string(e.what())
+                                 : std::string("Wystąpił nieoczekiwany błąd programu: ") + e.what();
     try {
-        Services::messages().show(title_, e.what(), MsgIcon::Error, MsgButtons::Ok);
+        Services::messages().show(title_, text, MsgIcon::Error, MsgButtons::Ok);
     } catch (const std::exception& failure) {
         // No box can be shown: the message must still not be lost.
         std::fprintf(stderr, "%s (%s)\n", e.what(), failure.what());

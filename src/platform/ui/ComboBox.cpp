@@ -125,6 +125,8 @@ void TComboBox::ShowState()
     if (style_ == csDropDown && combo_->lineEdit()) {
         const QSignalBlocker editBlocker(combo_->lineEdit());
         combo_->setEditText(QString::fromStdString(editText_));
+        // A text longer than the box shows its start, as a list shows its items, not its end.
+        combo_->lineEdit()->setCursorPosition(0);
     }
 }
 

@@ -206,18 +206,28 @@ TModalResult TForm::ShowModal()
         if (OnActivate) OnActivate();
     });
 
-    RunModalLoop();
-
-    Hide();
-    window_->setWindowModality(Qt::NonModal);
-    Application->PopModal(this);
-    modal_ = false;
+    try {
+        RunModalLoop();
+    } catch (...) {
+        // An error out of the loop still ends the modal state: the form can be shown again.
+        LeaveModal();
+        throw;
+    }
+    LeaveModal();
     if (caller && caller->activateOnReturn_ && caller->Visible() && !Application->Terminated()) {
         Guarded([caller] {
             if (caller->OnActivate) caller->OnActivate();
         });
     }
     return modalResult_;
+}
+
+void TForm::LeaveModal()
+{
+    Hide();
+    window_->setWindowModality(Qt::NonModal);
+    Application->PopModal(this);
+    modal_ = false;
 }
 
 void TForm::RunModalLoop()

@@ -113,6 +113,7 @@ private:
     void DoCreate();
     void DoDestroy();
     void RunModalLoop();
+    void LeaveModal();
     bool CloseModal();
     void PlaceOnShow();
     void ApplyClientSize();

@@ -1,10 +1,10 @@
 #include "platform/ui/Guard.h"
 
+#include "platform/base/Errors.h"
 #include "platform/ui/Application.h"
 
 #include <cstdio>
 #include <exception>
-#include <stdexcept>
 
 namespace orvik {
 
@@ -16,7 +16,7 @@ void HandleCurrentException() noexcept
         if (Application) Application->HandleException(e);
         else std::fprintf(stderr, "%s\n", e.what());
     } catch (...) {
-        const std::runtime_error unknown("Nieznany błąd programu");
+        const Error unknown("Nieznany błąd programu");
         if (Application) Application->HandleException(unknown);
         else std::fprintf(stderr, "%s\n", unknown.what());
     }

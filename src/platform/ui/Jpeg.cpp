@@ -1,11 +1,10 @@
 #include "platform/ui/Jpeg.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/RegularFile.h"
 
 #include <csetjmp>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include <jpeglib.h>
 
@@ -79,10 +78,9 @@ RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data)
 
 RgbImage LoadJpegFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw EInOutError("Nie można otworzyć pliku " + path);
-    const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return DecodeJpeg(data);
+    // The program's pictures are small; a file beyond this is no picture of ours.
+    constexpr std::uintmax_t maxBytes = std::uintmax_t(64) << 20;
+    return DecodeJpeg(ReadRegularFile(path, maxBytes));
 }
 
 } // namespace orvik

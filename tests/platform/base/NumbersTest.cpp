@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 using namespace orvik;
@@ -99,6 +100,15 @@ TEST(FormatFloat, ReadsBackWhatItWrites)
 {
     for (double v : {0.036, 1.5, -17.25, 3800.0, 0.3})
         EXPECT_DOUBLE_EQ(StrToFloat(FormatFloat("0.000", v)), v);
+}
+
+// A field never shows "INF" or "NAN": the formatting fails as the arithmetic that made the value.
+TEST(FormatFloat, ANonFiniteValueRaisesTheErrorOfItsArithmetic)
+{
+    EXPECT_THROW(FormatFloat("0.00", 1e308 * 10), EOverflow);
+    EXPECT_THROW(FormatFloat("0", -1e308 * 10), EOverflow);
+    EXPECT_THROW(FormatFloat("0.0", std::numeric_limits<double>::quiet_NaN()), EInvalidOp);
+    EXPECT_EQ(FormatFloat("0", 1e308), "1" + std::string(308, '0'));
 }
 
 TEST(FloatToStr, WritesTheGeneralFormThatReadsBackTheSame32BitValue)

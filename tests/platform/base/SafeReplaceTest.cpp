@@ -1,5 +1,6 @@
 #include "platform/base/Errors.h"
 #include "platform/base/SafeReplace.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/TypedFile.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ protected:
     }
     std::string contents() const
     {
-        const auto bytes = ReadWholeFile(target);
+        const auto bytes = ReadRegularFile(target, 1 << 30);
         return std::string(bytes.begin(), bytes.end());
     }
     std::size_t filesInFolder() const { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); }

@@ -1,4 +1,5 @@
 #include "platform/base/Errors.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/TypedFile.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,17 @@ protected:
         path = fs::temp_directory_path() / ("orvik-typed-" + std::to_string(::getpid()) + ".dta");
         fs::remove(path);
     }
-    void TearDown() override { fs::remove(path); }
+    void TearDown() override
+    {
+        fs::remove(path);
+        fs::remove(EmptiedByUserMarker(path));
+    }
     fs::path path;
 };
 
 TEST_F(TypedFileTest, WritesAndReadsRecords)
 {
-    TypedFile file(path, 4);
+    TypedFile file(path, 4, 100);
     file.create();
     EXPECT_EQ(file.recordCount(), 0u);
     file.replaceAll({recordOf(3), recordOf(2)});
@@ -43,7 +48,7 @@ TEST_F(TypedFileTest, WritesAndReadsRecords)
 TEST_F(TypedFileTest, ATrailingPartialRecordIsIgnoredAndDroppedByARewrite)
 {
     std::ofstream(path, std::ios::binary) << "AAAABBBBCC";
-    TypedFile file(path, 4);
+    TypedFile file(path, 4, 100);
     EXPECT_EQ(file.recordCount(), 2u);
     EXPECT_EQ(file.readAll().size(), 2u);
     std::vector<RecordBuffer> records = file.readAll();
@@ -55,7 +60,7 @@ TEST_F(TypedFileTest, ATrailingPartialRecordIsIgnoredAndDroppedByARewrite)
 
 TEST_F(TypedFileTest, ReplaceAllKeepsExactlyTheGivenRecords)
 {
-    TypedFile file(path, 4);
+    TypedFile file(path, 4, 100);
     file.replaceAll({recordOf(0), recordOf(1), recordOf(2), recordOf(3), recordOf(4)});
     file.replaceAll({recordOf(0), recordOf(2)});
     const auto records = file.readAll();
@@ -66,7 +71,33 @@ TEST_F(TypedFileTest, ReplaceAllKeepsExactlyTheGivenRecords)
 TEST_F(TypedFileTest, AMissingFileIsAnError)
 {
     EXPECT_THROW(FileSize(path), EInOutError);
-    EXPECT_THROW(TypedFile(path, 4).recordCount(), EInOutError);
+    EXPECT_THROW(TypedFile(path, 4, 100).recordCount(), EInOutError);
+}
+
+TEST_F(TypedFileTest, AFileBeyondItsRecordLimitIsRefusedUnreadAndAPartialTailIsReported)
+{
+    std::ofstream(path, std::ios::binary) << "AAAABBBBC";
+    const TypedFile::Contents contents = TypedFile(path, 4, 2).readContents();
+    EXPECT_EQ(contents.records.size(), 2u);
+    EXPECT_EQ(contents.trailingBytes, 1u);
+    std::ofstream(path, std::ios::binary) << "AAAABBBBCCCC";
+    EXPECT_THROW(TypedFile(path, 4, 2).readAll(), EInOutError);
+}
+
+// The start-up fills an empty catalogue from the shipped one unless the user emptied it.
+TEST_F(TypedFileTest, EmptyingTheFileLeavesTheUsersMarkAndFillingItRemovesIt)
+{
+    TypedFile file(path, 4, 100);
+    file.replaceAll({});
+    EXPECT_FALSE(fs::exists(EmptiedByUserMarker(path))) << "created empty, not emptied";
+    file.replaceAll({recordOf(1)});
+    EXPECT_FALSE(fs::exists(EmptiedByUserMarker(path)));
+    file.replaceAll({});
+    EXPECT_TRUE(fs::exists(EmptiedByUserMarker(path)));
+    EXPECT_EQ(FileSize(path), 0u);
+    file.replaceAll({recordOf(2)});
+    EXPECT_FALSE(fs::exists(EmptiedByUserMarker(path)));
+    fs::remove(EmptiedByUserMarker(path));
 }
 
 // A folder or a pipe in a data file's place is refused at once: opening a pipe would wait for a
@@ -74,12 +105,12 @@ TEST_F(TypedFileTest, AMissingFileIsAnError)
 TEST_F(TypedFileTest, OnlyARegularFileIsRead)
 {
     fs::create_directory(path);
-    EXPECT_THROW(ReadWholeFile(path), EInOutError);
-    EXPECT_THROW(TypedFile(path, 4).read(0), EInOutError);
+    EXPECT_THROW(ReadRegularFile(path, 100), EInOutError);
+    EXPECT_THROW(TypedFile(path, 4, 100).read(0), EInOutError);
     fs::remove(path);
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    EXPECT_THROW(TypedFile(path, 4).readAll(), EInOutError);
-    EXPECT_THROW(TypedFile(path, 4).read(0), EInOutError);
+    EXPECT_THROW(TypedFile(path, 4, 100).readAll(), EInOutError);
+    EXPECT_THROW(TypedFile(path, 4, 100).read(0), EInOutError);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/services/InstallDirectory.h"
 
+#include "platform/base/RegularFile.h"
 #include "platform/base/TypedFile.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
     }
     static std::string read(const fs::path& file)
     {
-        const auto bytes = ReadWholeFile(file);
+        const auto bytes = ReadRegularFile(file, 1 << 30);
         return std::string(bytes.begin(), bytes.end());
     }
 
@@ -74,6 +75,37 @@ TEST_F(InstallDirectoryTest, WithoutShippedDataNothingIsWritten)
     fs::remove_all(shipped);
     EXPECT_EQ(PrepareProgramDirectory(locations), std::nullopt);
     EXPECT_FALSE(fs::exists(root / "home"));
+}
+
+TEST_F(InstallDirectoryTest, AShippedFolderWithoutItsRequiredCataloguesIsNoInstallation)
+{
+    locations.requiredFiles = {"Temp.dta"};
+    fs::remove(shipped / "Temp.dta");
+    EXPECT_EQ(PrepareProgramDirectory(locations), std::nullopt);
+    EXPECT_FALSE(fs::exists(root / "home"));
+
+    // A folder of that name is no catalogue either.
+    fs::create_directories(shipped / "Temp.dta");
+    EXPECT_EQ(PrepareProgramDirectory(locations), std::nullopt);
+}
+
+// An empty user catalogue is filled again unless the user emptied it by deleting every record.
+TEST_F(InstallDirectoryTest, AnEmptyCatalogueIsReseededUnlessTheUserEmptiedIt)
+{
+    locations.requiredFiles = {"Temp.dta"};
+    write(user / "Temp.dta", "");
+    ASSERT_EQ(PrepareProgramDirectory(locations), user);
+    EXPECT_EQ(read(user / "Temp.dta"), "stacje fabryczne");
+
+    TypedFile(user / "Temp.dta", 1, 100).replaceAll({});
+    ASSERT_EQ(PrepareProgramDirectory(locations), user);
+    EXPECT_EQ(read(user / "Temp.dta"), "");
+
+    // An empty shipped catalogue gives nothing to reseed from.
+    fs::remove(EmptiedByUserMarker(user / "Temp.dta"));
+    write(shipped / "Temp.dta", "");
+    ASSERT_EQ(PrepareProgramDirectory(locations), user);
+    EXPECT_EQ(read(user / "Temp.dta"), "");
 }
 
 TEST_F(InstallDirectoryTest, TheFirstExistingFolderAmongTheCandidatesIsTheShippedData)

@@ -2,6 +2,7 @@
 #include "CalcWitness.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/TypedFile.h"
 #include "platform/spreadsheet/LibreOfficeSpreadsheet.h"
 #include "platform/spreadsheet/SpreadsheetErrors.h"
@@ -225,20 +226,20 @@ TEST_F(LibreOfficeCalcTest, WritesFormatsAndSavesInPlace)
     EXPECT_NE(facts.at("K73").numberFormat, "@");
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"audyt UT.xls"});
     // Still the Excel 97 format: an OLE2 compound file.
-    const auto bytes = ReadWholeFile(workbookFile);
+    const auto bytes = ReadRegularFile(workbookFile, 1 << 30);
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 4), (std::vector<std::uint8_t>{0xD0, 0xCF, 0x11, 0xE0}));
 }
 
 TEST_F(LibreOfficeCalcTest, AFailedSaveLeavesTheWorkbookByteIdentical)
 {
-    const auto before = ReadWholeFile(workbookFile);
+    const auto before = ReadRegularFile(workbookFile, 1 << 30);
     const auto workbook = calc->open(workbookFile.string());
     workbook->worksheet("zał_w1").setText("A1", "zmienione");
     failSaves = true;
     EXPECT_THROW(workbook->save(), EInOutError);
     workbook->close();
 
-    EXPECT_EQ(ReadWholeFile(workbookFile), before);
+    EXPECT_EQ(ReadRegularFile(workbookFile, 1 << 30), before);
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"audyt UT.xls"});
 }
 
@@ -304,7 +305,7 @@ TEST_F(LibreOfficeCalcTest, AnInstanceKilledFromOutsideFailsTypedAndLeavesNothin
     EXPECT_EQ(profilesIn(suiteFolder / "profiles"), before);
     EXPECT_EQ(ownPipes.size(), 1u);
     for (const fs::path& pipe : ownPipes) EXPECT_FALSE(fs::exists(pipe)) << pipe;
-    EXPECT_EQ(ReadWholeFile(workbookFile), ReadWholeFile(suiteFolder / "audit.xls"));
+    EXPECT_EQ(ReadRegularFile(workbookFile, 1 << 30), ReadRegularFile(suiteFolder / "audit.xls", 1 << 30));
 }
 
 // A program folder that is LibreOffice's own except for soffice, which is the given script.

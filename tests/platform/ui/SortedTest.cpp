@@ -5,6 +5,8 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiErrors.h"
 
+#include <QLineEdit>
+
 namespace orvik::test {
 namespace {
 
@@ -77,6 +79,23 @@ TEST_F(SortedTest, ASortedListBoxOrdersItsItemsTheSameWay)
     for (const char* name : {"Żuraw", "Zięba", "źrebię", "Ziarno"}) list->Items().Add(name);
     const std::vector<std::string> expected = {"Ziarno", "Zięba", "źrebię", "Żuraw"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(list->Items()[i], expected[i]);
+}
+
+// A station name longer than the box is shown from its start, however it got there.
+TEST_F(SortedTest, AChosenOrWrittenNameShowsItsStart)
+{
+    auto* form = Application->CreateForm<TForm>("Form1");
+    auto* combo = new TComboBox(form, "ComboBox2");
+    combo->SetSorted(true);
+    const std::string dluga = "Stacja o bardzo długiej nazwie, dłuższej niż pole, w którym ją widać";
+    combo->Items().Add(dluga);
+    form->Show();
+    QLineEdit* edit = combo->Widget()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    combo->UserChoose(0);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    combo->SetText(dluga + " II");
+    EXPECT_EQ(edit->cursorPosition(), 0);
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(StringGridTest, AnExceptionFromOnSetEditTextReachesTheDefaultHandler)
     EXPECT_EQ(form->StringGrid1->Cells(2, 0), "x");
     const auto shown = services.messages->takeShown();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "dzielenie przez zero");
+    EXPECT_EQ(shown[0].text, "Wystąpił nieoczekiwany błąd programu: dzielenie przez zero");
 }
 
 TEST_F(StringGridTest, CodeWritesIntoAnOpenEditorShowInIt)

@@ -1,0 +1,18 @@
+#pragma once
+// A field of the input tabs as the user finds it, for messages about a field that the check
+// before OBLICZ does not look at: its caption path (the titles of the groups it stands in, then
+// its own caption) and the page that holds it.
+#include <optional>
+#include <string>
+
+namespace orvik {
+
+struct MiejscePola {
+    std::string nazwa; // "Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła"
+    int strona;
+};
+
+// Nothing for a control that is no input field.
+std::optional<MiejscePola> ZnajdzMiejscePola(const std::string& kontrolka);
+
+} // namespace orvik

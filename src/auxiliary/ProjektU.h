@@ -1,0 +1,84 @@
+#pragma once
+// The U-value calculator's project file (.oku) and the typical-partition file (.okt): one
+// fixed-size record, told from its older layouts by the file's size. Every field is named by the
+// calculator's control it comes from, so the window and the catalogue builder share one table.
+#include "platform/base/RecordBuffer.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+inline constexpr int WierszeProjektuU = 13;
+
+struct TProjektU {
+    // The record written now; the older ones are read only.
+    static constexpr std::size_t Rozmiar = 65628;
+
+    int liczbaWarstw = 0; // 0..13
+    // SG1 columns 0..4 (number, name, λ, d, code), then SG2 column 0 (the other λ).
+    std::array<std::array<std::string, WierszeProjektuU>, 6> kolumny{};
+    // Texts of edits, combo boxes and Label30, by control name.
+    std::map<std::string, std::string> teksty;
+    // Check states, by check box name; "Label33" is the condensation warning.
+    std::map<std::string, bool> znaczniki;
+    // Item indexes (-1 none), by list or radio group name.
+    std::map<std::string, std::int32_t> indeksy;
+
+    std::string Tekst(const std::string& nazwa) const;
+    bool Znacznik(const std::string& nazwa) const;
+    std::int32_t Indeks(const std::string& nazwa) const;
+};
+
+inline constexpr std::size_t KolumnaSG2 = 5;
+
+// The vendors of the typical-partition catalogue (each its folder's name) and the kinds of
+// partition it lists.
+const std::vector<std::string>& DostawcyPrzegrodTypowych();
+const std::vector<std::string>& RodzajePrzegrodTypowych();
+
+// The picture of a typical partition stored with this vendor and code, under the catalogue's
+// folder; nothing when the vendor is not one of the list or the code is no plain file stem (empty,
+// "..", a separator), so text from a file never leads outside the catalogue.
+std::optional<std::filesystem::path> PlikPrzegrodyTypowej(const std::filesystem::path& katalog, const std::string& dostawca,
+                                                          const std::string& kod, const std::string& rozszerzenie);
+
+// The sizes a project file may have, oldest first.
+inline constexpr std::array<std::size_t, 5> RozmiaryProjektuU = {2216, 63696, 65376, 65524, 65628};
+
+enum class TypPolaU { Tekst, Znacznik, Indeks };
+
+// One field of a layout: where it lies, what it holds and which control it belongs to.
+struct PoleProjektuU {
+    std::size_t poczatek;
+    TypPolaU typ;
+    std::string nazwa;
+    std::size_t pojemnosc; // a text's capacity
+};
+
+// The fields a layout holds besides the layer count and the grid columns (whose places are the
+// same in every layout).
+const std::vector<PoleProjektuU>& PolaProjektuU(std::size_t rozmiar);
+
+// The newest record of a project; texts longer than their fields are cut.
+RecordBuffer ZakodujProjektU(const TProjektU& projekt);
+
+// The project of a record of one of the layouts' sizes; a longer record is read as the newest
+// layout from its start, a shorter one gives nothing. The layer count is kept within 0..13.
+std::optional<TProjektU> OdczytajProjektU(const RecordBuffer& rekord);
+
+// The file's record, read whole, or nothing when the file is no regular file, cannot be read or
+// is too short for its layout.
+std::optional<TProjektU> CzytajPlikProjektuU(const std::filesystem::path& plik);
+
+// The layout a typical-partition file is read with in the catalogue: the newest for exactly its
+// size, else the one of 65524 bytes.
+std::optional<TProjektU> CzytajPrzegrodeTypowa(const std::filesystem::path& plik);
+
+} // namespace orvik

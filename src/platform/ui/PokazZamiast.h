@@ -1,0 +1,12 @@
+#pragma once
+// A window shown modally in place of another: the other is hidden while the modal loop runs and
+// shown again when it ends, whatever the result, also when an error leaves the loop.
+#include "platform/ui/UiTypes.h"
+
+namespace orvik {
+
+class TForm;
+
+TModalResult PokazZamiast(TForm& ukryte, TForm& okno);
+
+} // namespace orvik

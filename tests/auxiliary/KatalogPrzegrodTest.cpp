@@ -1,0 +1,220 @@
+// The typical-partition catalogue: what it lists, what it shows of a partition and what it enters
+// into the U-value calculator, with the shipped catalogue and with files made to mislead it.
+#include "support/OknoTest.h"
+
+#include "auxiliary/ProjektU.h"
+#include "auxiliary/duzySchematPrzegrody.h"
+#include "auxiliary/katalogPrzegrod.h"
+#include "auxiliary/velu2.h"
+
+#include <fstream>
+
+namespace orvik::test {
+namespace {
+
+using namespace katalogPrzegrod;
+namespace fs = std::filesystem;
+
+void ZapiszBajty(const fs::path& plik, const std::vector<std::uint8_t>& bajty)
+{
+    std::ofstream(plik, std::ios::binary).write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+}
+
+TProjektU Typowa(const std::string& dostawca, const std::string& rodzaj, const std::string& nazwa, const std::string& kod)
+{
+    TProjektU p;
+    p.liczbaWarstw = 2;
+    p.kolumny[0] = {"1", "2"};
+    p.kolumny[1] = {"Beton", "Wełna"};
+    p.kolumny[2] = {"1,35", "0,036"};
+    p.kolumny[3] = {"0,24", "0,15"};
+    p.znaczniki["CheckBoxPrzegrodaTypowa"] = true;
+    p.teksty = {{"ComboBoxDostawcaPrzegrody", dostawca}, {"ComboBoxRodzajPrzegrody", rodzaj},
+                {"EditNazwaPrzegrody", nazwa}, {"EditKodPrzegrody", kod}, {"Label30", "0,222"}};
+    return p;
+}
+
+class KatalogPrzegrodTest : public OknoTest {
+protected:
+    void SetUp() override
+    {
+        OknoTest::SetUp();
+        fs::copy_file(fs::path(ORVIK_SHIPPED_DATA_DIR) / "cis.dta", katalog / "cis.dta");
+        palu = katalog / "PrzegrodyTypowe" / "PALU";
+        fs::create_directories(palu);
+        fs::create_directories(katalog / "PrzegrodyTypowe" / "BASTERIN");
+        Form2 = Application->CreateForm<TForm2>();
+        Form41 = okno = Application->CreateForm<TForm41>();
+        Form42 = Application->CreateForm<TForm42>();
+    }
+    void TearDown() override
+    {
+        Form2 = nullptr;
+        Form41 = nullptr;
+        Form42 = nullptr;
+        OknoTest::TearDown();
+    }
+    void Plik(const std::string& nazwa, const TProjektU& p, std::size_t rozmiar = TProjektU::Rozmiar)
+    {
+        std::vector<std::uint8_t> bajty = ZakodujProjektU(p).bytes();
+        bajty.resize(rozmiar);
+        ZapiszBajty(palu / nazwa, bajty);
+    }
+    void Obraz(const std::string& nazwa) { fs::copy_file(fs::path(ORVIK_SHIPPED_DATA_DIR) / "ikonaProgramu.jpg", palu / nazwa); }
+    // Shows the catalogue; `dzialaj` runs while it is open.
+    void Pokaz(const std::function<void()>& dzialaj)
+    {
+        Application->SetModalPump([&](TForm& forma) {
+            if (&forma == okno && !pokazany) {
+                pokazany = true;
+                dzialaj();
+            }
+            if (forma.ModalResult() == mrNone) forma.SetModalResult(mrCancel);
+        });
+        pokazany = false;
+        okno->ShowModal();
+    }
+    std::vector<std::string> Lista() const
+    {
+        std::vector<std::string> nazwy;
+        const TStrings& items = Kontrolka(*okno, ListBoxPrzegrody)->Items();
+        for (int i = 0; i < items.Count(); ++i) nazwy.push_back(items[i]);
+        return nazwy;
+    }
+    void Wybierz(int dostawca, int rodzaj)
+    {
+        Kontrolka(*okno, ComboBoxDostawcaPrzegrody)->UserChoose(dostawca);
+        Kontrolka(*okno, ComboBoxRodzajPrzegrody)->UserChoose(rodzaj);
+    }
+
+    fs::path palu;
+    TForm41* okno = nullptr;
+    bool pokazany = false;
+};
+
+TEST_F(KatalogPrzegrodTest, ListsOnlyTypicalPartitionsOfTheChosenVendorAndKind)
+{
+    Plik("A.okt", Typowa("PALU", "Ściana", "Mur", "A"));
+    Plik("B.okt", Typowa("PALU", "Ściana", "Mur", "B"));  // the same name, another code
+    {
+        // The older layout of 65524 bytes, its fields where that layout keeps them.
+        RecordBuffer starszy(65524);
+        starszy.putBool(63823, true);
+        starszy.putString(63824, 50, "PALU");
+        starszy.putString(63875, 50, "Ściana");
+        starszy.putString(63926, 150, "Starszy układ");
+        starszy.putString(64077, 10, "C");
+        ZapiszBajty(palu / "C.okt", starszy.bytes());
+    }
+    TProjektU zwykla = Typowa("PALU", "Ściana", "Zwykła", "D");
+    zwykla.znaczniki["CheckBoxPrzegrodaTypowa"] = false;
+    Plik("D.okt", zwykla);
+    Plik("E.okt", Typowa("palu", "Ściana", "Inny dostawca", "E"));
+    Plik("F.okt", Typowa("PALU", "ściana", "Inny rodzaj", "F"));
+    Plik("G.okt", Typowa("PALU", "Ściana", "Za krótki", "G"), 1000);
+    ZapiszBajty(palu / "H.okt", std::vector<std::uint8_t>(70000, 0xFF));
+    fs::create_directory(palu / "I.okt");
+    Plik("J.txt", Typowa("PALU", "Ściana", "Inne rozszerzenie", "J"));
+    Pokaz([&] {
+        EXPECT_EQ(Kontrolka(*okno, ComboBoxDostawcaPrzegrody)->Text(), "BASTERIN");
+        EXPECT_TRUE(Lista().empty());
+        Kontrolka(*okno, ComboBoxDostawcaPrzegrody)->UserChoose(1);
+        EXPECT_TRUE(Lista().empty());  // no kind chosen yet
+        Kontrolka(*okno, ComboBoxRodzajPrzegrody)->UserChoose(0);
+        EXPECT_EQ(Lista(), (std::vector<std::string>{"Mur", "Mur", "Starszy układ"}));
+        Kontrolka(*okno, ListBoxPrzegrody)->UserChoose(1);
+        EXPECT_EQ(Kontrolka(*okno, StringGridWarstwy)->Cells(1, 1), "Wełna");
+        Kontrolka(*okno, ComboBoxDostawcaPrzegrody)->UserChoose(0);
+        EXPECT_TRUE(Lista().empty());
+        EXPECT_EQ(Kontrolka(*okno, StringGridWarstwy)->Cells(1, 1), "");
+    });
+    // Each showing starts again.
+    Pokaz([&] {
+        EXPECT_EQ(Kontrolka(*okno, ComboBoxRodzajPrzegrody)->ItemIndex(), -1);
+        EXPECT_TRUE(Lista().empty());
+    });
+}
+
+TEST_F(KatalogPrzegrodTest, AChosenPartitionShowsItsLayersAndItsOwnDiagramOnly)
+{
+    Plik("A.okt", Typowa("PALU", "Balkon", "Z obrazem", "A"));
+    Obraz("A.jpg");
+    Plik("B.okt", Typowa("PALU", "Balkon", "Bez obrazu", "B"));
+    // Stored codes that would lead elsewhere show no picture.
+    Plik("C.okt", Typowa("PALU", "Balkon", "Wyjście z katalogu", "../../x"));
+    fs::copy_file(fs::path(ORVIK_SHIPPED_DATA_DIR) / "ikonaProgramu.jpg", katalog / "x.jpg");
+    int powiekszone = 0;
+    Pokaz([&] {
+        Application->SetModalPump([&](TForm& forma) {
+            if (&forma == Form42) ++powiekszone;
+            forma.SetModalResult(mrOk);
+        });
+        Wybierz(1, 5);
+        ASSERT_EQ(Lista(), (std::vector<std::string>{"Z obrazem", "Bez obrazu", "Wyjście z katalogu"}));
+        const std::vector<bool> obrazy = {true, false, false};
+        for (int i = 0; i < 3; ++i) {
+            Kontrolka(*okno, ListBoxPrzegrody)->UserChoose(i);
+            EXPECT_EQ(Kontrolka(*okno, StringGridWarstwy)->Cells(3, 0), "0,24");
+            EXPECT_EQ(!Kontrolka(*okno, ImageSchemat)->Empty(), obrazy[static_cast<std::size_t>(i)]) << i;
+            Kontrolka(*okno, BitBtn3)->Click();
+        }
+        EXPECT_EQ(powiekszone, 1);
+        EXPECT_TRUE(services.messages->takeShown().empty());
+    });
+}
+
+TEST_F(KatalogPrzegrodTest, EnteringLoadsThePartitionIntoTheCalculatorAndClosesOnlyWhenOneIsChosen)
+{
+    Plik("A.okt", Typowa("PALU", "Ścianka działowa", "Ścianka", "A"));
+    Kontrolka(*Form2, velu2::Edit7)->SetText("-16");
+    Pokaz([&] {
+        Kontrolka(*okno, BitBtn2)->Click();
+        EXPECT_EQ(okno->ModalResult(), mrNone);
+        Wybierz(1, 8);
+        Kontrolka(*okno, BitBtn2)->Click();
+        EXPECT_EQ(okno->ModalResult(), mrNone);  // nothing chosen
+        Kontrolka(*okno, ListBoxPrzegrody)->UserChoose(0);
+        // The file changed since it was listed: the grid stays empty and nothing is entered.
+        Plik("A.okt", Typowa("PALU", "Ścianka działowa", "Inna", "A"));
+        Kontrolka(*okno, ListBoxPrzegrody)->UserChoose(0);
+        Kontrolka(*okno, BitBtn2)->Click();
+        EXPECT_EQ(okno->ModalResult(), mrNone);
+        Plik("A.okt", Typowa("PALU", "Ścianka działowa", "Ścianka", "A"));
+        Kontrolka(*okno, ListBoxPrzegrody)->UserChoose(0);
+        Kontrolka(*okno, BitBtn2)->Click();
+        EXPECT_EQ(okno->ModalResult(), mrOk);
+    });
+    EXPECT_EQ(Kontrolka(*Form2, velu2::Label30)->Caption(), "0,222");
+    EXPECT_EQ(Kontrolka(*Form2, velu2::EditNazwaPrzegrody)->Text(), "Ścianka");
+    EXPECT_EQ(Form2->liczbaWarstw, 2);
+    EXPECT_FALSE(Kontrolka(*Form2, velu2::BitBtn2)->Visible());
+}
+
+TEST_F(KatalogPrzegrodTest, TheShippedCatalogueHasEveryKindWithItsUComputedAgain)
+{
+    const fs::path wydany = fs::path(ORVIK_SHIPPED_DATA_DIR) / "PrzegrodyTypowe";
+    std::set<std::string> rodzaje;
+    int plikow = 0;
+    for (const auto& wpis : fs::recursive_directory_iterator(wydany)) {
+        if (wpis.path().extension() != ".okt") continue;
+        ++plikow;
+        const std::optional<TProjektU> p = CzytajPrzegrodeTypowa(wpis.path());
+        ASSERT_TRUE(p) << wpis.path();
+        EXPECT_TRUE(p->Znacznik("CheckBoxPrzegrodaTypowa"));
+        EXPECT_EQ(wpis.path().stem().string(), p->Tekst("EditKodPrzegrody"));
+        EXPECT_EQ(wpis.path().parent_path().filename().string(), p->Tekst("ComboBoxDostawcaPrzegrody"));
+        EXPECT_TRUE(fs::is_regular_file(fs::path(wpis.path()).replace_extension(".jpg")));
+        rodzaje.insert(p->Tekst("ComboBoxRodzajPrzegrody"));
+        // OBLICZ U on the loaded partition gives the stored result.
+        ASSERT_TRUE(Form2->WczytajProjektU(wpis.path()));
+        const std::string zapisany = Kontrolka(*Form2, velu2::Label30)->Caption();
+        Form2->Show();
+        Kontrolka(*Form2, velu2::BitBtn4)->UserClick();
+        EXPECT_EQ(Kontrolka(*Form2, velu2::Label30)->Caption(), zapisany) << wpis.path();
+    }
+    EXPECT_GE(plikow, 10);
+    EXPECT_EQ(rodzaje.size(), RodzajePrzegrodTypowych().size());
+}
+
+} // namespace
+} // namespace orvik::test

@@ -1,0 +1,560 @@
+// The U-value calculator around its calculation: the reset at each opening, the layer commands,
+// the project files (also hostile ones), the typical partition's diagram, sending the result and
+// the main window's "Oblicz U" buttons.
+#include "support/OknoTest.h"
+#include "support/PolaWPamieci.h"
+
+#include "app/PolaFormy.h"
+
+#include "auxiliary/TZ.h"
+#include "auxiliary/duzySchematPrzegrody.h"
+#include "auxiliary/velu2.h"
+#include "auxiliary/velu3.h"
+#include "platform/base/Cp1250.h"
+
+#include <fstream>
+#include <random>
+
+namespace orvik::test {
+namespace {
+
+using namespace velu2;
+namespace fs = std::filesystem;
+
+const std::string Uszkodzony = "ORVIK - Błąd | Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
+
+void ZapiszBajty(const fs::path& plik, const std::vector<std::uint8_t>& bajty)
+{
+    std::ofstream(plik, std::ios::binary).write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+}
+
+bool Rowne(const TProjektU& a, const TProjektU& b)
+{
+    return a.liczbaWarstw == b.liczbaWarstw && a.kolumny == b.kolumny && a.teksty == b.teksty && a.znaczniki == b.znaczniki
+           && a.indeksy == b.indeksy;
+}
+
+class OknoKalkulatoraUTest : public OknoTest {
+protected:
+    void SetUp() override
+    {
+        OknoTest::SetUp();
+        fs::copy_file(fs::path(ORVIK_SHIPPED_DATA_DIR) / "cis.dta", katalog / "cis.dta");
+        glowne.teksty = {{"Edit83", "20"}, {"ComboBox1", "-18"}};
+        Form2 = okno = Application->CreateForm<TForm2>();
+        okno->PolaczOknoGlowne({.pola = &glowne, .kodPrzegrodyU = [this] { return kod; }});
+        okno->UstawOtwarcie(std::nullopt, false);
+        okno->Show();
+        okno->FormActivate();
+    }
+    void TearDown() override
+    {
+        Form2 = nullptr;
+        OknoTest::TearDown();
+    }
+    void Warstwa(int r, const std::string& nazwa, const char* lambda, const char* inna, const char* d)
+    {
+        TStringGrid* sg1 = Kontrolka(*okno, SG1);
+        sg1->SetCells(0, r, std::to_string(r + 1));
+        sg1->SetCells(1, r, nazwa);
+        sg1->SetCells(2, r, lambda);
+        sg1->SetCells(3, r, d);
+        Kontrolka(*okno, SG2)->SetCells(0, r, inna);
+        okno->liczbaWarstw = std::max(okno->liczbaWarstw, r + 1);
+    }
+    // A wall of three layers with corrections and formal data, computed.
+    void Sciana()
+    {
+        Kontrolka(*okno, ComboBox2)->UserChoose(9);
+        Warstwa(0, "Tynk cementowo-wapienny", "0,82", "0,90", "0,015");
+        Warstwa(1, "Mur z cegły pełnej", "0,77", "0,85", "0,25");
+        Warstwa(2, "Styropian", "0,040", "0,045", "0,12");
+        Kontrolka(*okno, PageControl1)->UserSelectPage(Kontrolka(*okno, TabSheet2));
+        Kontrolka(*okno, CheckBox2)->UserClick();
+        Kontrolka(*okno, Edit5)->UserType("0,02");
+        Kontrolka(*okno, PageControl1)->UserSelectPage(Kontrolka(*okno, TabSheet1));
+        Kontrolka(*okno, BitBtn4)->UserClick();
+        Kontrolka(*okno, EditNazwaInwestora)->SetText("Zakład Żółwia");
+        Kontrolka(*okno, MaskEditData)->SetText("12.05.26");
+        Kontrolka(*okno, EditNumerRysunku)->SetText("R-12");
+    }
+    std::vector<std::string> Komunikaty()
+    {
+        std::vector<std::string> teksty;
+        for (const auto& m : services.messages->takeShown()) teksty.push_back(m.caption + " | " + m.text);
+        return teksty;
+    }
+    std::string Uk() const { return Kontrolka(*okno, Label30)->Caption(); }
+
+    PolaWPamieci glowne;
+    int kod = 0;
+    TForm2* okno = nullptr;
+};
+
+TEST_F(OknoKalkulatoraUTest, TheResetEmptiesTheWindowAndKeepsTheOpenersTemperatures)
+{
+    EXPECT_EQ(Kontrolka(*okno, Edit6)->Text(), "20");
+    EXPECT_EQ(Kontrolka(*okno, Edit7)->Text(), "-18");
+    EXPECT_FALSE(Kontrolka(*okno, BitBtn1)->Visible());
+    Sciana();
+    ASSERT_NE(Uk(), "0,000");
+    Kontrolka(*okno, PageControl1)->UserSelectPage(Kontrolka(*okno, TabSheet3));
+    Kontrolka(*okno, CheckBox6)->UserClick();
+    Kontrolka(*okno, ComboBox4)->UserChoose(2);
+
+    okno->UstawOtwarcie(TemperaturyU{"21", "5"}, true);
+    okno->FormActivate();
+    EXPECT_EQ(okno->liczbaWarstw, 0);
+    EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(1, 0), "");
+    EXPECT_EQ(Kontrolka(*okno, SG2)->Cells(0, 2), "");
+    EXPECT_EQ(Uk(), "0,000");
+    EXPECT_FALSE(Kontrolka(*okno, Label33)->Visible());
+    EXPECT_EQ(Kontrolka(*okno, ComboBox2)->ItemIndex(), 0);
+    EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "0,10");
+    EXPECT_FALSE(Kontrolka(*okno, CheckBox2)->Checked());
+    EXPECT_FALSE(Kontrolka(*okno, Edit5)->Enabled());
+    EXPECT_FALSE(Kontrolka(*okno, CheckBox6)->Checked());
+    EXPECT_EQ(Kontrolka(*okno, Edit20)->Text(), "0,05");
+    EXPECT_EQ(Kontrolka(*okno, Edit21)->Text(), "0,00");
+    EXPECT_EQ(Kontrolka(*okno, Edit22)->Text(), "0,50");
+    EXPECT_TRUE(Kontrolka(*okno, RadioGroup1)->Enabled());
+    EXPECT_EQ(Kontrolka(*okno, EditNazwaInwestora)->Text(), "");
+    EXPECT_EQ(Kontrolka(*okno, EditNumerRysunku)->Text(), "");
+    EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePageIndex(), 0);
+    // The passed temperatures stay through every reset of the opening; the send button shows.
+    EXPECT_EQ(Kontrolka(*okno, Edit6)->Text(), "21");
+    EXPECT_EQ(Kontrolka(*okno, Edit7)->Text(), "5");
+    EXPECT_TRUE(Kontrolka(*okno, BitBtn1)->Visible());
+    services.messages->queueAnswer(MsgResult::No);
+    okno->Nowy1->Click();
+    EXPECT_EQ(Kontrolka(*okno, Edit7)->Text(), "5");
+}
+
+TEST_F(OknoKalkulatoraUTest, SavingAndReopeningGivesTheSameWindow)
+{
+    Sciana();
+    Kontrolka(*okno, ComboBox2)->UserChoose(2);
+    Kontrolka(*okno, Edit10)->UserType("8");
+    Kontrolka(*okno, Edit11)->UserType("2");
+    // Rg typed over by hand is computed again from B and Z when the project is read.
+    Kontrolka(*okno, Edit8)->UserType("9,99");
+    Kontrolka(*okno, Label33)->SetVisible(true);
+    Kontrolka(*okno, Label33)->SetCaption(TekstKondensacji);
+    Kontrolka(*okno, Label30)->SetCaption("0,254");
+    Kontrolka(*okno, RG2)->UserChoose(1);
+    const TProjektU przed = okno->Projekt();
+
+    const fs::path plik = folder / "sciana.oku";
+    services.files->queuePath(plik.string());
+    okno->Zapisz1->Click();
+    EXPECT_EQ(fs::file_size(plik), 65628u);
+    EXPECT_EQ(okno->StatusBar1->SimpleText(), plik.string());
+    services.messages->queueAnswer(MsgResult::No);
+    okno->Nowy1->Click();
+    EXPECT_EQ(okno->liczbaWarstw, 0);
+
+    services.files->queuePath(plik.string());
+    okno->Otwrz1->Click();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | Czy chcesz zapisać projekt do pliku?"});
+    TProjektU po = okno->Projekt();
+    EXPECT_EQ(po.Tekst("Edit8"), "1,000");
+    po.teksty["Edit8"] = "9,99";
+    EXPECT_TRUE(Rowne(przed, po));
+    EXPECT_EQ(Uk(), "0,254");
+    EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), TekstKondensacji);
+    EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(1, 1), "Mur z cegły pełnej");
+    EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(2, 1), "0,85");  // the damp conditions' λ came back with RG2
+    EXPECT_TRUE(Kontrolka(*okno, Edit5)->Enabled());
+    EXPECT_EQ(Kontrolka(*okno, MaskEditData)->Text(), "12.05.26");
+}
+
+TEST_F(OknoKalkulatoraUTest, NewResetsOnlyAfterASuccessfulSave)
+{
+    struct Przypadek {
+        const char* opis;
+        MsgResult odpowiedz;
+        std::optional<std::string> plik; // the save dialog's answer
+        bool zresetowany;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"cancel", MsgResult::Cancel, std::nullopt, false},
+        {"yes, save dialog cancelled", MsgResult::Yes, "", false},
+        {"yes, the file cannot be written", MsgResult::Yes, (folder / "brak" / "p.oku").string(), false},
+        {"yes, saved", MsgResult::Yes, (folder / "p.oku").string(), true},
+        {"no", MsgResult::No, std::nullopt, true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Sciana();
+        services.messages->queueAnswer(p.odpowiedz);
+        if (p.plik) services.files->queuePath(*p.plik);
+        okno->Nowy1->Click();
+        EXPECT_EQ(okno->liczbaWarstw == 0, p.zresetowany);
+        EXPECT_EQ(Kontrolka(*okno, EditNazwaInwestora)->Text().empty(), p.zresetowany);
+        Komunikaty();
+    }
+    EXPECT_EQ(fs::file_size(folder / "p.oku"), 65628u);
+}
+
+TEST_F(OknoKalkulatoraUTest, AFileThatIsNoProjectLeavesTheWindowAsItWas)
+{
+    Sciana();
+    const TProjektU przed = okno->Projekt();
+    const fs::path plik = folder / "zly.oku";
+    const std::vector<std::function<void()>> pliki = {
+        [&] { ZapiszBajty(plik, {}); },
+        [&] { ZapiszBajty(plik, std::vector<std::uint8_t>(100, 0xFF)); },
+        [&] { ZapiszBajty(plik, std::vector<std::uint8_t>(65627, 0)); },
+        [&] { ZapiszBajty(plik, std::vector<std::uint8_t>(2215, 7)); },
+        [&] { fs::remove(plik); },
+        [&] { fs::create_directory(plik); },
+    };
+    for (std::size_t i = 0; i < pliki.size(); ++i) {
+        SCOPED_TRACE(i);
+        fs::remove_all(plik);
+        pliki[i]();
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{Uszkodzony});
+        EXPECT_TRUE(Rowne(przed, okno->Projekt()));
+    }
+}
+
+TEST_F(OknoKalkulatoraUTest, RecordsOfEverySizeFullOfNoiseLoadWithinTheWindowsLimits)
+{
+    fs::create_directories(katalog / "PrzegrodyTypowe" / "PALU");
+    std::mt19937 los(7);
+    for (std::size_t rozmiar : RozmiaryProjektuU) {
+        for (int proba = 0; proba < 2; ++proba) {
+            std::vector<std::uint8_t> bajty(rozmiar);
+            for (auto& b : bajty) b = proba == 0 ? static_cast<std::uint8_t>(los()) : 0xFF;
+            const fs::path plik = folder / "szum.oku";
+            ZapiszBajty(plik, bajty);
+            services.files->queuePath(plik.string());
+            okno->Otwrz1->Click();
+            EXPECT_LE(okno->liczbaWarstw, 13);
+            EXPECT_GE(okno->liczbaWarstw, 0);
+            EXPECT_GE(Kontrolka(*okno, RG2)->ItemIndex(), -1);
+            EXPECT_LE(Kontrolka(*okno, RG2)->ItemIndex(), 1);
+            Komunikaty();
+        }
+    }
+}
+
+TEST_F(OknoKalkulatoraUTest, ATypicalPartitionHidesTheLayerButtonsAndShowsItsDiagramFromTheCatalogueOnly)
+{
+    const fs::path palu = katalog / "PrzegrodyTypowe" / "PALU";
+    fs::create_directories(palu);
+    const fs::path jpg = fs::path(ORVIK_SHIPPED_DATA_DIR) / "ikonaProgramu.jpg";
+    fs::copy_file(jpg, palu / "W1.jpg");
+    fs::copy_file(jpg, katalog / "obcy.jpg");
+    struct Przypadek {
+        const char* dostawca;
+        const char* kod;
+        bool obraz;
+    };
+    for (const Przypadek& p : std::vector<Przypadek>{{"PALU", "W1", true},
+                                                      {"PALU", "W2", false},       // no picture: no message either
+                                                      {"palu", "W1", false},       // not a vendor of the list
+                                                      {"PALU", "../../obcy", false},
+                                                      {"../PrzegrodyTypowe/PALU", "W1", false},
+                                                      {"PALU", "", false},
+                                                      {"PALU", "..", false}}) {
+        SCOPED_TRACE(std::string(p.dostawca) + " " + p.kod);
+        TProjektU projekt;
+        projekt.liczbaWarstw = 1;
+        projekt.kolumny[1][0] = "Beton";
+        projekt.znaczniki["CheckBoxPrzegrodaTypowa"] = true;
+        projekt.teksty["ComboBoxDostawcaPrzegrody"] = p.dostawca;
+        projekt.teksty["EditKodPrzegrody"] = p.kod;
+        projekt.teksty["Label30"] = "0,321";
+        const fs::path plik = folder / "typowa.okt";
+        ZapiszBajty(plik, ZakodujProjektU(projekt).bytes());
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        EXPECT_TRUE(Komunikaty().empty());
+        EXPECT_EQ(Uk(), "0,321");
+        for (auto przycisk : {BitBtn6, BitBtn7, BitBtn2, BitBtn3}) EXPECT_FALSE(Kontrolka(*okno, przycisk)->Visible());
+        EXPECT_EQ(!Kontrolka(*okno, ImageSchemat)->Empty(), p.obraz);
+    }
+    // "POWIĘKSZ" shows a picture only when there is one.
+    Form42 = Application->CreateForm<TForm42>();
+    int pokazane = 0;
+    Application->SetModalPump([&](TForm& forma) {
+        ++pokazane;
+        EXPECT_FALSE(Kontrolka(*Form42, duzySchematPrzegrody::ImageSchemat)->Empty());
+        forma.SetModalResult(mrOk);
+    });
+    Kontrolka(*okno, BitBtn10)->Click();
+    EXPECT_EQ(pokazane, 0);
+    okno->FormActivate();
+    EXPECT_TRUE(Kontrolka(*okno, BitBtn2)->Visible());
+    services.files->queuePath((folder / "typowa.okt").string());
+    TProjektU projekt;
+    projekt.znaczniki["CheckBoxPrzegrodaTypowa"] = true;
+    projekt.teksty["ComboBoxDostawcaPrzegrody"] = "PALU";
+    projekt.teksty["EditKodPrzegrody"] = "W1";
+    ZapiszBajty(folder / "typowa.okt", ZakodujProjektU(projekt).bytes());
+    okno->Otwrz1->Click();
+    Kontrolka(*okno, BitBtn10)->Click();
+    EXPECT_EQ(pokazane, 1);
+    Form42 = nullptr;
+}
+
+TEST_F(OknoKalkulatoraUTest, MovingALayerCarriesItsWholeTextsAndLeavesTheNumbers)
+{
+    const std::string dluga = std::string(250, 'x') + "ż";
+    Warstwa(0, "Tynk", "0,82", "0,90", "0,015");
+    Warstwa(1, dluga, "0,77", "0,85", "0,25");
+    Warstwa(2, "Styropian", "0,040", "0,045", "0,12");
+    Kontrolka(*okno, SG1)->SetCells(4, 1, "NP");
+    TStringGrid* sg1 = Kontrolka(*okno, SG1);
+    sg1->SetRow(1);
+    Kontrolka(*okno, BitBtn6)->Click();
+    EXPECT_EQ(sg1->Row(), 0);
+    EXPECT_EQ(sg1->Cells(1, 0), dluga);
+    EXPECT_EQ(sg1->Cells(4, 0), "NP");
+    EXPECT_EQ(sg1->Cells(2, 0), "0,77");
+    EXPECT_EQ(Kontrolka(*okno, SG2)->Cells(0, 0), "0,85");
+    EXPECT_EQ(sg1->Cells(1, 1), "Tynk");
+    EXPECT_EQ(sg1->Cells(0, 0), "1");
+    EXPECT_EQ(sg1->Cells(0, 1), "2");
+    // The first layer up and the last one down stay; so does a row below the layers.
+    Kontrolka(*okno, BitBtn6)->Click();
+    EXPECT_EQ(sg1->Cells(1, 0), dluga);
+    sg1->SetRow(2);
+    Kontrolka(*okno, BitBtn7)->Click();
+    EXPECT_EQ(sg1->Cells(1, 2), "Styropian");
+    sg1->SetRow(5);
+    Kontrolka(*okno, BitBtn6)->Click();
+    EXPECT_EQ(sg1->Cells(1, 2), "Styropian");
+    sg1->SetRow(0);
+    Kontrolka(*okno, BitBtn7)->Click();
+    EXPECT_EQ(sg1->Cells(1, 1), dluga);
+    EXPECT_EQ(sg1->Row(), 1);
+}
+
+TEST_F(OknoKalkulatoraUTest, TheLayerWindowsHideTheCalculatorWhichComesBackEvenAfterAnError)
+{
+    Form3 = Application->CreateForm<TForm3>();
+    int pokazane = 0;
+    Application->SetModalPump([&](TForm&) {
+        ++pokazane;
+        EXPECT_FALSE(okno->Visible());
+        throw std::runtime_error("przerwane");
+    });
+    zamianaWarstwy = 1;
+    EXPECT_THROW(Kontrolka(*okno, BitBtn2)->Click(), std::runtime_error);
+    EXPECT_EQ(zamianaWarstwy, 0);
+    EXPECT_TRUE(okno->Visible());
+    // Replacing needs a layer selected among the layers.
+    Kontrolka(*okno, BitBtn9)->Click();
+    Kontrolka(*okno, BitBtn3)->Click();
+    EXPECT_EQ(pokazane, 1);
+    Warstwa(0, "Tynk", "0,82", "0,90", "0,015");
+    Kontrolka(*okno, SG1)->SetRow(0);
+    EXPECT_THROW(Kontrolka(*okno, BitBtn9)->Click(), std::runtime_error);
+    EXPECT_EQ(zamianaWarstwy, 1);
+    EXPECT_TRUE(okno->Visible());
+    Form3 = nullptr;
+}
+
+TEST_F(OknoKalkulatoraUTest, SendingWritesTheResultIntoThePartitionsFieldAndKeepsTheWindowOpen)
+{
+    Kontrolka(*okno, Label30)->SetCaption("0,254");
+    const std::vector<std::pair<int, std::string>> pola = {
+        {1, "Edit18"},   {2, "Edit20"},   {3, "Edit22"},   {4, "Edit24"},   {5, "Edit26"},  {6, "Edit28"},
+        {7, "Edit30"},   {8, "Edit32"},   {9, "Edit60"},   {91, "Edit149"}, {92, "Edit151"}, {93, "Edit153"},
+        {10, "Edit62"},  {101, "Edit155"}, {11, "Edit64"}, {121, "Edit157"}, {12, "Edit66"}, {13, "Edit68"},
+        {14, "Edit70"},  {141, "Edit159"}, {142, "Edit161"}, {15, "Edit72"}};
+    for (const auto& [k, pole] : pola) {
+        kod = k;
+        Kontrolka(*okno, BitBtn1)->Click();
+        EXPECT_EQ(glowne.teksty[pole], "0,254") << k;
+    }
+    // The main window's buttons set exactly these codes.
+    std::vector<int> kody;
+    for (const WierszPrzegrody& w : WierszePrzegrod())
+        if (w.obliczU) kody.push_back(KodPrzegrodyU(w));
+    std::vector<int> oczekiwane;
+    for (const auto& [k, pole] : pola) oczekiwane.push_back(k);
+    std::sort(kody.begin(), kody.end());
+    std::sort(oczekiwane.begin(), oczekiwane.end());
+    EXPECT_EQ(kody, oczekiwane);
+    const auto przed = glowne.teksty;
+    for (int inny : {0, 111, 16, -1, 94, 102}) {
+        kod = inny;
+        Kontrolka(*okno, BitBtn1)->Click();
+    }
+    EXPECT_EQ(glowne.teksty, przed);
+    EXPECT_EQ(okno->ModalResult(), mrNone);
+}
+
+TEST_F(OknoKalkulatoraUTest, TheCopyButtonsTakeTheMainWindowsFormalData)
+{
+    glowne.teksty.insert({{"EInwest", "Spółdzielnia"}, {"Edit9", "ul. Długa"}, {"Edit10", "5"}, {"Edit8", "00-001"},
+                          {"Edit7", "Łódź"}, {"EImie", "Jan Kowalski"}, {"EUpraw", "UP-1"}, {"EditTypObiektu", "Szkoła"},
+                          {"Edit3", "ul. Krótka"}, {"Edit4", "7"}, {"Edit2", "00-002"}, {"Edit1", "Kraków"},
+                          {"EditTytulProjektu", "Audyt"}, {"MaskEdit1", "01.02.26"}, {"EditSprawdzajacy", "Anna Nowak"},
+                          {"EditUprawnieniaSprawdzajacego", "UP-2"}});
+    for (auto przycisk : {BitBtnWstawInwestora, BitBtnWstawProjektanta, BitBtnWstawObiekt, BitBtnWstawPozostale,
+                          BitBtnWstawWeryfikatora})
+        Kontrolka(*okno, przycisk)->Click();
+    const std::vector<std::pair<NazwaKontrolki<KlasaKontrolki::Edycja>, std::string>> oczekiwane = {
+        {EditNazwaInwestora, "Spółdzielnia"}, {EditUlicaInwestora, "ul. Długa 5"}, {EditMiejscowoscInwestora, "00-001 Łódź"},
+        {EditFirmaProjektanta, ""}, {EditImieProjektanta, "Jan Kowalski"}, {EditUprawnieniaProjektanta, "UP-1"},
+        {EditTypObiektu, "Szkoła"}, {EditUlicaObiektu, "ul. Krótka 7"}, {EditMiejscowoscObiektu, "00-002 Kraków"},
+        {EditTytulProjektu, "Audyt"}, {EditWeryfikator, "Anna Nowak"}, {EditUprawnieniaWeryfikatora, "UP-2"},
+    };
+    for (const auto& [pole, tekst] : oczekiwane) EXPECT_EQ(Kontrolka(*okno, pole)->Text(), tekst) << pole.tekst;
+    EXPECT_EQ(Kontrolka(*okno, MaskEditData)->Text(), "01.02.26");
+}
+
+TEST_F(OknoKalkulatoraUTest, TheMenuHelpAndCodeTable)
+{
+    okno->Pomoc2->Click();
+    EXPECT_EQ(services.help->calls(), std::vector<std::string>{"context 100"});
+    EXPECT_FALSE(Kontrolka(*okno, Panel8)->Visible());
+    Kontrolka(*okno, Button1)->Click();
+    EXPECT_TRUE(Kontrolka(*okno, Panel8)->Visible());
+    Kontrolka(*okno, BitBtn5)->Click();
+    EXPECT_FALSE(Kontrolka(*okno, Panel8)->Visible());
+    EXPECT_FALSE(Kontrolka(*okno, BitBtn8)->Enabled());
+    Kontrolka(*okno, PageControl1)->UserSelectPage(Kontrolka(*okno, TabSheet3));
+    Kontrolka(*okno, CheckBox4)->UserClick();
+    EXPECT_TRUE(Kontrolka(*okno, Edit13)->Enabled());
+    EXPECT_FALSE(Kontrolka(*okno, BitBtn8)->Enabled());
+    // Closing asks nothing.
+    okno->Koniec1->Click();
+    EXPECT_TRUE(Komunikaty().empty());
+}
+
+} // namespace
+} // namespace orvik::test
+
+namespace orvik::test {
+namespace {
+
+using namespace velu2;
+
+class ObliczUTest : public OknoTest {
+protected:
+    void SetUp() override
+    {
+        OknoTest::SetUp();
+        std::filesystem::copy_file(std::filesystem::path(ORVIK_SHIPPED_DATA_DIR) / "cis.dta", katalog / "cis.dta");
+        glowne = &UtworzOknoGlowne();
+        Form2 = Application->CreateForm<TForm2>();
+        glowne->Show();
+        Ed("Edit83")->SetText("20");
+        dynamic_cast<TComboBox*>(glowne->FindComponent("ComboBox1"))->SetText("-20");
+        Ed("Edit118")->SetText("5");
+        Ed("Edit119")->SetText("8");
+        Ed("Edit22")->SetText("1,1");
+        glowne->PageControl1->UserSelectPage(glowne->TabSheet1);
+    }
+    void TearDown() override
+    {
+        Form2 = nullptr;
+        OknoTest::TearDown();
+    }
+    // Opens the calculator and notes what it shows; the calculator sends `wynik` when it is given.
+    void Otworz(const std::function<void()>& polecenie, std::optional<std::string> wynik = std::nullopt)
+    {
+        pokazane.clear();
+        Application->SetModalPump([&, wynik](TForm& forma) {
+            EXPECT_EQ(&forma, Form2);
+            EXPECT_FALSE(glowne->Visible());
+            pokazane = {Kontrolka(*Form2, Edit6)->Text(), Kontrolka(*Form2, Edit7)->Text(),
+                        Kontrolka(*Form2, BitBtn1)->Visible() ? "wyślij" : "-"};
+            if (wynik) {
+                Kontrolka(*Form2, Label30)->SetCaption(*wynik);
+                Kontrolka(*Form2, BitBtn1)->Click();
+                EXPECT_EQ(forma.ModalResult(), mrNone);
+            }
+            Form2->Koniec1->Click();
+        });
+        polecenie();
+        EXPECT_TRUE(glowne->Visible());
+    }
+    std::vector<std::string> Komunikaty()
+    {
+        std::vector<std::string> teksty;
+        for (const auto& m : services.messages->takeShown()) teksty.push_back(m.caption + " | " + m.text);
+        return teksty;
+    }
+
+    TForm1* glowne = nullptr;
+    std::vector<std::string> pokazane;
+    TBitBtn* Btn(const char* n) const { return dynamic_cast<TBitBtn*>(glowne->FindComponent(n)); }
+    TEdit* Ed(const char* n) const { return dynamic_cast<TEdit*>(glowne->FindComponent(n)); }
+};
+
+TEST_F(ObliczUTest, EachButtonOpensTheCalculatorForItsOwnPartitionWithItsTemperature)
+{
+    const std::string suma = Ed("Edit33")->Text();
+    Otworz([&] { Btn("BitBtn5")->UserClick(); }, "0,287");
+    EXPECT_EQ(pokazane, (std::vector<std::string>{"20", "-20", "wyślij"}));
+    EXPECT_EQ(Ed("Edit22")->Text(), "0,287");
+    EXPECT_EQ(Ed("Edit33")->Text(), suma);
+
+    // The button pressed decides, wherever the focus is.
+    Ed("Edit17")->SetFocus();
+    Otworz([&] { Btn("BitBtn20")->Click(); }, "0,200");
+    EXPECT_EQ(pokazane, (std::vector<std::string>{"20", "5", "wyślij"}));
+    EXPECT_EQ(Ed("Edit149")->Text(), "0,200");
+    EXPECT_EQ(Ed("Edit22")->Text(), "0,287");
+    Otworz([&] { Btn("BitBtn23")->Click(); });
+    EXPECT_EQ(pokazane, (std::vector<std::string>{"20", "8", "wyślij"}));
+
+    // The menu item offers no sending and takes the main window's temperatures.
+    Otworz([&] { glowne->Wspczynnikprzenikaniaciepa1->Click(); });
+    EXPECT_EQ(pokazane, (std::vector<std::string>{"20", "-20", "-"}));
+    EXPECT_TRUE(Komunikaty().empty());
+}
+
+TEST_F(ObliczUTest, AMissingTemperatureIsReportedWithItsFieldFocusedAndNothingOpens)
+{
+    struct Przypadek {
+        const char* pole;
+        const char* przycisk;
+        const char* komunikat;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"Edit83", "BitBtn3", "Wprowadź obliczeniową temperaturę wewnętrzną!"},
+        {"Edit118", "BitBtn20", "Wprowadź obliczeniową temperaturę zewnętrzną na poddaszu nieogrzewanym!"},
+        {"Edit119", "BitBtn12", "Wprowadź obliczeniową temperaturę zewnętrzną dla stropu nad piwnicą!"},
+        {"ComboBox1", "BitBtn17", "Wprowadź obliczeniową temperaturę zewnętrzną!"},
+    };
+    int otwarte = 0;
+    Application->SetModalPump([&](TForm& forma) {
+        ++otwarte;
+        forma.Close();
+    });
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.pole);
+        TWinControl* pole = dynamic_cast<TWinControl*>(glowne->FindComponent(p.pole));
+        const std::string bylo = PolaFormy(*glowne).tekst(p.pole);
+        PolaFormy(*glowne).ustawTekst(p.pole, "");
+        Btn(p.przycisk)->UserClick();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{std::string("ORVIK - Błąd | ") + p.komunikat});
+        EXPECT_TRUE(pole->Focused());
+        EXPECT_TRUE(glowne->Visible());
+        PolaFormy(*glowne).ustawTekst(p.pole, bylo);
+    }
+    EXPECT_EQ(otwarte, 0);
+}
+
+TEST_F(ObliczUTest, TheHiddenVendorButtonOpensItsPage)
+{
+    Form36 = Application->CreateForm<TForm36>();
+    EXPECT_FALSE(Btn("BitBtn28")->Visible());
+    Btn("BitBtn28")->Click();
+    ASSERT_EQ(services.shell->calls().size(), 1u);
+    EXPECT_EQ(services.shell->calls()[0].rfind("openUrl ", 0), 0u);
+    Form36 = nullptr;
+}
+
+} // namespace
+} // namespace orvik::test

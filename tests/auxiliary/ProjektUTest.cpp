@@ -1,0 +1,237 @@
+#include "auxiliary/ProjektU.h"
+
+#include "platform/base/Cp1250.h"
+
+#include "PomocTestow.h"
+
+#include <cstring>
+#include <fstream>
+#include <random>
+
+using namespace orvik;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records written byte by byte from the offsets of the file format, not from the program's tables.
+class Rekord {
+public:
+    explicit Rekord(std::size_t rozmiar) : bajty(rozmiar, 0) {}
+    Rekord& tekst(std::size_t gdzie, std::size_t pojemnosc, const std::string& utf8)
+    {
+        const std::string cp = Utf8ToCp1250(utf8);
+        bajty.at(gdzie) = static_cast<std::uint8_t>(std::min(cp.size(), pojemnosc));
+        std::memcpy(&bajty.at(gdzie + 1), cp.data(), std::min(cp.size(), pojemnosc));
+        return *this;
+    }
+    Rekord& bajt(std::size_t gdzie, std::uint8_t b)
+    {
+        bajty.at(gdzie) = b;
+        return *this;
+    }
+    Rekord& int32(std::size_t gdzie, std::int32_t v)
+    {
+        for (int i = 0; i < 4; ++i) bajty.at(gdzie + i) = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
+        return *this;
+    }
+    void zapisz(const fs::path& plik) const
+    {
+        std::ofstream(plik, std::ios::binary).write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+    }
+    std::vector<std::uint8_t> bajty;
+};
+
+// What every layout holds: two layers, the kind, temperatures, result and first corrections.
+Rekord Wspolny(std::size_t rozmiar)
+{
+    Rekord r(rozmiar);
+    r.bajt(0, 2).tekst(4, 10, "1").tekst(15, 10, "2");
+    r.tekst(147, 100, "Tynk cementowo-wapienny").tekst(248, 100, "Mur z cegły żółtej");
+    r.tekst(1460, 10, "0,82").tekst(1471, 10, "0,77").tekst(1603, 10, "0,015").tekst(1614, 10, "0,25");
+    r.tekst(1746, 10, "0,90").tekst(1757, 10, "0,85").tekst(1889, 10, "").tekst(1900, 10, "1");
+    r.int32(2032, 9).tekst(2036, 10, "20").tekst(2047, 10, "-18").tekst(2058, 10, "0,13").tekst(2069, 10, "0,04");
+    r.int32(2116, 1).tekst(2120, 10, "1,234").bajt(2131, 1);
+    r.bajt(2132, 1).tekst(2133, 10, "2").tekst(2144, 10, "0,01");
+    r.bajt(2155, 1).tekst(2156, 10, "50").tekst(2167, 10, "6").tekst(2178, 10, "4").tekst(2189, 10, "0,00002");
+    r.int32(2200, 2).bajt(2204, 1);  // the computed bridge box, or the own addition's in the oldest layout
+    return r;
+}
+
+class ProjektUTest : public PlikiTest {};
+
+TEST_F(ProjektUTest, EachOlderSizeRestoresExactlyItsOwnFields)
+{
+    struct Przypadek {
+        std::size_t rozmiar;
+        Rekord rekord;
+        std::map<std::string, std::string> teksty;  // fields this layout restores beyond the shared ones
+        std::vector<std::string> puste;             // fields it has no place for
+    };
+    std::vector<Przypadek> przypadki;
+    {
+        Rekord r = Wspolny(2216);
+        r.bajt(2204, 1).tekst(2205, 10, "0,02");
+        przypadki.push_back({2216, r, {{"Edit5", "0,02"}}, {"Edit13", "Edit14", "EditWeryfikator", "MaskEditData"}});
+    }
+    {
+        Rekord r = Wspolny(63696);
+        r.bajt(2204, 1).tekst(2205, 10, "0,07").bajt(2216, 1).tekst(2217, 10, "0,02");
+        przypadki.push_back({63696, r, {{"Edit13", "0,07"}, {"Edit5", "0,02"}}, {"Edit14", "EditWeryfikator"}});
+    }
+    {
+        Rekord r = Wspolny(65376);
+        r.bajt(2204, 1).tekst(2205, 10, "0,07").bajt(63695, 1).tekst(63696, 10, "3").tekst(63812, 10, "0,50");
+        r.bajt(63823, 1).tekst(63824, 50, "PALU").tekst(63875, 50, "Ściana").tekst(63926, 100, "Mur dwuwarstwowy");
+        r.tekst(64027, 10, "S01").tekst(64038, 100, "Jan Inwestor").tekst(64038 + 12 * 101, 100, "Anna Weryfikator");
+        r.tekst(65351, 10, "01/02/03").tekst(65362, 10, "R-7");
+        przypadki.push_back({65376, r,
+                             {{"Edit13", "0,07"}, {"Edit14", "3"}, {"Edit22", "0,50"}, {"ComboBoxDostawcaPrzegrody", "PALU"},
+                              {"ComboBoxRodzajPrzegrody", "Ściana"}, {"EditNazwaPrzegrody", "Mur dwuwarstwowy"},
+                              {"EditKodPrzegrody", "S01"}, {"EditNazwaInwestora", "Jan Inwestor"},
+                              {"EditWeryfikator", "Anna Weryfikator"}, {"MaskEditData", "01/02/03"},
+                              {"EditNumerRysunku", "R-7"}},
+                             {"EditUprawnieniaWeryfikatora", "EditNazwaPrzegrodyZwyklej"}});
+    }
+    {
+        Rekord r = Wspolny(65524);
+        r.bajt(63823, 1).tekst(63824, 50, "BASTERIN").tekst(63875, 50, "Dach skośny");
+        r.tekst(63926, 150, std::string(150, 'n')).tekst(64077, 10, "D02");
+        r.tekst(64088 + 13 * 101, 100, "upr. 12/34").tekst(65502, 10, "05/06/07").tekst(65513, 10, "R-8");
+        przypadki.push_back({65524, r,
+                             {{"ComboBoxDostawcaPrzegrody", "BASTERIN"}, {"ComboBoxRodzajPrzegrody", "Dach skośny"},
+                              {"EditNazwaPrzegrody", std::string(150, 'n')}, {"EditKodPrzegrody", "D02"},
+                              {"EditUprawnieniaWeryfikatora", "upr. 12/34"}, {"MaskEditData", "05/06/07"},
+                              {"EditNumerRysunku", "R-8"}},
+                             {"EditNazwaPrzegrodyZwyklej"}});
+    }
+    {
+        Rekord r = Wspolny(65628);
+        r.tekst(63823, 100, "Ściana kolankowa").bajt(63924, 1).tekst(63925, 50, "PALU").tekst(64178, 10, "W3");
+        r.tekst(64189 + 13 * 101, 100, "upr. 99").tekst(65603, 10, "09/10/11").tekst(65614, 10, "R-9");
+        r.bajt(63762, 1).int32(63764, 2).int32(63768, 1).int32(63772, 1).tekst(63776, 10, "0,15");
+        przypadki.push_back({65628, r,
+                             {{"EditNazwaPrzegrodyZwyklej", "Ściana kolankowa"}, {"ComboBoxDostawcaPrzegrody", "PALU"},
+                              {"EditKodPrzegrody", "W3"}, {"EditUprawnieniaWeryfikatora", "upr. 99"},
+                              {"MaskEditData", "09/10/11"}, {"EditNumerRysunku", "R-9"}, {"Edit20", "0,15"}},
+                             {}});
+    }
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.rozmiar);
+        const fs::path plik = folder / "p.oku";
+        p.rekord.zapisz(plik);
+        const std::optional<TProjektU> projekt = CzytajPlikProjektuU(plik);
+        ASSERT_TRUE(projekt);
+        EXPECT_EQ(projekt->liczbaWarstw, 2);
+        EXPECT_EQ(projekt->kolumny[1][1], "Mur z cegły żółtej");
+        EXPECT_EQ(projekt->kolumny[3][0], "0,015");
+        EXPECT_EQ(projekt->kolumny[KolumnaSG2][1], "0,85");
+        EXPECT_EQ(projekt->kolumny[4][1], "1");
+        EXPECT_EQ(projekt->Indeks("ComboBox2"), 9);
+        EXPECT_EQ(projekt->Indeks("RG2"), 1);
+        EXPECT_EQ(projekt->Indeks("RadioGroup1"), 2);
+        EXPECT_EQ(projekt->Tekst("Edit7"), "-18");
+        EXPECT_EQ(projekt->Tekst("Label30"), "1,234");
+        EXPECT_TRUE(projekt->Znacznik("Label33"));
+        EXPECT_TRUE(projekt->Znacznik("CheckBox3"));
+        EXPECT_EQ(projekt->Tekst("Edit4"), "0,00002");
+        EXPECT_EQ(projekt->Znacznik("CheckBox4"), p.rozmiar != 2216);
+        for (const auto& [nazwa, tekst] : p.teksty) EXPECT_EQ(projekt->Tekst(nazwa), tekst) << nazwa;
+        for (const std::string& nazwa : p.puste) EXPECT_EQ(projekt->teksty.count(nazwa), 0u) << nazwa;
+        if (p.rozmiar == 65628) {
+            EXPECT_EQ(projekt->Indeks("ComboBox4"), 2);
+            EXPECT_TRUE(projekt->Znacznik("CheckBoxPrzegrodaTypowa"));
+        }
+    }
+}
+
+TEST_F(ProjektUTest, WritingGivesTheNewestRecordAndReadingItBackGivesTheSameProject)
+{
+    Rekord r = Wspolny(65628);
+    r.tekst(63823, 100, "Ściana").tekst(64189, 100, "Inwestor").tekst(65614, 10, "R-1").bajt(63787, 1).int32(63792, 3);
+    r.int32(63764, -1);
+    const std::optional<TProjektU> projekt = OdczytajProjektU(RecordBuffer(r.bajty));
+    ASSERT_TRUE(projekt);
+    const RecordBuffer zapisany = ZakodujProjektU(*projekt);
+    EXPECT_EQ(zapisany.bytes(), r.bajty);
+}
+
+TEST_F(ProjektUTest, TextsAreCutToTheirFieldsAndCountsKeptWithinTheGrid)
+{
+    TProjektU p;
+    p.liczbaWarstw = 40;
+    p.teksty["Edit6"] = "123456789012345";
+    p.kolumny[1][12] = std::string(300, 'x');
+    const RecordBuffer rekord = ZakodujProjektU(p);
+    EXPECT_EQ(rekord.bytes()[0], 13);
+    EXPECT_EQ(rekord.bytes()[2036], 10);
+    const std::optional<TProjektU> z = OdczytajProjektU(rekord);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->Tekst("Edit6"), "1234567890");
+    EXPECT_EQ(z->kolumny[1][12], std::string(100, 'x'));
+
+    Rekord r(65628);
+    for (int liczba : {0x7F, 0xFF, 0x80}) {
+        r.bajt(0, static_cast<std::uint8_t>(liczba));
+        const std::optional<TProjektU> odczytany = OdczytajProjektU(RecordBuffer(r.bajty));
+        ASSERT_TRUE(odczytany);
+        EXPECT_GE(odczytany->liczbaWarstw, 0);
+        EXPECT_LE(odczytany->liczbaWarstw, 13);
+    }
+}
+
+TEST_F(ProjektUTest, FilesOfNoLayoutAreRefusedOrReadFromTheirStart)
+{
+    Rekord dlugi = Wspolny(70000);
+    dlugi.tekst(65614, 10, "R-2");
+    dlugi.zapisz(folder / "dlugi.oku");
+    const std::optional<TProjektU> z = CzytajPlikProjektuU(folder / "dlugi.oku");
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->Tekst("EditNumerRysunku"), "R-2");
+
+    for (std::size_t rozmiar : {std::size_t{0}, std::size_t{1}, std::size_t{2215}, std::size_t{2217}, std::size_t{65627}}) {
+        Rekord(rozmiar).zapisz(folder / "krotki.oku");
+        EXPECT_FALSE(CzytajPlikProjektuU(folder / "krotki.oku")) << rozmiar;
+    }
+    EXPECT_FALSE(CzytajPlikProjektuU(folder / "brak.oku"));
+    EXPECT_FALSE(CzytajPlikProjektuU(folder));  // a folder, not a file
+}
+
+TEST_F(ProjektUTest, GarbageOfEverySizeReadsWithoutFaultAndWithinTheLimits)
+{
+    std::mt19937 los(29);
+    for (std::size_t rozmiar : RozmiaryProjektuU) {
+        for (int proba = 0; proba < 3; ++proba) {
+            std::vector<std::uint8_t> bajty(rozmiar);
+            for (auto& b : bajty) b = static_cast<std::uint8_t>(los());
+            if (proba == 1) std::fill(bajty.begin(), bajty.end(), 0xFF);
+            const std::optional<TProjektU> p = OdczytajProjektU(RecordBuffer(bajty));
+            ASSERT_TRUE(p);
+            EXPECT_LE(p->liczbaWarstw, 13);
+            for (const auto& kolumna : p->kolumny)
+                for (const std::string& k : kolumna) EXPECT_LE(Utf8ToCp1250(k).size(), 100u);
+            for (const auto& [nazwa, tekst] : p->teksty) EXPECT_LE(Utf8ToCp1250(tekst).size(), 150u) << nazwa;
+        }
+    }
+}
+
+TEST_F(ProjektUTest, TheCatalogueReadsItsOwnTwoLayouts)
+{
+    Rekord nowy = Wspolny(65628);
+    nowy.bajt(63924, 1).tekst(63925, 50, "PALU").tekst(63976, 50, "Balkon").tekst(64178, 10, "B1");
+    nowy.zapisz(folder / "B1.okt");
+    Rekord stary = Wspolny(65600);  // any other size: the older layout from its start
+    stary.bajt(63823, 1).tekst(63824, 50, "BASTERIN").tekst(63875, 50, "Balkon").tekst(64077, 10, "B2");
+    stary.zapisz(folder / "B2.okt");
+    Rekord(100).zapisz(folder / "B3.okt");
+
+    const auto a = CzytajPrzegrodeTypowa(folder / "B1.okt");
+    const auto b = CzytajPrzegrodeTypowa(folder / "B2.okt");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Tekst("EditKodPrzegrody"), "B1");
+    EXPECT_EQ(b->Tekst("EditKodPrzegrody"), "B2");
+    EXPECT_EQ(b->Tekst("ComboBoxDostawcaPrzegrody"), "BASTERIN");
+    EXPECT_TRUE(b->Znacznik("CheckBoxPrzegrodaTypowa"));
+    EXPECT_FALSE(CzytajPrzegrodeTypowa(folder / "B3.okt"));
+}
+
+} // namespace

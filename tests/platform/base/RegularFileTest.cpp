@@ -1,0 +1,74 @@
+#include "platform/base/Errors.h"
+#include "platform/base/RegularFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace orvik;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RegularFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("orvik-regular-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path write(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(folder / name, std::ios::binary) << text;
+        return folder / name;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(RegularFileTest, ReadsARegularFileAndOneALinkNames)
+{
+    const fs::path file = write("plik.dta", "abc");
+    fs::create_symlink(file, folder / "link.dta");
+    EXPECT_EQ(ReadRegularFile(file, 3), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+    EXPECT_EQ(ReadRegularFile(folder / "link.dta", 100).size(), 3u);
+    EXPECT_TRUE(ReadRegularFile(write("pusty.dta", ""), 0).empty());
+}
+
+// Nothing but a regular file within its size is read, and nothing waits: a FIFO with no writer
+// would block an ordinary open for ever, /dev/zero would feed a read without end.
+TEST_F(RegularFileTest, AnythingElseIsRefusedAtOnceWithAPolishMessage)
+{
+    ASSERT_EQ(::mkfifo((folder / "fifo.dta").c_str(), 0600), 0);
+    fs::create_directories(folder / "folder.dta");
+    fs::create_symlink("/dev/zero", folder / "zero.dta");
+    write("duzy.dta", std::string(101, 'x'));
+    const std::pair<const char*, const char*> cases[] = {
+        {"fifo.dta", "to nie jest zwykły plik"},
+        {"folder.dta", "to nie jest zwykły plik"},
+        {"zero.dta", "to nie jest zwykły plik"},
+        {"duzy.dta", "plik jest za duży"},
+        {"brak.dta", "Nie można odczytać pliku"},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            ReadRegularFile(folder / name, 100);
+            ADD_FAILURE() << "read";
+        } catch (const EInOutError& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(text.rfind("Nie można odczytać pliku \"" + (folder / name).string() + "\"", 0), 0u) << text;
+            EXPECT_NE(text.find(reason), std::string::npos) << text;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    }
+}
+
+} // namespace
