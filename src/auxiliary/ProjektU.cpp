@@ -130,7 +130,7 @@ std::optional<TProjektU> CzytajRekord(const std::filesystem::path& plik, std::si
     try {
         std::error_code blad;
         if (!std::filesystem::is_regular_file(plik, blad)) return std::nullopt;
-        const TypedFile plikProjektu(plik, rozmiarUkladu);
+        const TypedFile plikProjektu(plik, rozmiarUkladu, 1);
         if (plikProjektu.recordCount() == 0) return std::nullopt;
         return OdczytajProjektU(plikProjektu.read(0));
     } catch (const EInOutError&) {
