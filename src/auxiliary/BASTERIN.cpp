@@ -1,6 +1,7 @@
 #include "auxiliary/BASTERIN.h"
 
 #include "auxiliary/AdresStrony.h"
+#include "platform/ui/Formularz.h"
 #include "platform/services/Program.h"
 #include "platform/services/Services.h"
 
@@ -10,7 +11,19 @@ TForm35* Form35 = nullptr;
 
 namespace {
 
+namespace basterin {
+ORVIK_KONTROLKA(Przycisk, BitBtn1);
+ORVIK_KONTROLKA(Przycisk, BitBtn2);
+} // namespace basterin
+
 const char* const adresWbudowany = "https://www.example.com/basterin";
+
+const TabelaFormy tabela = {
+    {.nazwa = basterin::BitBtn1, .podpis = "Więcej informacji na stronie internetowej", .obszar = {12, 12, 336, 33},
+     .podpowiedz = "Strona internetowa z parametrami produktów firmy BASTERIN"},
+    {.nazwa = basterin::BitBtn2, .podpis = "Skrót informacji technicznych", .obszar = {12, 57, 336, 33},
+     .podpowiedz = "Informacje techniczne o rozwiązaniach firmy BASTERIN"},
+};
 
 } // namespace
 
@@ -21,16 +34,11 @@ TForm35::TForm35() : TForm("Form35")
     SetPosition(poScreenCenter);
     SetClientSize(360, 102);
 
-    BitBtn1 = new TBitBtn(this, "BitBtn1");
-    BitBtn1->SetCaption("Więcej informacji na stronie internetowej");
-    BitBtn1->SetHint("Strona internetowa z parametrami produktów firmy BASTERIN");
-    BitBtn1->SetBounds(12, 12, 336, 33);
+    ZbudujFormularz(*this, tabela);
+    BitBtn1 = Kontrolka(*this, basterin::BitBtn1);
+    BitBtn2 = Kontrolka(*this, basterin::BitBtn2);
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 
-    BitBtn2 = new TBitBtn(this, "BitBtn2");
-    BitBtn2->SetCaption("Skrót informacji technicznych");
-    BitBtn2->SetHint("Informacje techniczne o rozwiązaniach firmy BASTERIN");
-    BitBtn2->SetBounds(12, 57, 336, 33);
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
 }
 

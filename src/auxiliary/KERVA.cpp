@@ -11,6 +11,10 @@ TForm34* Form34 = nullptr;
 
 namespace {
 
+namespace kerva {
+ORVIK_KONTROLKA(Ramka, GroupBox1);
+}
+
 const char* const adresWbudowany = "https://www.example.com/kerva";
 
 struct SystemDocieplenia {
@@ -37,20 +41,26 @@ TForm34::TForm34() : TForm("Form34")
     SetPosition(poScreenCenter);
     constexpr int szerokosc = 500;
 
-    UkladEtykiet koszty(*this, marginesOkna, marginesOkna, szerokosc);
-    koszty.Kolumny({150, 150});
-    koszty.Wiersz({"Koszt robocizny :", "25 - 35 zł/m²"});
-    koszty.Wiersz({"Koszt sprzętu :", "25 - 30 zł/m²"});
-
-    GroupBox1 = new TGroupBox(this, "GroupBox1");
-    GroupBox1->SetCaption("Koszt materiałów firmy KERVA");
-    UkladEtykiet materialy(*GroupBox1, 10, 24, szerokosc - 20);
-    materialy.Kolumny({370, 100});
-    materialy.Wiersz({"System docieplenia", "cena [zł/m²]"}, true);
-    for (const SystemDocieplenia& system : systemy) materialy.Wiersz({system.nazwa, system.cena});
-    materialy.Odstep(6);
-    materialy.Akapit("Podane ceny są orientacyjnymi cenami netto deklarowanymi przez producenta.");
-    GroupBox1->SetBounds(marginesOkna, koszty.Dol() + 8, szerokosc, materialy.Dol() + 8);
+    enum : int { gMaterialy };
+    static const TabelaFormy tabela = [] {
+        TabelaFormy wiersze;
+        KolumnaTekstow koszty(wiersze, marginesOkna, marginesOkna, szerokosc);
+        koszty.Kolumny({150, 150});
+        koszty.Wiersz({"Koszt robocizny :", "25 - 35 zł/m²"});
+        koszty.Wiersz({"Koszt sprzętu :", "25 - 30 zł/m²"});
+        // The group's place follows from the texts' heights: set once they are built.
+        wiersze.push_back({.nazwa = kerva::GroupBox1, .id = gMaterialy, .podpis = "Koszt materiałów firmy KERVA"});
+        KolumnaTekstow materialy(wiersze, 10, 24, szerokosc - 20, 0, gMaterialy);
+        materialy.Kolumny({370, 100});
+        materialy.Wiersz({"System docieplenia", "cena [zł/m²]"}, true);
+        for (const SystemDocieplenia& system : systemy) materialy.Wiersz({system.nazwa, system.cena});
+        materialy.Odstep(6);
+        materialy.Akapit("Podane ceny są orientacyjnymi cenami netto deklarowanymi przez producenta.");
+        return wiersze;
+    }();
+    const KoncePotokow konce = ZbudujFormularz(*this, tabela);
+    GroupBox1 = Kontrolka(*this, kerva::GroupBox1);
+    GroupBox1->SetBounds(marginesOkna, konce.Dol(0) + 8, szerokosc, konce.Dol(0, gMaterialy) + 8);
 
     BitBtn1 = new TBitBtn(this, "BitBtn1");
     BitBtn1->SetCaption("Więcej informacji na stronie internetowej");

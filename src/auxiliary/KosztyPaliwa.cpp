@@ -8,11 +8,14 @@ namespace {
 const std::array<std::string, 5> kotlownie = {
     "domowa kotłownia", "kotłownia do 100 kW", "kotłownia do 500 kW", "kotłownia do 1 MW", "kotłownia powyżej 1 MW"};
 
+constexpr int szerokosc = 520;
+
 } // namespace
 
-void ZbudujOknoKosztowPaliwa(TForm& okno, const CenyPaliwa& ceny)
+TabelaFormy TabelaKosztowPaliwa(const CenyPaliwa& ceny)
 {
-    UkladEtykiet uklad(okno, marginesOkna, marginesOkna, 520);
+    TabelaFormy tabela;
+    KolumnaTekstow uklad(tabela, marginesOkna, marginesOkna, szerokosc);
     uklad.Kolumny({200, 120, 120});
     uklad.Wiersz({"", "cena [zł/GJ]", "cena [zł/" + ceny.jednostkaWNaglowku + "]"}, true);
     for (std::size_t i = 0; i < kotlownie.size(); ++i) uklad.Wiersz({kotlownie[i], ceny.zaGJ[i], ceny.zaJednostke[i]});
@@ -29,7 +32,12 @@ void ZbudujOknoKosztowPaliwa(TForm& okno, const CenyPaliwa& ceny)
                  + "] z powyższej tabeli i zużycia paliwa [" + ceny.jednostkaWTekscie + "],");
     uklad.Akapit("- na prawo od kosztów paliwa zaznacz pole \"zmienna\",");
     uklad.Akapit("- wpisz zera do pozostałych składowych kosztów.");
-    DopasujOkno(okno, uklad);
+    return tabela;
+}
+
+void ZbudujOknoKosztowPaliwa(TForm& okno, const TabelaFormy& tabela)
+{
+    ZbudujTeksty(okno, tabela, marginesOkna + szerokosc);
 }
 
 } // namespace orvik

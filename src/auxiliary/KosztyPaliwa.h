@@ -1,7 +1,7 @@
 #pragma once
 // The six fuel windows of a local boiler house share one layout: a table of heat prices by the
 // size of the boiler house, and how to fill the cost fields from it.
-#include "platform/ui/Form.h"
+#include "platform/ui/Formularz.h"
 
 #include <array>
 #include <string>
@@ -17,6 +17,8 @@ struct CenyPaliwa {
     std::array<std::string, 5> zaJednostke;
 };
 
-void ZbudujOknoKosztowPaliwa(TForm& okno, const CenyPaliwa& ceny);
+// The window's texts with these prices, kept by the window (a static): the form keeps its table.
+TabelaFormy TabelaKosztowPaliwa(const CenyPaliwa& ceny);
+void ZbudujOknoKosztowPaliwa(TForm& okno, const TabelaFormy& tabela);
 
 } // namespace orvik

@@ -6,7 +6,6 @@ namespace orvik {
 namespace {
 
 constexpr int odstepKolumn = 8;
-constexpr int odstepWierszy = 3;
 
 } // namespace
 
@@ -22,53 +21,38 @@ void PrzygotujOknoInformacji(TForm& okno, const std::string& tytul, std::functio
     };
 }
 
-UkladEtykiet::UkladEtykiet(TWinControl& rodzic, int lewa, int gora, int szerokosc)
-    : rodzic_(rodzic), lewa_(lewa), szerokosc_(szerokosc), dol_(gora)
+KolumnaTekstow::KolumnaTekstow(TabelaFormy& tabela, int lewa, int gora, int szerokosc, int potok, int rodzic)
+    : tabela_(tabela), lewa_(lewa), szerokosc_(szerokosc), potok_(potok), rodzic_(rodzic), odstep_(gora)
 {
 }
 
-TLabel* UkladEtykiet::Akapit(const std::string& tekst)
+void KolumnaTekstow::Akapit(const std::string& tekst, unsigned cechy)
 {
-    TLabel* etykieta = Etykieta(tekst, lewa_, szerokosc_, false);
-    dol_ += etykieta->Height() + odstepWierszy;
-    return etykieta;
+    Etykieta(tekst, lewa_, szerokosc_, cechy, false);
 }
 
-TLabel* UkladEtykiet::Naglowek(const std::string& tekst)
-{
-    TLabel* etykieta = Etykieta(tekst, lewa_, szerokosc_, true);
-    dol_ += etykieta->Height() + odstepWierszy;
-    return etykieta;
-}
-
-void UkladEtykiet::Wiersz(const std::vector<std::string>& komorki, bool pogrubiony)
+void KolumnaTekstow::Wiersz(const std::vector<std::string>& komorki, bool pogrubiony)
 {
     int lewa = lewa_;
-    int wysokosc = 0;
+    bool wLinii = false;
     for (std::size_t i = 0; i < komorki.size() && i < kolumny_.size(); ++i) {
         if (!komorki[i].empty()) {
-            const TLabel* etykieta = Etykieta(komorki[i], lewa, kolumny_[i], pogrubiony);
-            wysokosc = std::max(wysokosc, etykieta->Height());
+            Etykieta(komorki[i], lewa, kolumny_[i], pogrubiony ? Pogrubiona : 0u, wLinii);
+            wLinii = true;
         }
         lewa += kolumny_[i] + odstepKolumn;
     }
-    dol_ += wysokosc + odstepWierszy;
 }
 
-TLabel* UkladEtykiet::Etykieta(const std::string& tekst, int lewa, int szerokosc, bool pogrubiona)
+void KolumnaTekstow::Etykieta(const std::string& tekst, int lewa, int szerokosc, unsigned cechy, bool wLinii)
 {
-    const TForm* okno = rodzic_.Form();
-    std::string nazwa;
-    do nazwa = "Label" + std::to_string(++numer_);
-    while (okno->FindComponent(nazwa));
-
-    auto* etykieta = new TLabel(&rodzic_, nazwa);
-    // The width first: a wrapped label takes the height its text needs at that width.
-    etykieta->SetBounds(lewa, dol_, szerokosc, 0);
-    etykieta->Font().SetBold(pogrubiona);
-    etykieta->SetWordWrap(true);
-    etykieta->SetCaption(tekst);
-    return etykieta;
+    tabela_.push_back({.nazwa = {KlasaKontrolki::Etykieta}, .rodzic = rodzic_, .podpis = tekst,
+                       .obszar = {lewa, wLinii ? 0 : odstep_, szerokosc, 0}, .potok = potok_,
+                       .obok = wLinii || obok_, .cechy = cechy});
+    if (!wLinii) {
+        odstep_ = 0;
+        obok_ = false;
+    }
 }
 
 void DopasujOkno(TForm& okno, int prawa, int dol)
@@ -76,9 +60,11 @@ void DopasujOkno(TForm& okno, int prawa, int dol)
     okno.SetClientSize(prawa + marginesOkna, dol + marginesOkna);
 }
 
-void DopasujOkno(TForm& okno, const UkladEtykiet& uklad)
+KoncePotokow ZbudujTeksty(TForm& okno, const TabelaFormy& tabela, int prawa)
 {
-    DopasujOkno(okno, uklad.Lewa() + uklad.Szerokosc(), uklad.Dol());
+    KoncePotokow konce = ZbudujFormularz(okno, tabela);
+    DopasujOkno(okno, prawa, konce.Dol());
+    return konce;
 }
 
 } // namespace orvik

@@ -1,6 +1,7 @@
 #pragma once
 // What the information windows share: they stand beside the main window's fields on a pale yellow
 // background and hold plain labels in rows, with the values in columns on the right.
+#include "platform/ui/Formularz.h"
 #include "platform/ui/Ui.h"
 
 #include <functional>
@@ -18,43 +19,45 @@ inline constexpr TColor kolorOknaInformacji = 0x80FFFF;
 void PrzygotujOknoInformacji(TForm& okno, const std::string& tytul,
                              std::function<bool()> oddajeGlownemu = [] { return true; });
 
-// Places labels top to bottom in a column of a window: paragraphs wrapped to the column's width
-// and table rows whose cells wrap within their own columns. The labels are named Label1,
-// Label2, ... on their form, in the order they are placed.
-class UkladEtykiet {
+// Writes an information window's texts as a flow of the form kit's table: paragraphs wrapped to
+// the column's width and table rows whose cells wrap within their own columns, top to bottom.
+class KolumnaTekstow {
 public:
-    UkladEtykiet(TWinControl& rodzic, int lewa, int gora, int szerokosc);
+    KolumnaTekstow(TabelaFormy& tabela, int lewa, int gora, int szerokosc, int potok = 0, int rodzic = -1);
 
-    TLabel* Akapit(const std::string& tekst);
-    TLabel* Naglowek(const std::string& tekst);
-    void Odstep(int piksele) { dol_ += piksele; }
+    void Akapit(const std::string& tekst, unsigned cechy = 0);
+    void Naglowek(const std::string& tekst) { Akapit(tekst, Pogrubiona); }
+    void Odstep(int piksele) { odstep_ += piksele; }
 
     // The widths of the table's columns, left to right, for the rows that follow.
     void Kolumny(std::vector<int> szerokosci) { kolumny_ = std::move(szerokosci); }
     // An empty cell places no label.
     void Wiersz(const std::vector<std::string>& komorki, bool pogrubiony = false);
+    // The next row that begins a line stands beside the flows before it, at the container's top.
+    void Obok() { obok_ = true; }
 
     int Lewa() const { return lewa_; }
     int Szerokosc() const { return szerokosc_; }
-    // Below the last row placed.
-    int Dol() const { return dol_; }
 
 private:
-    TLabel* Etykieta(const std::string& tekst, int lewa, int szerokosc, bool pogrubiona);
+    void Etykieta(const std::string& tekst, int lewa, int szerokosc, unsigned cechy, bool wLinii);
 
-    TWinControl& rodzic_;
+    TabelaFormy& tabela_;
     int lewa_;
     int szerokosc_;
-    int dol_;
+    int potok_;
+    int rodzic_;
+    int odstep_;
+    bool obok_ = false;
     std::vector<int> kolumny_;
-    int numer_ = 0;
 };
 
 // The margin the information windows keep around their contents.
 inline constexpr int marginesOkna = 12;
 
-// Client area fitted around contents that end at prawa and dol, or around a layout's column.
+// Client area fitted around contents that end at prawa and dol.
 void DopasujOkno(TForm& okno, int prawa, int dol);
-void DopasujOkno(TForm& okno, const UkladEtykiet& uklad);
+// Builds a window's texts and fits the window around them: to prawa and the flows' end.
+KoncePotokow ZbudujTeksty(TForm& okno, const TabelaFormy& tabela, int prawa);
 
 } // namespace orvik

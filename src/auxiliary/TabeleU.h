@@ -13,8 +13,10 @@ struct PrzegrodaU {
     std::string u;
 };
 
-// Places the tables ("Przegroda istniejąca" only when there are existing constructions) and
-// returns the layout of the column under which further texts go: the whole window's width.
-UkladEtykiet ZbudujTabeleU(TForm& okno, const std::vector<PrzegrodaU>& istniejace, const std::vector<PrzegrodaU>& nowe);
+// The tables ("Przegroda istniejąca" only when there are existing constructions) as flows 0 and 1 of
+// the window, side by side; texts added as a further flow stand under them.
+TabelaFormy TabeleU(const std::vector<PrzegrodaU>& istniejace, const std::vector<PrzegrodaU>& nowe);
+// Where the tables end on the right: the window's width without its margin.
+int PrawaKrawedzTabelU(const TabelaFormy& tabela);
 
 } // namespace orvik

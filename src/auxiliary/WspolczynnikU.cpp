@@ -1,5 +1,6 @@
 #include "auxiliary/WspolczynnikU.h"
 
+#include "auxiliary/NazwyVelu2.h"
 #include "auxiliary/TabliceU.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Errors.h"
@@ -68,14 +69,14 @@ const std::vector<KrokSprawdzeniaU>& KrokiSprawdzenia()
              const std::int32_t k = Calkowita(d.warstwaNieszczelnosci, 0);
              return d.nieszczelnosci && (k < 1 || k > liczbaWarstw(d));
          },
-         {1, "Błąd - numer warstwy zawierającej nieszczelność!", "Edit1"}},
+         {1, "Błąd - numer warstwy zawierającej nieszczelność!", velu2::Edit1}},
         {[](const DaneU& d) {
              return d.laczniki && !(Liczba(d.lambdaLacznika) && Liczba(d.liczbaLacznikow) && Liczba(d.przekrojLacznika)
                                     && Liczba(d.alfa));
          },
          {1, "Błąd - łączniki mechaniczne!", ""}},
         {[](const DaneU& d) { return d.laczniki && Calkowita(d.liczbaLacznikow, -1) < 0; },
-         {1, "Błąd - numer warstwy zawierającej nieszczelność - liczba łączników musi być liczbą naturalną!", "Edit3"}},
+         {1, "Błąd - numer warstwy zawierającej nieszczelność - liczba łączników musi być liczbą naturalną!", velu2::Edit3}},
         {[](const DaneU& d) { return d.dodatekWlasny && !Liczba(d.dodatek); }, {1, "Błąd - dodatek własny!", ""}},
         {[](const DaneU& d) {
              return d.stropodachOdwrocony
@@ -85,9 +86,9 @@ const std::vector<KrokSprawdzeniaU>& KrokiSprawdzenia()
          {1, "Błąd - poprawka dla stropodachów odwróconych!", ""}},
         // A membrane numbered below 1 would make R1 sum layers that do not exist.
         {[](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) < 1; },
-         {1, "Błąd - poprawka dla stropodachów odwróconych!", "Edit19"}},
+         {1, "Błąd - poprawka dla stropodachów odwróconych!", velu2::Edit19}},
         {[=](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) >= liczbaWarstw(d); },
-         {1, "Błąd - warstwa będąca membraną wodochronną nie może być ostatnią warstwą przegrody!", "Edit19"}},
+         {1, "Błąd - warstwa będąca membraną wodochronną nie może być ostatnią warstwą przegrody!", velu2::Edit19}},
         {[](const DaneU& d) { return d.mostkiObliczone && !Liczba(d.dodatekObliczony); },
          {2, "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!", ""}},
         {[](const DaneU& d) { return d.elementyPionowe && !Liczba(d.dodatekPionowy); },

@@ -32,7 +32,8 @@ const std::vector<PrzegrodaU> nowe = {
 TForm26::TForm26() : TForm("Form26")
 {
     PrzygotujOknoInformacji(*this, "ORVIK - współczynnik przenikania ciepła U - dach / stropdach / taras");
-    ZbudujTabeleU(*this, istniejace, nowe);
+    static const TabelaFormy tabela = TabeleU(istniejace, nowe);
+    ZbudujTeksty(*this, tabela, PrawaKrawedzTabelU(tabela));
 }
 
 } // namespace orvik

@@ -10,7 +10,8 @@ TForm23* Form23 = nullptr;
 TForm23::TForm23() : TForm("Form23")
 {
     PrzygotujOknoInformacji(*this, "ORVIK - koszty produkcji ciepła - lokalna kotłownia - biomasa");
-    ZbudujOknoKosztowPaliwa(*this, {"t", "t", {"20", "58", "53", "47", "44"}, {"300", "870", "795", "705", "660"}});
+    static const TabelaFormy tabela = TabelaKosztowPaliwa({"t", "t", {"20", "58", "53", "47", "44"}, {"300", "870", "795", "705", "660"}});
+    ZbudujOknoKosztowPaliwa(*this, tabela);
 }
 
 } // namespace orvik

@@ -10,7 +10,8 @@ TForm21* Form21 = nullptr;
 TForm21::TForm21() : TForm("Form21")
 {
     PrzygotujOknoInformacji(*this, "ORVIK - koszty produkcji ciepła - lokalna kotłownia - węgiel kamienny");
-    ZbudujOknoKosztowPaliwa(*this, {"t", "t", {"21", "55", "45", "40", "35"}, {"500", "1430", "1170", "1040", "910"}});
+    static const TabelaFormy tabela = TabelaKosztowPaliwa({"t", "t", {"21", "55", "45", "40", "35"}, {"500", "1430", "1170", "1040", "910"}});
+    ZbudujOknoKosztowPaliwa(*this, tabela);
 }
 
 } // namespace orvik

@@ -2,6 +2,8 @@
 
 #include "auxiliary/TabeleU.h"
 
+#include <algorithm>
+
 namespace orvik {
 
 TForm25* Form25 = nullptr;
@@ -49,26 +51,31 @@ const std::vector<PrzegrodaU> nowe = {
 TForm25::TForm25() : TForm("Form25")
 {
     PrzygotujOknoInformacji(*this, "ORVIK - współczynnik przenikania ciepła U - ściany zewnętrzne");
-    UkladEtykiet uwaga = ZbudujTabeleU(*this, istniejace, nowe);
-
-    // The note's icon: a blue "i" in the margin beside its text.
+    // The note stands under the tables, beside its icon: a blue "i" in the margin.
     constexpr int szerokoscIkony = 24;
+    constexpr int odstepUwagi = 8;
+    static const TabelaFormy tabela = [] {
+        TabelaFormy wiersze = TabeleU(istniejace, nowe);
+        const int prawa = PrawaKrawedzTabelU(wiersze);
+        KolumnaTekstow tekst(wiersze, marginesOkna + szerokoscIkony, odstepUwagi,
+                             prawa - marginesOkna - szerokoscIkony, 2);
+        tekst.Akapit("Wartości dla przegród istniejących nie uwzględniają dodatku wyrażającego wpływ mostków liniowych, "
+                     "którego wartość wynosi:");
+        tekst.Kolumny({480, 90});
+        tekst.Wiersz({"- ściany zewnętrzne z otworami okiennymi i drzwiowymi:", "0,05"});
+        tekst.Wiersz({"- ściany zewnętrzne z otworami okiennymi i drzwiowymi oraz z płytami balkonów lub loggii "
+                      "przenikającymi ścianę:",
+                      "0,15"});
+        return wiersze;
+    }();
+    const KoncePotokow konce = ZbudujTeksty(*this, tabela, PrawaKrawedzTabelU(tabela));
+
     auto* ikona = new TLabel(this, "LabelIkona");
     ikona->Font().SetBold(true);
     ikona->Font().SetSize(14);
     ikona->Font().SetColor(clBlue);
     ikona->SetCaption("ℹ");
-    ikona->SetBounds(uwaga.Lewa(), uwaga.Dol(), szerokoscIkony, ikona->Height());
-
-    UkladEtykiet tekst(*this, uwaga.Lewa() + szerokoscIkony, uwaga.Dol(), uwaga.Szerokosc() - szerokoscIkony);
-    tekst.Akapit("Wartości dla przegród istniejących nie uwzględniają dodatku wyrażającego wpływ mostków liniowych, "
-                 "którego wartość wynosi:");
-    tekst.Kolumny({480, 90});
-    tekst.Wiersz({"- ściany zewnętrzne z otworami okiennymi i drzwiowymi:", "0,05"});
-    tekst.Wiersz({"- ściany zewnętrzne z otworami okiennymi i drzwiowymi oraz z płytami balkonów lub loggii "
-                  "przenikającymi ścianę:",
-                  "0,15"});
-    DopasujOkno(*this, uwaga.Lewa() + uwaga.Szerokosc(), tekst.Dol());
+    ikona->SetBounds(marginesOkna, std::max(konce.Dol(0), konce.Dol(1)) + odstepUwagi, szerokoscIkony, ikona->Height());
 }
 
 } // namespace orvik

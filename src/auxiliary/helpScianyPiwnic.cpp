@@ -23,7 +23,8 @@ const std::vector<PrzegrodaU> nowe = {
 TForm43::TForm43() : TForm("Form43")
 {
     PrzygotujOknoInformacji(*this, "PALU - współczynnik przenikania ciepła U - ściany piwnic");
-    ZbudujTabeleU(*this, {}, nowe);
+    static const TabelaFormy tabela = TabeleU({}, nowe);
+    ZbudujTeksty(*this, tabela, PrawaKrawedzTabelU(tabela));
 }
 
 } // namespace orvik

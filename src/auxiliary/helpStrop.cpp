@@ -28,7 +28,8 @@ const std::vector<PrzegrodaU> nowe = {
 TForm27::TForm27() : TForm("Form27")
 {
     PrzygotujOknoInformacji(*this, "ORVIK - współczynnik przenikania ciepła U - strop nad piwnicą");
-    ZbudujTabeleU(*this, istniejace, nowe);
+    static const TabelaFormy tabela = TabeleU(istniejace, nowe);
+    ZbudujTeksty(*this, tabela, PrawaKrawedzTabelU(tabela));
 }
 
 } // namespace orvik

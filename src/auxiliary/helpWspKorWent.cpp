@@ -35,7 +35,7 @@ const Wspolczynniki mechaniczna[] = {
      "0,6 - 0,8"},
 };
 
-void Sekcja(UkladEtykiet& uklad, const std::string& tytul, const auto& wiersze)
+void Sekcja(KolumnaTekstow& uklad, const std::string& tytul, const auto& wiersze)
 {
     uklad.Odstep(8);
     uklad.Wiersz({tytul}, true);
@@ -52,12 +52,17 @@ TForm40::TForm40() : TForm("Form40")
     // Shown from the ventilation-after window, it leaves the hidden main window where it is.
     PrzygotujOknoInformacji(*this, "ORVIK - współczynniki korekcyjne dotyczące wentylacji",
                             [] { return wywolujacyPomoc == 1; });
-    UkladEtykiet uklad(*this, marginesOkna, marginesOkna, 640);
-    uklad.Kolumny({470, 75, 75});
-    uklad.Wiersz({"", "c_r", "c_m"}, true);
-    Sekcja(uklad, "WENTYLACJA NATURALNA", naturalna);
-    Sekcja(uklad, "WENTYLACJA MECHANICZNA WYWIEWNA", mechaniczna);
-    DopasujOkno(*this, uklad);
+    constexpr int szerokosc = 640;
+    static const TabelaFormy tabela = [] {
+        TabelaFormy wiersze;
+        KolumnaTekstow uklad(wiersze, marginesOkna, marginesOkna, szerokosc);
+        uklad.Kolumny({470, 75, 75});
+        uklad.Wiersz({"", "c_r", "c_m"}, true);
+        Sekcja(uklad, "WENTYLACJA NATURALNA", naturalna);
+        Sekcja(uklad, "WENTYLACJA MECHANICZNA WYWIEWNA", mechaniczna);
+        return wiersze;
+    }();
+    ZbudujTeksty(*this, tabela, marginesOkna + szerokosc);
 }
 
 } // namespace orvik

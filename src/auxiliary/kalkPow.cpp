@@ -2,6 +2,7 @@
 
 #include "auxiliary/ObrazProgramu.h"
 #include "auxiliary/UdzialyPrzegrod.h"
+#include "calc/NazwyOknaGlownego.h"
 
 namespace orvik {
 
@@ -29,12 +30,12 @@ struct Przeslanie {
     const char* nazwa;
 };
 const std::array<Przeslanie, LiczbaPrzegrodSzacowanych> Przeslania = {{
-    {"Edit17", "Edit138", "SZCZYT."},
-    {"Edit19", "Edit139", "PODŁÓŻ."},
-    {"Edit34", "Edit173", "D.WEJ."},
-    {"Edit37", "Edit174", "OKNA"},
-    {"Edit59", "Edit162", "DACH"},
-    {"Edit61", "Edit166", "STROP"},
+    {velu1::Edit17, velu1::Edit138, "SZCZYT."},
+    {velu1::Edit19, velu1::Edit139, "PODŁÓŻ."},
+    {velu1::Edit34, velu1::Edit173, "D.WEJ."},
+    {velu1::Edit37, velu1::Edit174, "OKNA"},
+    {velu1::Edit59, velu1::Edit162, "DACH"},
+    {velu1::Edit61, velu1::Edit166, "STROP"},
 }};
 
 const char* const NazwyPrzegrod[LiczbaPrzegrodSzacowanych] = {
@@ -182,7 +183,7 @@ void TForm100::RadioGroup1Click()
 void TForm100::BitBtn1Click()
 {
     const bool kubatura = Kontrolka(*this, RadioGroup1)->ItemIndex() == 1;
-    Kontrolka(*this, Edit1)->SetText(polaGlownegoOkna_->tekst(kubatura ? "Edit16" : "Edit15"));
+    Kontrolka(*this, Edit1)->SetText(polaGlownegoOkna_->tekst(kubatura ? velu1::Edit16 : velu1::Edit15));
 }
 
 void TForm100::PrzeslijPowierzchnie()

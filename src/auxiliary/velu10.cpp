@@ -3,6 +3,7 @@
 #include "auxiliary/ProjektV.h"
 #include "auxiliary/SiatkaTabeli.h"
 #include "auxiliary/velu6.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "platform/base/Numbers.h"
 
 namespace orvik {
@@ -272,9 +273,9 @@ void TForm10::BitBtn9Click()
 {
     PolaOkna* cel = celPrzeslania == 1 ? oknoGlowne_.get() : celPrzeslania == 15 ? wentylacjaPo_.get() : nullptr;
     if (cel == nullptr) return;
-    for (const char* pole : {"Edit73", "Edit75", "Edit77", "Edit79"}) cel->ustawTekst(pole, "0");
-    cel->ustawTekst("Edit86", "1");
-    cel->ustawTekst("Edit87", FormatFloat("0.0", wymianaLaczna));
+    for (auto pole : {velu1::Edit73, velu1::Edit75, velu1::Edit77, velu1::Edit79}) cel->ustawTekst(pole, "0");
+    cel->ustawTekst(velu1::Edit86, "1");
+    cel->ustawTekst(velu1::Edit87, FormatFloat("0.0", wymianaLaczna));
 }
 
 TProjektV TForm10::Projekt() const

@@ -1,5 +1,6 @@
 #include "optim/velu15.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/PolaOkna.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
@@ -150,7 +151,7 @@ void TForm15::FormActivate()
 {
     if (!oknoGlowne_.pola) throw std::logic_error("Form15 shown before the main window handed it its fields");
     const PolaOkna& glowne = *oknoGlowne_.pola;
-    Kontrolka(*this, Label2)->SetCaption(glowne.tekst("Edit117"));
+    Kontrolka(*this, Label2)->SetCaption(glowne.tekst(velu1::Edit117));
 
     // The hints name the values before modernisation; the part after "|" goes to the status bar.
     auto przed = [&glowne](const std::string& pole) { return "przed: " + glowne.tekst(pole); };
@@ -159,9 +160,9 @@ void TForm15::FormActivate()
     for (auto nazwa : {Edit86, Edit73, Edit75, Edit77, Edit79}) Kontrolka(*this, nazwa)->SetHint(przed(nazwa));
     for (auto nazwa : {Edit82, Edit81})
         Kontrolka(*this, nazwa)->SetHint(przed(nazwa) + " m^3|Podaj kubaturę pomieszczeń");
-    Kontrolka(*this, EditCr)->SetHint(przed("Edit277"));
-    Kontrolka(*this, EditCm)->SetHint(przed("Edit294"));
-    Kontrolka(*this, EditCw)->SetHint(przed("Edit278") + "|Budynek wysoki lub na otwartej przestrzeni - 1,2. Inne budynki - 1.0.");
+    Kontrolka(*this, EditCr)->SetHint(przed(velu1::Edit277));
+    Kontrolka(*this, EditCm)->SetHint(przed(velu1::Edit294));
+    Kontrolka(*this, EditCw)->SetHint(przed(velu1::Edit278) + "|Budynek wysoki lub na otwartej przestrzeni - 1,2. Inne budynki - 1.0.");
 
     // The counts and the heated rooms' volume come from the building as it is; the rates, air
     // changes, volumes and coefficients stay this window's own.

@@ -1,6 +1,7 @@
 // The optimisation input window's data: the checks of the ticked pages, the gathering of their
 // records and the standard presets.
 #include "optim/SprawdzParametrow.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "optim/velu5.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
@@ -45,12 +46,12 @@ Preset PresetRodzaju(R rodzaj)
 {
     switch (rodzaj) {
     case R::Dach:
-        return {"Weł. min. - filce, maty i płyty z wełny mineralnej 100-160", "0,042", 56, 2, false, "Edit118", 70, 650};
-    case R::StropNadPiwnica: return {"Styropian KAMO DELTRA KAMO-12", "0,042", 130, 5, true, "Edit119", 110, 165};
-    case R::Podloga: return {"Styropian KAMO DELTRA KAMO-20", "0,038", 175, 2, false, "ComboBox1", 160, 220};
-    case R::ScianaPiwnicy: return {"Styropian KAMO DELTRA KAMO-W", "0,033", 165, 5, false, "ComboBox1", 150, 400};
-    case R::StropNadPrzejazdem: return {"Styropian KAMO DELTRA ORLANA PLUS", "0,031", 180, 4, false, "ComboBox1", 160, 230};
-    default: return {"Styropian KAMO DELTRA ORLANA PLUS", "0,031", 170, 4, false, "ComboBox1", 160, 230};
+        return {"Weł. min. - filce, maty i płyty z wełny mineralnej 100-160", "0,042", 56, 2, false, velu1::Edit118, 70, 650};
+    case R::StropNadPiwnica: return {"Styropian KAMO DELTRA KAMO-12", "0,042", 130, 5, true, velu1::Edit119, 110, 165};
+    case R::Podloga: return {"Styropian KAMO DELTRA KAMO-20", "0,038", 175, 2, false, velu1::ComboBox1, 160, 220};
+    case R::ScianaPiwnicy: return {"Styropian KAMO DELTRA KAMO-W", "0,033", 165, 5, false, velu1::ComboBox1, 150, 400};
+    case R::StropNadPrzejazdem: return {"Styropian KAMO DELTRA ORLANA PLUS", "0,031", 180, 4, false, velu1::ComboBox1, 160, 230};
+    default: return {"Styropian KAMO DELTRA ORLANA PLUS", "0,031", 170, 4, false, velu1::ComboBox1, 160, 230};
     }
 }
 
@@ -159,7 +160,7 @@ void TForm5::WstawParametryStandardowe(const TPrzegrodaDoOptymalizacji& slot)
         const int cena = preset.cena0 + preset.krokCeny * i;
         cennik->SetCells(i, 0, preset.cenaZMiejscemPoPrzecinku ? FormatFloat("0.0", cena) : std::to_string(cena));
     }
-    Pole(p.tw)->SetText(TekstOknaGlownego("Edit83"));
+    Pole(p.tw)->SetText(TekstOknaGlownego(velu1::Edit83));
     Pole(p.tz)->SetText(TekstOknaGlownego(preset.tzZ));
     Pole(p.liczbaLat)->SetText("30");
     Pole(p.kosztStaly)->SetText(std::to_string(preset.kosztStaly));
@@ -176,8 +177,8 @@ void TForm5::WstawParametryOkna(TEdit& a0, TEdit& l0, TStringGrid& siatkaU, TStr
     for (int i = 0; i < 4; ++i) siatkaU.SetCells(i, 0, u[i]);
     for (int i = 0; i < 4; ++i) siatkaA.SetCells(i, 0, "0,3");
     for (int i = 0; i < 4; ++i) cennik.SetCells(i, 0, ceny[i]);
-    tw.SetText(TekstOknaGlownego("Edit83"));
-    tz.SetText(TekstOknaGlownego("ComboBox1"));
+    tw.SetText(TekstOknaGlownego(velu1::Edit83));
+    tz.SetText(TekstOknaGlownego(velu1::ComboBox1));
 }
 
 } // namespace orvik

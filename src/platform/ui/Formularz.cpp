@@ -27,7 +27,7 @@ public:
         }
     }
 
-    void Zbuduj()
+    KoncePotokow Zbuduj()
     {
         for (const OpisKontrolki& k : tabela_) {
             TControl* kontrolka = Utworz(k);
@@ -36,6 +36,9 @@ public:
             poprzednia_ = kontrolka;
         }
         UstawKolejnoscTab();
+        KoncePotokow konce;
+        for (const auto& [klucz, potok] : potoki_) konce.doly[{klucz.first, klucz.second}] = potok.dol;
+        return konce;
     }
 
 private:
@@ -87,7 +90,7 @@ private:
         if (k.kolorCzcionki != clDefault) c.Font().SetColor(k.kolorCzcionki);
     }
 
-    TControl* Etykieta(const OpisKontrolki& k, TWinControl* rodzic) const
+    TControl* Etykieta(const OpisKontrolki& k, TWinControl* rodzic)
     {
         if (k.wiersz >= 0) {
             TLabel* etykieta = Napis(rodzic, k.nazwa.tekst, k.podpis, Lewa(k), k.wiersz);
@@ -103,6 +106,17 @@ private:
             return etykieta;
         }
         auto* etykieta = new TLabel(rodzic, k.nazwa.tekst);
+        if (k.potok >= 0) {
+            // The font and width first: a wrapped label takes the height its text needs at that width.
+            Czcionka(*etykieta, k);
+            etykieta->SetBounds(k.obszar.lewa, GoraWPotoku(k), k.obszar.szerokosc, 0);
+            etykieta->SetWordWrap(true);
+            etykieta->SetCaption(k.podpis);
+            Potok& potok = potoki_.at({k.rodzic, k.potok});
+            potok.wysokoscLinii = std::max(potok.wysokoscLinii, etykieta->Height());
+            potok.dol = potok.goraLinii + potok.wysokoscLinii + m_.odstepLinii;
+            return etykieta;
+        }
         // The font and width first: the label takes the size its text needs in them.
         Czcionka(*etykieta, k);
         const Obszar& o = k.obszar;
@@ -114,6 +128,21 @@ private:
             etykieta->SetTop(o.gora);
         }
         return etykieta;
+    }
+
+    // A flow's line: a row not `obok` begins a new one under the last.
+    int GoraWPotoku(const OpisKontrolki& k)
+    {
+        auto [miejsce, nowy] = potoki_.try_emplace({k.rodzic, k.potok});
+        Potok& potok = miejsce->second;
+        if (nowy && !k.obok)
+            for (const auto& [klucz, inny] : potoki_)
+                if (klucz.first == k.rodzic) potok.dol = std::max(potok.dol, inny.dol);
+        if (nowy || !k.obok) {
+            potok.goraLinii = potok.dol + k.obszar.gora;
+            potok.wysokoscLinii = 0;
+        }
+        return potok.goraLinii;
     }
 
     TControl* Pole(const OpisKontrolki& k, TWinControl* rodzic) const
@@ -331,6 +360,12 @@ private:
     std::vector<int> kolejnosc_;  // the containers' ids: those handed over, then the table's in order
     std::map<std::pair<TWinControl*, int>, int> stosy_;  // the top of the next group in each stack column
     TControl* poprzednia_ = nullptr;
+    struct Potok {
+        int dol = 0;          // the top of the next line
+        int goraLinii = 0;
+        int wysokoscLinii = 0;
+    };
+    std::map<std::pair<int, int>, Potok> potoki_;  // by (container id, flow)
 };
 
 bool JestKlasy(const TComponent* c, K klasa)
@@ -359,17 +394,26 @@ bool JestKlasy(const TComponent* c, K klasa)
 
 } // namespace
 
-void ZbudujFormularz(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace,
-                     const Metryki& metryki)
+int KoncePotokow::Dol() const
 {
-    Budowniczy(okno, okno, tabela, istniejace, metryki).Zbuduj();
-    okno.DodajTabeleFormularza(tabela);
+    int dol = 0;
+    for (const auto& [klucz, koniec] : doly) dol = std::max(dol, koniec);
+    return dol;
 }
 
-void ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela, const Metryki& metryki)
+KoncePotokow ZbudujFormularz(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace,
+                             const Metryki& metryki)
 {
-    Budowniczy(okno, korzen, tabela, {}, metryki).Zbuduj();
+    KoncePotokow konce = Budowniczy(okno, okno, tabela, istniejace, metryki).Zbuduj();
     okno.DodajTabeleFormularza(tabela);
+    return konce;
+}
+
+KoncePotokow ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela, const Metryki& metryki)
+{
+    KoncePotokow konce = Budowniczy(okno, korzen, tabela, {}, metryki).Zbuduj();
+    okno.DodajTabeleFormularza(tabela);
+    return konce;
 }
 
 std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& tabela)

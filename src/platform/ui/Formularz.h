@@ -13,7 +13,7 @@
 //            {.nazwa = Edit1, .rodzic = gDane, .podpis = "Nazwa:", .wiersz = 0, .kolumna = 1},
 //            {.nazwa = {KlasaKontrolki::Etykieta}, .rodzic = gDane, .podpis = "m²", .wiersz = 1},
 //        };
-//    A control stands in one of three places (labels for captions and units only in a grid):
+//    A control stands in one of four places (labels for captions and units only in a grid):
 //      - a cell of its container's grid: `wiersz` (>= 0), `kolumna`, `rozpietosc` columns of the
 //        container's `kolumny` (left edges), or `szerokosc` pixels; rows are `wysokoscWiersza`
 //        apart under the container's caption. For an edit or a list `podpis` is the label in the
@@ -22,6 +22,11 @@
 //        it, as high as its rows; in a group, the stack begins under the group's own rows.
 //      - `obszar`: left, top, width and height in its container (a width or height of 0 leaves a
 //        label its own size).
+//      - a label in its container's flow (`potok` >= 0, the flow's number): wrapped to
+//        `obszar.szerokosc` at `obszar.lewa`, as high as its text, `obszar.gora` pixels under the
+//        flow's last line; `obok` keeps it on the line of the row before it (a table's next cell).
+//        A flow begins under the flows before it in its container, or beside them at the
+//        container's top when its first row is `obok`.
 //    Rows with no `rodzic` stand on the form, or on the container handed to the builder as the
 //    root; other containers the window made itself (tab sheets) are handed over with their ids.
 //    The Tab key goes through the form, the containers handed over and the table's containers in
@@ -35,6 +40,7 @@
 #include "platform/ui/StosGrup.h"
 #include "platform/ui/Ui.h"
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,6 +54,7 @@ struct Metryki {
     int dolGrupy = 6;          // under a group's last row
     int wysokoscPola = 21;     // an edit, a list, a check box
     int odstepGrup = 4;        // between groups in a stack
+    int odstepLinii = 3;       // between the lines of a flow
     int marginesStosu = 8;     // a stack's first group from its container's edge
 };
 inline constexpr Metryki MetrykiFormularza{};
@@ -93,6 +100,8 @@ struct OpisKontrolki {
     int rozpietosc = 1;         // grid columns the control spans
     int stos = -1;              // >= 0: in the container's stack, in this column of it
     Obszar obszar = {};
+    int potok = -1;             // >= 0: a label in this flow of its container
+    bool obok = false;          // in a flow: on the line of the row before it
     int szerokosc = 0;          // in a grid or stack: pixels instead of the columns' width
     int wysokosc = 0;           // in a grid or stack: pixels instead of the class's or rows' height
     // A container's own grid: left edge of each column, and how many rows it has.
@@ -122,13 +131,21 @@ struct IstniejacyKontener {
     TWinControl* kontrolka;
 };
 
+// Where the flows of a built table end: in each, the top a line after its last would have.
+struct KoncePotokow {
+    std::map<std::pair<int, int>, int> doly; // by (container id, -1 for the root; flow)
+    int Dol(int potok, int rodzic = -1) const { return doly.at({rodzic, potok}); }
+    // The lowest end of all flows; 0 without any.
+    int Dol() const;
+};
+
 // Creates every control of the table and sets the Tab key's order through them. No handler is
 // attached here. The form keeps the table (TForm::TabeleFormularza): it must outlive the form, a static.
-void ZbudujFormularz(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace = {},
-                     const Metryki& metryki = MetrykiFormularza);
+KoncePotokow ZbudujFormularz(TForm& okno, const TabelaFormy& tabela, const std::vector<IstniejacyKontener>& istniejace = {},
+                             const Metryki& metryki = MetrykiFormularza);
 // The same with the rows that name no container placed on `korzen` (a panel, a tab sheet).
-void ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela,
-                     const Metryki& metryki = MetrykiFormularza);
+KoncePotokow ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela,
+                             const Metryki& metryki = MetrykiFormularza);
 
 // What does not hold of a built window: each named row of the table is a control of its class on
 // the form. Empty when everything resolves.

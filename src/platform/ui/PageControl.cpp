@@ -119,12 +119,29 @@ std::vector<TTabSheet*> TPageControl::VisibleTabs() const
 
 void TPageControl::RebuildTabs()
 {
+    // Only the tabs that changed: the main window adds, names and hides some sixty pages one by one,
+    // and laying out every tab again each time was a good part of the start-up.
     const QSignalBlocker blocker(bar_);
     const std::vector<TTabSheet*> tabs = VisibleTabs();
-    while (bar_->count() > 0) bar_->removeTab(0);
-    for (TTabSheet* page : tabs) bar_->addTab(QString::fromStdString(page->Caption()));
+    for (auto i = static_cast<int>(shown_.size()) - 1; i >= 0; --i)
+        if (std::find(tabs.begin(), tabs.end(), shown_[i]) == tabs.end()) {
+            bar_->removeTab(i);
+            shown_.erase(shown_.begin() + i);
+        }
+    // What is left is in page order, as the visible tabs are: insert the tabs that are new among them.
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const QString caption = QString::fromStdString(tabs[i]->Caption());
+        if (i == shown_.size() || shown_[i] != tabs[i]) {
+            bar_->insertTab(static_cast<int>(i), caption);
+            shown_.insert(shown_.begin() + static_cast<std::ptrdiff_t>(i), tabs[i]);
+        } else if (bar_->tabText(static_cast<int>(i)) != caption) {
+            bar_->setTabText(static_cast<int>(i), caption);
+        }
+    }
     const auto current = std::find(tabs.begin(), tabs.end(), active_);
+    // A page whose tab is hidden marks the first tab, as the bar does when it is filled anew.
     if (current != tabs.end()) bar_->setCurrentIndex(static_cast<int>(current - tabs.begin()));
+    else if (!tabs.empty()) bar_->setCurrentIndex(0);
 }
 
 void TPageControl::ShowActive()

@@ -47,6 +47,7 @@ private:
     QTabBar* bar_;
     QWidget* area_;
     std::vector<TTabSheet*> pages_;
+    std::vector<TTabSheet*> shown_; // the pages of the bar's tabs, in their order
     TTabSheet* active_ = nullptr;
     TTabPosition tabPosition_ = tpTop;
 };

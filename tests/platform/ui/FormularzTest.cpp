@@ -155,5 +155,40 @@ TEST_F(FormularzTest, AGridHasNoStripUnderItsLastRowAndACaptionEndsBeforeItsFiel
     EXPECT_TRUE(EtykietaObok(pole, "Podpis o wiele za długi na swoją kolumnę", true));
 }
 
+// Wrapped paragraphs stand one under another, each as high as its text; a table's cells share a
+// line as high as its tallest; a flow whose first row is `obok` stands beside the others, and
+// one that is not begins under them all.
+TEST_F(FormularzTest, AFlowStacksWrappedLabelsEachAsHighAsItsText)
+{
+    using K = KlasaKontrolki;
+    const std::string dlugi = "Akapit na tyle długi, że w wąskiej kolumnie zawija się w kilka wierszy tekstu.";
+    static const TabelaFormy tabela = {
+        {.nazwa = {K::Etykieta, "Akapit"}, .podpis = dlugi, .obszar = {10, 12, 120}, .potok = 0},
+        {.nazwa = {K::Etykieta, "Krotki"}, .podpis = "krótki", .obszar = {10, 5, 120}, .potok = 0},
+        {.nazwa = {K::Etykieta, "Obok"}, .podpis = dlugi + " " + dlugi, .obszar = {140, 0, 100}, .potok = 0,
+         .obok = true},
+        {.nazwa = {K::Etykieta, "Ostatni"}, .podpis = "ostatni", .obszar = {10, 0, 120}, .potok = 0},
+        {.nazwa = {K::Etykieta, "Bok"}, .podpis = "z boku", .obszar = {300, 12, 80}, .potok = 1, .obok = true},
+        {.nazwa = {K::Etykieta, "Pod"}, .podpis = "pod", .obszar = {10, 8, 300}, .potok = 2},
+    };
+    auto* okno = Application->CreateForm<TForm>("FormKit");
+    const KoncePotokow konce = ZbudujFormularz(*okno, tabela);
+    const auto e = [&](const char* nazwa) { return dynamic_cast<TLabel*>(okno->FindComponent(nazwa)); };
+    const int linia = MetrykiFormularza.odstepLinii;
+
+    EXPECT_TRUE(e("Akapit")->WordWrap());
+    EXPECT_EQ(e("Akapit")->Top(), 12);
+    EXPECT_GT(e("Akapit")->Height(), 2 * e("Krotki")->Height());
+    EXPECT_EQ(e("Krotki")->Top(), 12 + e("Akapit")->Height() + linia + 5);
+    EXPECT_EQ(e("Obok")->Top(), e("Krotki")->Top());
+    EXPECT_EQ(e("Obok")->Width(), 100);
+    EXPECT_EQ(e("Ostatni")->Top(), e("Obok")->Top() + e("Obok")->Height() + linia);
+    EXPECT_EQ(konce.Dol(0), e("Ostatni")->Top() + e("Ostatni")->Height() + linia);
+
+    EXPECT_EQ(e("Bok")->Top(), 12);
+    EXPECT_EQ(e("Pod")->Top(), konce.Dol(0) + 8);
+    EXPECT_EQ(konce.Dol(), konce.Dol(2));
+}
+
 } // namespace
 } // namespace orvik::test

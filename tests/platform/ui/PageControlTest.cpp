@@ -6,6 +6,8 @@
 
 #include <QTabBar>
 
+#include <functional>
+
 namespace orvik::test {
 namespace {
 
@@ -84,6 +86,49 @@ TEST_F(PageControlTest, HidingTheActiveTabActivatesTheTabTakingItsPlace)
     // With no page active, the first tab shown again brings its page.
     form->Tab[2]->SetTabVisible(true);
     EXPECT_EQ(form->PageControl1->ActivePageIndex(), 2);
+}
+
+// The bar is kept up to date tab by tab: whatever order tabs are hidden, shown and renamed in, it
+// shows the visible pages' captions in page order with the active page's tab chosen.
+TEST_F(PageControlTest, TheBarFollowsEveryChangeOfTheTabsShownAndTheirCaptions)
+{
+    auto* form = Application->CreateForm<TabsForm>();
+    TPageControl* strony = form->PageControl1;
+    const auto zgodny = [&] {
+        std::vector<std::string> oczekiwane;
+        int biezacy = -1;
+        for (int i = 0; i < strony->PageCount(); ++i)
+            if (strony->Pages(i)->TabVisible()) {
+                if (strony->Pages(i) == strony->ActivePage()) biezacy = static_cast<int>(oczekiwane.size());
+                oczekiwane.push_back(strony->Pages(i)->Caption());
+            }
+        if (biezacy < 0 && !oczekiwane.empty()) biezacy = 0;
+        std::vector<std::string> napisy;
+        for (int i = 0; i < form->Bar()->count(); ++i) napisy.push_back(form->Bar()->tabText(i).toStdString());
+        EXPECT_EQ(napisy, oczekiwane);
+        EXPECT_EQ(form->Bar()->currentIndex(), biezacy);
+    };
+    const std::vector<std::function<void()>> kroki = {
+        [&] { form->Tab[3]->SetTabVisible(true); },
+        [&] { form->Tab[2]->SetTabVisible(true); },
+        [&] { form->Tab[0]->SetTabVisible(false); },
+        [&] { strony->SetActivePageIndex(3); },
+        [&] { form->Tab[3]->SetCaption("Nowa nazwa"); },
+        [&] { form->Tab[4]->SetTabVisible(true); },
+        [&] { form->Tab[1]->SetTabVisible(false); },
+        [&] { form->Tab[0]->SetTabVisible(true); },
+        [&] { strony->SetActivePage(form->Tab[1]); }, // its tab is hidden
+        [&] { form->Tab[2]->SetCaption(""); },
+        [&] { new TTabSheet(strony, "TabSheet9"); },
+        [&] { for (int i = 0; i < 5; ++i) form->Tab[i]->SetTabVisible(false); },
+        [&] { form->Tab[4]->SetTabVisible(true); },
+    };
+    zgodny();
+    for (std::size_t i = 0; i < kroki.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        kroki[i]();
+        zgodny();
+    }
 }
 
 TEST_F(PageControlTest, TheUserChoosesPagesByTheirTabs)
