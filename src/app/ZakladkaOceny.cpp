@@ -57,6 +57,12 @@ OpisKontrolki Wartosc(Nazwa nazwa, int rodzic, int wiersz, int kolumna, std::str
             .kolumna = kolumna, .szerokosc = SzerokoscWartosci, .cechy = Wynik};
 }
 
+// A cost label of the costs group; "1000000" until the comparison writes it.
+OpisKontrolki Koszt(NazwaKontrolki<K::Etykieta> nazwa, int wiersz, int kolumna)
+{
+    return {.nazwa = nazwa, .rodzic = gKoszty, .podpis = "1000000", .wiersz = wiersz, .kolumna = kolumna};
+}
+
 } // namespace
 
 const TabelaFormy& TabelaPorownaniaE()
@@ -125,15 +131,15 @@ const TabelaFormy& TabelaPorownaniaQ()
         t.push_back(Napis(k, 0, 1, "przed termomodernizacją"));
         t.push_back(Napis(k, 0, 2, "po termomodernizacji"));
         t.push_back(Napis(k, 1, 0, "Roczne koszty ogrzewania [zł/rok]"));
-        t.push_back({.nazwa = LabelRoczneKosztyPrzed, .rodzic = k, .wiersz = 1, .kolumna = 1});
-        t.push_back({.nazwa = LabelRoczneKosztyPo, .rodzic = k, .wiersz = 1, .kolumna = 2});
+        t.push_back(Koszt(LabelRoczneKosztyPrzed, 1, 1));
+        t.push_back(Koszt(LabelRoczneKosztyPo, 1, 2));
         t.push_back(Napis(k, 2, 0, "Miesięczne koszty ogrzewania [zł/m-c/m²]"));
-        t.push_back({.nazwa = LabelMiesieczneKosztyPrzed, .rodzic = k, .wiersz = 2, .kolumna = 1});
-        t.push_back({.nazwa = LabelMiesieczneKosztyPo, .rodzic = k, .wiersz = 2, .kolumna = 2});
+        t.push_back(Koszt(LabelMiesieczneKosztyPrzed, 2, 1));
+        t.push_back(Koszt(LabelMiesieczneKosztyPo, 2, 2));
         t.push_back(Napis(k, 3, 0, "Roczne oszczędności [zł/rok]"));
-        t.push_back({.nazwa = LabelRoczneOszczednosciZl, .rodzic = k, .wiersz = 3, .kolumna = 2});
+        t.push_back(Koszt(LabelRoczneOszczednosciZl, 3, 2));
         t.push_back(Napis(k, 4, 0, "Roczne oszczędności [%]"));
-        t.push_back({.nazwa = LabelRoczneOszczednosciProc, .rodzic = k, .wiersz = 4, .kolumna = 2});
+        t.push_back(Koszt(LabelRoczneOszczednosciProc, 4, 2));
         return t;
     }();
     return tabela;

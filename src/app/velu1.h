@@ -85,6 +85,13 @@ public:
     // Window rows 1 to 32 face S, W, N, E, S-W, N-W, N-E, S-E in turn.
     void UstawOrientacjeOkien();
 
+    // A new project: every input of this window, of the optimisation input window and of the
+    // ventilation-after window at its default, results emptied, result tabs hidden, the
+    // optimisation-only mode off, the simplified method. The hints mode and the selected page stay.
+    void WyczyscProjekt();
+    // The 32 window and door rows: orientations in turn, names "1" to "32", the rest emptied.
+    void WyczyscOkna();
+
     // Copies the input fields into daneObliczen, as OBLICZ does before it computes.
     void ZbierzDaneObliczen();
 
@@ -157,6 +164,8 @@ private:
     void ObliczTylkoOptymalizacje();
     // Hides the four result tabs.
     void UkryjWyniki();
+    // Hides "Ocena budynku" and marks the project as having no assessment.
+    void UkryjOcene();
     bool SprawdzKroki(const std::vector<KrokSprawdzania>& kroki);
     bool SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
                           RodzajLiczby rodzaj, int strona);
@@ -191,6 +200,8 @@ private:
     // ---- end of the heat source ----
 
 private:
+    // Gives each named control back the state the window's tables start it with.
+    void Przywroc(const std::vector<std::string>& nazwy);
     void UtworzMenu();
     void UtworzZakladki();
     void UtworzZakladkiWynikow();

@@ -199,6 +199,15 @@ void TForm5::UstawGrupyKryterium(bool grupySPBT, bool grupyNPV)
     }
 }
 
+void TForm5::Wyczysc()
+{
+    // Ticks first: unticking disables a page before its fields are emptied.
+    for (KlasaKontrolki klasa : {KlasaKontrolki::PoleWyboru, KlasaKontrolki::Siatka, KlasaKontrolki::Lista,
+                                 KlasaKontrolki::Edycja})
+        for (const OpisKontrolki& k : Tabela())
+            if (k.nazwa.klasa == klasa && !k.nazwa.tekst.empty()) PrzywrocPoczatek(*this, k);
+}
+
 void TForm5::PRZEPROWADOPTYMALIZACJ1Click()
 {
     if (SPBT1->Checked()) {

@@ -79,6 +79,11 @@ public:
     void NPV1Click();
     void UstawGrupyKryterium(bool grupySPBT, bool grupyNPV);
 
+    // A new project's window: every slot unticked (its page disabled through its handler), the
+    // parameter grids, material combos and fields as the window starts. The criterion is the
+    // caller's to set.
+    void Wyczysc();
+
     // "PRZEPROWADŹ OPTYMALIZACJĘ": check, gather, show the result tab, close with mrOk.
     void PRZEPROWADOPTYMALIZACJ1Click();
     void Pomoc2Click();

@@ -384,4 +384,37 @@ std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& 
     return bledy;
 }
 
+void PrzywrocPoczatek(const TForm& okno, const OpisKontrolki& opis)
+{
+    TComponent* c = okno.FindComponent(opis.nazwa.tekst);
+    if (c == nullptr || !JestKlasy(c, opis.nazwa.klasa))
+        throw std::logic_error(okno.Name() + " has no " + opis.nazwa.tekst + " of its table's kind");
+    if (auto* pole = dynamic_cast<TEdit*>(c)) {
+        pole->SetText(opis.tekst);
+    } else if (auto* lista = dynamic_cast<TComboBox*>(c)) {
+        lista->SetItemIndex(opis.indeks);
+        // A list-only combo's text is its item's.
+        if (lista->Style() != csDropDownList) lista->SetText(opis.tekst);
+    } else if (auto* etykieta = dynamic_cast<TLabel*>(c)) {
+        etykieta->SetCaption(opis.podpis);
+        etykieta->SetVisible(!MaCeche(opis, Ukryta));
+    } else if (auto* pole = dynamic_cast<TCheckBox*>(c)) {
+        pole->SetChecked(false);
+    } else if (auto* siatka = dynamic_cast<TStringGrid*>(c)) {
+        for (int w = 0; w < siatka->RowCount(); ++w)
+            for (int k = 0; k < siatka->ColCount(); ++k) siatka->SetCells(k, w, "");
+    } else if (auto* opcje = dynamic_cast<TRadioGroup*>(c)) {
+        opcje->SetItemIndex(opis.indeks);
+    } else {
+        throw std::logic_error(opis.nazwa.tekst + ": a " + okno.Name() + " control with no starting state to restore");
+    }
+}
+
+const OpisKontrolki* WierszTabeli(const TabelaFormy& tabela, const std::string& nazwa)
+{
+    for (const OpisKontrolki& k : tabela)
+        if (k.nazwa.tekst == nazwa) return &k;
+    return nullptr;
+}
+
 } // namespace orvik

@@ -134,6 +134,15 @@ void ZbudujFormularz(TForm& okno, TWinControl& korzen, const TabelaFormy& tabela
 // the form. Empty when everything resolves.
 std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& tabela);
 
+// Gives a built control back what its table row starts it with, as a new document needs: an
+// edit's text, a list's item (and an editable list's text), a label's caption and visibility, a
+// check box cleared, a grid's cells emptied, a radio group's item. Writes run the control's
+// handlers as the user's would; a list's item and a grid's cells run none.
+void PrzywrocPoczatek(const TForm& okno, const OpisKontrolki& opis);
+
+// The row of a table that names a control; nullptr when none does.
+const OpisKontrolki* WierszTabeli(const TabelaFormy& tabela, const std::string& nazwa);
+
 // The platform class of each class of control.
 template <KlasaKontrolki K> struct KlasaPlatformy;
 template <> struct KlasaPlatformy<KlasaKontrolki::Etykieta> { using Typ = TLabel; };

@@ -1,0 +1,242 @@
+// The reset to a new project: after a project has been filled, computed and optimised, and the
+// work modes and a lumped price changed, every control of the main window and of the
+// optimisation input window is as a freshly started program shows it.
+#include "support/OknoTest.h"
+#include "support/StanOkna.h"
+
+#include "app/Kontrolki.h"
+#include "app/PolaFormy.h"
+#include "app/ZakladkaOceny.h"
+#include "auxiliary/helpWspKorWent.h"
+#include "auxiliary/velu10.h"
+#include "optim/NazwyWentylacjiPo.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
+#include "platform/ui/Ui.h"
+#include "project/KatalogStacji.h"
+
+namespace orvik::test {
+
+using namespace velu1;
+namespace {
+
+// The building of the OBLICZ tests: 1 flat, 4 occupants, 100 m², V 250 m³, a wall, a window, a
+// roof, a basement ceiling, two rooms and six heating months.
+void WpiszBudynek(TForm1& okno)
+{
+    const std::pair<const char*, const char*> pola[] = {
+        {"Edit13", "1"},    {"Edit14", "4"},   {"Edit15", "100"}, {"Edit16", "250"}, {"Edit83", "20"},
+        {"Edit17", "100"},  {"Edit18", "0,3"}, {"Edit34", "10"},  {"Edit35", "2,0"}, {"Edit36", "0,7"},
+        {"Edit118", "-10"}, {"Edit119", "5"},  {"Edit59", "100"}, {"Edit60", "0,2"}, {"Edit61", "100"},
+        {"Edit62", "0,4"},  {"Edit73", "1"},   {"Edit75", "1"},   {"Edit82", "200"},
+    };
+    for (const auto& [nazwa, tekst] : pola) okno.Edyta(nazwa)->SetText(tekst);
+    okno.Lista(ComboBox1)->SetText("-20");
+    okno.Lista(ComboBox2)->SetText("Testowa");
+    for (int m = 0; m < 12; ++m) {
+        okno.Siatka(StringGrid1)->SetCells(m, 0, "0,0");
+        okno.Siatka(StringGrid1)->SetCells(m, 1, m < 3 || m > 8 ? "30" : "0");
+    }
+    // A gas-fired boiler house at a lumped 47 zł/GJ.
+    okno.Lista(ComboBoxProdukcjaCiepla)->SetItemIndex(0);
+    okno.ComboBoxProdukcjaCieplaChange();
+}
+
+// Types into every control of a window the user can type into, ticks every box and chooses
+// another item of every list.
+void WypelnijWszystko(const TWinControl& kontener)
+{
+    for (int i = 0; i < kontener.ControlCount(); ++i) {
+        TControl* c = kontener.Controls(i);
+        if (auto* pole = dynamic_cast<TEdit*>(c); pole && !pole->ReadOnly()) pole->SetText(pole->Text() + "7");
+        if (auto* lista = dynamic_cast<TComboBox*>(c)) {
+            if (lista->Items().Count() > 1) lista->SetItemIndex(1);
+            if (lista->Style() == csDropDown) lista->SetText(lista->Text() + "x");
+        }
+        if (auto* pole = dynamic_cast<TCheckBox*>(c)) pole->SetChecked(true);
+        if (auto* siatka = dynamic_cast<TStringGrid*>(c))
+            for (int w = 0; w < siatka->RowCount(); ++w)
+                for (int k = 0; k < siatka->ColCount(); ++k) siatka->SetCells(k, w, "5");
+        if (auto* w = dynamic_cast<const TWinControl*>(c)) WypelnijWszystko(*w);
+    }
+}
+
+class WyczyscProjektTest : public OknoTest {
+protected:
+    // The three windows of a project, and those the ventilation-after window opens, as the
+    // start-up creates them.
+    TForm1& Okna()
+    {
+        TForm1& okno = UtworzOknoGlowne();
+        Form5 = Application->CreateForm<TForm5>();
+        Form15 = Application->CreateForm<TForm15>();
+        Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
+        Form40 = Application->CreateForm<TForm40>();
+        okno.Show();
+        return okno;
+    }
+    void TearDown() override
+    {
+        Form5 = nullptr;
+        Form10 = nullptr;
+        Form15 = nullptr;
+        Form40 = nullptr;
+        OknoTest::TearDown();
+    }
+
+    // OBLICZ answered "Yes", the optimisation window's command run on the first wall with its preset.
+    void ObliczZOptymalizacja(TForm1& okno)
+    {
+        Application->SetModalPump([](TForm& forma) {
+            if (&forma == Form5) {
+                Form5->PoleWyboru("CB1")->SetChecked(true);
+                Form5->WstawParametryStandardowe(PrzegrodyDoOptymalizacji()[0]);
+                Form5->PRZEPROWADOPTYMALIZACJ1Click();
+            } else if (&forma == Form15) {
+                Kontrolka(*Form15, velu15::BitBtn1)->UserClick();
+            } else {
+                forma.Close();
+            }
+        });
+        services.messages->queueAnswer(MsgResult::Yes);
+        services.messages->queueAnswer(MsgResult::Ok);
+        okno.ObliczClick();
+        services.messages->takeShown();
+    }
+
+    static bool Dozwolona(const std::string& klucz, const std::string& wartosc)
+    {
+        // The pages inside the result tabs follow the last run; their tabs are hidden.
+        const bool strona = wartosc.find(" tab=") != std::string::npos;
+        return strona && (klucz.find("/TabSheet4/") != std::string::npos ||
+                          klucz.find("/TabSheet19/") != std::string::npos);
+    }
+
+    // The optimisation window rebuilds its pages' visibility and captions and its U labels each
+    // time it is shown.
+    static bool DozwolonaOkna5(const std::string& klucz, const std::string& wartosc)
+    {
+        if (wartosc.find(" tab=") != std::string::npos) return true;
+        for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
+            if (klucz.ends_with("/" + slot.etykietaU)) return true;
+        return false;
+    }
+
+    // The ventilation-after window shows the stream before, and the change against it, anew each
+    // time it is shown.
+    static bool DozwolonaOkna15(const std::string& klucz, const std::string&)
+    {
+        return klucz.ends_with(std::string("/") + velu15::Label2.tekst) || klucz.ends_with(std::string("/") + velu15::Label4.tekst);
+    }
+
+    static std::vector<std::string> Inne(const StanOkna& przed, const StanOkna& po,
+                                         bool (*dozwolona)(const std::string&, const std::string&))
+    {
+        std::vector<std::string> inne;
+        for (const auto& [klucz, wartosci] : Roznice(przed, po))
+            if (!dozwolona(klucz, wartosci.first) || !dozwolona(klucz, wartosci.second))
+                inne.push_back(klucz + ": " + wartosci.first + "  ->  " + wartosci.second);
+        return inne;
+    }
+};
+
+TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStartedProgram)
+{
+    TForm1& okno = Okna();
+    const StanOkna swiezeGlowne = ZapiszStan(okno);
+    const StanOkna swiezeOkno5 = ZapiszStan(*Form5);
+    const StanOkna swiezeOkno15 = ZapiszStan(*Form15);
+
+    WpiszBudynek(okno);
+    ObliczZOptymalizacja(okno);
+    ASSERT_TRUE(okno.TabSheet4->TabVisible());
+    WypelnijWszystko(okno);
+    WypelnijWszystko(*Form5);
+    WypelnijWszystko(*Form15);
+    // An assessment as the comparison writes it, with its verdict.
+    for (const TabelaFormy* tabela : {&TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
+        for (const OpisKontrolki& k : *tabela)
+            if (k.nazwa.klasa == KlasaKontrolki::Etykieta && !k.nazwa.tekst.empty()) {
+                okno.Etykieta(NazwaEtykiety{k.nazwa.tekst.c_str()})->SetCaption("99");
+                okno.Etykieta(NazwaEtykiety{k.nazwa.tekst.c_str()})->SetVisible(true);
+            }
+    okno.TabSheet19->SetTabVisible(true);
+    Form5->NPV1Click();
+    okno.Tylkooptymalizacja1Click();
+    okno.DokladnaClick();
+    // A lumped price of a local boiler house disables the heating-mode choice and the cost groups.
+    Kontrolka(okno, RadioGroup1)->SetItemIndex(1);
+    okno.Lista(ComboBoxProdukcjaCiepla)->SetItemIndex(2);
+    okno.ComboBoxProdukcjaCieplaChange();
+    okno.SetCaption("ORVIK - projekt.opt");
+    okno.StatusBar1->SetSimpleText("zapisano");
+    ASSERT_FALSE(okno.Edyta("Edit17")->Enabled());
+    ASSERT_FALSE(okno.Ramka(GroupBoxK)->Enabled());
+    services.messages->takeShown();
+
+    okno.WyczyscProjekt();
+
+    EXPECT_EQ(Inne(swiezeGlowne, ZapiszStan(okno), Dozwolona), std::vector<std::string>{});
+    EXPECT_EQ(Inne(swiezeOkno5, ZapiszStan(*Form5), DozwolonaOkna5), std::vector<std::string>{});
+    EXPECT_EQ(Inne(swiezeOkno15, ZapiszStan(*Form15), DozwolonaOkna15), std::vector<std::string>{});
+    // What the comparison covers, said plainly: the mode off with its inputs enabled, the
+    // simplified method's groups, both cost groups, the totals as "0" and not "0,00".
+    EXPECT_FALSE(okno.Tylkooptymalizacja1->Checked());
+    EXPECT_TRUE(okno.Edyta("Edit17")->Enabled());
+    EXPECT_TRUE(okno.Edyta("Edit293")->Enabled());
+    EXPECT_TRUE(okno.Uproszczona->Checked());
+    EXPECT_FALSE(okno.Ramka(GroupBox83)->Visible());
+    EXPECT_FALSE(okno.Ramka(GroupBox84)->Visible());
+    EXPECT_TRUE(okno.Ramka(GroupBox7)->Visible());
+    EXPECT_TRUE(okno.Ramka(GroupBoxC)->Enabled());
+    EXPECT_TRUE(okno.Ramka(GroupBoxK)->Enabled());
+    EXPECT_EQ(okno.Edyta("Edit33")->Text(), "0");
+    EXPECT_EQ(okno.Edyta("Edit58")->Text(), "0");
+    EXPECT_EQ(okno.Edyta("Edit117")->Text(), "0");
+    EXPECT_TRUE(Form5->SPBT1->Checked());
+    EXPECT_FALSE(Kontrolka(*Form5, velu5::GroupBox16)->Visible());
+    EXPECT_TRUE(services.messages->takeShown().empty());
+}
+
+TEST_F(WyczyscProjektTest, AWallAreaThatDoesNotConvertIsReportedAndTheResetCompletes)
+{
+    TForm1& okno = Okna();
+    okno.Edyta("Edit17")->SetText("10");
+    okno.Edyta("Edit19")->SetText("abc");
+    services.messages->takeShown();
+
+    okno.WyczyscProjekt();
+
+    // Emptying the first area sums the rest, which meets "abc" before the reset empties it.
+    EXPECT_FALSE(services.messages->takeShown().empty());
+    EXPECT_EQ(okno.Edyta("Edit19")->Text(), "");
+    EXPECT_EQ(okno.Edyta("Edit33")->Text(), "0");
+    EXPECT_EQ(okno.Edyta("Edit293")->Text(), "110");
+    EXPECT_EQ(okno.Caption(), "ORVIK");
+}
+
+TEST_F(WyczyscProjektTest, TheStationListKeepsItsEntriesAndOnlyTheChosenNameAndGridAreEmptied)
+{
+    TStacjaMeteo stacja;
+    stacja.nazwa = "Testowa";
+    stacja.temperatury.fill(-1.5f);
+    stacja.dniOgrzewania.fill(30);
+    KatalogStacji(katalog / "Temp.dta").dodaj(stacja);
+    TForm1& okno = Okna();
+    okno.Lista(ComboBox2)->SetItemIndex(0);
+    okno.ComboBox2Change();
+    ASSERT_EQ(okno.Lista(ComboBox2)->Items().Count(), 1);
+    ASSERT_EQ(okno.Siatka(StringGrid1)->Cells(0, 1), "30");
+
+    okno.WyczyscProjekt();
+
+    EXPECT_EQ(okno.Lista(ComboBox2)->Items().Count(), 1);
+    EXPECT_EQ(okno.Lista(ComboBox2)->Text(), "");
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_EQ(okno.Siatka(StringGrid1)->Cells(m, 0), "");
+        EXPECT_EQ(okno.Siatka(StringGrid1)->Cells(m, 1), "");
+    }
+}
+
+} // namespace
+} // namespace orvik::test
