@@ -60,6 +60,11 @@ void PolaFormy::ustawKomorke(const std::string& siatka, int kolumna, int wiersz,
     Kontrolka<TStringGrid>(forma_, siatka)->SetCells(kolumna, wiersz, tekst);
 }
 
+int PolaFormy::biezacyWiersz(const std::string& siatka) const
+{
+    return Kontrolka<TStringGrid>(forma_, siatka)->Row();
+}
+
 void PolaFormy::ustawBiezacyWiersz(const std::string& siatka, int wiersz)
 {
     Kontrolka<TStringGrid>(forma_, siatka)->SetRow(wiersz);

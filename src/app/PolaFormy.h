@@ -18,6 +18,7 @@ public:
     bool zaznaczony(const std::string& kontrolka) const override;
     std::string komorka(const std::string& siatka, int kolumna, int wiersz) const override;
     void ustawKomorke(const std::string& siatka, int kolumna, int wiersz, const std::string& tekst) override;
+    int biezacyWiersz(const std::string& siatka) const override;
     void ustawBiezacyWiersz(const std::string& siatka, int wiersz) override;
     bool widoczny(const std::string& kontrolka) const override;
     void ustawWidoczny(const std::string& kontrolka, bool widoczny) override;

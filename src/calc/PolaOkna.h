@@ -29,6 +29,7 @@ public:
     virtual std::string komorka(const std::string& siatka, int kolumna, int wiersz) const = 0;
     virtual void ustawKomorke(const std::string& siatka, int kolumna, int wiersz, const std::string& tekst) = 0;
     // The grid's current row: it marks a chosen row, and the project file keeps it with the grid.
+    virtual int biezacyWiersz(const std::string& siatka) const = 0;
     virtual void ustawBiezacyWiersz(const std::string& siatka, int wiersz) = 0;
 
     // Whether a control is shown; for a page of a page control, whether its tab is shown: which

@@ -93,7 +93,7 @@ WynikStartu UtworzOknaProgramu(TApplication& app)
         {[&] { Form25 = app.CreateForm<TForm25>(); }, true},
         {[&] { Form26 = app.CreateForm<TForm26>(); }, true},
         {[&] { Form27 = app.CreateForm<TForm27>(); }, true},
-        {[&] { Form30 = app.CreateForm<TForm30>(); }, true},
+        {[&] { Form30 = app.CreateForm<TForm30>(std::make_unique<PolaFormy>(*Form1)); }, true},
         {[&] { Form2 = app.CreateForm<TForm2>(); }, true},
         {[&] { Form3 = app.CreateForm<TForm3>(); }, true},
         {[&] { Form4 = app.CreateForm<TForm4>(); }, true},

@@ -3,15 +3,19 @@
 // any other control (parent, name, bounds, Align, Visible) and reaches the library's own object
 // through Preview() and Navigator(). The host lives on the library's side, so the platform's
 // control layer knows nothing of printing.
+#include "platform/ui/Jpeg.h"
 #include "platform/ui/WinControl.h"
+#include "print/QmGridModel.h"
 
 #include <memory>
 
 namespace orvik {
 
+class TQmBitmap;
 class TQmPageNavigator;
 class TQmPreview;
 class TQmPrintDevice;
+class TStringGrid;
 
 class TQmPreviewControl : public TWinControl {
 public:
@@ -37,5 +41,27 @@ public:
 private:
     TQmPageNavigator* navigator_;
 };
+
+// A string grid of a form as a grid printer reads it: its cells, widths, heights, fixed cells
+// and their colour, as they stand at each read.
+class TQmStringGridModel : public TQmGridModel {
+public:
+    explicit TQmStringGridModel(const TStringGrid& grid) : grid_(grid) {}
+
+    int ColCount() const override;
+    int RowCount() const override;
+    std::string Cell(int col, int row) const override;
+    int ColWidth(int col) const override;
+    int RowHeight(int row) const override;
+    int FixedCols() const override;
+    int FixedRows() const override;
+    TQmColor FixedColor() const override;
+
+private:
+    const TStringGrid& grid_;
+};
+
+// A picture of a form (a logo) as a bitmap the canvas draws.
+std::unique_ptr<TQmBitmap> QmBitmapOf(const RgbImage& image);
 
 } // namespace orvik

@@ -1,12 +1,117 @@
 #pragma once
-// Print preview of the energy-analysis report.
-#include "platform/ui/Ui.h"
+// Print preview of the energy-analysis report. Every showing copies the main window's texts into
+// the hidden staging tables, makes available (and ticks) the sections whose results exist, and
+// lays the ticked sections out as pages; the user unticks sections, moves the business card and
+// prints all pages or the current one.
+#include "calc/PolaOkna.h"
+#include "platform/ui/Formularz.h"
+#include "print/QmControls.h"
+#include "print/QmGridPrint.h"
+#include "reports/PlikiFirmy.h"
+
+#include <array>
+#include <memory>
+#include <string>
 
 namespace orvik {
 
+class TQmPrintDevice;
+
+namespace wydruk {
+ORVIK_KONTROLKA(Panel, Panel1);
+ORVIK_KONTROLKA(Panel, Panel2);
+ORVIK_KONTROLKA(Strony, PageControl1);
+ORVIK_KONTROLKA(Strona, TabSheet1);
+ORVIK_KONTROLKA(Ramka, GroupBox1);
+ORVIK_KONTROLKA(Przycisk, BitBtnP);
+ORVIK_KONTROLKA(Przycisk, BitBtnM);
+ORVIK_KONTROLKA(Przycisk, BitBtnL);
+ORVIK_KONTROLKA(Przycisk, BitBtnR);
+ORVIK_KONTROLKA(Przycisk, BitBtnU);
+ORVIK_KONTROLKA(Przycisk, BitBtnD);
+} // namespace wydruk
+
+// When a section of the report can be printed: always, when a result page of the main window
+// shows its tab, when an optimisation result page and the optimisation tab show theirs, or when a
+// comparison page and the assessment tab show theirs.
+enum class Dostepnosc { Zawsze, Strona, Optymalizacja, Porownanie };
+
+struct SekcjaRaportu {
+    const char* podpis;
+    Dostepnosc kiedy;
+    const char* strona; // the main window's tab page; none for Zawsze
+};
+
+inline constexpr int LiczbaSekcji = 58;
+const std::array<SekcjaRaportu, LiczbaSekcji>& SekcjeRaportu();
+
+// The staging tables: their shape, where they stand and how their printer prints them.
+struct TabelaRaportu {
+    const char* siatka;
+    const char* strona;    // the hidden page of the report window holding it
+    const char* drukarka;  // its grid printer
+    int kolumny, wiersze;
+    int staleKolumny, staleWiersze;
+    std::vector<int> szerokosci;
+    int rozmiar, rozmiarStalych; // points
+    bool zawijanie;
+    std::vector<int> pogrubioneWiersze;
+    std::vector<int> srodkoweKolumny;
+};
+inline constexpr int LiczbaTabel = 23;
+const std::array<TabelaRaportu, LiczbaTabel>& TabeleRaportu();
+
 class TForm30 : public TForm {
 public:
-    TForm30();
+    // The main window's fields, read at every showing. Without a device the report prints on
+    // the system's printers.
+    explicit TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<TQmPrintDevice> drukarka = nullptr);
+
+    static const TabelaFormy& Tabela();
+
+    TCheckListBox* CheckLB;
+    TQmPreviewControl* QmP;
+    TQmPageNavigatorControl* QmNav;
+    TMainMenu* MainMenu1;
+    TMenuItem* Akcja1;
+    TMenuItem* Firma1;
+    TMenuItem* Drukujwszystko1;
+    TMenuItem* Drukujbiecstron1;
+    TMenuItem* Koniec1;
+
+    TQmPreview& Podglad() const { return QmP->Preview(); }
+    TStringGrid& Siatka(const std::string& nazwa) const;
+    TQmGridPrint& Drukarka(const std::string& nazwa) const;
+
+    // The business card's place and scale, read at creation and written at the end.
+    ParametryLoga wizytowka;
+    // The row of the optimisation table holding the chosen variant.
+    int wierszOptimum = 0;
+    double srodekStrony = 105;
+    float lewaKrawedz = 30;
+
+    void UstawListeRozdzialow();
+    void WypelnijTabeleRaportu();
+    void BudujRaport();
+    void RysujWizytowke();
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void FormDestroy();
+    void CheckLBClickCheck();
+    void Firma1Click();
+    void PrzesunWizytowke(int dx, int dy, double dSkala);
+    bool SekcjaDostepna(const SekcjaRaportu& sekcja) const;
+    void RysujSekcje(int indeks);
+    void UstawPodglad();
+    void UtworzTabele();
+    void UstawWyglad(TQmGridPrint& drukarka, const TabelaRaportu& tabela, TStringGrid& siatka);
+
+    std::unique_ptr<PolaOkna> pola_;
+    bool listaGotowa = false;
+    std::vector<std::unique_ptr<TQmStringGridModel>> modele_;
+    std::vector<std::unique_ptr<TQmGridPrint>> drukarki_;
 };
 
 extern TForm30* Form30;

@@ -1,5 +1,6 @@
-// Projects through the real windows: a tagged record loaded and saved again, the menu's New,
-// Open and Save with their dialogs and messages, and bad files opened over a typed project.
+// Projects through the real windows: every field of the record finds its control, a tagged record
+// loads and saves back, the stored states whose order or meaning decides what the windows show, the
+// menu's New, Open and Save with their dialogs and messages, and bad files opened over a typed project.
 #include "support/OknoTest.h"
 
 #include "WzorzecRekordu.h"
@@ -9,6 +10,7 @@
 #include "optim/PrzegrodyDoOptymalizacji.h"
 #include "optim/velu15.h"
 #include "optim/velu5.h"
+#include "platform/services/Program.h"
 #include "platform/ui/Ui.h"
 #include "project/KolejnoscOdczytu.h"
 #include "project/PlikProjektu.h"
@@ -30,6 +32,12 @@ const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w ty
 const std::string Odczytany = "Projekt został pomyślnie odczytany z pliku!";
 const std::string Zapisany = "Projekt został pomyślnie zapisany w pliku!";
 
+std::vector<std::uint8_t> Czytaj(const fs::path& plik)
+{
+    std::ifstream in(plik, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The builder's tagged windows, with the values the real controls keep: a date for the masked
 // edit, a heating mode and a fuel among their items.
 OknaWPamieci Otagowane()
@@ -40,12 +48,6 @@ OknaWPamieci Otagowane()
     okna.indeksy[{Forma::Form1, "RadioGroup1"}] = 1;
     okna.indeksy[{Forma::Form1, "ComboBox4"}] = 3;
     return okna;
-}
-
-std::vector<std::uint8_t> Czytaj(const fs::path& plik)
-{
-    std::ifstream in(plik, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class ProjektTest : public OknoTest {
@@ -100,6 +102,45 @@ protected:
         EXPECT_EQ(Form1->StatusBar1->SimpleText(), "stary.okp");
     }
 };
+
+const char* Nazwa(Forma forma)
+{
+    switch (forma) {
+    case Forma::Form1: return "Form1";
+    case Forma::Form5: return "Form5";
+    case Forma::Form15: break;
+    }
+    return "Form15";
+}
+
+TEST_F(ProjektTest, EveryFieldOfTheRecordFindsAControlOfItsKind)
+{
+    const OknaProgramu okna = Okna();
+    for (const PoleProjektu& pole : PolaProjektu())
+        EXPECT_TRUE(okna.pasuje(pole)) << Nazwa(pole.forma) << "." << pole.kontrolka << " at " << pole.offset;
+}
+
+TEST_F(ProjektTest, WritesRunTheControlsOwnHandlersAndReadBack)
+{
+    const OknaProgramu okna = Okna();
+    okna.ustawTekst(Forma::Form1, "Edit17", "12");
+    okna.ustawTekst(Forma::Form1, "Edit20", "3");
+    EXPECT_EQ(okna.tekst(Forma::Form1, "Edit33"), Form1->Edyta("Edit33")->Text());
+    EXPECT_NE(okna.tekst(Forma::Form1, "Edit33"), "");
+
+    okna.ustawKomorke(Forma::Form1, "StringGrid1", 11, 1, "31");
+    EXPECT_EQ(okna.komorka(Forma::Form1, "StringGrid1", 11, 1), "31");
+    okna.ustawIndeks(Forma::Form1, "ComboBox4", 3);
+    EXPECT_EQ(okna.indeks(Forma::Form1, "ComboBox4"), 3);
+    okna.ustawZaznaczenie(Forma::Form1, "CheckBox2", true);
+    EXPECT_TRUE(okna.zaznaczony(Forma::Form1, "CheckBox2"));
+    okna.ustawZakladke(Forma::Form1, "TabSheet4", false);
+    EXPECT_FALSE(okna.zakladkaWidoczna(Forma::Form1, "TabSheet4"));
+    okna.ustawZakladke(Forma::Form1, "TabSheet4", true);
+    EXPECT_TRUE(okna.zakladkaWidoczna(Forma::Form1, "TabSheet4"));
+    EXPECT_THROW(okna.ustawIndeks(Forma::Form1, "Edit17", 1), std::logic_error);
+    EXPECT_THROW(okna.tekst(Forma::Form1, "BrakTakiejKontrolki"), std::logic_error);
+}
 
 // The fields whose value a load makes differ from the file on purpose.
 std::set<std::size_t> RozniaceSie()
@@ -425,6 +466,19 @@ TEST_F(ProjektTest, DamagedFilesOpenOrAreRefusedWithoutAnErrorEscaping)
         else EXPECT_EQ(komunikaty.back(), "ORVIK - Błąd | " + Uszkodzony) << proba;
     }
     EXPECT_GT(odczytane, 0);
+}
+
+TEST_F(ProjektTest, TheStartUpArgumentOpensOnceOverTheFreshWindows)
+{
+    const std::string plik = Plik("start.okp", RekordOtagowany());
+    argumentyProgramu = {plik};
+    Form1->Show();
+    Form1->Hide();
+    Form1->Show();
+    argumentyProgramu.clear();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+    EXPECT_EQ(Form1->Caption(), "ORVIK     " + plik);
+    EXPECT_EQ(Form1->Edyta("Edit13")->Text(), "1627");
 }
 
 } // namespace

@@ -99,6 +99,16 @@ void TickBox(const ScriptTarget& target, bool checked)
     if (box->Checked() != checked) box->UserClick();
 }
 
+void TickItem(const ScriptTarget& target, int index, bool checked)
+{
+    auto* list = As<TCheckListBox>(target, "a check list");
+    RequireReachable(target, *list);
+    RequireItem(target, index, list->Items().Count());
+    if (!list->ItemEnabled(index)) throw ScriptError(NameOf(target) + " item " + std::to_string(index) + " is disabled");
+    list->SetFocus();
+    if (list->Checked(index) != checked) list->UserToggle(index);
+}
+
 void TypeIntoCell(const ScriptTarget& target, int col, int row, const std::string& text)
 {
     auto* grid = As<TStringGrid>(target, "a string grid");

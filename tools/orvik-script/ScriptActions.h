@@ -14,6 +14,8 @@ void TypeInto(const ScriptTarget& target, const std::string& text);
 void SetTextFromCode(const ScriptTarget& target, const std::string& text);
 void ChooseItem(const ScriptTarget& target, int index);
 void TickBox(const ScriptTarget& target, bool checked);
+// A disabled item refuses the tick, as it does the user's.
+void TickItem(const ScriptTarget& target, int index, bool checked);
 void TypeIntoCell(const ScriptTarget& target, int col, int row, const std::string& text);
 // The user clicks a cell that can be chosen.
 void SelectCell(const ScriptTarget& target, int col, int row);

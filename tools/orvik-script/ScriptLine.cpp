@@ -41,7 +41,7 @@ const std::map<std::string, ScriptLine::Kind>& Commands()
 {
     static const std::map<std::string, ScriptLine::Kind> commands = {
         {"type", ScriptLine::Kind::Type}, {"set", ScriptLine::Kind::Set}, {"choose", ScriptLine::Kind::Choose},
-        {"tick", ScriptLine::Kind::Tick}, {"cell", ScriptLine::Kind::Cell}, {"select", ScriptLine::Kind::Select},
+        {"tick", ScriptLine::Kind::Tick}, {"tickitem", ScriptLine::Kind::TickItem}, {"cell", ScriptLine::Kind::Cell}, {"select", ScriptLine::Kind::Select},
         {"click", ScriptLine::Kind::Click}, {"dblclick", ScriptLine::Kind::DblClick},
         {"close", ScriptLine::Kind::Close}, {"screenshot", ScriptLine::Kind::Screenshot},
         {"answer", ScriptLine::Kind::Answer}, {"input", ScriptLine::Kind::Input}, {"file", ScriptLine::Kind::File},
@@ -66,6 +66,7 @@ Shape ShapeOf(ScriptLine::Kind kind)
     case ScriptLine::Kind::Cell:
         return {4, true};
     case ScriptLine::Kind::Select:
+    case ScriptLine::Kind::TickItem:
         return {4, false};
     case ScriptLine::Kind::Choose:
     case ScriptLine::Kind::Tick:
@@ -120,6 +121,11 @@ ScriptLine ParseScriptLine(const std::string& raw)
     case ScriptLine::Kind::Tick:
         if (split.words[2] != "0" && split.words[2] != "1") throw ScriptError("tick takes 0 or 1: " + line);
         parsed.number = split.words[2] == "1";
+        break;
+    case ScriptLine::Kind::TickItem:
+        if (split.words[3] != "0" && split.words[3] != "1") throw ScriptError("tickitem takes 0 or 1: " + line);
+        parsed.number = Number(split.words[2], line);
+        parsed.state = split.words[3] == "1";
         break;
     case ScriptLine::Kind::Cell:
     case ScriptLine::Kind::Select:

@@ -5,6 +5,7 @@
 //   set FORM.CONTROL TEXT         write the text from code
 //   choose FORM.CONTROL INDEX     pick an item of a combo box, radio group or list box
 //   tick FORM.CONTROL 0|1         click a check box into that state
+//   tickitem FORM.LIST INDEX 0|1  click an item of a check list into that state
 //   cell FORM.GRID COL ROW TEXT   type into a grid cell
 //   select FORM.GRID COL ROW      click a grid cell
 //   click FORM.CONTROL            click a button, a check box, a picture, a menu item or a page's tab
@@ -14,7 +15,8 @@
 //   input TEXT                    the answer to the next input box
 //   file PATH                     the path for the next file dialog ("" cancels it)
 //   print FORM.CONTROL[.PROP]     print "FORM.CONTROL[.PROP] = value" (a picture: "none" or "WxH",
-//                                 a grid's Rows[r]: its cells in row r, " | " between them)
+//                                 a grid's Rows[r]: its cells in row r, " | " between them; a
+//                                 check list's Checked and ItemsEnabled: the items' indexes)
 //   messages                      print the message boxes shown since the last call
 //   screenshot FORM PATH          save a picture of the window as PNG (for looking at it)
 // Blank lines and lines starting with # are skipped.
@@ -32,11 +34,12 @@ public:
 };
 
 struct ScriptLine {
-    enum class Kind { Skip, Type, Set, Choose, Tick, Cell, Select, Click, DblClick, Close, Screenshot, Answer, Input, File, Print, Messages };
+    enum class Kind { Skip, Type, Set, Choose, Tick, TickItem, Cell, Select, Click, DblClick, Close, Screenshot, Answer, Input, File, Print, Messages };
     Kind kind = Kind::Skip;
     std::string target;  // FORM.CONTROL[.PROP], or FORM for close
     std::string text;
-    int number = 0;  // the index of choose, the state of tick, the column of cell and select
+    int number = 0;  // the index of choose and tickitem, the state of tick, the column of cell and select
+    bool state = false; // the state of tickitem
     int row = 0;
     MsgResult answer = MsgResult::Ok;
 };

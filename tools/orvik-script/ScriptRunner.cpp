@@ -119,6 +119,9 @@ void ScriptRunner::Execute(const ScriptLine& line)
     case ScriptLine::Kind::Tick:
         TickBox(ResolveTarget(line.target), line.number == 1);
         return;
+    case ScriptLine::Kind::TickItem:
+        TickItem(ResolveTarget(line.target), line.number, line.state);
+        return;
     case ScriptLine::Kind::Cell:
         TypeIntoCell(ResolveTarget(line.target), line.number, line.row, line.text);
         return;

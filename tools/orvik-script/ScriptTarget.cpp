@@ -25,7 +25,7 @@ std::vector<std::string> Segments(const std::string& path)
 bool IsPropertyName(const std::string& name)
 {
     static const std::regex known(
-        R"(Text|Caption|ItemIndex|Checked|Visible|Enabled|TabVisible|Row|Col|ActivePage|Picture|Cells\[\d+,\d+\]|Rows\[\d+\])");
+        R"(Text|Caption|ItemIndex|Checked|ItemsEnabled|Visible|Enabled|TabVisible|Row|Col|ActivePage|Picture|Cells\[\d+,\d+\]|Rows\[\d+\])");
     return std::regex_match(name, known);
 }
 
@@ -72,6 +72,13 @@ std::string Value(const TComponent* c, const std::string& property)
         if (auto* x = dynamic_cast<const TComboBox*>(c)) return std::to_string(x->ItemIndex());
         if (auto* x = dynamic_cast<const TRadioGroup*>(c)) return std::to_string(x->ItemIndex());
         if (auto* x = dynamic_cast<const TListBox*>(c)) return std::to_string(x->ItemIndex());
+    }
+    if (auto* x = dynamic_cast<const TCheckListBox*>(c); x && (property == "Checked" || property == "ItemsEnabled")) {
+        std::string indeksy;
+        for (int k = 0; k < x->Items().Count(); ++k)
+            if (property == "Checked" ? x->Checked(k) : x->ItemEnabled(k))
+                indeksy += (indeksy.empty() ? "" : " ") + std::to_string(k);
+        return indeksy;
     }
     if (property == "Checked") {
         if (auto* x = dynamic_cast<const TCheckBox*>(c)) return Bool(x->Checked());

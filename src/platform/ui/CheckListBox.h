@@ -1,6 +1,6 @@
 #pragma once
 // A list box with a check box at every item. Setting Checked from code runs nothing; the user's
-// tick runs OnClickCheck.
+// tick runs OnClickCheck. A disabled item shows greyed and cannot be ticked or cleared by the user.
 #include "platform/ui/ListBox.h"
 
 #include <vector>
@@ -15,7 +15,11 @@ public:
     bool Checked(int index) const;
     void SetChecked(int index, bool checked);
 
-    // The user ticks or clears item index.
+    // Items are enabled when added. Index outside the items raises EListError.
+    bool ItemEnabled(int index) const;
+    void SetItemEnabled(int index, bool enabled);
+
+    // The user ticks or clears item index (nothing on a disabled item).
     void UserToggle(int index);
 
     std::function<void()> OnClickCheck;
@@ -27,7 +31,10 @@ protected:
 private:
     void ShowCheck(int index);
 
+    void CheckIndex(int index) const;
+
     std::vector<bool> checked_;
+    std::vector<bool> enabled_;
 };
 
 } // namespace orvik

@@ -1,13 +1,18 @@
 #include "platform/ui/Image.h"
 
+#include "platform/base/Errors.h"
 #include "platform/ui/EventHook.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Jpeg.h"
 
 #include <QImage>
+#include <QString>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+
+#include <cstdio>
+#include <filesystem>
 
 namespace orvik {
 
@@ -30,25 +35,55 @@ void TImage::UserClick()
     if (Reachable() && OnClick) OnClick();
 }
 
-void TImage::LoadFromFile(const std::string& path)
+namespace {
+
+bool IsJpegFile(const std::string& path)
 {
-    Show(LoadJpegFile(path));
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    unsigned char start[2] = {0, 0};
+    const bool read = std::fread(start, 1, 2, file) == 2;
+    std::fclose(file);
+    return read && start[0] == 0xFF && start[1] == 0xD8;
 }
 
-void TImage::Show(const RgbImage& image)
+// A BMP or PNG file, its format told by its contents.
+RgbImage LoadOtherPicture(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) throw EInOutError("Nie można otworzyć pliku " + path);
+    QImage picture;
+    if (!picture.load(QString::fromStdString(path)) || picture.isNull())
+        throw EInOutError("Nieznany format obrazu: " + path);
+    picture = picture.convertToFormat(QImage::Format_RGB888);
+    RgbImage image{picture.width(), picture.height(), {}};
+    image.rgb.reserve(static_cast<std::size_t>(image.width) * image.height * 3);
+    for (int y = 0; y < image.height; ++y) {
+        const uchar* row = picture.constScanLine(y);
+        image.rgb.insert(image.rgb.end(), row, row + static_cast<std::size_t>(image.width) * 3);
+    }
+    return image;
+}
+
+} // namespace
+
+void TImage::LoadFromFile(const std::string& path)
+{
+    Show(IsJpegFile(path) ? LoadJpegFile(path) : LoadOtherPicture(path));
+}
+
+void TImage::Show(RgbImage image)
 {
     const QImage picture(image.rgb.data(), image.width, image.height, image.width * 3, QImage::Format_RGB888);
     // QImage only borrows the bytes; the pixmap copies them.
     label_->setPixmap(QPixmap::fromImage(picture));
-    pictureWidth_ = image.width;
-    pictureHeight_ = image.height;
+    picture_ = std::move(image);
 }
 
 void TImage::Clear()
 {
     label_->clear();
-    pictureWidth_ = 0;
-    pictureHeight_ = 0;
+    picture_ = RgbImage{};
 }
 
 void TImage::SetStretch(bool stretch)

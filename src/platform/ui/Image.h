@@ -1,7 +1,8 @@
 #pragma once
-// A picture on a form: a JPEG file decoded by libjpeg, drawn at its own size or stretched over
-// the control.
+// A picture on a form: a JPEG file decoded by libjpeg, or a BMP or PNG file, drawn at its own
+// size or stretched over the control.
 #include "platform/ui/Control.h"
+#include "platform/ui/Jpeg.h"
 
 #include <functional>
 
@@ -9,18 +10,19 @@ class QLabel;
 
 namespace orvik {
 
-struct RgbImage;
-
 class TImage : public TControl {
 public:
     TImage(TWinControl* parent, const std::string& name);
 
-    // Raises EInOutError when the file cannot be read or is no JPEG; the picture shown stays.
+    // Raises EInOutError when the file cannot be read or is no JPEG, BMP or PNG picture; the
+    // picture shown stays.
     void LoadFromFile(const std::string& path);
     void Clear();
-    bool Empty() const { return pictureWidth_ == 0; }
-    int PictureWidth() const { return pictureWidth_; }
-    int PictureHeight() const { return pictureHeight_; }
+    bool Empty() const { return picture_.width == 0; }
+    int PictureWidth() const { return picture_.width; }
+    int PictureHeight() const { return picture_.height; }
+    // The picture's own pixels (empty when there is none), as printed pages draw it.
+    const RgbImage& Picture() const { return picture_; }
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
 
@@ -29,11 +31,10 @@ public:
     std::function<void()> OnClick;
 
 private:
-    void Show(const RgbImage& image);
+    void Show(RgbImage image);
 
     QLabel* label_;
-    int pictureWidth_ = 0;
-    int pictureHeight_ = 0;
+    RgbImage picture_;
     bool stretch_ = false;
 };
 

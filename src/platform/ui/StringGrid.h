@@ -33,6 +33,9 @@ public:
     void SetFixedCols(int count);
     int FixedRows() const { return fixedRows_; }
     void SetFixedRows(int count);
+    // The colour of the fixed cells, kept for whoever prints the grid.
+    TColor FixedColor() const { return fixedColor_; }
+    void SetFixedColor(TColor color) { fixedColor_ = color; }
 
     // Pixels.
     int DefaultColWidth() const;
@@ -97,6 +100,7 @@ private:
     int rowCount_ = 0;
     int fixedCols_ = 1;
     int fixedRows_ = 1;
+    TColor fixedColor_ = clSilver;
     int col_ = 1;
     int row_ = 1;
     bool editing_ = false;

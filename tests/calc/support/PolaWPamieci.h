@@ -26,6 +26,7 @@ public:
     bool zaznaczony(const std::string& k) const override { return wartosc(zaznaczenia, k); }
     std::string komorka(const std::string& s, int c, int r) const override { return wartosc(komorki, std::tuple(s, c, r)); }
     void ustawKomorke(const std::string& s, int c, int r, const std::string& t) override { komorki[{s, c, r}] = t; }
+    int biezacyWiersz(const std::string& s) const override { return wartosc(biezaceWiersze, s); }
     void ustawBiezacyWiersz(const std::string& s, int r) override { biezaceWiersze[s] = r; }
     bool widoczny(const std::string& k) const override { return wartosc(widocznosci, k); }
     void ustawWidoczny(const std::string& k, bool w) override { widocznosci[k] = w; }

@@ -30,6 +30,32 @@ TEST_F(ListsTest, TicksOfACheckListFollowTheirItemsAndOnlyTheUserRunsTheHandler)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ListsTest, ADisabledCheckListItemCannotBeTickedOrClearedByTheUser)
+{
+    auto* form = Application->CreateForm<TForm>("Form30");
+    auto* sections = new TCheckListBox(form, "CheckLB");
+    int clicks = 0;
+    sections->OnClickCheck = [&] { ++clicks; };
+    sections->Items().Assign({"Strona tytułowa", "Dane o budynku", "Przegrody"});
+    EXPECT_TRUE(sections->ItemEnabled(2));
+    sections->SetItemEnabled(2, false);
+    sections->SetChecked(1, true);
+    sections->SetItemEnabled(1, false);
+    form->Show();
+    sections->UserToggle(2);
+    sections->UserToggle(1);
+    EXPECT_FALSE(sections->Checked(2));
+    EXPECT_TRUE(sections->Checked(1));
+    EXPECT_EQ(clicks, 0);
+    sections->SetItemEnabled(2, true);
+    sections->UserToggle(2);
+    EXPECT_TRUE(sections->Checked(2));
+    EXPECT_EQ(clicks, 1);
+    sections->Items().Delete(0);
+    EXPECT_FALSE(sections->ItemEnabled(0));
+    EXPECT_THROW(sections->ItemEnabled(2), EListError);
+}
+
 TEST_F(ListsTest, AListBoxRunsItsClickOnlyForTheUsersChoice)
 {
     auto* form = Application->CreateForm<TForm>("Form41");

@@ -49,6 +49,12 @@ TEST(ScriptLine, ParsesEveryLineKind)
         EXPECT_EQ(line.number, c.number);
         EXPECT_EQ(line.row, c.row);
     }
+    const ScriptLine item = ParseScriptLine("tickitem Form30.CheckLB 3 0");
+    EXPECT_EQ(item.kind, Kind::TickItem);
+    EXPECT_EQ(item.target, "Form30.CheckLB");
+    EXPECT_EQ(item.number, 3);
+    EXPECT_FALSE(item.state);
+    EXPECT_TRUE(ParseScriptLine("tickitem Form30.CheckLB 0 1").state);
     EXPECT_EQ(ParseScriptLine("answer Yes").answer, MsgResult::Yes);
     EXPECT_EQ(ParseScriptLine("answer Cancel").answer, MsgResult::Cancel);
 }
@@ -59,7 +65,7 @@ TEST(ScriptLine, RefusesMalformedLines)
              "choose Form1.ComboBox1 x", "choose Form1.ComboBox1 1 2", "tick Form1.CheckBox1 2", "cell Form1.SG 1 x 5",
              "cell Form1.SG 1 2", "click Form1.Button1 now", "answer Maybe", "answer ok", "input", "messages now",
              "print Form1", "select Form1.SG 1", "select Form1.SG 1 2 x", "select Form1.SG x 2", "dblclick Form1",
-             "dblclick Form1.SG 1"}) {
+             "dblclick Form1.SG 1", "tickitem Form30.CheckLB 3", "tickitem Form30.CheckLB 3 2", "tickitem Form30.CheckLB x 1"}) {
         EXPECT_THROW(ParseScriptLine(line), ScriptError) << line;
     }
 }

@@ -1,0 +1,18 @@
+#pragma once
+// Small settings files of a few lines of text in the program's code page: read with CR LF or LF
+// line ends, written with CR LF through the safe replace.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+// The file's lines as UTF-8; none when it is missing or no regular file. A read error raises
+// EInOutError.
+std::optional<std::vector<std::string>> WczytajLinieTekstu(const std::filesystem::path& plik);
+
+// Raises EInOutError when the file cannot be written; the old file then stays whole.
+void ZapiszLinieTekstu(const std::filesystem::path& plik, const std::vector<std::string>& linie);
+
+} // namespace orvik

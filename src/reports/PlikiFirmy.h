@@ -1,0 +1,53 @@
+#pragma once
+// The company's data ("danefirmy.dta") and the business card's place on the title page
+// ("paramloga.dta"): small text files in the program's directory.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+struct DaneFirmy {
+    std::string miejscowosc;
+    std::string ulica;
+    std::string telefon;
+    std::string logo; // the picture's full path; empty: no logo
+    std::string nazwa;
+};
+
+// Empty data when the file is missing; lines it lacks read as empty. A read error raises
+// EInOutError.
+DaneFirmy WczytajPlikFirmy(const std::filesystem::path& plik);
+// Five lines; a failure raises EInOutError and leaves the old file whole.
+void ZapiszPlikFirmy(const std::filesystem::path& plik, const DaneFirmy& dane);
+
+// The card's top-left corner in pixels of the page (96 per inch) and the logo's scale.
+struct ParametryLoga {
+    int x = 400;
+    int y = 850;
+    double skala = 1.0;
+};
+
+// Anything wrong with the file (missing, a line that is no number) gives all three defaults.
+ParametryLoga WczytajPlikParametrowLoga(const std::filesystem::path& plik);
+// Three lines, the scale in the general form with a decimal comma ("1", "1,1").
+void ZapiszPlikParametrowLoga(const std::filesystem::path& plik, const ParametryLoga& parametry);
+
+// What the card prints, in pixels: the logo stretched to its rectangle (when there is a picture),
+// then its text lines.
+struct WierszWizytowki {
+    double y;
+    std::string tekst;
+};
+struct UkladWizytowki {
+    bool logo = false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double xTekstu = 0;
+    std::vector<WierszWizytowki> wiersze;
+};
+// The lines follow each other 18 pixels apart below the logo: the name, the town, the street and
+// the telephone, each only when the line before it printed and its own text is not blank.
+UkladWizytowki UlozWizytowke(const ParametryLoga& parametry, const DaneFirmy& dane, int szerokoscLoga,
+                             int wysokoscLoga);
+
+} // namespace orvik

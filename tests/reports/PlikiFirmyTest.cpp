@@ -1,0 +1,129 @@
+// The company's file, the business card's file and where the card's lines stand.
+#include "reports/PlikiFirmy.h"
+
+#include "KatalogTestowy.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace orvik;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlikiFirmyTest : public ::testing::Test {
+protected:
+    void Zapisz(const std::string& nazwa, const std::string& bajty) const { katalog.zapisz(nazwa, bajty); }
+    std::string Czytaj(const std::string& nazwa) const { return katalog.czytaj(nazwa); }
+
+    const test::KatalogTestowy katalog{"firma"};
+    const fs::path folder = katalog.folder;
+};
+
+TEST_F(PlikiFirmyTest, CompanyDataRoundTripsAsFiveCp1250LinesEndedByCrLf)
+{
+    const DaneFirmy dane{"Łódź", "ul. Żółkiewskiego 5", "42 111 22 33", "/logo/źdźbło.png", "Śnieżka Sp. z o.o."};
+    ZapiszPlikFirmy(folder / "danefirmy.dta", dane);
+    EXPECT_EQ(Czytaj("danefirmy.dta"), "\xA3\xF3" "d\x9F\r\nul. \xAF\xF3\xB3kiewskiego 5\r\n42 111 22 33\r\n"
+                                      "/logo/\x9F" "d\x9F" "b\xB3o.png\r\n\x8Cnie\xBFka Sp. z o.o.\r\n");
+    const DaneFirmy wczytane = WczytajPlikFirmy(folder / "danefirmy.dta");
+    EXPECT_EQ(wczytane.miejscowosc, dane.miejscowosc);
+    EXPECT_EQ(wczytane.ulica, dane.ulica);
+    EXPECT_EQ(wczytane.telefon, dane.telefon);
+    EXPECT_EQ(wczytane.logo, dane.logo);
+    EXPECT_EQ(wczytane.nazwa, dane.nazwa);
+}
+
+TEST_F(PlikiFirmyTest, CompanyDataReadsLfEndsAndMissingLinesAsEmpty)
+{
+    Zapisz("danefirmy.dta", "Krak\xF3w\nRynek 1\r\n");
+    const DaneFirmy dane = WczytajPlikFirmy(folder / "danefirmy.dta");
+    EXPECT_EQ(dane.miejscowosc, "Kraków");
+    EXPECT_EQ(dane.ulica, "Rynek 1");
+    EXPECT_EQ(dane.telefon, "");
+    EXPECT_EQ(dane.logo, "");
+    EXPECT_EQ(dane.nazwa, "");
+}
+
+TEST_F(PlikiFirmyTest, NoCompanyFileOrAFolderInItsPlaceGivesEmptyData)
+{
+    EXPECT_EQ(WczytajPlikFirmy(folder / "danefirmy.dta").nazwa, "");
+    fs::create_directory(folder / "danefirmy.dta");
+    EXPECT_EQ(WczytajPlikFirmy(folder / "danefirmy.dta").miejscowosc, "");
+}
+
+TEST_F(PlikiFirmyTest, CardParametersFallBackToAllThreeDefaultsOnAnyFault)
+{
+    struct Przypadek {
+        const char* tresc;
+        int x, y;
+        double skala;
+    };
+    const Przypadek przypadki[] = {
+        {"410\r\n860\r\n1,1\r\n", 410, 860, 1.1},
+        {"-20\n0\n0,5\n", -20, 0, 0.5},
+        {"410\r\n860\r\nduża\r\n", 400, 850, 1.0},
+        {"410\r\n860\r\n", 400, 850, 1.0},
+        {"410,5\r\n860\r\n1\r\n", 400, 850, 1.0},
+        {"", 400, 850, 1.0},
+    };
+    for (const Przypadek& p : przypadki) {
+        Zapisz("paramloga.dta", p.tresc);
+        const ParametryLoga wczytane = WczytajPlikParametrowLoga(folder / "paramloga.dta");
+        EXPECT_EQ(wczytane.x, p.x) << p.tresc;
+        EXPECT_EQ(wczytane.y, p.y) << p.tresc;
+        EXPECT_DOUBLE_EQ(wczytane.skala, p.skala) << p.tresc;
+    }
+    fs::remove(folder / "paramloga.dta");
+    EXPECT_EQ(WczytajPlikParametrowLoga(folder / "paramloga.dta").x, 400);
+}
+
+TEST_F(PlikiFirmyTest, CardParametersAreWrittenWithTheScaleInItsGeneralForm)
+{
+    ZapiszPlikParametrowLoga(folder / "paramloga.dta", {});
+    EXPECT_EQ(Czytaj("paramloga.dta"), "400\r\n850\r\n1\r\n");
+    ZapiszPlikParametrowLoga(folder / "paramloga.dta", {-10, 860, 1.0 + 0.1});
+    EXPECT_EQ(Czytaj("paramloga.dta"), "-10\r\n860\r\n1,1\r\n");
+}
+
+TEST_F(PlikiFirmyTest, CompanyFileThatCannotBeReplacedRaisesAndStays)
+{
+    // A folder in the file's place cannot be renamed over.
+    fs::create_directories(folder / "danefirmy.dta");
+    Zapisz("danefirmy.dta/w srodku", "dawne");
+    EXPECT_ANY_THROW(ZapiszPlikFirmy(folder / "danefirmy.dta", {"a", "b", "c", "", "d"}));
+    EXPECT_EQ(Czytaj("danefirmy.dta/w srodku"), "dawne");
+}
+
+TEST(UkladWizytowki, LinesStandUnderTheScaledLogoEachOnlyAfterThePreviousOne)
+{
+    const ParametryLoga p{400, 850, 1.0};
+    struct Przypadek {
+        const char* opis;
+        ParametryLoga parametry;
+        DaneFirmy dane;
+        int w, h;
+        bool logo;
+        std::vector<double> y;
+    };
+    const Przypadek przypadki[] = {
+        {"no logo", p, {"Łódź", "Długa 1", "123", "", "Firma"}, 0, 0, false, {868, 886, 904, 922}},
+        {"logo at half", {400, 850, 0.5}, {"Łódź", "", "123", "/l.bmp", "Firma"}, 200, 100, true, {918, 936}},
+        {"path but no picture", p, {"Łódź", "", "", "/l.bmp", "Firma"}, 0, 0, false, {868, 886}},
+        {"empty name", p, {"Łódź", "Długa 1", "123", "/l.bmp", "  "}, 200, 100, true, {}},
+        {"empty town", p, {"", "Długa 1", "123", "", "Firma"}, 0, 0, false, {868}},
+    };
+    for (const Przypadek& k : przypadki) {
+        const UkladWizytowki u = UlozWizytowke(k.parametry, k.dane, k.w, k.h);
+        EXPECT_EQ(u.logo, k.logo) << k.opis;
+        ASSERT_EQ(u.wiersze.size(), k.y.size()) << k.opis;
+        for (std::size_t i = 0; i < k.y.size(); ++i) EXPECT_DOUBLE_EQ(u.wiersze[i].y, k.y[i]) << k.opis << i;
+    }
+    const UkladWizytowki polowa = UlozWizytowke({400, 850, 0.5}, {"", "", "", "/l.bmp", " Firma "}, 200, 100);
+    EXPECT_DOUBLE_EQ(polowa.x2, 500);
+    EXPECT_DOUBLE_EQ(polowa.y2, 900);
+    EXPECT_EQ(polowa.wiersze.at(0).tekst, " Firma "); // printed as typed
+}
+
+} // namespace
