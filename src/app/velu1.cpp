@@ -53,15 +53,12 @@ void TForm1::UtworzMenu()
     auto odstep = [this](const std::string& nazwa) { new TMenuItem(MainMenu1, nazwa, ""); };
 
     Pliki1 = new TMenuItem(MainMenu1, "Pliki1", "Projekty");
-    // Projects are read and written by a part of the program that is not there yet.
     Nowy1 = new TMenuItem(Pliki1, "Nowy1", "Nowy");
     Otwrz1 = new TMenuItem(Pliki1, "Otwrz1", "Otwórz");
     Zapisz1 = new TMenuItem(Pliki1, "Zapisz1", "Zapisz");
     ZapiszdlaiRu1 = new TMenuItem(Pliki1, "ZapiszdlaiRu1", "Zapisz dla iRu <= 2.1.5");
-    for (TMenuItem* item : {Nowy1, Otwrz1, Zapisz1}) {
-        item->SetEnabled(false);
-        item->SetHint("Niedostępne|Ta wersja programu nie zapisuje jeszcze ani nie otwiera projektów.");
-    }
+    // The other program's project format is described nowhere: a file written in a format made up
+    // here would be read by no program.
     ZapiszdlaiRu1->SetEnabled(false);
     ZapiszdlaiRu1->SetHint("Niedostępne|Zapis projektu dla starszych wersji programu iRu nie jest dostępny.");
     Koniec1 = new TMenuItem(Pliki1, "Koniec1", "Koniec");
@@ -188,16 +185,6 @@ void TForm1::FormShow()
     if (!pierwszePokazanie || argumentyProgramu.empty()) return;
     pierwszePokazanie = false;
     OtworzPlik(argumentyProgramu.front());
-}
-
-void TForm1::OtworzPlik(const std::string& nazwaPliku)
-{
-    if (czytnikProjektu) {
-        czytnikProjektu(nazwaPliku);
-        return;
-    }
-    ShowMessage(" - Błąd", "Ta wersja programu nie otwiera jeszcze plików projektów: \"" + nazwaPliku + "\".",
-                MsgIcon::Warning);
 }
 
 void TForm1::Koniec1Click() { Close(); }

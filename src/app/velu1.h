@@ -5,10 +5,12 @@
 #include "calc/NazwyOknaGlownego.h"
 #include "platform/ui/Formularz.h"
 #include "project/KatalogStacji.h"
+#include "project/KodekProjektu.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,9 +60,15 @@ public:
     TMenuItem* KALKULATOR1;
     TMenuItem* Oblicz1;
 
-    // Opens a project file. Until projects can be read, a reader may be put in its place.
+    // ---- The menu "Projekty" (velu1_projekt.cpp) ----
+    // New: offers to save first; clears the project unless the answer or the save was given up.
+    void Nowy1Click();
+    // Open: the project of the file chosen, read and checked before the project is cleared.
+    void Otwrz1Click();
+    // Save: true when the project was written to the file chosen.
+    bool ZapiszPlik();
+    // Opens a project file by name over the windows as they are (the start-up's argument).
     void OtworzPlik(const std::string& nazwaPliku);
-    std::function<void(const std::string&)> czytnikProjektu;
 
     // Runs the system calculator; other windows call it too.
     void KALKULATOR1Click();
@@ -213,6 +221,15 @@ private:
 private:
     // Gives each named control back the state the window's tables start it with.
     void Przywroc(const std::vector<std::string>& nazwy);
+
+    // The current layout's values, or the damaged-file message and none.
+    std::optional<WartosciProjektu> CzytajPlikProjektu(const std::string& nazwaPliku);
+    // The values into the windows, then the success message, caption and status bar.
+    void PokazProjekt(const std::string& nazwaPliku, const WartosciProjektu& wartosci);
+    void PokazNazwePliku(const std::string& nazwaPliku);
+    // Each dialog starts from the name last chosen in it.
+    std::string ostatniOtwarty_;
+    std::string ostatniZapisany_;
     void UtworzMenu();
     void UtworzZakladki();
     void UtworzZakladkiWynikow();

@@ -16,6 +16,9 @@ using namespace velu1;
 void TForm1::PodlaczZdarzenia()
 {
     // Menu commands.
+    Nowy1->OnClick = [this] { Nowy1Click(); };
+    Otwrz1->OnClick = [this] { Otwrz1Click(); };
+    Zapisz1->OnClick = [this] { ZapiszPlik(); };
     Koniec1->OnClick = [this] { Koniec1Click(); };
     Ustawienia1->OnClick = [this] { Ustawienia1Click(); };
     Drukuj1->OnClick = [this] { Drukuj1Click(); };

@@ -1,5 +1,6 @@
 // Projects through the real windows: every field of the record finds its control, a tagged record
-// loads and saves back, and the stored states whose order or meaning decides what the windows show.
+// loads and saves back, the stored states whose order or meaning decides what the windows show, the
+// menu's New, Open and Save with their dialogs and messages, and bad files opened over a typed project.
 #include "support/OknoTest.h"
 
 #include "WzorzecRekordu.h"
@@ -9,6 +10,7 @@
 #include "optim/PrzegrodyDoOptymalizacji.h"
 #include "optim/velu15.h"
 #include "optim/velu5.h"
+#include "platform/services/Program.h"
 #include "platform/ui/Ui.h"
 #include "project/KolejnoscOdczytu.h"
 #include "project/PlikProjektu.h"
@@ -25,6 +27,16 @@ namespace orvik::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
+const std::string Odczytany = "Projekt został pomyślnie odczytany z pliku!";
+const std::string Zapisany = "Projekt został pomyślnie zapisany w pliku!";
+
+std::vector<std::uint8_t> Czytaj(const fs::path& plik)
+{
+    std::ifstream in(plik, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The builder's tagged windows, with the values the real controls keep: a date for the masked
 // edit, a heating mode and a fuel among their items.
@@ -69,6 +81,16 @@ protected:
     {
         std::vector<std::string> teksty;
         for (const auto& m : services.messages->takeShown()) teksty.push_back(m.caption + " | " + m.text);
+        return teksty;
+    }
+
+    // The tagged record's station cells hold offsets, no temperatures: the district-heating price's
+    // handler says so while the record loads, as handlers may. What follows is the command's own.
+    std::vector<std::string> KomunikatyPoStacji()
+    {
+        std::vector<std::string> teksty = Komunikaty();
+        const std::string stacja = "ORVIK - Błąd | Podałeś błędną wartość temperatury!";
+        std::erase(teksty, stacja);
         return teksty;
     }
 
@@ -291,6 +313,183 @@ TEST_F(ProjektTest, StoredStatesLoadAsTheirRulesSay)
         p.sprawdz();
         services.messages->takeShown();
     }
+}
+
+TEST_F(ProjektTest, SaveNewOpenGivesTheSavedProjectBack)
+{
+    PrzywrocProjekt(*Form1, *Form5, *Form15, OdkodujProjekt(RecordBuffer(RekordOtagowany())));
+    KomunikatyPoStacji();
+    const auto przed = Zapis();
+    const std::string plik = (folder / "dom").string();
+    services.files->queuePath(plik);
+    Form1->ZapiszPlik();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | " + Zapisany});
+    EXPECT_EQ(Form1->Caption(), "ORVIK     " + plik + ".okp");
+    EXPECT_EQ(Form1->StatusBar1->SimpleText(), plik + ".okp");
+    EXPECT_EQ(Czytaj(plik + ".okp"), przed);
+
+    services.messages->queueAnswer(MsgResult::No);
+    Form1->Nowy1Click();
+    EXPECT_EQ(Form1->Caption(), "ORVIK");
+    EXPECT_EQ(Form1->Edyta("Edit13")->Text(), "");
+    EXPECT_FALSE(Form1->TabSheet2->TabVisible());
+    EXPECT_EQ(Form1->PageControl1->ActivePage(), Form1->PageControl1->Pages(0));
+    Komunikaty();
+
+    services.files->queuePath(plik + ".okp");
+    Form1->Otwrz1Click();
+    EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+    EXPECT_EQ(Form1->Caption(), "ORVIK     " + plik + ".okp");
+    const auto po = Zapis();
+    const auto rozne = RozniaceSie();
+    for (const PoleProjektu& p : PolaProjektu()) {
+        if (rozne.count(p.offset)) continue;
+        EXPECT_TRUE(std::equal(przed.begin() + static_cast<std::ptrdiff_t>(p.offset),
+                               przed.begin() + static_cast<std::ptrdiff_t>(p.offset + p.rozmiar()),
+                               po.begin() + static_cast<std::ptrdiff_t>(p.offset)))
+            << p.kontrolka << " at " << p.offset;
+    }
+    // The dialogs start from the names last chosen in them.
+    services.files->queuePath("");
+    Form1->ZapiszPlik();
+    EXPECT_EQ(services.files->asked().back().fileName, plik + ".okp");
+}
+
+TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
+{
+    const auto dobry = RekordOtagowany();
+    auto wiersz14 = dobry;
+    wiersz14[SlotOkna(5).bazaWynikow + RozmiarBlokuWynikowOkna - 4] = 14;
+    const fs::path katalog = folder / "katalog.okp";
+    fs::create_directory(katalog);
+    const fs::path fifo = folder / "fifo.okp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zle[] = {
+        Plik("0.okp", {}),
+        Plik("92499.okp", std::vector<std::uint8_t>(dobry.begin(), dobry.end() - 1)),
+        Plik("w14.okp", wiersz14),
+        Plik("91771.okp", std::vector<std::uint8_t>(91771)),
+        Plik("91773.okp", std::vector<std::uint8_t>(91773)),
+        Plik("49491.okp", std::vector<std::uint8_t>(49491)),
+        // An older layout's size: no reader of that layout yet.
+        Plik("91772.okp", std::vector<std::uint8_t>(91772)),
+        (folder / "brak.okp").string(),
+        katalog.string(),
+        fifo.string(),
+    };
+    Wpisz();
+    for (const std::string& plik : zle) {
+        services.files->queuePath(plik);
+        Form1->Otwrz1Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | " + Uszkodzony}) << plik;
+        SprawdzNietkniety();
+    }
+}
+
+TEST_F(ProjektTest, ALongerFileAndAReadOnlyFileOpen)
+{
+    auto dluzszy = RekordOtagowany();
+    dluzszy.resize(92600, 7);
+    const std::string tylkoDoOdczytu = Plik("ro.okp", RekordOtagowany());
+    fs::permissions(tylkoDoOdczytu, fs::perms::owner_read);
+    for (const std::string& plik : {Plik("92600.okp", dluzszy), tylkoDoOdczytu}) {
+        services.files->queuePath(plik);
+        Form1->Otwrz1Click();
+        EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany}) << plik;
+        EXPECT_EQ(Form1->StatusBar1->SimpleText(), plik);
+    }
+}
+
+TEST_F(ProjektTest, AFailedSaveKeepsWhatWasThereAndShowsNoConfirmation)
+{
+    // A folder that does not exist, and a folder standing where the file would go.
+    const fs::path zajety = folder / "zajety.okp";
+    fs::create_directory(zajety);
+    std::ofstream(zajety / "w_srodku") << "stary";
+    Wpisz();
+    for (const fs::path& plik : {folder / "brak" / "dom.okp", zajety}) {
+        services.files->queuePath(plik.string());
+        EXPECT_THROW(Form1->ZapiszPlik(), EInOutError) << plik;
+        EXPECT_TRUE(Komunikaty().empty());
+        SprawdzNietkniety();
+    }
+    EXPECT_EQ(Czytaj(zajety / "w_srodku"), (std::vector<std::uint8_t>{'s', 't', 'a', 'r', 'y'}));
+
+    // New, Yes, and the save fails: the error ends the command before the project is cleared.
+    services.messages->queueAnswer(MsgResult::Yes);
+    services.files->queuePath(zajety.string());
+    EXPECT_THROW(Form1->Nowy1Click(), EInOutError);
+    Komunikaty();
+    SprawdzNietkniety();
+}
+
+TEST_F(ProjektTest, NewClearsOnlyAfterNoOrACompletedSave)
+{
+    struct Przypadek {
+        MsgResult odpowiedz;
+        std::string plik; // "" cancels the save dialog
+        bool wyczyszczony;
+    };
+    const Przypadek przypadki[] = {
+        {MsgResult::Cancel, "", false},
+        {MsgResult::No, "", true},
+        {MsgResult::Yes, "zapisany.okp", true},
+        {MsgResult::Yes, "", false},
+    };
+    for (const Przypadek& p : przypadki) {
+        Wpisz();
+        services.messages->queueAnswer(p.odpowiedz);
+        if (p.odpowiedz == MsgResult::Yes) services.files->queuePath(p.plik.empty() ? "" : (folder / p.plik).string());
+        Form1->Nowy1Click();
+        Komunikaty();
+        EXPECT_EQ(Form1->Edyta("Edit13")->Text(), p.wyczyszczony ? "" : "7") << static_cast<int>(p.odpowiedz) << p.plik;
+        EXPECT_EQ(Form1->Caption(), p.wyczyszczony ? "ORVIK" : "ORVIK     stary.okp");
+        if (!p.plik.empty()) {
+            EXPECT_EQ(fs::file_size(folder / p.plik), RozmiarProjektu);
+        }
+    }
+}
+
+// Damaged files through the real windows: each opens, or is refused as damaged; no error leaves the
+// command, whatever message boxes the handlers show on the way (answered by their first button).
+TEST_F(ProjektTest, DamagedFilesOpenOrAreRefusedWithoutAnErrorEscaping)
+{
+    std::mt19937 los(26);
+    const auto dobry = RekordOtagowany();
+    int odczytane = 0;
+    for (int proba = 0; proba < 200; ++proba) {
+        auto bajty = dobry;
+        switch (proba % 4) {
+        case 0:
+            for (int k = 0; k < 40; ++k) bajty[los() % bajty.size()] ^= static_cast<std::uint8_t>(1u << (los() % 8));
+            break;
+        case 1:
+            for (int k = 0; k < 40; ++k) bajty[los() % bajty.size()] = 255;
+            break;
+        case 2: I32(bajty, 11628 + 4 * (los() % 4), (los() % 2) ? INT32_MIN : INT32_MAX); break;
+        case 3: bajty.resize(los() % 2 ? los() % bajty.size() : bajty.size() + los() % 300, 0xEE); break;
+        }
+        services.files->queuePath(Plik("m.okp", bajty));
+        ASSERT_NO_THROW(Form1->Otwrz1Click()) << proba;
+        const auto komunikaty = Komunikaty();
+        ASSERT_FALSE(komunikaty.empty());
+        if (komunikaty.back() == "ORVIK - Odczyt projektu | " + Odczytany) ++odczytane;
+        else EXPECT_EQ(komunikaty.back(), "ORVIK - Błąd | " + Uszkodzony) << proba;
+    }
+    EXPECT_GT(odczytane, 0);
+}
+
+TEST_F(ProjektTest, TheStartUpArgumentOpensOnceOverTheFreshWindows)
+{
+    const std::string plik = Plik("start.okp", RekordOtagowany());
+    argumentyProgramu = {plik};
+    Form1->Show();
+    Form1->Hide();
+    Form1->Show();
+    argumentyProgramu.clear();
+    EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+    EXPECT_EQ(Form1->Caption(), "ORVIK     " + plik);
+    EXPECT_EQ(Form1->Edyta("Edit13")->Text(), "1627");
 }
 
 } // namespace

@@ -1,0 +1,110 @@
+// The menu "Projekty": New, Open and Save of the whole project, and opening a project by name.
+// A file is read and checked before anything in the windows changes, and saved through the safe
+// replace, so neither a bad file nor a failed save loses the project on screen or on disk.
+#include "app/OknaProgramu.h"
+#include "app/PrzywrocProjekt.h"
+#include "app/velu1.h"
+#include "optim/velu15.h"
+#include "optim/velu5.h"
+#include "platform/base/SafeReplace.h"
+#include "platform/services/ProgramInfo.h"
+#include "platform/services/Services.h"
+#include "project/PlikProjektu.h"
+#include "project/WypelnijProjekt.h"
+
+namespace orvik {
+
+namespace {
+
+const std::string TematZapisu = " - Zapis projektu";
+const std::string TematOdczytu = " - Odczyt projektu";
+const std::string PlikUszkodzony =
+    "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
+
+FileDialogOptions OpcjeProjektu(const std::string& tytul, const std::string& ostatni)
+{
+    FileDialogOptions opcje;
+    opcje.title = tytul;
+    opcje.filter = "ORVIK Projekt (*.okp)|*.okp";
+    opcje.defaultExt = "okp";
+    opcje.fileName = ostatni;
+    return opcje;
+}
+
+} // namespace
+
+void TForm1::PokazNazwePliku(const std::string& nazwaPliku)
+{
+    StatusBar1->SetSimpleText(nazwaPliku);
+    SetCaption(nazwaProgramu + "     " + nazwaPliku);
+}
+
+void TForm1::Nowy1Click()
+{
+    const MsgResult odpowiedz =
+        ShowMessage(TematZapisu, "Czy chcesz zapisać projekt do pliku?", MsgIcon::Question, MsgButtons::YesNoCancel);
+    if (odpowiedz == MsgResult::Cancel) return;
+    // The user asked to keep the work: a save given up in its dialog clears nothing.
+    if (odpowiedz == MsgResult::Yes && !ZapiszPlik()) return;
+    WyczyscProjekt();
+    PageControl1->SetActivePage(PageControl1->Pages(0));
+}
+
+bool TForm1::ZapiszPlik()
+{
+    const std::optional<std::string> plik =
+        Services::files().saveFile(OpcjeProjektu("ORVIK - zapisz projekt do pliku", ostatniZapisany_));
+    if (!plik) return false;
+    ostatniZapisany_ = *plik;
+    const RecordBuffer rekord = ZakodujProjekt(WypelnijProjekt(OknaProgramu(*this, *Form5, *Form15)));
+    // A failure reaches the default handler with the old file untouched.
+    ReplaceFileSafely(*plik, rekord.bytes());
+    ShowMessage(TematZapisu, "Projekt został pomyślnie zapisany w pliku!", MsgIcon::Warning);
+    PokazNazwePliku(*plik);
+    return true;
+}
+
+std::optional<WartosciProjektu> TForm1::CzytajPlikProjektu(const std::string& nazwaPliku)
+{
+    // The older layouts are told by size and have no reader yet: such a file is not opened.
+    if (UkladDlaRozmiaru(RozmiarPlikuProjektu(nazwaPliku)) == UkladProjektu::Biezacy) {
+        try {
+            return WczytajWartosciProjektu(nazwaPliku);
+        } catch (const EPlikProjektu&) {
+        }
+    }
+    ShowMessage(" - Błąd", PlikUszkodzony, MsgIcon::Error);
+    return std::nullopt;
+}
+
+void TForm1::PokazProjekt(const std::string& nazwaPliku, const WartosciProjektu& wartosci)
+{
+    try {
+        PrzywrocProjekt(*this, *Form5, *Form15, wartosci);
+    } catch (const Error&) {
+        ShowMessage(" - Błąd", PlikUszkodzony, MsgIcon::Error);
+        return;
+    }
+    ShowMessage(TematOdczytu, "Projekt został pomyślnie odczytany z pliku!", MsgIcon::Warning);
+    PokazNazwePliku(nazwaPliku);
+}
+
+void TForm1::OtworzPlik(const std::string& nazwaPliku)
+{
+    if (const auto wartosci = CzytajPlikProjektu(nazwaPliku)) PokazProjekt(nazwaPliku, *wartosci);
+}
+
+void TForm1::Otwrz1Click()
+{
+    const std::optional<std::string> plik =
+        Services::files().openFile(OpcjeProjektu("ORVIK - otwórz projekt z pliku", ostatniOtwarty_));
+    if (!plik) return;
+    ostatniOtwarty_ = *plik;
+    // Read and checked first: a file that cannot be loaded leaves the project as it was.
+    const auto wartosci = CzytajPlikProjektu(*plik);
+    if (!wartosci) return;
+    WyczyscProjekt();
+    PokazProjekt(*plik, *wartosci);
+}
+
+} // namespace orvik
