@@ -119,10 +119,10 @@ private:
         const std::size_t i = krok.pole;
         switch (krok.akcja) {
         case AkcjaOdczytu::ProdukcjaCiepla:
-            Kontrolka<TComboBox>(form1_, "ComboBoxProdukcjaCiepla")->SetItemIndex(liczba(i));
+            Kontrolka(form1_, velu1::ComboBoxProdukcjaCiepla)->SetItemIndex(liczba(i));
             return form1_.ComboBoxProdukcjaCieplaChange();
         case AkcjaOdczytu::Paliwo:
-            Kontrolka<TComboBox>(form1_, "ComboBox4")->SetItemIndex(liczba(i));
+            Kontrolka(form1_, velu1::ComboBox4)->SetItemIndex(liczba(i));
             return form1_.ComboBox4Change();
         case AkcjaOdczytu::PodpisyOkien:
             for (int wiersz = 1; wiersz <= 32; ++wiersz) {

@@ -6,6 +6,7 @@
 #include "calc/WierszePrzegrod.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
+#include "reports/logo.h"
 #include "reports/wydrukU.h"
 
 namespace orvik {
@@ -13,7 +14,7 @@ namespace orvik {
 namespace {
 
 struct TemperaturaZewnetrzna {
-    const char* pole;
+    Nazwa pole;
     const char* komunikat;
     bool fokusPrzedKomunikatem;
 };
@@ -23,10 +24,10 @@ struct TemperaturaZewnetrzna {
 TemperaturaZewnetrzna Temperatura(RodzajPrzegrody rodzaj)
 {
     if (rodzaj == RodzajPrzegrody::Dach)
-        return {"Edit118", "Wprowadź obliczeniową temperaturę zewnętrzną na poddaszu nieogrzewanym!", true};
+        return {velu1::Edit118, "Wprowadź obliczeniową temperaturę zewnętrzną na poddaszu nieogrzewanym!", true};
     if (rodzaj == RodzajPrzegrody::StropNadPiwnica)
-        return {"Edit119", "Wprowadź obliczeniową temperaturę zewnętrzną dla stropu nad piwnicą!", true};
-    return {"ComboBox1", "Wprowadź obliczeniową temperaturę zewnętrzną!", false};
+        return {velu1::Edit119, "Wprowadź obliczeniową temperaturę zewnętrzną dla stropu nad piwnicą!", true};
+    return {velu1::ComboBox1, "Wprowadź obliczeniową temperaturę zewnętrzną!", false};
 }
 
 bool JestLiczba(const std::string& tekst)
@@ -55,8 +56,8 @@ void TForm1::Button2Click(const WierszPrzegrody& przegroda)
         return;
     }
     const TemperaturaZewnetrzna zewnetrzna = Temperatura(przegroda.rodzaj);
-    TWinControl* pole = dynamic_cast<TWinControl*>(FindComponent(zewnetrzna.pole));
-    const std::string tekst = PolaFormy(*this).tekst(zewnetrzna.pole);
+    TWinControl* pole = dynamic_cast<TWinControl*>(FindComponent(zewnetrzna.pole.tekst));
+    const std::string tekst = PolaFormy(*this).tekst(zewnetrzna.pole.tekst);
     if (!JestLiczba(tekst)) {
         if (zewnetrzna.fokusPrzedKomunikatem) pole->SetFocus();
         ShowMessage(" - Błąd", zewnetrzna.komunikat, MsgIcon::Error);
@@ -71,7 +72,9 @@ void TForm1::Button2Click(const WierszPrzegrody& przegroda)
 void TForm1::PokazKalkulatorU()
 {
     PolaFormy pola(*this);
+    PolaFormy firma(*Form28);
     Form2->PolaczOknoGlowne({.pola = &pola,
+                             .firma = &firma,
                              .kodPrzegrodyU = [this] { return kodPrzegrodyU; },
                              .kalkulator = [this] { KALKULATOR1Click(); },
                              .wydruk = [] { Form50->ShowModal(); }});

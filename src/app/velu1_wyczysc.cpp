@@ -97,27 +97,27 @@ void TForm1::WyczyscOkna()
 void TForm1::WyczyscProjekt()
 {
     // Each building-address field copies itself into the investor's, which is emptied after it.
-    Przywroc({"EditTytulProjektu", "EditTypObiektu", "EditSprawdzajacy", "EditUprawnieniaSprawdzajacego", "EImie",
-              "EUpraw", "MaskEdit1", "EInwest"});
+    Przywroc({velu1::EditTytulProjektu, velu1::EditTypObiektu, velu1::EditSprawdzajacy, velu1::EditUprawnieniaSprawdzajacego, velu1::EImie,
+              velu1::EUpraw, velu1::MaskEdit1, velu1::EInwest});
     Przywroc(Pola(1, 12));
     Przywroc(Pola(13, 16));
     Przywroc(Pola(17, 33));
     WyczyscOkna();
-    Przywroc({"Edit118", "Edit119"});
+    Przywroc({velu1::Edit118, velu1::Edit119});
     Przywroc(Pola(59, 72));
     // The air stream after the fields that rewrite it.
     Przywroc(Pola(73, 80));
-    Przywroc({"Edit86", "Edit87", "Edit117", "Edit81", "Edit82"});
-    Przywroc({"Edit83", "ComboBox1", "ComboBox2", "Edit107"});
-    Przywroc({"RadioGroup1"});
+    Przywroc({velu1::Edit86, velu1::Edit87, velu1::Edit117, velu1::Edit81, velu1::Edit82});
+    Przywroc({velu1::Edit83, velu1::ComboBox1, velu1::ComboBox2, velu1::Edit107});
+    Przywroc({velu1::RadioGroup1});
     // The unit price after the prices it is derived from.
     Przywroc(Pola(89, 93));
-    Przywroc({"Edit96"});
+    Przywroc({velu1::Edit96});
     // The cost total last: the cost items have rewritten it.
-    Przywroc({"ComboBox4", "Edit100", "Edit101", "Edit114", "Edit111", "Edit102", "Edit103", "Edit104", "Edit105",
-              "Edit106", "Edit99", "Edit112", "Edit113"});
+    Przywroc({velu1::ComboBox4, velu1::Edit100, velu1::Edit101, velu1::Edit114, velu1::Edit111, velu1::Edit102, velu1::Edit103, velu1::Edit104, velu1::Edit105,
+              velu1::Edit106, velu1::Edit99, velu1::Edit112, velu1::Edit113});
     // Choosing an item from code runs nothing: the handler enables what a lumped price disabled.
-    Przywroc({"ComboBoxProdukcjaCiepla"});
+    Przywroc({velu1::ComboBoxProdukcjaCiepla});
     ComboBoxProdukcjaCieplaChange();
     for (int pole = 1; pole <= 7; ++pole) Przywroc({"CheckBox" + std::to_string(pole)});
     WyczyscSiatkeStacji();
@@ -125,19 +125,19 @@ void TForm1::WyczyscProjekt()
     Tylkooptymalizacja1->SetChecked(true);
     Tylkooptymalizacja1Click();
     Przywroc(Pola(138, 145));
-    Przywroc({"Edit162", "Edit163", "Edit164", "Edit165", "Edit148", "Edit149", "Edit150", "Edit151", "Edit152",
-              "Edit153", "Edit166", "Edit167", "Edit154", "Edit155", "Edit168", "Edit169", "Edit156", "Edit157",
-              "Edit170", "Edit171", "Edit172", "Edit158", "Edit159", "Edit160", "Edit161"});
+    Przywroc({velu1::Edit162, velu1::Edit163, velu1::Edit164, velu1::Edit165, velu1::Edit148, velu1::Edit149, velu1::Edit150, velu1::Edit151, velu1::Edit152,
+              velu1::Edit153, velu1::Edit166, velu1::Edit167, velu1::Edit154, velu1::Edit155, velu1::Edit168, velu1::Edit169, velu1::Edit156, velu1::Edit157,
+              velu1::Edit170, velu1::Edit171, velu1::Edit172, velu1::Edit158, velu1::Edit159, velu1::Edit160, velu1::Edit161});
     // The handler acts only from the detailed method: whatever it was, the simplified one follows.
     Dokladna->SetChecked(true);
     UproszczonaClick();
-    Przywroc({"Edit277", "Edit294", "Edit278"});
+    Przywroc({velu1::Edit277, velu1::Edit294, velu1::Edit278});
     PrzywrocOkno(*Form15, TForm15::Tabela(), {velu15::EditCr, velu15::EditCm, velu15::EditCw});
     Przywroc(Pola(279, 293));
 
-    Przywroc({"Edit108", "Edit109", "Edit110", "Edit84", "Edit88", "Edit94", "Edit95", "Edit98", "Edit115", "Edit116",
-              "Edit97", "SG2", "Label76", "Label78"});
-    Przywroc({"SG3", "SG4", "Edit85", "LabelRoczneKoszty", "LabelMiesieczneKoszty"});
+    Przywroc({velu1::Edit108, velu1::Edit109, velu1::Edit110, velu1::Edit84, velu1::Edit88, velu1::Edit94, velu1::Edit95, velu1::Edit98, velu1::Edit115, velu1::Edit116,
+              velu1::Edit97, velu1::SG2, velu1::Label76, velu1::Label78});
+    Przywroc({velu1::SG3, velu1::SG4, velu1::Edit85, velu1::LabelRoczneKoszty, velu1::LabelMiesieczneKoszty});
 
     Form5->SPBT1Click();
     // The result pages: variant grids, chosen rows and header values, and the titles a run gave

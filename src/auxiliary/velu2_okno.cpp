@@ -6,6 +6,7 @@
 #include "auxiliary/velu3.h"
 #include "auxiliary/velu4.h"
 #include "auxiliary/velu6.h"
+#include "calc/NazwyOknaGlownego.h"
 
 #include "platform/services/Services.h"
 #include "platform/ui/PokazZamiast.h"
@@ -93,36 +94,36 @@ void TForm2::BitBtn1Click()
 
 void TForm2::PodlaczDaneFormalne()
 {
-    const auto glowne = [this](const char* pole) { return TekstGlownego(pole); };
-    const auto para = [glowne](const char* a, const char* b) { return glowne(a) + " " + glowne(b); };
+    const auto glowne = [this](const std::string& pole) { return TekstGlownego(pole.c_str()); };
+    const auto para = [glowne](const std::string& a, const std::string& b) { return glowne(a) + " " + glowne(b); };
     const auto firma = [this](const char* pole) { return oknoGlowne_.firma ? oknoGlowne_.firma->tekst(pole) : std::string(); };
     const auto ustaw = [this](NazwaKontrolki<KlasaKontrolki::Edycja> pole, const std::string& tekst) {
         Kontrolka(*this, pole)->SetText(tekst);
     };
     Kontrolka(*this, BitBtnWstawInwestora)->OnClick = [=] {
-        ustaw(EditNazwaInwestora, glowne("EInwest"));
-        ustaw(EditUlicaInwestora, para("Edit9", "Edit10"));
-        ustaw(EditMiejscowoscInwestora, para("Edit8", "Edit7"));
+        ustaw(EditNazwaInwestora, glowne(velu1::EInwest));
+        ustaw(EditUlicaInwestora, para(velu1::Edit9, velu1::Edit10));
+        ustaw(EditMiejscowoscInwestora, para(velu1::Edit8, velu1::Edit7));
     };
     Kontrolka(*this, BitBtnWstawProjektanta)->OnClick = [=] {
         ustaw(EditFirmaProjektanta, firma("Edit4"));
         ustaw(EditUlicaProjektanta, firma("Edit2"));
         ustaw(EditMiejscowoscProjektanta, firma("Edit1"));
-        ustaw(EditImieProjektanta, glowne("EImie"));
-        ustaw(EditUprawnieniaProjektanta, glowne("EUpraw"));
+        ustaw(EditImieProjektanta, glowne(velu1::EImie));
+        ustaw(EditUprawnieniaProjektanta, glowne(velu1::EUpraw));
     };
     Kontrolka(*this, BitBtnWstawObiekt)->OnClick = [=] {
-        ustaw(EditTypObiektu, glowne("EditTypObiektu"));
-        ustaw(EditUlicaObiektu, para("Edit3", "Edit4"));
-        ustaw(EditMiejscowoscObiektu, para("Edit2", "Edit1"));
+        ustaw(EditTypObiektu, glowne(velu1::EditTypObiektu));
+        ustaw(EditUlicaObiektu, para(velu1::Edit3, velu1::Edit4));
+        ustaw(EditMiejscowoscObiektu, para(velu1::Edit2, velu1::Edit1));
     };
     Kontrolka(*this, BitBtnWstawPozostale)->OnClick = [=, this] {
-        ustaw(EditTytulProjektu, glowne("EditTytulProjektu"));
-        Kontrolka(*this, MaskEditData)->SetText(glowne("MaskEdit1"));
+        ustaw(EditTytulProjektu, glowne(velu1::EditTytulProjektu));
+        Kontrolka(*this, MaskEditData)->SetText(glowne(velu1::MaskEdit1));
     };
     Kontrolka(*this, BitBtnWstawWeryfikatora)->OnClick = [=] {
-        ustaw(EditWeryfikator, glowne("EditSprawdzajacy"));
-        ustaw(EditUprawnieniaWeryfikatora, glowne("EditUprawnieniaSprawdzajacego"));
+        ustaw(EditWeryfikator, glowne(velu1::EditSprawdzajacy));
+        ustaw(EditUprawnieniaWeryfikatora, glowne(velu1::EditUprawnieniaSprawdzajacego));
     };
     Kontrolka(*this, BitBtn10)->OnClick = [this] { BitBtn10Click(); };
 }

@@ -1,5 +1,6 @@
 // The U-value calculator's openings, its reset, and its state as a project record.
 #include "auxiliary/velu2.h"
+#include "calc/NazwyOknaGlownego.h"
 
 #include "auxiliary/TabliceU.h"
 #include "auxiliary/katalogPrzegrod.h"
@@ -151,8 +152,8 @@ void TForm2::FormActivate()
     Kontrolka(*this, SG1)->SetCol(0);
     Kontrolka(*this, SG1)->SetRow(0);
 
-    Kontrolka(*this, Edit6)->SetText(temperaturyOtwarcia_ ? temperaturyOtwarcia_->tw : TekstGlownego("Edit83"));
-    Kontrolka(*this, Edit7)->SetText(temperaturyOtwarcia_ ? temperaturyOtwarcia_->te : TekstGlownego("ComboBox1"));
+    Kontrolka(*this, Edit6)->SetText(temperaturyOtwarcia_ ? temperaturyOtwarcia_->tw : TekstGlownego(velu1::Edit83.tekst));
+    Kontrolka(*this, Edit7)->SetText(temperaturyOtwarcia_ ? temperaturyOtwarcia_->te : TekstGlownego(velu1::ComboBox1.tekst));
 
     WczytajTabliceCisnien();
 

@@ -411,6 +411,19 @@ TEST_F(OknoKalkulatoraUTest, TheCopyButtonsTakeTheMainWindowsFormalData)
     EXPECT_EQ(Kontrolka(*okno, MaskEditData)->Text(), "01.02.26");
 }
 
+TEST_F(OknoKalkulatoraUTest, TheDesignersCopyButtonTakesTheCompanyData)
+{
+    PolaWPamieci firma;
+    firma.teksty.insert({{"Edit4", "Pracownia Audytu"}, {"Edit2", "ul. Polna 3"}, {"Edit1", "Gdańsk"}});
+    glowne.teksty.insert({{"EImie", "Jan Kowalski"}, {"EUpraw", "UP-1"}});
+    okno->PolaczOknoGlowne({.pola = &glowne, .firma = &firma, .kodPrzegrodyU = [this] { return kod; }});
+    Kontrolka(*okno, BitBtnWstawProjektanta)->Click();
+    EXPECT_EQ(Kontrolka(*okno, EditFirmaProjektanta)->Text(), "Pracownia Audytu");
+    EXPECT_EQ(Kontrolka(*okno, EditUlicaProjektanta)->Text(), "ul. Polna 3");
+    EXPECT_EQ(Kontrolka(*okno, EditMiejscowoscProjektanta)->Text(), "Gdańsk");
+    EXPECT_EQ(Kontrolka(*okno, EditImieProjektanta)->Text(), "Jan Kowalski");
+}
+
 TEST_F(OknoKalkulatoraUTest, TheMenuHelpAndCodeTable)
 {
     okno->Pomoc2->Click();
