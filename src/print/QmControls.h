@@ -3,7 +3,7 @@
 // any other control (parent, name, bounds, Align, Visible) and reaches the library's own object
 // through Preview() and Navigator(). The host lives on the library's side, so the platform's
 // control layer knows nothing of printing.
-#include "platform/ui/Jpeg.h"
+#include "platform/base/Jpeg.h"
 #include "platform/ui/WinControl.h"
 #include "print/QmGridModel.h"
 

@@ -7,11 +7,10 @@
 #include "auxiliary/TabliceU.h"
 #include "auxiliary/TablicaCisnien.h"
 #include "auxiliary/WspolczynnikU.h"
+#include "platform/base/Jpeg.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/SafeReplace.h"
 #include "ZrodloKatalogu.h"
-
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <array>
@@ -109,29 +108,7 @@ Obraz Schemat(const std::vector<Warstwa>& warstwy)
 
 std::vector<std::uint8_t> Jpeg(const Obraz& o)
 {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr jerr{};
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* bufor = nullptr;
-    unsigned long rozmiar = 0;
-    jpeg_mem_dest(&cinfo, &bufor, &rozmiar);
-    cinfo.image_width = Obraz::Szerokosc;
-    cinfo.image_height = Obraz::Wysokosc;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW wiersz = const_cast<JSAMPROW>(o.rgb.data() + cinfo.next_scanline * Obraz::Szerokosc * 3);
-        jpeg_write_scanlines(&cinfo, &wiersz, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<std::uint8_t> wynik(bufor, bufor + rozmiar);
-    jpeg_destroy_compress(&cinfo);
-    std::free(bufor);
-    return wynik;
+    return EncodeJpeg({Obraz::Szerokosc, Obraz::Wysokosc, o.rgb}, 90);
 }
 
 // The window's reset values of the fields a typical partition does not set.

@@ -3,7 +3,7 @@
 #include "platform/base/Errors.h"
 #include "platform/ui/EventHook.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/Jpeg.h"
+#include "platform/base/Jpeg.h"
 
 #include <QImage>
 #include <QString>

@@ -2,7 +2,7 @@
 // A picture on a form: a JPEG file decoded by libjpeg, or a BMP or PNG file, drawn at its own
 // size or stretched over the control.
 #include "platform/ui/Control.h"
-#include "platform/ui/Jpeg.h"
+#include "platform/base/Jpeg.h"
 
 #include <functional>
 

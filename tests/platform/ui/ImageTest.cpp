@@ -2,7 +2,7 @@
 #include "support/UiTest.h"
 
 #include "platform/base/Errors.h"
-#include "platform/ui/Jpeg.h"
+#include "platform/base/Jpeg.h"
 #include "platform/ui/Ui.h"
 
 #include <QTest>
@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <jpeglib.h>
 
 namespace orvik::test {
 namespace {
@@ -26,29 +25,7 @@ std::vector<std::uint8_t> EncodeTestPicture(int width, int height)
             p[0] = x < width / 2 ? 255 : 0;
             p[2] = x < width / 2 ? 0 : 255;
         }
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = width;
-    info.image_height = height;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = &rgb[static_cast<std::size_t>(info.next_scanline) * width * 3];
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<std::uint8_t> data(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return data;
+    return EncodeJpeg({width, height, rgb}, 95);
 }
 
 TEST(Jpeg, DecodesSizeAndColours)

@@ -1,10 +1,11 @@
-#include "platform/ui/Jpeg.h"
+#include "platform/base/Jpeg.h"
 
 #include "platform/base/Errors.h"
 #include "platform/base/RegularFile.h"
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 
 #include <jpeglib.h>
 
@@ -81,6 +82,33 @@ RgbImage LoadJpegFile(const std::string& path)
     // The program's pictures are small; a file beyond this is no picture of ours.
     constexpr std::uintmax_t maxBytes = std::uintmax_t(64) << 20;
     return DecodeJpeg(ReadRegularFile(path, maxBytes));
+}
+
+std::vector<std::uint8_t> EncodeJpeg(const RgbImage& image, int quality)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(image.width);
+    info.image_height = static_cast<JDIMENSION>(image.height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto* row = const_cast<JSAMPROW>(image.rgb.data() + static_cast<std::size_t>(info.next_scanline) * image.width * 3);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<std::uint8_t> bytes(buffer, buffer + size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
 }
 
 } // namespace orvik
