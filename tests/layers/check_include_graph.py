@@ -20,6 +20,12 @@ SLOTY = "optim/PrzegrodyDoOptymalizacji"
 # The legal U maxima the slot table gives each slot: constants only.
 UMAX = "optim/UMaxPrzegrod"
 WINDOWS = PLATFORM + ["calc", UMAX, SLOTY, "project"]
+# The printouts read the calculators' controls by their typed names and compare the bridge
+# additions with the calculator's tables: three units of the auxiliary folder below the windows.
+NAZWY_U = "auxiliary/NazwyVelu2"
+NAZWY_F = "auxiliary/NazwyORVIK_F"
+TABLICE_U = "auxiliary/TabliceU"
+CALCULATOR_UNITS = [NAZWY_U, NAZWY_F, TABLICE_U]
 
 # Folder -> the other folders it may include, lowest layers first.
 ALLOWED = {
@@ -32,14 +38,17 @@ ALLOWED = {
     SLOTY: ["platform/base", "calc", UMAX],
     "project": ["platform/base", "calc", UMAX, SLOTY],
     "print": ["platform/base", "platform/services", "platform/ui"],
-    "auxiliary": WINDOWS,
+    NAZWY_U: ["platform/base"],
+    NAZWY_F: ["platform/base"],
+    TABLICE_U: [],
+    "auxiliary": WINDOWS + CALCULATOR_UNITS,
     "optim": WINDOWS,
-    "reports": WINDOWS + ["print"],
-    "app": WINDOWS + ["print", "auxiliary", "optim", "reports"],
-    "main": WINDOWS + ["print", "auxiliary", "optim", "reports", "app"],
+    "reports": WINDOWS + ["print"] + CALCULATOR_UNITS,
+    "app": WINDOWS + CALCULATOR_UNITS + ["print", "auxiliary", "optim", "reports"],
+    "main": WINDOWS + CALCULATOR_UNITS + ["print", "auxiliary", "optim", "reports", "app"],
     # The catalogue builders write the records of the units that read them (the station catalogue
     # of the project layer, the material groups and pressure table of the auxiliary programs).
-    "tools/catalogues": ["platform/base", "project", "auxiliary"],
+    "tools/catalogues": ["platform/base", "project", "auxiliary"] + CALCULATOR_UNITS,
     "tools/orvik-script": PLATFORM + ["main"],
     "tools/obrazy": [],
 }
