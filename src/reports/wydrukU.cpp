@@ -172,6 +172,8 @@ TForm50::TForm50(TForm& kalkulator, std::unique_ptr<TQmPrintDevice> drukarka)
     SGDaneFormalne->SetRowCount(9);
     SGDaneFormalne->SetFixedRows(0);
     SGDaneFormalne->SetFixedCols(1);
+    // Nine rows of the title block fit between 234.4 mm and the frame's bottom.
+    SGDaneFormalne->SetDefaultRowHeight(18);
     SGDaneFormalne->SetColWidths(0, 120);
     SGDaneFormalne->SetColWidths(1, 520);
 
