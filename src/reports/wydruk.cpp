@@ -157,6 +157,8 @@ void TForm30::UstawPodglad()
     pioro.SetStyle(TQmPenStyle::Dot);
     p.Margins().SetPen(pioro);
     p.Margins().SetPrinterMarginPen(pioro);
+    p.Header().SetVisible(true);
+    p.Footer().SetVisible(true);
     p.Header().CaptionLeft().SetCaption("");
     p.Header().CaptionRight().SetCaption("");
     for (TQmHeaderFooterCaption* c : {&p.Footer().CaptionLeft(), &p.Footer().CaptionCenter()}) c->Font().SetSize(10);

@@ -52,6 +52,8 @@ TEST_F(RaportOknoTest, TheWindowListsItsSectionsAndSetsUpItsPreview)
     EXPECT_EQ(strony.PageCount(), 8);
 
     TQmPreview& p = okno->Podglad();
+    EXPECT_TRUE(p.Header().Visible());
+    EXPECT_TRUE(p.Footer().Visible());
     EXPECT_EQ(p.Footer().CaptionLeft().Caption(), "ORVIK 3.2.1");
     EXPECT_EQ(p.Footer().CaptionCenter().Caption(), "Strona {PAGE} z {NUMPAGES}");
     EXPECT_EQ(p.Footer().CaptionCenter().Font().Size(), 10);

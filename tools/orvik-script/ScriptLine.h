@@ -9,6 +9,7 @@
 //   cell FORM.GRID COL ROW TEXT   type into a grid cell
 //   select FORM.GRID COL ROW      click a grid cell
 //   click FORM.CONTROL            click a button, a check box, a picture, a menu item or a page's tab
+//   click FORM.NAVIGATOR.BUTTON   click a page navigator's FirstPage, PrevPage, NextPage or LastPage
 //   dblclick FORM.CONTROL         double-click a grid's current cell
 //   close FORM                    close the window with its close box
 //   answer OK|Yes|No|Cancel       the answer to the next message box
