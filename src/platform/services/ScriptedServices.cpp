@@ -122,6 +122,14 @@ bool ScriptedPrinterSetupService::setup()
     return true;
 }
 
+void ScriptedPrintJobService::sendNextJobTo(std::string pdfFile) { next_ = std::move(pdfFile); }
+
+PrintDestination ScriptedPrintJobService::nextJob()
+{
+    jobs_.push_back({std::exchange(next_, {})});
+    return jobs_.back();
+}
+
 void ScriptedHelpService::showContents() { calls_.push_back("contents"); }
 
 void ScriptedHelpService::showContext(int contextNumber) { calls_.push_back("context " + std::to_string(contextNumber)); }
@@ -148,7 +156,7 @@ ScriptedServices InstallScriptedServices()
 {
     return {install<ScriptedMessageService>(), install<ScriptedInputService>(),
             install<ScriptedFileDialogService>(), install<ScriptedPrinterSetupService>(),
-            install<ScriptedHelpService>(), install<ScriptedShellService>(),
+            install<ScriptedPrintJobService>(), install<ScriptedHelpService>(), install<ScriptedShellService>(),
             install<RecordingSpreadsheet>()};
 }
 

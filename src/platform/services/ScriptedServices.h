@@ -75,6 +75,19 @@ private:
     std::vector<std::string> calls_;
 };
 
+class ScriptedPrintJobService : public PrintJobService {
+public:
+    // The next job goes into this PDF file; the jobs after it go to the system's printer again.
+    void sendNextJobTo(std::string pdfFile);
+    PrintDestination nextJob() override;
+    // Where every job started went, oldest first.
+    const std::vector<PrintDestination>& jobs() const { return jobs_; }
+
+private:
+    std::string next_;
+    std::vector<PrintDestination> jobs_;
+};
+
 class ScriptedHelpService : public HelpService {
 public:
     void showContents() override;                // recorded as "contents"
@@ -111,6 +124,7 @@ struct ScriptedServices {
     ScriptedInputService* input;
     ScriptedFileDialogService* files;
     ScriptedPrinterSetupService* printerSetup;
+    ScriptedPrintJobService* printJobs;
     ScriptedHelpService* help;
     ScriptedShellService* shell;
     // The recording fake: no test starts a real spreadsheet unless it installs one.
