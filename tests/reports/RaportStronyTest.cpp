@@ -2,6 +2,8 @@
 // pages of all 51 slots, the criterion, the heat price and the chosen variant.
 #include "OknoRaportu.h"
 
+#include "calc/WierszePrzegrod.h"
+
 #include <QImage>
 #include <QString>
 
@@ -278,6 +280,109 @@ TEST_F(RaportStronyTest, TheChosenVariantPrintsYellow)
         const double gora = (100 + 6.35 * wiersz) / 25.4 * 100;
         EXPECT_NEAR(zolteWiersze.front(), gora, 4) << strona;
         EXPECT_NEAR(zolteWiersze.back(), gora + 6.35 / 25.4 * 100, 4) << strona;
+    }
+}
+
+
+// Where each table of the report ends (OnFinishGrid), on the building of the OBLICZ scenario and
+// on a full one. The tables stand at fixed places; the figures show where a full building's
+// table runs into the next one or onto a page of its own.
+class KoniecTabelTest : public RaportStronyTest {
+protected:
+    struct Koniec {
+        std::string drukarka;
+        int strona;
+        long double mm;
+    };
+
+    void Budynek(bool pelny)
+    {
+        for (const WierszPrzegrody& w : WierszePrzegrod()) {
+            const bool dane = pelny || w.numer == 1 && (w.rodzaj == RodzajPrzegrody::ScianaZewnetrzna ||
+                                                        w.rodzaj == RodzajPrzegrody::Okno || w.rodzaj == RodzajPrzegrody::Dach ||
+                                                        w.rodzaj == RodzajPrzegrody::StropNadPiwnica);
+            glowne->teksty[w.pole] = dane ? "100,00" : "";
+            glowne->teksty[w.u] = dane ? "0,300" : "";
+            if (w.tr) glowne->teksty[*w.tr] = dane ? "0,70" : "";
+            if (w.opis) glowne->teksty[*w.opis] = pelny ? "Abcdefghij" : "1";
+            if (w.orientacja) glowne->teksty[*w.orientacja] = pelny ? "S-W" : "S";
+        }
+        // Results as the main window writes them: short numbers.
+        for (auto& [komorka, tekst] : glowne->komorki) tekst = "-12,3";
+        for (int e : {84, 88, 94, 95, 98, 115, 116, 97, 85, 126, 121, 146, 127, 122, 147, 128, 130, 123, 131, 124, 132,
+                      125, 133, 129, 134, 136, 120, 135})
+            glowne->teksty["Edit" + std::to_string(e)] = "-12,3";
+        glowne->teksty["Label76"] = "40,78 >= 37,40";
+        glowne->teksty["Label78"] = "Wymagania prawne nie są spełnione!";
+        for (const SekcjaRaportu& s : SekcjeRaportu())
+            if (s.strona) glowne->widocznosci[s.strona] = true;
+        glowne->widocznosci["TabSheet4"] = glowne->widocznosci["TabSheet19"] = true;
+        optymalizacja->zaznaczenia["SPBT1"] = false;
+    }
+
+    // Builds the given sections and collects where their tables end.
+    std::vector<Koniec> Konce(std::initializer_list<int> sekcje)
+    {
+        std::vector<Koniec> konce;
+        for (const TabelaRaportu& t : TabeleRaportu())
+            okno->Drukarka(t.drukarka).OnFinishGrid = [&, nazwa = std::string(t.drukarka)](TQmAbstractGridPrint&,
+                                                                                          TQmValue& y) {
+                konce.push_back({nazwa, okno->Podglad().CurrentPage(), y.GetValue(qmMillimeters)});
+            };
+        Pokaz([&] {
+            konce.clear();
+            Buduj(sekcje);
+        });
+        return konce;
+    }
+};
+
+TEST_F(KoniecTabelTest, OnTheScenariosBuildingEveryTableEndsAboveTheNext)
+{
+    Budynek(false);
+    // Section, then each table with the Y where the next thing on its page starts (the card
+    // stands at 850 px, 225 mm; the page's usable bottom is above 280 mm).
+    struct Tabela {
+        const char* drukarka;
+        long double nastepna;
+    };
+    const std::vector<Tabela> tabele = {
+        {"QmGrid1", 164}, {"QmGrid2", 180}, {"QmGrid3", 225},  {"QmGrid4c", 90},   {"QmGrid4", 280},
+        {"QmGrid4a", 280}, {"QmGrid4b", 280}, {"QmGrid11", 145}, {"QmGrid11a", 178}, {"QmGrid11b", 190},
+        {"QmGrid11c", 280}, {"QmGrid5", 145}, {"QmGrid5a", 280}, {"QmGridOptSp", 100}, {"QmGridOptS", 205},
+        {"QmGridOptSNPV", 280}, {"QmGrid10", 165}, {"QmGrid10a", 195}, {"QmGrid10b", 210}, {"QmGrid10c", 280},
+        {"QmGrid12", 150}, {"QmGrid12a", 178}, {"QmGrid12b", 280},
+    };
+    const std::vector<Koniec> konce = Konce({0, 1, 2, 3, 4, 5, 56, 57});
+    ASSERT_EQ(konce.size(), tabele.size());
+    for (std::size_t k = 0; k < tabele.size(); ++k) {
+        EXPECT_EQ(konce[k].drukarka, tabele[k].drukarka);
+        EXPECT_LT(konce[k].mm, tabele[k].nastepna) << konce[k].drukarka;
+    }
+    EXPECT_EQ(okno->Podglad().PageCount(), 8); // no table needed a page of its own
+}
+
+// 8 walls, 32 window rows and 14 other partitions, each with a ten-letter description: the
+// windows' table, 5 mm a row, runs from page 2 onto a page of its own; every other table still
+// ends above the next one.
+TEST_F(KoniecTabelTest, OnAFullBuildingOnlyTheWindowsRunOntoAPageOfTheirOwn)
+{
+    Budynek(true);
+    const Koniec oczekiwane[] = {
+        {"QmGrid1", 1, 154.5},    {"QmGrid2", 1, 170.4},    {"QmGrid3", 1, 205.4},   {"QmGrid4c", 2, 83.1},
+        {"QmGrid4", 2, 155.5},    {"QmGrid4a", 3, 196.0},   {"QmGrid4b", 4, 161.4},  {"QmGrid11", 5, 137.6},
+        {"QmGrid11a", 5, 170.4},  {"QmGrid11b", 5, 184.4},  {"QmGrid11c", 5, 216.1}, {"QmGrid5", 6, 137.6},
+        {"QmGrid5a", 6, 157.7},   {"QmGridOptSp", 7, 91.8}, {"QmGridOptS", 7, 195.3}, {"QmGridOptSNPV", 7, 224.1},
+        {"QmGridOptSp", 8, 93.1}, {"QmGridOptS", 8, 195.3}, {"QmGrid10", 9, 158.7},  {"QmGrid10a", 9, 190.4},
+        {"QmGrid10b", 9, 204.9},  {"QmGrid10c", 9, 219.9},  {"QmGrid12", 10, 144.6}, {"QmGrid12a", 10, 169.1},
+        {"QmGrid12b", 10, 190.7},
+    };
+    const std::vector<Koniec> konce = Konce({0, 1, 2, 3, 4, 5, 13, 56, 57});
+    ASSERT_EQ(konce.size(), std::size(oczekiwane));
+    for (std::size_t k = 0; k < konce.size(); ++k) {
+        EXPECT_EQ(konce[k].drukarka, oczekiwane[k].drukarka);
+        EXPECT_EQ(konce[k].strona, oczekiwane[k].strona) << konce[k].drukarka;
+        EXPECT_NEAR(konce[k].mm, oczekiwane[k].mm, 1) << konce[k].drukarka;
     }
 }
 
