@@ -19,7 +19,9 @@ PLATFORM = ["platform/base", "platform/services", "platform/spreadsheet", "platf
 SLOTY = "optim/PrzegrodyDoOptymalizacji"
 # The legal U maxima the slot table gives each slot: constants only.
 UMAX = "optim/UMaxPrzegrod"
-WINDOWS = PLATFORM + ["calc", UMAX, SLOTY, "project"]
+# The optimisation window's names outside the slots, which the report reads: constants only.
+NAZWY5 = "optim/NazwyOknaOptymalizacji"
+WINDOWS = PLATFORM + ["calc", UMAX, SLOTY, NAZWY5, "project"]
 
 # Folder -> the other folders it may include, lowest layers first.
 ALLOWED = {
@@ -29,6 +31,7 @@ ALLOWED = {
     "platform/ui": ["platform/base", "platform/services"],
     "calc": ["platform/base"],
     UMAX: [],
+    NAZWY5: ["platform/base"],
     SLOTY: ["platform/base", "calc", UMAX],
     "project": ["platform/base", "calc", UMAX, SLOTY],
     "print": ["platform/base", "platform/services", "platform/ui"],
@@ -40,7 +43,8 @@ ALLOWED = {
     # The catalogue builders write the records of the units that read them (the station catalogue
     # of the project layer, the material groups and pressure table of the auxiliary programs).
     "tools/catalogues": ["platform/base", "project", "auxiliary"],
-    "tools/orvik-script": PLATFORM + ["main"],
+    # The script driver clicks the print library's page navigator.
+    "tools/orvik-script": PLATFORM + ["print", "main"],
     "tools/obrazy": [],
 }
 # tools/obrazy draws the shipped pictures with Qt's painter at build time.
