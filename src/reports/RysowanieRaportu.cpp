@@ -4,8 +4,7 @@
 #include "reports/wydruk.h"
 
 #include "calc/NazwyOknaGlownego.h"
-#include "optim/ParametryOptymalizacji.h"
-#include "optim/velu5.h"
+#include "optim/NazwyOknaOptymalizacji.h"
 #include "print/QmCanvas.h"
 #include "print/QmPreview.h"
 
@@ -53,6 +52,7 @@ const std::map<int, StronaRaportu>& StronyRaportu()
 }
 
 const char* const SPBT1 = "SPBT1"; // the optimisation window's criterion menu item
+constexpr int LiczbaWariantowRaportu = 14;
 constexpr long double XOptymalizacji = -10;
 constexpr long double SzerokoscOptymalizacji = 170;
 
@@ -127,7 +127,7 @@ std::string TForm30::CenaCiepla() const
 void TForm30::WypelnijWarianty(const std::string& siatkaWariantow)
 {
     TStringGrid& s = Siatka("SGOptS");
-    for (int r = 1; r <= static_cast<int>(LiczbaWariantow); ++r)
+    for (int r = 1; r <= LiczbaWariantowRaportu; ++r)
         for (int c = 0; c < 6; ++c) s.SetCells(c, r, pola_->komorka(siatkaWariantow, c, r - 1));
     wierszOptimum = pola_->biezacyWiersz(siatkaWariantow) + 1;
 }

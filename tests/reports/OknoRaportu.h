@@ -82,8 +82,9 @@ protected:
         auto polaOptymalizacji = PolaOptymalizacjiOznaczone();
         optymalizacja = polaOptymalizacji.get();
         Form28 = Application->CreateForm<TForm28>();
-        okno = Application->CreateForm<TForm30>(std::move(pola), std::move(polaOptymalizacji),
-                                                std::make_unique<TQmImagePrintDevice>(100));
+        auto arkusze = std::make_unique<TQmImagePrintDevice>(100);
+        urzadzenie = arkusze.get();
+        okno = Application->CreateForm<TForm30>(std::move(pola), std::move(polaOptymalizacji), std::move(arkusze));
     }
     void TearDown() override
     {
@@ -143,6 +144,7 @@ protected:
     const std::filesystem::path folder = katalog->folder;
     PolaWPamieci* glowne = nullptr;
     PolaWPamieci* optymalizacja = nullptr;
+    TQmImagePrintDevice* urzadzenie = nullptr; // the report's printer: sheets at 100 per inch
     TForm30* okno = nullptr;
 };
 
