@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -57,6 +58,22 @@ std::filesystem::path Folder()
     return folder;
 }
 
+// Times the build and the print of the first page while the printout is open, as the user has it.
+template <typename Okno>
+void Zmierz(benchmark::State& state, Okno& okno, const std::function<void()>& buduj, const std::filesystem::path& folder)
+{
+    Application->SetModalPump([&](TForm&) {
+        for (auto _ : state) {
+            buduj();
+            okno.Podglad().PrintCurrentPage();
+        }
+        okno.Close();
+    });
+    okno.ShowModal();
+    Application->SetModalPump(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
 void StronaWydrukuPowierzchni(benchmark::State& state)
 {
     const auto folder = Folder();
@@ -67,16 +84,7 @@ void StronaWydrukuPowierzchni(benchmark::State& state)
     auto* okno = Application->CreateForm<TForm33>(*kalkulator, std::make_unique<Adres>(),
                                                   std::make_unique<TQmPdfPrintDevice>((folder / "f.pdf").string()));
     for (TMenuItem* pozycja : {okno->Okna1, okno->Drzwi1}) pozycja->UserClick();
-    Application->SetModalPump([&](TForm&) {
-        for (auto _ : state) {
-            okno->BudujWydruk();
-            okno->Podglad().PrintCurrentPage();
-        }
-        okno->Close();
-    });
-    okno->ShowModal();
-    Application->SetModalPump(nullptr);
-    std::filesystem::remove_all(folder);
+    Zmierz(state, *okno, [okno] { okno->BudujWydruk(); }, folder);
 }
 
 void StronaWydrukuU(benchmark::State& state)
@@ -94,16 +102,7 @@ void StronaWydrukuU(benchmark::State& state)
     kalkulator->liczbaWarstw = 13;
     for (auto pole : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5}) Kontrolka(*kalkulator, pole)->SetChecked(true);
     auto* okno = Application->CreateForm<TForm50>(*kalkulator, std::make_unique<TQmPdfPrintDevice>((folder / "u.pdf").string()));
-    Application->SetModalPump([&](TForm&) {
-        for (auto _ : state) {
-            okno->BudujWydrukU();
-            okno->Podglad().PrintCurrentPage();
-        }
-        okno->Close();
-    });
-    okno->ShowModal();
-    Application->SetModalPump(nullptr);
-    std::filesystem::remove_all(folder);
+    Zmierz(state, *okno, [okno] { okno->BudujWydrukU(); }, folder);
 }
 
 } // namespace

@@ -61,6 +61,31 @@ TMenuItem* UtworzMenuWydruki(TForm& okno, TMainMenu& menu, TQmPreview& podglad, 
     return wydruki;
 }
 
+void ZbudujDokument(TQmPreview& podglad, const std::function<void()>& strony)
+{
+    podglad.Clear();
+    podglad.BeginUpdate();
+    try {
+        strony();
+    } catch (...) {
+        podglad.EndUpdate();
+        throw;
+    }
+    podglad.EndUpdate();
+    podglad.FirstPage();
+}
+
+void AktywujWydruk(TForm& okno, const std::function<void()>& kroki, const std::function<void()>& przywroc)
+{
+    try {
+        kroki();
+    } catch (...) {
+        przywroc();
+        okno.Close();
+        throw;
+    }
+}
+
 DrukarkaSiatki UtworzDrukarke(const TStringGrid& siatka, TQmPreview& podglad, int rozmiar, int rozmiarStalych)
 {
     DrukarkaSiatki d{std::make_unique<TQmStringGridModel>(siatka), std::make_unique<TQmGridPrint>()};

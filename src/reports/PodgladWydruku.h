@@ -5,6 +5,7 @@
 #include "print/QmControls.h"
 #include "print/QmGridPrint.h"
 
+#include <functional>
 #include <memory>
 
 namespace orvik {
@@ -24,6 +25,14 @@ PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<T
 
 // "Wydruki" with "Drukuj wszystko" (podpis), "Drukuj bieżącą stronę", a separator and "Koniec".
 TMenuItem* UtworzMenuWydruki(TForm& okno, TMainMenu& menu, TQmPreview& podglad, const std::string& podpis);
+
+// The document built anew: emptied, the pages drawn in one update bracket (closed on failure
+// too), the first page shown.
+void ZbudujDokument(TQmPreview& podglad, const std::function<void()>& strony);
+
+// A printout's activation on a calculator's grids: when a step fails, the grids lent so far go
+// back and the window closes before the error is reported.
+void AktywujWydruk(TForm& okno, const std::function<void()>& kroki, const std::function<void()>& przywroc);
 
 // A grid printer of the grid on the preview, its fonts Arial of the sizes given, text scaled and
 // word-wrapped.

@@ -160,15 +160,13 @@ void TForm33::FormActivate()
 {
     pierwszaSekcja_ = true;
     UstawNaglowek();
-    // The grids go back on every path: a build that fails leaves none of them lent.
-    try {
-        PrzygotujTabele();
-        BudujWydruk();
-    } catch (...) {
-        PrzywrocTabele();
-        Close();
-        throw;
-    }
+    AktywujWydruk(
+        *this,
+        [this] {
+            PrzygotujTabele();
+            BudujWydruk();
+        },
+        [this] { PrzywrocTabele(); });
 }
 
 void TForm33::FormClose() { PrzywrocTabele(); }
@@ -202,10 +200,7 @@ void TForm33::UstawNaglowek()
 void TForm33::BudujWydruk()
 {
     pierwszaSekcja_ = true;
-    TQmPreview& p = Podglad();
-    p.Clear();
-    p.BeginUpdate();
-    try {
+    ZbudujDokument(Podglad(), [this] {
         const bool jednaStrona = Wydrukna1stronie1->Checked();
         const bool sciany = ciany1->Checked();
         const bool okna = Okna1->Checked();
@@ -213,12 +208,7 @@ void TForm33::BudujWydruk()
         // On one page the sections stand at fixed offsets, as if those before them were there.
         if (okna) DrukujSekcje(Okna, jednaStrona && sciany ? 80 : 0);
         if (Drzwi1->Checked()) DrukujSekcje(Drzwi, jednaStrona ? 85 * (int(sciany) + int(okna)) : 0);
-    } catch (...) {
-        p.EndUpdate();
-        throw;
-    }
-    p.EndUpdate();
-    p.FirstPage();
+    });
 }
 
 void TForm33::DrukujSekcje(int sekcja, long double przesuniecie)

@@ -225,16 +225,14 @@ void TForm50::UstawDrukarki()
 
 void TForm50::FormActivate()
 {
-    // The grid goes back on every path: a build that fails leaves it as the calculator had it.
-    try {
-        PrzygotujTabeleWarstw();
-        WypelnijDaneFormalne();
-        BudujWydrukU();
-    } catch (...) {
-        PrzywrocTabele();
-        Close();
-        throw;
-    }
+    AktywujWydruk(
+        *this,
+        [this] {
+            PrzygotujTabeleWarstw();
+            WypelnijDaneFormalne();
+            BudujWydrukU();
+        },
+        [this] { PrzywrocTabele(); });
 }
 
 void TForm50::FormClose() { PrzywrocTabele(); }
@@ -294,27 +292,19 @@ void TForm50::BudujWydrukU()
 {
     const bool mostki = Kontrolka(kalkulator_, CheckBox4)->Checked();
     const int stron = mostki ? 2 : 1;
-    TQmPreview& p = Podglad();
-    p.Clear();
-    p.BeginUpdate();
-    try {
+    ZbudujDokument(Podglad(), [&] {
         RysujStroneWarstw();
         RysujStopke(1, stron);
         if (mostki) {
-            p.NewPage();
+            Podglad().NewPage();
             RysujStroneMostkow();
             RysujStopke(2, stron);
         }
         if (Kontrolka(kalkulator_, CheckBoxPrzegrodaTypowa)->Checked() && !Kontrolka(kalkulator_, ImageSchemat)->Empty()) {
-            p.NewPage();
+            Podglad().NewPage();
             RysujArkuszRysunkowy();
         }
-    } catch (...) {
-        p.EndUpdate();
-        throw;
-    }
-    p.EndUpdate();
-    p.FirstPage();
+    });
 }
 
 void TForm50::RysujStopke(int strona, int stron)

@@ -1,11 +1,13 @@
 #pragma once
 // What a printout laid on its pages: the texts and text boxes of a page with their places in
-// millimetres, read from the preview's document.
+// millimetres, read from the preview's document; and a calculator grid's state, which a printout
+// must give back as it found it.
 #include "print/QmClasses.h"
 #include "print/QmObjects.h"
 #include "print/QmPageList.h"
 #include "print/QmPreview.h"
 #include "print/QmResource.h"
+#include "platform/ui/StringGrid.h"
 
 #include <optional>
 #include <string>
@@ -50,6 +52,23 @@ inline std::vector<std::string> Napisy(const std::vector<TekstNaStronie>& teksty
     std::vector<std::string> wynik;
     for (const TekstNaStronie& t : teksty) wynik.push_back(t.tekst);
     return wynik;
+}
+
+// Every cell, the fixed rows and the current row of a grid (its row count is the cells' rows).
+struct StanSiatki {
+    std::vector<std::vector<std::string>> komorki;
+    int stale, wiersz;
+    bool operator==(const StanSiatki&) const = default;
+};
+
+inline StanSiatki Stan(const TStringGrid& s)
+{
+    StanSiatki stan{{}, s.FixedRows(), s.Row()};
+    for (int r = 0; r < s.RowCount(); ++r) {
+        stan.komorki.emplace_back();
+        for (int c = 0; c < s.ColCount(); ++c) stan.komorki.back().push_back(s.Cells(c, r));
+    }
+    return stan;
 }
 
 } // namespace orvik::test

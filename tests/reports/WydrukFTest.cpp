@@ -19,23 +19,6 @@ namespace {
 namespace f = orvik_f;
 using Wiersze = std::vector<std::vector<std::string>>;
 
-// The grids as a printout must give them back: every cell, the fixed rows, the rows, the current row.
-struct StanSiatki {
-    std::vector<std::vector<std::string>> komorki;
-    int stale, wiersz;
-    bool operator==(const StanSiatki&) const = default;
-};
-
-StanSiatki Stan(const TStringGrid& s)
-{
-    StanSiatki stan{{}, s.FixedRows(), s.Row()};
-    for (int r = 0; r < s.RowCount(); ++r) {
-        stan.komorki.emplace_back();
-        for (int c = 0; c < s.ColCount(); ++c) stan.komorki.back().push_back(s.Cells(c, r));
-    }
-    return stan;
-}
-
 const NazwaKontrolki<KlasaKontrolki::Siatka> Siatki[] = {f::StringGrid3, f::StringGrid7, f::StringGrid8};
 
 class WydrukFTest : public OknoTest {

@@ -19,22 +19,6 @@ namespace {
 using namespace velu2;
 using Napisy_ = std::vector<std::string>;
 
-struct StanSiatki {
-    std::vector<std::vector<std::string>> komorki;
-    int stale, wiersz;
-    bool operator==(const StanSiatki&) const = default;
-};
-
-StanSiatki Stan(const TStringGrid& s)
-{
-    StanSiatki stan{{}, s.FixedRows(), s.Row()};
-    for (int r = 0; r < s.RowCount(); ++r) {
-        stan.komorki.emplace_back();
-        for (int c = 0; c < s.ColCount(); ++c) stan.komorki.back().push_back(s.Cells(c, r));
-    }
-    return stan;
-}
-
 class WydrukUTest : public OknoTest {
 protected:
     void SetUp() override
@@ -83,6 +67,16 @@ protected:
     }
 
     std::vector<TekstNaStronie> Strona(int strona) { return TekstyStrony(okno->Podglad(), strona); }
+
+    // A typical partition's diagram in the calculator.
+    void Schemat()
+    {
+        QImage schemat(40, 30, QImage::Format_RGB32);
+        schemat.fill(Qt::gray);
+        const std::string plik = (folder / "schemat.png").string();
+        schemat.save(QString::fromStdString(plik));
+        Kontrolka(*kalkulator, ImageSchemat)->LoadFromFile(plik);
+    }
 
     TForm2* kalkulator = nullptr;
     TForm50* okno = nullptr;
@@ -157,11 +151,7 @@ TEST_F(WydrukUTest, PagesAndTheirFootersByTheComputedAdditionAndTheTypicalPartit
         {false, true, {"Strona 1 z 1", ""}},
     };
     Warstwy(2);
-    QImage schemat(40, 30, QImage::Format_RGB32);
-    schemat.fill(Qt::gray);
-    const std::string plik = (folder / "schemat.png").string();
-    schemat.save(QString::fromStdString(plik));
-    Kontrolka(*kalkulator, ImageSchemat)->LoadFromFile(plik);
+    Schemat();
     Kontrolka(*kalkulator, Edit13)->SetText("0,07");
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.stopki.size());
@@ -270,11 +260,7 @@ TEST_F(WydrukUTest, TheLongestLayerPageEndsAt312)
 TEST_F(WydrukUTest, TheDrawingSheetPlacesLogoDiagramLayersAndTitleBlock)
 {
     Warstwy(4);
-    QImage schemat(40, 30, QImage::Format_RGB32);
-    schemat.fill(Qt::gray);
-    const std::string plik = (folder / "schemat.png").string();
-    schemat.save(QString::fromStdString(plik));
-    Kontrolka(*kalkulator, ImageSchemat)->LoadFromFile(plik);
+    Schemat();
     Kontrolka(*kalkulator, CheckBoxPrzegrodaTypowa)->SetChecked(true);
     const int wysokosc = SG().DefaultRowHeight();
     struct Przypadek {
