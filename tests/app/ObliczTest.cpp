@@ -587,6 +587,48 @@ TEST_F(ObliczTest, OptimisationOnlyWithNoHeatPowerGivenIsADivisionByZero)
     EXPECT_EQ(mocCieplnaBudynku, 0.0f);
 }
 
+// Without a design load every optimised partition needs the heat power: wall 1, window row 1 and
+// roof 1 ticked, the power is asked for by the first and kept for the others, for this run only.
+// A run whose answer is not a number ends as a division by zero (subscription 100 zł/month over
+// 0 kW) and takes the optimisation tab with it.
+TEST_F(ObliczTest, OptimisationOnlyAsksForTheHeatPowerOnceARunWhateverTheSlots)
+{
+    TForm1& okno = Okno();
+    okno.Tylkooptymalizacja1Click();
+    Produkcja(okno, 8);
+    Cieplownia(okno);
+    okno.Edyta("Edit90")->SetText("100");
+    ASSERT_EQ(Tekst(okno, "Edit85"), "");
+    const std::vector<const TPrzegrodaDoOptymalizacji*> sloty{&PrzegrodyDoOptymalizacji()[0], &SlotOkna(1),
+                                                              &PrzegrodyDoOptymalizacji()[40]};
+    ASSERT_EQ(sloty[2]->wyniki.zakladka, "TabSheet24"); // roof 1
+    OknoOptymalizacji([&](TForm5& okno5) {
+        for (const TPrzegrodaDoOptymalizacji* s : sloty) {
+            okno5.PoleWyboru(s->poleWyboru)->SetChecked(true);
+            okno5.Nazwana<KlasaKontrolki::Przycisk>(s->przyciskStandardowy)->Click();
+        }
+        okno5.PRZEPROWADOPTYMALIZACJ1Click();
+    });
+    const std::string Moc = "Wprowadź moc cieplną budynku [kW]:";
+
+    services.input->queueAnswer("abc");
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok, MsgResult::Ok}),
+              (std::vector<std::string>{"Bez mocy cieplnej nie można przeprowadzić optymalizacji!", DzieleniePrzezZero}));
+    EXPECT_EQ(services.input->asked(), std::vector<std::string>{Moc});
+    EXPECT_FALSE(okno.TabSheet4->TabVisible());
+
+    for (int przebieg = 2; przebieg <= 3; ++przebieg) {
+        SCOPED_TRACE(przebieg);
+        services.input->queueAnswer("10");
+        EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}), std::vector<std::string>{"Optymalizacja została pomyślnie przeprowadzona!"});
+        EXPECT_EQ(services.input->asked(), std::vector<std::string>(static_cast<std::size_t>(przebieg), Moc));
+        EXPECT_TRUE(okno.TabSheet4->TabVisible());
+        for (const TPrzegrodaDoOptymalizacji* s : sloty)
+            EXPECT_TRUE(Kontrolka<TTabSheet>(okno, s->wyniki.zakladka)->TabVisible()) << s->wyniki.zakladka;
+        EXPECT_EQ(mocCieplnaBudynku, 0.0f);
+    }
+}
+
 // After the optimisation (none has run here: every U is the entered one) the ventilation-after
 // window stands in for the main window, and "Ocena budynku" compares the building with itself but
 // for the ventilation typed there: 200 m³ used over 12 h a day as before.
