@@ -373,6 +373,32 @@ TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered
     EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
 }
 
+// A run that optimised and assessed, then a cost item the heat-cost check cannot read (the unit
+// price typed by hand): the earlier optimisation stays on view, its assessment does not, and the
+// project is marked as having none.
+TEST_F(ObliczTest, ACostCheckFailingAfterAnOptimisingRunKeepsTheOptimisationButNotTheAssessment)
+{
+    TForm1& okno = Okno();
+    Kotlownia(okno);
+    OknoOptymalizacji(OptymalizujScianeIOkno);
+    EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::Yes, MsgResult::Ok}),
+              (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
+    ASSERT_EQ(Zakladki(okno), (std::vector<bool>{true, true, true, true}));
+    ASSERT_NE(okno.Etykieta(Label673)->Caption(), "Ewz");
+    const std::string sciana = Wybrany(okno, PrzegrodyDoOptymalizacji()[0]);
+
+    okno.Edyta(Edit105)->SetText("abc");
+    okno.Edyta(Edit111)->SetText("50,00");
+    EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::Ok, MsgResult::Ok, MsgResult::Ok}),
+              (std::vector<std::string>{PytanieZuzycie, "Błąd - koszty produkcji ciepła - lokalna kotłownia!",
+                                        "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
+                                        Sukces}));
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, true, false}));
+    EXPECT_TRUE(Kontrolka<TTabSheet>(okno, PrzegrodyDoOptymalizacji()[0].wyniki.zakladka)->TabVisible());
+    EXPECT_EQ(Wybrany(okno, PrzegrodyDoOptymalizacji()[0]), sciana);
+    EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
+}
+
 TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
 {
     TForm1& okno = Okno();
@@ -687,6 +713,51 @@ TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindo
     EXPECT_EQ(Kontrolka(*Form15, velu15::Edit81)->Text(), "0") << "closing turned the empty volume into 0";
     // Nothing was optimised: the assessment page is not offered.
     EXPECT_FALSE(okno.SprawdzKompletnoscOptymalizacji());
+}
+
+// The ventilation-after window opened by OBLICZ reaches its own helpers: the coefficient help
+// knows it was called from here, and the air-exchange analysis sends into this window, not into
+// the main window (its summary page opened on an analysis of no rooms sends a total of 0,0).
+TEST_F(ObliczTest, TheVentilationAfterWindowsHelpAndAnalysisServeThatWindow)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    okno.DokladnaClick();
+    for (const char* pole : {"Edit277", "Edit294", "Edit278"}) okno.Edyta(pole)->SetText("1");
+    Oblicz(okno);
+    UtworzOknoOptymalizacji();
+    wywolujacyPomoc = 1;
+
+    std::vector<std::string> pomoc;
+    auto zapiszPomoc = [&] { pomoc.push_back(std::to_string(wywolujacyPomoc) + (Form40->Visible() ? " widoczna" : " ukryta")); };
+    std::string wyslane;
+    Application->SetModalPump([&](TForm& forma) {
+        if (&forma == Form10) {
+            Kontrolka(*Form10, velu10::TabSheet4)->SetTabVisible(true);
+            Kontrolka(*Form10, velu10::PageControl1)->SetActivePage(Kontrolka(*Form10, velu10::TabSheet4));
+            Kontrolka(*Form10, velu10::BitBtn9)->UserClick();
+            forma.Close();
+            return;
+        }
+        ASSERT_EQ(&forma, Form15);
+        for (auto pole : {velu15::EditCr, velu15::EditCm, velu15::EditCw}) {
+            Kontrolka(*Form15, pole)->SetFocus();
+            zapiszPomoc();
+            Kontrolka(*Form15, pole)->SetText("1");
+        }
+        Kontrolka(*Form15, velu15::BitBtn18)->UserClick();
+        wyslane = Kontrolka(*Form15, velu15::Edit73)->Text() + " " + Kontrolka(*Form15, velu15::Edit87)->Text() + " " +
+                  Kontrolka(*Form15, velu15::Edit117)->Text();
+        Kontrolka(*Form15, velu15::BitBtn1)->UserClick();
+    });
+    okno.PoTermomodernizacji();
+
+    EXPECT_EQ(pomoc, (std::vector<std::string>{"15 widoczna", "15 widoczna", "15 ukryta"}));
+    EXPECT_EQ(wyslane, "0 0,0 0");
+    EXPECT_EQ(Tekst(okno, "Edit73"), "1");
+    EXPECT_EQ(Tekst(okno, "Edit117"), "120");
+    EXPECT_TRUE(okno.TabSheet19->TabVisible());
+    EXPECT_EQ(Tekst(okno, "Edit127"), "0,0") << "the comparison takes the stream the analysis sent";
 }
 
 // Every text a control of the window shows, by control name: no field may show "INF" or "NAN".

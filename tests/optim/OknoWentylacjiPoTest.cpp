@@ -131,6 +131,22 @@ TEST_F(OknoWentylacjiPoTest, TheChangeIsRoundedHalvesToEven)
     EXPECT_TRUE(services.messages->takeShown().empty());
 }
 
+// A building with no air stream before: the window opened by OBLICZ (the main window hidden
+// behind it) must still let the user go on.
+TEST_F(OknoWentylacjiPoTest, NoStreamBeforeLeavesTheChangeEmptyAndTheWindowClosable)
+{
+    glowne.teksty["Edit117"] = "0";
+    std::string zmianaPrzy0;
+    const TModalResult wynik = pokaz({[&] {
+        zmianaPrzy0 = zmiana();
+        dalej();
+    }});
+    EXPECT_EQ(wynik, mrOk);
+    EXPECT_EQ(zmianaPrzy0, "");
+    EXPECT_EQ(tekst(Edit117), "1270");
+    EXPECT_TRUE(services.messages->takeShown().empty());
+}
+
 TEST_F(OknoWentylacjiPoTest, ABadNumberInTheTableShowsErrorAndKeepsTheWindowOpen)
 {
     const TModalResult wynik = pokaz({
