@@ -127,7 +127,6 @@ void TForm33::PrzygotujWydruk()
 {
     Podglad().Footer().CaptionLeft().SetCaption(std::string(nazwaProgramu) + " " + wersjaProgramu);
     srodekStrony_ = Podglad().PageWidth(qmMillimeters) / 2;
-    lewaKrawedz_ = 30;
 }
 
 void TForm33::UstawDrukarke(int sekcja)

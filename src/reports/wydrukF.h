@@ -29,14 +29,12 @@ public:
     TMenuItem* Wydrukna1stronie1;
 
     TQmPreview& Podglad() const { return QmP->Preview(); }
-    TQmGridPrint& GSc() const { return *tabele_[0].drukarka.drukarka; }
-    TQmGridPrint& GOk() const { return *tabele_[1].drukarka.drukarka; }
-    TQmGridPrint& GDz() const { return *tabele_[2].drukarka.drukarka; }
 
     void UstawNaglowek();
     void BudujWydruk();
 
 private:
+    // A section's grid and its grid printer (GSc, GOk, GDz).
     struct Tabela {
         PozyczonaSiatka siatka;
         DrukarkaSiatki drukarka;
@@ -55,7 +53,6 @@ private:
     std::unique_ptr<PolaOkna> pola_;
     std::vector<Tabela> tabele_;
     long double srodekStrony_ = 105;
-    long double lewaKrawedz_ = 30;
     bool pierwszaSekcja_ = true;
 };
 
