@@ -371,8 +371,6 @@ TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
         Plik("91771.okp", std::vector<std::uint8_t>(91771)),
         Plik("91773.okp", std::vector<std::uint8_t>(91773)),
         Plik("49491.okp", std::vector<std::uint8_t>(49491)),
-        // An older layout's size: no reader of that layout yet.
-        Plik("91772.okp", std::vector<std::uint8_t>(91772)),
         (folder / "brak.okp").string(),
         katalog.string(),
         fifo.string(),
