@@ -3,6 +3,7 @@
 // menu's New, Open and Save with their dialogs and messages, and bad files opened over a typed project.
 #include "support/OknoTest.h"
 
+#include "StarszeUklady.h"
 #include "WzorzecRekordu.h"
 #include "app/Kontrolki.h"
 #include "app/OknaProgramu.h"
@@ -450,6 +451,7 @@ TEST_F(ProjektTest, NewClearsOnlyAfterNoOrACompletedSave)
 
 // Damaged files through the real windows: each opens, or is refused as damaged; no error leaves the
 // command, whatever message boxes the handlers show on the way (answered by their first button).
+// The older layouts' files open too, or end in the default handler with the grid's own error.
 TEST_F(ProjektTest, DamagedFilesOpenOrAreRefusedWithoutAnErrorEscaping)
 {
     std::mt19937 los(26);
@@ -475,6 +477,28 @@ TEST_F(ProjektTest, DamagedFilesOpenOrAreRefusedWithoutAnErrorEscaping)
         else EXPECT_EQ(komunikaty.back(), "ORVIK - Błąd | " + Uszkodzony) << proba;
     }
     EXPECT_GT(odczytane, 0);
+
+    for (const wzorzec::StaryUklad& u : wzorzec::StareUklady()) {
+        const auto stary = wzorzec::DoUkladu(u, dobry);
+        const std::string otwarty = u.wersja1 ? "Wczytany projekt został utworzony w poprzedniej wersji" : Odczytany;
+        int otwarte = 0;
+        for (int proba = 0; proba < 60; ++proba) {
+            auto bajty = stary;
+            const int zmian = proba % 3 == 2 ? 400 : 40;
+            for (int k = 0; k < zmian; ++k) {
+                const std::size_t gdzie = los() % bajty.size();
+                bajty[gdzie] = proba % 3 == 0 ? bajty[gdzie] ^ static_cast<std::uint8_t>(1u << (los() % 8)) : 255;
+            }
+            services.files->queuePath(Plik("m.okp", bajty));
+            Form1->Otwrz1->UserClick();
+            const auto komunikaty = services.messages->takeShown();
+            ASSERT_FALSE(komunikaty.empty()) << u.nazwa << " " << proba;
+            const std::string& tekst = komunikaty.back().text;
+            if (tekst.find(otwarty) == 0) ++otwarte;
+            else EXPECT_EQ(tekst, "Indeks siatki poza zakresem") << u.nazwa << " " << proba;
+        }
+        EXPECT_GT(otwarte, 0) << u.nazwa;
+    }
 }
 
 TEST_F(ProjektTest, TheStartUpArgumentOpensOnceOverTheFreshWindows)
