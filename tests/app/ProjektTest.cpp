@@ -3,6 +3,7 @@
 // menu's New, Open and Save with their dialogs and messages, and bad files opened over a typed project.
 #include "support/OknoTest.h"
 
+#include "RekordTestowy.h"
 #include "StarszeUklady.h"
 #include "WzorzecRekordu.h"
 #include "app/Kontrolki.h"
@@ -39,17 +40,8 @@ std::vector<std::uint8_t> Czytaj(const fs::path& plik)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The builder's tagged windows, with the values the real controls keep: a date for the masked
-// edit, a heating mode and a fuel among their items.
-OknaWPamieci Otagowane()
-{
-    OknaWPamieci okna = wzorzec::OknaTestowe();
-    // The mask shows the date separator of the Polish notation.
-    okna.teksty[{Forma::Form1, "MaskEdit1"}] = "12.03.05";
-    okna.indeksy[{Forma::Form1, "RadioGroup1"}] = 1;
-    okna.indeksy[{Forma::Form1, "ComboBox4"}] = 3;
-    return okna;
-}
+using wzorzec::I32;
+using wzorzec::Tekst;
 
 class ProjektTest : public OknoTest {
 protected:
@@ -72,10 +64,7 @@ protected:
 
     std::string Plik(const std::string& nazwa, const std::vector<std::uint8_t>& bajty) const
     {
-        const fs::path sciezka = folder / nazwa;
-        std::ofstream(sciezka, std::ios::binary).write(reinterpret_cast<const char*>(bajty.data()),
-                                                       static_cast<std::streamsize>(bajty.size()));
-        return sciezka.string();
+        return wzorzec::ZapiszPlik(folder / nazwa, bajty);
     }
 
     std::vector<std::string> Komunikaty()
@@ -171,7 +160,7 @@ std::set<std::size_t> RozniaceSie()
 // per control, so both copies would otherwise carry the first one's tags.
 std::vector<std::uint8_t> RekordOtagowany()
 {
-    auto rekord = wzorzec::Rekord(Otagowane());
+    auto rekord = wzorzec::Rekord(wzorzec::OtagowaneOkna());
     const std::size_t b18 = SlotOkna(18).bazaParametrow;
     for (std::size_t o : {b18 + 1, b18 + 8, b18 + 477, b18 + 484}) {
         const std::string tag = std::to_string(o);
@@ -206,17 +195,6 @@ TEST_F(ProjektTest, ATaggedRecordLoadsIntoEveryControlAndSavesBackByteForByte)
     EXPECT_EQ(Okna().tekst(Forma::Form5, o17.tz), std::to_string(b18 + 484));
 }
 
-
-void Tekst(std::vector<std::uint8_t>& rekord, std::size_t offset, const std::string& cp1250)
-{
-    rekord[offset] = static_cast<std::uint8_t>(cp1250.size());
-    std::copy(cp1250.begin(), cp1250.end(), rekord.begin() + static_cast<std::ptrdiff_t>(offset + 1));
-}
-
-void I32(std::vector<std::uint8_t>& rekord, std::size_t offset, std::int32_t v)
-{
-    for (int k = 0; k < 4; ++k) rekord[offset + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * k));
-}
 
 // Stored values whose order or meaning decides what the windows show; each loads to the end.
 TEST_F(ProjektTest, StoredStatesLoadAsTheirRulesSay)

@@ -4,6 +4,7 @@
 // loaded project saved and opened again as a current one.
 #include "support/OknoTest.h"
 
+#include "RekordTestowy.h"
 #include "StarszeUklady.h"
 #include "WzorzecRekordu.h"
 #include "app/Kontrolki.h"
@@ -19,7 +20,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <functional>
 #include <set>
 
@@ -51,28 +51,10 @@ public:
     std::vector<std::string> podpisy;
 };
 
-// The tagged windows with what the real controls keep: a date in the mask, items that exist.
-OknaWPamieci Otagowane()
-{
-    OknaWPamieci okna = wzorzec::OknaTestowe();
-    okna.teksty[{Forma::Form1, "MaskEdit1"}] = "12.03.05";
-    okna.indeksy[{Forma::Form1, "RadioGroup1"}] = 1;
-    okna.indeksy[{Forma::Form1, "ComboBox4"}] = 3;
-    return okna;
-}
+using wzorzec::I32;
+using wzorzec::Tekst;
 
-std::vector<std::uint8_t> Otagowany() { return wzorzec::Rekord(Otagowane()); }
-
-void Tekst(std::vector<std::uint8_t>& rekord, std::size_t offset, const std::string& cp1250)
-{
-    rekord[offset] = static_cast<std::uint8_t>(cp1250.size());
-    std::copy(cp1250.begin(), cp1250.end(), rekord.begin() + static_cast<std::ptrdiff_t>(offset + 1));
-}
-
-void I32(std::vector<std::uint8_t>& rekord, std::size_t offset, std::int32_t v)
-{
-    for (int k = 0; k < 4; ++k) rekord[offset + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * k));
-}
+std::vector<std::uint8_t> Otagowany() { return wzorzec::Rekord(wzorzec::OtagowaneOkna()); }
 
 bool OsiemWierszy(const StaryUklad& u) { return u.nazwa == "49492" || u.nazwa == "49580"; }
 
@@ -128,10 +110,7 @@ protected:
 
     std::string Plik(const std::string& nazwa, const std::vector<std::uint8_t>& bajty) const
     {
-        const fs::path sciezka = folder / nazwa;
-        std::ofstream(sciezka, std::ios::binary).write(reinterpret_cast<const char*>(bajty.data()),
-                                                       static_cast<std::streamsize>(bajty.size()));
-        return sciezka.string();
+        return wzorzec::ZapiszPlik(folder / nazwa, bajty);
     }
 
     // "caption | text @ the window's caption then"; the tagged station cells hold no temperatures,

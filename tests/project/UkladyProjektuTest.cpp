@@ -3,6 +3,7 @@
 // nothing, the versions 1 translate their fuel, and reading a file checks the rows it holds.
 #include "project/UkladyProjektu.h"
 
+#include "RekordTestowy.h"
 #include "StarszeUklady.h"
 #include "WzorzecRekordu.h"
 #include "project/KolejnoscOdczytu.h"
@@ -13,7 +14,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 using namespace orvik;
@@ -112,13 +112,7 @@ protected:
         fs::create_directories(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
-    std::string Plik(const std::vector<std::uint8_t>& bajty) const
-    {
-        const fs::path sciezka = folder / "p.okp";
-        std::ofstream(sciezka, std::ios::binary).write(reinterpret_cast<const char*>(bajty.data()),
-                                                       static_cast<std::streamsize>(bajty.size()));
-        return sciezka.string();
-    }
+    std::string Plik(const std::vector<std::uint8_t>& bajty) const { return wzorzec::ZapiszPlik(folder / "p.okp", bajty); }
     fs::path folder;
 };
 
