@@ -164,7 +164,9 @@ protected:
     // they were before it ran.
     void SprawdzPodpisy(const StaryUklad& u, const std::vector<std::string>& dalszePrzed) const
     {
-        if (u.nazwa != "91772") EXPECT_EQ(PodpisyDalszychOkien(), dalszePrzed);
+        if (u.nazwa != "91772") {
+            EXPECT_EQ(PodpisyDalszychOkien(), dalszePrzed);
+        }
         for (const auto& s : PrzegrodyDoOptymalizacji()) {
             if (s.rodzaj != RodzajSlotu::ScianaZewnetrzna) continue;
             const std::string opis = u.nazwa == "1.0" ? std::to_string(s.numerWRodzaju)
@@ -181,7 +183,9 @@ protected:
                 continue;
             }
             const std::string orientacja = Kontrolka<TComboBox>(*Form1, s.orientacja)->Text();
-            if (u.wersja1) EXPECT_EQ(orientacja, Orientacje[(r - 1) % 8]);
+            if (u.wersja1) {
+                EXPECT_EQ(orientacja, Orientacje[(r - 1) % 8]);
+            }
             if (u.nazwa == "49492" || u.nazwa == "1.2") {
                 EXPECT_EQ(PodpisStrony(s), orientacja);
                 EXPECT_EQ(PodpisRamki(s), Ramka + "Okna i drzwi" + (r == 1 ? " - " : "  - ") + orientacja);

@@ -69,9 +69,10 @@ TEST(UkladyProjektu, BytesNoReaderReadsChangeNothing)
         const ProjektOdczytany zera = Odkoduj(u, wzorzec::DoUkladu(u, rekord, 0));
         EXPECT_EQ(ee.obecne, zera.obecne) << u.nazwa;
         // The optimisation input window's page bytes are held by 91772 bytes but read by no one.
-        for (std::size_t i = 0; i < PolaProjektu().size(); ++i)
-            if (!StronaForm5(PolaProjektu()[i].offset))
-                EXPECT_EQ(ee.wartosci[i], zera.wartosci[i]) << u.nazwa << " " << PolaProjektu()[i].offset;
+        for (std::size_t i = 0; i < PolaProjektu().size(); ++i) {
+            if (StronaForm5(PolaProjektu()[i].offset)) continue;
+            EXPECT_EQ(ee.wartosci[i], zera.wartosci[i]) << u.nazwa << " " << PolaProjektu()[i].offset;
+        }
     }
 }
 
@@ -84,7 +85,9 @@ TEST(UkladyProjektu, TheVersions1FuelBecomesTheFuelListsItem)
         for (const auto& [bajt, pozycja] : przypadki) {
             const ProjektOdczytany p = Odkoduj(u, wzorzec::DoUkladu(u, Otagowany(), 0xEE, bajt));
             EXPECT_EQ(p.obecne[i], pozycja != -2) << nazwa << " " << int(bajt);
-            if (pozycja != -2) EXPECT_EQ(std::get<std::int32_t>(p.wartosci[i]), pozycja) << nazwa << " " << int(bajt);
+            if (pozycja != -2) {
+                EXPECT_EQ(std::get<std::int32_t>(p.wartosci[i]), pozycja) << nazwa << " " << int(bajt);
+            }
         }
     }
     // The later layouts store the item itself.
@@ -127,8 +130,11 @@ TEST_F(CzytanieStarszych, TheRowsALayoutHoldsAreChecked)
         const std::string nazwa = Plik(plik);
         const UkladProjektu uklad = UkladDlaRozmiaru(RozmiarPlikuProjektu(nazwa));
         ASSERT_EQ(uklad, Uklady.at(u.nazwa));
-        if (u.wersja1) EXPECT_NO_THROW(WczytajProjektZPliku(nazwa, uklad)) << u.nazwa;
-        else EXPECT_THROW(WczytajProjektZPliku(nazwa, uklad), EWierszPozaTabela) << u.nazwa;
+        if (u.wersja1) {
+            EXPECT_NO_THROW(WczytajProjektZPliku(nazwa, uklad)) << u.nazwa;
+        } else {
+            EXPECT_THROW(WczytajProjektZPliku(nazwa, uklad), EWierszPozaTabela) << u.nazwa;
+        }
     }
 }
 
@@ -167,7 +173,9 @@ TEST(KolejnoscWersji1, EveryHeldFieldIsWrittenOnceInTheVersionsOrder)
         std::map<std::size_t, int> zapisy;
         for (std::size_t o : offsety) ++zapisy[o];
         for (const wzorzec::Pole& p : wzorzec::Pola())
-            if (wzorzec::Czyta(u, p)) EXPECT_EQ(zapisy[p.offset], 1) << p.offset << " " << p.kontrolka;
+            if (wzorzec::Czyta(u, p)) {
+                EXPECT_EQ(zapisy[p.offset], 1) << p.offset << " " << p.kontrolka;
+            }
         // Nothing of the result blocks or the page bytes is in the order.
         for (const auto& [offset, n] : zapisy) {
             EXPECT_FALSE(offset >= 11632 && offset <= 68491) << offset;
