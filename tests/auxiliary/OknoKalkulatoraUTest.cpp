@@ -443,6 +443,42 @@ TEST_F(OknoKalkulatoraUTest, TheMenuHelpAndCodeTable)
     EXPECT_TRUE(Komunikaty().empty());
 }
 
+TEST_F(OknoKalkulatoraUTest, TheBridgePagesShowTheirDrawingsAndOpenWithoutThemWhenMissing)
+{
+    // The fixture's program directory holds no pictures: the window opens all the same, silently.
+    EXPECT_TRUE(Kontrolka(*okno, Image1)->Empty());
+    EXPECT_TRUE(Kontrolka(*okno, Image2)->Empty());
+    EXPECT_TRUE(Komunikaty().empty());
+
+    struct Rysunek {
+        NazwaKontrolki<KlasaKontrolki::Obraz> obraz;
+        NazwaKontrolki<KlasaKontrolki::Strona> strona;
+        const char* plik;
+    };
+    const Rysunek rysunki[] = {
+        {Image2, TabSheet2, "mostkiCieplne.jpg"},
+        {Image1, TabSheet3, "mostkiLiniowe.jpg"},
+    };
+    for (const Rysunek& r : rysunki) fs::copy_file(fs::path(ORVIK_SHIPPED_DATA_DIR) / r.plik, katalog / r.plik);
+    TForm2* zObrazami = Application->CreateForm<TForm2>();
+    for (const Rysunek& r : rysunki) {
+        SCOPED_TRACE(r.plik);
+        TImage* obraz = Kontrolka(*zObrazami, r.obraz);
+        EXPECT_EQ(obraz->Parent(), Kontrolka(*zObrazami, r.strona));
+        ASSERT_FALSE(obraz->Empty());
+        // Drawn for the place it has on its page, not stretched.
+        EXPECT_EQ(obraz->PictureWidth(), obraz->Width());
+        EXPECT_EQ(obraz->PictureHeight(), obraz->Height());
+    }
+    std::vector<std::string> podpisy;
+    const TTabSheet* liniowe = Kontrolka(*zObrazami, TabSheet3);
+    for (int i = 0; i < liniowe->ControlCount(); ++i)
+        if (auto* etykieta = dynamic_cast<TLabel*>(liniowe->Controls(i));
+            etykieta && etykieta->Caption().find("element budynku") != std::string::npos)
+            podpisy.push_back(etykieta->Caption());
+    EXPECT_EQ(podpisy, (std::vector<std::string>{"przecinający element budynku", "nieprzecinający element budynku"}));
+}
+
 } // namespace
 } // namespace orvik::test
 
