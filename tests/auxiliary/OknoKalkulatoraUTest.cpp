@@ -11,6 +11,7 @@
 #include "auxiliary/velu2.h"
 #include "auxiliary/velu3.h"
 #include "platform/base/Cp1250.h"
+#include "reports/logo.h"
 
 #include <fstream>
 #include <random>
@@ -413,10 +414,10 @@ TEST_F(OknoKalkulatoraUTest, TheCopyButtonsTakeTheMainWindowsFormalData)
 
 TEST_F(OknoKalkulatoraUTest, TheDesignersCopyButtonTakesTheCompanyData)
 {
-    PolaWPamieci firma;
-    firma.teksty.insert({{"Edit4", "Pracownia Audytu"}, {"Edit2", "ul. Polna 3"}, {"Edit1", "Gdańsk"}});
     glowne.teksty.insert({{"EImie", "Jan Kowalski"}, {"EUpraw", "UP-1"}});
-    okno->PolaczOknoGlowne({.pola = &glowne, .firma = &firma, .kodPrzegrodyU = [this] { return kod; }});
+    okno->PolaczOknoGlowne({.pola = &glowne,
+                            .firma = [] { return FirmaProjektanta{"Pracownia Audytu", "ul. Polna 3", "Gdańsk"}; },
+                            .kodPrzegrodyU = [this] { return kod; }});
     Kontrolka(*okno, BitBtnWstawProjektanta)->Click();
     EXPECT_EQ(Kontrolka(*okno, EditFirmaProjektanta)->Text(), "Pracownia Audytu");
     EXPECT_EQ(Kontrolka(*okno, EditUlicaProjektanta)->Text(), "ul. Polna 3");
@@ -593,6 +594,25 @@ TEST_F(ObliczUTest, AMissingTemperatureIsReportedWithItsFieldFocusedAndNothingOp
         PolaFormy(*glowne).ustawTekst(p.pole, bylo);
     }
     EXPECT_EQ(otwarte, 0);
+}
+
+TEST_F(ObliczUTest, TheDesignersCopyTakesTheCompanyWindowsNameStreetAndTown)
+{
+    Form28 = Application->CreateForm<TForm28>();
+    Kontrolka(*Form28, logo::Edit4)->SetText("Pracownia Audytu");
+    Kontrolka(*Form28, logo::Edit2)->SetText("ul. Polna 3");
+    Kontrolka(*Form28, logo::Edit1)->SetText("Gdańsk");
+    Kontrolka(*Form28, logo::Edit3)->SetText("555 123");
+    std::vector<std::string> projektant;
+    Application->SetModalPump([&](TForm&) {
+        Kontrolka(*Form2, BitBtnWstawProjektanta)->Click();
+        for (auto pole : {EditFirmaProjektanta, EditUlicaProjektanta, EditMiejscowoscProjektanta})
+            projektant.push_back(Kontrolka(*Form2, pole)->Text());
+        Form2->Koniec1->Click();
+    });
+    glowne->Wspczynnikprzenikaniaciepa1->Click();
+    EXPECT_EQ(projektant, (std::vector<std::string>{"Pracownia Audytu", "ul. Polna 3", "Gdańsk"}));
+    Form28 = nullptr;
 }
 
 TEST_F(ObliczUTest, TheHiddenVendorButtonOpensItsPage)
