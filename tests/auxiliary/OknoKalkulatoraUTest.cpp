@@ -8,8 +8,11 @@
 
 #include "auxiliary/TZ.h"
 #include "auxiliary/duzySchematPrzegrody.h"
+#include "auxiliary/katalogPrzegrod.h"
 #include "auxiliary/velu2.h"
 #include "auxiliary/velu3.h"
+#include "auxiliary/velu4.h"
+#include "auxiliary/velu6.h"
 #include "platform/base/Cp1250.h"
 #include "reports/logo.h"
 
@@ -359,6 +362,71 @@ TEST_F(OknoKalkulatoraUTest, TheLayerWindowsHideTheCalculatorWhichComesBackEvenA
     EXPECT_EQ(zamianaWarstwy, 1);
     EXPECT_TRUE(okno->Visible());
     Form3 = nullptr;
+}
+
+// The window resets itself when it is opened, never when its own dialogs, message boxes or file
+// dialogs give it back: what they left (or the user typed) stays.
+TEST_F(OknoKalkulatoraUTest, ReturningFromItsOwnDialogsKeepsWhatItHolds)
+{
+    Form3 = Application->CreateForm<TForm3>();
+    Form4 = Application->CreateForm<TForm4>();
+    Form41 = Application->CreateForm<TForm41>();
+    Form42 = Application->CreateForm<TForm42>();
+    Form6 = Application->CreateForm<TForm6>();
+    okno->Hide();
+    struct Powrot {
+        const char* opis;
+        std::function<void()> polecenie;
+    };
+    const std::vector<Powrot> powroty = {
+        {"material groups", [&] { Kontrolka(*okno, BitBtn2)->Click(); }},
+        {"layer deletion", [&] { Kontrolka(*okno, BitBtn3)->Click(); }},
+        {"typical partitions", [&] { okno->PRZEGRODYTYPOWE1->Click(); }},
+        {"enlarged diagram", [&] { Kontrolka(*okno, BitBtn10)->Click(); }},
+        {"about", [&] { okno->f1->Click(); }},
+        {"message box", [&] {
+             services.messages->queueAnswer(MsgResult::Cancel);
+             okno->Nowy1->Click();
+         }},
+        {"file dialog", [&] {
+             services.files->queuePath("");
+             okno->Otwrz1->Click();
+         }},
+    };
+    std::vector<std::string> dialogi;
+    bool wypelnione = false;
+    Application->SetModalPump([&](TForm& forma) {
+        if (&forma != okno) {
+            dialogi.push_back(forma.Name());
+            forma.SetModalResult(mrCancel);
+            return;
+        }
+        if (wypelnione) return;
+        wypelnione = true;
+        Warstwa(0, "Beton", "1,35", "1,50", "0,24");
+        Kontrolka(*okno, Label30)->SetCaption("0,254");
+        Kontrolka(*okno, EditNazwaInwestora)->SetText("Spółdzielnia");
+        Kontrolka(*okno, ImageSchemat)->LoadFromFile((fs::path(ORVIK_SHIPPED_DATA_DIR) / "ikonaProgramu.jpg").string());
+        for (const Powrot& p : powroty) {
+            SCOPED_TRACE(p.opis);
+            p.polecenie();
+            EXPECT_TRUE(okno->Visible());
+            EXPECT_EQ(okno->liczbaWarstw, 1);
+            EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(1, 0), "Beton");
+            EXPECT_EQ(Uk(), "0,254");
+            EXPECT_EQ(Kontrolka(*okno, EditNazwaInwestora)->Text(), "Spółdzielnia");
+        }
+        okno->Koniec1->Click();
+    });
+    okno->ShowModal();
+    EXPECT_TRUE(wypelnione);
+    EXPECT_EQ(dialogi, (std::vector<std::string>{"Form3", "Form4", "Form41", "Form42", "Form6"}));
+    Komunikaty();
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form41 = nullptr;
+    Form42 = nullptr;
+    Form6 = nullptr;
 }
 
 TEST_F(OknoKalkulatoraUTest, SendingWritesTheResultIntoThePartitionsFieldAndKeepsTheWindowOpen)
