@@ -1,6 +1,6 @@
 #include "auxiliary/helpStrKlim.h"
 
-#include "platform/ui/ObrazProgramu.h"
+#include "auxiliary/ObrazProgramu.h"
 #include "auxiliary/OknoInformacji.h"
 
 namespace orvik {

@@ -1,6 +1,6 @@
 #include "auxiliary/kalkPow.h"
 
-#include "platform/ui/ObrazProgramu.h"
+#include "auxiliary/ObrazProgramu.h"
 #include "auxiliary/UdzialyPrzegrod.h"
 #include "calc/NazwyOknaGlownego.h"
 

@@ -1,6 +1,6 @@
 #include "auxiliary/velu6.h"
 
-#include "platform/ui/ObrazProgramu.h"
+#include "auxiliary/ObrazProgramu.h"
 #include "platform/services/ProgramInfo.h"
 
 namespace orvik {

@@ -5,7 +5,8 @@
 #include "platform/base/Numbers.h"
 #include "platform/services/ProgramInfo.h"
 #include "platform/ui/Formularz.h"
-#include "platform/ui/ObrazProgramu.h"
+#include "platform/base/Errors.h"
+#include "platform/services/Program.h"
 #include "print/QmCanvas.h"
 #include "print/QmGraphics.h"
 #include "print/QmHeaderFooter.h"
@@ -165,8 +166,13 @@ TForm50::TForm50(TForm& kalkulator, std::unique_ptr<TQmPrintDevice> drukarka)
 
     ImagePALU = new TImage(TabSheet2, "ImagePALU");
     ImageBASTERIN = new TImage(TabSheet2, "ImageBASTERIN");
-    WczytajObrazProgramu(*ImagePALU, "logoPALU.png");
-    WczytajObrazProgramu(*ImageBASTERIN, "logoBASTERIN.png");
+    // A missing logo leaves its vendor's sheet without one.
+    for (auto [obraz, plik] : {std::pair{ImagePALU, "logoPALU.png"}, std::pair{ImageBASTERIN, "logoBASTERIN.png"}}) {
+        try {
+            obraz->LoadFromFile(PlikProgramu(plik));
+        } catch (const EInOutError&) {
+        }
+    }
     SGDaneFormalne = new TStringGrid(TabSheet2, "SGDaneFormalne");
     SGDaneFormalne->SetColCount(2);
     SGDaneFormalne->SetRowCount(9);

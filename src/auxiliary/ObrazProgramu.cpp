@@ -1,4 +1,4 @@
-#include "platform/ui/ObrazProgramu.h"
+#include "auxiliary/ObrazProgramu.h"
 
 #include "platform/base/Errors.h"
 #include "platform/services/Program.h"
