@@ -144,8 +144,9 @@ TEST_F(ArkuszUTTest, ListRowsFollowOneAnotherInTheirOrder)
         okno.teksty["Edit" + std::to_string(15 + 2 * i)] = std::to_string(i);
         okno.teksty["Edit" + std::to_string(137 + i)] = "S" + std::to_string(i);
     }
+    const std::vector<WierszPrzegrody> wierszeOkien = WierszeRodzaju(RodzajPrzegrody::Okno);
     for (int r = 2; r <= 32; r += 2) {
-        const WierszPrzegrody& okno_ = WierszeRodzaju(RodzajPrzegrody::Okno).at(static_cast<std::size_t>(r - 1));
+        const WierszPrzegrody& okno_ = wierszeOkien.at(static_cast<std::size_t>(r - 1));
         okno.teksty[okno_.pole] = std::to_string(r);
         okno.teksty[*okno_.opis] = "O" + std::to_string(r);
         okno.teksty[KontrolkaOrientacjiOkna(static_cast<std::size_t>(r - 1))] = "N-E";
