@@ -38,10 +38,6 @@ const std::string DzieleniePrzezZero =
 
 class ObliczTest : public OknoTest {
 protected:
-    // The windows OBLICZ shows: "Yes" goes on from the optimisation window to the ventilation-after
-    // window, which can open the air-exchange analysis and the coefficient help.
-    static void UtworzOknoOptymalizacji() { UtworzOknaObliczenia(*Form1); }
-
     // The ventilation-after window left with "DALEJ" as it stands; true when `forma` is that window.
     static bool DalejWOknieWentylacji(TForm& forma)
     {
@@ -51,9 +47,14 @@ protected:
     }
 
 
+    // The main window with the small building typed in, and the windows OBLICZ reaches, created as
+    // the start-up creates them: "Yes" goes on from the optimisation window to the ventilation-after
+    // window, which can open the air-exchange analysis and the coefficient help, and every run asks
+    // the optimisation window whether the assessment page may show.
     TForm1& Okno()
     {
         TForm1& okno = UtworzOknoGlowne();
+        UtworzOknaObliczenia(okno);
         okno.Show();
         WpiszMalyBudynek(okno);
         return okno;
@@ -114,7 +115,6 @@ protected:
     // the user closes it with its close box.
     static void OknoOptymalizacji(std::function<void(TForm5&)> wOknie = {})
     {
-        UtworzOknoOptymalizacji();
         Application->SetModalPump([wOknie](TForm& forma) {
             if (DalejWOknieWentylacji(forma)) return;
             if (wOknie) wOknie(*Form5);
@@ -170,7 +170,6 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
 {
     TForm1& okno = Okno();
     Produkcja(okno, 0);
-    UtworzOknoOptymalizacji();
     bool glowneUkryte = false;
     std::string etykietaU;
     bool polecenie = true;
@@ -212,7 +211,6 @@ TEST_F(ObliczTest, TheAssessmentPageIsOfferedOnlyWhenEveryOfferedPartitionWasTic
 {
     TForm1& okno = Okno();
     Produkcja(okno, 0);
-    UtworzOknoOptymalizacji();
     bool wszystkie = true;
     Application->SetModalPump([&](TForm& forma) {
         if (DalejWOknieWentylacji(forma)) return;
@@ -359,7 +357,6 @@ TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered
     okno.Etykieta(Label673)->SetCaption("3,21");
     // With the optimisation tab shown, the assessment page asks the optimisation window which
     // partitions it offered: never opened, it shows every page and has none ticked.
-    UtworzOknoOptymalizacji();
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::Ok, MsgResult::Ok, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, "Błąd - koszty produkcji ciepła - lokalna kotłownia!",
@@ -672,7 +669,6 @@ TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindo
     EXPECT_EQ(okno.Etykieta(velu1::Label686)->Caption(), "100");
     Produkcja(okno, 0);
     Oblicz(okno);
-    UtworzOknoOptymalizacji();
 
     bool glowneUkryte = false;
     bool analizaWysyla = false, ukryteNadAnaliza = false;
@@ -725,7 +721,6 @@ TEST_F(ObliczTest, TheVentilationAfterWindowsHelpAndAnalysisServeThatWindow)
     okno.DokladnaClick();
     for (const char* pole : {"Edit277", "Edit294", "Edit278"}) okno.Edyta(pole)->SetText("1");
     Oblicz(okno);
-    UtworzOknoOptymalizacji();
     wywolujacyPomoc = 1;
 
     std::vector<std::string> pomoc;
