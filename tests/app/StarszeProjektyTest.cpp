@@ -387,6 +387,12 @@ private:
 
 TEST_F(StarszeProjektyTest, AnOlderFileThatCannotBeReadGivesTheReadErrorAndTheProjectStays)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer build checks the dynamic type of the error it shows through a pipe of its own,
+    // which cannot be opened either with every descriptor in use: it would report a sound error
+    // object as invalid.
+    GTEST_SKIP() << "needs free descriptors under the sanitizers";
+#endif
     for (const StaryUklad& u : wzorzec::StareUklady()) {
         const std::string plik = Plik("p.okp", wzorzec::DoUkladu(u, Otagowany()));
         Wpisz();
