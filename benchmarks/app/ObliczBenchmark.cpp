@@ -49,6 +49,12 @@ TForm1& Okno(bool dokladna)
     InstallScriptedServices();
     Form1 = Application->CreateForm<TForm1>();
     TForm1& okno = *Form1;
+    // The windows OBLICZ reaches, as the start-up creates them: even a declined optimisation asks
+    // the optimisation window whether the assessment page may show.
+    Form5 = Application->CreateForm<TForm5>();
+    Form15 = Application->CreateForm<TForm15>();
+    Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
+    Form40 = Application->CreateForm<TForm40>();
     okno.Show();
     const std::pair<const char*, const char*> pola[] = {
         {"Edit13", "1"},    {"Edit14", "4"},   {"Edit15", "100"}, {"Edit16", "250"}, {"Edit83", "20"},
@@ -155,10 +161,6 @@ void BM_ObliczZOptymalizacja(benchmark::State& state)
         if (okno.Edyta(w.u)->Text().empty()) okno.Edyta(w.u)->SetText(w.tr ? "2,6" : "1,2");
         if (w.tr && okno.Edyta(*w.tr)->Text().empty()) okno.Edyta(*w.tr)->SetText("0,7");
     }
-    Form5 = Application->CreateForm<TForm5>();
-    Form15 = Application->CreateForm<TForm15>();
-    Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
-    Form40 = Application->CreateForm<TForm40>();
     Application->SetModalPump([](TForm& forma) {
         if (&forma == Form5) {
             for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
@@ -187,10 +189,6 @@ void BM_ObliczZOptymalizacja(benchmark::State& state)
     if (!okno.TabSheet19->TabVisible()) state.SkipWithError("no assessment");
     state.SetLabel("51 slots ticked, to the assessment");
     Application->SetModalPump({});
-    Form5 = nullptr;
-    Form10 = nullptr;
-    Form15 = nullptr;
-    Form40 = nullptr;
 }
 BENCHMARK(BM_ObliczZOptymalizacja)->Unit(benchmark::kMicrosecond);
 
