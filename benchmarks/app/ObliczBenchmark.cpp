@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +41,8 @@ TForm1& Okno(bool dokladna)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
         const auto folder = std::filesystem::temp_directory_path() / ("orvik-benchmark-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "wysylane");
+        // An installation ships its catalogues; empty ones do for these runs.
+        for (const char* katalog : {"Temp.dta", "MatDoc.dta"}) std::ofstream(folder / "wysylane" / katalog, std::ios::binary);
         ::setenv("ORVIK_DATA_DIR", (folder / "dane").c_str(), 1);
         ::setenv("ORVIK_SHIPPED_DATA", (folder / "wysylane").c_str(), 1);
         return new TApplication(argc, argv);
@@ -160,6 +163,8 @@ void BM_ObliczZOptymalizacja(benchmark::State& state)
     Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
     Form40 = Application->CreateForm<TForm40>();
     Application->SetModalPump([](TForm& forma) {
+        // The script driver lets the events settle before each line, so does this pump.
+        Application->ProcessMessages();
         if (&forma == Form5) {
             for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
                 Form5->PoleWyboru(slot.poleWyboru)->SetChecked(true);
