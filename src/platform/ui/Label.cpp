@@ -13,15 +13,24 @@ namespace {
 // margin and no frame), and the windows repeat the same captions many times ("0", "°C", "U0  =" on
 // each of the 51 result pages): each measure is taken once. The width is that of a wrapped label,
 // -1 for one that is not wrapped.
+struct Miara {
+    QFont czcionka;
+    QString tekst;
+    int szerokosc;
+    bool operator==(const Miara&) const = default;
+};
+
+size_t qHash(const Miara& m, size_t seed = 0) noexcept { return qHashMulti(seed, m.czcionka, m.tekst, m.szerokosc); }
+
 QSize Zmierz(QLabel& label, bool zawijana, int szerokosc)
 {
-    static QHash<QString, QSize> miary;
+    static QHash<Miara, QSize> miary;
     // Polishing may give the label its class's font: measure with the font it will show.
     label.ensurePolished();
-    const QString klucz = label.font().key() + QChar('\n') + QString::number(zawijana ? szerokosc : -1) + QChar('\n') + label.text();
+    Miara klucz{label.font(), label.text(), zawijana ? szerokosc : -1};
     if (const auto znana = miary.constFind(klucz); znana != miary.constEnd()) return *znana;
     const QSize rozmiar = zawijana ? QSize(szerokosc, label.heightForWidth(szerokosc)) : label.sizeHint();
-    miary.insert(klucz, rozmiar);
+    miary.insert(std::move(klucz), rozmiar);
     return rozmiar;
 }
 
