@@ -23,6 +23,7 @@ class QWidget;
 namespace orvik {
 
 class TMainMenu;
+class TPageControl;
 class FormWindow;
 struct OpisKontrolki;
 
@@ -124,6 +125,14 @@ private:
     void DisplayHint(const std::string& longHint);
     void WindowActivated();
     bool Destroying() const { return destroying_; }
+
+    // While OnActivate of a modal form runs, its page controls turn their pages and tabs in the
+    // model only; the screen follows once, when it ends (a window that hides every page and shows
+    // some again on activation would otherwise draw each one in between).
+    friend class TPageControl;
+    friend class WstrzymaneStrony;
+    int wstrzymaneStrony_ = 0;
+    std::vector<TPageControl*> stronyDoPokazania_;
 
     FormWindow* window_;
     QVBoxLayout* layout_;
