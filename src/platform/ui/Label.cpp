@@ -1,8 +1,10 @@
 #include "platform/ui/Label.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -22,6 +24,15 @@ struct Miara {
 
 size_t qHash(const Miara& m, size_t seed = 0) noexcept { return qHashMulti(seed, m.czcionka, m.tekst, m.szerokosc); }
 
+// What QLabel's size hint comes to for a label without margin, indent, frame or buddy: its text
+// laid out once (the hint itself lays it out three times). An empty label is as wide as a
+// character.
+QSize JednaLinia(QLabel& label)
+{
+    if (label.text().isEmpty()) return label.sizeHint();
+    return label.fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), static_cast<int>(label.alignment()), label.text()).size();
+}
+
 QSize Zmierz(QLabel& label, bool zawijana, int szerokosc)
 {
     static QHash<Miara, QSize> miary;
@@ -29,7 +40,7 @@ QSize Zmierz(QLabel& label, bool zawijana, int szerokosc)
     label.ensurePolished();
     Miara klucz{label.font(), label.text(), zawijana ? szerokosc : -1};
     if (const auto znana = miary.constFind(klucz); znana != miary.constEnd()) return *znana;
-    const QSize rozmiar = zawijana ? QSize(szerokosc, label.heightForWidth(szerokosc)) : label.sizeHint();
+    const QSize rozmiar = zawijana ? QSize(szerokosc, label.heightForWidth(szerokosc)) : JednaLinia(label);
     miary.insert(std::move(klucz), rozmiar);
     return rozmiar;
 }
