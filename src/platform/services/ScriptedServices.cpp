@@ -81,8 +81,9 @@ std::string ScriptedMessageService::takeScriptFault() { return std::exchange(scr
 
 void ScriptedInputService::queueAnswer(std::string answer) { answers_.push_back(std::move(answer)); }
 
-std::string ScriptedInputService::input(const std::string&, const std::string&, const std::string& defaultText)
+std::string ScriptedInputService::input(const std::string&, const std::string& prompt, const std::string& defaultText)
 {
+    asked_.push_back(prompt);
     if (answers_.empty()) return defaultText;
     std::string answer = std::move(answers_.front());
     answers_.pop_front();

@@ -43,9 +43,12 @@ public:
     void queueAnswer(std::string answer);
     // With no queued answer the box returns its default text, as Cancel does.
     std::string input(const std::string& caption, const std::string& prompt, const std::string& defaultText) override;
+    // The prompt of every box shown, oldest first.
+    const std::vector<std::string>& asked() const { return asked_; }
 
 private:
     std::deque<std::string> answers_;
+    std::vector<std::string> asked_;
 };
 
 class ScriptedFileDialogService : public FileDialogService {
