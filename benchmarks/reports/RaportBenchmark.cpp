@@ -4,12 +4,16 @@
 #include "print/QmImagePrintDevice.h"
 #include "print/QmPreview.h"
 #include "reports/wydruk.h"
+#include "platform/services/Program.h"
 #include "platform/services/ScriptedServices.h"
 #include "platform/ui/Application.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +68,10 @@ TForm30& Raport(TQmImagePrintDevice*& arkusze)
     static char* argv[] = {nazwa, nullptr};
     static TApplication* aplikacja = [] {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        // The report keeps its business-card settings in the program's directory: not the caller's.
+        const auto folder = std::filesystem::temp_directory_path() / ("orvik-raport-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        katalogProgramu = folder.string();
         return new TApplication(argc, argv);
     }();
     (void)aplikacja;
