@@ -18,79 +18,79 @@ namespace {
 
 std::string PolaFormy::tekst(const std::string& nazwa) const
 {
-    TComponent* c = forma_.FindComponent(nazwa);
+    TComponent* c = forma().FindComponent(nazwa);
     if (auto* pole = dynamic_cast<TEdit*>(c)) return pole->Text();
     if (auto* lista = dynamic_cast<TComboBox*>(c)) return lista->Text();
     if (auto* etykieta = dynamic_cast<TLabel*>(c)) return etykieta->Caption();
-    ZlyRodzaj(forma_, nazwa, "text");
+    ZlyRodzaj(forma(), nazwa, "text");
 }
 
 void PolaFormy::ustawTekst(const std::string& nazwa, const std::string& tekst)
 {
-    TComponent* c = forma_.FindComponent(nazwa);
+    TComponent* c = forma().FindComponent(nazwa);
     if (auto* pole = dynamic_cast<TEdit*>(c)) return pole->SetText(tekst);
     if (auto* lista = dynamic_cast<TComboBox*>(c)) return lista->SetText(tekst);
     if (auto* etykieta = dynamic_cast<TLabel*>(c)) return etykieta->SetCaption(tekst);
-    ZlyRodzaj(forma_, nazwa, "text");
+    ZlyRodzaj(forma(), nazwa, "text");
 }
 
 int PolaFormy::indeks(const std::string& nazwa) const
 {
-    TComponent* c = forma_.FindComponent(nazwa);
+    TComponent* c = forma().FindComponent(nazwa);
     if (auto* lista = dynamic_cast<TComboBox*>(c)) return lista->ItemIndex();
     if (auto* opcje = dynamic_cast<TRadioGroup*>(c)) return opcje->ItemIndex();
-    ZlyRodzaj(forma_, nazwa, "item index");
+    ZlyRodzaj(forma(), nazwa, "item index");
 }
 
 bool PolaFormy::zaznaczony(const std::string& nazwa) const
 {
-    TComponent* c = forma_.FindComponent(nazwa);
+    TComponent* c = forma().FindComponent(nazwa);
     if (auto* pole = dynamic_cast<TCheckBox*>(c)) return pole->Checked();
     if (auto* pozycja = dynamic_cast<TMenuItem*>(c)) return pozycja->Checked();
-    ZlyRodzaj(forma_, nazwa, "check mark");
+    ZlyRodzaj(forma(), nazwa, "check mark");
 }
 
 std::string PolaFormy::komorka(const std::string& siatka, int kolumna, int wiersz) const
 {
-    return Kontrolka<TStringGrid>(forma_, siatka)->Cells(kolumna, wiersz);
+    return Kontrolka<TStringGrid>(forma(), siatka)->Cells(kolumna, wiersz);
 }
 
 void PolaFormy::ustawKomorke(const std::string& siatka, int kolumna, int wiersz, const std::string& tekst)
 {
-    Kontrolka<TStringGrid>(forma_, siatka)->SetCells(kolumna, wiersz, tekst);
+    Kontrolka<TStringGrid>(forma(), siatka)->SetCells(kolumna, wiersz, tekst);
 }
 
 int PolaFormy::biezacyWiersz(const std::string& siatka) const
 {
-    return Kontrolka<TStringGrid>(forma_, siatka)->Row();
+    return Kontrolka<TStringGrid>(forma(), siatka)->Row();
 }
 
 void PolaFormy::ustawBiezacyWiersz(const std::string& siatka, int wiersz)
 {
-    Kontrolka<TStringGrid>(forma_, siatka)->SetRow(wiersz);
+    Kontrolka<TStringGrid>(forma(), siatka)->SetRow(wiersz);
 }
 
 bool PolaFormy::widoczny(const std::string& nazwa) const
 {
-    if (auto* strona = dynamic_cast<TTabSheet*>(forma_.FindComponent(nazwa))) return strona->TabVisible();
-    return Kontrolka<TControl>(forma_, nazwa)->Visible();
+    if (auto* strona = dynamic_cast<TTabSheet*>(forma().FindComponent(nazwa))) return strona->TabVisible();
+    return Kontrolka<TControl>(forma(), nazwa)->Visible();
 }
 
 void PolaFormy::ustawWidoczny(const std::string& nazwa, bool widoczny)
 {
-    if (auto* strona = dynamic_cast<TTabSheet*>(forma_.FindComponent(nazwa))) return strona->SetTabVisible(widoczny);
-    Kontrolka<TControl>(forma_, nazwa)->SetVisible(widoczny);
+    if (auto* strona = dynamic_cast<TTabSheet*>(forma().FindComponent(nazwa))) return strona->SetTabVisible(widoczny);
+    Kontrolka<TControl>(forma(), nazwa)->SetVisible(widoczny);
 }
 
 void PolaFormy::ustawKolorCzcionki(const std::string& nazwa, Kolor kolor)
 {
     // Both note colours as 0x00BBGGRR.
-    Kontrolka<TControl>(forma_, nazwa)->Font().SetColor(kolor);
+    Kontrolka<TControl>(forma(), nazwa)->Font().SetColor(kolor);
 }
 
 void PolaFormy::ustawLewo(const std::string& nazwa, int piksele)
 {
-    Kontrolka<TControl>(forma_, nazwa)->SetLeft(piksele);
+    Kontrolka<TControl>(forma(), nazwa)->SetLeft(piksele);
 }
 
 } // namespace orvik

@@ -4,13 +4,17 @@
 // font colours. Writes go through the controls, so change handlers run as for the user.
 #include "calc/PolaOkna.h"
 
+#include <functional>
+
 namespace orvik {
 
 class TForm;
 
 class PolaFormy : public PolaOkna {
 public:
-    explicit PolaFormy(TForm& forma) : forma_(forma) {}
+    explicit PolaFormy(TForm& forma) : znajdzForme_([&forma]() -> TForm& { return forma; }) {}
+    // A window created after the one that reads it: found at each read.
+    explicit PolaFormy(std::function<TForm&()> znajdzForme) : znajdzForme_(std::move(znajdzForme)) {}
 
     std::string tekst(const std::string& kontrolka) const override;
     void ustawTekst(const std::string& kontrolka, const std::string& tekst) override;
@@ -26,7 +30,9 @@ public:
     void ustawLewo(const std::string& kontrolka, int piksele) override;
 
 private:
-    TForm& forma_;
+    TForm& forma() const { return znajdzForme_(); }
+
+    std::function<TForm&()> znajdzForme_;
 };
 
 } // namespace orvik

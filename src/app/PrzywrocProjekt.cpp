@@ -45,19 +45,24 @@ template <class F> void Odpornie(F&& zapis)
 
 class Przywracanie {
 public:
-    Przywracanie(TForm1& f1, TForm5& f5, TForm15& f15, const WartosciProjektu& w)
-        : form1_(f1), form5_(f5), okna_(f1, f5, f15), wartosci_(w)
+    Przywracanie(TForm1& f1, TForm5& f5, TForm15& f15, const ProjektOdczytany& projekt)
+        : form1_(f1), form5_(f5), okna_(f1, f5, f15), wartosci_(projekt.wartosci), obecne_(projekt.obecne),
+          opis_(Opis(projekt.uklad))
     {
     }
 
     void wykonaj()
     {
-        for (const KrokOdczytu& krok : KolejnoscOdczytu()) {
+        for (const KrokOdczytu& krok : KolejnoscOdczytu(opis_.uklad)) {
             if (krok.jestAkcja) {
+                if (krok.pole != BezPola && !obecne_[krok.pole]) continue; // a value the layout lacks decides nothing
                 Odpornie([&] { akcja(krok); });
                 continue;
             }
-            for (std::size_t i = krok.pierwsze; i < krok.koniec; ++i) Odpornie([&] { zapisz(i); });
+            for (std::size_t i = krok.pierwsze; i < krok.koniec; ++i) {
+                if (obecne_[i]) Odpornie([&] { zapisz(i); });
+                else brak(i);
+            }
         }
     }
 
@@ -83,18 +88,53 @@ private:
         }
     }
 
-    void podpisz(const TPrzegrodaDoOptymalizacji& s, const std::string& zakladka, const std::string& ramka) const
+    // A page whose byte the layout lacks belongs to a window row the layout has not: it is hidden.
+    void brak(std::size_t i) const
+    {
+        const PoleProjektu& p = PolaProjektu()[i];
+        if (p.wlasciwosc == Wlasciwosc::ZakladkaWidoczna) okna_.ustawZakladke(p.forma, p.kontrolka, false);
+    }
+
+    void podpisz(const TPrzegrodaDoOptymalizacji& s, const std::string& zakladka, const std::string& ramka,
+                 const std::string& myslnik = " - ") const
     {
         Kontrolka<TTabSheet>(form1_, s.wyniki.zakladka)->SetCaption(zakladka);
-        Kontrolka<TGroupBox>(form1_, s.wyniki.ramka)->SetCaption(TytulRamki + RodzajWRamce(s.rodzaj) + " - " + ramka);
+        Kontrolka<TGroupBox>(form1_, s.wyniki.ramka)->SetCaption(TytulRamki + RodzajWRamce(s.rodzaj) + myslnik + ramka);
     }
 
     void podpiszPrzegrody(bool sciany) const
     {
+        // The version 1.2 wrote its wall frames without the dash before the description.
+        const bool bezMyslnika = sciany && opis_.podpisSciany == PodpisSciany::BezMyslnika;
         for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
             if (s.jestOknem() || !RodzajWRamce(s.rodzaj) || (s.rodzaj == RodzajSlotu::ScianaZewnetrzna) != sciany) continue;
             const std::string nazwa = form1_.Edyta(s.opis)->Text();
-            podpisz(s, nazwa, nazwa);
+            podpisz(s, nazwa, nazwa, bezMyslnika ? " " : " - ");
+        }
+    }
+
+    void podpiszOkna() const
+    {
+        for (int wiersz = 1; wiersz <= opis_.wierszeOkien; ++wiersz) {
+            const TPrzegrodaDoOptymalizacji& s = SlotOkna(wiersz);
+            const std::string orientacja = Kontrolka<TComboBox>(form1_, s.orientacja)->Text();
+            if (opis_.podpisOkna == PodpisOkna::SamaOrientacja) {
+                // Layouts without the rows' descriptions: the frames of rows 2-8 kept two blanks
+                // before the dash.
+                podpisz(s, orientacja, orientacja, wiersz == 1 ? " - " : "  - ");
+                continue;
+            }
+            const std::string opis = form1_.Edyta(s.opis)->Text();
+            podpisz(s, orientacja + " - " + opis, orientacja + " - " + opis);
+        }
+    }
+
+    void opiszNumerami() const
+    {
+        for (int k = 1; k <= 8; ++k) {
+            const std::string numer = std::to_string(k);
+            okna_.ustawTekst(Forma::Form1, "Edit" + std::to_string(137 + k), numer);
+            okna_.ustawTekst(Forma::Form1, SlotOkna(k).opis, numer);
         }
     }
 
@@ -124,14 +164,7 @@ private:
         case AkcjaOdczytu::Paliwo:
             Kontrolka(form1_, velu1::ComboBox4)->SetItemIndex(liczba(i));
             return form1_.ComboBox4Change();
-        case AkcjaOdczytu::PodpisyOkien:
-            for (int wiersz = 1; wiersz <= 32; ++wiersz) {
-                const TPrzegrodaDoOptymalizacji& s = SlotOkna(wiersz);
-                const std::string orientacja = Kontrolka<TComboBox>(form1_, s.orientacja)->Text();
-                const std::string opis = form1_.Edyta(s.opis)->Text();
-                podpisz(s, orientacja + " - " + opis, orientacja + " - " + opis);
-            }
-            return;
+        case AkcjaOdczytu::PodpisyOkien: return podpiszOkna();
         case AkcjaOdczytu::PodpisyPrzegrod: return podpiszPrzegrody(false);
         case AkcjaOdczytu::PodpisyScian: return podpiszPrzegrody(true);
         case AkcjaOdczytu::TrybPracy:
@@ -158,6 +191,8 @@ private:
                 Kontrolka<TLabel>(form1_, EtykietyWerdyktu[k])->SetVisible(static_cast<std::int32_t>(k) == werdykt);
             return;
         }
+        case AkcjaOdczytu::Orientacje: return form1_.UstawOrientacjeOkien();
+        case AkcjaOdczytu::OpisyNumerami: return opiszNumerami();
         }
     }
 
@@ -165,13 +200,20 @@ private:
     TForm5& form5_;
     OknaProgramu okna_;
     const WartosciProjektu& wartosci_;
+    const std::vector<bool>& obecne_;
+    const OpisUkladu& opis_;
 };
 
 } // namespace
 
+void PrzywrocProjekt(TForm1& form1, TForm5& form5, TForm15& form15, const ProjektOdczytany& projekt)
+{
+    Przywracanie(form1, form5, form15, projekt).wykonaj();
+}
+
 void PrzywrocProjekt(TForm1& form1, TForm5& form5, TForm15& form15, const WartosciProjektu& wartosci)
 {
-    Przywracanie(form1, form5, form15, wartosci).wykonaj();
+    PrzywrocProjekt(form1, form5, form15, ProjektBiezacy(wartosci));
 }
 
 } // namespace orvik

@@ -6,6 +6,7 @@
 #include "platform/ui/Formularz.h"
 #include "project/KatalogStacji.h"
 #include "project/KodekProjektu.h"
+#include "project/UkladyProjektu.h"
 
 #include <cstdint>
 #include <functional>
@@ -222,10 +223,12 @@ private:
     // Gives each named control back the state the window's tables start it with.
     void Przywroc(const std::vector<std::string>& nazwy);
 
-    // The current layout's values, or the damaged-file message and none.
-    std::optional<WartosciProjektu> CzytajPlikProjektu(const std::string& nazwaPliku);
-    // The values into the windows, then the success message, caption and status bar.
-    void PokazProjekt(const std::string& nazwaPliku, const WartosciProjektu& wartosci);
+    // The file's project, or the damaged-file message and none. A file of an older layout that
+    // cannot be loaded raises its error for the default handler instead.
+    std::optional<ProjektOdczytany> CzytajPlikProjektu(const std::string& nazwaPliku);
+    // The values into the windows, then the success message (the versions 1: a warning), caption
+    // and status bar.
+    void PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt);
     void PokazNazwePliku(const std::string& nazwaPliku);
     // Each dialog starts from the name last chosen in it.
     std::string ostatniOtwarty_;

@@ -72,9 +72,12 @@ void TForm1::Button2Click(const WierszPrzegrody& przegroda)
 void TForm1::PokazKalkulatorU()
 {
     PolaFormy pola(*this);
-    PolaFormy firma(*Form28);
     Form2->PolaczOknoGlowne({.pola = &pola,
-                             .firma = &firma,
+                             .firma =
+                                 [] {
+                                     const DaneFirmy firma = Form28->Dane();
+                                     return FirmaProjektanta{firma.nazwa, firma.ulica, firma.miejscowosc};
+                                 },
                              .kodPrzegrodyU = [this] { return kodPrzegrodyU; },
                              .kalkulator = [this] { KALKULATOR1Click(); },
                              .wydruk = [] { Form50->ShowModal(); }});

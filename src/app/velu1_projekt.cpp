@@ -7,6 +7,7 @@
 #include "optim/velu15.h"
 #include "optim/velu5.h"
 #include "platform/base/SafeReplace.h"
+#include "platform/ui/UiErrors.h"
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/Services.h"
 #include "project/PlikProjektu.h"
@@ -64,29 +65,55 @@ bool TForm1::ZapiszPlik()
     return true;
 }
 
-std::optional<WartosciProjektu> TForm1::CzytajPlikProjektu(const std::string& nazwaPliku)
+std::optional<ProjektOdczytany> TForm1::CzytajPlikProjektu(const std::string& nazwaPliku)
 {
-    // The older layouts are told by size and have no reader yet: such a file is not opened.
-    if (UkladDlaRozmiaru(RozmiarPlikuProjektu(nazwaPliku)) == UkladProjektu::Biezacy) {
+    const UkladProjektu uklad = UkladDlaRozmiaru(RozmiarPlikuProjektu(nazwaPliku));
+    if (uklad != UkladProjektu::Biezacy) {
+        // The older layouts answer in the errors' own words, as the grid would for a stored row.
         try {
-            return WczytajWartosciProjektu(nazwaPliku);
-        } catch (const EPlikProjektu&) {
+            return WczytajProjektZPliku(nazwaPliku, uklad);
+        } catch (const EWierszPozaTabela&) {
+            throw EInvalidGridOperation();
         }
+    }
+    try {
+        return WczytajProjektZPliku(nazwaPliku, uklad);
+    } catch (const EPlikProjektu&) {
     }
     ShowMessage(" - Błąd", PlikUszkodzony, MsgIcon::Error);
     return std::nullopt;
 }
 
-void TForm1::PokazProjekt(const std::string& nazwaPliku, const WartosciProjektu& wartosci)
+void TForm1::PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt)
 {
-    try {
-        PrzywrocProjekt(*this, *Form5, *Form15, wartosci);
-    } catch (const Error&) {
-        ShowMessage(" - Błąd", PlikUszkodzony, MsgIcon::Error);
-        return;
+    if (projekt.uklad != UkladProjektu::Biezacy) {
+        PrzywrocProjekt(*this, *Form5, *Form15, projekt);
+    } else {
+        try {
+            PrzywrocProjekt(*this, *Form5, *Form15, projekt);
+        } catch (const Error&) {
+            ShowMessage(" - Błąd", PlikUszkodzony, MsgIcon::Error);
+            return;
+        }
     }
-    ShowMessage(TematOdczytu, "Projekt został pomyślnie odczytany z pliku!", MsgIcon::Warning);
-    PokazNazwePliku(nazwaPliku);
+    const auto ostrzez = [this](const char* wersja) {
+        ShowMessage(" - Ostrzeżenie",
+                    std::string("Wczytany projekt został utworzony w poprzedniej wersji (") + wersja + ") programu.",
+                    MsgIcon::Warning);
+    };
+    switch (projekt.uklad) {
+    case UkladProjektu::Wersja10:
+        PokazNazwePliku(nazwaPliku);
+        return ostrzez("1.0");
+    case UkladProjektu::Wersja12:
+        ostrzez("1.2");
+        return PokazNazwePliku(nazwaPliku);
+    default:
+        // The layouts of 91772, 49492 and 49580 bytes open as the current one does, without a word
+        // on their age.
+        ShowMessage(TematOdczytu, "Projekt został pomyślnie odczytany z pliku!", MsgIcon::Warning);
+        return PokazNazwePliku(nazwaPliku);
+    }
 }
 
 void TForm1::OtworzPlik(const std::string& nazwaPliku)

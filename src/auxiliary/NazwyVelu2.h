@@ -47,6 +47,7 @@ ORVIK_KONTROLKA(Edycja, Edit16);
 ORVIK_KONTROLKA(Edycja, Edit19);
 ORVIK_KONTROLKA(Edycja, Edit17);
 ORVIK_KONTROLKA(Edycja, Edit18);
+ORVIK_KONTROLKA(Obraz, Image2);
 // "Mostki liniowe"
 ORVIK_KONTROLKA(Opcje, RadioGroup1);
 ORVIK_KONTROLKA(PoleWyboru, CheckBox4);
@@ -65,6 +66,7 @@ ORVIK_KONTROLKA(Edycja, Edit21);
 ORVIK_KONTROLKA(PoleWyboru, CheckBox8);
 ORVIK_KONTROLKA(Lista, ComboBox8);
 ORVIK_KONTROLKA(Edycja, Edit22);
+ORVIK_KONTROLKA(Obraz, Image1);
 // The layer commands and the code table
 ORVIK_KONTROLKA(Panel, Panel4);
 ORVIK_KONTROLKA(Przycisk, Button1);

@@ -3,6 +3,7 @@
 // walls and their openings, computes the result tables and keeps the calculation in a file. The
 // model it edits is the global kontroler (ModelPowierzchni.h); every change of the model is
 // followed by the rebuild of the list that shows it.
+#include "auxiliary/NazwyORVIK_F.h"
 #include "auxiliary/TabelaTekstow.h"
 #include "platform/ui/Formularz.h"
 
@@ -12,59 +13,6 @@
 namespace orvik {
 
 namespace orvik_f {
-ORVIK_KONTROLKA(Ramka, GroupBox1);  // "Dane"
-ORVIK_KONTROLKA(Ramka, GroupBox2);  // "Ściany"
-ORVIK_KONTROLKA(Ramka, GroupBox3);  // "Okna i drzwi"
-ORVIK_KONTROLKA(Ramka, GroupBox4);  // "Wyniki"
-ORVIK_KONTROLKA(Ramka, GroupBox5);  // "Okna" by orientation
-ORVIK_KONTROLKA(Ramka, GroupBox6);  // "Drzwi" by orientation
-// The wall entry: type, h, b, orientation.
-ORVIK_KONTROLKA(Lista, ComboBox1);
-ORVIK_KONTROLKA(Edycja, Edit2);
-ORVIK_KONTROLKA(Edycja, Edit3);
-ORVIK_KONTROLKA(Lista, ComboBox2);
-ORVIK_KONTROLKA(Przycisk, BitBtn1);
-ORVIK_KONTROLKA(Przycisk, BitBtn2);
-ORVIK_KONTROLKA(Siatka, StringGrid1);
-// The opening entry: type, h, b, count, door, U, TR.
-ORVIK_KONTROLKA(Edycja, Edit8);
-ORVIK_KONTROLKA(Edycja, Edit1);
-ORVIK_KONTROLKA(Edycja, Edit4);
-ORVIK_KONTROLKA(Edycja, Edit5);
-ORVIK_KONTROLKA(PoleWyboru, CheckBox1);
-ORVIK_KONTROLKA(Edycja, Edit6);
-ORVIK_KONTROLKA(Edycja, Edit7);
-ORVIK_KONTROLKA(Przycisk, BitBtn3);
-ORVIK_KONTROLKA(Przycisk, BitBtn4);
-ORVIK_KONTROLKA(Siatka, StringGrid2);
-// The floating panels.
-ORVIK_KONTROLKA(Panel, PanelTypy);
-ORVIK_KONTROLKA(Siatka, StringGrid6);
-ORVIK_KONTROLKA(Panel, PanelU);
-ORVIK_KONTROLKA(Panel, PanelTR);
-// The results.
-ORVIK_KONTROLKA(Strony, PageControl1);
-ORVIK_KONTROLKA(Strona, TabSheet1);
-ORVIK_KONTROLKA(Strona, TabSheet2);
-ORVIK_KONTROLKA(Strona, TabSheet3);
-ORVIK_KONTROLKA(Strona, TabSheet4);
-ORVIK_KONTROLKA(Siatka, StringGrid3); // walls by type
-ORVIK_KONTROLKA(Siatka, StringGrid7); // windows by type
-ORVIK_KONTROLKA(Siatka, StringGrid8); // doors by type
-ORVIK_KONTROLKA(Siatka, StringGrid5); // windows by orientation
-ORVIK_KONTROLKA(Siatka, StringGrid4); // doors by orientation
-ORVIK_KONTROLKA(Etykieta, Label10);
-ORVIK_KONTROLKA(Etykieta, Label11);
-ORVIK_KONTROLKA(Etykieta, Label12);
-ORVIK_KONTROLKA(Etykieta, Label14);
-ORVIK_KONTROLKA(Etykieta, Label15);
-ORVIK_KONTROLKA(Etykieta, Label16);
-ORVIK_KONTROLKA(Etykieta, Label17);
-ORVIK_KONTROLKA(Etykieta, Label21);
-ORVIK_KONTROLKA(Etykieta, Label22);
-ORVIK_KONTROLKA(Etykieta, Label23);
-ORVIK_KONTROLKA(Etykieta, Label26);
-ORVIK_KONTROLKA(Etykieta, Label29);
 
 // The rows the lists and result grids start with; a file holding more makes them grow.
 inline constexpr int WierszeScian = 100;

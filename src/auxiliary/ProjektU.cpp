@@ -1,5 +1,6 @@
 #include "auxiliary/ProjektU.h"
 
+#include "auxiliary/NazwyVelu2.h"
 #include "platform/base/Errors.h"
 #include "platform/base/TypedFile.h"
 
@@ -7,6 +8,8 @@
 
 namespace orvik {
 namespace {
+
+using namespace velu2;
 
 constexpr std::size_t Liczba = 10; // a number, S10
 constexpr std::size_t Formalne = 100;
@@ -31,12 +34,13 @@ constexpr std::size_t LiczbaWarstw = 0;
 
 using T = TypPolaU;
 
-PoleProjektuU S(std::size_t poczatek, const char* nazwa, std::size_t pojemnosc = Liczba)
+// A field takes the name of its control only as the calculator's table declares it.
+PoleProjektuU S(std::size_t poczatek, const Nazwa& pole, std::size_t pojemnosc = Liczba)
 {
-    return {poczatek, T::Tekst, nazwa, pojemnosc};
+    return {poczatek, T::Tekst, pole.tekst, pojemnosc};
 }
-PoleProjektuU Z(std::size_t poczatek, const char* nazwa) { return {poczatek, T::Znacznik, nazwa, 0}; }
-PoleProjektuU I(std::size_t poczatek, const char* nazwa) { return {poczatek, T::Indeks, nazwa, 0}; }
+PoleProjektuU Z(std::size_t poczatek, const Nazwa& pole) { return {poczatek, T::Znacznik, pole.tekst, 0}; }
+PoleProjektuU I(std::size_t poczatek, const Nazwa& pole) { return {poczatek, T::Indeks, pole.tekst, 0}; }
 
 void Dopisz(std::vector<PoleProjektuU>& do_, const std::vector<PoleProjektuU>& pola)
 {
@@ -47,33 +51,33 @@ void Dopisz(std::vector<PoleProjektuU>& do_, const std::vector<PoleProjektuU>& p
 std::vector<PoleProjektuU> PolaPodstawowe()
 {
     return {
-        I(2032, "ComboBox2"), S(2036, "Edit6"), S(2047, "Edit7"), S(2058, "Edit8"), S(2069, "Edit9"),
-        S(2080, "Edit10"), S(2091, "Edit11"), S(2102, "Edit12"), I(2116, "RG2"), S(2120, "Label30"),
-        Z(2131, "Label33"), Z(2132, "CheckBox1"), S(2133, "Edit1"), S(2144, "ComboBox1"), Z(2155, "CheckBox3"),
-        S(2156, "Edit2"), S(2167, "ComboBoxAlfa"), S(2178, "Edit3"), S(2189, "Edit4"), I(2200, "RadioGroup1"),
+        I(2032, ComboBox2), S(2036, Edit6), S(2047, Edit7), S(2058, Edit8), S(2069, Edit9),
+        S(2080, Edit10), S(2091, Edit11), S(2102, Edit12), I(2116, RG2), S(2120, Label30),
+        Z(2131, Label33), Z(2132, CheckBox1), S(2133, Edit1), S(2144, ComboBox1), Z(2155, CheckBox3),
+        S(2156, Edit2), S(2167, ComboBoxAlfa), S(2178, Edit3), S(2189, Edit4), I(2200, RadioGroup1),
     };
 }
 
 std::vector<PoleProjektuU> PolaMostkow()
 {
-    return {Z(2204, "CheckBox4"), S(2205, "Edit13"), Z(2216, "CheckBox2"), S(2217, "Edit5")};
+    return {Z(2204, CheckBox4), S(2205, Edit13), Z(2216, CheckBox2), S(2217, Edit5)};
 }
 
 std::vector<PoleProjektuU> PolaOdwroconegoIElementow()
 {
     return {
-        Z(63695, "CheckBox5"), S(63696, "Edit14"), S(63707, "Edit15"), S(63718, "Edit16"), S(63729, "Edit19"),
-        S(63740, "Edit17"), S(63751, "Edit18"), Z(63762, "CheckBox6"), I(63764, "ComboBox4"), I(63768, "ComboBox5"),
-        I(63772, "ComboBox6"), S(63776, "Edit20"), Z(63787, "CheckBox7"), I(63788, "ComboBox3"), I(63792, "ComboBox7"),
-        S(63796, "Edit21"), Z(63807, "CheckBox8"), I(63808, "ComboBox8"), S(63812, "Edit22"),
+        Z(63695, CheckBox5), S(63696, Edit14), S(63707, Edit15), S(63718, Edit16), S(63729, Edit19),
+        S(63740, Edit17), S(63751, Edit18), Z(63762, CheckBox6), I(63764, ComboBox4), I(63768, ComboBox5),
+        I(63772, ComboBox6), S(63776, Edit20), Z(63787, CheckBox7), I(63788, ComboBox3), I(63792, ComboBox7),
+        S(63796, Edit21), Z(63807, CheckBox8), I(63808, ComboBox8), S(63812, Edit22),
     };
 }
 
-const std::array<const char*, 14> PolaFormalne = {
-    "EditNazwaInwestora", "EditUlicaInwestora", "EditMiejscowoscInwestora", "EditFirmaProjektanta",
-    "EditUlicaProjektanta", "EditMiejscowoscProjektanta", "EditImieProjektanta", "EditUprawnieniaProjektanta",
-    "EditTypObiektu", "EditUlicaObiektu", "EditMiejscowoscObiektu", "EditTytulProjektu", "EditWeryfikator",
-    "EditUprawnieniaWeryfikatora",
+constexpr std::array<NazwaEdycji, 14> PolaFormalne = {
+    EditNazwaInwestora, EditUlicaInwestora, EditMiejscowoscInwestora, EditFirmaProjektanta,
+    EditUlicaProjektanta, EditMiejscowoscProjektanta, EditImieProjektanta, EditUprawnieniaProjektanta,
+    EditTypObiektu, EditUlicaObiektu, EditMiejscowoscObiektu, EditTytulProjektu, EditWeryfikator,
+    EditUprawnieniaWeryfikatora,
 };
 
 // The typical partition and the formal data; the layouts differ in where they start, how long
@@ -81,17 +85,17 @@ const std::array<const char*, 14> PolaFormalne = {
 std::vector<PoleProjektuU> PolaDanychFormalnych(std::size_t flaga, std::size_t nazwaTypowej, std::size_t liczbaFormalnych)
 {
     std::vector<PoleProjektuU> pola = {
-        Z(flaga, "CheckBoxPrzegrodaTypowa"),
-        S(flaga + 1, "ComboBoxDostawcaPrzegrody", 50),
-        S(flaga + 52, "ComboBoxRodzajPrzegrody", 50),
-        S(flaga + 103, "EditNazwaPrzegrody", nazwaTypowej),
+        Z(flaga, CheckBoxPrzegrodaTypowa),
+        S(flaga + 1, ComboBoxDostawcaPrzegrody, 50),
+        S(flaga + 52, ComboBoxRodzajPrzegrody, 50),
+        S(flaga + 103, EditNazwaPrzegrody, nazwaTypowej),
     };
     std::size_t p = flaga + 103 + nazwaTypowej + 1;
-    pola.push_back(S(p, "EditKodPrzegrody"));
+    pola.push_back(S(p, EditKodPrzegrody));
     p += Liczba + 1;
     for (std::size_t i = 0; i < liczbaFormalnych; ++i, p += Formalne + 1) pola.push_back(S(p, PolaFormalne[i], Formalne));
-    pola.push_back(S(p, "MaskEditData"));
-    pola.push_back(S(p + Liczba + 1, "EditNumerRysunku"));
+    pola.push_back(S(p, MaskEditData));
+    pola.push_back(S(p + Liczba + 1, EditNumerRysunku));
     return pola;
 }
 
@@ -99,7 +103,7 @@ std::vector<PoleProjektuU> Uklad(std::size_t rozmiar)
 {
     std::vector<PoleProjektuU> pola = PolaPodstawowe();
     if (rozmiar == 2216) {
-        Dopisz(pola, {Z(2204, "CheckBox2"), S(2205, "Edit5")});
+        Dopisz(pola, {Z(2204, CheckBox2), S(2205, Edit5)});
         return pola;
     }
     Dopisz(pola, PolaMostkow());
@@ -108,7 +112,7 @@ std::vector<PoleProjektuU> Uklad(std::size_t rozmiar)
     if (rozmiar == 65376) Dopisz(pola, PolaDanychFormalnych(63823, 100, 13));
     else if (rozmiar == 65524) Dopisz(pola, PolaDanychFormalnych(63823, 150, 14));
     else {
-        pola.push_back(S(63823, "EditNazwaPrzegrodyZwyklej", 100));
+        pola.push_back(S(63823, EditNazwaPrzegrodyZwyklej, 100));
         Dopisz(pola, PolaDanychFormalnych(63924, 150, 14));
     }
     return pola;

@@ -1,5 +1,6 @@
 #include "auxiliary/velu2.h"
 
+#include "auxiliary/ObrazProgramu.h"
 #include "auxiliary/TabliceU.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
@@ -218,6 +219,7 @@ const TabelaFormy& TForm2::Tabela()
         {.nazwa = Edit18, .rodzic = gOdwrocony, .obszar = {296, 80, 60, 21},
          .podpowiedz = "wprowadź wartość lub zostaw pole puste"},
         napis(gOdwrocony, "m²K/W", 360, 84),
+        {.nazwa = Image2, .rodzic = sMostki, .obszar = {420, 28, 294, 172}},
 
         // "Mostki liniowe": the additions for linear thermal bridges.
         {.nazwa = {K::Etykieta}, .rodzic = sLiniowe,
@@ -254,6 +256,11 @@ const TabelaFormy& TForm2::Tabela()
         lista(ComboBox8, sLiniowe, 250, 390, 90, {"0 - 2", "2 - 4", "4 - 9", "9 - 20", "> 20"}),
         napis(sLiniowe, "m²", 344, 394),
         pole(Edit22, sLiniowe, 360, 390, 60, "0,50"),
+        {.nazwa = Image1, .rodzic = sLiniowe, .obszar = {480, 140, 234, 120}},
+        {.nazwa = {K::Etykieta}, .rodzic = sLiniowe, .podpis = "przecinający element budynku", .obszar = {488, 264, 112, 0},
+         .cechy = Zawijana},
+        {.nazwa = {K::Etykieta}, .rodzic = sLiniowe, .podpis = "nieprzecinający element budynku",
+         .obszar = {608, 264, 106, 0}, .cechy = Zawijana},
 
         // "Dane formalne": what the drawing sheet prints.
         {.nazwa = PageControl2, .id = pFormalne, .rodzic = sFormalne, .cechy = WypelniaRodzica},
@@ -330,6 +337,8 @@ TForm2::TForm2() : TForm("Form2")
     Kontrolka(*this, MaskEditData)->SetMaxLength(8);
     Kontrolka(*this, GroupBox4)->SetEnabled(false);
     Kontrolka(*this, ImageSchemat)->SetStretch(true);
+    WczytajObrazProgramu(*Kontrolka(*this, Image2), "mostkiCieplne.jpg");
+    WczytajObrazProgramu(*Kontrolka(*this, Image1), "mostkiLiniowe.jpg");
     // The thermal-bridge calculator is not part of the program: the computed addition comes only
     // from a project file.
     TBitBtn* mostki = Kontrolka(*this, BitBtn8);

@@ -24,10 +24,15 @@ int KodPrzegrodyU(const WierszPrzegrody& wiersz);
 // The U field "PRZEŚLIJ U" fills for a code; nothing for a code of no partition.
 const char* PoleUPrzegrody(int kod);
 
+// The company data the designer's copy takes.
+struct FirmaProjektanta {
+    std::string nazwa, ulica, miejscowosc;
+};
+
 // What the calculator reaches of the main window while it is open.
 struct OknoGlowneU {
-    PolaOkna* pola = nullptr;  // the building and formal data, the U fields
-    PolaOkna* firma = nullptr; // the company data (Edit4 name, Edit2 street, Edit1 town); none: empty
+    PolaOkna* pola = nullptr; // the building and formal data, the U fields
+    std::function<FirmaProjektanta()> firma; // none: empty
     std::function<int()> kodPrzegrodyU;
     std::function<void()> kalkulator;
     std::function<void()> wydruk; // shows the U-value printout

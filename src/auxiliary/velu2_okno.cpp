@@ -96,7 +96,6 @@ void TForm2::PodlaczDaneFormalne()
 {
     const auto glowne = [this](const std::string& pole) { return TekstGlownego(pole.c_str()); };
     const auto para = [glowne](const std::string& a, const std::string& b) { return glowne(a) + " " + glowne(b); };
-    const auto firma = [this](const char* pole) { return oknoGlowne_.firma ? oknoGlowne_.firma->tekst(pole) : std::string(); };
     const auto ustaw = [this](NazwaKontrolki<KlasaKontrolki::Edycja> pole, const std::string& tekst) {
         Kontrolka(*this, pole)->SetText(tekst);
     };
@@ -105,10 +104,11 @@ void TForm2::PodlaczDaneFormalne()
         ustaw(EditUlicaInwestora, para(velu1::Edit9, velu1::Edit10));
         ustaw(EditMiejscowoscInwestora, para(velu1::Edit8, velu1::Edit7));
     };
-    Kontrolka(*this, BitBtnWstawProjektanta)->OnClick = [=] {
-        ustaw(EditFirmaProjektanta, firma("Edit4"));
-        ustaw(EditUlicaProjektanta, firma("Edit2"));
-        ustaw(EditMiejscowoscProjektanta, firma("Edit1"));
+    Kontrolka(*this, BitBtnWstawProjektanta)->OnClick = [=, this] {
+        const FirmaProjektanta firma = oknoGlowne_.firma ? oknoGlowne_.firma() : FirmaProjektanta{};
+        ustaw(EditFirmaProjektanta, firma.nazwa);
+        ustaw(EditUlicaProjektanta, firma.ulica);
+        ustaw(EditMiejscowoscProjektanta, firma.miejscowosc);
         ustaw(EditImieProjektanta, glowne(velu1::EImie));
         ustaw(EditUprawnieniaProjektanta, glowne(velu1::EUpraw));
     };

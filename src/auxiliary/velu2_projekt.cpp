@@ -43,30 +43,32 @@ enum class Krok { Tekst, Znacznik, Indeks, IndeksRodzaju, IndeksPodlogi };
 struct PoleOkna {
     const char* nazwa;
     Krok krok;
+
+    template <KlasaKontrolki Klasa> constexpr PoleOkna(NazwaKontrolki<Klasa> n, Krok k) : nazwa(n.tekst), krok(k) {}
 };
 constexpr PoleOkna KolejnoscWczytania[] = {
-    {"ComboBox2", Krok::IndeksRodzaju},
-    {"Edit6", Krok::Tekst}, {"Edit7", Krok::Tekst}, {"Edit8", Krok::Tekst}, {"Edit9", Krok::Tekst},
-    {"Edit10", Krok::Tekst}, {"Edit11", Krok::Tekst}, {"Edit12", Krok::Tekst},
-    {"CheckBox1", Krok::Znacznik}, {"Edit1", Krok::Tekst}, {"ComboBox1", Krok::Tekst},
-    {"CheckBox3", Krok::Znacznik}, {"Edit2", Krok::Tekst}, {"ComboBoxAlfa", Krok::Tekst}, {"Edit3", Krok::Tekst},
-    {"Edit4", Krok::Tekst}, {"RadioGroup1", Krok::Indeks}, {"CheckBox2", Krok::Znacznik}, {"Edit5", Krok::Tekst},
-    {"CheckBox4", Krok::Znacznik}, {"Edit13", Krok::Tekst},
-    {"CheckBox5", Krok::Znacznik}, {"Edit14", Krok::Tekst}, {"Edit15", Krok::Tekst}, {"Edit16", Krok::Tekst},
-    {"Edit19", Krok::Tekst}, {"Edit17", Krok::Tekst}, {"Edit18", Krok::Tekst},
-    {"CheckBox6", Krok::Znacznik}, {"ComboBox4", Krok::Indeks}, {"ComboBox5", Krok::Indeks}, {"ComboBox6", Krok::Indeks},
-    {"Edit20", Krok::Tekst},
-    {"CheckBox7", Krok::Znacznik}, {"ComboBox3", Krok::IndeksPodlogi}, {"ComboBox7", Krok::Indeks}, {"Edit21", Krok::Tekst},
-    {"CheckBox8", Krok::Znacznik}, {"ComboBox8", Krok::Indeks}, {"Edit22", Krok::Tekst},
-    {"EditNazwaPrzegrodyZwyklej", Krok::Tekst}, {"CheckBoxPrzegrodaTypowa", Krok::Znacznik},
-    {"ComboBoxDostawcaPrzegrody", Krok::Tekst}, {"ComboBoxRodzajPrzegrody", Krok::Tekst},
-    {"EditNazwaPrzegrody", Krok::Tekst}, {"EditKodPrzegrody", Krok::Tekst},
-    {"EditNazwaInwestora", Krok::Tekst}, {"EditUlicaInwestora", Krok::Tekst}, {"EditMiejscowoscInwestora", Krok::Tekst},
-    {"EditFirmaProjektanta", Krok::Tekst}, {"EditUlicaProjektanta", Krok::Tekst},
-    {"EditMiejscowoscProjektanta", Krok::Tekst}, {"EditImieProjektanta", Krok::Tekst},
-    {"EditUprawnieniaProjektanta", Krok::Tekst}, {"EditTypObiektu", Krok::Tekst}, {"EditUlicaObiektu", Krok::Tekst},
-    {"EditMiejscowoscObiektu", Krok::Tekst}, {"EditTytulProjektu", Krok::Tekst}, {"EditWeryfikator", Krok::Tekst},
-    {"EditUprawnieniaWeryfikatora", Krok::Tekst}, {"MaskEditData", Krok::Tekst}, {"EditNumerRysunku", Krok::Tekst},
+    {ComboBox2, Krok::IndeksRodzaju},
+    {Edit6, Krok::Tekst}, {Edit7, Krok::Tekst}, {Edit8, Krok::Tekst}, {Edit9, Krok::Tekst},
+    {Edit10, Krok::Tekst}, {Edit11, Krok::Tekst}, {Edit12, Krok::Tekst},
+    {CheckBox1, Krok::Znacznik}, {Edit1, Krok::Tekst}, {ComboBox1, Krok::Tekst},
+    {CheckBox3, Krok::Znacznik}, {Edit2, Krok::Tekst}, {ComboBoxAlfa, Krok::Tekst}, {Edit3, Krok::Tekst},
+    {Edit4, Krok::Tekst}, {RadioGroup1, Krok::Indeks}, {CheckBox2, Krok::Znacznik}, {Edit5, Krok::Tekst},
+    {CheckBox4, Krok::Znacznik}, {Edit13, Krok::Tekst},
+    {CheckBox5, Krok::Znacznik}, {Edit14, Krok::Tekst}, {Edit15, Krok::Tekst}, {Edit16, Krok::Tekst},
+    {Edit19, Krok::Tekst}, {Edit17, Krok::Tekst}, {Edit18, Krok::Tekst},
+    {CheckBox6, Krok::Znacznik}, {ComboBox4, Krok::Indeks}, {ComboBox5, Krok::Indeks}, {ComboBox6, Krok::Indeks},
+    {Edit20, Krok::Tekst},
+    {CheckBox7, Krok::Znacznik}, {ComboBox3, Krok::IndeksPodlogi}, {ComboBox7, Krok::Indeks}, {Edit21, Krok::Tekst},
+    {CheckBox8, Krok::Znacznik}, {ComboBox8, Krok::Indeks}, {Edit22, Krok::Tekst},
+    {EditNazwaPrzegrodyZwyklej, Krok::Tekst}, {CheckBoxPrzegrodaTypowa, Krok::Znacznik},
+    {ComboBoxDostawcaPrzegrody, Krok::Tekst}, {ComboBoxRodzajPrzegrody, Krok::Tekst},
+    {EditNazwaPrzegrody, Krok::Tekst}, {EditKodPrzegrody, Krok::Tekst},
+    {EditNazwaInwestora, Krok::Tekst}, {EditUlicaInwestora, Krok::Tekst}, {EditMiejscowoscInwestora, Krok::Tekst},
+    {EditFirmaProjektanta, Krok::Tekst}, {EditUlicaProjektanta, Krok::Tekst},
+    {EditMiejscowoscProjektanta, Krok::Tekst}, {EditImieProjektanta, Krok::Tekst},
+    {EditUprawnieniaProjektanta, Krok::Tekst}, {EditTypObiektu, Krok::Tekst}, {EditUlicaObiektu, Krok::Tekst},
+    {EditMiejscowoscObiektu, Krok::Tekst}, {EditTytulProjektu, Krok::Tekst}, {EditWeryfikator, Krok::Tekst},
+    {EditUprawnieniaWeryfikatora, Krok::Tekst}, {MaskEditData, Krok::Tekst}, {EditNumerRysunku, Krok::Tekst},
 };
 
 } // namespace
@@ -180,8 +182,8 @@ TProjektU TForm2::Projekt() const
             p.kolumny[k][static_cast<std::size_t>(r)] = Kontrolka(*this, KolumnySiatek[k].siatka)->Cells(KolumnySiatek[k].kolumna, r);
     for (const PoleProjektuU& pole : PolaProjektuU(TProjektU::Rozmiar)) {
         TComponent* kontrolka = FindComponent(pole.nazwa);
-        if (pole.nazwa == "Label30") p.teksty[pole.nazwa] = Kontrolka(*this, Label30)->Caption();
-        else if (pole.nazwa == "Label33")
+        if (pole.nazwa == Label30) p.teksty[pole.nazwa] = Kontrolka(*this, Label30)->Caption();
+        else if (pole.nazwa == Label33)
             p.znaczniki[pole.nazwa] = Kontrolka(*this, Label33)->Visible() && Kontrolka(*this, Label33)->Caption() == TekstKondensacji;
         else if (auto* e = dynamic_cast<TEdit*>(kontrolka)) p.teksty[pole.nazwa] = e->Text();
         else if (auto* c = dynamic_cast<TComboBox*>(kontrolka)) {
@@ -197,7 +199,7 @@ void TForm2::UstawProjekt(const TProjektU& p)
 {
     const auto indeksWListach = [](std::int32_t indeks, int liczba) { return indeks >= 0 && indeks < liczba ? indeks : -1; };
     TRadioGroup* warunki = Kontrolka(*this, RG2);
-    if (const auto it = p.indeksy.find("RG2"); it != p.indeksy.end())
+    if (const auto it = p.indeksy.find(RG2); it != p.indeksy.end())
         warunki->SetItemIndex(indeksWListach(it->second, warunki->Items().Count()));
     liczbaWarstw = std::clamp(p.liczbaWarstw, 0, WierszeProjektuU);
     for (std::size_t k = 0; k < KolumnySiatek.size(); ++k)
@@ -234,16 +236,16 @@ void TForm2::UstawProjekt(const TProjektU& p)
         }
         }
         // The result and the condensation line come after the temperatures and resistances.
-        if (pole.nazwa == std::string_view("Edit12")) {
-            Kontrolka(*this, Label30)->SetCaption(p.Tekst("Label30"));
+        if (std::string_view(pole.nazwa) == Edit12.tekst) {
+            Kontrolka(*this, Label30)->SetCaption(p.Tekst(Label30));
             TLabel* kondensacja = Kontrolka(*this, Label33);
-            const bool jest = p.Znacznik("Label33");
+            const bool jest = p.Znacznik(Label33);
             kondensacja->SetVisible(jest);
             kondensacja->Font().SetColor(jest ? kolorKondensacji : clBlack);
             kondensacja->SetCaption(jest ? TekstKondensacji : "");
         }
     }
-    if (p.Znacznik("CheckBoxPrzegrodaTypowa")) {
+    if (p.Znacznik(CheckBoxPrzegrodaTypowa)) {
         for (auto przycisk : {BitBtn6, BitBtn7, BitBtn2, BitBtn3}) Kontrolka(*this, przycisk)->SetVisible(false);
         WczytajSchemat();
     }

@@ -73,8 +73,7 @@ WynikStartu UtworzOknaProgramu(TApplication& app)
         {[&] { Form29 = app.CreateForm<TForm29>(); }, true},
         {[&] { Form31 = app.CreateForm<TForm31>(); }, true},
         {[&] { Form32 = app.CreateForm<TForm32>(); }, true},
-        {[&] { Form33 = app.CreateForm<TForm33>(); }, true},
-        {[&] { Form50 = app.CreateForm<TForm50>(); }, true},
+        {[&] { Form33 = app.CreateForm<TForm33>(*Form29, std::make_unique<PolaFormy>(*Form1)); }, true},
         {[&] { Form34 = app.CreateForm<TForm34>(); }, true},
         {[&] { Form35 = app.CreateForm<TForm35>(); }, true},
         {[&] { Form36 = app.CreateForm<TForm36>(); }, true},
@@ -93,8 +92,15 @@ WynikStartu UtworzOknaProgramu(TApplication& app)
         {[&] { Form25 = app.CreateForm<TForm25>(); }, true},
         {[&] { Form26 = app.CreateForm<TForm26>(); }, true},
         {[&] { Form27 = app.CreateForm<TForm27>(); }, true},
-        {[&] { Form30 = app.CreateForm<TForm30>(std::make_unique<PolaFormy>(*Form1)); }, true},
+        // The report reads the optimisation window, created after it, at each showing.
+        {[&] {
+             Form30 = app.CreateForm<TForm30>(std::make_unique<PolaFormy>(*Form1),
+                                              std::make_unique<PolaFormy>([]() -> TForm& { return *Form5; }));
+         },
+         true},
         {[&] { Form2 = app.CreateForm<TForm2>(); }, true},
+        // The U-value printout prints the calculator, so it comes after it.
+        {[&] { Form50 = app.CreateForm<TForm50>(*Form2); }, true},
         {[&] { Form3 = app.CreateForm<TForm3>(); }, true},
         {[&] { Form4 = app.CreateForm<TForm4>(); }, true},
         {[&] { Form5 = app.CreateForm<TForm5>(); }, true},

@@ -46,6 +46,13 @@ const PoleSprawdzane WspolczynnikiSprawdzane[] = {
     {EditCw, "Współczynnik cw"},
 };
 
+// A text that is not a number, or a sum beyond any float: no stream the user can go on with.
+void ZlyStrumien(TEdit& strumien)
+{
+    strumien.SetText("błąd");
+    ShowMessage(" - Błąd", "Podałeś złe dane!", MsgIcon::Warning);
+}
+
 } // namespace
 
 const TabelaFormy& TForm15::Tabela()
@@ -183,19 +190,23 @@ void TForm15::Edit74Change()
         }
         strumien->SetText(FormatFloat("0", suma));
     } catch (const EConvertError&) {
-        strumien->SetText("błąd");
-        ShowMessage(" - Błąd", "Podałeś złe dane!", MsgIcon::Warning);
+        ZlyStrumien(*strumien);
+        return;
+    } catch (const EOverflow&) {
+        ZlyStrumien(*strumien);
         return;
     }
-    // Without a stream before (0, or not a number) there is no change to show; the stream after
-    // stays usable, so the window can still be closed.
+    // Without a stream before (0, or not a number) there is no change to show, nor when the change
+    // is beyond any whole number; the stream after stays usable, so the window can still be closed.
+    std::string zmiana;
     double przed = 0;
-    TLabel* zmiana = Kontrolka(*this, Label4);
-    if (!TryStrToFloat(Kontrolka(*this, Label2)->Caption(), przed) || przed == 0) {
-        zmiana->SetCaption("");
-        return;
+    if (TryStrToFloat(Kontrolka(*this, Label2)->Caption(), przed) && przed != 0) {
+        try {
+            zmiana = std::to_string(Round(100 - 100 * StrToFloat(strumien->Text()) / przed));
+        } catch (const EInvalidOp&) {
+        }
     }
-    zmiana->SetCaption(std::to_string(Round(100 - 100 * StrToFloat(strumien->Text()) / przed)));
+    Kontrolka(*this, Label4)->SetCaption(zmiana);
 }
 
 bool TForm15::SprawdzPoleWentylacji(TEdit& pole, const std::string& nazwa)

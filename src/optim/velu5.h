@@ -3,6 +3,7 @@
 // and replacement variants the optimisation needs, and the criterion (SPBT or NPV). Its command
 // checks the ticked pages and gathers them into the input records the optimisation reads.
 #include "calc/PolaOkna.h"
+#include "optim/NazwyOknaOptymalizacji.h"
 #include "optim/ParametryOptymalizacji.h"
 #include "optim/PrzegrodyDoOptymalizacji.h"
 #include "platform/ui/Formularz.h"
@@ -12,18 +13,6 @@
 #include <string>
 
 namespace orvik {
-
-namespace velu5 {
-ORVIK_KONTROLKA(Strony, PageControl1);
-ORVIK_KONTROLKA(Strony, PageControl2);
-ORVIK_KONTROLKA(Strony, PageControl3);
-ORVIK_KONTROLKA(Strony, PageControl4);
-ORVIK_KONTROLKA(Strony, PageControl5);
-ORVIK_KONTROLKA(Strony, PageControl6);
-ORVIK_KONTROLKA(Ramka, GroupBox16); // "Parametry ekonomiczne", shown under NPV
-ORVIK_KONTROLKA(Edycja, Edit47);    // discount rate [%]
-ORVIK_KONTROLKA(Edycja, Edit48);    // growth of the heating cost [%]
-} // namespace velu5
 
 // What the window uses of the main window while it is shown: the main window hands it over for
 // the showing (TForm1::PokazOptymalizacje).

@@ -100,6 +100,7 @@ std::string QmFaceName(const std::string& name)
 {
     if (name.empty() || name == "Arial") return "Liberation Sans";
     if (name == "Times New Roman") return "Liberation Serif";
+    if (name == "Arial Narrow") return "Liberation Sans Narrow";
     return name;
 }
 

@@ -116,7 +116,7 @@ private:
 QColor QmQtColor(TQmColor color);
 
 // The installed face for a face name the reports use: the metric-compatible Liberation fonts
-// stand in for Arial and Times New Roman.
+// stand in for Arial, Arial Narrow and Times New Roman.
 std::string QmFaceName(const std::string& name);
 
 // The Qt font of a draw font at its resolution: em pixels, no kerning, no hinting, so widths

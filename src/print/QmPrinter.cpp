@@ -3,7 +3,9 @@
 #include "print/QmDrawTarget.h"
 #include "print/QmErrors.h"
 #include "print/QmFuncs.h"
+#include "print/QmPdfPrintDevice.h"
 #include "print/QmSystemPrintDevice.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 
@@ -183,29 +185,49 @@ void TQmPrinter::SelectPrinter(int index)
 
 void TQmPrinter::BeginDoc()
 {
-    if (!hasPrinter()) throw EQmPrinterError("There is no default printer currently selected");
-    if (!device_->Available()) {
-        ShowQmMessage("Unable to print... No Printer available.");
-        return;
-    }
     if (printing_) return;
+    const PrintDestination destination = Services::printJobs().nextJob();
+    if (!destination.pdfFile.empty()) {
+        openFile(destination.pdfFile);
+    } else {
+        if (!hasPrinter()) throw EQmPrinterError("There is no default printer currently selected");
+        if (!device_->Available()) {
+            ShowQmMessage("Unable to print... No Printer available.");
+            return;
+        }
+    }
     printing_ = true;
     aborted_ = false;
     if (BeforePrint) BeforePrint();
     if (aborted_) {
         printing_ = false;
+        closeFile();
         return;
     }
     // Two portrait pages share a landscape sheet, and two landscape pages a portrait one.
     if (pagesPerSheet_ == qmTwoPage) orientation_ = turned(orientation_);
-    device_->Settings().Orientation = orientation_;
-    info_->ReadMetrics();
-    if (!device_->BeginJob(Title)) {
+    jobDevice().Settings().Orientation = orientation_;
+    Info().ReadMetrics();
+    if (!jobDevice().BeginJob(Title)) {
         printing_ = false;
+        closeFile();
         return;
     }
     page_ = 1;
     placePage();
+}
+
+void TQmPrinter::openFile(const std::string& pdfFile)
+{
+    fileDevice_ = std::make_unique<TQmPdfPrintDevice>(pdfFile);
+    if (hasPrinter()) fileDevice_->Settings() = device_->Settings();
+    fileInfo_ = std::make_unique<TQmPrinterInfo>(fileDevice_.get());
+}
+
+void TQmPrinter::closeFile()
+{
+    fileInfo_.reset();
+    fileDevice_.reset();
 }
 
 void TQmPrinter::NewPage()
@@ -215,16 +237,16 @@ void TQmPrinter::NewPage()
     const bool newSheet = pagesPerSheet_ == qmOnePage || (pagesPerSheet_ == qmTwoPage && (page_ - 1) % 2 == 0)
                           || (pagesPerSheet_ == qmFourPage && (page_ - 1) % 4 == 0);
     if (newSheet) {
-        device_->Settings().Orientation = orientation_;
-        device_->NewSheet();
+        jobDevice().Settings().Orientation = orientation_;
+        jobDevice().NewSheet();
     }
     placePage();
 }
 
 void TQmPrinter::placePage()
 {
-    const int w = static_cast<int>(QmRound(info_->PaperWidthInches() * info_->ResolutionX()));
-    const int h = static_cast<int>(QmRound(info_->PaperHeightInches() * info_->ResolutionY()));
+    const int w = static_cast<int>(QmRound(Info().PaperWidthInches() * Info().ResolutionX()));
+    const int h = static_cast<int>(QmRound(Info().PaperHeightInches() * Info().ResolutionY()));
     const int halfW = w / 2;
     const int halfH = h / 2;
     int scale = 100;
@@ -234,7 +256,7 @@ void TQmPrinter::placePage()
     case qmTwoPage: {
         scale = static_cast<int>(static_cast<long double>(std::min(w, h)) / std::max(w, h) * 100);
         const bool second = page_ % 2 == 0;
-        if (second) origin = device_->Settings().Orientation == qmPortrait ? TQmIntPoint{0, halfH} : TQmIntPoint{halfW, 0};
+        if (second) origin = jobDevice().Settings().Orientation == qmPortrait ? TQmIntPoint{0, halfH} : TQmIntPoint{halfW, 0};
         break;
     }
     case qmFourPage: {
@@ -245,13 +267,14 @@ void TQmPrinter::placePage()
     }
     }
     // The sheet is drawn on from the paper's corner: the unprintable border is not added again.
-    device_->Canvas().SetPlacement(origin.X, origin.Y, static_cast<long double>(scale) / 100);
+    jobDevice().Canvas().SetPlacement(origin.X, origin.Y, static_cast<long double>(scale) / 100);
 }
 
 void TQmPrinter::EndDoc()
 {
     if (!printing_) return;
-    device_->EndJob();
+    jobDevice().EndJob();
+    closeFile();
     printing_ = false;
     if (AfterPrint) AfterPrint();
 }
@@ -260,12 +283,13 @@ void TQmPrinter::Abort()
 {
     if (!printing_) return;
     aborted_ = true;
-    device_->AbortJob();
+    jobDevice().AbortJob();
+    closeFile();
     printing_ = false;
     if (OnAbortPrint) OnAbortPrint();
 }
 
-TQmDrawTarget& TQmPrinter::Canvas() { return device_->Canvas(); }
+TQmDrawTarget& TQmPrinter::Canvas() { return jobDevice().Canvas(); }
 
 TQmPrintJob::TQmPrintJob(TQmPrinter& printer) : printer_(printer) { printer_.BeginDoc(); }
 

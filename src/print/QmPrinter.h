@@ -1,6 +1,7 @@
 #pragma once
 // A document's printer: the selected printer's metrics (an A4 sheet at 300 per inch when no
 // printer can be reached), its job settings, and a print job of one, two or four pages per sheet.
+// Each job asks the platform where it goes: to the printer's device, or into a PDF file.
 #include "print/QmPrintDevice.h"
 #include "print/QmTypes.h"
 
@@ -60,7 +61,8 @@ public:
     TQmPrinter(const TQmPrinter&) = delete;
     TQmPrinter& operator=(const TQmPrinter&) = delete;
 
-    TQmPrinterInfo& Info() { return *info_; }
+    // While a job prints into a PDF file, the file's sheet.
+    TQmPrinterInfo& Info() { return fileInfo_ ? *fileInfo_ : *info_; }
 
     // Before a job starts (it may select another printer or abort), after it ended, when it is
     // being aborted, when another printer was selected.
@@ -102,8 +104,9 @@ public:
     int PrinterIndex() const;
     void SelectPrinter(int index);
 
-    // Starts a job. With no printer installed it raises EQmPrinterError; when the selected
-    // printer cannot be reached it says so and starts nothing.
+    // Starts a job. A job for the printer raises EQmPrinterError with no printer installed, and
+    // says so and starts nothing when the selected printer cannot be reached; a job into a PDF
+    // file needs neither.
     void BeginDoc();
     // The next page position, on a new sheet when the current one is full.
     void NewPage();
@@ -117,9 +120,15 @@ private:
     bool hasPrinter() const;
     TQmOrientation turned(TQmOrientation value) const;
     void placePage();
+    TQmPrintDevice& jobDevice() { return fileDevice_ ? *fileDevice_ : *device_; }
+    void openFile(const std::string& pdfFile);
+    void closeFile();
 
     std::unique_ptr<TQmPrintDevice> device_;
     std::unique_ptr<TQmPrinterInfo> info_;
+    // The PDF file of the running job, with the printer's settings.
+    std::unique_ptr<TQmPrintDevice> fileDevice_;
+    std::unique_ptr<TQmPrinterInfo> fileInfo_;
     bool aborted_ = false;
     bool printing_ = false;
     TQmOrientation orientation_ = qmPortrait;

@@ -24,7 +24,30 @@ public:
     void akcja(AkcjaOdczytu a, std::size_t offset) { kroki_.push_back({0, 0, true, a, IndeksPola(offset)}); }
     void etykiety(const TPrzegrodaDoOptymalizacji& s)
     {
-        kroki_.push_back({0, 0, true, AkcjaOdczytu::EtykietyKryterium, 0, &s});
+        kroki_.push_back({0, 0, true, AkcjaOdczytu::EtykietyKryterium, BezPola, &s});
+    }
+    // The E and Q results, each tab shown by its first stored value.
+    void wynikiEQ()
+    {
+        akcja(AkcjaOdczytu::ZakladkaE, 10853);
+        pola(10853, 11374);
+        akcja(AkcjaOdczytu::ZakladkaQ, 11375);
+        pola(11375, 11626);
+    }
+    // The assessment: its tab, its labels, the verdict.
+    void ocena()
+    {
+        akcja(AkcjaOdczytu::ZakladkaOceny, 68492);
+        pola(68492, 68568);
+        akcja(AkcjaOdczytu::Werdykt, 68569);
+    }
+    // Every page's parameter block in the load's page order.
+    void parametry()
+    {
+        for (const TPrzegrodaDoOptymalizacji* s : StronyWKolejnosciOdczytu()) {
+            const std::size_t rozmiar = s->jestOknem() ? RozmiarBlokuParametrowOkna : RozmiarBlokuParametrowPrzegrody;
+            pola(s->bazaParametrow, s->bazaParametrow + rozmiar - 1);
+        }
     }
     std::vector<KrokOdczytu> kroki() && { return std::move(kroki_); }
 
@@ -61,10 +84,7 @@ std::vector<KrokOdczytu> Zbuduj()
     k.akcja(A::TrybPracy, 10852);
     k.akcja(A::Metoda, 91774);
     k.pola(91775, 92409);
-    k.akcja(A::ZakladkaE, 10853);
-    k.pola(10853, 11374);
-    k.akcja(A::ZakladkaQ, 11375);
-    k.pola(11375, 11626);
+    k.wynikiEQ();
     k.pola(92410, 92497);
     k.akcja(A::Kryterium, 11628);
     // The main window's page bytes: walls and windows 1-8, then the rows 9-32, then the rest.
@@ -77,13 +97,8 @@ std::vector<KrokOdczytu> Zbuduj()
         k.pola(s->bazaWynikow, s->bazaWynikow + rozmiar - 1);
         if (!s->jestOknem()) k.etykiety(*s);
     }
-    k.akcja(A::ZakladkaOceny, 68492);
-    k.pola(68492, 68568);
-    k.akcja(A::Werdykt, 68569);
-    for (const TPrzegrodaDoOptymalizacji* s : strony) {
-        const std::size_t rozmiar = s->jestOknem() ? RozmiarBlokuParametrowOkna : RozmiarBlokuParametrowPrzegrody;
-        k.pola(s->bazaParametrow, s->bazaParametrow + rozmiar - 1);
-    }
+    k.ocena();
+    k.parametry();
     k.pola(88994, 89006);
     // The ventilation-after window: Label2 first, Edit117 and Label4 over what the inputs' handler
     // computed.
@@ -91,6 +106,43 @@ std::vector<KrokOdczytu> Zbuduj()
     k.pola(89008, 89619);
     k.pola(89671, 89772);
     k.pola(89773, 91221); // the comparison
+    return std::move(k).kroki();
+}
+
+// The versions 1.0 and 1.2: no orientations, result blocks or page bytes are read; the fuel comes
+// after the district-heating fields; the optimisation inputs and the fields of the later windows
+// come last, and the result pages of walls and window rows 1-8 are captioned at the end.
+std::vector<KrokOdczytu> ZbudujWersje1(bool wersja12)
+{
+    using A = AkcjaOdczytu;
+    Kolejnosc k;
+    k.akcja(A::Orientacje);
+    k.pola(11, 1626);
+    k.pola(10195, 10458);
+    k.pola(1627, 1830);
+    k.pola(9124, 9276);
+    k.pola(1831, 9123);
+    k.pola(10459, 10459);
+    k.pola(10461, 10586);
+    k.akcja(A::Paliwo, 10460);
+    k.pola(10587, 10845);
+    k.pola(9277, 9327);
+    k.akcja(A::TrybPracy, 10852);
+    k.wynikiEQ();
+    k.akcja(A::Kryterium, 11628);
+    k.ocena();
+    // The pages the file holds, in the current order: walls, window row 1, the other opaque ones.
+    k.parametry();
+    k.pola(88994, 89006);
+    if (wersja12) {
+        k.pola(89620, 89670);
+        k.pola(89008, 89619);
+        k.pola(89773, 91309); // the comparison, the wall descriptions
+    } else {
+        k.akcja(A::OpisyNumerami);
+    }
+    k.akcja(A::PodpisyScian);
+    k.akcja(A::PodpisyOkien);
     return std::move(k).kroki();
 }
 
@@ -123,6 +175,17 @@ const std::vector<KrokOdczytu>& KolejnoscOdczytu()
 {
     static const std::vector<KrokOdczytu> kroki = Zbuduj();
     return kroki;
+}
+
+const std::vector<KrokOdczytu>& KolejnoscOdczytu(UkladProjektu uklad)
+{
+    static const std::vector<KrokOdczytu> wersja10 = ZbudujWersje1(false);
+    static const std::vector<KrokOdczytu> wersja12 = ZbudujWersje1(true);
+    switch (uklad) {
+    case UkladProjektu::Wersja10: return wersja10;
+    case UkladProjektu::Wersja12: return wersja12;
+    default: return KolejnoscOdczytu();
+    }
 }
 
 } // namespace orvik

@@ -5,6 +5,7 @@
 // state the record does not hold as such is rebuilt by named actions at their place.
 #include "optim/PrzegrodyDoOptymalizacji.h"
 #include "project/PolaProjektu.h"
+#include "project/UkladyProjektu.h"
 
 #include <cstddef>
 #include <vector>
@@ -25,7 +26,11 @@ enum class AkcjaOdczytu {
     EtykietyKryterium, // one opaque result page's labels under the criterion now active
     ZakladkaOceny,     // "Ocena budynku" shown unless the stored first assessment text is "Ewz"
     Werdykt,           // the verdict label from its field
+    Orientacje,        // every window row's default orientation (the versions 1 store none)
+    OpisyNumerami,     // walls 1-8 and window rows 1-8 described by their numbers (version 1.0)
 };
+
+inline constexpr std::size_t BezPola = static_cast<std::size_t>(-1);
 
 struct KrokOdczytu {
     // A run of fields, PolaProjektu()[pierwsze, koniec), each written into its control in turn;
@@ -35,12 +40,16 @@ struct KrokOdczytu {
     bool jestAkcja = false;
     AkcjaOdczytu akcja{};
     // The field an action reads (its index in PolaProjektu()), where it reads one.
-    std::size_t pole = 0;
+    std::size_t pole = BezPola;
     // The result page of EtykietyKryterium.
     const TPrzegrodaDoOptymalizacji* slot = nullptr;
 };
 
+// The current layout's order; the layouts of 91772, 49492 and 49580 bytes follow it too, leaving
+// out what they lack.
 const std::vector<KrokOdczytu>& KolejnoscOdczytu();
+// The order of a layout's reader: the versions 1.0 and 1.2 have one of their own.
+const std::vector<KrokOdczytu>& KolejnoscOdczytu(UkladProjektu uklad);
 
 // Index in PolaProjektu() of the field at that offset; a table fault when none starts there.
 std::size_t IndeksPola(std::size_t offset);

@@ -10,8 +10,6 @@ namespace orvik {
 
 namespace {
 
-constexpr std::array<std::uintmax_t, 5> RozmiaryStarszychUkladow = {26804, 28772, 49492, 49580, 91772};
-
 // Closes the descriptor however the read ends.
 class Deskryptor {
 public:
@@ -30,7 +28,21 @@ private:
 
 [[noreturn]] void Odrzuc(const std::string& nazwa, const std::string& dlaczego)
 {
-    throw EPlikProjektu("\"" + nazwa + "\": " + dlaczego);
+    throw EInOutError("\"" + nazwa + "\": " + dlaczego);
+}
+
+int Otworz(const char* sciezka, int flagi) { return ::open(sciezka, flagi); }
+
+void SprawdzWiersze(const WartosciProjektu& wartosci, const std::vector<bool>* obecne)
+{
+    const auto& pola = PolaProjektu();
+    for (std::size_t i = 0; i < pola.size(); ++i) {
+        if (pola[i].wlasciwosc != Wlasciwosc::WierszSiatki || (obecne && !(*obecne)[i])) continue;
+        const std::int32_t wiersz = std::get<std::int32_t>(wartosci.at(i));
+        // The variant tables have 14 rows.
+        if (wiersz < 0 || wiersz > 13)
+            throw EWierszPozaTabela("wiersz " + std::to_string(wiersz) + " poza tabelą " + pola[i].kontrolka);
+    }
 }
 
 } // namespace
@@ -42,15 +54,8 @@ std::optional<std::uintmax_t> RozmiarPlikuProjektu(const std::string& nazwa)
     return static_cast<std::uintmax_t>(opis.st_size);
 }
 
-UkladProjektu UkladDlaRozmiaru(std::optional<std::uintmax_t> rozmiar)
-{
-    if (!rozmiar) return UkladProjektu::Biezacy;
-    for (std::uintmax_t starszy : RozmiaryStarszychUkladow)
-        if (*rozmiar == starszy) return UkladProjektu::Starszy;
-    return UkladProjektu::Biezacy;
-}
-
-RecordBuffer detail::CzytajRekordProjektu(const std::string& nazwa, const std::function<int(const char*, int)>& otworz)
+RecordBuffer detail::CzytajRekord(const std::string& nazwa, std::size_t rozmiar,
+                                  const std::function<int(const char*, int)>& otworz)
 {
     // Never opened unless it is a regular file: a pipe would block, a folder cannot be read.
     if (!RozmiarPlikuProjektu(nazwa)) Odrzuc(nazwa, "brak zwykłego pliku");
@@ -61,7 +66,7 @@ RecordBuffer detail::CzytajRekordProjektu(const std::string& nazwa, const std::f
     struct stat opis {};
     if (::fstat(plik.fd(), &opis) != 0 || !S_ISREG(opis.st_mode)) Odrzuc(nazwa, "brak zwykłego pliku");
 
-    std::vector<std::uint8_t> bajty(RozmiarProjektu);
+    std::vector<std::uint8_t> bajty(rozmiar);
     std::size_t przeczytane = 0;
     while (przeczytane < bajty.size()) {
         const ssize_t n = ::read(plik.fd(), bajty.data() + przeczytane, bajty.size() - przeczytane);
@@ -73,28 +78,34 @@ RecordBuffer detail::CzytajRekordProjektu(const std::string& nazwa, const std::f
     return RecordBuffer(std::move(bajty));
 }
 
-RecordBuffer CzytajRekordProjektu(const std::string& nazwa)
+RecordBuffer detail::CzytajRekordProjektu(const std::string& nazwa, const std::function<int(const char*, int)>& otworz)
 {
-    return detail::CzytajRekordProjektu(nazwa, [](const char* sciezka, int flagi) { return ::open(sciezka, flagi); });
-}
-
-void SprawdzWartosciProjektu(const WartosciProjektu& wartosci)
-{
-    const auto& pola = PolaProjektu();
-    for (std::size_t i = 0; i < pola.size(); ++i) {
-        if (pola[i].wlasciwosc != Wlasciwosc::WierszSiatki) continue;
-        const std::int32_t wiersz = std::get<std::int32_t>(wartosci.at(i));
-        // The variant tables have 14 rows.
-        if (wiersz < 0 || wiersz > 13)
-            throw EPlikProjektu("wiersz " + std::to_string(wiersz) + " poza tabelą " + pola[i].kontrolka);
+    try {
+        return CzytajRekord(nazwa, RozmiarProjektu, otworz);
+    } catch (const EInOutError& e) {
+        throw EPlikProjektu(e.what());
     }
 }
+
+RecordBuffer CzytajRekordProjektu(const std::string& nazwa) { return detail::CzytajRekordProjektu(nazwa, Otworz); }
+
+void SprawdzWartosciProjektu(const WartosciProjektu& wartosci) { SprawdzWiersze(wartosci, nullptr); }
+
+void SprawdzWartosciProjektu(const ProjektOdczytany& projekt) { SprawdzWiersze(projekt.wartosci, &projekt.obecne); }
 
 WartosciProjektu WczytajWartosciProjektu(const std::string& nazwa)
 {
     WartosciProjektu wartosci = OdkodujProjekt(CzytajRekordProjektu(nazwa));
     SprawdzWartosciProjektu(wartosci);
     return wartosci;
+}
+
+ProjektOdczytany WczytajProjektZPliku(const std::string& nazwa, UkladProjektu uklad)
+{
+    if (uklad == UkladProjektu::Biezacy) return ProjektBiezacy(WczytajWartosciProjektu(nazwa));
+    ProjektOdczytany projekt = OdkodujUklad(uklad, detail::CzytajRekord(nazwa, Opis(uklad).rozmiar, Otworz));
+    SprawdzWartosciProjektu(projekt);
+    return projekt;
 }
 
 } // namespace orvik

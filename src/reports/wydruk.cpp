@@ -1,5 +1,6 @@
 #include "reports/wydruk.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "platform/base/Errors.h"
 #include "platform/services/Program.h"
 #include "platform/services/ProgramInfo.h"
@@ -81,8 +82,9 @@ const TabelaFormy& TForm30::Tabela()
     return tabela;
 }
 
-TForm30::TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<TQmPrintDevice> drukarka)
-    : TForm("Form30"), pola_(std::move(polaGlownegoOkna))
+TForm30::TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<PolaOkna> polaOptymalizacji,
+                 std::unique_ptr<TQmPrintDevice> drukarka)
+    : TForm("Form30"), pola_(std::move(polaGlownegoOkna)), polaOptymalizacji_(std::move(polaOptymalizacji))
 {
     SetCaption("ORVIK - podgląd wydruku");
     SetBorderStyle(bsSingle);
@@ -155,6 +157,8 @@ void TForm30::UstawPodglad()
     pioro.SetStyle(TQmPenStyle::Dot);
     p.Margins().SetPen(pioro);
     p.Margins().SetPrinterMarginPen(pioro);
+    p.Header().SetVisible(true);
+    p.Footer().SetVisible(true);
     p.Header().CaptionLeft().SetCaption("");
     p.Header().CaptionRight().SetCaption("");
     for (TQmHeaderFooterCaption* c : {&p.Footer().CaptionLeft(), &p.Footer().CaptionCenter()}) c->Font().SetSize(10);
@@ -225,8 +229,8 @@ void TForm30::FormActivate()
     UstawListeRozdzialow();
     listaGotowa = true;
     WypelnijTabeleRaportu();
-    Podglad().Header().CaptionCenter().SetCaption("Analiza energetyczna budynku: " + pola_->tekst("Edit1") + ", " +
-                                                  pola_->tekst("Edit3") + " " + pola_->tekst("Edit4"));
+    Podglad().Header().CaptionCenter().SetCaption("Analiza energetyczna budynku: " + pola_->tekst(velu1::Edit1) + ", " +
+                                                  pola_->tekst(velu1::Edit3) + " " + pola_->tekst(velu1::Edit4));
     BudujRaport();
 }
 
@@ -235,8 +239,8 @@ bool TForm30::SekcjaDostepna(const SekcjaRaportu& sekcja) const
     switch (sekcja.kiedy) {
     case Dostepnosc::Zawsze: return true;
     case Dostepnosc::Strona: return pola_->widoczny(sekcja.strona);
-    case Dostepnosc::Optymalizacja: return pola_->widoczny("TabSheet4") && pola_->widoczny(sekcja.strona);
-    case Dostepnosc::Porownanie: return pola_->widoczny("TabSheet19") && pola_->widoczny(sekcja.strona);
+    case Dostepnosc::Optymalizacja: return pola_->widoczny(velu1::TabSheet4) && pola_->widoczny(sekcja.strona);
+    case Dostepnosc::Porownanie: return pola_->widoczny(velu1::TabSheet19) && pola_->widoczny(sekcja.strona);
     }
     return false;
 }
@@ -274,12 +278,6 @@ void TForm30::BudujRaport()
     }
     p.EndUpdate();
     p.FirstPage();
-}
-
-void TForm30::RysujSekcje(int indeks)
-{
-    // Only the title page's business card is drawn yet; the sections' tables and titles are not.
-    if (indeks == 0) RysujWizytowke();
 }
 
 void TForm30::RysujWizytowke()

@@ -4,12 +4,14 @@
 // lays the ticked sections out as pages; the user unticks sections, moves the business card and
 // prints all pages or the current one.
 #include "calc/PolaOkna.h"
+#include "optim/PrzegrodyDoOptymalizacji.h"
 #include "platform/ui/Formularz.h"
 #include "print/QmControls.h"
 #include "print/QmGridPrint.h"
 #include "reports/PlikiFirmy.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -61,11 +63,30 @@ struct TabelaRaportu {
 inline constexpr int LiczbaTabel = 23;
 const std::array<TabelaRaportu, LiczbaTabel>& TabeleRaportu();
 
+// An optimisation section: what its page shows of one partition slot. Main-window controls
+// unless noted.
+struct SlotRaportu {
+    int sekcja;
+    bool okno;
+    std::string tytul;       // the kind's caption; the whole title where the slot has no description
+    std::string orientacja;  // a window row's orientation combo
+    std::string opis;        // the description edit
+    std::string siatkaWariantow;
+    // U0, conductivity, tw, tz; for windows U0, a0, l0, tw, tz.
+    std::vector<std::string> naglowek;
+    std::string material, okres; // the optimisation window's material combo and period edit
+};
+const std::array<SlotRaportu, LiczbaSlotow>& SlotyRaportu();
+
+// Writes a staging table's row from column 0.
+void WpiszWiersz(TStringGrid& siatka, int wiersz, std::initializer_list<std::string> komorki);
+
 class TForm30 : public TForm {
 public:
-    // The main window's fields, read at every showing. Without a device the report prints on
-    // the system's printers.
-    explicit TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<TQmPrintDevice> drukarka = nullptr);
+    // The main window's and the optimisation window's fields, read at every showing. Without a
+    // device the report prints on the system's printers.
+    TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<PolaOkna> polaOptymalizacji,
+            std::unique_ptr<TQmPrintDevice> drukarka = nullptr);
 
     static const TabelaFormy& Tabela();
 
@@ -95,6 +116,22 @@ public:
     void BudujRaport();
     void RysujWizytowke();
 
+    // The page painters, each on the current page.
+    void RysujStroneTytulowa();
+    void RysujDaneOBudynku();
+    void RysujPrzegrody();
+    void RysujStroneE();
+    void RysujStroneQ();
+    void RysujPorownanieE();
+    void RysujPorownanieQ();
+    // The variant table is a grid of the main window.
+    void RysujOptymalizacjePrzegrody(const std::string& siatkaWariantow, const std::string& tytul, const std::string& u0,
+                                     const std::string& lambda, const std::string& tw, const std::string& tz,
+                                     const std::string& material, const std::string& okres);
+    void RysujOptymalizacjeOkna(const std::string& siatkaWariantow, const std::string& tytul, const std::string& u0,
+                                const std::string& a0, const std::string& l0, const std::string& tw,
+                                const std::string& tz);
+
 private:
     void FormCreate();
     void FormActivate();
@@ -104,11 +141,21 @@ private:
     void PrzesunWizytowke(int dx, int dy, double dSkala);
     bool SekcjaDostepna(const SekcjaRaportu& sekcja) const;
     void RysujSekcje(int indeks);
+    void RysujStrone(int sekcja);
+    void RysujSlot(const SlotRaportu& slot);
+    void RysujTytul(int rozmiar, long double y, const std::string& tytul);
+    void DrukujTabele(const char* drukarka, long double x, long double y, long double szerokosc);
+    void WypelnijWarianty(const std::string& siatkaWariantow);
+    // The parameter table: two rows of the page's own, the heat price, U0, tw, then the tz row.
+    void WypelnijParametry(std::initializer_list<std::string> wiersz0, std::initializer_list<std::string> wiersz1,
+                           const std::string& u0, const std::string& tw, std::initializer_list<std::string> wiersz5);
+    std::string CenaCiepla() const;
     void UstawPodglad();
     void UtworzTabele();
     void UstawWyglad(TQmGridPrint& drukarka, const TabelaRaportu& tabela, TStringGrid& siatka);
 
     std::unique_ptr<PolaOkna> pola_;
+    std::unique_ptr<PolaOkna> polaOptymalizacji_;
     bool listaGotowa = false;
     std::vector<std::unique_ptr<TQmStringGridModel>> modele_;
     std::vector<std::unique_ptr<TQmGridPrint>> drukarki_;

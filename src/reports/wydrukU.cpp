@@ -1,14 +1,460 @@
 #include "reports/wydrukU.h"
 
+#include "auxiliary/NazwyVelu2.h"
+#include "auxiliary/TabliceU.h"
+#include "platform/base/Numbers.h"
+#include "platform/services/ProgramInfo.h"
+#include "platform/ui/Formularz.h"
+#include "platform/base/Errors.h"
+#include "platform/services/Program.h"
+#include "print/QmCanvas.h"
+#include "print/QmGraphics.h"
+#include "print/QmHeaderFooter.h"
+#include "print/QmMargins.h"
+#include "print/QmPreview.h"
+
+#include <stdexcept>
+#include <variant>
+
 namespace orvik {
 
 TForm50* Form50 = nullptr;
 
-TForm50::TForm50() : TForm("Form50")
+using namespace velu2;
+
+namespace {
+
+using K = KlasaKontrolki;
+
+// The drawing sheet's frame stands this far from the paper's edges, millimetres.
+constexpr long double MarginesRamki = 7;
+// The tables' left edge; halved, the footer's distance from the paper's bottom.
+constexpr long double LewaKrawedz = 30;
+constexpr int MaksLiczbaWarstw = 13;
+
+const std::vector<std::string> NaglowkiWarstw = {"Lp.", "Nazwa materiału", "Lambda [W/(m*K)]", "d [m]"};
+
+// What a line of a correction block shows: an edit's or a list's text.
+using PoleWartosci = std::variant<NazwaKontrolki<K::Edycja>, NazwaKontrolki<K::Lista>>;
+
+std::string Tekst(const TForm& okno, const PoleWartosci& pole)
+{
+    return std::visit([&okno](auto nazwa) { return Kontrolka(okno, nazwa)->Text(); }, pole);
+}
+
+struct LiniaPoprawki {
+    const char* etykieta;
+    PoleWartosci pole;
+};
+
+// A correction printed when its box is ticked: the heading, then its lines under it.
+struct BlokPoprawki {
+    NazwaKontrolki<K::PoleWyboru> pole;
+    const char* naglowek;
+    std::vector<LiniaPoprawki> linie;
+};
+
+const std::vector<BlokPoprawki>& BlokiPoprawek()
+{
+    static const std::vector<BlokPoprawki> bloki = {
+        {CheckBox1,
+         "Dodatek z uwagi na nieszczelności w warstwie izolacji",
+         {{"- numer warstwy zawierającej nieszczelność:", Edit1}, {"- poziom nieszczelności [W/(m^2*K)]:", ComboBox1}}},
+        {CheckBox3,
+         "Dodatek z uwagi na łączniki mechaniczne przebijające warstwę izolacyjną",
+         {{"- współczynnik przewodzenia ciepła łącznika [W/(m*K)]:", Edit2},
+          {"- współczynnik ze względu na typ łącznika [m^(-1)]:", ComboBoxAlfa},
+          {"- liczba łączników na metr kwadratowy:", Edit3},
+          {"- pole przekroju poprzecznego łącznika [m^2]:", Edit4}}},
+        {CheckBox2, nullptr, {{"Dodatek własny [W/(m^2*K)]:", Edit5}}},
+        {CheckBox5,
+         "Dodatek dla stropodachów odwróconych",
+         {{"- średnia wielkość opadu podczas sezonu grzewczego [mm/dzień]:", Edit14},
+          {"- współczynnik filtracji podający frakcję osiągającą membranę wodochronną:", Edit15},
+          {"- współczynnik dla zwiększonych strat ciepła [(W*dzień)/(m^2*K*mm)]:", Edit16},
+          {"- numer warstwy będącej membraną wodochronną:", Edit19},
+          {"- opór cieplny warstwy izol. z XPS powyżej membr. wodochr. [m^2*K/W]:", Edit17},
+          {"- całkowity opór cieplny konstrukcji [m^2*K/W]:", Edit18}}},
+    };
+    return bloki;
+}
+
+// Texts placed by hand in Times New Roman, black; an empty text places nothing.
+void Napisz(TQmCanvas& c, long double x, long double y, const std::string& tekst, int rozmiar, bool pogrubiony)
+{
+    if (tekst.empty()) return;
+    c.SetFont("Times New Roman", rozmiar, 0, TQmFontStyles{.Bold = pogrubiony});
+    c.TextOut(x, y, tekst, qmMillimeters);
+}
+
+void Wysrodkuj(TQmCanvas& c, long double x, long double y, const std::string& tekst, int rozmiar)
+{
+    if (tekst.empty()) return;
+    c.SetFont("Times New Roman", rozmiar, 0, TQmFontStyles{.Bold = true});
+    c.TextOutCenter(x, y, tekst, qmMillimeters);
+}
+
+// The table value of an addition formatted as the calculator writes it; none when the items chosen
+// have none.
+template <typename F>
+std::optional<std::string> WartoscTablicowa(F odczyt)
+{
+    try {
+        return FormatFloat("0.00", odczyt());
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+std::string EtykietaDodatku(const std::string& tekst, const std::optional<std::string>& normowa)
+{
+    return tekst == normowa ? "- wartość dodatku (normowa) [W/(m^2*K)]:"
+                            : "- wartość dodatku (podana przez projektanta) [W/(m^2*K)]:";
+}
+
+// The grid printer's fonts and the grid's row height lowered for the drawing sheet, set back
+// however the drawing ends.
+class MniejszaTabela {
+public:
+    MniejszaTabela(TQmGridPrint& drukarka, TStringGrid& siatka) : drukarka_(drukarka), siatka_(siatka)
+    {
+        rozmiar_ = drukarka.Font().Size();
+        rozmiarStalych_ = drukarka.FixedCellFont().Size();
+        wysokosc_ = siatka.DefaultRowHeight();
+        drukarka.Font().SetSize(rozmiar_ - 2);
+        drukarka.FixedCellFont().SetSize(rozmiarStalych_ - 2);
+        siatka.SetDefaultRowHeight(wysokosc_ - 4);
+    }
+    ~MniejszaTabela()
+    {
+        drukarka_.Font().SetSize(rozmiar_);
+        drukarka_.FixedCellFont().SetSize(rozmiarStalych_);
+        siatka_.SetDefaultRowHeight(wysokosc_);
+    }
+    MniejszaTabela(const MniejszaTabela&) = delete;
+    MniejszaTabela& operator=(const MniejszaTabela&) = delete;
+
+private:
+    TQmGridPrint& drukarka_;
+    TStringGrid& siatka_;
+    int rozmiar_, rozmiarStalych_, wysokosc_;
+};
+
+} // namespace
+
+TForm50::TForm50(TForm& kalkulator, std::unique_ptr<TQmPrintDevice> drukarka)
+    : TForm("Form50"), kalkulator_(kalkulator), warstwy_(*Kontrolka(kalkulator, SG1))
 {
     SetCaption("ORVIK U - podgląd wydruku");
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
+    SetClientSize(727, 560);
+    PageControl1 = new TPageControl(this, "PageControl1");
+    TabSheet1 = new TTabSheet(PageControl1, "TabSheet1");
+    TabSheet1->SetCaption("Współczynnik przenikania ciepła przegrody");
+    TabSheet2 = new TTabSheet(PageControl1, "TabSheet2");
+    TabSheet2->SetTabVisible(false);
+    const PodgladWydruku podglad = UtworzPodglad(*this, *TabSheet1, std::move(drukarka));
+    PageControl1->SetAlign(alClient);
+    PageControl1->SetActivePage(TabSheet1);
+    QmP = podglad.QmP;
+    QmPageNavigator1 = podglad.QmPageNavigator1;
+    TQmPreview& p = Podglad();
+    p.Margins().Values().Set(3, 0);
+    p.Header().SetVisible(false);
+    p.Footer().SetVisible(false);
+
+    ImagePALU = new TImage(TabSheet2, "ImagePALU");
+    ImageBASTERIN = new TImage(TabSheet2, "ImageBASTERIN");
+    // A missing logo leaves its vendor's sheet without one.
+    for (auto [obraz, plik] : {std::pair{ImagePALU, "logoPALU.png"}, std::pair{ImageBASTERIN, "logoBASTERIN.png"}}) {
+        try {
+            obraz->LoadFromFile(PlikProgramu(plik));
+        } catch (const EInOutError&) {
+        }
+    }
+    SGDaneFormalne = new TStringGrid(TabSheet2, "SGDaneFormalne");
+    SGDaneFormalne->SetColCount(2);
+    SGDaneFormalne->SetRowCount(9);
+    SGDaneFormalne->SetFixedRows(0);
+    SGDaneFormalne->SetFixedCols(1);
+    // Nine rows of the title block fit between 234.4 mm and the frame's bottom.
+    SGDaneFormalne->SetDefaultRowHeight(18);
+    SGDaneFormalne->SetColWidths(0, 120);
+    SGDaneFormalne->SetColWidths(1, 520);
+
+    g_ = UtworzDrukarke(*Kontrolka(kalkulator_, SG1), p, 8, 8);
+    daneFormalne_ = UtworzDrukarke(*SGDaneFormalne, p, 7, 8);
+    UstawDrukarki();
+
+    MainMenu1 = new TMainMenu(this, "MainMenu1");
+    UtworzMenuWydruki(*this, *MainMenu1, p, "Drukuj");
+
+    // Returning from its own print jobs must not lend the layer grid a second time.
+    SetActivateOnReturn(false);
+    UstawWymiaryStrony();
+    OnActivate = [this] { FormActivate(); };
+    OnClose = [this](TCloseAction&) { FormClose(); };
+}
+
+void TForm50::UstawWymiaryStrony()
+{
+    H_ = Podglad().PageHeight(qmMillimeters);
+    W_ = Podglad().PageWidth(qmMillimeters);
+}
+
+void TForm50::UstawDrukarki()
+{
+    TStringGrid* sg1 = &warstwy_.Siatka();
+    G().OnGetCellAlignment = [](TQmAbstractGridPrint&, int col, int row, TQmAlignment& alignment, TQmVertAlignment&) {
+        if (col == 0 || (row == 0 && col >= 2)) alignment = TQmAlignment::Center;
+        else if (col == 1) alignment = TQmAlignment::LeftJustify;
+        else if (col <= 3) alignment = TQmAlignment::RightJustify;
+    };
+    // The layer code is not printed.
+    G().OnGetColWidth = [](TQmAbstractGridPrint&, int col, TQmValue& szerokosc) {
+        if (col == 4) szerokosc.SetAsMillimeters(0);
+    };
+    // A layer without a name still counts in Uk and prints with its number, λ and d.
+    G().OnGetRowHeight = [sg1](TQmAbstractGridPrint&, int row, TQmValue& wysokosc) {
+        if (row != 0 && WierszPusty(*sg1, row)) wysokosc.SetAsMillimeters(0);
+    };
+    G().OnDrawCell = [](TQmGridPrint& sender, int col, int row, TQmValueRect& rect, TQmCanvas& canvas) {
+        if (row == 0) {
+            TQmFontStyles styl = canvas.Font().Style();
+            styl.Bold = true;
+            canvas.Font().SetStyle(styl);
+        }
+        sender.DefaultDrawCell(rect, col, row);
+    };
+}
+
+void TForm50::FormActivate()
+{
+    AktywujWydruk(
+        *this,
+        [this] {
+            PrzygotujTabeleWarstw();
+            WypelnijDaneFormalne();
+            BudujWydrukU();
+        },
+        [this] { PrzywrocTabele(); });
+}
+
+void TForm50::FormClose() { PrzywrocTabele(); }
+
+void TForm50::PrzygotujTabeleWarstw()
+{
+    if (warstwy_.Pozyczona()) return;
+    TStringGrid& sg1 = warstwy_.Siatka();
+    const int n = std::min(PoliczWypelnioneWiersze(sg1, 0), MaksLiczbaWarstw);
+    kolumnyWarstw_.clear();
+    for (int r = 0; r < n; ++r) {
+        kolumnyWarstw_.emplace_back(sg1.Cells(2, r), sg1.Cells(3, r));
+        // A roof space has no λ and d of its own.
+        if (sg1.Cells(4, r) == "PD") {
+            sg1.SetCells(2, r, "-");
+            sg1.SetCells(3, r, "-");
+        }
+    }
+    warstwy_.Przygotuj(NaglowkiWarstw, 0);
+}
+
+void TForm50::PrzywrocTabele()
+{
+    if (!warstwy_.Pozyczona()) return;
+    warstwy_.Oddaj();
+    TStringGrid& sg1 = warstwy_.Siatka();
+    for (std::size_t r = 0; r < kolumnyWarstw_.size(); ++r) {
+        sg1.SetCells(2, static_cast<int>(r), kolumnyWarstw_[r].first);
+        sg1.SetCells(3, static_cast<int>(r), kolumnyWarstw_[r].second);
+    }
+}
+
+void TForm50::WypelnijDaneFormalne()
+{
+    const TForm& k = kalkulator_;
+    auto t = [&k](NazwaKontrolki<K::Edycja> pole) { return Kontrolka(k, pole)->Text(); };
+    const std::pair<const char*, std::string> wiersze[] = {
+        {"WYKONAWCA:", t(EditFirmaProjektanta) + ", " + t(EditUlicaProjektanta) + ", " + t(EditMiejscowoscProjektanta)},
+        {"TYTUŁ:", t(EditTytulProjektu)},
+        {"PRZEGRODA:", Kontrolka(k, ComboBoxDostawcaPrzegrody)->Text() + " - " + t(EditNazwaPrzegrody)},
+        {"OBIEKT:", t(EditTypObiektu) + ", " + t(EditUlicaObiektu) + ", " + t(EditMiejscowoscObiektu)},
+        {"INWESTOR:", t(EditNazwaInwestora) + ", " + t(EditUlicaInwestora) + ", " + t(EditMiejscowoscInwestora)},
+        {"PROJEKTANT:", t(EditImieProjektanta) + ", " + t(EditUprawnieniaProjektanta)},
+        {"SPRAWDZIŁ:", t(EditWeryfikator) + ", " + t(EditUprawnieniaWeryfikatora)},
+        {"DATA:", Kontrolka(k, MaskEditData)->Text()},
+        {"NR RYSUNKU:", t(EditNumerRysunku)},
+    };
+    for (int r = 0; r < SGDaneFormalne->RowCount(); ++r)
+        for (int c = 0; c < SGDaneFormalne->ColCount(); ++c) SGDaneFormalne->SetCells(c, r, "");
+    for (int r = 0; r < 9; ++r) {
+        SGDaneFormalne->SetCells(0, r, wiersze[r].first);
+        SGDaneFormalne->SetCells(1, r, wiersze[r].second);
+    }
+}
+
+void TForm50::BudujWydrukU()
+{
+    const bool mostki = Kontrolka(kalkulator_, CheckBox4)->Checked();
+    const int stron = mostki ? 2 : 1;
+    ZbudujDokument(Podglad(), [&] {
+        RysujStroneWarstw();
+        RysujStopke(1, stron);
+        if (mostki) {
+            Podglad().NewPage();
+            RysujStroneMostkow();
+            RysujStopke(2, stron);
+        }
+        if (Kontrolka(kalkulator_, CheckBoxPrzegrodaTypowa)->Checked() && !Kontrolka(kalkulator_, ImageSchemat)->Empty()) {
+            Podglad().NewPage();
+            RysujArkuszRysunkowy();
+        }
+    });
+}
+
+void TForm50::RysujStopke(int strona, int stron)
+{
+    TQmCanvas& c = Podglad().Canvas();
+    c.SetFont("Arial", 10, 0, TQmFontStyles{});
+    const long double y = H_ - LewaKrawedz / 2;
+    c.Line(20, y, W_ - 20, y, qmMillimeters);
+    c.TextOut(20, y, nazwaProgramu + " " + wersjaProgramu, qmMillimeters);
+    c.TextOutCenter(W_ / 2, y, "Strona " + std::to_string(strona) + " z " + std::to_string(stron), qmMillimeters);
+}
+
+void TForm50::RysujStroneWarstw()
+{
+    const TForm& k = kalkulator_;
+    TQmCanvas& c = Podglad().Canvas();
+    Wysrodkuj(c, W_ / 2, 25, "Współczynnik przenikania ciepła", 18);
+    Wysrodkuj(c, W_ / 2, 35, Kontrolka(k, EditNazwaPrzegrodyZwyklej)->Text(), 12);
+    G().Print(qmMillimeters, LewaKrawedz, 50, 162);
+
+    // The layers counted before the heading row went above them.
+    long double y = 65 + 5 * static_cast<long double>(kolumnyWarstw_.size());
+    Napisz(c, 25, y, "Uk [W/(m^2*K)]:", 14, false);
+    Napisz(c, 70, y, Kontrolka(k, Label30)->Caption(), 14, true);
+
+    y += 12;
+    const std::pair<const char*, std::string> dane[] = {
+        {"Rodzaj przegrody:", Kontrolka(k, ComboBox2)->Text()},
+        {"Rsi [m^2*K/W]:", Kontrolka(k, Edit8)->Text()},
+        {"Rse [m^2*K/W]:", Kontrolka(k, Edit9)->Text()},
+        {"Warunki pracy:", Kontrolka(k, RG2)->ItemIndex() == 0 ? "średniowilgotne" : "wilgotne"},
+        {"Tw0 [st.C]:", Kontrolka(k, Edit6)->Text()},
+        {"Tz0 [st.C]:", Kontrolka(k, Edit7)->Text()},
+    };
+    for (std::size_t i = 0; i < std::size(dane); ++i) {
+        if (i > 0) y += 6;
+        Napisz(c, 25, y, dane[i].first, 12, false);
+        Napisz(c, 70, y, dane[i].second, 12, true);
+    }
+
+    y += 12;
+    for (const BlokPoprawki& blok : BlokiPoprawek()) {
+        if (!Kontrolka(k, blok.pole)->Checked()) continue;
+        const bool naglowek = blok.naglowek != nullptr;
+        if (naglowek) Napisz(c, 25, y, blok.naglowek, 10, false);
+        for (std::size_t i = 0; i < blok.linie.size(); ++i) {
+            if (naglowek || i > 0) y += 4;
+            Napisz(c, naglowek ? 37.5L : 25, y, blok.linie[i].etykieta, 10, false);
+            Napisz(c, 175, y, Tekst(k, blok.linie[i].pole), 10, true);
+        }
+        y += 8;
+    }
+
+    const TRadioGroup* uproszczone = Kontrolka(k, RadioGroup1);
+    const int przyblizony = uproszczone->Enabled() ? uproszczone->ItemIndex() : 0;
+    const bool obliczony = Kontrolka(k, CheckBox4)->Checked();
+    const bool pionowe = Kontrolka(k, CheckBox6)->Checked();
+    const bool poziome = Kontrolka(k, CheckBox7)->Checked();
+    const bool otwory = Kontrolka(k, CheckBox8)->Checked();
+    if (przyblizony <= 0 && !obliczony && !pionowe && !poziome && !otwory) return;
+    Napisz(c, 25, y, "Dodatek wyrażający wpływ mostków liniowych", 10, false);
+    y += 4;
+    auto linia = [&c, &y](long double x, const std::string& etykieta, const std::string& wartosc) {
+        Napisz(c, x, y, etykieta, 10, false);
+        Napisz(c, 175, y, wartosc, 10, true);
+        y += 4;
+    };
+    if (przyblizony == 1 || przyblizony == 2)
+        linia(37.5, "- przybliżona wartość dodatku [W/(m^2*K)]:", przyblizony == 1 ? "0,05" : "0,15");
+    if (obliczony) linia(37.5, "- obliczeniowa wartość dodatku [W/(m^2*K)]:", Kontrolka(k, Edit13)->Text());
+    auto indeks = [&k](NazwaKontrolki<K::Lista> lista) { return Kontrolka(k, lista)->ItemIndex(); };
+    if (pionowe) {
+        linia(37.5, "Pionowe elementy budynku", "");
+        linia(50, "- liczba stropów przecinających izolację:", Kontrolka(k, ComboBox4)->Text());
+        linia(50, "- liczba przecinanych ścian:", Kontrolka(k, ComboBox5)->Text());
+        linia(50, "- kubatura przestrzeni [m^3]:", Kontrolka(k, ComboBox6)->Text());
+        const std::string dodatek = Kontrolka(k, Edit20)->Text();
+        const auto normowa = WartoscTablicowa(
+            [&] { return DodatekElementowPionowych(indeks(ComboBox4), indeks(ComboBox5), indeks(ComboBox6)); });
+        linia(50, EtykietaDodatku(dodatek, normowa), dodatek);
+    }
+    if (poziome) {
+        linia(37.5, "Poziome elementy budynku", "");
+        const bool ciezka = indeks(ComboBox3) == 1;
+        Napisz(c, 50, y, "- element budynku:", 10, false);
+        Napisz(c, 137.5, y, Kontrolka(k, ComboBox3)->Text(), 10, true);
+        y += 4;
+        if (ciezka)
+            linia(50, "- liczba boków będących w kontakcie ze środowiskiem zewnętrznym:", Kontrolka(k, ComboBox7)->Text());
+        const std::string dodatek = Kontrolka(k, Edit21)->Text();
+        const auto normowa = ciezka ? WartoscTablicowa([&] { return DodatekElementowPoziomych(indeks(ComboBox7)); })
+                                    : std::optional<std::string>("0,00");
+        linia(50, EtykietaDodatku(dodatek, normowa), dodatek);
+    }
+    if (otwory) {
+        linia(37.5, "Otwory", "");
+        linia(50, "- powierzchnia elementu budynku [m^2]:", Kontrolka(k, ComboBox8)->Text());
+        const std::string dodatek = Kontrolka(k, Edit22)->Text();
+        linia(50, EtykietaDodatku(dodatek, WartoscTablicowa([&] { return DodatekOtworow(indeks(ComboBox8)); })), dodatek);
+    }
+}
+
+// The thermal-bridge calculator is not part of the program: the page shows no bridge table, no
+// partition area, and the computed addition the calculator holds.
+void TForm50::RysujStroneMostkow()
+{
+    TQmCanvas& c = Podglad().Canvas();
+    Wysrodkuj(c, W_ / 2, 25, "Dodatek wyrażający wpływ mostków liniowych", 18);
+    Wysrodkuj(c, W_ / 2, 35, "wartość obliczeniowa", 12);
+    long double y = 65;
+    Napisz(c, 25, y, "Powierzchnia przegrody w osiach [m^2]:", 10, false);
+    y += 12;
+    Napisz(c, 25, y, "Wartość dodatku wyrażającego wpływ mostków liniowych [W/(m^2*K)]:", 12, false);
+    Napisz(c, 175, y, Kontrolka(kalkulator_, Edit13)->Text(), 12, true);
+}
+
+void TForm50::RysujArkuszRysunkowy()
+{
+    const TForm& k = kalkulator_;
+    TQmCanvas& c = Podglad().Canvas();
+    const long double m = MarginesRamki;
+    c.Pen().SetStyle(TQmPenStyle::Solid);
+    c.Pen().SetColor(0);
+    c.Brush().SetStyle(TQmBrushStyle::Clear);
+    c.Rectangle(m, m, W_ - m, H_ - LewaKrawedz / 2, qmMillimeters);
+
+    const std::string dostawca = Kontrolka(k, ComboBoxDostawcaPrzegrody)->Text();
+    const long double w = (W_ - m) - 0.75L * W_;
+    long double h = 0;
+    auto logo = [&](const TImage& obraz, long double gora, long double wysokosc) {
+        h = wysokosc;
+        if (!obraz.Empty()) c.StretchDraw(0.75L * W_, gora, W_ - m, gora + wysokosc, *QmBitmapOf(obraz.Picture()), qmMillimeters);
+    };
+    if (dostawca == "PALU") logo(*ImagePALU, m + 1, 0.6L * w);
+    else if (dostawca == "BASTERIN") logo(*ImageBASTERIN, m + 0.1L, 0.26L * w);
+
+    const long double dolSchematu = h + 2.0L / 3 * (W_ - m);
+    c.StretchDraw(2 * m, 2 * m + h, W_ - 2 * m, dolSchematu, *QmBitmapOf(Kontrolka(k, ImageSchemat)->Picture()),
+                  qmMillimeters);
+    {
+        const MniejszaTabela mniejsza(G(), warstwy_.Siatka());
+        G().Print(qmMillimeters, LewaKrawedz, 2.0L / 3 * (W_ - m) + 5 + h, 162);
+    }
+    QmGridPrintDaneFormalne().Print(qmMillimeters, 35, 234.4, 168);
 }
 
 } // namespace orvik

@@ -1,12 +1,61 @@
 #pragma once
-// Print preview of the U-value calculation.
+// Print preview of the U-value calculator: the layer table with the partition's values and
+// corrections, the page of the linear-bridge addition, and for a typical partition with a diagram
+// a drawing sheet with frame, vendor logo, diagram, layer table and title block. While it is
+// open the calculator's layer grid is lent to it with a heading row; closing gives it back.
 #include "platform/ui/Ui.h"
+#include "reports/PodgladWydruku.h"
+#include "reports/SiatkaWydruku.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace orvik {
 
 class TForm50 : public TForm {
 public:
-    TForm50();
+    // The calculator whose layers and fields it prints. Without a device it prints on the
+    // system's printers.
+    explicit TForm50(TForm& kalkulator, std::unique_ptr<TQmPrintDevice> drukarka = nullptr);
+
+    TPageControl* PageControl1;
+    TTabSheet* TabSheet1;
+    TTabSheet* TabSheet2;
+    TQmPreviewControl* QmP;
+    TQmPageNavigatorControl* QmPageNavigator1;
+    TImage* ImagePALU;
+    TImage* ImageBASTERIN;
+    TStringGrid* SGDaneFormalne;
+    TMainMenu* MainMenu1;
+
+    TQmPreview& Podglad() const { return QmP->Preview(); }
+    TQmGridPrint& G() const { return *g_.drukarka; }
+    TQmGridPrint& QmGridPrintDaneFormalne() const { return *daneFormalne_.drukarka; }
+
+    void WypelnijDaneFormalne();
+    void BudujWydrukU();
+
+private:
+    void UstawWymiaryStrony();
+    void UstawDrukarki();
+    void FormActivate();
+    void FormClose();
+    void PrzygotujTabeleWarstw();
+    void PrzywrocTabele();
+    void RysujStroneWarstw();
+    void RysujStroneMostkow();
+    void RysujArkuszRysunkowy();
+    void RysujStopke(int strona, int stron);
+
+    TForm& kalkulator_;
+    PozyczonaSiatka warstwy_;
+    DrukarkaSiatki g_;
+    DrukarkaSiatki daneFormalne_;
+    // λ and d of the layers as they were before the printout put "-" for a roof space.
+    std::vector<std::pair<std::string, std::string>> kolumnyWarstw_;
+    long double H_ = 297;
+    long double W_ = 210;
 };
 
 extern TForm50* Form50;

@@ -373,6 +373,32 @@ TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered
     EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
 }
 
+// A run that optimised and assessed, then a cost item the heat-cost check cannot read (the unit
+// price typed by hand): the earlier optimisation stays on view, its assessment does not, and the
+// project is marked as having none.
+TEST_F(ObliczTest, ACostCheckFailingAfterAnOptimisingRunKeepsTheOptimisationButNotTheAssessment)
+{
+    TForm1& okno = Okno();
+    Kotlownia(okno);
+    OknoOptymalizacji(OptymalizujScianeIOkno);
+    EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::Yes, MsgResult::Ok}),
+              (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
+    ASSERT_EQ(Zakladki(okno), (std::vector<bool>{true, true, true, true}));
+    ASSERT_NE(okno.Etykieta(Label673)->Caption(), "Ewz");
+    const std::string sciana = Wybrany(okno, PrzegrodyDoOptymalizacji()[0]);
+
+    okno.Edyta(Edit105)->SetText("abc");
+    okno.Edyta(Edit111)->SetText("50,00");
+    EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::Ok, MsgResult::Ok, MsgResult::Ok}),
+              (std::vector<std::string>{PytanieZuzycie, "Błąd - koszty produkcji ciepła - lokalna kotłownia!",
+                                        "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
+                                        Sukces}));
+    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, true, false}));
+    EXPECT_TRUE(Kontrolka<TTabSheet>(okno, PrzegrodyDoOptymalizacji()[0].wyniki.zakladka)->TabVisible());
+    EXPECT_EQ(Wybrany(okno, PrzegrodyDoOptymalizacji()[0]), sciana);
+    EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
+}
+
 TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
 {
     TForm1& okno = Okno();
@@ -587,6 +613,48 @@ TEST_F(ObliczTest, OptimisationOnlyWithNoHeatPowerGivenIsADivisionByZero)
     EXPECT_EQ(mocCieplnaBudynku, 0.0f);
 }
 
+// Without a design load every optimised partition needs the heat power: wall 1, window row 1 and
+// roof 1 ticked, the power is asked for by the first and kept for the others, for this run only.
+// A run whose answer is not a number ends as a division by zero (subscription 100 zł/month over
+// 0 kW) and takes the optimisation tab with it.
+TEST_F(ObliczTest, OptimisationOnlyAsksForTheHeatPowerOnceARunWhateverTheSlots)
+{
+    TForm1& okno = Okno();
+    okno.Tylkooptymalizacja1Click();
+    Produkcja(okno, 8);
+    Cieplownia(okno);
+    okno.Edyta("Edit90")->SetText("100");
+    ASSERT_EQ(Tekst(okno, "Edit85"), "");
+    const std::vector<const TPrzegrodaDoOptymalizacji*> sloty{&PrzegrodyDoOptymalizacji()[0], &SlotOkna(1),
+                                                              &PrzegrodyDoOptymalizacji()[40]};
+    ASSERT_EQ(sloty[2]->wyniki.zakladka, "TabSheet24"); // roof 1
+    OknoOptymalizacji([&](TForm5& okno5) {
+        for (const TPrzegrodaDoOptymalizacji* s : sloty) {
+            okno5.PoleWyboru(s->poleWyboru)->SetChecked(true);
+            okno5.Nazwana<KlasaKontrolki::Przycisk>(s->przyciskStandardowy)->Click();
+        }
+        okno5.PRZEPROWADOPTYMALIZACJ1Click();
+    });
+    const std::string Moc = "Wprowadź moc cieplną budynku [kW]:";
+
+    services.input->queueAnswer("abc");
+    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok, MsgResult::Ok}),
+              (std::vector<std::string>{"Bez mocy cieplnej nie można przeprowadzić optymalizacji!", DzieleniePrzezZero}));
+    EXPECT_EQ(services.input->asked(), std::vector<std::string>{Moc});
+    EXPECT_FALSE(okno.TabSheet4->TabVisible());
+
+    for (int przebieg = 2; przebieg <= 3; ++przebieg) {
+        SCOPED_TRACE(przebieg);
+        services.input->queueAnswer("10");
+        EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}), std::vector<std::string>{"Optymalizacja została pomyślnie przeprowadzona!"});
+        EXPECT_EQ(services.input->asked(), std::vector<std::string>(static_cast<std::size_t>(przebieg), Moc));
+        EXPECT_TRUE(okno.TabSheet4->TabVisible());
+        for (const TPrzegrodaDoOptymalizacji* s : sloty)
+            EXPECT_TRUE(Kontrolka<TTabSheet>(okno, s->wyniki.zakladka)->TabVisible()) << s->wyniki.zakladka;
+        EXPECT_EQ(mocCieplnaBudynku, 0.0f);
+    }
+}
+
 // After the optimisation (none has run here: every U is the entered one) the ventilation-after
 // window stands in for the main window, and "Ocena budynku" compares the building with itself but
 // for the ventilation typed there: 200 m³ used over 12 h a day as before.
@@ -645,6 +713,51 @@ TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindo
     EXPECT_EQ(Kontrolka(*Form15, velu15::Edit81)->Text(), "0") << "closing turned the empty volume into 0";
     // Nothing was optimised: the assessment page is not offered.
     EXPECT_FALSE(okno.SprawdzKompletnoscOptymalizacji());
+}
+
+// The ventilation-after window opened by OBLICZ reaches its own helpers: the coefficient help
+// knows it was called from here, and the air-exchange analysis sends into this window, not into
+// the main window (its summary page opened on an analysis of no rooms sends a total of 0,0).
+TEST_F(ObliczTest, TheVentilationAfterWindowsHelpAndAnalysisServeThatWindow)
+{
+    TForm1& okno = Okno();
+    Produkcja(okno, 0);
+    okno.DokladnaClick();
+    for (const char* pole : {"Edit277", "Edit294", "Edit278"}) okno.Edyta(pole)->SetText("1");
+    Oblicz(okno);
+    UtworzOknoOptymalizacji();
+    wywolujacyPomoc = 1;
+
+    std::vector<std::string> pomoc;
+    auto zapiszPomoc = [&] { pomoc.push_back(std::to_string(wywolujacyPomoc) + (Form40->Visible() ? " widoczna" : " ukryta")); };
+    std::string wyslane;
+    Application->SetModalPump([&](TForm& forma) {
+        if (&forma == Form10) {
+            Kontrolka(*Form10, velu10::TabSheet4)->SetTabVisible(true);
+            Kontrolka(*Form10, velu10::PageControl1)->SetActivePage(Kontrolka(*Form10, velu10::TabSheet4));
+            Kontrolka(*Form10, velu10::BitBtn9)->UserClick();
+            forma.Close();
+            return;
+        }
+        ASSERT_EQ(&forma, Form15);
+        for (auto pole : {velu15::EditCr, velu15::EditCm, velu15::EditCw}) {
+            Kontrolka(*Form15, pole)->SetFocus();
+            zapiszPomoc();
+            Kontrolka(*Form15, pole)->SetText("1");
+        }
+        Kontrolka(*Form15, velu15::BitBtn18)->UserClick();
+        wyslane = Kontrolka(*Form15, velu15::Edit73)->Text() + " " + Kontrolka(*Form15, velu15::Edit87)->Text() + " " +
+                  Kontrolka(*Form15, velu15::Edit117)->Text();
+        Kontrolka(*Form15, velu15::BitBtn1)->UserClick();
+    });
+    okno.PoTermomodernizacji();
+
+    EXPECT_EQ(pomoc, (std::vector<std::string>{"15 widoczna", "15 widoczna", "15 ukryta"}));
+    EXPECT_EQ(wyslane, "0 0,0 0");
+    EXPECT_EQ(Tekst(okno, "Edit73"), "1");
+    EXPECT_EQ(Tekst(okno, "Edit117"), "120");
+    EXPECT_TRUE(okno.TabSheet19->TabVisible());
+    EXPECT_EQ(Tekst(okno, "Edit127"), "0,0") << "the comparison takes the stream the analysis sent";
 }
 
 // Every text a control of the window shows, by control name: no field may show "INF" or "NAN".

@@ -3,6 +3,8 @@
 // menu's New, Open and Save with their dialogs and messages, and bad files opened over a typed project.
 #include "support/OknoTest.h"
 
+#include "RekordTestowy.h"
+#include "StarszeUklady.h"
 #include "WzorzecRekordu.h"
 #include "app/Kontrolki.h"
 #include "app/OknaProgramu.h"
@@ -38,17 +40,8 @@ std::vector<std::uint8_t> Czytaj(const fs::path& plik)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The builder's tagged windows, with the values the real controls keep: a date for the masked
-// edit, a heating mode and a fuel among their items.
-OknaWPamieci Otagowane()
-{
-    OknaWPamieci okna = wzorzec::OknaTestowe();
-    // The mask shows the date separator of the Polish notation.
-    okna.teksty[{Forma::Form1, "MaskEdit1"}] = "12.03.05";
-    okna.indeksy[{Forma::Form1, "RadioGroup1"}] = 1;
-    okna.indeksy[{Forma::Form1, "ComboBox4"}] = 3;
-    return okna;
-}
+using wzorzec::I32;
+using wzorzec::Tekst;
 
 class ProjektTest : public OknoTest {
 protected:
@@ -71,10 +64,7 @@ protected:
 
     std::string Plik(const std::string& nazwa, const std::vector<std::uint8_t>& bajty) const
     {
-        const fs::path sciezka = folder / nazwa;
-        std::ofstream(sciezka, std::ios::binary).write(reinterpret_cast<const char*>(bajty.data()),
-                                                       static_cast<std::streamsize>(bajty.size()));
-        return sciezka.string();
+        return wzorzec::ZapiszPlik(folder / nazwa, bajty);
     }
 
     std::vector<std::string> Komunikaty()
@@ -170,7 +160,7 @@ std::set<std::size_t> RozniaceSie()
 // per control, so both copies would otherwise carry the first one's tags.
 std::vector<std::uint8_t> RekordOtagowany()
 {
-    auto rekord = wzorzec::Rekord(Otagowane());
+    auto rekord = wzorzec::Rekord(wzorzec::OtagowaneOkna());
     const std::size_t b18 = SlotOkna(18).bazaParametrow;
     for (std::size_t o : {b18 + 1, b18 + 8, b18 + 477, b18 + 484}) {
         const std::string tag = std::to_string(o);
@@ -205,17 +195,6 @@ TEST_F(ProjektTest, ATaggedRecordLoadsIntoEveryControlAndSavesBackByteForByte)
     EXPECT_EQ(Okna().tekst(Forma::Form5, o17.tz), std::to_string(b18 + 484));
 }
 
-
-void Tekst(std::vector<std::uint8_t>& rekord, std::size_t offset, const std::string& cp1250)
-{
-    rekord[offset] = static_cast<std::uint8_t>(cp1250.size());
-    std::copy(cp1250.begin(), cp1250.end(), rekord.begin() + static_cast<std::ptrdiff_t>(offset + 1));
-}
-
-void I32(std::vector<std::uint8_t>& rekord, std::size_t offset, std::int32_t v)
-{
-    for (int k = 0; k < 4; ++k) rekord[offset + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * k));
-}
 
 // Stored values whose order or meaning decides what the windows show; each loads to the end.
 TEST_F(ProjektTest, StoredStatesLoadAsTheirRulesSay)
@@ -371,8 +350,6 @@ TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
         Plik("91771.okp", std::vector<std::uint8_t>(91771)),
         Plik("91773.okp", std::vector<std::uint8_t>(91773)),
         Plik("49491.okp", std::vector<std::uint8_t>(49491)),
-        // An older layout's size: no reader of that layout yet.
-        Plik("91772.okp", std::vector<std::uint8_t>(91772)),
         (folder / "brak.okp").string(),
         katalog.string(),
         fifo.string(),
@@ -452,6 +429,7 @@ TEST_F(ProjektTest, NewClearsOnlyAfterNoOrACompletedSave)
 
 // Damaged files through the real windows: each opens, or is refused as damaged; no error leaves the
 // command, whatever message boxes the handlers show on the way (answered by their first button).
+// The older layouts' files open too, or end in the default handler with the grid's own error.
 TEST_F(ProjektTest, DamagedFilesOpenOrAreRefusedWithoutAnErrorEscaping)
 {
     std::mt19937 los(26);
@@ -477,6 +455,28 @@ TEST_F(ProjektTest, DamagedFilesOpenOrAreRefusedWithoutAnErrorEscaping)
         else EXPECT_EQ(komunikaty.back(), "ORVIK - Błąd | " + Uszkodzony) << proba;
     }
     EXPECT_GT(odczytane, 0);
+
+    for (const wzorzec::StaryUklad& u : wzorzec::StareUklady()) {
+        const auto stary = wzorzec::DoUkladu(u, dobry);
+        const std::string otwarty = u.wersja1 ? "Wczytany projekt został utworzony w poprzedniej wersji" : Odczytany;
+        int otwarte = 0;
+        for (int proba = 0; proba < 60; ++proba) {
+            auto bajty = stary;
+            const int zmian = proba % 3 == 2 ? 400 : 40;
+            for (int k = 0; k < zmian; ++k) {
+                const std::size_t gdzie = los() % bajty.size();
+                bajty[gdzie] = proba % 3 == 0 ? bajty[gdzie] ^ static_cast<std::uint8_t>(1u << (los() % 8)) : 255;
+            }
+            services.files->queuePath(Plik("m.okp", bajty));
+            Form1->Otwrz1->UserClick();
+            const auto komunikaty = services.messages->takeShown();
+            ASSERT_FALSE(komunikaty.empty()) << u.nazwa << " " << proba;
+            const std::string& tekst = komunikaty.back().text;
+            if (tekst.find(otwarty) == 0) ++otwarte;
+            else EXPECT_EQ(tekst, "Indeks siatki poza zakresem") << u.nazwa << " " << proba;
+        }
+        EXPECT_GT(otwarte, 0) << u.nazwa;
+    }
 }
 
 TEST_F(ProjektTest, TheStartUpArgumentOpensOnceOverTheFreshWindows)

@@ -8,6 +8,7 @@
 #include "auxiliary/velu2.h"
 
 #include <fstream>
+#include <random>
 
 namespace orvik::test {
 namespace {
@@ -188,6 +189,57 @@ TEST_F(KatalogPrzegrodTest, EnteringLoadsThePartitionIntoTheCalculatorAndClosesO
     EXPECT_EQ(Kontrolka(*Form2, velu2::EditNazwaPrzegrody)->Text(), "Ścianka");
     EXPECT_EQ(Form2->liczbaWarstw, 2);
     EXPECT_FALSE(Kontrolka(*Form2, velu2::BitBtn2)->Visible());
+}
+
+// Files that keep what lists them (the typical flag, vendor, kind, name and code at their places
+// in the newest layout) but are damaged everywhere else: counts and length bytes at 255, noise.
+TEST_F(KatalogPrzegrodTest, DamagedTypicalFilesAreListedShownAndEnteredWithinTheirLimits)
+{
+    constexpr std::size_t poczatekTozsamosci = 63924, koniecTozsamosci = 64189;
+    const std::vector<std::uint8_t> wzor = [] {
+        std::vector<std::uint8_t> b = ZakodujProjektU(Typowa("PALU", "Balkon", "Mur", "A")).bytes();
+        b.resize(TProjektU::Rozmiar);
+        return b;
+    }();
+    std::mt19937 los(29);
+    const auto poza = [&](const std::function<std::uint8_t(std::size_t, std::uint8_t)>& bajt) {
+        std::vector<std::uint8_t> b = wzor;
+        for (std::size_t i = 0; i < b.size(); ++i)
+            if (i < poczatekTozsamosci || i >= koniecTozsamosci) b[i] = bajt(i, b[i]);
+        return b;
+    };
+    struct Uszkodzenie {
+        const char* opis;
+        std::vector<std::uint8_t> bajty;
+    };
+    std::vector<Uszkodzenie> uszkodzenia = {
+        {"every other byte 255", poza([](std::size_t, std::uint8_t) { return std::uint8_t{0xFF}; })},
+        {"the layer count 255", poza([](std::size_t i, std::uint8_t b) { return i == 0 ? std::uint8_t{0xFF} : b; })},
+        {"noise", poza([&](std::size_t, std::uint8_t) { return static_cast<std::uint8_t>(los()); })},
+    };
+    for (int proba = 0; proba < 20; ++proba) {
+        std::vector<std::uint8_t> b = poza([&](std::size_t, std::uint8_t b) { return los() % 50 == 0 ? static_cast<std::uint8_t>(los()) : b; });
+        uszkodzenia.push_back({"bytes changed here and there", std::move(b)});
+    }
+    Obraz("A.jpg");
+    int wprowadzone = 0;
+    for (const Uszkodzenie& u : uszkodzenia) {
+        SCOPED_TRACE(u.opis);
+        ZapiszBajty(palu / "A.okt", u.bajty);
+        Form2->FormActivate();
+        Pokaz([&] {
+            Wybierz(1, 5);
+            ASSERT_EQ(Lista(), std::vector<std::string>{"Mur"});
+            Kontrolka(*okno, ListBoxPrzegrody)->UserChoose(0);
+            EXPECT_FALSE(Kontrolka(*okno, ImageSchemat)->Empty());
+            Kontrolka(*okno, BitBtn2)->Click();
+        });
+        if (Kontrolka(*Form2, velu2::EditNazwaPrzegrody)->Text() == "Mur") ++wprowadzone;
+        EXPECT_GE(Form2->liczbaWarstw, 0);
+        EXPECT_LE(Form2->liczbaWarstw, 13);
+        EXPECT_TRUE(services.messages->takeShown().empty());
+    }
+    EXPECT_GT(wprowadzone, 0);
 }
 
 TEST_F(KatalogPrzegrodTest, TheShippedCatalogueHasEveryKindWithItsUComputedAgain)

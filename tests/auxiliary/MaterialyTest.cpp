@@ -4,13 +4,13 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TypedFile.h"
+#include "support/ZapisJakoWlasciciel.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 namespace orvik {
 namespace {
@@ -141,7 +141,7 @@ TEST_F(MaterialyTest, DeletingRemovesExactlyTheChosenRecord)
 
 TEST_F(MaterialyTest, AFailedDeletionLeavesTheGroupWhole)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into a read-only folder";
+    testy::ZapisyJakoWlasciciel zwyklyUzytkownik;
     const fs::path plik = SciezkaGrupy(katalog, GrupaMaterialowWlasnych);
     Zapisz(GrupaMaterialowWlasnych, {Material("Pierwszy"), Material("Drugi")});
     fs::permissions(katalog, fs::perms::owner_read | fs::perms::owner_exec);

@@ -8,9 +8,13 @@
 
 #include "auxiliary/TZ.h"
 #include "auxiliary/duzySchematPrzegrody.h"
+#include "auxiliary/katalogPrzegrod.h"
 #include "auxiliary/velu2.h"
 #include "auxiliary/velu3.h"
+#include "auxiliary/velu4.h"
+#include "auxiliary/velu6.h"
 #include "platform/base/Cp1250.h"
+#include "reports/logo.h"
 
 #include <fstream>
 #include <random>
@@ -360,6 +364,71 @@ TEST_F(OknoKalkulatoraUTest, TheLayerWindowsHideTheCalculatorWhichComesBackEvenA
     Form3 = nullptr;
 }
 
+// The window resets itself when it is opened, never when its own dialogs, message boxes or file
+// dialogs give it back: what they left (or the user typed) stays.
+TEST_F(OknoKalkulatoraUTest, ReturningFromItsOwnDialogsKeepsWhatItHolds)
+{
+    Form3 = Application->CreateForm<TForm3>();
+    Form4 = Application->CreateForm<TForm4>();
+    Form41 = Application->CreateForm<TForm41>();
+    Form42 = Application->CreateForm<TForm42>();
+    Form6 = Application->CreateForm<TForm6>();
+    okno->Hide();
+    struct Powrot {
+        const char* opis;
+        std::function<void()> polecenie;
+    };
+    const std::vector<Powrot> powroty = {
+        {"material groups", [&] { Kontrolka(*okno, BitBtn2)->Click(); }},
+        {"layer deletion", [&] { Kontrolka(*okno, BitBtn3)->Click(); }},
+        {"typical partitions", [&] { okno->PRZEGRODYTYPOWE1->Click(); }},
+        {"enlarged diagram", [&] { Kontrolka(*okno, BitBtn10)->Click(); }},
+        {"about", [&] { okno->f1->Click(); }},
+        {"message box", [&] {
+             services.messages->queueAnswer(MsgResult::Cancel);
+             okno->Nowy1->Click();
+         }},
+        {"file dialog", [&] {
+             services.files->queuePath("");
+             okno->Otwrz1->Click();
+         }},
+    };
+    std::vector<std::string> dialogi;
+    bool wypelnione = false;
+    Application->SetModalPump([&](TForm& forma) {
+        if (&forma != okno) {
+            dialogi.push_back(forma.Name());
+            forma.SetModalResult(mrCancel);
+            return;
+        }
+        if (wypelnione) return;
+        wypelnione = true;
+        Warstwa(0, "Beton", "1,35", "1,50", "0,24");
+        Kontrolka(*okno, Label30)->SetCaption("0,254");
+        Kontrolka(*okno, EditNazwaInwestora)->SetText("Spółdzielnia");
+        Kontrolka(*okno, ImageSchemat)->LoadFromFile((fs::path(ORVIK_SHIPPED_DATA_DIR) / "ikonaProgramu.jpg").string());
+        for (const Powrot& p : powroty) {
+            SCOPED_TRACE(p.opis);
+            p.polecenie();
+            EXPECT_TRUE(okno->Visible());
+            EXPECT_EQ(okno->liczbaWarstw, 1);
+            EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(1, 0), "Beton");
+            EXPECT_EQ(Uk(), "0,254");
+            EXPECT_EQ(Kontrolka(*okno, EditNazwaInwestora)->Text(), "Spółdzielnia");
+        }
+        okno->Koniec1->Click();
+    });
+    okno->ShowModal();
+    EXPECT_TRUE(wypelnione);
+    EXPECT_EQ(dialogi, (std::vector<std::string>{"Form3", "Form4", "Form41", "Form42", "Form6"}));
+    Komunikaty();
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form41 = nullptr;
+    Form42 = nullptr;
+    Form6 = nullptr;
+}
+
 TEST_F(OknoKalkulatoraUTest, SendingWritesTheResultIntoThePartitionsFieldAndKeepsTheWindowOpen)
 {
     Kontrolka(*okno, Label30)->SetCaption("0,254");
@@ -413,10 +482,10 @@ TEST_F(OknoKalkulatoraUTest, TheCopyButtonsTakeTheMainWindowsFormalData)
 
 TEST_F(OknoKalkulatoraUTest, TheDesignersCopyButtonTakesTheCompanyData)
 {
-    PolaWPamieci firma;
-    firma.teksty.insert({{"Edit4", "Pracownia Audytu"}, {"Edit2", "ul. Polna 3"}, {"Edit1", "Gdańsk"}});
     glowne.teksty.insert({{"EImie", "Jan Kowalski"}, {"EUpraw", "UP-1"}});
-    okno->PolaczOknoGlowne({.pola = &glowne, .firma = &firma, .kodPrzegrodyU = [this] { return kod; }});
+    okno->PolaczOknoGlowne({.pola = &glowne,
+                            .firma = [] { return FirmaProjektanta{"Pracownia Audytu", "ul. Polna 3", "Gdańsk"}; },
+                            .kodPrzegrodyU = [this] { return kod; }});
     Kontrolka(*okno, BitBtnWstawProjektanta)->Click();
     EXPECT_EQ(Kontrolka(*okno, EditFirmaProjektanta)->Text(), "Pracownia Audytu");
     EXPECT_EQ(Kontrolka(*okno, EditUlicaProjektanta)->Text(), "ul. Polna 3");
@@ -441,6 +510,42 @@ TEST_F(OknoKalkulatoraUTest, TheMenuHelpAndCodeTable)
     // Closing asks nothing.
     okno->Koniec1->Click();
     EXPECT_TRUE(Komunikaty().empty());
+}
+
+TEST_F(OknoKalkulatoraUTest, TheBridgePagesShowTheirDrawingsAndOpenWithoutThemWhenMissing)
+{
+    // The fixture's program directory holds no pictures: the window opens all the same, silently.
+    EXPECT_TRUE(Kontrolka(*okno, Image1)->Empty());
+    EXPECT_TRUE(Kontrolka(*okno, Image2)->Empty());
+    EXPECT_TRUE(Komunikaty().empty());
+
+    struct Rysunek {
+        NazwaKontrolki<KlasaKontrolki::Obraz> obraz;
+        NazwaKontrolki<KlasaKontrolki::Strona> strona;
+        const char* plik;
+    };
+    const Rysunek rysunki[] = {
+        {Image2, TabSheet2, "mostkiCieplne.jpg"},
+        {Image1, TabSheet3, "mostkiLiniowe.jpg"},
+    };
+    for (const Rysunek& r : rysunki) fs::copy_file(fs::path(ORVIK_SHIPPED_DATA_DIR) / r.plik, katalog / r.plik);
+    TForm2* zObrazami = Application->CreateForm<TForm2>();
+    for (const Rysunek& r : rysunki) {
+        SCOPED_TRACE(r.plik);
+        TImage* obraz = Kontrolka(*zObrazami, r.obraz);
+        EXPECT_EQ(obraz->Parent(), Kontrolka(*zObrazami, r.strona));
+        ASSERT_FALSE(obraz->Empty());
+        // Drawn for the place it has on its page, not stretched.
+        EXPECT_EQ(obraz->PictureWidth(), obraz->Width());
+        EXPECT_EQ(obraz->PictureHeight(), obraz->Height());
+    }
+    std::vector<std::string> podpisy;
+    const TTabSheet* liniowe = Kontrolka(*zObrazami, TabSheet3);
+    for (int i = 0; i < liniowe->ControlCount(); ++i)
+        if (auto* etykieta = dynamic_cast<TLabel*>(liniowe->Controls(i));
+            etykieta && etykieta->Caption().find("element budynku") != std::string::npos)
+            podpisy.push_back(etykieta->Caption());
+    EXPECT_EQ(podpisy, (std::vector<std::string>{"przecinający element budynku", "nieprzecinający element budynku"}));
 }
 
 } // namespace
@@ -557,6 +662,25 @@ TEST_F(ObliczUTest, AMissingTemperatureIsReportedWithItsFieldFocusedAndNothingOp
         PolaFormy(*glowne).ustawTekst(p.pole, bylo);
     }
     EXPECT_EQ(otwarte, 0);
+}
+
+TEST_F(ObliczUTest, TheDesignersCopyTakesTheCompanyWindowsNameStreetAndTown)
+{
+    Form28 = Application->CreateForm<TForm28>();
+    Kontrolka(*Form28, logo::Edit4)->SetText("Pracownia Audytu");
+    Kontrolka(*Form28, logo::Edit2)->SetText("ul. Polna 3");
+    Kontrolka(*Form28, logo::Edit1)->SetText("Gdańsk");
+    Kontrolka(*Form28, logo::Edit3)->SetText("555 123");
+    std::vector<std::string> projektant;
+    Application->SetModalPump([&](TForm&) {
+        Kontrolka(*Form2, BitBtnWstawProjektanta)->Click();
+        for (auto pole : {EditFirmaProjektanta, EditUlicaProjektanta, EditMiejscowoscProjektanta})
+            projektant.push_back(Kontrolka(*Form2, pole)->Text());
+        Form2->Koniec1->Click();
+    });
+    glowne->Wspczynnikprzenikaniaciepa1->Click();
+    EXPECT_EQ(projektant, (std::vector<std::string>{"Pracownia Audytu", "ul. Polna 3", "Gdańsk"}));
+    Form28 = nullptr;
 }
 
 TEST_F(ObliczUTest, TheHiddenVendorButtonOpensItsPage)

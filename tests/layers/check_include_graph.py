@@ -19,7 +19,15 @@ PLATFORM = ["platform/base", "platform/services", "platform/spreadsheet", "platf
 SLOTY = "optim/PrzegrodyDoOptymalizacji"
 # The legal U maxima the slot table gives each slot: constants only.
 UMAX = "optim/UMaxPrzegrod"
-WINDOWS = PLATFORM + ["calc", UMAX, SLOTY, "project"]
+# The optimisation window's names outside the slots, which the report reads: constants only.
+NAZWY5 = "optim/NazwyOknaOptymalizacji"
+WINDOWS = PLATFORM + ["calc", UMAX, SLOTY, NAZWY5, "project"]
+# The printouts read the calculators' controls by their typed names and compare the bridge
+# additions with the calculator's tables: three units of the auxiliary folder below the windows.
+NAZWY_U = "auxiliary/NazwyVelu2"
+NAZWY_F = "auxiliary/NazwyORVIK_F"
+TABLICE_U = "auxiliary/TabliceU"
+CALCULATOR_UNITS = [NAZWY_U, NAZWY_F, TABLICE_U]
 
 # Folder -> the other folders it may include, lowest layers first.
 ALLOWED = {
@@ -29,18 +37,23 @@ ALLOWED = {
     "platform/ui": ["platform/base", "platform/services"],
     "calc": ["platform/base"],
     UMAX: [],
+    NAZWY5: ["platform/base"],
     SLOTY: ["platform/base", "calc", UMAX],
     "project": ["platform/base", "calc", UMAX, SLOTY],
     "print": ["platform/base", "platform/services", "platform/ui"],
-    "auxiliary": WINDOWS,
+    NAZWY_U: ["platform/base"],
+    NAZWY_F: ["platform/base"],
+    TABLICE_U: [],
+    "auxiliary": WINDOWS + CALCULATOR_UNITS,
     "optim": WINDOWS,
-    "reports": WINDOWS + ["print"],
-    "app": WINDOWS + ["print", "auxiliary", "optim", "reports"],
-    "main": WINDOWS + ["print", "auxiliary", "optim", "reports", "app"],
+    "reports": WINDOWS + ["print"] + CALCULATOR_UNITS,
+    "app": WINDOWS + CALCULATOR_UNITS + ["print", "auxiliary", "optim", "reports"],
+    "main": WINDOWS + CALCULATOR_UNITS + ["print", "auxiliary", "optim", "reports", "app"],
     # The catalogue builders write the records of the units that read them (the station catalogue
     # of the project layer, the material groups and pressure table of the auxiliary programs).
-    "tools/catalogues": ["platform/base", "project", "auxiliary"],
-    "tools/orvik-script": PLATFORM + ["main"],
+    "tools/catalogues": ["platform/base", "project", "auxiliary"] + CALCULATOR_UNITS,
+    # The script driver clicks the print library's page navigator.
+    "tools/orvik-script": PLATFORM + ["print", "main"],
     "tools/obrazy": [],
 }
 # tools/obrazy draws the shipped pictures with Qt's painter at build time.

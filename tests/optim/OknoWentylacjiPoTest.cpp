@@ -131,6 +131,40 @@ TEST_F(OknoWentylacjiPoTest, TheChangeIsRoundedHalvesToEven)
     EXPECT_TRUE(services.messages->takeShown().empty());
 }
 
+// A building with no air stream before: the window opened by OBLICZ (the main window hidden
+// behind it) must still let the user go on.
+TEST_F(OknoWentylacjiPoTest, NoStreamBeforeLeavesTheChangeEmptyAndTheWindowClosable)
+{
+    glowne.teksty["Edit117"] = "0";
+    std::string zmianaPrzy0;
+    const TModalResult wynik = pokaz({[&] {
+        zmianaPrzy0 = zmiana();
+        dalej();
+    }});
+    EXPECT_EQ(wynik, mrOk);
+    EXPECT_EQ(zmianaPrzy0, "");
+    EXPECT_EQ(tekst(Edit117), "1270");
+    EXPECT_TRUE(services.messages->takeShown().empty());
+}
+
+// Volumes a user may type that no change in per cent can follow: too large for the change to be a
+// whole number, it is left empty; too large for the sum, the stream is "błąd" as for a bad number.
+// Neither ends in the program's error box.
+TEST_F(OknoWentylacjiPoTest, HugeVolumesLeaveTheChangeEmptyOrTheStreamBad)
+{
+    Kontrolka(*okno, Label2)->SetCaption("1270");
+    EXPECT_NO_THROW(wpisz(Edit87, "1e30"));
+    EXPECT_EQ(zmiana(), "");
+    EXPECT_EQ(tekst(Edit117), "1000000015047470000000000000000"); // 10^30 as a float, in whole m³/h
+    EXPECT_TRUE(services.messages->takeShown().empty());
+
+    EXPECT_NO_THROW(wpisz(Edit87, "1e39"));
+    EXPECT_EQ(tekst(Edit117), "błąd");
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Podałeś złe dane!");
+}
+
 TEST_F(OknoWentylacjiPoTest, ABadNumberInTheTableShowsErrorAndKeepsTheWindowOpen)
 {
     const TModalResult wynik = pokaz({

@@ -104,6 +104,39 @@ TEST(ObliczPorownanie, WithoutOptimisationEveryRowEqualsItsRowBefore)
     EXPECT_EQ(b.t("Label682"), "1,2");
 }
 
+// The detailed method: each row with its own degree days (Sd 3800; attic at 5 °C: 190 · 15 = 2850;
+// basement at 10 °C: 1900; floor zone II above 8 °C: 2280) and 8,64·10⁻⁵ · ΣAU · S. Nothing was
+// optimised and the ventilation after is the one before, so every row equals its row before.
+TEST(ObliczPorownanie, TheDetailedMethodTakesEachRowsOwnDegreeDays)
+{
+    Budynek b;
+    b.okno.zaznaczenia["Dokladna"] = true;
+    b.okno.zaznaczenia["Uproszczona"] = false;
+    b.okno.teksty["Edit294"] = "1"; // c_m before
+    b.dane.temperaturaZewnPoddasza = "5", b.dane.temperaturaZewnPiwnicy = "10";
+    b.dane.scianaZewnPole[0] = "100", b.dane.scianaZewnU[0] = "0,3";               // 30 · 3800 -> 9,8
+    b.dane.oknoPole[0] = "10", b.dane.oknoU[0] = "2";                               // 20 · 3800 -> 6,6
+    b.dane.dachPole[0] = "100", b.dane.dachU[0] = "0,2";                            // 20 · 2850 -> 4,9
+    b.dane.stropNadPiwnicaPole[0] = "100", b.dane.stropNadPiwnicaU[0] = "0,4";      // 40 · 1900 -> 6,6
+    b.dane.scianaOddzielajacaPole[0] = "50", b.dane.scianaOddzielajacaU[0] = "0,5"; // 25 · 3800 -> 8,2
+    b.dane.podlogaStrefa1Pole = "20", b.dane.podlogaStrefa1U = "0,3";               // 6 · 3800 -> 2,0
+    b.dane.podlogaStrefa2Pole = "20", b.dane.podlogaStrefa2U = "0,3";               // 6 · 2280 -> 1,2
+    b.dane.scianaPiwnicyPole[0] = "10", b.dane.scianaPiwnicyU[0] = "0,5";           // 5 · 3800 -> 1,6
+    b.dane.stropNadPrzejazdemPole = "10", b.dane.stropNadPrzejazdemU = "0,3";       // 3 · 3800 -> 1,0
+    b.obliczPrzed();
+    b.wentylacjaPo.teksty.insert({{"EditCr", "1"}, {"EditCw", "1"}, {"EditCm", "1"}});
+
+    PorownajE(b.okno, b.wentylacjaPo, b.dane, b.u);
+    const char* wiersze[] = {"9,8", "6,6", "4,9", "6,6", "8,2", "2,0", "1,2", "1,6", "1,0"};
+    for (int r = 0; r < 9; ++r) {
+        EXPECT_EQ(b.e(0, r), wiersze[r]) << r;
+        EXPECT_EQ(b.e(0, r), b.sg2(r)) << r;
+        EXPECT_EQ(b.e(1, r), "0") << r;
+    }
+    EXPECT_EQ(b.t("Edit124"), b.t("Edit98")) << "the five gains as before";
+    EXPECT_EQ(b.t("Edit132"), "0");
+}
+
 TEST(ObliczPorownanie, UAfterLowersTheRowsOfTheirSlotsOnly)
 {
     Budynek b;

@@ -1,6 +1,7 @@
 #include "print/QmDrawTarget.h"
 #include "print/QmFontMapper.h"
 
+#include <QFontInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -140,3 +141,23 @@ TEST(TQmFontMapper, WrapTextPlacesLinesWithoutTrailingBlanks)
 }
 
 } // namespace
+
+// The faces the printouts name are drawn in installed metric-compatible faces: a missing font
+// package would leave Qt to substitute one of other widths.
+TEST(QmFaceName, TheReportsFacesResolveToInstalledFaces)
+{
+    const std::pair<const char*, const char*> twarze[] = {
+        {"Arial", "Liberation Sans"},
+        {"", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
+    };
+    for (const auto& [nazwa, twarz] : twarze) {
+        SCOPED_TRACE(nazwa);
+        TQmDrawFont font;
+        font.SetName(nazwa);
+        font.SetSize(10);
+        EXPECT_EQ(QmFaceName(nazwa), twarz);
+        EXPECT_EQ(QFontInfo(QmQtFont(font)).family().toStdString(), twarz);
+    }
+}

@@ -1,8 +1,11 @@
+#include "print/QmErrors.h"
 #include "print/QmFuncs.h"
 #include "print/QmHeaderFooter.h"
 #include "print/QmMargins.h"
+#include "print/QmImagePrintDevice.h"
 #include "print/QmPdfPrintDevice.h"
 #include "print/QmPrinter.h"
+#include "platform/services/ScriptedServices.h"
 
 #include "RenderHarness.h"
 
@@ -65,6 +68,47 @@ TEST(PdfPrinting, PagesInTheirOrientationsWithTheirFooters)
     const std::string text = RunCommand("pdftotext -layout '" + file + "' - 2>&1");
     for (const char* expected : {"Strona 1 z 3", "Strona 2 z 3", "Strona 3 z 3", "Zażółć gęślą jaźń"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+// Where each job goes is asked as it starts: a job sent into a file needs no printer, and the
+// printer's own device gets the jobs after it.
+TEST(PdfPrinting, AJobSentIntoAFileLeavesThePrinterAlone)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string file = QDir(folder.path()).filePath("zadanie.pdf").toStdString();
+    ScriptedPrintJobService& jobs = *InstallScriptedServices().printJobs;
+    auto printTwoSheets = [](TQmPrinter& printer) {
+        TQmPrintJob job(printer);
+        if (!printer.Printing()) return;
+        printer.NewPage();
+        job.Finish();
+    };
+
+    TQmPrinter none(nullptr);
+    jobs.sendNextJobTo(file);
+    printTwoSheets(none);
+    EXPECT_FALSE(none.Printing());
+    EXPECT_EQ(PdfInfoField(RunCommand("pdfinfo '" + file + "' 2>&1"), "Pages:"), "2");
+    EXPECT_THROW(printTwoSheets(none), EQmPrinterError); // the next job goes to the missing printer
+
+    auto device = std::make_unique<TQmImagePrintDevice>(100);
+    TQmImagePrintDevice& sheets = *device;
+    TQmPrinter printer(std::move(device));
+    std::remove(file.c_str());
+    jobs.sendNextJobTo(file);
+    printTwoSheets(printer);
+    EXPECT_EQ(sheets.Jobs(), 0);
+    EXPECT_EQ(printer.Info().ResolutionX(), 100); // the file's sheet is gone with its job
+    EXPECT_EQ(PdfInfoField(RunCommand("pdfinfo '" + file + "' 2>&1"), "Pages:"), "2");
+    printTwoSheets(printer);
+    EXPECT_EQ(sheets.Jobs(), 1);
+    EXPECT_EQ(sheets.Sheets().size(), 2u);
+
+    ASSERT_EQ(jobs.jobs().size(), 4u);
+    EXPECT_EQ(jobs.jobs()[0].pdfFile, file);
+    EXPECT_EQ(jobs.jobs()[1].pdfFile, "");
+    EXPECT_EQ(jobs.jobs()[3].pdfFile, "");
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/TypedFile.h"
+#include "support/ZapisJakoWlasciciel.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <unistd.h>
 
 namespace orvik {
 namespace {
@@ -51,11 +51,7 @@ protected:
     }
 
     // A save refused by the permissions: root may write anything, so there the case cannot be made.
-    bool OdmowZapisu() const
-    {
-        fs::permissions(plik(), fs::perms::owner_read);
-        return ::geteuid() != 0;
-    }
+    void OdmowZapisu() const { fs::permissions(plik(), fs::perms::owner_read); }
 
     fs::path folder;
 };
@@ -118,7 +114,8 @@ TEST_F(KatalogMaterialowTest, DeletingRemovesExactlyThatRecordOf300)
 TEST_F(KatalogMaterialowTest, AFailingReplaceLeavesTheFileWhole)
 {
     ZapiszRekordy(plik(), {{"A", "0,1"}, {"B", "0,2"}});
-    if (!OdmowZapisu()) GTEST_SKIP() << "root writes a read-only file";
+    testy::ZapisyJakoWlasciciel zwyklyUzytkownik;
+    OdmowZapisu();
     EXPECT_THROW(katalog().usun(0), EInOutError);
     EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B"}));
     EXPECT_THROW(katalog().dodaj({"C", "0,3"}), EInOutError);
@@ -208,7 +205,8 @@ TEST_F(KatalogMaterialowTest, AnUnreadableOrUnmovableImportFileIsReportedAndNeve
 TEST_F(KatalogMaterialowTest, ACatalogueThatCannotBeWrittenKeepsTheImportFiles)
 {
     ZapiszRekordy(plik(), {{"M", "1"}});
-    if (!OdmowZapisu()) GTEST_SKIP() << "root writes a read-only file";
+    testy::ZapisyJakoWlasciciel zwyklyUzytkownik;
+    OdmowZapisu();
     ZapiszRekordy(folder / "MatOpt" / "a.dta", {{"A", "2"}});
     const auto problemy = katalog().importuj(folder / "MatOpt");
     ASSERT_EQ(problemy.size(), 1u);

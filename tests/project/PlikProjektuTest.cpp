@@ -59,8 +59,12 @@ void ZapiszI32(std::vector<std::uint8_t>& bajty, std::size_t offset, std::int32_
 
 TEST(UkladProjektu, OnlyTheFiveOlderSizesLeaveTheCurrentLayout)
 {
-    for (std::uintmax_t starszy : {26804u, 28772u, 49492u, 49580u, 91772u}) {
-        EXPECT_EQ(UkladDlaRozmiaru(starszy), UkladProjektu::Starszy) << starszy;
+    const std::pair<std::uintmax_t, UkladProjektu> starsze[] = {
+        {26804, UkladProjektu::Wersja10},   {28772, UkladProjektu::Wersja12},   {49492, UkladProjektu::Uklad49492},
+        {49580, UkladProjektu::Uklad49580}, {91772, UkladProjektu::Uklad91772},
+    };
+    for (const auto& [starszy, uklad] : starsze) {
+        EXPECT_EQ(UkladDlaRozmiaru(starszy), uklad) << starszy;
         EXPECT_EQ(UkladDlaRozmiaru(starszy - 1), UkladProjektu::Biezacy) << starszy;
         EXPECT_EQ(UkladDlaRozmiaru(starszy + 1), UkladProjektu::Biezacy) << starszy;
     }

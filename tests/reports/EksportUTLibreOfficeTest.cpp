@@ -10,6 +10,7 @@
 #include "platform/base/RegularFile.h"
 #include "platform/spreadsheet/LibreOfficeSpreadsheet.h"
 #include "support/UiTest.h"
+#include "support/ZapisJakoWlasciciel.h"
 
 #include <gtest/gtest.h>
 
@@ -162,13 +163,7 @@ LibreOfficeOptions OpcjeZPrawami()
 {
     LibreOfficeOptions opcje;
     opcje.replaceWorkbook = [](const fs::path& plik, std::span<const std::uint8_t> bajty) {
-        detail::SaveCalls wywolania = detail::SystemSaveCalls();
-        wywolania.mayWrite = [](const fs::path& sciezka) {
-            struct stat s {};
-            if (::stat(sciezka.c_str(), &s) != 0) return errno;
-            return (s.st_mode & S_IWUSR) ? 0 : EACCES;
-        };
-        detail::ReplaceFileSafely(plik, bajty, wywolania);
+        detail::ReplaceFileSafely(plik, bajty, testy::ZapisJakoWlasciciel());
     };
     return opcje;
 }

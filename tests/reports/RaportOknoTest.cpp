@@ -1,9 +1,7 @@
 // The energy-analysis report window on a staged main window: which sections it offers, how it
 // builds its pages, what its staging tables hold, how they print, and the business card.
-#include "reports/wydruk.h"
+#include "OknoRaportu.h"
 
-#include "KatalogTestowy.h"
-#include "PolaWPamieci.h"
 #include "print/QmHeaderFooter.h"
 #include "print/QmImagePrintDevice.h"
 #include "print/QmMargins.h"
@@ -26,99 +24,6 @@ using namespace orvik::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every text the report reads holds its own control's name, every cell "grid c,r"; every result
-// page is hidden.
-std::unique_ptr<PolaWPamieci> PolaOznaczone()
-{
-    auto p = std::make_unique<PolaWPamieci>();
-    for (int k = 1; k <= 276; ++k) p->teksty["Edit" + std::to_string(k)] = "Edit" + std::to_string(k);
-    for (int k = 3; k <= 35; ++k) p->teksty["ComboBox" + std::to_string(k)] = "ComboBox" + std::to_string(k);
-    for (const char* n : {"EInwest", "EImie", "EUpraw", "MaskEdit1", "Label76", "Label78", "LabelRoczneKoszty",
-                          "LabelMiesieczneKoszty", "LabelRoczneKosztyPrzed", "LabelRoczneKosztyPo",
-                          "LabelMiesieczneKosztyPrzed", "LabelMiesieczneKosztyPo", "LabelRoczneOszczednosciZl",
-                          "LabelRoczneOszczednosciProc"})
-        p->teksty[n] = n;
-    auto siatka = [&p](const std::string& nazwa, int kolumny, int wiersze) {
-        for (int c = 0; c < kolumny; ++c)
-            for (int r = 0; r < wiersze; ++r)
-                p->komorki[{nazwa, c, r}] = nazwa + " " + std::to_string(c) + "," + std::to_string(r);
-    };
-    siatka("SG2", 1, 9);
-    siatka("SG3", 1, 9);
-    siatka("SG4", 1, 2);
-    siatka("StringGrid30", 3, 9);
-    siatka("StringGrid31", 2, 2);
-    siatka("StringGrid32", 2, 9);
-    for (const SekcjaRaportu& s : SekcjeRaportu())
-        if (s.strona) p->widocznosci[s.strona] = false;
-    p->widocznosci["TabSheet4"] = false;
-    p->widocznosci["TabSheet19"] = false;
-    return p;
-}
-
-class RaportOknoTest : public UiTest {
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        auto pola = PolaOznaczone();
-        glowne = pola.get();
-        Form28 = Application->CreateForm<TForm28>();
-        okno = Application->CreateForm<TForm30>(std::move(pola), std::make_unique<TQmImagePrintDevice>(100));
-    }
-    void TearDown() override
-    {
-        UiTest::TearDown();
-        Form28 = nullptr;
-        katalog.reset();
-    }
-
-    // Shows the report modally; `wOknie` runs inside, then "Koniec" closes it.
-    void Pokaz(const std::function<void()>& wOknie = {}, const std::function<void()>& wFirmie = {})
-    {
-        Application->SetModalPump([&](TForm& forma) {
-            if (&forma == Form28) {
-                if (wFirmie) wFirmie();
-                forma.SetModalResult(mrOk);
-                return;
-            }
-            if (wOknie) wOknie();
-            okno->Koniec1->UserClick();
-        });
-        okno->ShowModal();
-        Application->SetModalPump(nullptr);
-    }
-
-    std::set<int> Zaznaczone() const
-    {
-        std::set<int> wynik;
-        for (int k = 0; k < LiczbaSekcji; ++k)
-            if (okno->CheckLB->Checked(k)) wynik.insert(k);
-        return wynik;
-    }
-    std::set<int> Wlaczone() const
-    {
-        std::set<int> wynik;
-        for (int k = 0; k < LiczbaSekcji; ++k)
-            if (okno->CheckLB->ItemEnabled(k)) wynik.insert(k);
-        return wynik;
-    }
-    std::vector<std::string> Teksty(int strona) const
-    {
-        std::vector<std::string> teksty;
-        const TQmBaseObjectList& obiekty = okno->Podglad().Document().GetPage(strona).Objects();
-        for (int k = 0; k < obiekty.Count(); ++k)
-            if (auto* t = dynamic_cast<TQmTextObject*>(obiekty.Items(k))) teksty.push_back(t->Text());
-        return teksty;
-    }
-    std::string Czytaj(const std::string& nazwa) const { return katalog->czytaj(nazwa); }
-
-    std::unique_ptr<KatalogTestowy> katalog = std::make_unique<KatalogTestowy>("form30");
-    const fs::path folder = katalog->folder;
-    PolaWPamieci* glowne = nullptr;
-    TForm30* okno = nullptr;
-};
 
 TEST_F(RaportOknoTest, TheWindowListsItsSectionsAndSetsUpItsPreview)
 {
@@ -147,6 +52,8 @@ TEST_F(RaportOknoTest, TheWindowListsItsSectionsAndSetsUpItsPreview)
     EXPECT_EQ(strony.PageCount(), 8);
 
     TQmPreview& p = okno->Podglad();
+    EXPECT_TRUE(p.Header().Visible());
+    EXPECT_TRUE(p.Footer().Visible());
     EXPECT_EQ(p.Footer().CaptionLeft().Caption(), "ORVIK 3.2.1");
     EXPECT_EQ(p.Footer().CaptionCenter().Caption(), "Strona {PAGE} z {NUMPAGES}");
     EXPECT_EQ(p.Footer().CaptionCenter().Font().Size(), 10);
@@ -182,6 +89,7 @@ TEST_F(RaportOknoTest, SectionsAreAvailableWhenTheirResultPagesShow)
         {"a comparison page without the assessment tab", {"TabSheet20", "TabSheet4"}, {0, 1}},
         {"both comparison pages with it", {"TabSheet20", "TabSheet21", "TabSheet19"}, {0, 1, 56, 57}},
     };
+    OsiemOkien();
     for (const Przypadek& p : przypadki) {
         for (auto& [strona, widoczna] : glowne->widocznosci) widoczna = false;
         for (const char* strona : p.widoczne) glowne->widocznosci[strona] = true;
@@ -199,6 +107,7 @@ TEST_F(RaportOknoTest, TicksBuildThePagesInListOrderAndEveryShowingTicksAgain)
     glowne->teksty["Edit3"] = "ul. Piotrkowska";
     glowne->teksty["Edit4"] = "12";
     glowne->widocznosci["TabSheet2"] = true;
+    OsiemOkien();
     Pokaz([&] {
         TQmPreview& p = okno->Podglad();
         EXPECT_EQ(p.Header().CaptionCenter().Caption(), "Analiza energetyczna budynku: Łódź, ul. Piotrkowska 12");
@@ -209,8 +118,9 @@ TEST_F(RaportOknoTest, TicksBuildThePagesInListOrderAndEveryShowingTicksAgain)
         okno->CheckLB->UserToggle(3);
         okno->CheckLB->UserToggle(0);
         EXPECT_EQ(p.PageCount(), 2);
-        EXPECT_EQ(Teksty(1), std::vector<std::string>{"Zorza"}); // the title page comes first
-        EXPECT_TRUE(Teksty(2).empty());
+        // The title page comes first.
+        EXPECT_EQ(Teksty(1), (std::vector<std::string>{"Analiza energetyczna budynku", "Zorza"}));
+        EXPECT_EQ(Teksty(2), std::vector<std::string>{"Sezonowe zapotrzebowanie na ciepło do ogrzewania (E)"});
         p.LastPage();
         okno->CheckLB->UserToggle(1);
         EXPECT_EQ(p.CurrentPage(), 1);
@@ -232,11 +142,12 @@ TEST_F(RaportOknoTest, AnEmptyAddressStillGivesTheHeadersCommaAndBlank)
 TEST_F(RaportOknoTest, TheCompanyWindowOpenedFromTheReportKeepsTheUsersTicks)
 {
     glowne->widocznosci["TabSheet2"] = true;
+    OsiemOkien();
     Pokaz(
         [&] {
             okno->CheckLB->UserToggle(2);
             okno->Firma1->UserClick();
-            EXPECT_EQ(Teksty(1), (std::vector<std::string>{"Spółdzielnia", "Łódź"}));
+            EXPECT_EQ(Teksty(1), (std::vector<std::string>{"Analiza energetyczna budynku", "Spółdzielnia", "Łódź"}));
             EXPECT_FALSE(okno->CheckLB->Checked(2));
             EXPECT_EQ(okno->Podglad().PageCount(), 3);
         },
@@ -484,21 +395,23 @@ TEST_F(RaportOknoTest, TheCardStandsAtItsPixelsUnderTheScaledLogo)
     Kontrolka(*Form28, logo::BitBtn1)->Click();
     okno->wizytowka = {400, 850, 0.5};
     Pokaz();
+    // The card is drawn last on the title page: the logo, the name and the town.
     const TQmBaseObjectList& obiekty = okno->Podglad().Document().GetPage(1).Objects();
-    ASSERT_EQ(obiekty.Count(), 3);
-    auto* logo = dynamic_cast<TQmBaseSolidShape*>(obiekty.Items(0));
+    ASSERT_GE(obiekty.Count(), 3);
+    const int karta = obiekty.Count() - 3;
+    auto* logo = dynamic_cast<TQmBaseSolidShape*>(obiekty.Items(karta));
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->GetObjectID(), qmGraphicObjectID);
     EXPECT_NEAR(logo->GetCorner(qmX1, qmPixels), 400, 0.01);
     EXPECT_NEAR(logo->GetCorner(qmX2, qmPixels), 500, 0.01);
     EXPECT_NEAR(logo->GetCorner(qmY2, qmPixels), 900, 0.01);
-    auto* nazwa = dynamic_cast<TQmTextObject*>(obiekty.Items(1));
+    auto* nazwa = dynamic_cast<TQmTextObject*>(obiekty.Items(karta + 1));
     ASSERT_NE(nazwa, nullptr);
     EXPECT_EQ(nazwa->Text(), "Zorza");
     EXPECT_NEAR(nazwa->GetCorner(qmY1, qmPixels), 918, 0.01);
     EXPECT_TRUE(nazwa->Font()->Style.Italic);
     EXPECT_EQ(nazwa->Font()->Size, 12);
-    EXPECT_NEAR(dynamic_cast<TQmBaseSolidShape*>(obiekty.Items(2))->GetCorner(qmY1, qmPixels), 936, 0.01);
+    EXPECT_NEAR(dynamic_cast<TQmBaseSolidShape*>(obiekty.Items(karta + 2))->GetCorner(qmY1, qmPixels), 936, 0.01);
 }
 
 TEST_F(RaportOknoTest, CardButtonsMoveAndScaleItAndTheEndStoresThem)

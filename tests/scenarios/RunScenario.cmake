@@ -11,6 +11,8 @@
 #             final U text U_TEXT where every size of the file keeps it (the rest blanks)
 #   WORKBOOK  the workbook tool: before the run it builds WORKDIR/audyt UT.xls from WORKBOOK_CSV,
 #             after it it prints the cells WORKBOOK_CELLS names, appended to the output compared
+#   PDFS      PDF files the run prints into (relative to WORKDIR): after the run, page by page, each
+#             page's size and its text in drawing order are appended to the output compared
 if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()
@@ -47,6 +49,22 @@ if(DEFINED WORKBOOK)
     OUTPUT_VARIABLE cells ERROR_VARIABLE cells_err)
   string(APPEND out "${cells}${cells_err}")
 endif()
+foreach(pdf IN LISTS PDFS)
+  execute_process(COMMAND pdfinfo -f 1 -l 1000 ${WORKDIR}/${pdf} OUTPUT_VARIABLE info ERROR_VARIABLE info_err)
+  string(REGEX MATCHALL "Page +[0-9]+ size: +[^\n]*" sizes "${info}")
+  if(NOT sizes)
+    string(APPEND out "== ${pdf}: no pages ${info_err}\n")
+  endif()
+  set(page 0)
+  foreach(size IN LISTS sizes)
+    math(EXPR page "${page} + 1")
+    string(REGEX REPLACE "Page +[0-9]+ size: +" "" size "${size}")
+    execute_process(COMMAND pdftotext -raw -f ${page} -l ${page} ${WORKDIR}/${pdf} -
+      OUTPUT_VARIABLE text ERROR_VARIABLE text_err)
+    string(REPLACE "\f" "" text "${text}")
+    string(APPEND out "== ${pdf} page ${page}: ${size}\n${text}${text_err}")
+  endforeach()
+endforeach()
 file(READ ${EXPECTED} expected)
 if(NOT status EQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout:\n${out}\nstderr:\n${err}")

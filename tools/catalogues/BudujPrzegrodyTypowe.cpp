@@ -3,6 +3,7 @@
 // Each partition becomes OUTPUT_DIR/PrzegrodyTypowe/<vendor>/<code>.okt, a U-value project with
 // the typical flag, its layers taken from the material groups and its U computed by the
 // calculator's own engine, and <code>.jpg beside it, a diagram of the layers drawn here.
+#include "auxiliary/NazwyVelu2.h"
 #include "auxiliary/ProjektU.h"
 #include "auxiliary/TabliceU.h"
 #include "auxiliary/TablicaCisnien.h"
@@ -114,11 +115,13 @@ std::vector<std::uint8_t> Jpeg(const Obraz& o)
 // The window's reset values of the fields a typical partition does not set.
 void Domyslne(TProjektU& p)
 {
-    p.indeksy = {{"RG2", 0}, {"RadioGroup1", 0}, {"ComboBox4", 0}, {"ComboBox5", 0}, {"ComboBox6", 0},
-                 {"ComboBox3", 0}, {"ComboBox7", 0}, {"ComboBox8", 0}};
-    p.teksty["Edit20"] = FormatFloat("0.00", DodatekElementowPionowych(0, 0, 0));
-    p.teksty["Edit21"] = "0,00";
-    p.teksty["Edit22"] = FormatFloat("0.00", DodatekOtworow(0));
+    using namespace velu2;
+    for (const Nazwa& lista : {Nazwa(RG2), Nazwa(RadioGroup1), Nazwa(ComboBox4), Nazwa(ComboBox5), Nazwa(ComboBox6),
+                               Nazwa(ComboBox3), Nazwa(ComboBox7), Nazwa(ComboBox8)})
+        p.indeksy[lista.tekst] = 0;
+    p.teksty[Edit20] = FormatFloat("0.00", DodatekElementowPionowych(0, 0, 0));
+    p.teksty[Edit21] = "0,00";
+    p.teksty[Edit22] = FormatFloat("0.00", DodatekOtworow(0));
 }
 
 } // namespace
@@ -175,12 +178,15 @@ int main(int argc, char** argv)
             const auto wynik = ObliczU(dane, cisnienia);
             if (const auto* blad = std::get_if<BladDanychU>(&wynik)) throw katalogi::BladWiersza(numer, blad->komunikat);
             const WynikU& u = std::get<WynikU>(wynik);
-            p.indeksy["ComboBox2"] = std::stoi(f[4]);
-            p.teksty.insert({{"Edit6", dane.ti}, {"Edit7", dane.te}, {"Edit8", dane.rsi}, {"Edit9", dane.rse},
-                             {"Label30", u.tekstUk}, {"ComboBoxDostawcaPrzegrody", f[0]}, {"ComboBoxRodzajPrzegrody", f[1]},
-                             {"EditNazwaPrzegrody", f[3]}, {"EditKodPrzegrody", f[2]}});
-            p.znaczniki["Label33"] = u.kondensacja;
-            p.znaczniki["CheckBoxPrzegrodaTypowa"] = true;
+            using namespace velu2;
+            p.indeksy[ComboBox2] = std::stoi(f[4]);
+            for (const auto& [pole, tekst] : {std::pair<Nazwa, std::string>{Edit6, dane.ti}, {Edit7, dane.te},
+                                              {Edit8, dane.rsi}, {Edit9, dane.rse}, {Label30, u.tekstUk},
+                                              {ComboBoxDostawcaPrzegrody, f[0]}, {ComboBoxRodzajPrzegrody, f[1]},
+                                              {EditNazwaPrzegrody, f[3]}, {EditKodPrzegrody, f[2]}})
+                p.teksty[pole.tekst] = tekst;
+            p.znaczniki[Label33] = u.kondensacja;
+            p.znaczniki[CheckBoxPrzegrodaTypowa] = true;
             std::filesystem::create_directories(okt->parent_path());
             ReplaceFileSafely(*okt, ZakodujProjektU(p).bytes());
             ReplaceFileSafely(*PlikPrzegrodyTypowej(wyjscie, f[0], f[2], ".jpg"), Jpeg(Schemat(warstwy)));

@@ -1,5 +1,7 @@
-// Draws the pictures ORVIK shows of buildings, made for ORVIK: the estimator's nine building
-// kinds (budynek1.jpg .. budynek9.jpg) and the splash (splash.jpg), into the folder given.
+// Draws the pictures ORVIK shows, made for ORVIK: the estimator's nine building kinds
+// (budynek1.jpg .. budynek9.jpg), the splash (splash.jpg) and the U-value calculator's two
+// explanatory drawings of thermal bridges (mostkiCieplne.jpg, mostkiLiniowe.jpg), into the folder
+// given.
 //   rysuj_obrazy FOLDER
 #include <QGuiApplication>
 #include <QImage>
@@ -7,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -154,6 +157,104 @@ QImage Powitanie()
     return obraz;
 }
 
+// Cross-sections of partitions for the U-value calculator's bridge pages.
+const QColor cegla(196, 110, 82);
+const QColor izolacja(246, 222, 120);
+const QColor beton(178, 178, 172);
+const QColor woda(40, 110, 200);
+const QColor cieplo(200, 40, 30);
+
+void Warstwa(QPainter& p, QRectF r, QColor kolor)
+{
+    p.setPen(QPen(QColor(51, 51, 51), 1));
+    p.setBrush(kolor);
+    p.drawRect(r);
+}
+
+void Napis(QPainter& p, QPointF gdzie, const QString& tekst, QColor kolor = QColor(51, 51, 51))
+{
+    p.setPen(kolor);
+    p.drawText(gdzie, tekst);
+}
+
+void Strzalka(QPainter& p, QPointF od, QPointF do_, QColor kolor)
+{
+    p.setPen(QPen(kolor, 2));
+    p.drawLine(od, do_);
+    const QPointF kierunek = (do_ - od) / std::hypot(do_.x() - od.x(), do_.y() - od.y());
+    const QPointF bok(-kierunek.y(), kierunek.x());
+    p.setBrush(kolor);
+    p.drawPolygon(QPolygonF({do_, do_ - 6 * kierunek + 3 * bok, do_ - 6 * kierunek - 3 * bok}));
+}
+
+// The corrections to U: a wall whose insulation has a gap between its boards and is pierced by
+// an anchor, and an inverted roof whose rain water runs between the insulation and the membrane.
+QImage MostkiCieplne()
+{
+    QImage obraz(294, 172, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(obraz.rect(), Qt::white);
+    p.setFont(QFont("Liberation Sans", 7));
+
+    // The wall, inside on the left.
+    Warstwa(p, {20, 20, 36, 130}, cegla);
+    Warstwa(p, {56, 20, 34, 61}, izolacja);
+    Warstwa(p, {56, 83, 34, 67}, izolacja);
+    Warstwa(p, {90, 20, 20, 130}, cegla);
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.drawLine(QLineF(34, 118, 100, 118));
+    p.drawLine(QLineF(34, 118, 34, 112));
+    p.drawLine(QLineF(100, 118, 100, 124));
+    Napis(p, {2, 14}, QString::fromUtf8("wewn."));
+    Napis(p, {100, 14}, QString::fromUtf8("zewn."));
+    Strzalka(p, {124, 70}, {92, 82}, QColor(51, 51, 51));
+    Napis(p, {112, 66}, QString::fromUtf8("ΔU''"));
+    Strzalka(p, {124, 140}, {76, 120}, QColor(51, 51, 51));
+    Napis(p, {110, 158}, QString::fromUtf8("λf, Af, nf"));
+
+    // The inverted roof: ballast, insulation, membrane, slab.
+    const double x0 = 160, szer = 124;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 150, 150));
+    for (double x = x0 + 4; x < x0 + szer; x += 9)
+        for (double y = 66; y < 76; y += 5) p.drawEllipse(QPointF(x + (static_cast<int>(y) % 2) * 3, y), 2, 2);
+    Warstwa(p, {x0, 78, szer, 30}, QColor(170, 214, 190));
+    Warstwa(p, {x0, 110, szer, 4}, QColor(30, 30, 30));
+    Warstwa(p, {x0, 114, szer, 28}, beton);
+    p.setPen(QPen(woda, 1.5));
+    for (double x = x0 + 10; x < x0 + szer; x += 22)
+        for (double y : {22.0, 40.0}) p.drawLine(QLineF(x + (y > 30 ? 8 : 0), y, x + (y > 30 ? 4 : -4), y + 8));
+    Napis(p, {x0 - 10, 38}, "p", woda);
+    Strzalka(p, {x0 + 10, 109}, {x0 + szer - 10, 109}, woda);
+    Napis(p, {x0, 160}, QString::fromUtf8("membrana: warstwa n"));
+    return obraz;
+}
+
+// A wall insulated outside with a floor meeting it: on the left the floor crosses the insulation
+// to the outer face, on the right it ends at the wall and the insulation runs on in front of it.
+QImage MostkiLiniowe()
+{
+    QImage obraz(234, 120, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(obraz.rect(), Qt::white);
+    for (int panel = 0; panel < 2; ++panel) {
+        const double x0 = 8 + panel * 120;
+        const bool przecina = panel == 0;
+        Warstwa(p, {x0 + 50, 8, 24, 104}, cegla);
+        Warstwa(p, {x0 + 74, 8, 20, 104}, izolacja);
+        Warstwa(p, {x0, 52, przecina ? 104.0 : 62.0, 16}, beton);
+        if (przecina) {
+            Strzalka(p, {x0 + 20, 60}, {x0 + 102, 60}, cieplo);
+        } else {
+            Strzalka(p, {x0 + 20, 60}, {x0 + 60, 60}, cieplo);
+            Strzalka(p, {x0 + 66, 60}, {x0 + 82, 60}, QColor(230, 150, 140));
+        }
+    }
+    return obraz;
+}
+
 bool Zapisz(const QImage& obraz, const QString& plik)
 {
     if (obraz.save(plik, "JPG", 90)) return true;
@@ -174,5 +275,7 @@ int main(int argc, char** argv)
     bool dobrze = true;
     for (int i = 0; i < 9; ++i) dobrze = Zapisz(Budynek(i), folder + QString("budynek%1.jpg").arg(i + 1)) && dobrze;
     dobrze = Zapisz(Powitanie(), folder + "splash.jpg") && dobrze;
+    dobrze = Zapisz(MostkiCieplne(), folder + "mostkiCieplne.jpg") && dobrze;
+    dobrze = Zapisz(MostkiLiniowe(), folder + "mostkiLiniowe.jpg") && dobrze;
     return dobrze ? 0 : 1;
 }

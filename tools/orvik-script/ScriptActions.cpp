@@ -1,8 +1,11 @@
 #include "tools/orvik-script/ScriptActions.h"
 
 #include "platform/ui/Ui.h"
+#include "print/QmControls.h"
+#include "print/QmPageNavigator.h"
 
 #include <QPixmap>
+#include <map>
 #include <QString>
 #include <QWidget>
 #include "tools/orvik-script/ScriptLine.h"
@@ -138,8 +141,22 @@ void DoubleClickOn(const ScriptTarget& target)
     grid->UserDblClick();
 }
 
+TQmNavigateBtn NavigatorButton(const ScriptTarget& target)
+{
+    static const std::map<std::string, TQmNavigateBtn> buttons = {
+        {"FirstPage", qmFirstPage}, {"PrevPage", qmPrevPage}, {"NextPage", qmNextPage}, {"LastPage", qmLastPage}};
+    const auto button = buttons.find(target.property);
+    if (button == buttons.end()) throw ScriptError(NameOf(target) + ": name a page navigator's button");
+    return button->second;
+}
+
 void ClickOn(const ScriptTarget& target)
 {
+    if (auto* navigator = dynamic_cast<TQmPageNavigatorControl*>(target.component)) {
+        RequireReachable(target, *navigator);
+        navigator->Navigator().Click(NavigatorButton(target));
+        return;
+    }
     if (auto* item = dynamic_cast<TMenuItem*>(target.component); item && target.property.empty()) {
         RequireNotBlocked(target);
         for (const TMenuItem* i = item; i; i = i->Parent())

@@ -45,6 +45,7 @@ const std::map<std::string, ScriptLine::Kind>& Commands()
         {"click", ScriptLine::Kind::Click}, {"dblclick", ScriptLine::Kind::DblClick},
         {"close", ScriptLine::Kind::Close}, {"screenshot", ScriptLine::Kind::Screenshot},
         {"answer", ScriptLine::Kind::Answer}, {"input", ScriptLine::Kind::Input}, {"file", ScriptLine::Kind::File},
+        {"printto", ScriptLine::Kind::PrintTo},
         {"print", ScriptLine::Kind::Print}, {"messages", ScriptLine::Kind::Messages},
     };
     return commands;
@@ -79,6 +80,7 @@ Shape ShapeOf(ScriptLine::Kind kind)
         return {2, false};
     case ScriptLine::Kind::Input:
     case ScriptLine::Kind::File:
+    case ScriptLine::Kind::PrintTo:
         return {1, true};
     default:
         return {1, false};

@@ -9,11 +9,13 @@
 //   cell FORM.GRID COL ROW TEXT   type into a grid cell
 //   select FORM.GRID COL ROW      click a grid cell
 //   click FORM.CONTROL            click a button, a check box, a picture, a menu item or a page's tab
+//   click FORM.NAVIGATOR.BUTTON   click a page navigator's FirstPage, PrevPage, NextPage or LastPage
 //   dblclick FORM.CONTROL         double-click a grid's current cell
 //   close FORM                    close the window with its close box
 //   answer OK|Yes|No|Cancel       the answer to the next message box
 //   input TEXT                    the answer to the next input box
 //   file PATH                     the path for the next file dialog ("" cancels it)
+//   printto PATH                  the next print job goes into this PDF file, not to the printer
 //   print FORM.CONTROL[.PROP]     print "FORM.CONTROL[.PROP] = value" (a picture: "none" or "WxH",
 //                                 a grid's Rows[r]: its cells in row r, " | " between them; a
 //                                 check list's Checked and ItemsEnabled: the items' indexes)
@@ -34,7 +36,7 @@ public:
 };
 
 struct ScriptLine {
-    enum class Kind { Skip, Type, Set, Choose, Tick, TickItem, Cell, Select, Click, DblClick, Close, Screenshot, Answer, Input, File, Print, Messages };
+    enum class Kind { Skip, Type, Set, Choose, Tick, TickItem, Cell, Select, Click, DblClick, Close, Screenshot, Answer, Input, File, PrintTo, Print, Messages };
     Kind kind = Kind::Skip;
     std::string target;  // FORM.CONTROL[.PROP], or FORM for close
     std::string text;

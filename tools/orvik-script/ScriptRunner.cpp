@@ -149,6 +149,9 @@ void ScriptRunner::Execute(const ScriptLine& line)
     case ScriptLine::Kind::File:
         services_.files->queuePath(line.text);
         return;
+    case ScriptLine::Kind::PrintTo:
+        services_.printJobs->sendNextJobTo(line.text);
+        return;
     case ScriptLine::Kind::Print:
         out_ << line.target << " = " << OneLine(PropertyValue(ResolveTarget(line.target))) << '\n';
         return;

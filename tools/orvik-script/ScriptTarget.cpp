@@ -25,7 +25,7 @@ std::vector<std::string> Segments(const std::string& path)
 bool IsPropertyName(const std::string& name)
 {
     static const std::regex known(
-        R"(Text|Caption|ItemIndex|Checked|ItemsEnabled|Visible|Enabled|TabVisible|Row|Col|ActivePage|ActiveControl|Picture|Cells\[\d+,\d+\]|Rows\[\d+\])");
+        R"(Text|Caption|ItemIndex|Checked|ItemsEnabled|Visible|Enabled|TabVisible|Row|Col|ActivePage|ActiveControl|Picture|Cells\[\d+,\d+\]|Rows\[\d+\]|FirstPage|PrevPage|NextPage|LastPage)");
     return std::regex_match(name, known);
 }
 

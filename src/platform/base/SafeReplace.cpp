@@ -9,9 +9,12 @@
 #include <sys/stat.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace orvik {
 namespace {
+
+const detail::SaveCalls* standInCalls = nullptr;
 
 [[noreturn]] void fail(const std::filesystem::path& target, int error)
 {
@@ -100,11 +103,18 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
     syncFolder(folder, target);
 }
 
+ScopedSaveCalls::ScopedSaveCalls(SaveCalls calls) : calls_(std::move(calls)), previous_(standInCalls)
+{
+    standInCalls = &calls_;
+}
+
+ScopedSaveCalls::~ScopedSaveCalls() { standInCalls = previous_; }
+
 } // namespace detail
 
 void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents)
 {
-    detail::ReplaceFileSafely(target, contents, detail::SystemSaveCalls());
+    detail::ReplaceFileSafely(target, contents, standInCalls ? *standInCalls : detail::SystemSaveCalls());
 }
 
 void ReplaceFileSafely(const std::filesystem::path& target, std::string_view contents)

@@ -25,6 +25,20 @@ struct SaveCalls {
     std::function<int(const std::filesystem::path& path)> mayWrite;
 };
 SaveCalls SystemSaveCalls();
+
+// While one lives, every save of the program makes these calls in place of the system's: for tests
+// that reach a save through the program's own code, not through the call above.
+class ScopedSaveCalls {
+public:
+    explicit ScopedSaveCalls(SaveCalls calls);
+    ~ScopedSaveCalls();
+    ScopedSaveCalls(const ScopedSaveCalls&) = delete;
+    ScopedSaveCalls& operator=(const ScopedSaveCalls&) = delete;
+
+private:
+    SaveCalls calls_;
+    const SaveCalls* previous_;
+};
 void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents,
                        const SaveCalls& calls);
 } // namespace detail

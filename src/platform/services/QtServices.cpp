@@ -16,6 +16,7 @@ void InstallQtServices()
     Services::install(std::make_unique<QtInputService>());
     Services::install(std::make_unique<QtFileDialogService>());
     Services::install(std::make_unique<QtPrinterSetupService>());
+    Services::install(std::make_unique<SystemPrintJobService>());
     Services::install(std::make_unique<QtShellService>());
     Services::install(std::make_unique<LibreOfficeLauncher>());
 }

@@ -81,8 +81,9 @@ std::string ScriptedMessageService::takeScriptFault() { return std::exchange(scr
 
 void ScriptedInputService::queueAnswer(std::string answer) { answers_.push_back(std::move(answer)); }
 
-std::string ScriptedInputService::input(const std::string&, const std::string&, const std::string& defaultText)
+std::string ScriptedInputService::input(const std::string&, const std::string& prompt, const std::string& defaultText)
 {
+    asked_.push_back(prompt);
     if (answers_.empty()) return defaultText;
     std::string answer = std::move(answers_.front());
     answers_.pop_front();
@@ -122,6 +123,14 @@ bool ScriptedPrinterSetupService::setup()
     return true;
 }
 
+void ScriptedPrintJobService::sendNextJobTo(std::string pdfFile) { next_ = std::move(pdfFile); }
+
+PrintDestination ScriptedPrintJobService::nextJob()
+{
+    jobs_.push_back({std::exchange(next_, {})});
+    return jobs_.back();
+}
+
 void ScriptedHelpService::showContents() { calls_.push_back("contents"); }
 
 void ScriptedHelpService::showContext(int contextNumber) { calls_.push_back("context " + std::to_string(contextNumber)); }
@@ -148,7 +157,7 @@ ScriptedServices InstallScriptedServices()
 {
     return {install<ScriptedMessageService>(), install<ScriptedInputService>(),
             install<ScriptedFileDialogService>(), install<ScriptedPrinterSetupService>(),
-            install<ScriptedHelpService>(), install<ScriptedShellService>(),
+            install<ScriptedPrintJobService>(), install<ScriptedHelpService>(), install<ScriptedShellService>(),
             install<RecordingSpreadsheet>()};
 }
 

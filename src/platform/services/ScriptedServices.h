@@ -43,9 +43,12 @@ public:
     void queueAnswer(std::string answer);
     // With no queued answer the box returns its default text, as Cancel does.
     std::string input(const std::string& caption, const std::string& prompt, const std::string& defaultText) override;
+    // The prompt of every box shown, oldest first.
+    const std::vector<std::string>& asked() const { return asked_; }
 
 private:
     std::deque<std::string> answers_;
+    std::vector<std::string> asked_;
 };
 
 class ScriptedFileDialogService : public FileDialogService {
@@ -73,6 +76,19 @@ public:
 
 private:
     std::vector<std::string> calls_;
+};
+
+class ScriptedPrintJobService : public PrintJobService {
+public:
+    // The next job goes into this PDF file; the jobs after it go to the system's printer again.
+    void sendNextJobTo(std::string pdfFile);
+    PrintDestination nextJob() override;
+    // Where every job started went, oldest first.
+    const std::vector<PrintDestination>& jobs() const { return jobs_; }
+
+private:
+    std::string next_;
+    std::vector<PrintDestination> jobs_;
 };
 
 class ScriptedHelpService : public HelpService {
@@ -111,6 +127,7 @@ struct ScriptedServices {
     ScriptedInputService* input;
     ScriptedFileDialogService* files;
     ScriptedPrinterSetupService* printerSetup;
+    ScriptedPrintJobService* printJobs;
     ScriptedHelpService* help;
     ScriptedShellService* shell;
     // The recording fake: no test starts a real spreadsheet unless it installs one.

@@ -27,6 +27,11 @@ MessageService& Services::messages() { return installed<MessageService>("Message
 InputService& Services::input() { return installed<InputService>("InputService"); }
 FileDialogService& Services::files() { return installed<FileDialogService>("FileDialogService"); }
 PrinterSetupService& Services::printerSetup() { return installed<PrinterSetupService>("PrinterSetupService"); }
+PrintJobService& Services::printJobs()
+{
+    static SystemPrintJobService systemPrinter;
+    return slot<PrintJobService>() ? *slot<PrintJobService>() : systemPrinter;
+}
 HelpService& Services::help() { return installed<HelpService>("HelpService"); }
 ShellService& Services::shell() { return installed<ShellService>("ShellService"); }
 SpreadsheetLauncher& Services::spreadsheets() { return installed<SpreadsheetLauncher>("SpreadsheetLauncher"); }
@@ -35,6 +40,7 @@ void Services::install(std::unique_ptr<MessageService> service) { slot<MessageSe
 void Services::install(std::unique_ptr<InputService> service) { slot<InputService>() = std::move(service); }
 void Services::install(std::unique_ptr<FileDialogService> service) { slot<FileDialogService>() = std::move(service); }
 void Services::install(std::unique_ptr<PrinterSetupService> service) { slot<PrinterSetupService>() = std::move(service); }
+void Services::install(std::unique_ptr<PrintJobService> service) { slot<PrintJobService>() = std::move(service); }
 void Services::install(std::unique_ptr<HelpService> service) { slot<HelpService>() = std::move(service); }
 void Services::install(std::unique_ptr<ShellService> service) { slot<ShellService>() = std::move(service); }
 void Services::install(std::unique_ptr<SpreadsheetLauncher> service) { slot<SpreadsheetLauncher>() = std::move(service); }

@@ -1,7 +1,7 @@
 #pragma once
 // Everything the program asks of the desktop beyond its own windows: message boxes, the input
-// box, file dialogs, printer setup, help, web addresses, the system calculator and the
-// spreadsheet application. Program code
+// box, file dialogs, printer setup, where print jobs go, help, web addresses, the system
+// calculator and the spreadsheet application. Program code
 // calls these interfaces; the application installs the Qt implementations, the tests and
 // orvik-script install scripted ones.
 #include "platform/spreadsheet/Spreadsheet.h"
@@ -54,6 +54,24 @@ public:
     virtual bool setup() = 0;
 };
 
+// Where a print job goes: the system's printer, or a PDF file.
+struct PrintDestination {
+    std::string pdfFile; // empty: the system's printer
+};
+
+class PrintJobService {
+public:
+    virtual ~PrintJobService() = default;
+    // Asked as each print job starts.
+    virtual PrintDestination nextJob() = 0;
+};
+
+// Every job to the system's printer: a user who wants a PDF prints to a PDF printer of the system.
+class SystemPrintJobService : public PrintJobService {
+public:
+    PrintDestination nextJob() override { return {}; }
+};
+
 class HelpService {
 public:
     virtual ~HelpService() = default;
@@ -74,13 +92,15 @@ public:
 
 // The installed implementations. Nothing is installed at start: the application or the test
 // installs what it uses, and a call to a missing service is a programming error (std::logic_error).
-// Installing an empty pointer removes the service.
+// Installing an empty pointer removes the service. Print jobs are the exception: until a service
+// is installed they go to the system's printer.
 class Services {
 public:
     static MessageService& messages();
     static InputService& input();
     static FileDialogService& files();
     static PrinterSetupService& printerSetup();
+    static PrintJobService& printJobs();
     static HelpService& help();
     static ShellService& shell();
     static SpreadsheetLauncher& spreadsheets();
@@ -89,6 +109,7 @@ public:
     static void install(std::unique_ptr<InputService> service);
     static void install(std::unique_ptr<FileDialogService> service);
     static void install(std::unique_ptr<PrinterSetupService> service);
+    static void install(std::unique_ptr<PrintJobService> service);
     static void install(std::unique_ptr<HelpService> service);
     static void install(std::unique_ptr<ShellService> service);
     static void install(std::unique_ptr<SpreadsheetLauncher> service);

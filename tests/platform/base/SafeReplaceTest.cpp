@@ -2,6 +2,7 @@
 #include "platform/base/SafeReplace.h"
 #include "platform/base/RegularFile.h"
 #include "platform/base/TypedFile.h"
+#include "support/ZapisJakoWlasciciel.h"
 
 #include <gtest/gtest.h>
 
@@ -38,18 +39,7 @@ protected:
     }
     std::size_t filesInFolder() const { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); }
 
-    // The save as an ordinary user sees it: the owner's write bit decides, whoever runs the tests
-    // (root may write anything, and CI runs as root).
-    static detail::SaveCalls AsTheOwner()
-    {
-        detail::SaveCalls calls = detail::SystemSaveCalls();
-        calls.mayWrite = [](const fs::path& path) {
-            struct stat status {};
-            if (::stat(path.c_str(), &status) != 0) return errno;
-            return (status.st_mode & S_IWUSR) ? 0 : EACCES;
-        };
-        return calls;
-    }
+    static detail::SaveCalls AsTheOwner() { return testy::ZapisJakoWlasciciel(); }
     void SaveAsTheOwner(std::string_view text) const
     {
         detail::ReplaceFileSafely(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
@@ -81,6 +71,19 @@ TEST_F(SafeReplaceTest, AFailedWriteLeavesTheOldFileAndNoLeftovers)
     EXPECT_THROW(detail::ReplaceFileSafely(target, bytes, failing), EInOutError);
     EXPECT_EQ(contents(), "old contents");
     EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(SafeReplaceTest, StandInCallsServeTheProgramsSavesForTheirScopeOnly)
+{
+    {
+        detail::SaveCalls failing = detail::SystemSaveCalls();
+        failing.write = [](int, const std::uint8_t*, std::size_t) -> long { errno = EIO; return -1; };
+        const detail::ScopedSaveCalls standIn(failing);
+        EXPECT_THROW(ReplaceFileSafely(target, std::string_view("new")), EInOutError);
+        EXPECT_EQ(contents(), "old contents");
+    }
+    ReplaceFileSafely(target, std::string_view("new"));
+    EXPECT_EQ(contents(), "new");
 }
 
 TEST_F(SafeReplaceTest, AReadOnlyFolderLeavesTheOldFile)

@@ -74,6 +74,7 @@ TEST(ScriptedServicesTest, InputAndFileDialogsTakeQueuedAnswersElseDefaultOrCanc
     EXPECT_EQ(input.input("ORVIK", "Nazwa stacji:", "domyślna"), "Kraków");
     EXPECT_EQ(input.input("ORVIK", "Nazwa stacji:", "domyślna"), "");
     EXPECT_EQ(input.input("ORVIK", "Nazwa stacji:", "domyślna"), "domyślna");
+    EXPECT_EQ(input.asked().size(), 3u);
 
     ScriptedFileDialogService files;
     const FileDialogOptions project{"ORVIK - zapisz projekt do pliku", "ORVIK Projekt (*.okp)|*.okp", "okp", "", ""};

@@ -25,6 +25,19 @@ TEST(ServicesTest, AMissingServiceIsAProgrammingError)
     EXPECT_THROW(ShowMessage(" - Błąd", "tekst", MsgIcon::Error), std::logic_error);
 }
 
+TEST(ServicesTest, PrintJobsGoToTheSystemPrinterUnlessAScriptSendsOneIntoAFile)
+{
+    Services::install(std::unique_ptr<PrintJobService>{});
+    EXPECT_EQ(Services::printJobs().nextJob().pdfFile, "");
+
+    ScriptedPrintJobService& scripted = *InstallScriptedServices().printJobs;
+    EXPECT_EQ(Services::printJobs().nextJob().pdfFile, "");
+    scripted.sendNextJobTo("/tmp/raport.pdf");
+    EXPECT_EQ(Services::printJobs().nextJob().pdfFile, "/tmp/raport.pdf");
+    EXPECT_EQ(Services::printJobs().nextJob().pdfFile, "");
+    EXPECT_EQ(scripted.jobs().size(), 3u);
+}
+
 TEST(ServicesTest, InstallingReplacesTheServiceInUse)
 {
     const ScriptedServices first = InstallScriptedServices();
@@ -33,6 +46,7 @@ TEST(ServicesTest, InstallingReplacesTheServiceInUse)
     EXPECT_EQ(&Services::input(), second.input);
     EXPECT_EQ(&Services::files(), second.files);
     EXPECT_EQ(&Services::printerSetup(), second.printerSetup);
+    EXPECT_EQ(&Services::printJobs(), second.printJobs);
     EXPECT_EQ(&Services::help(), second.help);
     EXPECT_EQ(&Services::shell(), second.shell);
     EXPECT_NE(first.messages, second.messages);

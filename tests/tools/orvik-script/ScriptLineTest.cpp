@@ -34,6 +34,7 @@ TEST(ScriptLine, ParsesEveryLineKind)
         {"input Nowa stacja", Kind::Input, "", "Nowa stacja", 0, 0},
         {"file /tmp/projekt.okp", Kind::File, "", "/tmp/projekt.okp", 0, 0},
         {"file \"\"", Kind::File, "", "", 0, 0},
+        {"printto /tmp/raport.pdf", Kind::PrintTo, "", "/tmp/raport.pdf", 0, 0},
         {"print Form1.SG2.Cells[2,3]", Kind::Print, "Form1.SG2.Cells[2,3]", "", 0, 0},
         {"messages", Kind::Messages, "", "", 0, 0},
         {"messages\r", Kind::Messages, "", "", 0, 0},
@@ -63,7 +64,7 @@ TEST(ScriptLine, RefusesMalformedLines)
 {
     for (const char* line : {"press Form1.Button1", "type Form1.Edit1", "type Edit1 x", "choose Form1.ComboBox1",
              "choose Form1.ComboBox1 x", "choose Form1.ComboBox1 1 2", "tick Form1.CheckBox1 2", "cell Form1.SG 1 x 5",
-             "cell Form1.SG 1 2", "click Form1.Button1 now", "answer Maybe", "answer ok", "input", "messages now",
+             "cell Form1.SG 1 2", "click Form1.Button1 now", "answer Maybe", "answer ok", "input", "printto", "messages now",
              "print Form1", "select Form1.SG 1", "select Form1.SG 1 2 x", "select Form1.SG x 2", "dblclick Form1",
              "dblclick Form1.SG 1", "tickitem Form30.CheckLB 3", "tickitem Form30.CheckLB 3 2", "tickitem Form30.CheckLB x 1"}) {
         EXPECT_THROW(ParseScriptLine(line), ScriptError) << line;

@@ -1,0 +1,19 @@
+#pragma once
+// The names of the optimisation window's controls that stand outside the slots' pages: the page
+// controls of the kinds and the economic parameters. The window and the report, which prints the
+// parameters, reach them by these constants.
+#include "platform/base/NazwaKontrolki.h"
+
+namespace orvik::velu5 {
+
+ORVIK_KONTROLKA(Strony, PageControl1);
+ORVIK_KONTROLKA(Strony, PageControl2);
+ORVIK_KONTROLKA(Strony, PageControl3);
+ORVIK_KONTROLKA(Strony, PageControl4);
+ORVIK_KONTROLKA(Strony, PageControl5);
+ORVIK_KONTROLKA(Strony, PageControl6);
+ORVIK_KONTROLKA(Ramka, GroupBox16); // "Parametry ekonomiczne", shown under NPV
+ORVIK_KONTROLKA(Edycja, Edit47);    // discount rate [%]
+ORVIK_KONTROLKA(Edycja, Edit48);    // growth of the heating cost [%]
+
+} // namespace orvik::velu5

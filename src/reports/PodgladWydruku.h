@@ -1,0 +1,45 @@
+#pragma once
+// What the calculators' printouts share: the preview and its navigator in a window, the
+// "Wydruki" menu, and the grid printer of a calculator's grid.
+#include "platform/ui/Ui.h"
+#include "print/QmControls.h"
+#include "print/QmGridPrint.h"
+
+#include <functional>
+#include <memory>
+
+namespace orvik {
+
+class TQmPrintDevice;
+
+struct PodgladWydruku {
+    TQmPreviewControl* QmP;
+    TQmPageNavigatorControl* QmPageNavigator1;
+};
+
+// The preview filling its parent, and a panel 50 pixels high at the bottom of the window with the
+// navigator's first, previous, next, last page and zoom buttons; A4 portrait, one page per sheet, dotted silver
+// margin lines 12.7 mm from every edge, printing in monochrome at medium quality, collated, simplex,
+// as "<document>". Without a device it prints on the system's printers.
+PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<TQmPrintDevice> drukarka);
+
+// "Wydruki" with "Drukuj wszystko" (podpis), "Drukuj bieżącą stronę", a separator and "Koniec".
+TMenuItem* UtworzMenuWydruki(TForm& okno, TMainMenu& menu, TQmPreview& podglad, const std::string& podpis);
+
+// The document built anew: emptied, the pages drawn in one update bracket (closed on failure
+// too), the first page shown.
+void ZbudujDokument(TQmPreview& podglad, const std::function<void()>& strony);
+
+// A printout's activation on a calculator's grids: when a step fails, the grids lent so far go
+// back and the window closes before the error is reported.
+void AktywujWydruk(TForm& okno, const std::function<void()>& kroki, const std::function<void()>& przywroc);
+
+// A grid printer of the grid on the preview, its fonts Arial of the sizes given, text scaled and
+// word-wrapped.
+struct DrukarkaSiatki {
+    std::unique_ptr<TQmStringGridModel> model;
+    std::unique_ptr<TQmGridPrint> drukarka;
+};
+DrukarkaSiatki UtworzDrukarke(const TStringGrid& siatka, TQmPreview& podglad, int rozmiar, int rozmiarStalych);
+
+} // namespace orvik

@@ -1,0 +1,151 @@
+#pragma once
+// The report window on a staged main window and optimisation window: every text the report reads
+// holds its own control's name, every grid cell "grid c,r".
+#include "reports/wydruk.h"
+
+#include "KatalogTestowy.h"
+#include "PolaWPamieci.h"
+#include "print/QmImagePrintDevice.h"
+#include "print/QmObjects.h"
+#include "print/QmPageList.h"
+#include "print/QmPreview.h"
+#include "reports/logo.h"
+#include "support/UiTest.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace orvik::test {
+
+// Every text the report reads holds its own control's name, every cell "grid c,r"; every result
+// page is hidden.
+inline std::unique_ptr<PolaWPamieci> PolaOznaczone()
+{
+    auto p = std::make_unique<PolaWPamieci>();
+    for (int k = 1; k <= 276; ++k) p->teksty["Edit" + std::to_string(k)] = "Edit" + std::to_string(k);
+    for (int k = 3; k <= 35; ++k) p->teksty["ComboBox" + std::to_string(k)] = "ComboBox" + std::to_string(k);
+    for (const char* n : {"EInwest", "EImie", "EUpraw", "MaskEdit1", "Label76", "Label78", "LabelRoczneKoszty",
+                          "LabelMiesieczneKoszty", "LabelRoczneKosztyPrzed", "LabelRoczneKosztyPo",
+                          "LabelMiesieczneKosztyPrzed", "LabelMiesieczneKosztyPo", "LabelRoczneOszczednosciZl",
+                          "LabelRoczneOszczednosciProc"})
+        p->teksty[n] = n;
+    auto siatka = [&p](const std::string& nazwa, int kolumny, int wiersze) {
+        for (int c = 0; c < kolumny; ++c)
+            for (int r = 0; r < wiersze; ++r)
+                p->komorki[{nazwa, c, r}] = nazwa + " " + std::to_string(c) + "," + std::to_string(r);
+    };
+    siatka("SG2", 1, 9);
+    siatka("SG3", 1, 9);
+    siatka("SG4", 1, 2);
+    siatka("StringGrid30", 3, 9);
+    siatka("StringGrid31", 2, 2);
+    siatka("StringGrid32", 2, 9);
+    for (const SekcjaRaportu& s : SekcjeRaportu())
+        if (s.strona) p->widocznosci[s.strona] = false;
+    p->widocznosci["TabSheet4"] = false;
+    p->widocznosci["TabSheet19"] = false;
+    // The optimisation result pages: header labels, variant tables with their chosen rows.
+    for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
+        for (const std::string& etykieta : s.wyniki.wartosci) p->teksty[etykieta] = etykieta;
+        siatka(s.wyniki.siatkaWariantow, 6, 14);
+        p->biezaceWiersze[s.wyniki.siatkaWariantow] = 2;
+    }
+    p->indeksy["RadioGroup1"] = 0;
+    return p;
+}
+
+// The optimisation window: the materials and periods of the slots, the economic parameters and
+// the criterion (SPBT).
+inline std::unique_ptr<PolaWPamieci> PolaOptymalizacjiOznaczone()
+{
+    auto p = std::make_unique<PolaWPamieci>();
+    for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
+        if (s.jestOknem()) continue;
+        p->teksty[s.przegroda.material] = s.przegroda.material;
+        p->teksty[s.przegroda.liczbaLat] = s.przegroda.liczbaLat;
+    }
+    p->teksty["Edit47"] = "Edit47";
+    p->teksty["Edit48"] = "Edit48";
+    p->zaznaczenia["SPBT1"] = true;
+    return p;
+}
+
+class RaportOknoTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        auto pola = PolaOznaczone();
+        glowne = pola.get();
+        auto polaOptymalizacji = PolaOptymalizacjiOznaczone();
+        optymalizacja = polaOptymalizacji.get();
+        Form28 = Application->CreateForm<TForm28>();
+        auto arkusze = std::make_unique<TQmImagePrintDevice>(100);
+        urzadzenie = arkusze.get();
+        okno = Application->CreateForm<TForm30>(std::move(pola), std::move(polaOptymalizacji), std::move(arkusze));
+    }
+    void TearDown() override
+    {
+        UiTest::TearDown();
+        Form28 = nullptr;
+        katalog.reset();
+    }
+
+    // Shows the report modally; `wOknie` runs inside, then "Koniec" closes it.
+    void Pokaz(const std::function<void()>& wOknie = {}, const std::function<void()>& wFirmie = {})
+    {
+        Application->SetModalPump([&](TForm& forma) {
+            if (&forma == Form28) {
+                if (wFirmie) wFirmie();
+                forma.SetModalResult(mrOk);
+                return;
+            }
+            if (wOknie) wOknie();
+            okno->Koniec1->UserClick();
+        });
+        okno->ShowModal();
+        Application->SetModalPump(nullptr);
+    }
+
+    std::set<int> Zaznaczone() const
+    {
+        std::set<int> wynik;
+        for (int k = 0; k < LiczbaSekcji; ++k)
+            if (okno->CheckLB->Checked(k)) wynik.insert(k);
+        return wynik;
+    }
+    std::set<int> Wlaczone() const
+    {
+        std::set<int> wynik;
+        for (int k = 0; k < LiczbaSekcji; ++k)
+            if (okno->CheckLB->ItemEnabled(k)) wynik.insert(k);
+        return wynik;
+    }
+    std::vector<std::string> Teksty(int strona) const
+    {
+        std::vector<std::string> teksty;
+        const TQmBaseObjectList& obiekty = okno->Podglad().Document().GetPage(strona).Objects();
+        for (int k = 0; k < obiekty.Count(); ++k)
+            if (auto* t = dynamic_cast<TQmTextObject*>(obiekty.Items(k))) teksty.push_back(t->Text());
+        return teksty;
+    }
+    std::string Czytaj(const std::string& nazwa) const { return katalog->czytaj(nazwa); }
+
+    // Window rows 9 to 32 without data: the building data then fit their one page.
+    void OsiemOkien()
+    {
+        for (int r = 9; r <= 32; ++r)
+            for (int k = 1; k <= 3; ++k) glowne->teksty["Edit" + std::to_string(181 + 4 * (r - 9) + k)] = "";
+    }
+
+    std::unique_ptr<KatalogTestowy> katalog = std::make_unique<KatalogTestowy>("form30");
+    const std::filesystem::path folder = katalog->folder;
+    PolaWPamieci* glowne = nullptr;
+    PolaWPamieci* optymalizacja = nullptr;
+    TQmImagePrintDevice* urzadzenie = nullptr; // the report's printer: sheets at 100 per inch
+    TForm30* okno = nullptr;
+};
+
+} // namespace orvik::test

@@ -1,0 +1,428 @@
+// The report's page painters on a staged main window and optimisation window: the optimisation
+// pages of all 51 slots, the criterion, the heat price and the chosen variant.
+#include "OknoRaportu.h"
+
+#include "calc/WierszePrzegrod.h"
+
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+
+using namespace orvik;
+using namespace orvik::test;
+
+namespace {
+
+// What a page shows: its titles and its table cells, each with its top in millimetres.
+struct Napis {
+    std::string tekst;
+    long double y;
+    bool tytul;
+};
+
+class RaportStronyTest : public RaportOknoTest {
+protected:
+    std::vector<Napis> Strona(int numer) const
+    {
+        std::vector<Napis> napisy;
+        const TQmBaseObjectList& obiekty = okno->Podglad().Document().GetPage(numer).Objects();
+        for (int k = 0; k < obiekty.Count(); ++k) {
+            auto* tekst = dynamic_cast<TQmBaseTextObject*>(obiekty.Items(k));
+            if (!tekst) continue;
+            napisy.push_back({tekst->Text(), tekst->GetCorner(qmY1, qmMillimeters),
+                              dynamic_cast<TQmTextObject*>(tekst) != nullptr});
+        }
+        return napisy;
+    }
+    std::vector<std::string> Tytuly(int numer) const
+    {
+        std::vector<std::string> tytuly;
+        for (const Napis& n : Strona(numer))
+            if (n.tytul) tytuly.push_back(n.tekst);
+        return tytuly;
+    }
+    static const Napis* Znajdz(const std::vector<Napis>& napisy, const std::string& tekst)
+    {
+        const auto it = std::find_if(napisy.begin(), napisy.end(), [&](const Napis& n) { return n.tekst == tekst; });
+        return it == napisy.end() ? nullptr : &*it;
+    }
+    std::vector<std::string> Kolumna(const char* siatka, int c) const
+    {
+        std::vector<std::string> komorki;
+        const TStringGrid& s = okno->Siatka(siatka);
+        for (int r = 0; r < s.RowCount(); ++r) komorki.push_back(s.Cells(c, r));
+        return komorki;
+    }
+    // Every optimisation page available; `wOknie` builds the sections it ticks itself.
+    void PokazOptymalizacje(const std::function<void()>& wOknie)
+    {
+        for (const SlotRaportu& s : SlotyRaportu()) glowne->widocznosci[SekcjeRaportu()[s.sekcja].strona] = true;
+        glowne->widocznosci["TabSheet4"] = true;
+        Pokaz([&] {
+            for (int k = 0; k < LiczbaSekcji; ++k) okno->CheckLB->SetChecked(k, false);
+            wOknie();
+        });
+    }
+    void Buduj(std::initializer_list<int> sekcje)
+    {
+        for (int k = 0; k < LiczbaSekcji; ++k) okno->CheckLB->SetChecked(k, false);
+        for (int k : sekcje) okno->CheckLB->SetChecked(k, true);
+        okno->BudujRaport();
+    }
+};
+
+// The opaque slots: section, title, variant table, the labels of U0, conductivity, tw and tz,
+// material combo and period edit.
+struct SlotPrzegrody {
+    int sekcja;
+    const char* tytul;
+    const char* siatka;
+    int etykiety[4];
+    const char* material;
+    const char* okres;
+};
+const SlotPrzegrody SlotyPrzegrod[] = {
+    {5, "Ściany zewnętrzne - Edit138", "StringGrid2", {123, 124, 139, 140}, "ComboBox1", "Edit44"},
+    {6, "Ściany zewnętrzne - Edit139", "StringGrid3", {253, 254, 255, 256}, "ComboBox2", "Edit49"},
+    {7, "Ściany zewnętrzne - Edit140", "StringGrid4", {289, 290, 291, 292}, "ComboBox8", "Edit52"},
+    {8, "Ściany zewnętrzne - Edit141", "StringGrid5", {325, 326, 327, 328}, "ComboBox9", "Edit55"},
+    {9, "Ściany zewnętrzne - Edit142", "StringGrid6", {361, 362, 363, 364}, "ComboBox10", "Edit58"},
+    {10, "Ściany zewnętrzne - Edit143", "StringGrid7", {397, 398, 399, 400}, "ComboBox11", "Edit61"},
+    {11, "Ściany zewnętrzne - Edit144", "StringGrid8", {433, 434, 435, 436}, "ComboBox12", "Edit64"},
+    {12, "Ściany zewnętrzne - Edit145", "StringGrid9", {469, 470, 471, 472}, "ComboBox13", "Edit67"},
+    {45, "Dach / stropodach / taras - Edit162", "StringGrid11", {505, 506, 507, 508}, "ComboBox3", "Edit70"},
+    {46, "Dach / stropodach / taras - Edit163", "StringGrid47", {1112, 1113, 1114, 1115}, "ComboBox14", "Edit116"},
+    {47, "Dach / stropodach / taras - Edit164", "StringGrid49", {1149, 1150, 1151, 1152}, "ComboBox15", "Edit122"},
+    {48, "Dach / stropodach / taras - Edit165", "StringGrid51", {1186, 1187, 1188, 1189}, "ComboBox16", "Edit128"},
+    {49, "Strop nad piwnicą nieogrzewaną - Edit166", "StringGrid12", {541, 542, 543, 544}, "ComboBox4", "Edit73"},
+    {50, "Strop nad piwnicą nieogrzewaną - Edit167", "StringGrid53", {1223, 1224, 1225, 1226}, "ComboBox17", "Edit134"},
+    {51, "Podłoga na gruncie w piwnicy - I strefa", "StringGrid13", {577, 578, 579, 580}, "ComboBox7", "Edit76"},
+    {52, "Ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - Edit170", "StringGrid14", {613, 614, 615, 616}, "ComboBox6", "Edit79"},
+    {53, "Ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - Edit171", "StringGrid55", {1260, 1261, 1262, 1263}, "ComboBox18", "Edit140"},
+    {54, "Ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - Edit172", "StringGrid57", {1297, 1298, 1299, 1300}, "ComboBox19", "Edit146"},
+    {55, "Strop nad przejazdem", "StringGrid15", {649, 650, 651, 652}, "ComboBox5", "Edit82"},
+};
+
+// The window rows: variant table and the labels of U0, a0, l0, tw, tz.
+struct SlotOkna {
+    int wiersz;
+    const char* siatka;
+    int etykiety[5];
+};
+const SlotOkna SlotyOkien[] = {
+    {1, "StringGrid10", {207, 208, 217, 209, 210}},      {2, "StringGrid33", {773, 774, 785, 775, 776}},
+    {3, "StringGrid35", {822, 823, 834, 824, 825}},      {4, "StringGrid37", {871, 872, 883, 873, 874}},
+    {5, "StringGrid39", {920, 921, 932, 922, 923}},      {6, "StringGrid41", {969, 970, 981, 971, 972}},
+    {7, "StringGrid43", {1018, 1019, 1030, 1020, 1021}}, {8, "StringGrid45", {1067, 1068, 1079, 1069, 1070}},
+    {9, "StringGrid59", {1347, 1348, 1359, 1349, 1350}}, {10, "StringGrid61", {1396, 1397, 1408, 1398, 1399}},
+    {11, "StringGrid63", {1445, 1446, 1457, 1447, 1448}}, {12, "StringGrid65", {1494, 1495, 1506, 1496, 1497}},
+    {13, "StringGrid67", {1543, 1544, 1555, 1545, 1546}}, {14, "StringGrid69", {1592, 1593, 1604, 1594, 1595}},
+    {15, "StringGrid71", {1641, 1642, 1653, 1643, 1644}}, {16, "StringGrid73", {1690, 1691, 1702, 1692, 1693}},
+    {17, "StringGrid75", {1739, 1740, 1751, 1741, 1742}}, {18, "StringGrid77", {1788, 1789, 1800, 1790, 1791}},
+    {19, "StringGrid79", {1837, 1838, 1849, 1839, 1840}}, {20, "StringGrid81", {1886, 1887, 1898, 1888, 1889}},
+    {21, "StringGrid83", {1935, 1936, 1947, 1937, 1938}}, {22, "StringGrid85", {1984, 1985, 1996, 1986, 1987}},
+    {23, "StringGrid87", {2033, 2034, 2045, 2035, 2036}}, {24, "StringGrid89", {2082, 2083, 2094, 2084, 2085}},
+    {25, "StringGrid91", {2131, 2132, 2143, 2133, 2134}}, {26, "StringGrid93", {2180, 2181, 2192, 2182, 2183}},
+    {27, "StringGrid95", {2229, 2230, 2241, 2231, 2232}}, {28, "StringGrid97", {2278, 2279, 2290, 2280, 2281}},
+    {29, "StringGrid99", {2327, 2328, 2339, 2329, 2330}}, {30, "StringGrid101", {2376, 2377, 2388, 2378, 2379}},
+    {31, "StringGrid103", {2425, 2426, 2437, 2427, 2428}}, {32, "StringGrid105", {2474, 2475, 2486, 2476, 2477}},
+};
+
+std::string Etykieta(int numer) { return "Label" + std::to_string(numer); }
+
+std::vector<std::string> Warianty(const std::string& siatka, int c)
+{
+    std::vector<std::string> komorki;
+    for (int r = 0; r < 14; ++r) komorki.push_back(siatka + " " + std::to_string(c) + "," + std::to_string(r));
+    return komorki;
+}
+
+// The variant rows of SGOptS in one column, without the heading.
+std::vector<std::string> BezNaglowka(std::vector<std::string> kolumna)
+{
+    kolumna.erase(kolumna.begin());
+    return kolumna;
+}
+
+TEST_F(RaportStronyTest, EverySlotPrintsItsOwnControls)
+{
+    EXPECT_EQ(std::size(SlotyPrzegrod) + std::size(SlotyOkien), LiczbaSlotow);
+    PokazOptymalizacje([&] {
+        for (const SlotPrzegrody& s : SlotyPrzegrod) {
+            SCOPED_TRACE(s.sekcja);
+            Buduj({s.sekcja});
+            EXPECT_EQ(Tytuly(1), (std::vector<std::string>{"Określenie optymalnego oporu cieplnego przegrody", s.tytul}));
+            const int* e = s.etykiety;
+            EXPECT_EQ(Kolumna("SGOptSp", 2), (std::vector<std::string>{s.material, Etykieta(e[1]), "Edit96",
+                                                                        Etykieta(e[0]), Etykieta(e[2]), Etykieta(e[3])}));
+            for (int c = 0; c < 6; ++c) EXPECT_EQ(BezNaglowka(Kolumna("SGOptS", c)), Warianty(s.siatka, c)) << c;
+            EXPECT_EQ(okno->wierszOptimum, 3);
+        }
+        for (const SlotOkna& s : SlotyOkien) {
+            SCOPED_TRACE(s.wiersz);
+            Buduj({12 + s.wiersz});
+            const int combo = s.wiersz == 1 ? 3 : s.wiersz + 3;
+            const int opis = s.wiersz <= 8 ? 172 + s.wiersz : 181 + 4 * (s.wiersz - 9);
+            EXPECT_EQ(Tytuly(1), (std::vector<std::string>{"Określenie optymalnego usprawnienia",
+                                                             "Okna i drzwi - ComboBox" + std::to_string(combo) + " - Edit" +
+                                                                 std::to_string(opis)}));
+            const int* e = s.etykiety;
+            EXPECT_EQ(Kolumna("SGOptSp", 2), (std::vector<std::string>{Etykieta(e[1]), Etykieta(e[2]), "Edit96",
+                                                                        Etykieta(e[0]), Etykieta(e[3]), Etykieta(e[4])}));
+            EXPECT_EQ(BezNaglowka(Kolumna("SGOptS", 5)), Warianty(s.siatka, 5));
+        }
+    });
+}
+
+TEST_F(RaportStronyTest, TheCriterionDecidesTheHeadingsTheTzRowAndTheEconomicTable)
+{
+    struct Przypadek {
+        bool spbt;
+        int sekcja;
+        const char* kolumna5;
+        std::vector<std::string> parametry; // column 0 of SGOptSp
+        bool tabelaNPV;
+    };
+    const std::vector<std::string> przegroda = {"Materiał dociepleniowy", "Lambda", "Jednostkowa cena ciepła",
+                                                "U0", "Tw0", "Tz0"};
+    const std::vector<std::string> okno6 = {"a0", "l0", "Jednostkowa cena ciepła", "U0", "Tw0", "Tz0"};
+    const Przypadek przypadki[] = {
+        {true, 5, "SPBT [lata]", przegroda, false},
+        {false, 5, "NPV [zł/m^2]", {"Materiał dociepleniowy", "Lambda", "Jednostkowa cena ciepła", "U0", "Tw0", ""}, true},
+        {true, 13, "SPBT [lata]", okno6, false},
+        {false, 13, "SPBT [lata]", okno6, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.sekcja) + (p.spbt ? " SPBT" : " NPV"));
+        optymalizacja->zaznaczenia["SPBT1"] = p.spbt;
+        PokazOptymalizacje([&] {
+            okno->Siatka("SGOptSNPV").SetCells(0, 1, "");
+            Buduj({p.sekcja});
+            EXPECT_EQ(okno->Siatka("SGOptS").Cells(5, 0), p.kolumna5);
+            EXPECT_EQ(Kolumna("SGOptSp", 0), p.parametry);
+            const std::vector<Napis> strona = Strona(1);
+            EXPECT_EQ(Znajdz(strona, "Tz0") != nullptr, p.parametry[5] == "Tz0");
+            const Napis* stopa = Znajdz(strona, "Stopa dyskontowa [%]");
+            ASSERT_EQ(stopa != nullptr, p.tabelaNPV);
+            if (!p.tabelaNPV) return;
+            EXPECT_EQ(Kolumna("SGOptSNPV", 1), (std::vector<std::string>{"Edit44", "Edit47", "Edit48"}));
+            EXPECT_GE(stopa->y, 205);
+            EXPECT_NE(Znajdz(strona, "Zakładany czas korzystania z efektów inwestycji [lata]"), nullptr);
+        });
+    }
+}
+
+TEST_F(RaportStronyTest, TheHeatPriceFollowsTheHeatingMode)
+{
+    const std::pair<int, const char*> przypadki[] = {{0, "Edit96"}, {1, "Edit111"}, {2, "Edit111"}};
+    for (const auto& [tryb, cena] : przypadki) {
+        glowne->indeksy["RadioGroup1"] = tryb;
+        PokazOptymalizacje([&] {
+            for (int sekcja : {5, 44}) {
+                Buduj({sekcja});
+                EXPECT_EQ(okno->Siatka("SGOptSp").Cells(2, 2), cena) << tryb << " " << sekcja;
+            }
+        });
+    }
+}
+
+TEST_F(RaportStronyTest, TwoSlotPagesInARowShowTheirOwnValues)
+{
+    glowne->biezaceWiersze["StringGrid3"] = 0;
+    PokazOptymalizacje([&] {
+        Buduj({5, 6});
+        ASSERT_EQ(okno->Podglad().PageCount(), 2);
+        const std::vector<Napis> pierwsza = Strona(1);
+        const std::vector<Napis> druga = Strona(2);
+        EXPECT_EQ(Tytuly(1).back(), "Ściany zewnętrzne - Edit138");
+        EXPECT_EQ(Tytuly(2).back(), "Ściany zewnętrzne - Edit139");
+        EXPECT_NE(Znajdz(pierwsza, "StringGrid2 0,0"), nullptr);
+        EXPECT_EQ(Znajdz(pierwsza, "StringGrid3 0,0"), nullptr);
+        EXPECT_NE(Znajdz(druga, "StringGrid3 0,0"), nullptr);
+        EXPECT_NE(Znajdz(pierwsza, "Label123"), nullptr);
+        EXPECT_NE(Znajdz(druga, "Label253"), nullptr);
+        EXPECT_EQ(okno->wierszOptimum, 1); // the second page's variant table has row 0 selected
+    });
+}
+
+// Wall 1 under NPV and window row 1 on a building with its E and Q pages: seven pages, and each
+// optimisation sheet fills its chosen variant's row light yellow.
+TEST_F(RaportStronyTest, TheChosenVariantPrintsYellow)
+{
+    OsiemOkien();
+    optymalizacja->zaznaczenia["SPBT1"] = false;
+    glowne->biezaceWiersze["StringGrid2"] = 0;  // wall 1: the first variant
+    glowne->biezaceWiersze["StringGrid10"] = 6; // window row 1: the seventh
+    for (const char* strona : {"TabSheet2", "TabSheet3", "TabSheet4", "TabSheet29", "TabSheet6"})
+        glowne->widocznosci[strona] = true;
+    Pokaz([&] {
+        EXPECT_EQ(okno->Podglad().PageCount(), 7);
+        okno->Drukujwszystko1->UserClick();
+    });
+    ASSERT_EQ(urzadzenie->Sheets().size(), 7u);
+
+    const auto sciezka = [&](int strona) { return (folder / ("strona" + std::to_string(strona) + ".png")).string(); };
+    // The optimum's row: the variant table starts at 100 mm under a heading row.
+    const std::pair<int, int> optima[] = {{6, 1}, {7, 7}};
+    for (const auto& [strona, wiersz] : optima) {
+        const QImage& arkusz = urzadzenie->Sheets()[static_cast<std::size_t>(strona - 1)].Image;
+        ASSERT_TRUE(arkusz.save(QString::fromStdString(sciezka(strona)), "PNG"));
+        const QImage png(QString::fromStdString(sciezka(strona)));
+        std::vector<int> zolteWiersze; // pixel rows holding yellow
+        for (int y = 0; y < png.height(); ++y) {
+            int zolte = 0;
+            for (int x = 0; x < png.width(); ++x) zolte += png.pixel(x, y) == qRgb(0xFF, 0xFF, 0x80);
+            if (zolte > png.width() / 3) zolteWiersze.push_back(y);
+        }
+        ASSERT_FALSE(zolteWiersze.empty()) << strona;
+        // Rows 6.35 mm high (24 px of the grid) after a 6.35 mm heading.
+        const double gora = (100 + 6.35 * wiersz) / 25.4 * 100;
+        EXPECT_NEAR(zolteWiersze.front(), gora, 4) << strona;
+        EXPECT_NEAR(zolteWiersze.back(), gora + 6.35 / 25.4 * 100, 4) << strona;
+    }
+}
+
+
+// A device with no printer installed.
+class BrakDrukarki : public TQmImagePrintDevice {
+public:
+    BrakDrukarki() : TQmImagePrintDevice(100) {}
+    std::vector<std::string> Printers() const override { return {}; }
+};
+
+// Printing goes where the platform sends each job: the printer, or a PDF file for one job; with no
+// printer the library says so and prints nothing.
+TEST_F(RaportStronyTest, PrintingAllOrTheCurrentPageIsOneJob)
+{
+    OsiemOkien();
+    glowne->widocznosci["TabSheet2"] = true;
+    Pokaz([&] {
+        okno->Drukujwszystko1->UserClick();
+        EXPECT_EQ(urzadzenie->Sheets().size(), 4u);
+        okno->Podglad().NextPage();
+        okno->Podglad().NextPage();
+        okno->Drukujbiecstron1->UserClick();
+        ASSERT_EQ(urzadzenie->Sheets().size(), 1u);
+        EXPECT_EQ(urzadzenie->Jobs(), 2);
+    });
+    EXPECT_TRUE(services.messages->takeShown().empty());
+
+    Application->DestroyForms();
+    Form28 = Application->CreateForm<TForm28>();
+    okno = Application->CreateForm<TForm30>(PolaOznaczone(), PolaOptymalizacjiOznaczone(), std::make_unique<BrakDrukarki>());
+    const std::string pdf = (folder / "raport.pdf").string();
+    Pokaz([&] {
+        okno->Drukujwszystko1->UserClick();
+        services.printJobs->sendNextJobTo(pdf);
+        okno->Drukujbiecstron1->UserClick();
+    });
+    const auto pokazane = services.messages->takeShown();
+    ASSERT_EQ(pokazane.size(), 1u);
+    EXPECT_EQ(pokazane[0].text, "There is no default printer currently selected");
+    EXPECT_EQ(Czytaj("raport.pdf").substr(0, 5), "%PDF-");
+}
+
+// Where each table of the report ends (OnFinishGrid), on the building of the OBLICZ scenario and
+// on a full one. The tables stand at fixed places; the figures show where a full building's
+// table runs into the next one or onto a page of its own.
+class KoniecTabelTest : public RaportStronyTest {
+protected:
+    struct Koniec {
+        std::string drukarka;
+        int strona;
+        long double mm;
+    };
+
+    void Budynek(bool pelny)
+    {
+        for (const WierszPrzegrody& w : WierszePrzegrod()) {
+            const bool dane = pelny || w.numer == 1 && (w.rodzaj == RodzajPrzegrody::ScianaZewnetrzna ||
+                                                        w.rodzaj == RodzajPrzegrody::Okno || w.rodzaj == RodzajPrzegrody::Dach ||
+                                                        w.rodzaj == RodzajPrzegrody::StropNadPiwnica);
+            glowne->teksty[w.pole] = dane ? "100,00" : "";
+            glowne->teksty[w.u] = dane ? "0,300" : "";
+            if (w.tr) glowne->teksty[*w.tr] = dane ? "0,70" : "";
+            if (w.opis) glowne->teksty[*w.opis] = pelny ? "Abcdefghij" : "1";
+            if (w.orientacja) glowne->teksty[*w.orientacja] = pelny ? "S-W" : "S";
+        }
+        // Results as the main window writes them: short numbers.
+        for (auto& [komorka, tekst] : glowne->komorki) tekst = "-12,3";
+        for (int e : {84, 88, 94, 95, 98, 115, 116, 97, 85, 126, 121, 146, 127, 122, 147, 128, 130, 123, 131, 124, 132,
+                      125, 133, 129, 134, 136, 120, 135})
+            glowne->teksty["Edit" + std::to_string(e)] = "-12,3";
+        glowne->teksty["Label76"] = "40,78 >= 37,40";
+        glowne->teksty["Label78"] = "Wymagania prawne nie są spełnione!";
+        for (const SekcjaRaportu& s : SekcjeRaportu())
+            if (s.strona) glowne->widocznosci[s.strona] = true;
+        glowne->widocznosci["TabSheet4"] = glowne->widocznosci["TabSheet19"] = true;
+        optymalizacja->zaznaczenia["SPBT1"] = false;
+    }
+
+    // Builds the given sections and collects where their tables end.
+    std::vector<Koniec> Konce(std::initializer_list<int> sekcje)
+    {
+        std::vector<Koniec> konce;
+        for (const TabelaRaportu& t : TabeleRaportu())
+            okno->Drukarka(t.drukarka).OnFinishGrid = [&, nazwa = std::string(t.drukarka)](TQmAbstractGridPrint&,
+                                                                                          TQmValue& y) {
+                konce.push_back({nazwa, okno->Podglad().CurrentPage(), y.GetValue(qmMillimeters)});
+            };
+        Pokaz([&] {
+            konce.clear();
+            Buduj(sekcje);
+        });
+        return konce;
+    }
+};
+
+TEST_F(KoniecTabelTest, OnTheScenariosBuildingEveryTableEndsAboveTheNext)
+{
+    Budynek(false);
+    // Section, then each table with the Y where the next thing on its page starts (the card
+    // stands at 850 px, 225 mm; the page's usable bottom is above 280 mm).
+    struct Tabela {
+        const char* drukarka;
+        long double nastepna;
+    };
+    const std::vector<Tabela> tabele = {
+        {"QmGrid1", 164}, {"QmGrid2", 180}, {"QmGrid3", 225},  {"QmGrid4c", 90},   {"QmGrid4", 280},
+        {"QmGrid4a", 280}, {"QmGrid4b", 280}, {"QmGrid11", 145}, {"QmGrid11a", 178}, {"QmGrid11b", 190},
+        {"QmGrid11c", 280}, {"QmGrid5", 145}, {"QmGrid5a", 280}, {"QmGridOptSp", 100}, {"QmGridOptS", 205},
+        {"QmGridOptSNPV", 280}, {"QmGrid10", 165}, {"QmGrid10a", 195}, {"QmGrid10b", 210}, {"QmGrid10c", 280},
+        {"QmGrid12", 150}, {"QmGrid12a", 178}, {"QmGrid12b", 280},
+    };
+    const std::vector<Koniec> konce = Konce({0, 1, 2, 3, 4, 5, 56, 57});
+    ASSERT_EQ(konce.size(), tabele.size());
+    for (std::size_t k = 0; k < tabele.size(); ++k) {
+        EXPECT_EQ(konce[k].drukarka, tabele[k].drukarka);
+        EXPECT_LT(konce[k].mm, tabele[k].nastepna) << konce[k].drukarka;
+    }
+    EXPECT_EQ(okno->Podglad().PageCount(), 8); // no table needed a page of its own
+}
+
+// 8 walls, 32 window rows and 14 other partitions, each with a ten-letter description: the
+// windows' table, 5 mm a row, runs from page 2 onto a page of its own; every other table still
+// ends above the next one.
+TEST_F(KoniecTabelTest, OnAFullBuildingOnlyTheWindowsRunOntoAPageOfTheirOwn)
+{
+    Budynek(true);
+    const Koniec oczekiwane[] = {
+        {"QmGrid1", 1, 154.5},    {"QmGrid2", 1, 170.4},    {"QmGrid3", 1, 205.4},   {"QmGrid4c", 2, 83.1},
+        {"QmGrid4", 2, 155.5},    {"QmGrid4a", 3, 196.0},   {"QmGrid4b", 4, 161.4},  {"QmGrid11", 5, 137.6},
+        {"QmGrid11a", 5, 170.4},  {"QmGrid11b", 5, 184.4},  {"QmGrid11c", 5, 216.1}, {"QmGrid5", 6, 137.6},
+        {"QmGrid5a", 6, 157.7},   {"QmGridOptSp", 7, 91.8}, {"QmGridOptS", 7, 195.3}, {"QmGridOptSNPV", 7, 224.1},
+        {"QmGridOptSp", 8, 93.1}, {"QmGridOptS", 8, 195.3}, {"QmGrid10", 9, 158.7},  {"QmGrid10a", 9, 190.4},
+        {"QmGrid10b", 9, 204.9},  {"QmGrid10c", 9, 219.9},  {"QmGrid12", 10, 144.6}, {"QmGrid12a", 10, 169.1},
+        {"QmGrid12b", 10, 190.7},
+    };
+    const std::vector<Koniec> konce = Konce({0, 1, 2, 3, 4, 5, 13, 56, 57});
+    ASSERT_EQ(konce.size(), std::size(oczekiwane));
+    for (std::size_t k = 0; k < konce.size(); ++k) {
+        EXPECT_EQ(konce[k].drukarka, oczekiwane[k].drukarka);
+        EXPECT_EQ(konce[k].strona, oczekiwane[k].strona) << konce[k].drukarka;
+        EXPECT_NEAR(konce[k].mm, oczekiwane[k].mm, 1) << konce[k].drukarka;
+    }
+}
+
+} // namespace
