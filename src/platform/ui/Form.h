@@ -12,7 +12,7 @@
 #include "platform/ui/WinControl.h"
 
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 
@@ -138,7 +138,7 @@ private:
     QVBoxLayout* layout_;
     QWidget* client_;
     std::unique_ptr<TMainMenu> menu_;
-    std::map<std::string, TComponent*> components_;
+    std::unordered_map<std::string, TComponent*> components_;
     std::vector<const std::vector<OpisKontrolki>*> tabele_;
     std::string caption_;
     int clientWidth_ = 0;
