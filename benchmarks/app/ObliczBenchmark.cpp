@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +41,8 @@ TForm1& Okno(bool dokladna)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
         const auto folder = std::filesystem::temp_directory_path() / ("orvik-benchmark-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "wysylane");
+        // An installation ships its catalogues; empty ones do for these runs.
+        for (const char* katalog : {"Temp.dta", "MatDoc.dta"}) std::ofstream(folder / "wysylane" / katalog, std::ios::binary);
         ::setenv("ORVIK_DATA_DIR", (folder / "dane").c_str(), 1);
         ::setenv("ORVIK_SHIPPED_DATA", (folder / "wysylane").c_str(), 1);
         return new TApplication(argc, argv);
@@ -162,6 +165,8 @@ void BM_ObliczZOptymalizacja(benchmark::State& state)
         if (w.tr && okno.Edyta(*w.tr)->Text().empty()) okno.Edyta(*w.tr)->SetText("0,7");
     }
     Application->SetModalPump([](TForm& forma) {
+        // The script driver lets the events settle before each line, so does this pump.
+        Application->ProcessMessages();
         if (&forma == Form5) {
             for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
                 Form5->PoleWyboru(slot.poleWyboru)->SetChecked(true);

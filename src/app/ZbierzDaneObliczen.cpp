@@ -20,7 +20,7 @@ void ZbierzDaneObliczen(const PolaOkna& okno, TDaneObliczen& dane)
         },
         [](std::uint8_t&, std::size_t) {},
     });
-    dane.sposobOgrzewania = static_cast<std::uint8_t>(okno.indeks("RadioGroup1"));
+    dane.sposobOgrzewania = static_cast<std::uint8_t>(okno.indeks(velu1::RadioGroup1));
     dane.typPaliwa = static_cast<std::uint8_t>(okno.indeks(velu1::ComboBox4));
     for (std::size_t i = 0; i < dane.kosztZmienny.size(); ++i)
         dane.kosztZmienny[i] = okno.zaznaczony("CheckBox" + std::to_string(i + 1)) ? 1 : 0;

@@ -92,8 +92,12 @@ WynikStartu UtworzOknaProgramu(TApplication& app)
         {[&] { Form25 = app.CreateForm<TForm25>(); }, true},
         {[&] { Form26 = app.CreateForm<TForm26>(); }, true},
         {[&] { Form27 = app.CreateForm<TForm27>(); }, true},
-        {[&] { Form30 = app.CreateForm<TForm30>(std::make_unique<PolaFormy>(*Form1),
-                                                                std::make_unique<PolaFormy>([]() -> TForm& { return *Form5; })); }, true},
+        // The report reads the optimisation window, created after it, at each showing.
+        {[&] {
+             Form30 = app.CreateForm<TForm30>(std::make_unique<PolaFormy>(*Form1),
+                                              std::make_unique<PolaFormy>([]() -> TForm& { return *Form5; }));
+         },
+         true},
         {[&] { Form2 = app.CreateForm<TForm2>(); }, true},
         // The U-value printout prints the calculator, so it comes after it.
         {[&] { Form50 = app.CreateForm<TForm50>(*Form2); }, true},

@@ -1,5 +1,6 @@
 #include "optim/WariantyNPV.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/Stopniodni.h"
 #include "optim/LiczbyWynikow.h"
 #include "optim/TabelaWariantow.h"
@@ -20,7 +21,7 @@ constexpr int WierszePrzedOptimum = 7;
 
 float JednostkowaCenaCiepla(const PolaOkna& okno, const TDaneObliczen& dane)
 {
-    const bool cieplownia = okno.indeks("RadioGroup1") == 0;
+    const bool cieplownia = okno.indeks(velu1::RadioGroup1) == 0;
     return Single(StrToFloat(cieplownia ? dane.kosztJednostkowyCieplownia : dane.kosztJednostkowyKotlownia));
 }
 

@@ -47,6 +47,10 @@ private:
     std::string title_;
     int jobs_ = 0;
     std::vector<TSheet> sheets_;
+    // The last job's sheets, drawn on again by the next job: at 600 per inch a sheet takes
+    // 140 MB, and mapping fresh memory costs more than painting the page. An image the caller
+    // still shares is copied before it is drawn on.
+    std::vector<QImage> spare_;
     TSheet current_;
     std::unique_ptr<TQmDrawTarget> canvas_;
 };

@@ -21,38 +21,55 @@ QPageSize pageSizeOf(TQmPaperSize paper)
 
 } // namespace
 
-TQmSystemPrintDevice::TQmSystemPrintDevice() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
-{
-    for (const QString& name : QPrinterInfo::availablePrinterNames()) printers_.push_back(name.toStdString());
-    printer_->setFullPage(true);
-}
+TQmSystemPrintDevice::TQmSystemPrintDevice() = default;
 
 TQmSystemPrintDevice::~TQmSystemPrintDevice() = default;
 
+QPrinter& TQmSystemPrintDevice::Printer() const
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setFullPage(true);
+    }
+    return *printer_;
+}
+
+const std::vector<std::string>& TQmSystemPrintDevice::InstalledPrinters() const
+{
+    if (!printers_) {
+        printers_.emplace();
+        for (const QString& name : QPrinterInfo::availablePrinterNames()) printers_->push_back(name.toStdString());
+    }
+    return *printers_;
+}
+
 int TQmSystemPrintDevice::PrinterIndex() const
 {
-    const auto it = std::find(printers_.begin(), printers_.end(), printer_->printerName().toStdString());
-    return it == printers_.end() ? -1 : static_cast<int>(it - printers_.begin());
+    const std::vector<std::string>& printers = InstalledPrinters();
+    const auto it = std::find(printers.begin(), printers.end(), Printer().printerName().toStdString());
+    return it == printers.end() ? -1 : static_cast<int>(it - printers.begin());
 }
 
 void TQmSystemPrintDevice::SelectPrinter(int index)
 {
-    if (index < 0 || index >= static_cast<int>(printers_.size())) return;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printers_[index]));
+    const std::vector<std::string>& printers = InstalledPrinters();
+    if (index < 0 || index >= static_cast<int>(printers.size())) return;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printers[index]));
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer_->setFullPage(true);
     settings_ = {};
 }
 
-bool TQmSystemPrintDevice::Available() const { return !printers_.empty() && printer_->isValid(); }
+bool TQmSystemPrintDevice::Available() const { return !InstalledPrinters().empty() && Printer().isValid(); }
 
 TQmPrinterMetrics TQmSystemPrintDevice::Metrics() const
 {
     // Measured in portrait, the unprintable border from the printer's own page layout.
-    QPageLayout layout = printer_->pageLayout();
+    const QPrinter& printer = Printer();
+    QPageLayout layout = printer.pageLayout();
     if (settings_.Paper != TQmPaperSize::Custom) layout.setPageSize(pageSizeOf(settings_.Paper));
     layout.setOrientation(QPageLayout::Portrait);
-    const int dpi = printer_->resolution();
+    const int dpi = printer.resolution();
     const QRect full = layout.fullRectPixels(dpi);
     const QMargins margins = layout.marginsPixels(dpi);
     TQmPrinterMetrics metrics;
@@ -71,22 +88,23 @@ TQmPrinterMetrics TQmSystemPrintDevice::Metrics() const
 
 void TQmSystemPrintDevice::applySettings()
 {
-    printer_->setCopyCount(settings_.Copies);
-    printer_->setCollateCopies(settings_.Collate);
-    printer_->setDuplex(settings_.Duplex == qmVertDuplex   ? QPrinter::DuplexLongSide
-                        : settings_.Duplex == qmHorzDuplex ? QPrinter::DuplexShortSide
-                                                           : QPrinter::DuplexNone);
-    printer_->setColorMode(settings_.Color == qmMonochrome ? QPrinter::GrayScale : QPrinter::Color);
-    if (settings_.Paper != TQmPaperSize::Custom) printer_->setPageSize(pageSizeOf(settings_.Paper));
-    printer_->setPageOrientation(settings_.Orientation == qmLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrinter& printer = Printer();
+    printer.setCopyCount(settings_.Copies);
+    printer.setCollateCopies(settings_.Collate);
+    printer.setDuplex(settings_.Duplex == qmVertDuplex   ? QPrinter::DuplexLongSide
+                       : settings_.Duplex == qmHorzDuplex ? QPrinter::DuplexShortSide
+                                                          : QPrinter::DuplexNone);
+    printer.setColorMode(settings_.Color == qmMonochrome ? QPrinter::GrayScale : QPrinter::Color);
+    if (settings_.Paper != TQmPaperSize::Custom) printer.setPageSize(pageSizeOf(settings_.Paper));
+    printer.setPageOrientation(settings_.Orientation == qmLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 bool TQmSystemPrintDevice::BeginJob(const std::string& title)
 {
     applySettings();
-    printer_->setDocName(QString::fromStdString(title));
-    const int dpi = printer_->resolution();
-    canvas_ = std::make_unique<TQmDrawTarget>(*printer_, dpi, dpi, true);
+    Printer().setDocName(QString::fromStdString(title));
+    const int dpi = Printer().resolution();
+    canvas_ = std::make_unique<TQmDrawTarget>(Printer(), dpi, dpi, true);
     if (canvas_->Active()) return true;
     canvas_.reset();
     return false;
@@ -94,15 +112,15 @@ bool TQmSystemPrintDevice::BeginJob(const std::string& title)
 
 void TQmSystemPrintDevice::NewSheet()
 {
-    printer_->setPageOrientation(settings_.Orientation == qmLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer_->newPage();
+    Printer().setPageOrientation(settings_.Orientation == qmLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    Printer().newPage();
 }
 
 void TQmSystemPrintDevice::EndJob() { canvas_.reset(); }
 
 void TQmSystemPrintDevice::AbortJob()
 {
-    printer_->abort();
+    Printer().abort();
     canvas_.reset();
 }
 

@@ -3,6 +3,9 @@
 #include "print/QmPrintDevice.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QPrinter;
 
@@ -10,11 +13,12 @@ namespace orvik {
 
 class TQmSystemPrintDevice : public TQmPrintDevice {
 public:
-    // The default printer is selected. The installed printers are looked up once, here.
+    // The default printer is selected. The printer and the list of installed printers are made
+    // once, when first needed: a window that may print does not wait for the printing system.
     TQmSystemPrintDevice();
     ~TQmSystemPrintDevice() override;
 
-    std::vector<std::string> Printers() const override { return printers_; }
+    std::vector<std::string> Printers() const override { return InstalledPrinters(); }
     int PrinterIndex() const override;
     void SelectPrinter(int index) override;
     bool Available() const override;
@@ -28,9 +32,11 @@ public:
 
 private:
     void applySettings();
+    QPrinter& Printer() const;
+    const std::vector<std::string>& InstalledPrinters() const;
 
-    std::vector<std::string> printers_;
-    std::unique_ptr<QPrinter> printer_;
+    mutable std::optional<std::vector<std::string>> printers_;
+    mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<TQmDrawTarget> canvas_;
 };
 

@@ -132,6 +132,18 @@ void TForm30::WypelnijWarianty(const std::string& siatkaWariantow)
     wierszOptimum = pola_->biezacyWiersz(siatkaWariantow) + 1;
 }
 
+void TForm30::WypelnijParametry(std::initializer_list<std::string> wiersz0, std::initializer_list<std::string> wiersz1,
+                                const std::string& u0, const std::string& tw, std::initializer_list<std::string> wiersz5)
+{
+    TStringGrid& parametry = Siatka("SGOptSp");
+    WpiszWiersz(parametry, 0, wiersz0);
+    WpiszWiersz(parametry, 1, wiersz1);
+    WpiszWiersz(parametry, 2, {"Jednostkowa cena ciepła", "zł/GJ", CenaCiepla()});
+    WpiszWiersz(parametry, 3, {"U0", "W/(m^2*K)", u0});
+    WpiszWiersz(parametry, 4, {"Tw0", "st. C", tw});
+    WpiszWiersz(parametry, 5, wiersz5);
+}
+
 void TForm30::RysujOptymalizacjePrzegrody(const std::string& siatkaWariantow, const std::string& tytul,
                                           const std::string& u0, const std::string& lambda, const std::string& tw,
                                           const std::string& tz, const std::string& material, const std::string& okres)
@@ -139,26 +151,19 @@ void TForm30::RysujOptymalizacjePrzegrody(const std::string& siatkaWariantow, co
     const bool spbt = polaOptymalizacji_->zaznaczony(SPBT1);
     TStringGrid& warianty = Siatka("SGOptS");
     WpiszWiersz(warianty, 0, {"Docieplenie [cm]", "dR [m^2*K/W]", "U1 [W/(m^2*K)]", "dU [W/(m^2*K)]", "Nu [zł/m^2]",
-                         spbt ? "SPBT [lata]" : "NPV [zł/m^2]"});
+                              spbt ? "SPBT [lata]" : "NPV [zł/m^2]"});
     WypelnijWarianty(siatkaWariantow);
 
-    TStringGrid& parametry = Siatka("SGOptSp");
-    WpiszWiersz(parametry, 0, {"Materiał dociepleniowy", "", material});
-    WpiszWiersz(parametry, 1, {"Lambda", "W/(m*K)", lambda});
-    WpiszWiersz(parametry, 2, {"Jednostkowa cena ciepła", "zł/GJ", CenaCiepla()});
-    WpiszWiersz(parametry, 3, {"U0", "W/(m^2*K)", u0});
-    WpiszWiersz(parametry, 4, {"Tw0", "st. C", tw});
-    // Under NPV the outside temperature plays no part: its row is emptied, and so hidden.
-    if (spbt)
-        WpiszWiersz(parametry, 5, {"Tz0", "st. C", tz});
-    else
-        WpiszWiersz(parametry, 5, {"", "", ""});
+    WypelnijParametry({"Materiał dociepleniowy", "", material}, {"Lambda", "W/(m*K)", lambda}, u0, tw,
+                      {"Tz0", "st. C", tz});
     if (!spbt) {
+        // Under NPV the outside temperature plays no part: its row is emptied, and so hidden.
+        WpiszWiersz(Siatka("SGOptSp"), 5, {"", "", ""});
         TStringGrid& npv = Siatka("SGOptSNPV");
         WpiszWiersz(npv, 0, {"Zakładany czas korzystania z efektów inwestycji [lata]", okres});
         WpiszWiersz(npv, 1, {"Stopa dyskontowa [%]", polaOptymalizacji_->tekst(velu5::Edit47)});
         WpiszWiersz(npv, 2, {"Stopa wzrostu kosztu ogrzewania ponad stopę spadku wartości pieniądza w czasie [%]",
-                        polaOptymalizacji_->tekst(velu5::Edit48)});
+                             polaOptymalizacji_->tekst(velu5::Edit48)});
     }
 
     RysujTytul(14, 30, "Określenie optymalnego oporu cieplnego przegrody");
@@ -176,13 +181,7 @@ void TForm30::RysujOptymalizacjeOkna(const std::string& siatkaWariantow, const s
     WpiszWiersz(warianty, 0, {"a1", "da", "dOinf [GJ/m^2*a]", "U1 [W/(m^2*K)]", "Nu [zł/m^2]", "SPBT [lata]"});
     WypelnijWarianty(siatkaWariantow);
 
-    TStringGrid& parametry = Siatka("SGOptSp");
-    WpiszWiersz(parametry, 0, {"a0", "m^3/(m*h*daPa^(2/3))", a0});
-    WpiszWiersz(parametry, 1, {"l0", "m", l0});
-    WpiszWiersz(parametry, 2, {"Jednostkowa cena ciepła", "zł/GJ", CenaCiepla()});
-    WpiszWiersz(parametry, 3, {"U0", "W/(m^2*K)", u0});
-    WpiszWiersz(parametry, 4, {"Tw0", "st. C", tw});
-    WpiszWiersz(parametry, 5, {"Tz0", "st. C", tz});
+    WypelnijParametry({"a0", "m^3/(m*h*daPa^(2/3))", a0}, {"l0", "m", l0}, u0, tw, {"Tz0", "st. C", tz});
 
     RysujTytul(14, 30, "Określenie optymalnego usprawnienia");
     RysujTytul(12, 40, tytul);

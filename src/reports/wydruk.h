@@ -146,6 +146,9 @@ private:
     void RysujTytul(int rozmiar, long double y, const std::string& tytul);
     void DrukujTabele(const char* drukarka, long double x, long double y, long double szerokosc);
     void WypelnijWarianty(const std::string& siatkaWariantow);
+    // The parameter table: two rows of the page's own, the heat price, U0, tw, then the tz row.
+    void WypelnijParametry(std::initializer_list<std::string> wiersz0, std::initializer_list<std::string> wiersz1,
+                           const std::string& u0, const std::string& tw, std::initializer_list<std::string> wiersz5);
     std::string CenaCiepla() const;
     void UstawPodglad();
     void UtworzTabele();

@@ -154,6 +154,33 @@ TEST(TQmPrinter, OnePagePerSheetInEachPagesOrientation)
     EXPECT_EQ(blackIn(sheets[1].Image, sheets[1].Image.rect()), sheets[1].Image.rect());
 }
 
+// A job draws on the sheets the last one left: each starts white, and a sheet the caller kept
+// keeps what it showed.
+TEST(TQmImagePrintDevice, EveryJobStartsOnWhiteSheets)
+{
+    TQmImagePrintDevice device(20);
+    auto blackJob = [&device](int sheets) {
+        device.BeginJob("");
+        for (int k = 0; k < sheets; ++k) {
+            if (k > 0) device.NewSheet();
+            device.Canvas().FillRect({0, 0, 50, 50}, 0);
+        }
+        device.EndJob();
+    };
+    blackJob(2);
+    const QImage kept = device.Sheets()[1].Image;
+    device.Settings().Orientation = qmLandscape;
+    blackJob(1); // another size: nothing to reuse
+    device.Settings().Orientation = qmPortrait;
+    device.BeginJob("");
+    device.NewSheet();
+    device.NewSheet();
+    device.EndJob();
+    ASSERT_EQ(device.Sheets().size(), 3u);
+    for (const auto& sheet : device.Sheets()) EXPECT_EQ(blackIn(sheet.Image, sheet.Image.rect()), QRect());
+    EXPECT_EQ(blackIn(kept, kept.rect()), QRect(0, 0, 50, 50));
+}
+
 TEST(TQmPrinter, TwoPortraitPagesShareALandscapeSheet)
 {
     const auto sheets = printFilledPages(qmTwoPage, {qmPortrait, qmPortrait, qmPortrait});

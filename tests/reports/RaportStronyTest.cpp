@@ -284,6 +284,45 @@ TEST_F(RaportStronyTest, TheChosenVariantPrintsYellow)
 }
 
 
+// A device with no printer installed.
+class BrakDrukarki : public TQmImagePrintDevice {
+public:
+    BrakDrukarki() : TQmImagePrintDevice(100) {}
+    std::vector<std::string> Printers() const override { return {}; }
+};
+
+// Printing goes where the platform sends each job: the printer, or a PDF file for one job; with no
+// printer the library says so and prints nothing.
+TEST_F(RaportStronyTest, PrintingAllOrTheCurrentPageIsOneJob)
+{
+    OsiemOkien();
+    glowne->widocznosci["TabSheet2"] = true;
+    Pokaz([&] {
+        okno->Drukujwszystko1->UserClick();
+        EXPECT_EQ(urzadzenie->Sheets().size(), 4u);
+        okno->Podglad().NextPage();
+        okno->Podglad().NextPage();
+        okno->Drukujbiecstron1->UserClick();
+        ASSERT_EQ(urzadzenie->Sheets().size(), 1u);
+        EXPECT_EQ(urzadzenie->Jobs(), 2);
+    });
+    EXPECT_TRUE(services.messages->takeShown().empty());
+
+    Application->DestroyForms();
+    Form28 = Application->CreateForm<TForm28>();
+    okno = Application->CreateForm<TForm30>(PolaOznaczone(), PolaOptymalizacjiOznaczone(), std::make_unique<BrakDrukarki>());
+    const std::string pdf = (folder / "raport.pdf").string();
+    Pokaz([&] {
+        okno->Drukujwszystko1->UserClick();
+        services.printJobs->sendNextJobTo(pdf);
+        okno->Drukujbiecstron1->UserClick();
+    });
+    const auto pokazane = services.messages->takeShown();
+    ASSERT_EQ(pokazane.size(), 1u);
+    EXPECT_EQ(pokazane[0].text, "There is no default printer currently selected");
+    EXPECT_EQ(Czytaj("raport.pdf").substr(0, 5), "%PDF-");
+}
+
 // Where each table of the report ends (OnFinishGrid), on the building of the OBLICZ scenario and
 // on a full one. The tables stand at fixed places; the figures show where a full building's
 // table runs into the next one or onto a page of its own.

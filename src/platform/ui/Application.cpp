@@ -24,6 +24,10 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
     // writing to it must fail as an error the handler shows, not end the program and take the
     // user's unsaved project with it.
     std::signal(SIGPIPE, SIG_IGN);
+    // Pages printed into images are drawn at the printer's resolution, where 10-point text stands
+    // 80 pixels high and more: above 64 pixels Qt fills every glyph as a path, three times slower
+    // than drawing it from its glyph cache.
+    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")) qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
     qt_ = std::make_unique<QApplication>(argc, argv);
     // Forms hide and show again around modal windows; only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

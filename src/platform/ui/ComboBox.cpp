@@ -9,14 +9,14 @@
 
 namespace orvik {
 
-TComboBox::TComboBox(TWinControl* parent, const std::string& name)
+TComboBox::TComboBox(TWinControl* parent, const std::string& name, TComboBoxStyle style)
     : TWinControl(parent, name, new QComboBox(ContainerOf(parent)))
 {
     combo_ = static_cast<QComboBox*>(Widget());
     combo_->setInsertPolicy(QComboBox::NoInsert);
     SetBounds(0, 0, 145, 21);
     items_.SetListener([this](TStrings::ChangeKind kind, int index) { ItemsChanged(kind, index); });
-    SetStyle(csDropDown);
+    SetStyle(style);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) {
         Guarded([this, index] { UserChoose(index); });
     });

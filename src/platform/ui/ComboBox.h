@@ -15,7 +15,8 @@ namespace orvik {
 
 class TComboBox : public TWinControl {
 public:
-    TComboBox(TWinControl* parent, const std::string& name);
+    // A combo that starts as a list only never makes the editor it would drop.
+    TComboBox(TWinControl* parent, const std::string& name, TComboBoxStyle style = csDropDown);
 
     TComboBoxStyle Style() const { return style_; }
     void SetStyle(TComboBoxStyle style);

@@ -24,8 +24,9 @@ QColor ToQColor(TColor color)
 
 bool IsInputWidget(const QWidget* widget)
 {
+    // A grid's widget holds its view, made when the grid is first shown: it says so itself.
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget)
-        || qobject_cast<const QAbstractItemView*>(widget);
+        || qobject_cast<const QAbstractItemView*>(widget) || widget->property("orvikPole").toBool();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/FormWindow.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/StatusBar.h"
 
 #include <QApplication>
@@ -202,9 +203,12 @@ TModalResult TForm::ShowModal()
     window_->setWindowModality(Qt::ApplicationModal);
     if (Visible()) window_->show();
     else Show();
-    Guarded([this] {
-        if (OnActivate) OnActivate();
-    });
+    {
+        const WstrzymaneStrony wstrzymane(*this);
+        Guarded([this] {
+            if (OnActivate) OnActivate();
+        });
+    }
 
     try {
         RunModalLoop();

@@ -12,7 +12,7 @@
 #include "platform/ui/WinControl.h"
 
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 
@@ -23,6 +23,7 @@ class QWidget;
 namespace orvik {
 
 class TMainMenu;
+class TPageControl;
 class FormWindow;
 struct OpisKontrolki;
 
@@ -125,11 +126,19 @@ private:
     void WindowActivated();
     bool Destroying() const { return destroying_; }
 
+    // While OnActivate of a modal form runs, its page controls turn their pages and tabs in the
+    // model only; the screen follows once, when it ends (a window that hides every page and shows
+    // some again on activation would otherwise draw each one in between).
+    friend class TPageControl;
+    friend class WstrzymaneStrony;
+    int wstrzymaneStrony_ = 0;
+    std::vector<TPageControl*> stronyDoPokazania_;
+
     FormWindow* window_;
     QVBoxLayout* layout_;
     QWidget* client_;
     std::unique_ptr<TMainMenu> menu_;
-    std::map<std::string, TComponent*> components_;
+    std::unordered_map<std::string, TComponent*> components_;
     std::vector<const std::vector<OpisKontrolki>*> tabele_;
     std::string caption_;
     int clientWidth_ = 0;

@@ -159,8 +159,7 @@ private:
 
     TControl* Lista(const OpisKontrolki& k, TWinControl* rodzic) const
     {
-        auto* lista = new TComboBox(rodzic, k.nazwa.tekst);
-        lista->SetStyle(MaCeche(k, ListaWyboru) ? csDropDownList : csDropDown);
+        auto* lista = new TComboBox(rodzic, k.nazwa.tekst, MaCeche(k, ListaWyboru) ? csDropDownList : csDropDown);
         lista->SetSorted(MaCeche(k, Sortowana));
         lista->Items().Assign(k.elementy);
         lista->SetItemIndex(k.indeks);

@@ -1,6 +1,7 @@
 #include "platform/ui/PageControl.h"
 
 #include "platform/ui/EventHook.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/TabSheet.h"
 
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace orvik {
 
@@ -43,13 +45,18 @@ TPageControl::TPageControl(TWinControl* parent, const std::string& name)
     SetBounds(0, 0, 289, 193);
 }
 
+TPageControl::~TPageControl()
+{
+    if (tabsStale_ || pagesStale_) std::erase(Form()->stronyDoPokazania_, this);
+}
+
 void TPageControl::AddPage(TTabSheet* page)
 {
     pages_.push_back(page);
     page->Widget()->setGeometry(area_->rect());
     if (!active_) active_ = page;
-    RebuildTabs();
-    ShowActive();
+    TabsChanged();
+    PagesChanged();
 }
 
 void TPageControl::SetActivePage(TTabSheet* page)
@@ -58,8 +65,8 @@ void TPageControl::SetActivePage(TTabSheet* page)
     if (page == active_) return;
     if (active_) active_->Leave();
     active_ = page;
-    RebuildTabs();
-    ShowActive();
+    TabsChanged();
+    PagesChanged();
 }
 
 int TPageControl::ActivePageIndex() const
@@ -105,8 +112,8 @@ void TPageControl::TabVisibilityChanged(TTabSheet* page)
     } else if (page->TabVisible() && !active_) {
         active_ = page;
     }
-    RebuildTabs();
-    ShowActive();
+    TabsChanged();
+    PagesChanged();
 }
 
 std::vector<TTabSheet*> TPageControl::VisibleTabs() const
@@ -115,6 +122,40 @@ std::vector<TTabSheet*> TPageControl::VisibleTabs() const
     for (TTabSheet* page : pages_)
         if (page->TabVisible()) tabs.push_back(page);
     return tabs;
+}
+
+bool TPageControl::Held()
+{
+    TForm* form = Form();
+    if (!form || form->wstrzymaneStrony_ == 0) return false;
+    if (!tabsStale_ && !pagesStale_) form->stronyDoPokazania_.push_back(this);
+    return true;
+}
+
+void TPageControl::TabsChanged()
+{
+    if (Held()) tabsStale_ = true;
+    else RebuildTabs();
+}
+
+void TPageControl::PagesChanged()
+{
+    if (Held()) pagesStale_ = true;
+    else ShowActive();
+}
+
+void TPageControl::ApplyHeld()
+{
+    if (std::exchange(tabsStale_, false)) RebuildTabs();
+    if (std::exchange(pagesStale_, false)) ShowActive();
+}
+
+WstrzymaneStrony::WstrzymaneStrony(TForm& form) : form_(form) { ++form_.wstrzymaneStrony_; }
+
+WstrzymaneStrony::~WstrzymaneStrony()
+{
+    if (--form_.wstrzymaneStrony_ > 0) return;
+    for (TPageControl* strony : std::exchange(form_.stronyDoPokazania_, {})) strony->ApplyHeld();
 }
 
 void TPageControl::RebuildTabs()

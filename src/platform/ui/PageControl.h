@@ -17,6 +17,7 @@ class TTabSheet;
 class TPageControl : public TWinControl {
 public:
     TPageControl(TWinControl* parent, const std::string& name);
+    ~TPageControl() override;
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     TTabSheet* Pages(int index) const { return pages_.at(index); }
@@ -38,8 +39,14 @@ protected:
 
 private:
     friend class TTabSheet;
+    friend class WstrzymaneStrony;
     void AddPage(TTabSheet* page);
     void TabVisibilityChanged(TTabSheet* page);
+    // The tab bar, or the pages shown, follow the model now, or when the form's hold ends.
+    void TabsChanged();
+    void PagesChanged();
+    bool Held();
+    void ApplyHeld();
     void RebuildTabs();
     void ShowActive();
     std::vector<TTabSheet*> VisibleTabs() const;
@@ -50,6 +57,21 @@ private:
     std::vector<TTabSheet*> shown_; // the pages of the bar's tabs, in their order
     TTabSheet* active_ = nullptr;
     TTabPosition tabPosition_ = tpTop;
+    bool tabsStale_ = false;
+    bool pagesStale_ = false;
+};
+
+// While one lives, the page controls of the form change only in the model; when the last ends,
+// each one changed shows its final tabs and page at once.
+class WstrzymaneStrony {
+public:
+    explicit WstrzymaneStrony(TForm& form);
+    ~WstrzymaneStrony();
+    WstrzymaneStrony(const WstrzymaneStrony&) = delete;
+    WstrzymaneStrony& operator=(const WstrzymaneStrony&) = delete;
+
+private:
+    TForm& form_;
 };
 
 } // namespace orvik

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -91,10 +92,41 @@ private:
     mutable int openRow_ = -1;
 };
 
-TStringGrid::TStringGrid(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new QTableView(ContainerOf(parent)))
+namespace {
+
+// Marks the grid's widget as an input for the control's colours: its colour is that of the cells.
+const char* const WlasciwoscPola = "orvikPole";
+
+// The frame's width of a table view, the same for every grid of the style.
+int RamkaWidoku()
 {
-    view_ = static_cast<QTableView*>(Widget());
+    static const int ramka = QTableView().frameWidth();
+    return ramka;
+}
+
+} // namespace
+
+TStringGrid::TStringGrid(TWinControl* parent, const std::string& name)
+    : TWinControl(parent, name, new QWidget(ContainerOf(parent)))
+{
+    QWidget* host = Widget();
+    host->setProperty(WlasciwoscPola, true);
+    // The grid is a stop of the Tab key before its view exists; the view takes the focus after.
+    host->setFocusPolicy(Qt::StrongFocus);
+    EventHook::Install(host, [this, host](QEvent* event) {
+        if (event->type() == QEvent::Show) View();
+        if (event->type() == QEvent::Resize && view_) view_->setGeometry(host->rect());
+        return false;
+    });
+    Resize(5, 5);
+    SetBounds(0, 0, 320, 120);
+}
+
+QTableView& TStringGrid::View()
+{
+    if (view_) return *view_;
+    QWidget* host = Widget();
+    view_ = new QTableView(host);
     model_ = new GridModel(*this, view_);
     delegate_ = new GridEditing(*this, view_);
     view_->setModel(model_);
@@ -106,14 +138,15 @@ TStringGrid::TStringGrid(TWinControl* parent, const std::string& name)
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->setSelectionBehavior(QAbstractItemView::SelectItems);
     view_->setTabKeyNavigation(true);
     view_->setWordWrap(false);
-    SetEditing(false);
-    SetDefaultColWidth(64);
-    SetDefaultRowHeight(24);
-    Resize(5, 5);
-    SetBounds(0, 0, 320, 120);
+    view_->setGeometry(host->rect());
+    ApplySizes();
+    ApplyEditTriggers();
+    view_->setSelectionBehavior(rowSelect_ ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    // The view stands where the grid stands in the Tab key's order, then takes the grid's focus.
+    QWidget::setTabOrder(host, view_);
+    host->setFocusProxy(view_);
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, view_,
         [this](const QModelIndex& current, const QModelIndex& /*previous*/) {
             if (movingCurrent_ || !current.isValid()) return;
@@ -142,6 +175,26 @@ TStringGrid::TStringGrid(TWinControl* parent, const std::string& name)
         mousePressing_ = false;
         if (index.isValid() && !IsFixed(index.column(), index.row()) && OnDblClick) Guarded([this] { OnDblClick(); });
     });
+    ShowCurrent();
+    view_->show();
+    return *view_;
+}
+
+void TStringGrid::ApplySizes()
+{
+    QHeaderView* columns = view_->horizontalHeader();
+    QHeaderView* rows = view_->verticalHeader();
+    columns->setDefaultSectionSize(defaultColWidth_);
+    rows->setDefaultSectionSize(defaultRowHeight_);
+    for (int c = 0; c < colCount_; ++c) columns->resizeSection(c, colWidths_[c]);
+    for (int r = 0; r < rowCount_; ++r) rows->resizeSection(r, rowHeights_[r]);
+}
+
+void TStringGrid::ResetModel(const std::function<void()>& change)
+{
+    if (model_) model_->BeginReset();
+    change();
+    if (model_) model_->EndReset();
 }
 
 TStringGrid::~TStringGrid() = default;
@@ -158,10 +211,8 @@ void TStringGrid::SetRowCount(int count)
 
 void TStringGrid::SetFixedCols(int count)
 {
-    model_->BeginReset();
     const int previous = fixedCols_;
-    fixedCols_ = std::clamp(count, 0, colCount_);
-    model_->EndReset();
+    ResetModel([&] { fixedCols_ = std::clamp(count, 0, colCount_); });
     // A current cell in the first column after the fixed ones stays there, as it starts.
     if (col_ == previous) col_ = fixedCols_;
     col_ = std::clamp(col_, std::min(fixedCols_, colCount_ - 1), std::max(colCount_ - 1, 0));
@@ -170,10 +221,8 @@ void TStringGrid::SetFixedCols(int count)
 
 void TStringGrid::SetFixedRows(int count)
 {
-    model_->BeginReset();
     const int previous = fixedRows_;
-    fixedRows_ = std::clamp(count, 0, rowCount_);
-    model_->EndReset();
+    ResetModel([&] { fixedRows_ = std::clamp(count, 0, rowCount_); });
     if (row_ == previous) row_ = fixedRows_;
     row_ = std::clamp(row_, std::min(fixedRows_, rowCount_ - 1), std::max(rowCount_ - 1, 0));
     ShowCurrent();
@@ -183,14 +232,17 @@ void TStringGrid::Resize(int cols, int rows)
 {
     cols = std::max(cols, 1);
     rows = std::max(rows, 1);
-    model_->BeginReset();
-    colCount_ = cols;
-    rowCount_ = rows;
-    cells_.resize(rows);
-    for (auto& row : cells_) row.resize(cols);
-    fixedCols_ = std::min(fixedCols_, cols);
-    fixedRows_ = std::min(fixedRows_, rows);
-    model_->EndReset();
+    ResetModel([&] {
+        colCount_ = cols;
+        rowCount_ = rows;
+        cells_.resize(rows);
+        for (auto& row : cells_) row.resize(cols);
+        // As Qt's headers keep them: the sizes of the cells that stay, the default for new ones.
+        colWidths_.resize(cols, defaultColWidth_);
+        rowHeights_.resize(rows, defaultRowHeight_);
+        fixedCols_ = std::min(fixedCols_, cols);
+        fixedRows_ = std::min(fixedRows_, rows);
+    });
     col_ = std::clamp(col_, 0, cols - 1);
     row_ = std::clamp(row_, 0, rows - 1);
     ShowCurrent();
@@ -198,16 +250,20 @@ void TStringGrid::Resize(int cols, int rows)
 
 int TStringGrid::DefaultColWidth() const
 {
-    return view_->horizontalHeader()->defaultSectionSize();
+    return defaultColWidth_;
 }
 
 void TStringGrid::SetDefaultColWidth(int width)
 {
-    view_->horizontalHeader()->setDefaultSectionSize(width);
+    // A new default sizes every column anew.
+    defaultColWidth_ = width;
+    colWidths_.assign(colWidths_.size(), width);
+    if (view_) view_->horizontalHeader()->setDefaultSectionSize(width);
 }
 
 void TStringGrid::PokazZaznaczenie()
 {
+    if (!view_) return;
     // Only the grid the user is in marks its current cell; a row chosen in a list of rows stays
     // marked.
     const bool widoczne = rowSelect_ || view_->hasFocus();
@@ -221,40 +277,47 @@ void TStringGrid::PokazZaznaczenie()
     view_->setPalette(paleta);
 }
 
-int TStringGrid::BorderWidth() const { return view_->frameWidth(); }
+int TStringGrid::BorderWidth() const { return view_ ? view_->frameWidth() : RamkaWidoku(); }
 
 int TStringGrid::DefaultRowHeight() const
 {
-    return view_->verticalHeader()->defaultSectionSize();
+    return defaultRowHeight_;
 }
 
 void TStringGrid::SetDefaultRowHeight(int height)
 {
-    view_->verticalHeader()->setDefaultSectionSize(height);
+    defaultRowHeight_ = height;
+    rowHeights_.assign(rowHeights_.size(), height);
+    if (view_) view_->verticalHeader()->setDefaultSectionSize(height);
 }
 
 int TStringGrid::ColWidths(int col) const
 {
     CheckCell(col, 0);
-    return view_->horizontalHeader()->sectionSize(col);
+    return colWidths_[col];
 }
 
 void TStringGrid::SetColWidths(int col, int width)
 {
     CheckCell(col, 0);
-    view_->horizontalHeader()->resizeSection(col, width);
+    // A negative size changes nothing, as in Qt's header.
+    if (width < 0) return;
+    colWidths_[col] = width;
+    if (view_) view_->horizontalHeader()->resizeSection(col, width);
 }
 
 int TStringGrid::RowHeights(int row) const
 {
     CheckCell(0, row);
-    return view_->verticalHeader()->sectionSize(row);
+    return rowHeights_[row];
 }
 
 void TStringGrid::SetRowHeights(int row, int height)
 {
     CheckCell(0, row);
-    view_->verticalHeader()->resizeSection(row, height);
+    if (height < 0) return;
+    rowHeights_[row] = height;
+    if (view_) view_->verticalHeader()->resizeSection(row, height);
 }
 
 void TStringGrid::SetEditing(bool editing)
@@ -267,13 +330,14 @@ void TStringGrid::SetRowSelect(bool rowSelect)
 {
     rowSelect_ = rowSelect;
     PokazZaznaczenie();
-    view_->setSelectionBehavior(rowSelect_ ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    if (view_) view_->setSelectionBehavior(rowSelect_ ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     ApplyEditTriggers();
     ShowCurrent();
 }
 
 void TStringGrid::ApplyEditTriggers()
 {
+    if (!view_) return;
     view_->setEditTriggers(editing_ && !rowSelect_ ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                                          | QAbstractItemView::EditKeyPressed
                                                    : QAbstractItemView::NoEditTriggers);
@@ -294,6 +358,7 @@ void TStringGrid::SetCells(int col, int row, const std::string& text)
 {
     CheckCell(col, row);
     cells_[row][col] = text;
+    if (!view_) return;
     model_->CellChanged(col, row);
     if (QLineEdit* editor = delegate_->OpenEditor(col, row)) {
         const QSignalBlocker blocker(editor);
@@ -322,6 +387,7 @@ void TStringGrid::CheckCell(int col, int row) const
 
 void TStringGrid::ShowCurrent()
 {
+    if (!view_) return;
     movingCurrent_ = true;
     QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
     if (rowSelect_) how |= QItemSelectionModel::Rows;
@@ -364,7 +430,7 @@ void TStringGrid::UserEditCell(int col, int row, const std::string& text)
     if (!editing_ || rowSelect_) return;
     UserSelectCell(col, row);
     if (col_ != col || row_ != row || IsFixed(col, row)) return;
-    view_->edit(model_->index(row, col));
+    View().edit(model_->index(row, col));
     QLineEdit* editor = delegate_->OpenEditor(col, row);
     if (!editor) return;
     editor->selectAll();

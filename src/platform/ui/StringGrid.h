@@ -7,6 +7,9 @@
 // A click on a cell, or a move of the current cell by the keyboard, runs OnClick once the move is
 // done (also when OnSelectCell refused it); a double click runs OnDblClick. With RowSelect the
 // whole current row is marked and no cell is edited in place.
+// The grid keeps its cells, sizes and current cell itself; Qt's view of them is made the first
+// time the grid is shown (a window holds many grids the user never sees), in the control's widget,
+// which it fills.
 #include "platform/ui/WinControl.h"
 
 #include <functional>
@@ -91,10 +94,18 @@ private:
     // Qt moved the current cell to (col, row) at the user's wish.
     void CurrentMovedByUser(int col, int row);
     void EditorTyped(int col, int row, const std::string& text);
+    // Qt's view of the grid, made on first use.
+    QTableView& View();
+    void ApplySizes();
+    void ResetModel(const std::function<void()>& change);
 
-    QTableView* view_;
-    GridModel* model_;
-    GridEditing* delegate_;
+    QTableView* view_ = nullptr;
+    GridModel* model_ = nullptr;
+    GridEditing* delegate_ = nullptr;
+    int defaultColWidth_ = 64;
+    int defaultRowHeight_ = 24;
+    std::vector<int> colWidths_;
+    std::vector<int> rowHeights_;
     std::vector<std::vector<std::string>> cells_;  // [row][col]
     int colCount_ = 0;
     int rowCount_ = 0;

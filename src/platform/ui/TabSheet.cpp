@@ -15,7 +15,7 @@ TTabSheet::TTabSheet(TPageControl* pageControl, const std::string& name)
 void TTabSheet::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    pageControl_->RebuildTabs();
+    pageControl_->TabsChanged();
 }
 
 void TTabSheet::SetTabVisible(bool visible)
@@ -34,7 +34,7 @@ int TTabSheet::PageIndex() const
 
 void TTabSheet::ApplyVisible()
 {
-    pageControl_->ShowActive();
+    pageControl_->PagesChanged();
 }
 
 } // namespace orvik

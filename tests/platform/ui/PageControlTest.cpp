@@ -7,6 +7,8 @@
 #include <QTabBar>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace orvik::test {
 namespace {
@@ -156,6 +158,46 @@ TEST_F(PageControlTest, LeavingThePageWithTheFocusRunsTheExitHandler)
     form->PageControl1->SetActivePageIndex(0);
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(form->ActiveControl(), nullptr);
+}
+
+// A modal window that hides every page and shows some again as it activates: while its handler
+// runs the pages answer at once, and the screen shows the outcome when the handler is done.
+TEST_F(PageControlTest, PagesTurnedAsAModalWindowActivatesShowTheOutcome)
+{
+    auto* form = Application->CreateForm<TabsForm>();
+    std::vector<std::string> seen;
+    form->OnActivate = [&] {
+        for (int i = 0; i < 5; ++i) {
+            form->PageControl1->SetActivePage(form->Tab[i]);
+            form->Tab[i]->SetTabVisible(false);
+        }
+        for (TTabSheet* inner : form->Inner) inner->SetTabVisible(false);
+        seen.push_back(form->PageControl2->ActivePage() ? "inner active" : "no inner page");
+        form->Tab[3]->SetTabVisible(true);
+        form->Tab[4]->SetTabVisible(true);
+        form->Inner[1]->SetTabVisible(true);
+        form->Tab[3]->SetCaption("Q");
+        seen.push_back(form->PageControl1->ActivePage()->Name());
+        seen.push_back(form->Edit1->Showing() ? "Edit1 showing" : "Edit1 hidden");
+    };
+    Application->SetModalPump([&](TForm& modal) {
+        ASSERT_EQ(form->Bar()->count(), 2);
+        EXPECT_EQ(form->Bar()->tabText(0).toStdString(), "Q");
+        EXPECT_EQ(form->Bar()->currentIndex(), 1);
+        EXPECT_TRUE(form->Tab[4]->Widget()->isVisible());
+        EXPECT_TRUE(form->Inner[1]->Widget()->isVisible());
+        for (int i : {0, 1, 2, 3}) EXPECT_FALSE(form->Tab[i]->Widget()->isVisible()) << i;
+        modal.Close();
+    });
+    form->ShowModal();
+    Application->SetModalPump({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"no inner page", "TabSheet4", "Edit1 showing"}));
+    // Turns of the pages come to the screen at once again after the handler.
+    form->Show();
+    form->PageControl1->SetActivePage(form->Tab[3]);
+    EXPECT_TRUE(form->Tab[3]->Widget()->isVisible());
+    EXPECT_FALSE(form->Tab[4]->Widget()->isVisible());
+    EXPECT_EQ(form->Bar()->currentIndex(), 0);
 }
 
 } // namespace

@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QImage>
 #include <QPixmap>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,6 +48,12 @@ public:
 };
 
 class StringGridTest : public UiTest {};
+
+// Qt's view of a shown grid: it fills the grid's widget.
+QAbstractItemView* Widok(const TStringGrid* grid)
+{
+    return grid->Widget()->findChild<QAbstractItemView*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 TEST_F(StringGridTest, AKeystrokeReachesCellsBeforeTheFocusLeaves)
 {
@@ -193,7 +201,7 @@ TEST_F(StringGridTest, ClicksAndDoubleClicksReachTheirHandlers)
 
     // The same through Qt: the mouse and the keyboard.
     events.clear();
-    auto* view = qobject_cast<QAbstractItemView*>(grid->Widget());
+    QAbstractItemView* view = Widok(grid);
     ASSERT_NE(view, nullptr);
     const QRect cell = view->visualRect(view->model()->index(1, 2));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
@@ -224,7 +232,7 @@ TEST_F(StringGridTest, RowSelectMarksTheWholeRowAndEditsNoCell)
     form->Show();
     Application->ProcessMessages();
     grid->UserSelectCell(2, 1);
-    auto* view = qobject_cast<QAbstractItemView*>(grid->Widget());
+    QAbstractItemView* view = Widok(grid);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->selectionModel()->selectedIndexes().size(), grid->ColCount());
     EXPECT_TRUE(view->selectionModel()->isRowSelected(1, {}));
@@ -260,6 +268,107 @@ TEST_F(StringGridTest, SizesCellsAndCountsFollowTheGrid)
     EXPECT_EQ(grid->Cells(11, 1), "28");
     grid->SetColCount(11);
     EXPECT_EQ(grid->Cells(11, 1), "");
+}
+
+// The sizes of cells as Qt's headers keep them, whether the grid has been shown or not: cells that
+// stay keep their size through a change of counts, new ones take the default, a new default sizes
+// every cell anew and a negative size changes nothing.
+TEST_F(StringGridTest, CellSizesFollowTheHeadersRulesBeforeAndAfterTheGridIsShown)
+{
+    struct Krok {
+        const char* opis;
+        std::function<void(TStringGrid&)> zmiana;
+        std::vector<int> szerokosci; // columns 0 and 1
+        std::vector<int> wysokosci;  // rows 0 and 1
+    };
+    const std::vector<Krok> kroki = {
+        {"start", [](TStringGrid&) {}, {64, 64}, {24, 24}},
+        {"own sizes", [](TStringGrid& g) { g.SetColWidths(0, 40); g.SetRowHeights(0, 10); }, {40, 64}, {10, 24}},
+        {"more columns", [](TStringGrid& g) { g.SetColCount(13); }, {40, 64}, {10, 24}},
+        {"fixed cells", [](TStringGrid& g) { g.SetFixedCols(1); g.SetFixedRows(1); }, {40, 64}, {10, 24}},
+        {"default width", [](TStringGrid& g) { g.SetDefaultColWidth(50); }, {50, 50}, {10, 24}},
+        {"default height", [](TStringGrid& g) { g.SetDefaultRowHeight(30); }, {50, 50}, {30, 30}},
+        {"negative and zero", [](TStringGrid& g) { g.SetColWidths(0, -5); g.SetRowHeights(0, 0); }, {50, 50}, {0, 30}},
+        {"rows dropped and added", [](TStringGrid& g) { g.SetRowHeights(1, 12); g.SetRowCount(1); g.SetDefaultRowHeight(31);
+                                                        g.SetRowHeights(0, 5); g.SetRowCount(3); }, {50, 50}, {5, 31}},
+    };
+    for (const bool pokazana : {false, true}) {
+        auto* form = Application->CreateForm<GridForm>();
+        TStringGrid* grid = form->StringGrid1;
+        if (pokazana) {
+            form->Show();
+            Application->ProcessMessages();
+        }
+        for (const Krok& krok : kroki) {
+            krok.zmiana(*grid);
+            SCOPED_TRACE(std::string(krok.opis) + (pokazana ? ", shown" : ", hidden"));
+            EXPECT_EQ((std::vector<int>{grid->ColWidths(0), grid->ColWidths(1)}), krok.szerokosci);
+            EXPECT_EQ((std::vector<int>{grid->RowHeights(0), grid->RowHeights(1)}), krok.wysokosci);
+        }
+        if (!pokazana) {
+            form->Show();
+            Application->ProcessMessages();
+        }
+        // Qt's view shows the same sizes.
+        auto* table = qobject_cast<QTableView*>(Widok(grid));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->columnWidth(0), grid->ColWidths(0));
+        EXPECT_EQ(table->columnWidth(12), grid->ColWidths(12));
+        EXPECT_EQ(table->rowHeight(0), grid->RowHeights(0));
+        EXPECT_EQ(table->rowHeight(2), grid->RowHeights(2));
+        Application->DestroyForms();
+    }
+}
+
+// A grid written while its window is hidden shows all of it once the window shows: cells, the
+// current row marked, its frame as wide as the rows need.
+TEST_F(StringGridTest, AGridFilledWhileHiddenShowsItsCellsAndCurrentRowWhenShown)
+{
+    auto* form = Application->CreateForm<GridForm>();
+    TStringGrid* grid = form->StringGrid1;
+    grid->SetColCount(4);
+    grid->SetRowCount(3);
+    grid->SetCells(3, 2, "7,5");
+    grid->SetRowSelect(true);
+    grid->SetRow(2);
+    grid->SetHeight(3 * grid->DefaultRowHeight() + 2 * grid->BorderWidth());
+    EXPECT_EQ(Widok(grid), nullptr);
+
+    form->Show();
+    Application->ProcessMessages();
+    QAbstractItemView* view = Widok(grid);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->geometry(), grid->Widget()->rect());
+    EXPECT_EQ(view->model()->data(view->model()->index(2, 3)).toString(), "7,5");
+    EXPECT_TRUE(view->selectionModel()->isRowSelected(2, {}));
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    EXPECT_EQ(grid->BorderWidth(), qobject_cast<QTableView*>(view)->frameWidth());
+    EXPECT_EQ(view->viewport()->height(), 3 * grid->DefaultRowHeight());
+}
+
+// The Tab key goes into a grid shown late and out of it to the control after it, both ways.
+TEST_F(StringGridTest, TheTabKeyReachesAGridInItsPlace)
+{
+    auto* form = Application->CreateForm<GridForm>();
+    TStringGrid* grid = form->StringGrid1;
+    grid->SetColCount(1);
+    grid->SetRowCount(1);
+    auto* edit2 = new TEdit(form, "Edit2");
+    edit2->SetTop(200);
+    form->Show();
+    Application->ProcessMessages();
+    form->Edit1->SetFocus();
+    // Edit1 was made before the grid's view, Edit2 after the grid but before its view.
+    SetTabOrder({form->Edit1, grid, edit2});
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(grid->Focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(edit2->Focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(grid->Focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(form->Edit1->Focused());
 }
 
 } // namespace
