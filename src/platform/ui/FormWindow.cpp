@@ -4,10 +4,20 @@
 #include "platform/ui/Guard.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 
 namespace orvik {
 
 FormWindow::FormWindow(TForm& form) : form_(form) {}
+
+bool FormWindow::event(QEvent* event)
+{
+    // Qt hands a window's blocking by a modal window on to every widget inside it, hidden pages
+    // included: thousands of events on the main window each time a modal window opens or closes.
+    // No control reacts to it; whether input is refused is decided on the window itself.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) return true;
+    return QWidget::event(event);
+}
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {

@@ -14,6 +14,7 @@ public:
     explicit FormWindow(TForm& form);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
