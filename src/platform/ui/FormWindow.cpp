@@ -4,11 +4,27 @@
 #include "platform/ui/Guard.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 
 namespace orvik {
 
+namespace {
+
+QEvent::Type ShowWaitingEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+} // namespace
+
 FormWindow::FormWindow(TForm& form) : form_(form) {}
+
+void FormWindow::ShowWhenIdle()
+{
+    QCoreApplication::postEvent(this, new QEvent(ShowWaitingEvent()));
+}
 
 bool FormWindow::event(QEvent* event)
 {
@@ -16,6 +32,10 @@ bool FormWindow::event(QEvent* event)
     // included: thousands of events on the main window each time a modal window opens or closes.
     // No control reacts to it; whether input is refused is decided on the window itself.
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) return true;
+    if (event->type() == ShowWaitingEvent()) {
+        form_.ShowWaitingWindow();
+        return true;
+    }
     return QWidget::event(event);
 }
 
