@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
 
@@ -14,6 +15,20 @@
 #include <cstdio>
 
 namespace orvik {
+namespace {
+
+// Another window about to appear: the waiting ones come first.
+class WindowShownWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            Application->ShowWaitingWindows();
+        return false;
+    }
+};
+
+} // namespace
 
 TApplication* Application = nullptr;
 
@@ -29,6 +44,7 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
     // than drawing it from its glyph cache.
     if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")) qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
     qt_ = std::make_unique<QApplication>(argc, argv);
+    waitingWindowsWatch_ = std::make_unique<WindowShownWatch>();
     // Forms hide and show again around modal windows; only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(qt_.get(), &QApplication::focusChanged, qt_.get(),
@@ -39,6 +55,8 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
 TApplication::~TApplication()
 {
     DestroyForms();
+    if (watchingForWindows_) qt_->removeEventFilter(waitingWindowsWatch_.get());
+    waitingWindowsWatch_.reset();
     Application = nullptr;
 }
 
@@ -78,6 +96,7 @@ void TApplication::Run()
     if (mainForm_) mainForm_->Show();
     while (!terminated_) {
         QEventLoop loop;
+        ShowWaitingWindows();
         loops_.push_back(&loop);
         loop.exec();
         loops_.pop_back();
@@ -97,7 +116,23 @@ void TApplication::QuitLoops()
 
 void TApplication::ProcessMessages()
 {
+    ShowWaitingWindows();
     QCoreApplication::processEvents();
+}
+
+void TApplication::ShowWaitingWindowsFirst()
+{
+    if (watchingForWindows_) return;
+    watchingForWindows_ = true;
+    qt_->installEventFilter(waitingWindowsWatch_.get());
+}
+
+void TApplication::ShowWaitingWindows()
+{
+    if (!watchingForWindows_) return;
+    watchingForWindows_ = false;
+    qt_->removeEventFilter(waitingWindowsWatch_.get());
+    for (TForm* form : std::vector<TForm*>(forms_)) form->ShowWaitingWindow();
 }
 
 void TApplication::PopModal(TForm* form)
@@ -111,6 +146,7 @@ void TApplication::PumpModal(TForm& form, QEventLoop& loop)
         modalPump_(form);
         return;
     }
+    ShowWaitingWindows();
     loops_.push_back(&loop);
     loop.exec();
     loops_.pop_back();

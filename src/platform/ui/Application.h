@@ -17,6 +17,7 @@
 
 class QApplication;
 class QEventLoop;
+class QObject;
 class QWidget;
 
 namespace orvik {
@@ -55,6 +56,8 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
     void ProcessMessages();
+    // The windows of forms shown with TForm::ShowWhenIdle come to the screen now.
+    void ShowWaitingWindows();
 
     // The default handler: the exception's message in an error box captioned with the title.
     void HandleException(const std::exception& e) noexcept;
@@ -81,6 +84,9 @@ private:
     // Waits for the form's modal result, the application's end, or (with a pump) the pump's return.
     void PumpModal(TForm& form, QEventLoop& loop);
     void QuitLoops();
+    // Windows of forms shown with ShowWhenIdle come to the screen before any other window does
+    // and before events are processed, so they stand where they would have been shown at once.
+    void ShowWaitingWindowsFirst();
     // Qt's focus moved to a widget: the form of the control it belongs to follows, as when the
     // user clicks or tabs into a field.
     static void FollowQtFocus(QWidget* now);
@@ -94,6 +100,8 @@ private:
     std::vector<QEventLoop*> loops_;
     bool terminated_ = false;
     ModalPump modalPump_;
+    std::unique_ptr<QObject> waitingWindowsWatch_;
+    bool watchingForWindows_ = false;
 };
 
 // The one application object, set while it exists.

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -138,14 +139,40 @@ void TForm::ApplyWindowFlags()
 void TForm::ApplyVisible()
 {
     if (!Visible()) {
+        windowWaits_ = false;
         window_->hide();
         return;
     }
+    const bool whenIdle = std::exchange(showWhenIdle_, false);
     PlaceOnShow();
     Guarded([this] {
         if (OnShow) OnShow();
     });
     if (!Visible()) return;
+    if (whenIdle) {
+        windowWaits_ = true;
+        window_->ShowWhenIdle();
+        Application->ShowWaitingWindowsFirst();
+        return;
+    }
+    ShowWindow();
+}
+
+void TForm::ShowWhenIdle()
+{
+    if (Visible()) return;
+    showWhenIdle_ = true;
+    Show();
+    showWhenIdle_ = false;
+}
+
+void TForm::ShowWaitingWindow()
+{
+    if (std::exchange(windowWaits_, false)) ShowWindow();
+}
+
+void TForm::ShowWindow()
+{
     window_->show();
     // The control that had the focus, or was given it while the form was hidden, gets it back.
     if (activeControl_ && activeControl_->CanFocus()) activeControl_->Widget()->setFocus(Qt::OtherFocusReason);
@@ -183,6 +210,7 @@ void TForm::WindowActivated()
 
 void TForm::BringToFront()
 {
+    ShowWaitingWindow();
     window_->raise();
     // A window in front takes the keyboard, except one that stays on top: that one stands beside
     // the field being typed in and must not take it away.
@@ -199,6 +227,7 @@ TModalResult TForm::ShowModal()
     modalResult_ = mrNone;
     Application->PushModal(this);
     // Qt applies modality when a window is shown.
+    windowWaits_ = false;
     if (Visible()) window_->hide();
     window_->setWindowModality(Qt::ApplicationModal);
     if (Visible()) window_->show();

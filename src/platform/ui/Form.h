@@ -52,6 +52,11 @@ public:
     // Showing runs OnShow every time the form goes from hidden to shown.
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
+    // Shows the form as Show does (OnShow runs now), but its window reaches the screen only when
+    // the program next waits for events or another window appears; hidden again before that, it
+    // never does. For a window coming back after a modal one that replaced it: what follows often
+    // hides it again for the next one, and showing and hiding a big window costs a lot.
+    void ShowWhenIdle();
     // Raises the window; one that does not stay on top also becomes the active window.
     void BringToFront();
 
@@ -117,6 +122,9 @@ private:
     void LeaveModal();
     bool CloseModal();
     void PlaceOnShow();
+    void ShowWindow();
+    // The window of a form shown with ShowWhenIdle comes to the screen now, if it still waits.
+    void ShowWaitingWindow();
     void ApplyClientSize();
     void ApplyWindowFlags();
     // The Qt focus moved to control (nullptr: out of the program's controls).
@@ -147,6 +155,8 @@ private:
     TFormBorderStyle borderStyle_ = bsSizeable;
     TFormStyle formStyle_ = fsNormal;
     bool placed_ = false;
+    bool showWhenIdle_ = false;
+    bool windowWaits_ = false;
     bool activateOnReturn_ = true;
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;

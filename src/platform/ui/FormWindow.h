@@ -12,8 +12,11 @@ class TForm;
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm& form);
+    // The next event loop brings the form's waiting window to the screen.
+    void ShowWhenIdle();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -8,7 +8,7 @@ namespace {
 class PrzywrocOkno {
 public:
     explicit PrzywrocOkno(TForm& okno) : okno_(okno) {}
-    ~PrzywrocOkno() { okno_.Show(); }
+    ~PrzywrocOkno() { okno_.ShowWhenIdle(); }
     PrzywrocOkno(const PrzywrocOkno&) = delete;
     PrzywrocOkno& operator=(const PrzywrocOkno&) = delete;
 

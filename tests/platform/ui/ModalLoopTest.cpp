@@ -3,13 +3,16 @@
 #include "support/UiTest.h"
 
 #include "platform/services/Services.h"
+#include "platform/ui/PokazZamiast.h"
 #include "platform/ui/Ui.h"
 
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -189,6 +192,87 @@ TEST_F(ModalLoopTest, ClosingAFormThatIsNotModalHidesIt)
     dialog->Close();
     EXPECT_FALSE(dialog->Visible());
     EXPECT_FALSE(Application->Terminated());
+}
+
+// Counts a window's appearances on the screen and runs a check when it appears.
+class WindowShows : public QObject {
+public:
+    explicit WindowShows(QWidget* window, std::function<void()> onShow = {}) : window_(window), onShow_(std::move(onShow))
+    {
+        window_->installEventFilter(this);
+    }
+    ~WindowShows() override { window_->removeEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            ++count_;
+            if (onShow_) onShow_();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> onShow_;
+    int count_ = 0;
+};
+
+// The form a modal one replaced is shown again as soon as its loop ends (OnShow runs, the program
+// sees it visible), but its window reaches the screen only when the program waits for events or
+// another window is about to appear; hidden again for the next modal window before that, it never
+// appears in between.
+TEST_F(ModalLoopTest, AFormShownInPlaceOfAnotherComesBackToTheScreenWhenTheProgramWaits)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> loopStep;
+        std::function<void()> afterwards;
+        int onShowRuns;
+        // Another window appears afterwards while the form's window waits: the form's comes first.
+        bool otherAppearsAfter;
+    };
+    const Case cases[] = {
+        {"the program waits", [this] { dialog->Ok->UserClick(); }, [] { Application->ProcessMessages(); }, 1, false},
+        {"another window appears", [this] { dialog->Ok->UserClick(); }, [this] { inner->Show(); }, 1, true},
+        {"the next modal window in its place", [this] { dialog->Ok->UserClick(); },
+            [this] {
+                Steps next({[this] { inner->Ok->UserClick(); }});
+                EXPECT_EQ(PokazZamiast(*main, *inner), mrOk);
+                Application->ProcessMessages();
+            },
+            2, false},
+        {"an error leaves the loop", [] { throw std::runtime_error("loop failed"); },
+            [] { Application->ProcessMessages(); }, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application->ProcessMessages();
+        int onShowRuns = 0;
+        main->OnShow = [&] { ++onShowRuns; };
+        bool mainFirst = false;
+        const WindowShows innerShows(inner->Widget(), [&] { mainFirst = main->Widget()->isVisible(); });
+        const WindowShows mainShows(main->Widget());
+        {
+            Steps steps({c.loopStep});
+            try {
+                EXPECT_EQ(PokazZamiast(*main, *dialog), mrOk);
+            } catch (const std::runtime_error&) {
+            }
+        }
+        EXPECT_TRUE(main->Visible());
+        EXPECT_FALSE(dialog->Visible());
+        EXPECT_FALSE(main->Widget()->isVisible());
+        c.afterwards();
+        EXPECT_TRUE(main->Widget()->isVisible());
+        EXPECT_EQ(mainShows.Count(), 1);
+        EXPECT_EQ(onShowRuns, c.onShowRuns);
+        if (c.otherAppearsAfter) EXPECT_TRUE(mainFirst);
+        main->OnShow = nullptr;
+        inner->Hide();
+    }
 }
 
 } // namespace
