@@ -30,7 +30,12 @@ PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<T
         przyciski.set(b);
     w.QmPageNavigator1->Navigator().SetVisibleButtons(przyciski);
 
-    TQmPreview& p = w.QmP->Preview();
+    UstawStronyA4(w.QmP->Preview());
+    return w;
+}
+
+void UstawStronyA4(TQmPreview& p)
+{
     p.SetPagesPerSheet(qmOnePage);
     p.SetOrientation(qmPortrait);
     p.Margins().Values().SetValueMeasurement(qmMillimeters);
@@ -40,14 +45,13 @@ PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<T
     pioro.SetStyle(TQmPenStyle::Dot);
     p.Margins().SetPen(pioro);
     p.Margins().SetPrinterMarginPen(pioro);
-    TQmPrinter& drukarkaPodgladu = p.QmPrinter();
-    drukarkaPodgladu.SetPrintColor(qmMonochrome);
-    drukarkaPodgladu.SetPrintQuality(qmMedium);
-    drukarkaPodgladu.SetCollate(true);
-    drukarkaPodgladu.SetDuplex(qmSimplex);
-    drukarkaPodgladu.Title = "<document>";
+    TQmPrinter& drukarka = p.QmPrinter();
+    drukarka.SetPrintColor(qmMonochrome);
+    drukarka.SetPrintQuality(qmMedium);
+    drukarka.SetCollate(true);
+    drukarka.SetDuplex(qmSimplex);
+    drukarka.Title = "<document>";
     p.PageGrid().GridPen().SetColor(Srebrny);
-    return w;
 }
 
 TMenuItem* UtworzMenuWydruki(TForm& okno, TMainMenu& menu, TQmPreview& podglad, const std::string& podpis)

@@ -23,6 +23,10 @@ struct PodgladWydruku {
 // as "<document>". Without a device it prints on the system's printers.
 PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<TQmPrintDevice> drukarka);
 
+// The pages and the job every printout shares: A4 portrait, one page per sheet, the dotted silver
+// margins 12.7 mm from every edge, monochrome at medium quality, collated, simplex, "<document>".
+void UstawStronyA4(TQmPreview& podglad);
+
 // "Wydruki" with "Drukuj wszystko" (podpis), "Drukuj bieżącą stronę", a separator and "Koniec".
 TMenuItem* UtworzMenuWydruki(TForm& okno, TMainMenu& menu, TQmPreview& podglad, const std::string& podpis);
 

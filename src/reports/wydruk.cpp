@@ -13,6 +13,7 @@
 #include "print/QmPreview.h"
 #include "print/QmPrintDevice.h"
 #include "print/QmPrinter.h"
+#include "reports/PodgladWydruku.h"
 #include "reports/logo.h"
 
 
@@ -25,7 +26,6 @@ using namespace wydruk;
 namespace {
 
 const char* const PlikParametrowLoga = "paramloga.dta";
-constexpr TQmColor Srebrny = 0xC0C0C0;
 constexpr TColor KolorStalych = 0x0EE6E6E6;
 
 // The hidden pages holding the staging tables, in the order of the page control.
@@ -148,15 +148,7 @@ TForm30::TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<Pol
 void TForm30::UstawPodglad()
 {
     TQmPreview& p = Podglad();
-    p.SetPagesPerSheet(qmOnePage);
-    p.SetOrientation(qmPortrait);
-    p.Margins().Values().SetValueMeasurement(qmMillimeters);
-    for (int k = 0; k < 4; ++k) p.Margins().Values().Set(k, 12.7f);
-    TQmDrawPen pioro;
-    pioro.SetColor(Srebrny);
-    pioro.SetStyle(TQmPenStyle::Dot);
-    p.Margins().SetPen(pioro);
-    p.Margins().SetPrinterMarginPen(pioro);
+    UstawStronyA4(p);
     p.Header().SetVisible(true);
     p.Footer().SetVisible(true);
     p.Header().CaptionLeft().SetCaption("");
@@ -164,15 +156,8 @@ void TForm30::UstawPodglad()
     for (TQmHeaderFooterCaption* c : {&p.Footer().CaptionLeft(), &p.Footer().CaptionCenter()}) c->Font().SetSize(10);
     p.Footer().CaptionCenter().SetCaption("Strona {PAGE} z {NUMPAGES}");
     p.Footer().CaptionRight().SetCaption("");
-    TQmPrinter& drukarka = p.QmPrinter();
-    drukarka.SetPrintColor(qmMonochrome);
-    drukarka.SetPrintQuality(qmMedium);
-    drukarka.SetCollate(true);
-    drukarka.SetDuplex(qmSimplex);
-    drukarka.SetPrintCopies(0);
-    drukarka.Title = "<document>";
+    p.QmPrinter().SetPrintCopies(0);
     p.Canvas().SetCompareGraphics(true);
-    p.PageGrid().GridPen().SetColor(Srebrny);
 }
 
 void TForm30::UtworzTabele()
