@@ -43,7 +43,8 @@ void TForm1::PoTermomodernizacji()
 
 bool TForm1::SprawdzKompletnoscOptymalizacji()
 {
-    return orvik::SprawdzKompletnoscOptymalizacji(PolaFormy(*Form5), PolaFormy(*this));
+    // The optimisation window is read only when its tab shows an optimisation to check.
+    return orvik::SprawdzKompletnoscOptymalizacji(PolaFormy([]() -> TForm& { return *Form5; }), PolaFormy(*this));
 }
 
 } // namespace orvik
