@@ -24,14 +24,19 @@ PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<T
     w.QmPageNavigator1 = new TQmPageNavigatorControl(panel, "QmPageNavigator1");
     w.QmPageNavigator1->SetBounds(8, 10, 400, 30);
     w.QmPageNavigator1->SetPreview(w.QmP);
+    PokazPrzyciskiStron(*w.QmPageNavigator1);
+
+    UstawStronyA4(w.QmP->Preview());
+    return w;
+}
+
+void PokazPrzyciskiStron(TQmPageNavigatorControl& nawigator)
+{
     TQmNavButtonSet przyciski;
     for (TQmNavigateBtn b : {qmFirstPage, qmPrevPage, qmNextPage, qmLastPage, qmZoomIn, qmZoomOut, qmActualSize,
                              qmFitWidth, qmFitHeight, qmFitWholePage})
         przyciski.set(b);
-    w.QmPageNavigator1->Navigator().SetVisibleButtons(przyciski);
-
-    UstawStronyA4(w.QmP->Preview());
-    return w;
+    nawigator.Navigator().SetVisibleButtons(przyciski);
 }
 
 void UstawStronyA4(TQmPreview& p)

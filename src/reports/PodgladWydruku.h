@@ -23,6 +23,9 @@ struct PodgladWydruku {
 // as "<document>". Without a device it prints on the system's printers.
 PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<TQmPrintDevice> drukarka);
 
+// The navigator's page and zoom buttons, without the print and setup ones.
+void PokazPrzyciskiStron(TQmPageNavigatorControl& nawigator);
+
 // The pages and the job every printout shares: A4 portrait, one page per sheet, the dotted silver
 // margins 12.7 mm from every edge, monochrome at medium quality, collated, simplex, "<document>".
 void UstawStronyA4(TQmPreview& podglad);

@@ -109,11 +109,7 @@ TForm30::TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<Pol
     QmNav = new TQmPageNavigatorControl(Kontrolka(*this, Panel1), "QmNav");
     QmNav->SetBounds(196, 12, 400, 30);
     QmNav->SetPreview(QmP);
-    TQmNavButtonSet przyciski;
-    for (TQmNavigateBtn b : {qmFirstPage, qmPrevPage, qmNextPage, qmLastPage, qmZoomIn, qmZoomOut, qmActualSize,
-                             qmFitWidth, qmFitHeight, qmFitWholePage})
-        przyciski.set(b);
-    QmNav->Navigator().SetVisibleButtons(przyciski);
+    PokazPrzyciskiStron(*QmNav);
     QmNav->Navigator().SetShowButtonHints(false);
     UstawPodglad();
     UtworzTabele();
@@ -247,9 +243,7 @@ void TForm30::CheckLBClickCheck()
 void TForm30::BudujRaport()
 {
     TQmPreview& p = Podglad();
-    p.Clear();
-    p.BeginUpdate();
-    try {
+    ZbudujDokument(p, [&] {
         bool pierwsza = true;
         for (int k = 0; k < LiczbaSekcji; ++k) {
             if (!CheckLB->Checked(k)) continue;
@@ -257,12 +251,7 @@ void TForm30::BudujRaport()
             RysujSekcje(k);
             pierwsza = false;
         }
-    } catch (...) {
-        p.EndUpdate();
-        throw;
-    }
-    p.EndUpdate();
-    p.FirstPage();
+    });
 }
 
 void TForm30::RysujWizytowke()
