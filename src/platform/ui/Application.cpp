@@ -44,6 +44,10 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
     // than drawing it from its glyph cache.
     if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")) qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
     qt_ = std::make_unique<QApplication>(argc, argv);
+    // The forms are laid out pixel by pixel for the classic look: captions set into the group
+    // frames, sunken edits. The classic style draws them so on every desktop, and it paints a
+    // window in half the time the default style takes with its gradients and rounded frames.
+    if (!qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) QApplication::setStyle(QStringLiteral("Windows"));
     waitingWindowsWatch_ = std::make_unique<WindowShownWatch>();
     // Forms hide and show again around modal windows; only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
