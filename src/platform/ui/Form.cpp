@@ -378,8 +378,11 @@ void TForm::DisplayHint(const std::string& longHint)
 
 TComponent* TForm::FindComponent(const std::string& name) const
 {
+    if (lastFound_ && lastFound_->Name() == name) return lastFound_;
     const auto found = components_.find(name);
-    return found == components_.end() ? nullptr : found->second;
+    if (found == components_.end()) return nullptr;
+    lastFound_ = found->second;
+    return lastFound_;
 }
 
 void TForm::RegisterComponent(TComponent* component)
@@ -390,6 +393,7 @@ void TForm::RegisterComponent(TComponent* component)
 
 void TForm::UnregisterComponent(TComponent* component)
 {
+    if (lastFound_ == component) lastFound_ = nullptr;
     const auto found = components_.find(component->Name());
     if (found != components_.end() && found->second == component) components_.erase(found);
 }

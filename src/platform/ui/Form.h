@@ -147,6 +147,9 @@ private:
     QWidget* client_;
     std::unique_ptr<TMainMenu> menu_;
     std::unordered_map<std::string, TComponent*> components_;
+    // The calculations fill a grid cell by cell and read a field several times over: the same name
+    // comes many times in a row, and the map of thousands of names costs cache misses each time.
+    mutable TComponent* lastFound_ = nullptr;
     std::vector<const std::vector<OpisKontrolki>*> tabele_;
     std::string caption_;
     int clientWidth_ = 0;

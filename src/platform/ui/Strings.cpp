@@ -64,8 +64,14 @@ int TStrings::IndexOf(const std::string& text) const
 
 void TStrings::Assign(const std::vector<std::string>& items)
 {
-    Clear();
-    for (const std::string& item : items) Add(item);
+    items_ = items;
+    // Stable, as adding one by one puts equal names in the order they came.
+    if (sorted_)
+        std::stable_sort(items_.begin(), items_.end(),
+            [](const std::string& a, const std::string& b) { return ComparePolish(a, b) < 0; });
+    // The control rebuilds its list once, not once per item: the optimisation window fills
+    // nineteen material lists each time it opens.
+    Notify(ChangeKind::Cleared, -1);
 }
 
 int TStrings::SetSorted(bool sorted, int chosen)

@@ -27,7 +27,7 @@ public:
     void Clear();
     // The first item equal to text with case ignored, or -1.
     int IndexOf(const std::string& text) const;
-    // Replaces every item.
+    // Replaces every item; to the owning control that is one change, the list cleared.
     void Assign(const std::vector<std::string>& items);
 
     bool Sorted() const { return sorted_; }

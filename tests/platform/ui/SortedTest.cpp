@@ -5,6 +5,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiErrors.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace orvik::test {
@@ -79,6 +80,33 @@ TEST_F(SortedTest, ASortedListBoxOrdersItsItemsTheSameWay)
     for (const char* name : {"Żuraw", "Zięba", "źrebię", "Ziarno"}) list->Items().Add(name);
     const std::vector<std::string> expected = {"Ziarno", "Zięba", "źrebię", "Żuraw"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(list->Items()[i], expected[i]);
+}
+
+// A whole new list is one change: the control rebuilds once, whatever the number of items.
+TEST_F(SortedTest, AssigningAListPutsItInOrderAndTellsTheControlOnce)
+{
+    TStrings lista;
+    lista.SetSorted(true);
+    std::vector<TStrings::ChangeKind> zmiany;
+    lista.SetListener([&](TStrings::ChangeKind kind, int) { zmiany.push_back(kind); });
+    lista.Assign({"Dąb", "ćma", "Cyprys", "ĆMA"});
+    const std::vector<std::string> expected = {"Cyprys", "ćma", "ĆMA", "Dąb"};
+    ASSERT_EQ(lista.Count(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(lista[i], expected[i]);
+    EXPECT_EQ(zmiany, std::vector{TStrings::ChangeKind::Cleared});
+
+    auto* form = Application->CreateForm<TForm>("Form1");
+    auto* combo = new TComboBox(form, "ComboBox2");
+    combo->Items().Assign({"Alfa", "Beta"});
+    combo->SetItemIndex(1);
+    combo->Items().Assign({"Gamma", "Delta", "Epsilon"});
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(combo->Text(), "Beta");
+    auto* qt = combo->Widget()->findChild<QComboBox*>();
+    if (!qt) qt = qobject_cast<QComboBox*>(combo->Widget());
+    ASSERT_NE(qt, nullptr);
+    ASSERT_EQ(qt->count(), 3);
+    EXPECT_EQ(qt->itemText(2).toStdString(), "Epsilon");
 }
 
 // A station name longer than the box is shown from its start, however it got there.
