@@ -110,7 +110,7 @@ void TComboBox::ItemsChanged(TStrings::ChangeKind kind, int index)
 
 void TComboBox::Rebuild()
 {
-    {
+    if (!ShowsItems()) {
         const QSignalBlocker blocker(combo_);
         combo_->clear();
         for (int i = 0; i < items_.Count(); ++i) combo_->addItem(QString::fromStdString(items_[i]));
@@ -118,13 +118,25 @@ void TComboBox::Rebuild()
     ShowState();
 }
 
+bool TComboBox::ShowsItems() const
+{
+    // A list given again as it was (the material lists, each time their window opens) leaves the
+    // box as it is: clearing it would also clear and lay out again the text it shows.
+    if (combo_->count() != items_.Count()) return false;
+    for (int i = 0; i < items_.Count(); ++i)
+        if (combo_->itemText(i) != QString::fromStdString(items_[i])) return false;
+    return true;
+}
+
 void TComboBox::ShowState()
 {
     const QSignalBlocker blocker(combo_);
-    combo_->setCurrentIndex(itemIndex_);
+    // Choosing (even choosing none again) puts the item's text into an editable box.
+    if (combo_->currentIndex() != itemIndex_) combo_->setCurrentIndex(itemIndex_);
     if (style_ == csDropDown && combo_->lineEdit()) {
         const QSignalBlocker editBlocker(combo_->lineEdit());
-        combo_->setEditText(QString::fromStdString(editText_));
+        const QString text = QString::fromStdString(editText_);
+        if (combo_->lineEdit()->text() != text) combo_->setEditText(text);
         // A text longer than the box shows its start, as a list shows its items, not its end.
         combo_->lineEdit()->setCursorPosition(0);
     }

@@ -50,6 +50,7 @@ public:
 private:
     void ItemsChanged(TStrings::ChangeKind kind, int index);
     void Rebuild();
+    bool ShowsItems() const;
     void ShowState();
 
     QComboBox* combo_;
