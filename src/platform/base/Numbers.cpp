@@ -3,6 +3,8 @@
 #include "platform/base/Errors.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -21,32 +23,101 @@ std::string_view trimBlanks(std::string_view s)
     return s;
 }
 
-// Rewrites a Polish real into the C form that from_chars reads, or fails.
-bool toCForm(std::string_view s, std::string& out)
+// Whole numbers up to this are exact doubles.
+constexpr std::uint64_t ExactMantissaLimit = std::uint64_t{1} << 53;
+
+// A real in Polish notation taken apart: [sign] whole [, fraction] [e [sign] exponent], with the
+// values of its digits gathered on the way as long as they are small enough to matter.
+struct PolishReal {
+    bool negative = false;
+    std::string_view whole;
+    bool hasComma = false;
+    std::string_view fraction;
+    bool hasExponent = false;
+    char exponentSign = 0;
+    std::string_view exponent;
+    std::uint64_t mantissa = 0;      // whole and fraction as one number; past ExactMantissaLimit it stops
+    std::uint32_t exponentValue = 0; // past 1000 it stops
+};
+
+// The digits from `i` on, their value added to `number` until it passes `limit`.
+template <typename Number>
+std::string_view digitsFrom(std::string_view s, std::size_t& i, Number& number, Number limit)
+{
+    const std::size_t first = i;
+    for (; i < s.size() && isDigit(s[i]); ++i)
+        if (number <= limit) number = number * 10 + static_cast<Number>(s[i] - '0');
+    return s.substr(first, i - first);
+}
+
+bool splitReal(std::string_view s, PolishReal& real)
 {
     std::size_t i = 0;
-    out.clear();
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') out += '-';
-        ++i;
-    }
-    int mantissaDigits = 0;
-    while (i < s.size() && isDigit(s[i])) { out += s[i++]; ++mantissaDigits; }
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) real.negative = s[i++] == '-';
+    real.whole = digitsFrom(s, i, real.mantissa, ExactMantissaLimit);
     if (i < s.size() && s[i] == DecimalSeparator) {
-        out += '.';
-        ++i;
-        while (i < s.size() && isDigit(s[i])) { out += s[i++]; ++mantissaDigits; }
+        real.hasComma = true;
+        real.fraction = digitsFrom(s, ++i, real.mantissa, ExactMantissaLimit);
     }
-    if (mantissaDigits == 0) return false;
+    if (real.whole.empty() && real.fraction.empty()) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        out += 'e';
+        real.hasExponent = true;
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
-        int exponentDigits = 0;
-        while (i < s.size() && isDigit(s[i])) { out += s[i++]; ++exponentDigits; }
-        if (exponentDigits == 0) return false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) real.exponentSign = s[i++];
+        real.exponent = digitsFrom(s, i, real.exponentValue, std::uint32_t{1000});
+        if (real.exponent.empty()) return false;
     }
     return i == s.size();
+}
+
+constexpr double ExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Most fields hold a few digits: a mantissa up to 2^53 and a power of ten up to 10^22 are both exact
+// doubles, so one multiplication or division, rounded once, is the nearest double that from_chars
+// would give too.
+bool readShortReal(const PolishReal& real, double& value)
+{
+    if (real.mantissa > ExactMantissaLimit || real.fraction.size() > 1000) return false;
+    const int exponent = (real.exponentSign == '-' ? -1 : 1) * static_cast<int>(real.exponentValue)
+                         - static_cast<int>(real.fraction.size());
+    if (exponent < -22 || exponent > 22) return false;
+    const auto mantissa = static_cast<double>(real.mantissa);
+    const double magnitude = exponent < 0 ? mantissa / ExactPowersOf10[-exponent] : mantissa * ExactPowersOf10[exponent];
+    value = real.negative ? -magnitude : magnitude;
+    return true;
+}
+
+// Any other real goes to from_chars in the C form, which is never longer than the Polish text.
+bool readRealInCForm(const PolishReal& real, double& value)
+{
+    const std::size_t length = real.negative + real.whole.size() + real.hasComma + real.fraction.size()
+                               + real.hasExponent + (real.exponentSign != 0) + real.exponent.size();
+    char onStack[64];
+    std::string onHeap;
+    char* first = onStack;
+    if (length > sizeof onStack) {
+        onHeap.resize(length);
+        first = onHeap.data();
+    }
+    char* out = first;
+    const auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+    if (real.negative) *out++ = '-';
+    put(real.whole);
+    if (real.hasComma) {
+        *out++ = '.';
+        put(real.fraction);
+    }
+    if (real.hasExponent) {
+        *out++ = 'e';
+        if (real.exponentSign != 0) *out++ = real.exponentSign;
+        put(real.exponent);
+    }
+    double parsed = 0;
+    auto [end, ec] = std::from_chars(first, out, parsed);
+    if (ec != std::errc() || end != out || !std::isfinite(parsed)) return false;
+    value = parsed;
+    return true;
 }
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
@@ -55,14 +126,9 @@ std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 bool TryStrToFloat(std::string_view text, double& value)
 {
-    std::string cForm;
-    if (!toCForm(trimBlanks(text), cForm)) return false;
-    const char* first = cForm.data();
-    double parsed = 0;
-    auto [end, ec] = std::from_chars(first, first + cForm.size(), parsed);
-    if (ec != std::errc() || end != first + cForm.size() || !std::isfinite(parsed)) return false;
-    value = parsed;
-    return true;
+    PolishReal real;
+    if (!splitReal(trimBlanks(text), real)) return false;
+    return readShortReal(real, value) || readRealInCForm(real, value);
 }
 
 double StrToFloat(std::string_view text)
@@ -134,26 +200,86 @@ PatternShape readPattern(std::string_view pattern)
     return shape;
 }
 
-// The value's decimal digits to 15 significant places: digits d1 d2 ... with the decimal point
-// after `pointPosition` of them (which may be negative or past the end).
+constexpr int SignificantDigits = 15;
+
+template <std::size_t Count>
+constexpr std::array<std::uint64_t, Count> powersOf(std::uint64_t base)
+{
+    std::array<std::uint64_t, Count> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= base;
+    }
+    return powers;
+}
+
+constexpr auto PowersOf10 = powersOf<SignificantDigits + 1>(10);
+constexpr auto PowersOf5 = powersOf<28>(5); // 5^27 still fits 64 bits
+
+// The value's decimal digits to 15 significant places, as to_chars writes them in scientific form with
+// 14 decimals: 0.d1d2...d15 times ten to `pointPosition`, d1 not zero unless the value is.
 struct DecimalDigits {
-    std::string digits;
+    std::uint64_t digits = 0;
     int pointPosition = 0;
 };
 
+// For magnitudes from 1e-13 to 1e15 the value times 10^p is m * 5^p / 2^shift exactly (m the 53-bit
+// significand, p at most 27): one 128-bit product, rounded to the nearest integer with ties to even,
+// gives the very digits to_chars rounds to, without its tables.
+bool exactDecimal(double magnitude, DecimalDigits& decimal)
+{
+    if (magnitude == 0) {
+        decimal = {0, 1};
+        return true;
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int binaryExponent = static_cast<int>(bits >> 52) - 1023;
+    if (binaryExponent == -1023) return false; // subnormal
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    // floor(binaryExponent * log10(2)): the decimal exponent or one less
+    for (int exponent = (binaryExponent * 78913) >> 18;; ++exponent) {
+        const int p = SignificantDigits - 1 - exponent;
+        if (p < 0 || p >= static_cast<int>(PowersOf5.size())) return false;
+        const int shift = 52 - binaryExponent - p;
+        const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * PowersOf5[p];
+        std::uint64_t digits = static_cast<std::uint64_t>(scaled >> shift);
+        if (digits >= PowersOf10[SignificantDigits]) continue;
+        const unsigned __int128 rest = scaled - (static_cast<unsigned __int128>(digits) << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && digits % 2 == 1)) ++digits;
+        if (digits == PowersOf10[SignificantDigits]) {
+            digits = PowersOf10[SignificantDigits - 1];
+            ++exponent;
+        }
+        decimal = {digits, exponent + 1};
+        return true;
+    }
+}
+
 DecimalDigits toDecimal(double magnitude)
 {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-    std::string_view text(buffer, result.ptr - buffer); // d.ddddddddddddddde±xx
     DecimalDigits decimal;
+    if (exactDecimal(magnitude, decimal)) return decimal;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    const std::string_view text(buffer, result.ptr - buffer); // d.ddddddddddddddde±xx
     const auto e = text.find('e');
     for (char c : text.substr(0, e))
-        if (isDigit(c)) decimal.digits += c;
+        if (isDigit(c)) decimal.digits = decimal.digits * 10 + static_cast<unsigned>(c - '0');
     int exponent = 0;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
     decimal.pointPosition = exponent + 1;
     return decimal;
+}
+
+// Writes the `count` last decimal digits of `number` to `out`.
+void writeDigits(std::uint64_t number, char* out, int count)
+{
+    for (int i = count - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    }
 }
 
 } // namespace
@@ -166,42 +292,47 @@ std::string FormatFloat(std::string_view pattern, double value)
 
     const PatternShape shape = readPattern(pattern);
     const bool negative = value < 0;
-    DecimalDigits decimal = toDecimal(std::fabs(value));
+    const DecimalDigits decimal = toDecimal(std::fabs(value));
 
-    // Keep the digits down to the last shown decimal, rounding half away from zero.
+    // Keep the digits down to the last shown decimal, rounding half away from zero: `kept` digits of
+    // which the point follows `point`; past the fifteenth they are zeros.
     const int kept = decimal.pointPosition + shape.maxDecimals;
-    std::string digits;
-    if (kept >= 0) {
-        digits = decimal.digits.substr(0, std::min<std::size_t>(kept, decimal.digits.size()));
-        digits.resize(kept, '0');
-        const bool roundUp = kept < static_cast<int>(decimal.digits.size()) && decimal.digits[kept] >= '5';
-        if (roundUp) {
-            int i = kept - 1;
-            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-            if (i >= 0) ++digits[i];
-            else { digits.insert(digits.begin(), '1'); ++decimal.pointPosition; }
+    std::uint64_t shown = 0;
+    int count = 0;
+    int point = decimal.pointPosition;
+    if (kept >= SignificantDigits) {
+        shown = decimal.digits;
+        count = SignificantDigits;
+    } else if (kept >= 0) {
+        const std::uint64_t dropped = PowersOf10[SignificantDigits - kept];
+        shown = decimal.digits / dropped + (decimal.digits % dropped >= dropped / 2 ? 1 : 0);
+        count = kept;
+        if (shown == PowersOf10[kept]) { // the carry adds a digit in front
+            ++count;
+            ++point;
         }
     }
-    const int integerCount = decimal.pointPosition;
-    std::string integerDigits = integerCount > 0 ? digits.substr(0, std::min<std::size_t>(integerCount, digits.size())) : "";
-    std::string fraction = integerCount >= 0 ? (static_cast<int>(digits.size()) > integerCount ? digits.substr(integerCount) : "")
-                                             : std::string(-integerCount, '0') + digits;
-    fraction.resize(shape.maxDecimals, '0');
-    while (static_cast<int>(fraction.size()) > shape.minDecimals && fraction.back() == '0') fraction.pop_back();
+    if (shown == 0) count = 0;
+    char digits[SignificantDigits + 1];
+    writeDigits(shown, digits, count);
+    const auto digitAt = [&](int i) { return i >= 0 && i < count ? digits[i] : '0'; };
 
-    integerDigits.erase(0, std::min(integerDigits.find_first_not_of('0'), integerDigits.size()));
-    if (static_cast<int>(integerDigits.size()) < shape.minIntegerDigits)
-        integerDigits.insert(0, shape.minIntegerDigits - integerDigits.size(), '0');
+    const int integerCount = count > 0 ? std::max(point, 0) : 0;
+    const int integerWidth = std::max(integerCount, shape.minIntegerDigits);
+    int fractionCount = shape.maxDecimals;
+    while (fractionCount > shape.minDecimals && digitAt(point + fractionCount - 1) == '0') --fractionCount;
+    const bool minus = negative && count > 0; // no "-0"
+    const int length = minus + integerWidth + (fractionCount > 0 ? 1 + fractionCount : 0);
 
-    const bool allZero = std::all_of(integerDigits.begin(), integerDigits.end(), [](char c) { return c == '0'; })
-                         && std::all_of(fraction.begin(), fraction.end(), [](char c) { return c == '0'; });
-    std::string text = (negative && !allZero) ? "-" : "";
-    text += integerDigits;
-    if (!fraction.empty()) {
-        text += DecimalSeparator;
-        text += fraction;
+    std::string text(std::max(length, 1), '0');
+    char* out = text.data();
+    if (minus) *out++ = '-';
+    out += integerWidth - integerCount;
+    for (int i = 0; i < integerCount; ++i) *out++ = digitAt(i);
+    if (fractionCount > 0) {
+        *out++ = DecimalSeparator;
+        for (int i = 0; i < fractionCount; ++i) *out++ = digitAt(point + i);
     }
-    if (integerDigits.empty() && fraction.empty()) text += '0';
     return text;
 }
 
@@ -209,20 +340,23 @@ std::string FloatToStr(double value)
 {
     if (!std::isfinite(value)) throw EInvalidOp();
     if (value == 0) return "0";
-    DecimalDigits decimal = toDecimal(std::fabs(value));
-    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
-    const int count = static_cast<int>(decimal.digits.size());
+    const DecimalDigits decimal = toDecimal(std::fabs(value));
+    char buffer[SignificantDigits];
+    writeDigits(decimal.digits, buffer, SignificantDigits);
+    std::string digits(buffer, SignificantDigits);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int count = static_cast<int>(digits.size());
     const int point = decimal.pointPosition;
 
     std::string text = value < 0 ? "-" : "";
     if (std::fabs(value) >= 0.00001 && point <= 15) {
-        if (point <= 0) text += "0" + std::string(1, DecimalSeparator) + std::string(-point, '0') + decimal.digits;
-        else if (point >= count) text += decimal.digits + std::string(point - count, '0');
-        else text += decimal.digits.substr(0, point) + DecimalSeparator + decimal.digits.substr(point);
+        if (point <= 0) text += "0" + std::string(1, DecimalSeparator) + std::string(-point, '0') + digits;
+        else if (point >= count) text += digits + std::string(point - count, '0');
+        else text += digits.substr(0, point) + DecimalSeparator + digits.substr(point);
         return text;
     }
-    text += decimal.digits[0];
-    if (count > 1) text += DecimalSeparator + decimal.digits.substr(1);
+    text += digits[0];
+    if (count > 1) text += DecimalSeparator + digits.substr(1);
     const int exponent = point - 1;
     return text + "E" + (exponent < 0 ? "-" : "") + std::to_string(std::abs(exponent));
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 using namespace orvik;
 
@@ -30,6 +31,32 @@ TEST(StrToFloat, ReadsPolishNotationOnly)
         SCOPED_TRACE(c.text);
         if (c.value) EXPECT_DOUBLE_EQ(StrToFloat(c.text), *c.value);
         else EXPECT_THROW(StrToFloat(c.text), EConvertError);
+    }
+}
+
+// Short texts are read by one exact multiplication or division, the others through from_chars,
+// long ones from a heap buffer: every way must give the nearest double and keep the sign of zero.
+TEST(StrToFloat, GivesTheNearestDoubleForAnyLengthOfText)
+{
+    const std::string zeros62(62, '0');
+    const struct {
+        std::string text;
+        std::optional<double> value;
+    } cases[] = {
+        {"-0", -0.0}, {"-0,0e5", -0.0}, {"4,5e22", 4.5e22}, {"1e23", 1e23}, {"0,0000000000000000000001", 1e-22},
+        {"0,00000000000000000000001", 1e-23}, {"9007199254740993", 9007199254740993.0},
+        {"942373266,5732109", 942373266.5732109}, {"1,7976931348623157e308", std::numeric_limits<double>::max()},
+        {"1," + zeros62, 1.0}, {"-1," + zeros62 + "0", -1.0}, {"0," + std::string(70, '3'), 0.3333333333333333},
+        {"1" + std::string(70, '0') + "e-70", 1.0}, {" \t" + std::string(80, '7') + "e-80\t ", 0.7777777777777778},
+        {std::string(70, '1') + "x", std::nullopt}, {"1," + zeros62 + ",0", std::nullopt}, {"1,8e308", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = 0;
+        ASSERT_EQ(TryStrToFloat(c.text, value), c.value.has_value());
+        if (!c.value) continue;
+        EXPECT_EQ(value, *c.value);
+        EXPECT_EQ(std::signbit(value), std::signbit(*c.value));
     }
 }
 
@@ -89,6 +116,24 @@ TEST(FormatFloat, RoundsTiesAwayFromZeroOnTheDecimalValue)
         {"0", 26270.4, "26270"}, {"0.00", 0.0, "0,00"}, {"0.0", 1e-9, "0,0"},
         {"0.00", 32.6, "32,60"}, {"0.0", 2777.7777, "2777,8"}, {"#.00", 0.5, ",50"},
         {"0.##", 1.5, "1,5"}, {"0.##", 2.0, "2"}, {"00", 7, "07"}, {"0.0", 123456789012.34, "123456789012,3"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
+        EXPECT_EQ(FormatFloat(c.pattern, c.value), c.text);
+    }
+}
+
+// The fifteen significant digits are the nearest ones, ties to even, at every magnitude; only the
+// rounding to the shown decimals takes ties away from zero.
+TEST(FormatFloat, TakesTheNearestFifteenDigitsFirst)
+{
+    const FormatCase cases[] = {
+        {"0", 123456789012344.5, "123456789012344"}, {"0", 123456789012345.5, "123456789012346"},
+        {"0.0", 12345678901234.25, "12345678901234,2"}, {"0.0", 12345678901234.75, "12345678901234,8"},
+        {"0", 1000000000000005.0, "1000000000000000"}, {"0", 1000000000000015.0, "1000000000000020"},
+        {"0", 999999999999999.5, "1000000000000000"}, {"0.0", 99999999999999.95, "100000000000000,0"},
+        {"0.000000000000000", 1.23456789012345e-13, "0,000000000000123"}, {"0.0000000000000", 5e-14, "0,0000000000001"},
+        {"0.0", 4.9406564584124654e-324, "0,0"}, {"0.###############", 0.1, "0,1"}, {"#.#", 0.95, "1"},
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
