@@ -40,34 +40,33 @@ struct PolishReal {
     std::uint32_t exponentValue = 0; // past 1000 it stops
 };
 
-// The digits from `i` on, their value added to `number` until it passes `limit`.
-template <typename Number>
-std::string_view digitsFrom(std::string_view s, std::size_t& i, Number& number, Number limit)
-{
-    const std::size_t first = i;
-    for (; i < s.size() && isDigit(s[i]); ++i)
-        if (number <= limit) number = number * 10 + static_cast<Number>(s[i] - '0');
-    return s.substr(first, i - first);
-}
-
 bool splitReal(std::string_view s, PolishReal& real)
 {
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) real.negative = s[i++] == '-';
-    real.whole = digitsFrom(s, i, real.mantissa, ExactMantissaLimit);
-    if (i < s.size() && s[i] == DecimalSeparator) {
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    // The digits from here on, their value added to `number` until it passes `limit`.
+    const auto digits = [&p, end](auto& number, auto limit) {
+        const char* const first = p;
+        for (; p != end && isDigit(*p); ++p)
+            if (number <= limit) number = number * 10 + static_cast<unsigned>(*p - '0');
+        return std::string_view(first, static_cast<std::size_t>(p - first));
+    };
+    if (p != end && (*p == '+' || *p == '-')) real.negative = *p++ == '-';
+    real.whole = digits(real.mantissa, ExactMantissaLimit);
+    if (p != end && *p == DecimalSeparator) {
         real.hasComma = true;
-        real.fraction = digitsFrom(s, ++i, real.mantissa, ExactMantissaLimit);
+        ++p;
+        real.fraction = digits(real.mantissa, ExactMantissaLimit);
     }
     if (real.whole.empty() && real.fraction.empty()) return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    if (p != end && (*p == 'e' || *p == 'E')) {
         real.hasExponent = true;
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) real.exponentSign = s[i++];
-        real.exponent = digitsFrom(s, i, real.exponentValue, std::uint32_t{1000});
+        ++p;
+        if (p != end && (*p == '+' || *p == '-')) real.exponentSign = *p++;
+        real.exponent = digits(real.exponentValue, std::uint32_t{1000});
         if (real.exponent.empty()) return false;
     }
-    return i == s.size();
+    return p == end;
 }
 
 constexpr double ExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -188,14 +187,12 @@ struct PatternShape {
 PatternShape readPattern(std::string_view pattern)
 {
     PatternShape shape;
-    const auto point = pattern.find('.');
-    const std::string_view integerPart = pattern.substr(0, point);
-    shape.minIntegerDigits = static_cast<int>(std::count(integerPart.begin(), integerPart.end(), '0'));
-    if (point != std::string_view::npos) {
-        for (char c : pattern.substr(point + 1)) {
-            if (c == '0') { ++shape.minDecimals; ++shape.maxDecimals; }
-            else if (c == '#') ++shape.maxDecimals;
-        }
+    bool afterPoint = false;
+    for (char c : pattern) {
+        if (c == '.' && !afterPoint) afterPoint = true;
+        else if (c == '0' && !afterPoint) ++shape.minIntegerDigits;
+        else if (c == '0') { ++shape.minDecimals; ++shape.maxDecimals; }
+        else if (c == '#' && afterPoint) ++shape.maxDecimals;
     }
     return shape;
 }
@@ -217,16 +214,17 @@ constexpr std::array<std::uint64_t, Count> powersOf(std::uint64_t base)
 constexpr auto PowersOf10 = powersOf<SignificantDigits + 1>(10);
 constexpr auto PowersOf5 = powersOf<28>(5); // 5^27 still fits 64 bits
 
-// The value's decimal digits to 15 significant places, as to_chars writes them in scientific form with
-// 14 decimals: 0.d1d2...d15 times ten to `pointPosition`, d1 not zero unless the value is.
+// The value's first 15 significant digits as to_chars writes them in scientific form with 14
+// decimals, as one number d1d2...d15 (d1 not zero unless the value is), the decimal point after
+// `pointPosition` of them (which may be negative or past the end).
 struct DecimalDigits {
     std::uint64_t digits = 0;
     int pointPosition = 0;
 };
 
 // For magnitudes from 1e-13 to 1e15 the value times 10^p is m * 5^p / 2^shift exactly (m the 53-bit
-// significand, p at most 27): one 128-bit product, rounded to the nearest integer with ties to even,
-// gives the very digits to_chars rounds to, without its tables.
+// significand, p at most 27, shift between 3 and 71): one 128-bit product, rounded to the nearest
+// integer with ties to even, gives the very digits to_chars rounds to, without its tables.
 bool exactDecimal(double magnitude, DecimalDigits& decimal)
 {
     if (magnitude == 0) {
@@ -237,7 +235,7 @@ bool exactDecimal(double magnitude, DecimalDigits& decimal)
     const int binaryExponent = static_cast<int>(bits >> 52) - 1023;
     if (binaryExponent == -1023) return false; // subnormal
     const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    // floor(binaryExponent * log10(2)): the decimal exponent or one less
+    // floor(binaryExponent * log10(2)) is the decimal exponent or one less: more than 15 digits say which
     for (int exponent = (binaryExponent * 78913) >> 18;; ++exponent) {
         const int p = SignificantDigits - 1 - exponent;
         if (p < 0 || p >= static_cast<int>(PowersOf5.size())) return false;
@@ -273,15 +271,6 @@ DecimalDigits toDecimal(double magnitude)
     return decimal;
 }
 
-// Writes the `count` last decimal digits of `number` to `out`.
-void writeDigits(std::uint64_t number, char* out, int count)
-{
-    for (int i = count - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    }
-}
-
 } // namespace
 
 std::string FormatFloat(std::string_view pattern, double value)
@@ -294,8 +283,8 @@ std::string FormatFloat(std::string_view pattern, double value)
     const bool negative = value < 0;
     const DecimalDigits decimal = toDecimal(std::fabs(value));
 
-    // Keep the digits down to the last shown decimal, rounding half away from zero: `kept` digits of
-    // which the point follows `point`; past the fifteenth they are zeros.
+    // Keep the digits down to the last shown decimal, rounding half away from zero: `shown` has
+    // `count` digits, the point after `point` of them; zeros past its last digit are implied.
     const int kept = decimal.pointPosition + shape.maxDecimals;
     std::uint64_t shown = 0;
     int count = 0;
@@ -313,26 +302,20 @@ std::string FormatFloat(std::string_view pattern, double value)
         }
     }
     if (shown == 0) count = 0;
-    char digits[SignificantDigits + 1];
-    writeDigits(shown, digits, count);
-    const auto digitAt = [&](int i) { return i >= 0 && i < count ? digits[i] : '0'; };
+    else for (; shown % 10 == 0; --count) shown /= 10; // trailing zeros show only as the pattern wants
 
     const int integerCount = count > 0 ? std::max(point, 0) : 0;
     const int integerWidth = std::max(integerCount, shape.minIntegerDigits);
-    int fractionCount = shape.maxDecimals;
-    while (fractionCount > shape.minDecimals && digitAt(point + fractionCount - 1) == '0') --fractionCount;
+    const int fractionCount = count > 0 ? std::clamp(count - point, shape.minDecimals, shape.maxDecimals) : shape.minDecimals;
     const bool minus = negative && count > 0; // no "-0"
     const int length = minus + integerWidth + (fractionCount > 0 ? 1 + fractionCount : 0);
 
     std::string text(std::max(length, 1), '0');
-    char* out = text.data();
-    if (minus) *out++ = '-';
-    out += integerWidth - integerCount;
-    for (int i = 0; i < integerCount; ++i) *out++ = digitAt(i);
-    if (fractionCount > 0) {
-        *out++ = DecimalSeparator;
-        for (int i = 0; i < fractionCount; ++i) *out++ = digitAt(point + i);
-    }
+    if (minus) text[0] = '-';
+    char* const separator = text.data() + minus + integerWidth;
+    if (fractionCount > 0) *separator = DecimalSeparator;
+    for (int i = count - 1; i >= 0; --i, shown /= 10)
+        *(i < point ? separator - point + i : separator + 1 + i - point) = static_cast<char>('0' + shown % 10);
     return text;
 }
 
@@ -341,8 +324,8 @@ std::string FloatToStr(double value)
     if (!std::isfinite(value)) throw EInvalidOp();
     if (value == 0) return "0";
     const DecimalDigits decimal = toDecimal(std::fabs(value));
-    char buffer[SignificantDigits];
-    writeDigits(decimal.digits, buffer, SignificantDigits);
+    char buffer[SignificantDigits]; // a value that is not zero has all fifteen
+    std::to_chars(buffer, buffer + SignificantDigits, decimal.digits);
     std::string digits(buffer, SignificantDigits);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const int count = static_cast<int>(digits.size());
