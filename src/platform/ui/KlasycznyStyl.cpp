@@ -121,6 +121,22 @@ bool RysujPrzycisk(const QStyleOption& opcja, QPainter& painter)
     return true;
 }
 
+// The sunken frame of a drop-down list and the button-coloured ground inside it; the base style
+// draws the rest of the list over them.
+bool RysujRamkeListy(const QStyleOptionComboBox& lista, QPainter& painter)
+{
+    if (!lista.frame || !(lista.subControls & QStyle::SC_ComboBoxFrame)) return false;
+    const QPalette& p = lista.palette;
+    const KoloryRamki kolory{p.color(QPalette::Dark), p.color(QPalette::Shadow), p.color(QPalette::Button), p.color(QPalette::Light)};
+    const QBrush& tlo = p.button();
+    if (tlo.style() != Qt::SolidPattern || !MiesciRamke(lista.rect)
+        || !RysujePikselami(painter, {kolory.zewnatrzGora, kolory.wewnatrzGora, kolory.wewnatrzDol, kolory.zewnatrzDol, tlo.color()}))
+        return false;
+    RysujRamke(painter, lista.rect, kolory);
+    painter.fillRect(lista.rect.adjusted(2, 2, -2, -2), tlo.color());
+    return true;
+}
+
 } // namespace
 
 KlasycznyStyl::KlasycznyStyl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
@@ -139,6 +155,19 @@ void KlasycznyStyl::drawPrimitive(
         if (narysowany) return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void KlasycznyStyl::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    const auto* lista = control == CC_ComboBox ? qstyleoption_cast<const QStyleOptionComboBox*>(option) : nullptr;
+    if (lista && painter && RysujRamkeListy(*lista, *painter)) {
+        QStyleOptionComboBox reszta(*lista);
+        reszta.subControls &= ~SubControls(SC_ComboBoxFrame);
+        QProxyStyle::drawComplexControl(control, &reszta, painter, widget);
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 } // namespace orvik

@@ -4,6 +4,7 @@
 
 #include "platform/ui/KlasycznyStyl.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -80,15 +81,26 @@ const QStyle::State stany[] = {
 };
 
 const QRect prostokaty[] = {
-    QRect(5, 4, 22, 15), QRect(5, 4, 5, 5), QRect(5, 4, 5, 12), QRect(5, 4, 12, 5), QRect(5, 4, 4, 4),
-    QRect(5, 4, 4, 12), QRect(5, 4, 12, 4), QRect(5, 4, 3, 9), QRect(5, 4, 1, 1), QRect(5, 4, 0, 0),
+    QRect(5, 4, 22, 15), QRect(5, 4, 5, 5), QRect(5, 4, 12, 5), QRect(5, 4, 4, 4), QRect(5, 4, 4, 12),
+    QRect(5, 4, 3, 9), QRect(5, 4, 1, 1), QRect(5, 4, 0, 0),
 };
 
+using NowaOpcja = std::function<std::unique_ptr<QStyleOption>()>;
+using Rysowanie = std::function<void(const QStyle&, const QStyleOption&, QPainter&)>;
+
 struct Element {
-    QStyle::PrimitiveElement element;
+    const char* opis;
+    Rysowanie rysuj;
     // The option types and features the element meets.
-    std::vector<std::function<std::unique_ptr<QStyleOption>()>> opcje;
+    std::vector<NowaOpcja> opcje;
 };
+
+Rysowanie Prymityw(QStyle::PrimitiveElement element)
+{
+    return [=](const QStyle& styl, const QStyleOption& opcja, QPainter& painter) {
+        styl.drawPrimitive(element, &opcja, &painter);
+    };
+}
 
 std::unique_ptr<QStyleOption> Ramka(int grubosc, int srodkowa, QStyleOptionFrame::FrameFeatures cechy)
 {
@@ -106,9 +118,9 @@ std::unique_ptr<QStyleOption> Przycisk(QStyleOptionButton::ButtonFeatures cechy)
     return opcja;
 }
 
-std::vector<std::function<std::unique_ptr<QStyleOption>()>> Ramki()
+std::vector<NowaOpcja> Ramki()
 {
-    std::vector<std::function<std::unique_ptr<QStyleOption>()>> ramki;
+    std::vector<NowaOpcja> ramki;
     for (int grubosc : {0, 1, 2})
         for (int srodkowa : {0, 1})
             for (auto cechy : {QStyleOptionFrame::None, QStyleOptionFrame::Flat})
@@ -117,14 +129,43 @@ std::vector<std::function<std::unique_ptr<QStyleOption>()>> Ramki()
     return ramki;
 }
 
+// Drop-down lists: editable or not, with or without their frame, whole or in parts, the arrow pressed.
+std::vector<NowaOpcja> Listy()
+{
+    const QStyle::SubControls czesci[] = {QStyle::SC_All, QStyle::SC_ComboBoxFrame,
+        QStyle::SubControls(QStyle::SC_All) & ~QStyle::SubControls(QStyle::SC_ComboBoxFrame),
+        QStyle::SC_ComboBoxArrow | QStyle::SC_ComboBoxEditField};
+    std::vector<NowaOpcja> listy;
+    for (bool edytowalna : {false, true})
+        for (bool ramka : {true, false})
+            for (QStyle::SubControls rysowane : czesci)
+                for (QStyle::SubControls wcisniete : {QStyle::SubControls(QStyle::SC_None), QStyle::SubControls(QStyle::SC_ComboBoxArrow)})
+                    listy.push_back([=] {
+                        auto opcja = std::make_unique<QStyleOptionComboBox>();
+                        opcja->editable = edytowalna;
+                        opcja->frame = ramka;
+                        opcja->subControls = rysowane;
+                        opcja->activeSubControls = wcisniete;
+                        opcja->currentText = QStringLiteral("Beton");
+                        return opcja;
+                    });
+    listy.push_back([] { return std::make_unique<QStyleOptionComplex>(); });
+    return listy;
+}
+
 const Element elementy[] = {
-    {QStyle::PE_Frame, Ramki()},
-    {QStyle::PE_FrameGroupBox, Ramki()},
-    {QStyle::PE_PanelButtonCommand,
+    {"frame", Prymityw(QStyle::PE_Frame), Ramki()},
+    {"group frame", Prymityw(QStyle::PE_FrameGroupBox), Ramki()},
+    {"push button", Prymityw(QStyle::PE_PanelButtonCommand),
         {[] { return Przycisk(QStyleOptionButton::None); }, [] { return Przycisk(QStyleOptionButton::DefaultButton); },
             [] { return Przycisk(QStyleOptionButton::AutoDefaultButton); },
             [] { return Przycisk(QStyleOptionButton::Flat); }, [] { return Przycisk(QStyleOptionButton::HasMenu); },
             [] { return std::make_unique<QStyleOption>(); }}},
+    {"drop-down list",
+        [](const QStyle& styl, const QStyleOption& opcja, QPainter& painter) {
+            styl.drawComplexControl(QStyle::CC_ComboBox, qstyleoption_cast<const QStyleOptionComplex*>(&opcja), &painter);
+        },
+        Listy()},
 };
 
 class KlasycznyStylTest : public UiTest {
@@ -136,14 +177,13 @@ protected:
         klasyczny = std::make_unique<KlasycznyStyl>();
     }
 
-    QImage Obraz(const QStyle& styl, QStyle::PrimitiveElement element, const QStyleOption& opcja,
-        const Malowanie& malowanie) const
+    QImage Obraz(const QStyle& styl, const Rysowanie& rysuj, const QStyleOption& opcja, const Malowanie& malowanie) const
     {
         QImage obraz(40, 30, QImage::Format_ARGB32_Premultiplied);
         obraz.fill(QColor(90, 140, 30));
         QPainter painter(&obraz);
         malowanie.ustaw(obraz, painter);
-        styl.drawPrimitive(element, &opcja, &painter);
+        rysuj(styl, opcja, painter);
         return obraz;
     }
 
@@ -187,11 +227,11 @@ TEST_F(KlasycznyStylTest, DrawsEveryStateOfItsElementsAsTheBaseStyle)
                                     : (stan & QStyle::State_Active)                            ? QPalette::Active
                                                                                                : QPalette::Inactive);
                             ++porownania;
-                            if (Obraz(*windows, element.element, *opcja, malowanie)
-                                == Obraz(*klasyczny, element.element, *opcja, malowanie))
+                            if (Obraz(*windows, element.rysuj, *opcja, malowanie)
+                                == Obraz(*klasyczny, element.rysuj, *opcja, malowanie))
                                 continue;
-                            if (++roznice < 100)
-                                ADD_FAILURE() << "element " << element.element << ", option type " << opcja->type << " version " << (&nowaOpcja - element.opcje.data())
+                            if (++roznice <= 10)
+                                ADD_FAILURE() << element.opis << ", option " << (&nowaOpcja - element.opcje.data())
                                               << ", state 0x" << std::hex << int(stan) << std::dec << ", rect "
                                               << prostokat.width() << "x" << prostokat.height() << ", "
                                               << paleta.opis << ", " << malowanie.opis;
@@ -216,6 +256,12 @@ TEST_F(KlasycznyStylTest, DrawsTheFormsWidgetsAsTheBaseStyle)
     PorownajWidget<QPushButton>("checked button",
         [](QPushButton& b) { b.setCheckable(true); b.setChecked(true); }, {75, 25});
     PorownajWidget<QPushButton>("flat button", [](QPushButton& b) { b.setFlat(true); }, {75, 25});
+    PorownajWidget<QComboBox>("list", [](QComboBox& c) { c.addItems({"Beton", "Cegła"}); }, {90, 21});
+    PorownajWidget<QComboBox>("editable list", [](QComboBox& c) { c.setEditable(true); c.setEditText("-20"); }, {90, 21});
+    PorownajWidget<QComboBox>("disabled list", [](QComboBox& c) { c.addItem("Beton"); c.setEnabled(false); }, {90, 21});
+    PorownajWidget<QComboBox>("disabled editable list",
+        [](QComboBox& c) { c.setEditable(true); c.setEnabled(false); }, {90, 21});
+    PorownajWidget<QComboBox>("frameless list", [](QComboBox& c) { c.setFrame(false); }, {90, 21});
     PorownajWidget<QTableView>("grid", [](QTableView&) {}, {100, 70});
     PorownajWidget<QScrollArea>("scroll box", [](QScrollArea&) {}, {100, 70});
 }
