@@ -6,14 +6,13 @@
 #include <QStyleOption>
 
 #include <cmath>
-#include <initializer_list>
 
 namespace orvik {
 namespace {
 
-// Rectangles filled on whole pixels give the lines' own pixels only on the raster engine, unscaled,
-// unblended, with opaque colours (where two lines of a frame meet, a translucent one would blend twice).
-bool RysujePikselami(const QPainter& painter, std::initializer_list<QColor> kolory)
+// Rectangles filled on whole pixels give the lines' own pixels only on the raster engine, unscaled
+// and unblended.
+bool RysujePikselami(const QPainter& painter)
 {
     const QPaintEngine* silnik = painter.paintEngine();
     if (!silnik || silnik->type() != QPaintEngine::Raster) return false;
@@ -23,23 +22,34 @@ bool RysujePikselami(const QPainter& painter, std::initializer_list<QColor> kolo
     if (przesuniecie.dx() != std::floor(przesuniecie.dx()) || przesuniecie.dy() != std::floor(przesuniecie.dy()))
         return false;
     if (painter.testRenderHint(QPainter::Antialiasing) || painter.opacity() != 1.0) return false;
-    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
-    for (const QColor& kolor : kolory)
-        if (kolor.alpha() != 255) return false;
-    return true;
+    return painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 // The base style leaves out the inner lines of the smallest frames: those stay its own.
 bool MiesciRamke(const QRect& r) { return r.width() >= 5 && r.height() >= 5; }
 
-// Two lines a side: the outer and inner lines of the top and left sides take the light of the
-// upper-left corner, those of the bottom and right sides the shade of the lower-right one.
+// Two lines a side: the top and left ones in the colours of the upper-left corner, the bottom and
+// right ones in those of the lower-right corner.
 struct KoloryRamki {
     QColor zewnatrzGora, wewnatrzGora, wewnatrzDol, zewnatrzDol;
 };
 
-void RysujRamke(QPainter& painter, const QRect& r, const KoloryRamki& kolory)
+KoloryRamki Wypukla(const QPalette& p, QPalette::ColorRole wewnatrzGora)
 {
+    return {p.color(QPalette::Light), p.color(wewnatrzGora), p.color(QPalette::Dark), p.color(QPalette::Shadow)};
+}
+
+KoloryRamki Wklesla(const QPalette& p, QPalette::ColorRole zewnatrzGora, QPalette::ColorRole wewnatrzGora,
+    QPalette::ColorRole wewnatrzDol)
+{
+    return {p.color(zewnatrzGora), p.color(wewnatrzGora), p.color(wewnatrzDol), p.color(QPalette::Light)};
+}
+
+// The frame, and the ground inside it when one is given; false, with nothing drawn, where the
+// rectangles would not give the base style's pixels.
+bool RysujRamke(QPainter& painter, const QRect& r, const KoloryRamki& kolory, const QBrush* tlo = nullptr)
+{
+    if (!MiesciRamke(r) || !RysujePikselami(painter) || (tlo && tlo->style() != Qt::SolidPattern)) return false;
     const int x = r.x(), y = r.y(), w = r.width(), h = r.height(), prawa = r.right(), dol = r.bottom();
     painter.fillRect(QRect(x, y, w - 1, 1), kolory.zewnatrzGora);
     painter.fillRect(QRect(x, y + 1, 1, h - 2), kolory.zewnatrzGora);
@@ -49,11 +59,32 @@ void RysujRamke(QPainter& painter, const QRect& r, const KoloryRamki& kolory)
     painter.fillRect(QRect(prawa - 1, y + 1, 1, h - 3), kolory.wewnatrzDol);
     painter.fillRect(QRect(x, dol, w, 1), kolory.zewnatrzDol);
     painter.fillRect(QRect(prawa, y, 1, h - 1), kolory.zewnatrzDol);
+    if (tlo) painter.fillRect(r.adjusted(2, 2, -2, -2), tlo->color());
+    return true;
+}
+
+// Frames of edits, grids and scroll areas, whatever line width they ask for.
+bool RysujPanel(const QStyleOption& opcja, QPainter& painter)
+{
+    if (!qstyleoption_cast<const QStyleOptionFrame*>(&opcja)) return false;
+    const QPalette& p = opcja.palette;
+    const bool wypukly = opcja.state & QStyle::State_Raised, wklesly = opcja.state & QStyle::State_Sunken;
+    const KoloryRamki kolory = wypukly && wklesly ? Wklesla(p, QPalette::Shadow, QPalette::Dark, QPalette::Button)
+        : wypukly                                 ? Wypukla(p, QPalette::Button)
+        : wklesly                                 ? Wklesla(p, QPalette::Dark, QPalette::Shadow, QPalette::Window)
+                                                  : Wypukla(p, QPalette::Midlight);
+    return RysujRamke(painter, opcja.rect, kolory);
 }
 
 // The etched group frame: a dark outline with a light one a pixel lower and to the right.
-void RysujRowek(QPainter& painter, const QRect& r, const QColor& ciemny, const QColor& jasny)
+bool RysujRamkeGrupy(const QStyleOption& opcja, QPainter& painter)
 {
+    const auto* ramka = qstyleoption_cast<const QStyleOptionFrame*>(&opcja);
+    if (!ramka || ramka->lineWidth != 1 || ramka->midLineWidth != 0 || (ramka->features & QStyleOptionFrame::Flat))
+        return false;
+    const QColor ciemny = opcja.palette.color(QPalette::Dark), jasny = opcja.palette.color(QPalette::Light);
+    const QRect& r = opcja.rect;
+    if (!MiesciRamke(r) || !RysujePikselami(painter)) return false;
     const int x = r.x(), y = r.y(), w = r.width(), h = r.height(), prawa = r.right(), dol = r.bottom();
     painter.fillRect(QRect(x, y, w - 1, 1), ciemny);
     painter.fillRect(QRect(x, y + 1, 1, h - 3), ciemny);
@@ -63,39 +94,6 @@ void RysujRowek(QPainter& painter, const QRect& r, const QColor& ciemny, const Q
     painter.fillRect(QRect(x + 1, y + 2, 1, h - 4), jasny);
     painter.fillRect(QRect(prawa, y, 1, h - 1), jasny);
     painter.fillRect(QRect(x, dol, w, 1), jasny);
-}
-
-// Frames of edits, grids and scroll areas, whatever line width they ask for.
-bool RysujPanel(const QStyleOption& opcja, QPainter& painter)
-{
-    if (!qstyleoption_cast<const QStyleOptionFrame*>(&opcja)) return false;
-    const QPalette& p = opcja.palette;
-    KoloryRamki kolory;
-    if (opcja.state & QStyle::State_Raised) {
-        if (opcja.state & QStyle::State_Sunken)
-            kolory = {p.color(QPalette::Shadow), p.color(QPalette::Dark), p.color(QPalette::Button), p.color(QPalette::Light)};
-        else
-            kolory = {p.color(QPalette::Light), p.color(QPalette::Button), p.color(QPalette::Dark), p.color(QPalette::Shadow)};
-    } else if (opcja.state & QStyle::State_Sunken) {
-        kolory = {p.color(QPalette::Dark), p.color(QPalette::Shadow), p.color(QPalette::Window), p.color(QPalette::Light)};
-    } else {
-        kolory = {p.color(QPalette::Light), p.color(QPalette::Midlight), p.color(QPalette::Dark), p.color(QPalette::Shadow)};
-    }
-    if (!MiesciRamke(opcja.rect)
-        || !RysujePikselami(painter, {kolory.zewnatrzGora, kolory.wewnatrzGora, kolory.wewnatrzDol, kolory.zewnatrzDol}))
-        return false;
-    RysujRamke(painter, opcja.rect, kolory);
-    return true;
-}
-
-bool RysujRamkeGrupy(const QStyleOption& opcja, QPainter& painter)
-{
-    const auto* ramka = qstyleoption_cast<const QStyleOptionFrame*>(&opcja);
-    if (!ramka || ramka->lineWidth != 1 || ramka->midLineWidth != 0 || (ramka->features & QStyleOptionFrame::Flat))
-        return false;
-    const QColor ciemny = opcja.palette.color(QPalette::Dark), jasny = opcja.palette.color(QPalette::Light);
-    if (!MiesciRamke(opcja.rect) || !RysujePikselami(painter, {ciemny, jasny})) return false;
-    RysujRowek(painter, opcja.rect, ciemny, jasny);
     return true;
 }
 
@@ -104,21 +102,15 @@ bool RysujRamkeGrupy(const QStyleOption& opcja, QPainter& painter)
 bool RysujPrzycisk(const QStyleOption& opcja, QPainter& painter)
 {
     const auto* przycisk = qstyleoption_cast<const QStyleOptionButton*>(&opcja);
+    const bool wklesly = opcja.state & QStyle::State_Sunken;
     if (!przycisk || (przycisk->features & QStyleOptionButton::Flat) || (opcja.state & QStyle::State_On)
-        || !(opcja.state & (QStyle::State_Raised | QStyle::State_Sunken)))
+        || !(wklesly || (opcja.state & QStyle::State_Raised))
+        || (wklesly && (przycisk->features & QStyleOptionButton::DefaultButton)))
         return false;
-    if ((przycisk->features & QStyleOptionButton::DefaultButton) && (opcja.state & QStyle::State_Sunken)) return false;
     const QPalette& p = opcja.palette;
-    const KoloryRamki kolory = (opcja.state & QStyle::State_Sunken)
-        ? KoloryRamki{p.color(QPalette::Shadow), p.color(QPalette::Dark), p.color(QPalette::Button), p.color(QPalette::Light)}
-        : KoloryRamki{p.color(QPalette::Light), p.color(QPalette::Button), p.color(QPalette::Dark), p.color(QPalette::Shadow)};
-    const QBrush& tlo = p.button();
-    if (tlo.style() != Qt::SolidPattern || !MiesciRamke(opcja.rect)
-        || !RysujePikselami(painter, {kolory.zewnatrzGora, kolory.wewnatrzGora, kolory.wewnatrzDol, kolory.zewnatrzDol, tlo.color()}))
-        return false;
-    RysujRamke(painter, opcja.rect, kolory);
-    painter.fillRect(opcja.rect.adjusted(2, 2, -2, -2), tlo.color());
-    return true;
+    return RysujRamke(painter, opcja.rect,
+        wklesly ? Wklesla(p, QPalette::Shadow, QPalette::Dark, QPalette::Button) : Wypukla(p, QPalette::Button),
+        &p.button());
 }
 
 // The sunken frame of a drop-down list and the button-coloured ground inside it; the base style
@@ -127,14 +119,7 @@ bool RysujRamkeListy(const QStyleOptionComboBox& lista, QPainter& painter)
 {
     if (!lista.frame || !(lista.subControls & QStyle::SC_ComboBoxFrame)) return false;
     const QPalette& p = lista.palette;
-    const KoloryRamki kolory{p.color(QPalette::Dark), p.color(QPalette::Shadow), p.color(QPalette::Button), p.color(QPalette::Light)};
-    const QBrush& tlo = p.button();
-    if (tlo.style() != Qt::SolidPattern || !MiesciRamke(lista.rect)
-        || !RysujePikselami(painter, {kolory.zewnatrzGora, kolory.wewnatrzGora, kolory.wewnatrzDol, kolory.zewnatrzDol, tlo.color()}))
-        return false;
-    RysujRamke(painter, lista.rect, kolory);
-    painter.fillRect(lista.rect.adjusted(2, 2, -2, -2), tlo.color());
-    return true;
+    return RysujRamke(painter, lista.rect, Wklesla(p, QPalette::Dark, QPalette::Shadow, QPalette::Button), &p.button());
 }
 
 } // namespace

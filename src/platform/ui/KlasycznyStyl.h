@@ -4,7 +4,7 @@
 // 1-pixel lines; the raster engine draws lines through its general stroker, which costs about
 // a hundred instructions a pixel, while the same pixels filled as 1-pixel rectangles take its
 // solid fast path. Every frame drawn here is the base style's pixel for pixel; whatever this style
-// cannot reproduce exactly (other engines, scaling, translucent colours, other states) is left to
+// cannot reproduce exactly (other engines, scaling, patterned grounds, other states) is left to
 // the base style.
 #include <QProxyStyle>
 

@@ -40,26 +40,33 @@ struct Paleta {
 
 const Paleta palety[] = {
     {"distinct colours", [](QPalette&) {}},
-    {"translucent shade", [](QPalette& p) { p.setColor(QPalette::Dark, QColor(0, 0, 0, 128)); }},
-    {"translucent light", [](QPalette& p) { p.setColor(QPalette::Light, QColor(255, 255, 255, 100)); }},
+    {"all translucent", [](QPalette& p) {
+         for (int rola = 0; rola < QPalette::NColorRoles; ++rola) {
+             QColor kolor = p.color(QPalette::ColorRole(rola));
+             kolor.setAlpha(120);
+             p.setColor(QPalette::ColorRole(rola), kolor);
+         }
+     }},
     {"patterned button", [](QPalette& p) { p.setBrush(QPalette::Button, QBrush(Qt::red, Qt::Dense4Pattern)); }},
 };
 
 struct Malowanie {
     const char* opis;
-    std::function<void(QImage&, QPainter&)> ustaw;
+    std::function<void(QPainter&)> ustaw;
+    qreal gestoscObrazu = 1;
 };
 
 const Malowanie malowania[] = {
-    {"plain", [](QImage&, QPainter&) {}},
-    {"moved", [](QImage&, QPainter& p) { p.translate(3, -2); }},
-    {"moved half a pixel", [](QImage&, QPainter& p) { p.translate(0.5, 0.5); }},
-    {"scaled", [](QImage&, QPainter& p) { p.scale(1.5, 1.5); }},
-    {"rotated", [](QImage&, QPainter& p) { p.rotate(10); }},
-    {"antialiased", [](QImage&, QPainter& p) { p.setRenderHint(QPainter::Antialiasing); }},
-    {"half opaque", [](QImage&, QPainter& p) { p.setOpacity(0.5); }},
-    {"clipped", [](QImage&, QPainter& p) { p.setClipRect(QRect(8, 6, 9, 30)); }},
-    {"composed by xor", [](QImage&, QPainter& p) { p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); }},
+    {"plain", [](QPainter&) {}},
+    {"moved", [](QPainter& p) { p.translate(3, -2); }},
+    {"moved half a pixel", [](QPainter& p) { p.translate(0.5, 0.5); }},
+    {"scaled", [](QPainter& p) { p.scale(1.5, 1.5); }},
+    {"rotated", [](QPainter& p) { p.rotate(10); }},
+    {"antialiased", [](QPainter& p) { p.setRenderHint(QPainter::Antialiasing); }},
+    {"half opaque", [](QPainter& p) { p.setOpacity(0.5); }},
+    {"clipped", [](QPainter& p) { p.setClipRect(QRect(8, 6, 9, 30)); }},
+    {"on a double-density picture", [](QPainter&) {}, 2},
+    {"composed by xor", [](QPainter& p) { p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); }},
 };
 
 // The states the widgets pass, and the neighbouring ones.
@@ -181,8 +188,9 @@ protected:
     {
         QImage obraz(40, 30, QImage::Format_ARGB32_Premultiplied);
         obraz.fill(QColor(90, 140, 30));
+        obraz.setDevicePixelRatio(malowanie.gestoscObrazu);
         QPainter painter(&obraz);
-        malowanie.ustaw(obraz, painter);
+        malowanie.ustaw(painter);
         rysuj(styl, opcja, painter);
         return obraz;
     }
