@@ -14,6 +14,7 @@ TGroupBox::TGroupBox(TWinControl* parent, const std::string& name)
 
 void TGroupBox::SetCaption(const std::string& caption)
 {
+    if (caption == caption_) return;
     caption_ = caption;
     box_->setTitle(QString::fromStdString(caption_));
 }

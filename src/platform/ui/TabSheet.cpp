@@ -14,6 +14,8 @@ TTabSheet::TTabSheet(TPageControl* pageControl, const std::string& name)
 
 void TTabSheet::SetCaption(const std::string& caption)
 {
+    // The optimisation names its fifty result pages on every run, mostly as they were named.
+    if (caption == caption_) return;
     caption_ = caption;
     pageControl_->TabsChanged();
 }

@@ -1,12 +1,15 @@
 // A label with AutoSize takes the size Qt's own label would ask for its text, whatever the text
-// and font, and a wrapped one the height its text needs at its width.
+// and font, and a wrapped one the height its text needs at its width. It paints its text as Qt's
+// own label does, pixel for pixel, although it keeps the text laid out between paints.
 #include "support/UiTest.h"
 
 #include "platform/ui/Ui.h"
 
+#include <QImage>
 #include <QLabel>
 
 #include <string>
+#include <vector>
 
 namespace orvik::test {
 namespace {
@@ -44,6 +47,105 @@ TEST_F(LabelTest, TakesTheSizeQtsLabelAsksForItsText)
     EXPECT_EQ(zawijana->Width(), 60);
     EXPECT_EQ(zawijana->Height(), static_cast<QLabel*>(zawijana->Widget())->heightForWidth(60));
     EXPECT_GT(zawijana->Height(), static_cast<QLabel*>(zawijana->Widget())->fontMetrics().height());
+}
+
+// The picture of a widget on an opaque ground, as a window shows it.
+QImage Obraz(QWidget& widget)
+{
+    QImage obraz(widget.size(), QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    widget.render(&obraz);
+    return obraz;
+}
+
+TEST_F(LabelTest, PaintsItsTextAsQtsLabelDoesWhateverChangedSinceTheLastPaint)
+{
+    struct Wyglad {
+        std::string podpis;
+        int szerokosc = 0; // 0: the label takes the size of its text
+        int wysokosc = 0;
+        Qt::Alignment wyrownanie = Qt::AlignLeft | Qt::AlignTop;
+        TColor kolor = clDefault;
+        TColor tlo = clDefault;
+        int rozmiar = 0;
+        bool pogrubiona = false;
+        bool pochylona = false;
+        std::string rodzina = {};
+        bool wlaczona = true;
+        bool zawijana = false;
+    };
+    const Qt::Alignment prawo = Qt::AlignRight | Qt::AlignTop, srodek = Qt::AlignHCenter | Qt::AlignTop;
+    std::vector<Wyglad> przypadki = {
+        {.podpis = "U0  ="},
+        {.podpis = "Grubość docieplenia [cm]"},
+        {.podpis = "ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż"},
+        {.podpis = "Wariant nie spełnia wymagań", .kolor = clRed},
+        {.podpis = "Wariant nie spełnia wymagań"},
+        {.podpis = "Wariant spełnia wymagania", .kolor = clBlack},
+        {.podpis = "Wyniki optymalizacji"},
+        {.podpis = "Wyniki optymalizacji", .rozmiar = 10, .pogrubiona = true},
+        {.podpis = "°C", .rozmiar = 6},
+        {.podpis = "[m³/(m·h·daPa^(2/3))]", .kolor = clNavy, .rozmiar = 7, .pochylona = true},
+        {.podpis = "Współczynnik przenikania", .rozmiar = 12, .rodzina = "Liberation Serif"},
+        {.podpis = "Współczynnik przenikania ciepła", .szerokosc = 40, .wysokosc = 9}, // narrower and lower than its text
+        {.podpis = "Współczynnik przenikania ciepła", .szerokosc = 40, .wysokosc = 20, .wyrownanie = prawo},
+        {.podpis = "12,5", .szerokosc = 101, .wysokosc = 20, .wyrownanie = prawo},
+        {.podpis = "  12,5  ", .szerokosc = 101, .wysokosc = 20, .wyrownanie = prawo},
+        {.podpis = "12,5", .szerokosc = 101, .wysokosc = 20, .wyrownanie = srodek},
+        {.podpis = "12,5", .szerokosc = 100, .wysokosc = 20, .wyrownanie = srodek},
+        {.podpis = "Łączny koszt", .szerokosc = 75, .wysokosc = 31, .wyrownanie = Qt::AlignCenter, .kolor = clMaroon},
+        {.podpis = "Łączny koszt", .szerokosc = 75, .wysokosc = 31, .wyrownanie = Qt::AlignCenter, .rozmiar = 11},
+        {.podpis = "Łączny koszt", .szerokosc = 75, .wysokosc = 31, .wyrownanie = Qt::AlignCenter, .rozmiar = 7},
+        {.podpis = "Łączny koszt", .szerokosc = 75, .wysokosc = 31, .wyrownanie = Qt::AlignRight | Qt::AlignBottom},
+        {.podpis = "Oszczędność", .kolor = clBlue, .tlo = clYellow}, // its own ground
+        // Left to Qt's label.
+        {.podpis = "Koszty && ceny"},
+        {.podpis = "Grubość\ndocieplenia"},
+        {.podpis = "Określenie optymalnego oporu cieplnego", .szerokosc = 60, .zawijana = true},
+        {.podpis = "Okres zwrotu", .wlaczona = false},
+        {.podpis = ""},
+        {.podpis = "U0  ="}, // back to the first picture
+    };
+    // A line placed right or centred falls on fractions of a pixel as its font and width vary.
+    for (const Qt::Alignment wyrownanie : {prawo, srodek})
+        for (const int rozmiar : {0, 7, 11})
+            for (const bool pogrubiona : {false, true})
+                for (const int szerokosc : {30, 100, 101})
+                    przypadki.push_back({.podpis = "Ściana zewnętrzna 1,25", .szerokosc = szerokosc, .wysokosc = 20,
+                        .wyrownanie = wyrownanie, .rozmiar = rozmiar, .pogrubiona = pogrubiona});
+    auto* form = Application->CreateForm<TForm>("Form1");
+    // One label through every case: each paint follows a paint of something else.
+    auto* etykieta = new TLabel(form, "");
+    auto* widget = static_cast<QLabel*>(etykieta->Widget());
+    for (const Wyglad& w : przypadki) {
+        SCOPED_TRACE("case " + std::to_string(&w - przypadki.data()) + ": \"" + w.podpis + "\"");
+        etykieta->Font().SetColor(w.kolor);
+        etykieta->Font().SetSize(w.rozmiar);
+        etykieta->Font().SetBold(w.pogrubiona);
+        etykieta->Font().SetItalic(w.pochylona);
+        etykieta->Font().SetName(w.rodzina);
+        etykieta->SetColor(w.tlo);
+        etykieta->SetEnabled(w.wlaczona);
+        widget->setAlignment(w.wyrownanie);
+        etykieta->SetAutoSize(w.szerokosc == 0);
+        if (w.szerokosc > 0) etykieta->SetBounds(8, 8, w.szerokosc, w.wysokosc > 0 ? w.wysokosc : 13);
+        etykieta->SetWordWrap(w.zawijana);
+        etykieta->SetCaption(w.podpis);
+
+        QLabel qt(widget->parentWidget());
+        qt.setTextFormat(Qt::PlainText);
+        qt.setFont(widget->font());
+        qt.setPalette(widget->palette());
+        qt.setAutoFillBackground(widget->autoFillBackground());
+        qt.setAlignment(widget->alignment());
+        qt.setWordWrap(widget->wordWrap());
+        qt.setEnabled(widget->isEnabled());
+        qt.setGeometry(widget->geometry());
+        qt.setText(widget->text());
+        const QImage wzor = Obraz(qt);
+        EXPECT_EQ(Obraz(*widget), wzor);
+        EXPECT_EQ(Obraz(*widget), wzor); // painted again from what it kept
+    }
 }
 
 } // namespace
