@@ -4,6 +4,7 @@
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/KlasycznyStyl.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -47,7 +48,7 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
     // The forms are laid out pixel by pixel for the classic look: captions set into the group
     // frames, sunken edits. The classic style draws them so on every desktop, and it paints a
     // window in half the time the default style takes with its gradients and rounded frames.
-    if (!qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) QApplication::setStyle(QStringLiteral("Windows"));
+    if (!qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) QApplication::setStyle(new KlasycznyStyl);
     waitingWindowsWatch_ = std::make_unique<WindowShownWatch>();
     // Forms hide and show again around modal windows; only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

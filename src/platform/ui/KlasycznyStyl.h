@@ -1,0 +1,23 @@
+#pragma once
+// Inside the layer only: the classic "Windows" style the forms are laid out for, with its most
+// frequent frames drawn faster. Group frames, sunken edit, list and grid panels and push buttons are
+// 1-pixel lines; the raster engine draws lines through its general stroker, which costs about
+// a hundred instructions a pixel, while the same pixels filled as 1-pixel rectangles take its
+// solid fast path. Every frame drawn here is the base style's pixel for pixel; whatever this style
+// cannot reproduce exactly (other engines, scaling, patterned grounds, other states) is left to
+// the base style.
+#include <QProxyStyle>
+
+namespace orvik {
+
+class KlasycznyStyl : public QProxyStyle {
+public:
+    KlasycznyStyl();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+};
+
+} // namespace orvik

@@ -1,0 +1,278 @@
+// The classic style draws its own frames with the very pixels of the base "Windows" style, in every
+// state, and leaves to the base style what it cannot reproduce.
+#include "support/UiTest.h"
+
+#include "platform/ui/KlasycznyStyl.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTableView>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvik::test {
+namespace {
+
+// Every role of every colour group its own colour, so a line drawn in a wrong one shows.
+QPalette Rozroznialna()
+{
+    QPalette paleta;
+    for (int grupa = 0; grupa < QPalette::NColorGroups; ++grupa)
+        for (int rola = 0; rola < QPalette::NColorRoles; ++rola)
+            paleta.setColor(QPalette::ColorGroup(grupa), QPalette::ColorRole(rola),
+                QColor(20 + 80 * grupa, 10 + 11 * rola, 240 - 9 * rola));
+    return paleta;
+}
+
+struct Paleta {
+    const char* opis;
+    std::function<void(QPalette&)> zmien;
+};
+
+const Paleta palety[] = {
+    {"distinct colours", [](QPalette&) {}},
+    {"all translucent", [](QPalette& p) {
+         for (int rola = 0; rola < QPalette::NColorRoles; ++rola) {
+             QColor kolor = p.color(QPalette::ColorRole(rola));
+             kolor.setAlpha(120);
+             p.setColor(QPalette::ColorRole(rola), kolor);
+         }
+     }},
+    {"patterned button", [](QPalette& p) { p.setBrush(QPalette::Button, QBrush(Qt::red, Qt::Dense4Pattern)); }},
+};
+
+struct Malowanie {
+    const char* opis;
+    std::function<void(QPainter&)> ustaw;
+    qreal gestoscObrazu = 1;
+};
+
+const Malowanie malowania[] = {
+    {"plain", [](QPainter&) {}},
+    {"moved", [](QPainter& p) { p.translate(3, -2); }},
+    {"moved half a pixel", [](QPainter& p) { p.translate(0.5, 0.5); }},
+    {"scaled", [](QPainter& p) { p.scale(1.5, 1.5); }},
+    {"rotated", [](QPainter& p) { p.rotate(10); }},
+    {"antialiased", [](QPainter& p) { p.setRenderHint(QPainter::Antialiasing); }},
+    {"half opaque", [](QPainter& p) { p.setOpacity(0.5); }},
+    {"clipped", [](QPainter& p) { p.setClipRect(QRect(8, 6, 9, 30)); }},
+    {"on a double-density picture", [](QPainter&) {}, 2},
+    {"composed by xor", [](QPainter& p) { p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); }},
+};
+
+// The states the widgets pass, and the neighbouring ones.
+const QStyle::State stany[] = {
+    QStyle::State_Enabled | QStyle::State_Active,
+    QStyle::State_Enabled,
+    QStyle::State_None,
+    QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Sunken,
+    QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_ReadOnly,
+    QStyle::State_Sunken,
+    QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Raised,
+    QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_HasFocus,
+    QStyle::State_Raised,
+    QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Sunken,
+    QStyle::State_Enabled | QStyle::State_On,
+    QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_On,
+    QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_On,
+    QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_Raised,
+};
+
+const QRect prostokaty[] = {
+    QRect(5, 4, 22, 15), QRect(5, 4, 5, 5), QRect(5, 4, 12, 5), QRect(5, 4, 4, 4), QRect(5, 4, 4, 12),
+    QRect(5, 4, 3, 9), QRect(5, 4, 1, 1), QRect(5, 4, 0, 0),
+};
+
+using NowaOpcja = std::function<std::unique_ptr<QStyleOption>()>;
+using Rysowanie = std::function<void(const QStyle&, const QStyleOption&, QPainter&)>;
+
+struct Element {
+    const char* opis;
+    Rysowanie rysuj;
+    // The option types and features the element meets.
+    std::vector<NowaOpcja> opcje;
+};
+
+Rysowanie Prymityw(QStyle::PrimitiveElement element)
+{
+    return [=](const QStyle& styl, const QStyleOption& opcja, QPainter& painter) {
+        styl.drawPrimitive(element, &opcja, &painter);
+    };
+}
+
+std::unique_ptr<QStyleOption> Ramka(int grubosc, int srodkowa, QStyleOptionFrame::FrameFeatures cechy)
+{
+    auto opcja = std::make_unique<QStyleOptionFrame>();
+    opcja->lineWidth = grubosc;
+    opcja->midLineWidth = srodkowa;
+    opcja->features = cechy;
+    return opcja;
+}
+
+std::unique_ptr<QStyleOption> Przycisk(QStyleOptionButton::ButtonFeatures cechy)
+{
+    auto opcja = std::make_unique<QStyleOptionButton>();
+    opcja->features = cechy;
+    return opcja;
+}
+
+std::vector<NowaOpcja> Ramki()
+{
+    std::vector<NowaOpcja> ramki;
+    for (int grubosc : {0, 1, 2})
+        for (int srodkowa : {0, 1})
+            for (auto cechy : {QStyleOptionFrame::None, QStyleOptionFrame::Flat})
+                ramki.push_back([=] { return Ramka(grubosc, srodkowa, cechy); });
+    ramki.push_back([] { return std::make_unique<QStyleOption>(); });
+    return ramki;
+}
+
+// Drop-down lists: editable or not, with or without their frame, whole or in parts, the arrow pressed.
+std::vector<NowaOpcja> Listy()
+{
+    const QStyle::SubControls czesci[] = {QStyle::SC_All, QStyle::SC_ComboBoxFrame,
+        QStyle::SubControls(QStyle::SC_All) & ~QStyle::SubControls(QStyle::SC_ComboBoxFrame),
+        QStyle::SC_ComboBoxArrow | QStyle::SC_ComboBoxEditField};
+    std::vector<NowaOpcja> listy;
+    for (bool edytowalna : {false, true})
+        for (bool ramka : {true, false})
+            for (QStyle::SubControls rysowane : czesci)
+                for (QStyle::SubControls wcisniete : {QStyle::SubControls(QStyle::SC_None), QStyle::SubControls(QStyle::SC_ComboBoxArrow)})
+                    listy.push_back([=] {
+                        auto opcja = std::make_unique<QStyleOptionComboBox>();
+                        opcja->editable = edytowalna;
+                        opcja->frame = ramka;
+                        opcja->subControls = rysowane;
+                        opcja->activeSubControls = wcisniete;
+                        opcja->currentText = QStringLiteral("Beton");
+                        return opcja;
+                    });
+    listy.push_back([] { return std::make_unique<QStyleOptionComplex>(); });
+    return listy;
+}
+
+const Element elementy[] = {
+    {"frame", Prymityw(QStyle::PE_Frame), Ramki()},
+    {"group frame", Prymityw(QStyle::PE_FrameGroupBox), Ramki()},
+    {"push button", Prymityw(QStyle::PE_PanelButtonCommand),
+        {[] { return Przycisk(QStyleOptionButton::None); }, [] { return Przycisk(QStyleOptionButton::DefaultButton); },
+            [] { return Przycisk(QStyleOptionButton::AutoDefaultButton); },
+            [] { return Przycisk(QStyleOptionButton::Flat); }, [] { return Przycisk(QStyleOptionButton::HasMenu); },
+            [] { return std::make_unique<QStyleOption>(); }}},
+    {"drop-down list",
+        [](const QStyle& styl, const QStyleOption& opcja, QPainter& painter) {
+            styl.drawComplexControl(QStyle::CC_ComboBox, qstyleoption_cast<const QStyleOptionComplex*>(&opcja), &painter);
+        },
+        Listy()},
+};
+
+class KlasycznyStylTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        windows.reset(QStyleFactory::create(QStringLiteral("Windows")));
+        klasyczny = std::make_unique<KlasycznyStyl>();
+    }
+
+    QImage Obraz(const QStyle& styl, const Rysowanie& rysuj, const QStyleOption& opcja, const Malowanie& malowanie) const
+    {
+        QImage obraz(40, 30, QImage::Format_ARGB32_Premultiplied);
+        obraz.fill(QColor(90, 140, 30));
+        obraz.setDevicePixelRatio(malowanie.gestoscObrazu);
+        QPainter painter(&obraz);
+        malowanie.ustaw(painter);
+        rysuj(styl, opcja, painter);
+        return obraz;
+    }
+
+    // A widget drawn once by each style.
+    template <typename Widget>
+    void PorownajWidget(const char* opis, const std::function<void(Widget&)>& przygotuj, QSize rozmiar)
+    {
+        QImage obrazy[2];
+        QStyle* style[2] = {windows.get(), klasyczny.get()};
+        for (int i = 0; i < 2; ++i) {
+            Widget widget;
+            widget.setStyle(style[i]);
+            przygotuj(widget);
+            widget.resize(rozmiar);
+            obrazy[i] = QImage(rozmiar, QImage::Format_ARGB32_Premultiplied);
+            obrazy[i].fill(Qt::white);
+            widget.render(&obrazy[i]);
+        }
+        EXPECT_TRUE(obrazy[0] == obrazy[1]) << opis;
+    }
+
+    std::unique_ptr<QStyle> windows;
+    std::unique_ptr<KlasycznyStyl> klasyczny;
+};
+
+TEST_F(KlasycznyStylTest, DrawsEveryStateOfItsElementsAsTheBaseStyle)
+{
+    int roznice = 0, porownania = 0;
+    for (const Element& element : elementy)
+        for (const auto& nowaOpcja : element.opcje)
+            for (QStyle::State stan : stany)
+                for (const QRect& prostokat : prostokaty)
+                    for (const Paleta& paleta : palety)
+                        for (const Malowanie& malowanie : malowania) {
+                            const std::unique_ptr<QStyleOption> opcja = nowaOpcja();
+                            opcja->state = stan;
+                            opcja->rect = prostokat;
+                            opcja->palette = Rozroznialna();
+                            paleta.zmien(opcja->palette);
+                            opcja->palette.setCurrentColorGroup(!(stan & QStyle::State_Enabled) ? QPalette::Disabled
+                                    : (stan & QStyle::State_Active)                            ? QPalette::Active
+                                                                                               : QPalette::Inactive);
+                            ++porownania;
+                            if (Obraz(*windows, element.rysuj, *opcja, malowanie)
+                                == Obraz(*klasyczny, element.rysuj, *opcja, malowanie))
+                                continue;
+                            if (++roznice <= 10)
+                                ADD_FAILURE() << element.opis << ", option " << (&nowaOpcja - element.opcje.data())
+                                              << ", state 0x" << std::hex << int(stan) << std::dec << ", rect "
+                                              << prostokat.width() << "x" << prostokat.height() << ", "
+                                              << paleta.opis << ", " << malowanie.opis;
+                        }
+    EXPECT_EQ(roznice, 0) << "of " << porownania;
+}
+
+TEST_F(KlasycznyStylTest, DrawsTheFormsWidgetsAsTheBaseStyle)
+{
+    PorownajWidget<QLineEdit>("edit", [](QLineEdit& e) { e.setText("12,5"); }, {80, 21});
+    PorownajWidget<QLineEdit>("disabled edit", [](QLineEdit& e) { e.setText("12,5"); e.setEnabled(false); }, {80, 21});
+    PorownajWidget<QLineEdit>("read-only edit", [](QLineEdit& e) { e.setReadOnly(true); }, {80, 21});
+    PorownajWidget<QLineEdit>("frameless edit", [](QLineEdit& e) { e.setFrame(false); }, {80, 21});
+    PorownajWidget<QGroupBox>("group", [](QGroupBox& g) { g.setTitle("Przegrody"); }, {120, 60});
+    PorownajWidget<QGroupBox>("disabled group", [](QGroupBox& g) { g.setTitle("Okna"); g.setEnabled(false); }, {120, 60});
+    PorownajWidget<QGroupBox>("flat group", [](QGroupBox& g) { g.setTitle("Okna"); g.setFlat(true); }, {120, 60});
+    PorownajWidget<QGroupBox>("group without title", [](QGroupBox&) {}, {120, 60});
+    PorownajWidget<QPushButton>("button", [](QPushButton& b) { b.setText("OK"); }, {75, 25});
+    PorownajWidget<QPushButton>("default button", [](QPushButton& b) { b.setText("OK"); b.setDefault(true); }, {75, 25});
+    PorownajWidget<QPushButton>("pressed button", [](QPushButton& b) { b.setText("OK"); b.setDown(true); }, {75, 25});
+    PorownajWidget<QPushButton>("disabled button", [](QPushButton& b) { b.setText("OK"); b.setEnabled(false); }, {75, 25});
+    PorownajWidget<QPushButton>("checked button",
+        [](QPushButton& b) { b.setCheckable(true); b.setChecked(true); }, {75, 25});
+    PorownajWidget<QPushButton>("flat button", [](QPushButton& b) { b.setFlat(true); }, {75, 25});
+    PorownajWidget<QComboBox>("list", [](QComboBox& c) { c.addItems({"Beton", "Cegła"}); }, {90, 21});
+    PorownajWidget<QComboBox>("editable list", [](QComboBox& c) { c.setEditable(true); c.setEditText("-20"); }, {90, 21});
+    PorownajWidget<QComboBox>("disabled list", [](QComboBox& c) { c.addItem("Beton"); c.setEnabled(false); }, {90, 21});
+    PorownajWidget<QComboBox>("disabled editable list",
+        [](QComboBox& c) { c.setEditable(true); c.setEnabled(false); }, {90, 21});
+    PorownajWidget<QComboBox>("frameless list", [](QComboBox& c) { c.setFrame(false); }, {90, 21});
+    PorownajWidget<QTableView>("grid", [](QTableView&) {}, {100, 70});
+    PorownajWidget<QScrollArea>("scroll box", [](QScrollArea&) {}, {100, 70});
+}
+
+} // namespace
+} // namespace orvik::test
