@@ -77,7 +77,8 @@ constexpr double ExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  
 // would give too.
 bool readShortReal(const PolishReal& real, double& value)
 {
-    if (real.mantissa > ExactMantissaLimit || real.fraction.size() > 1000) return false;
+    // Past their limits the gathered values stopped growing and are no longer the text's.
+    if (real.mantissa > ExactMantissaLimit || real.exponentValue > 1000 || real.fraction.size() > 1000) return false;
     const int exponent = (real.exponentSign == '-' ? -1 : 1) * static_cast<int>(real.exponentValue)
                          - static_cast<int>(real.fraction.size());
     if (exponent < -22 || exponent > 22) return false;

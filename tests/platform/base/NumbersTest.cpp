@@ -50,6 +50,8 @@ TEST(StrToFloat, GivesTheNearestDoubleForAnyLengthOfText)
         {"1," + zeros62, 1.0}, {"-1," + zeros62 + "0", -1.0}, {"0," + std::string(70, '3'), 0.3333333333333333},
         {"1" + std::string(70, '0') + "e-70", 1.0}, {" \t" + std::string(80, '7') + "e-80\t ", 0.7777777777777778},
         {std::string(70, '1') + "x", std::nullopt}, {"1," + zeros62 + ",0", std::nullopt}, {"1,8e308", std::nullopt},
+        // A thousand decimals and an exponent of five digits: 1,23e9152, far past the largest double.
+        {"0," + std::string(997, '0') + "123e10150", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
