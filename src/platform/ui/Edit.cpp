@@ -13,17 +13,24 @@ TEdit::TEdit(TWinControl* parent, const std::string& name)
     edit_ = static_cast<QLineEdit*>(Widget());
     edit_->setValidator(new LengthLimit(edit_, maxLength_));
     SetBounds(0, 0, 121, 21);
-    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { TextChanged(true); });
+    // The calculations read thousands of fields a run: the text is kept as the edit shows it,
+    // following every change Qt makes to it (code, typing, undo, a mask), instead of being
+    // converted from Qt's at each read. Qt tells of the user's edit before the change itself.
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString& text) { shown_ = text.toStdString(); });
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
+        shown_ = text.toStdString();
+        TextChanged(true);
+    });
 }
 
 std::string TEdit::Text() const
 {
-    return edit_->text().toStdString();
+    return shown_;
 }
 
 void TEdit::SetText(const std::string& text)
 {
-    if (text == Text()) return;
+    if (text == shown_) return;
     edit_->setText(QString::fromStdString(text));
     TextChanged(false);
 }

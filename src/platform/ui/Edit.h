@@ -35,6 +35,7 @@ protected:
 
 private:
     QLineEdit* edit_;
+    std::string shown_;
     std::string lastText_;
     bool readOnly_ = false;
     int maxLength_ = 0;

@@ -244,5 +244,32 @@ TEST_F(WriteRulesTest, MaxLengthStopsRealKeystrokes)
     EXPECT_EQ(form->Edit1->Text(), "abcde");
 }
 
+// The text read back is always the one shown, however it came there: typed, undone, redone,
+// cut, pasted, deleted by the key, or written by code.
+TEST_F(WriteRulesTest, TheTextReadIsTheTextShownAfterEveryKindOfChange)
+{
+    auto* form = Application->CreateForm<RulesForm>();
+    form->Show();
+    auto* line = static_cast<QLineEdit*>(form->Edit1->Widget());
+    line->setFocus();
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"typing", [&] { QTest::keyClicks(line, "sciana"); }},
+        {"backspace", [&] { QTest::keyClick(line, Qt::Key_Backspace); }},
+        {"undo", [&] { QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier); }},
+        {"redo", [&] { QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"cut", [&] { line->selectAll(); line->cut(); }},
+        {"paste", [&] { line->paste(); line->paste(); }},
+        {"code", [&] { form->Edit1->SetText("dach 1"); }},
+        {"qt clear", [&] { line->clear(); }},
+        {"qt write", [&] { line->setText("strop"); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        EXPECT_EQ(form->Edit1->Text(), line->text().toStdString());
+    }
+    EXPECT_EQ(form->Edit1->Text(), "strop");
+}
+
 } // namespace
 } // namespace orvik::test
