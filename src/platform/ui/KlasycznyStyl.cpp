@@ -1,5 +1,7 @@
 #include "platform/ui/KlasycznyStyl.h"
 
+#include "platform/ui/UlozoneTeksty.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
@@ -122,6 +124,39 @@ bool RysujRamkeListy(const QStyleOptionComboBox& lista, QPainter& painter)
     return RysujRamke(painter, lista.rect, Wklesla(p, QPalette::Dark, QPalette::Shadow, QPalette::Button), &p.button());
 }
 
+// Alignments and flags whose drawing is reproduced here: a single unwrapped line, placed at the top,
+// centre or bottom and left, centre or right, clipped to its rectangle or not. The accelerator flags
+// mean nothing for a text without accelerator marks.
+bool ProstyUklad(int flagi)
+{
+    constexpr int znane = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignAbsolute | Qt::AlignTop
+        | Qt::AlignBottom | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextDontClip;
+    return (flagi & ~znane) == 0;
+}
+
+// One line of laid-out text drawn where Qt's text drawing puts it in the rectangle, clipped as it
+// clips it: the bounds come from the line's natural width, the pen position from its advance.
+void RysujLinie(QPainter& painter, const QRectF& r, int flagi, const QTextLine& linia)
+{
+    const qreal wysokosc = linia.ascent() + linia.descent();
+    const qreal szerokosc = linia.naturalTextWidth();
+    const qreal y = flagi & Qt::AlignBottom ? r.height() - wysokosc
+        : flagi & Qt::AlignVCenter          ? (r.height() - wysokosc) / 2
+                                            : 0;
+    const qreal xGranic = flagi & Qt::AlignRight ? r.width() - szerokosc
+        : flagi & Qt::AlignHCenter               ? (r.width() - szerokosc) / 2
+                                                 : 0;
+    const bool przytnij = !(flagi & Qt::TextDontClip) && !r.contains(QRectF(r.x() + xGranic, r.y() + y, szerokosc, wysokosc));
+    if (przytnij) {
+        painter.save();
+        painter.setClipRect(r, Qt::IntersectClip);
+    }
+    const qreal przesuw = linia.horizontalAdvance();
+    const qreal x = flagi & Qt::AlignRight ? r.width() - przesuw : flagi & Qt::AlignHCenter ? (r.width() - przesuw) / 2 : 0;
+    linia.draw(&painter, QPointF(r.x() + x, r.y() + y));
+    if (przytnij) painter.restore();
+}
+
 } // namespace
 
 KlasycznyStyl::KlasycznyStyl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
@@ -153,6 +188,31 @@ void KlasycznyStyl::drawComplexControl(
         return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void KlasycznyStyl::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+    const QString& text, QPalette::ColorRole textRole) const
+{
+    const QFont& czcionka = painter ? painter->font() : QFont();
+    if (!painter || !ProstyUklad(flags) || painter->layoutDirection() == Qt::RightToLeft || !ZwyklyTekst(text)
+        || czcionka.underline() || czcionka.strikeOut() || czcionka.overline()
+        || (!enabled && proxy()->styleHint(SH_DitherDisabledText))) {
+        QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+        return;
+    }
+    const QTextLine& linia = UlozonaLinia(text, czcionka, painter->device()->logicalDpiY());
+    // The pens as the base style sets them: the role's brush at the painter's pen width, the light
+    // colour for the etched copy of a disabled text.
+    const QPen pioro = painter->pen();
+    if (textRole != QPalette::NoRole) painter->setPen(QPen(pal.brush(textRole), pioro.widthF()));
+    if (!enabled && proxy()->styleHint(SH_EtchDisabledText)) {
+        const QPen tekstu = painter->pen();
+        painter->setPen(pal.light().color());
+        RysujLinie(*painter, rect.adjusted(1, 1, 1, 1), flags, linia);
+        painter->setPen(tekstu);
+    }
+    RysujLinie(*painter, rect, flags, linia);
+    if (textRole != QPalette::NoRole) painter->setPen(pioro);
 }
 
 } // namespace orvik

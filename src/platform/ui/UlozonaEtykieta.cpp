@@ -1,26 +1,13 @@
 #include "platform/ui/UlozonaEtykieta.h"
 
+#include "platform/ui/UlozoneTeksty.h"
+
 #include <QPainter>
 #include <QPen>
 #include <QStyle>
 #include <QStyleOption>
 
 namespace orvik {
-namespace {
-
-// Characters Qt's text drawing gives a meaning of their own (line breaks, tabs, accelerator
-// marks, the separator of alternative texts): a text with any of them is left to Qt.
-bool ZwyklyTekst(const QString& tekst)
-{
-    for (const QChar znak : tekst) {
-        if (znak == u'&') return false;
-        const QChar::Category rodzaj = znak.category();
-        if (rodzaj == QChar::Other_Control || rodzaj == QChar::Separator_Line || rodzaj == QChar::Separator_Paragraph) return false;
-    }
-    return !tekst.isEmpty() && !tekst.isRightToLeft();
-}
-
-} // namespace
 
 UlozonaEtykieta::UlozonaEtykieta(QWidget* parent) : QLabel(parent) {}
 

@@ -4,14 +4,18 @@
 
 #include "platform/ui/KlasycznyStyl.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTableView>
 
 #include <functional>
@@ -247,6 +251,54 @@ TEST_F(KlasycznyStylTest, DrawsEveryStateOfItsElementsAsTheBaseStyle)
     EXPECT_EQ(roznice, 0) << "of " << porownania;
 }
 
+// Captions in every placement the widgets ask for and the neighbouring ones, fitting their
+// rectangle or not, enabled or etched, in several fonts and under every kind of painting; texts Qt
+// interprets (accelerators, line breaks, tabs, alternatives) and decorated fonts are drawn by Qt.
+TEST_F(KlasycznyStylTest, DrawsCaptionsAsTheBaseStyle)
+{
+    const QString teksty[] = {QStringLiteral("Ściana zewnętrzna"), QStringLiteral("12,5"), QStringLiteral(" U [W/m²K] "),
+        QStringLiteral("&Oblicz"), QStringLiteral("Okna\nDrzwi"), QStringLiteral("a\tb"),
+        QStringLiteral("Długi\x9c""Krótki"), QString(), QStringLiteral("ąęśćźżółń ĄĘŚĆŹŻÓŁŃ")};
+    const int polozenia[] = {0, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter, Qt::AlignRight | Qt::AlignVCenter,
+        Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignHCenter, Qt::AlignRight | Qt::AlignTop,
+        Qt::AlignCenter | Qt::TextShowMnemonic, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic,
+        Qt::AlignCenter | Qt::TextDontClip, Qt::AlignLeft | Qt::TextWordWrap, Qt::AlignJustify,
+        Qt::AlignLeft | Qt::AlignBaseline, Qt::AlignCenter | Qt::TextSingleLine};
+    const QRect prostokatyTekstu[] = {QRect(2, 3, 34, 23), QRect(4, 5, 9, 7), QRect(1, 1, 37, 14), QRect(3, 2, 20, 0)};
+    std::vector<std::function<void(QFont&)>> czcionki = {
+        [](QFont&) {},
+        [](QFont& f) { f.setBold(true); },
+        [](QFont& f) { f.setPointSizeF(7.5); f.setItalic(true); },
+        [](QFont& f) { f.setUnderline(true); },
+    };
+    int roznice = 0, porownania = 0;
+    for (const QString& tekst : teksty)
+        for (int flagi : polozenia)
+            for (const QRect& prostokat : prostokatyTekstu)
+                for (bool wlaczony : {true, false})
+                    for (QPalette::ColorRole rola : {QPalette::WindowText, QPalette::NoRole})
+                        for (const auto& czcionka : czcionki)
+                            for (const Malowanie& malowanie : malowania) {
+                                const Rysowanie rysuj = [&](const QStyle& styl, const QStyleOption&, QPainter& p) {
+                                    QFont f = p.font();
+                                    czcionka(f);
+                                    p.setFont(f);
+                                    p.setPen(QColor(200, 30, 60));
+                                    styl.drawItemText(&p, prostokat, flagi, Rozroznialna(), wlaczony, tekst, rola);
+                                };
+                                const QStyleOption opcja;
+                                ++porownania;
+                                if (Obraz(*windows, rysuj, opcja, malowanie) == Obraz(*klasyczny, rysuj, opcja, malowanie))
+                                    continue;
+                                if (++roznice <= 10)
+                                    ADD_FAILURE() << tekst.toStdString() << ", flags 0x" << std::hex << flagi << std::dec
+                                                  << ", rect " << prostokat.width() << "x" << prostokat.height()
+                                                  << (wlaczony ? ", enabled" : ", disabled") << ", font "
+                                                  << (&czcionka - czcionki.data()) << ", " << malowanie.opis;
+                            }
+    EXPECT_EQ(roznice, 0) << "of " << porownania;
+}
+
 TEST_F(KlasycznyStylTest, DrawsTheFormsWidgetsAsTheBaseStyle)
 {
     PorownajWidget<QLineEdit>("edit", [](QLineEdit& e) { e.setText("12,5"); }, {80, 21});
@@ -270,6 +322,13 @@ TEST_F(KlasycznyStylTest, DrawsTheFormsWidgetsAsTheBaseStyle)
     PorownajWidget<QComboBox>("disabled editable list",
         [](QComboBox& c) { c.setEditable(true); c.setEnabled(false); }, {90, 21});
     PorownajWidget<QComboBox>("frameless list", [](QComboBox& c) { c.setFrame(false); }, {90, 21});
+    PorownajWidget<QCheckBox>("check box", [](QCheckBox& c) { c.setText("Ściana 1"); }, {90, 17});
+    PorownajWidget<QCheckBox>("disabled check box", [](QCheckBox& c) { c.setText("Okno 2"); c.setEnabled(false); }, {90, 17});
+    PorownajWidget<QRadioButton>("radio button", [](QRadioButton& r) { r.setText("SPBT"); }, {60, 17});
+    PorownajWidget<QTabBar>("tabs", [](QTabBar& t) { t.addTab("Obliczenie E"); t.addTab("Ocena budynku"); }, {200, 24});
+    PorownajWidget<QTabBar>("squeezed tabs",
+        [](QTabBar& t) { t.setUsesScrollButtons(false); t.addTab("Obliczenie E"); t.addTab("Ocena budynku"); }, {90, 24});
+    PorownajWidget<QLabel>("centred label", [](QLabel& l) { l.setText("Ewz"); l.setAlignment(Qt::AlignCenter); }, {50, 20});
     PorownajWidget<QTableView>("grid", [](QTableView&) {}, {100, 70});
     PorownajWidget<QScrollArea>("scroll box", [](QScrollArea&) {}, {100, 70});
 }
