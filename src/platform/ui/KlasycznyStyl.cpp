@@ -2,6 +2,7 @@
 
 #include "platform/ui/UlozoneTeksty.h"
 
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
@@ -157,6 +158,28 @@ void RysujLinie(QPainter& painter, const QRectF& r, int flagi, const QTextLine& 
     if (przytnij) painter.restore();
 }
 
+// Everything the base style reads to place a group's title or check box. The title is measured
+// by laying it out, once per paint; the places are kept for the group's font and options.
+struct MiejsceWGrupie {
+    QStyle::SubControl czesc;
+    QRect prostokat;
+    QString tytul;
+    QStyleOptionFrame::FrameFeatures cechy;
+    Qt::Alignment wyrownanie;
+    QStyle::SubControls czesci;
+    Qt::LayoutDirection kierunek;
+    QStyle::State stan;
+    QFont czcionka;
+    qreal dpi;
+    bool operator==(const MiejsceWGrupie&) const = default;
+};
+
+size_t qHash(const MiejsceWGrupie& m, size_t ziarno = 0)
+{
+    return qHashMulti(ziarno, int(m.czesc), m.prostokat, m.tytul, int(m.cechy), int(m.wyrownanie), int(m.czesci),
+        int(m.kierunek), int(m.stan), m.czcionka, m.dpi);
+}
+
 } // namespace
 
 KlasycznyStyl::KlasycznyStyl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
@@ -188,6 +211,24 @@ void KlasycznyStyl::drawComplexControl(
         return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QRect KlasycznyStyl::subControlRect(
+    ComplexControl control, const QStyleOptionComplex* option, SubControl subControl, const QWidget* widget) const
+{
+    const auto* grupa = control == CC_GroupBox ? qstyleoption_cast<const QStyleOptionGroupBox*>(option) : nullptr;
+    // Only a group's own options are known to carry its font: those from elsewhere are measured.
+    if (!grupa || !widget || (subControl != SC_GroupBoxLabel && subControl != SC_GroupBoxCheckBox)
+        || grupa->fontMetrics != widget->fontMetrics())
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    static QHash<MiejsceWGrupie, QRect> miejsca;
+    MiejsceWGrupie klucz{subControl, grupa->rect, grupa->text, grupa->features, grupa->textAlignment, grupa->subControls,
+        grupa->direction, grupa->state, widget->font(), grupa->fontMetrics.fontDpi()};
+    if (const auto znalezione = miejsca.constFind(klucz); znalezione != miejsca.cend()) return *znalezione;
+    if (miejsca.size() >= 4096) miejsca.clear();
+    const QRect miejsce = QProxyStyle::subControlRect(control, option, subControl, widget);
+    miejsca.insert(std::move(klucz), miejsce);
+    return miejsce;
 }
 
 void KlasycznyStyl::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,

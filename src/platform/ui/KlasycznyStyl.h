@@ -5,7 +5,8 @@
 // a hundred instructions a pixel, while the same pixels filled as 1-pixel rectangles take its
 // solid fast path. Every frame drawn here is the base style's pixel for pixel; whatever this style
 // cannot reproduce exactly (other engines, scaling, patterned grounds, other states) is left to
-// the base style. Captions are drawn from layouts kept between paints, to the same pixels.
+// the base style. Captions are drawn from layouts kept between paints, and group titles placed
+// where they were measured before, to the same pixels.
 #include <QProxyStyle>
 
 namespace orvik {
@@ -17,6 +18,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
         const QWidget* widget = nullptr) const override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
         const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;

@@ -299,6 +299,42 @@ TEST_F(KlasycznyStylTest, DrawsCaptionsAsTheBaseStyle)
     EXPECT_EQ(roznice, 0) << "of " << porownania;
 }
 
+// One group per style goes through the changes a form makes to it; after each, both look alike,
+// so no title is placed where an earlier state of the group put it.
+TEST_F(KlasycznyStylTest, PlacesAGroupsTitleAfterEveryChangeAsTheBaseStyle)
+{
+    const std::pair<const char*, std::function<void(QGroupBox&)>> zmiany[] = {
+        {"titled", [](QGroupBox& g) { g.setTitle("Przegrody"); }},
+        {"retitled", [](QGroupBox& g) { g.setTitle("Okna i drzwi balkonowe"); }},
+        {"bold", [](QGroupBox& g) { QFont f = g.font(); f.setBold(true); g.setFont(f); }},
+        {"larger", [](QGroupBox& g) { QFont f = g.font(); f.setPointSize(14); g.setFont(f); }},
+        {"centred", [](QGroupBox& g) { g.setAlignment(Qt::AlignHCenter); }},
+        {"to the right", [](QGroupBox& g) { g.setAlignment(Qt::AlignRight); }},
+        {"narrowed", [](QGroupBox& g) { g.resize(110, 60); }},
+        {"checkable", [](QGroupBox& g) { g.setCheckable(true); }},
+        {"unchecked", [](QGroupBox& g) { g.setChecked(false); }},
+        {"flat", [](QGroupBox& g) { g.setFlat(true); }},
+        {"right to left", [](QGroupBox& g) { g.setLayoutDirection(Qt::RightToLeft); }},
+        {"narrowed again", [](QGroupBox& g) { g.resize(70, 60); }},
+        {"disabled", [](QGroupBox& g) { g.setEnabled(false); }},
+        {"untitled", [](QGroupBox& g) { g.setTitle(QString()); }},
+    };
+    QGroupBox grupy[2];
+    grupy[0].setStyle(windows.get());
+    grupy[1].setStyle(klasyczny.get());
+    for (QGroupBox& grupa : grupy) grupa.resize(140, 60);
+    for (const auto& [opis, zmien] : zmiany) {
+        QImage obrazy[2];
+        for (int i = 0; i < 2; ++i) {
+            zmien(grupy[i]);
+            obrazy[i] = QImage(grupy[i].size(), QImage::Format_ARGB32_Premultiplied);
+            obrazy[i].fill(Qt::white);
+            grupy[i].render(&obrazy[i]);
+        }
+        EXPECT_TRUE(obrazy[0] == obrazy[1]) << opis;
+    }
+}
+
 TEST_F(KlasycznyStylTest, DrawsTheFormsWidgetsAsTheBaseStyle)
 {
     PorownajWidget<QLineEdit>("edit", [](QLineEdit& e) { e.setText("12,5"); }, {80, 21});
