@@ -182,7 +182,17 @@ size_t qHash(const MiejsceWGrupie& m, size_t ziarno = 0)
 
 } // namespace
 
-KlasycznyStyl::KlasycznyStyl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+struct KlasycznyStyl::Pamiec {
+    UlozoneTeksty teksty;
+    QHash<MiejsceWGrupie, QRect> miejscaTytulow;
+};
+
+KlasycznyStyl::KlasycznyStyl()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))), pamiec_(std::make_unique<Pamiec>())
+{
+}
+
+KlasycznyStyl::~KlasycznyStyl() = default;
 
 void KlasycznyStyl::drawPrimitive(
     PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
@@ -221,7 +231,7 @@ QRect KlasycznyStyl::subControlRect(
     if (!grupa || !widget || (subControl != SC_GroupBoxLabel && subControl != SC_GroupBoxCheckBox)
         || grupa->fontMetrics != widget->fontMetrics())
         return QProxyStyle::subControlRect(control, option, subControl, widget);
-    static QHash<MiejsceWGrupie, QRect> miejsca;
+    QHash<MiejsceWGrupie, QRect>& miejsca = pamiec_->miejscaTytulow;
     MiejsceWGrupie klucz{subControl, grupa->rect, grupa->text, grupa->features, grupa->textAlignment, grupa->subControls,
         grupa->direction, grupa->state, widget->font(), grupa->fontMetrics.fontDpi()};
     if (const auto znalezione = miejsca.constFind(klucz); znalezione != miejsca.cend()) return *znalezione;
@@ -241,7 +251,7 @@ void KlasycznyStyl::drawItemText(QPainter* painter, const QRect& rect, int flags
         QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
         return;
     }
-    const QTextLine& linia = UlozonaLinia(text, czcionka, painter->device()->logicalDpiY());
+    const QTextLine& linia = pamiec_->teksty.Linia(text, czcionka, painter->device()->logicalDpiY());
     // The pens as the base style sets them: the role's brush at the painter's pen width, the light
     // colour for the etched copy of a disabled text.
     const QPen pioro = painter->pen();

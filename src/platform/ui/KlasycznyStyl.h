@@ -9,11 +9,14 @@
 // where they were measured before, to the same pixels.
 #include <QProxyStyle>
 
+#include <memory>
+
 namespace orvik {
 
 class KlasycznyStyl : public QProxyStyle {
 public:
     KlasycznyStyl();
+    ~KlasycznyStyl() override;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
@@ -23,6 +26,12 @@ public:
         const QWidget* widget = nullptr) const override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
         const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+private:
+    // Laid-out captions and placed group titles, kept as long as the style: they hold Qt's fonts,
+    // which must not outlive the application that owns the style.
+    struct Pamiec;
+    std::unique_ptr<Pamiec> pamiec_;
 };
 
 } // namespace orvik

@@ -1,27 +1,9 @@
 #include "platform/ui/UlozoneTeksty.h"
 
-#include <QHash>
-
-#include <memory>
-
 namespace orvik {
 namespace {
 
-struct Klucz {
-    QString tekst;
-    QFont czcionka;
-    int dpi;
-    bool operator==(const Klucz&) const = default;
-};
-
-size_t qHash(const Klucz& klucz, size_t ziarno = 0) { return qHashMulti(ziarno, klucz.tekst, klucz.czcionka, klucz.dpi); }
-
-struct Ulozona {
-    QTextLayout uklad;
-    QTextLine linia;
-};
-
-// Enough for every caption of the largest window; past it the oldest layouts are dropped at once
+// Enough for every caption of the largest window; past it the layouts are dropped all at once
 // rather than one by one, which keeps the common case a single lookup.
 constexpr qsizetype pojemnosc = 8192;
 
@@ -37,15 +19,14 @@ bool ZwyklyTekst(const QString& tekst)
     return !tekst.isEmpty() && !tekst.isRightToLeft();
 }
 
-const QTextLine& UlozonaLinia(const QString& tekst, const QFont& czcionka, int dpi)
+const QTextLine& UlozoneTeksty::Linia(const QString& tekst, const QFont& czcionka, int dpi)
 {
-    static QHash<Klucz, std::shared_ptr<Ulozona>> ulozone;
     Klucz klucz{tekst, czcionka, dpi};
-    if (const auto znaleziona = ulozone.constFind(klucz); znaleziona != ulozone.cend()) return (*znaleziona)->linia;
-    if (ulozone.size() >= pojemnosc) ulozone.clear();
+    if (const auto znaleziona = ulozone_.constFind(klucz); znaleziona != ulozone_.cend()) return (*znaleziona)->linia;
+    if (ulozone_.size() >= pojemnosc) ulozone_.clear();
     auto nowa = std::make_shared<Ulozona>();
     // As Qt's text drawing sets its layout up: the painter's font, left-aligned, wrapping at words
-    // on a line wider than any text.
+    // on a line wider than any text, its shaped glyphs kept for drawing.
     nowa->uklad.setText(tekst);
     nowa->uklad.setFont(czcionka);
     QTextOption opcje;
@@ -58,7 +39,7 @@ const QTextLine& UlozonaLinia(const QString& tekst, const QFont& czcionka, int d
     nowa->linia.setLineWidth(0x01000000);
     nowa->linia.setPosition(QPointF(0, 0));
     nowa->uklad.endLayout();
-    return ulozone.insert(std::move(klucz), std::move(nowa)).value()->linia;
+    return ulozone_.insert(std::move(klucz), std::move(nowa)).value()->linia;
 }
 
 } // namespace orvik
