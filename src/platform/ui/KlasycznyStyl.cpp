@@ -131,7 +131,8 @@ bool RysujRamkeListy(const QStyleOptionComboBox& lista, QPainter& painter)
 bool ProstyUklad(int flagi)
 {
     constexpr int znane = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignAbsolute | Qt::AlignTop
-        | Qt::AlignBottom | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextDontClip;
+        | Qt::AlignBottom | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextDontClip
+        | Qt::TextExpandTabs | Qt::TextForceLeftToRight;
     return (flagi & ~znane) == 0;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/ui/Label.h"
 
-#include "platform/ui/UlozonaEtykieta.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -49,7 +47,7 @@ QSize Zmierz(QLabel& label, bool zawijana, int szerokosc)
 
 } // namespace
 
-TLabel::TLabel(TWinControl* parent, const std::string& name) : TControl(parent, name, new UlozonaEtykieta(ContainerOf(parent)))
+TLabel::TLabel(TWinControl* parent, const std::string& name) : TControl(parent, name, new QLabel(ContainerOf(parent)))
 {
     label_ = static_cast<QLabel*>(Widget());
     label_->setTextFormat(Qt::PlainText);

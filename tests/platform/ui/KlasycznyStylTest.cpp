@@ -263,7 +263,9 @@ TEST_F(KlasycznyStylTest, DrawsCaptionsAsTheBaseStyle)
         Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignHCenter, Qt::AlignRight | Qt::AlignTop,
         Qt::AlignCenter | Qt::TextShowMnemonic, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic,
         Qt::AlignCenter | Qt::TextDontClip, Qt::AlignLeft | Qt::TextWordWrap, Qt::AlignJustify,
-        Qt::AlignLeft | Qt::AlignBaseline, Qt::AlignCenter | Qt::TextSingleLine};
+        Qt::AlignLeft | Qt::AlignBaseline, Qt::AlignCenter | Qt::TextSingleLine,
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextForceLeftToRight,
+        Qt::AlignRight | Qt::AlignTop | Qt::TextForceLeftToRight, Qt::AlignCenter | Qt::TextForceRightToLeft};
     const QRect prostokatyTekstu[] = {QRect(2, 3, 34, 23), QRect(4, 5, 9, 7), QRect(1, 1, 37, 14), QRect(3, 2, 20, 0)};
     std::vector<std::function<void(QFont&)>> czcionki = {
         [](QFont&) {},

@@ -1,13 +1,17 @@
 // A label with AutoSize takes the size Qt's own label would ask for its text, whatever the text
 // and font, and a wrapped one the height its text needs at its width. It paints its text as Qt's
-// own label does, pixel for pixel, although it keeps the text laid out between paints.
+// own label does in the base "Windows" style, pixel for pixel, although the program's style keeps
+// captions laid out between paints.
 #include "support/UiTest.h"
 
 #include "platform/ui/Ui.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleFactory>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +117,7 @@ TEST_F(LabelTest, PaintsItsTextAsQtsLabelDoesWhateverChangedSinceTheLastPaint)
                 for (const int szerokosc : {30, 100, 101})
                     przypadki.push_back({.podpis = "Ściana zewnętrzna 1,25", .szerokosc = szerokosc, .wysokosc = 20,
                         .wyrownanie = wyrownanie, .rozmiar = rozmiar, .pogrubiona = pogrubiona});
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
     auto* form = Application->CreateForm<TForm>("Form1");
     // One label through every case: each paint follows a paint of something else.
     auto* etykieta = new TLabel(form, "");
@@ -133,6 +138,7 @@ TEST_F(LabelTest, PaintsItsTextAsQtsLabelDoesWhateverChangedSinceTheLastPaint)
         etykieta->SetCaption(w.podpis);
 
         QLabel qt(widget->parentWidget());
+        qt.setStyle(windows.get());
         qt.setTextFormat(Qt::PlainText);
         qt.setFont(widget->font());
         qt.setPalette(widget->palette());
