@@ -96,7 +96,9 @@ const QRect prostokaty[] = {
     QRect(5, 4, 3, 9), QRect(5, 4, 1, 1), QRect(5, 4, 0, 0),
 };
 
-using NowaOpcja = std::function<std::unique_ptr<QStyleOption>()>;
+// Shared pointers: a style option has no virtual destructor, and a shared pointer deletes the
+// option as the type it was made.
+using NowaOpcja = std::function<std::shared_ptr<QStyleOption>()>;
 using Rysowanie = std::function<void(const QStyle&, const QStyleOption&, QPainter&)>;
 
 struct Element {
@@ -113,18 +115,18 @@ Rysowanie Prymityw(QStyle::PrimitiveElement element)
     };
 }
 
-std::unique_ptr<QStyleOption> Ramka(int grubosc, int srodkowa, QStyleOptionFrame::FrameFeatures cechy)
+std::shared_ptr<QStyleOption> Ramka(int grubosc, int srodkowa, QStyleOptionFrame::FrameFeatures cechy)
 {
-    auto opcja = std::make_unique<QStyleOptionFrame>();
+    auto opcja = std::make_shared<QStyleOptionFrame>();
     opcja->lineWidth = grubosc;
     opcja->midLineWidth = srodkowa;
     opcja->features = cechy;
     return opcja;
 }
 
-std::unique_ptr<QStyleOption> Przycisk(QStyleOptionButton::ButtonFeatures cechy)
+std::shared_ptr<QStyleOption> Przycisk(QStyleOptionButton::ButtonFeatures cechy)
 {
-    auto opcja = std::make_unique<QStyleOptionButton>();
+    auto opcja = std::make_shared<QStyleOptionButton>();
     opcja->features = cechy;
     return opcja;
 }
@@ -136,7 +138,7 @@ std::vector<NowaOpcja> Ramki()
         for (int srodkowa : {0, 1})
             for (auto cechy : {QStyleOptionFrame::None, QStyleOptionFrame::Flat})
                 ramki.push_back([=] { return Ramka(grubosc, srodkowa, cechy); });
-    ramki.push_back([] { return std::make_unique<QStyleOption>(); });
+    ramki.push_back([] { return std::make_shared<QStyleOption>(); });
     return ramki;
 }
 
@@ -152,7 +154,7 @@ std::vector<NowaOpcja> Listy()
             for (QStyle::SubControls rysowane : czesci)
                 for (QStyle::SubControls wcisniete : {QStyle::SubControls(QStyle::SC_None), QStyle::SubControls(QStyle::SC_ComboBoxArrow)})
                     listy.push_back([=] {
-                        auto opcja = std::make_unique<QStyleOptionComboBox>();
+                        auto opcja = std::make_shared<QStyleOptionComboBox>();
                         opcja->editable = edytowalna;
                         opcja->frame = ramka;
                         opcja->subControls = rysowane;
@@ -160,7 +162,7 @@ std::vector<NowaOpcja> Listy()
                         opcja->currentText = QStringLiteral("Beton");
                         return opcja;
                     });
-    listy.push_back([] { return std::make_unique<QStyleOptionComplex>(); });
+    listy.push_back([] { return std::make_shared<QStyleOptionComplex>(); });
     return listy;
 }
 
@@ -171,7 +173,7 @@ const Element elementy[] = {
         {[] { return Przycisk(QStyleOptionButton::None); }, [] { return Przycisk(QStyleOptionButton::DefaultButton); },
             [] { return Przycisk(QStyleOptionButton::AutoDefaultButton); },
             [] { return Przycisk(QStyleOptionButton::Flat); }, [] { return Przycisk(QStyleOptionButton::HasMenu); },
-            [] { return std::make_unique<QStyleOption>(); }}},
+            [] { return std::make_shared<QStyleOption>(); }}},
     {"drop-down list",
         [](const QStyle& styl, const QStyleOption& opcja, QPainter& painter) {
             styl.drawComplexControl(QStyle::CC_ComboBox, qstyleoption_cast<const QStyleOptionComplex*>(&opcja), &painter);
@@ -230,7 +232,7 @@ TEST_F(KlasycznyStylTest, DrawsEveryStateOfItsElementsAsTheBaseStyle)
                 for (const QRect& prostokat : prostokaty)
                     for (const Paleta& paleta : palety)
                         for (const Malowanie& malowanie : malowania) {
-                            const std::unique_ptr<QStyleOption> opcja = nowaOpcja();
+                            const std::shared_ptr<QStyleOption> opcja = nowaOpcja();
                             opcja->state = stan;
                             opcja->rect = prostokat;
                             opcja->palette = Rozroznialna();
