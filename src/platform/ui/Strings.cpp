@@ -6,6 +6,12 @@
 #include <algorithm>
 
 namespace orvik {
+namespace {
+
+// The order of a sorted list: Polish collation, case ignored.
+bool PolishLess(const std::string& a, const std::string& b) { return ComparePolish(a, b) < 0; }
+
+} // namespace
 
 const std::string& TStrings::Strings(int index) const
 {
@@ -25,8 +31,7 @@ int TStrings::Add(const std::string& text)
     int index = Count();
     if (sorted_) {
         // After the items that compare equal, so equal names keep the order they were added in.
-        const auto at = std::upper_bound(items_.begin(), items_.end(), text,
-            [](const std::string& a, const std::string& b) { return ComparePolish(a, b) < 0; });
+        const auto at = std::upper_bound(items_.begin(), items_.end(), text, PolishLess);
         index = static_cast<int>(at - items_.begin());
     }
     items_.insert(items_.begin() + index, text);
@@ -67,8 +72,7 @@ void TStrings::Assign(const std::vector<std::string>& items)
     items_ = items;
     // Stable, as adding one by one puts equal names in the order they came.
     if (sorted_)
-        std::stable_sort(items_.begin(), items_.end(),
-            [](const std::string& a, const std::string& b) { return ComparePolish(a, b) < 0; });
+        std::stable_sort(items_.begin(), items_.end(), PolishLess);
     // The control rebuilds its list once, not once per item: the optimisation window fills
     // nineteen material lists each time it opens.
     Notify(ChangeKind::Cleared, -1);
@@ -82,7 +86,7 @@ int TStrings::SetSorted(bool sorted, int chosen)
     std::vector<int> order(items_.size());
     for (int i = 0; i < Count(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
-        [this](int a, int b) { return ComparePolish(items_[a], items_[b]) < 0; });
+        [this](int a, int b) { return PolishLess(items_[a], items_[b]); });
     std::vector<std::string> sortedItems;
     int moved = -1;
     for (int i = 0; i < Count(); ++i) {
