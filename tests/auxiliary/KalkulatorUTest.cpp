@@ -72,6 +72,8 @@ TEST_F(KalkulatorUTest, ThePartitionKindSetsItsResistancesAndGroundPanels)
     EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "");
     EXPECT_EQ(Kontrolka(*okno, Label37)->Caption(), "g");
     EXPECT_TRUE(Kontrolka(*okno, Panel9)->Visible());
+    // Rg is the smaller of the width table's value for B and 0,57·Z + 0,09: B 8 m gives 1,00,
+    // below 0,57·2 + 0,09 = 1,23; Z 0,5 m gives 0,57·0,5 + 0,09 = 0,375.
     Kontrolka(*okno, Edit10)->UserType("8");
     Kontrolka(*okno, Edit11)->UserType("2");
     EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "1,000");
@@ -81,7 +83,7 @@ TEST_F(KalkulatorUTest, ThePartitionKindSetsItsResistancesAndGroundPanels)
     rodzaj->UserChoose(7);
     EXPECT_FALSE(Kontrolka(*okno, Panel9)->Visible());
     EXPECT_TRUE(Kontrolka(*okno, Panel10)->Visible());
-    Kontrolka(*okno, Edit12)->UserType("0,3");
+    Kontrolka(*okno, Edit12)->UserType("0,3"); // the depth table's value for H 0,3 m
     EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "0,200");
     Kontrolka(*okno, Edit12)->UserType("x");
     EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "");
@@ -131,6 +133,7 @@ TEST_F(KalkulatorUTest, AWallWithItsCorrectionsAndTheCondensationLine)
     Temperatury("20", "-20");
     Warstwy({{"0,015", "0,70", ""}, {"0,25", "0,77", ""}, {"0,10", "0,040", ""}, {"0,005", "0,70", ""}});
     Oblicz();
+    // 1 / (0,13 + 0,015/0,70 + 0,25/0,77 + 0,10/0,040 + 0,005/0,70 + 0,04) = 1 / 3,023 = 0,331.
     EXPECT_EQ(Uk(), "0,331");
     EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
     EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), "");
@@ -147,6 +150,7 @@ TEST_F(KalkulatorUTest, AWallWithItsCorrectionsAndTheCondensationLine)
     Strona(TabSheet3);
     Kontrolka(*okno, RadioGroup1)->UserChoose(1);
     Oblicz();
+    // A recorded output: the wall above with its air-gap, fastener and bridge corrections.
     EXPECT_EQ(Uk(), "0,411");
     EXPECT_TRUE(Komunikaty().empty());
 
@@ -176,6 +180,9 @@ TEST_F(KalkulatorUTest, AnInvertedRoofFillsItsEmptyResistances)
     Kontrolka(*okno, Edit16)->UserType("0,04");
     Kontrolka(*okno, Edit19)->UserType("2");
     Oblicz();
+    // Above the membrane (layer 2): 0,10/0,035 + 0,05/2,0 + 0,04 = 2,92; every layer:
+    // 0,15/2,5 + 0,01/0,18 + 0,10/0,035 + 0,05/2,0 = 3,00. Uk with the rain-water correction is a
+    // recorded output.
     EXPECT_EQ(Kontrolka(*okno, Edit17)->Text(), "2,92");
     EXPECT_EQ(Kontrolka(*okno, Edit18)->Text(), "3,00");
     EXPECT_EQ(Uk(), "0,357");
@@ -255,6 +262,37 @@ TEST_F(KalkulatorUTest, AMissingPressureTableIsReported)
     std::filesystem::remove(katalog / "cis.dta");
     okno->WczytajTabliceCisnien();
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd - brak pliku ciśnień \"cis.dta\"!"});
+}
+
+// A table cut short says so at the opening, and U is computed without a condensation verdict
+// until a whole table is there again; one longer than 55 values serves as its first 55.
+TEST_F(KalkulatorUTest, ACutPressureTableIsReportedAndGivesNoVerdict)
+{
+    const std::filesystem::path plik = katalog / "cis.dta";
+    const auto wilgotnaSciana = [&] {
+        Kontrolka(*okno, ComboBox2)->UserChoose(9);
+        Temperatury("20", "-20");
+        Strona(TabSheet1);
+        Kontrolka(*okno, RG2)->UserChoose(1);
+        Warstwy({{"0,38", "0,77", ""}});
+        Oblicz();
+    };
+    std::filesystem::resize_file(plik, 27 * sizeof(double));
+    okno->WczytajTabliceCisnien();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd - plik ciśnień \"cis.dta\" jest uszkodzony!"});
+    wilgotnaSciana();
+    EXPECT_EQ(Uk(), "1,507");
+    EXPECT_FALSE(Kontrolka(*okno, Label33)->Visible());
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), "");
+
+    std::filesystem::remove(plik);
+    std::filesystem::copy_file(std::filesystem::path(ORVIK_SHIPPED_DATA_DIR) / "cis.dta", plik);
+    std::filesystem::resize_file(plik, 56 * sizeof(double) + 3);
+    okno->WczytajTabliceCisnien();
+    EXPECT_TRUE(Komunikaty().empty());
+    wilgotnaSciana();
+    EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), "Kondensacja pary wodnej na wewnętrznej powierzchni!");
 }
 
 } // namespace
