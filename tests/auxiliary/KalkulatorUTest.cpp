@@ -72,6 +72,8 @@ TEST_F(KalkulatorUTest, ThePartitionKindSetsItsResistancesAndGroundPanels)
     EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "");
     EXPECT_EQ(Kontrolka(*okno, Label37)->Caption(), "g");
     EXPECT_TRUE(Kontrolka(*okno, Panel9)->Visible());
+    // Rg is the smaller of the width table's value for B and 0,57·Z + 0,09: B 8 m gives 1,00,
+    // below 0,57·2 + 0,09 = 1,23; Z 0,5 m gives 0,57·0,5 + 0,09 = 0,375.
     Kontrolka(*okno, Edit10)->UserType("8");
     Kontrolka(*okno, Edit11)->UserType("2");
     EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "1,000");
@@ -81,7 +83,7 @@ TEST_F(KalkulatorUTest, ThePartitionKindSetsItsResistancesAndGroundPanels)
     rodzaj->UserChoose(7);
     EXPECT_FALSE(Kontrolka(*okno, Panel9)->Visible());
     EXPECT_TRUE(Kontrolka(*okno, Panel10)->Visible());
-    Kontrolka(*okno, Edit12)->UserType("0,3");
+    Kontrolka(*okno, Edit12)->UserType("0,3"); // the depth table's value for H 0,3 m
     EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "0,200");
     Kontrolka(*okno, Edit12)->UserType("x");
     EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "");
@@ -131,6 +133,7 @@ TEST_F(KalkulatorUTest, AWallWithItsCorrectionsAndTheCondensationLine)
     Temperatury("20", "-20");
     Warstwy({{"0,015", "0,70", ""}, {"0,25", "0,77", ""}, {"0,10", "0,040", ""}, {"0,005", "0,70", ""}});
     Oblicz();
+    // 1 / (0,13 + 0,015/0,70 + 0,25/0,77 + 0,10/0,040 + 0,005/0,70 + 0,04) = 1 / 3,023 = 0,331.
     EXPECT_EQ(Uk(), "0,331");
     EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
     EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), "");
@@ -147,6 +150,7 @@ TEST_F(KalkulatorUTest, AWallWithItsCorrectionsAndTheCondensationLine)
     Strona(TabSheet3);
     Kontrolka(*okno, RadioGroup1)->UserChoose(1);
     Oblicz();
+    // A recorded output: the wall above with its air-gap, fastener and bridge corrections.
     EXPECT_EQ(Uk(), "0,411");
     EXPECT_TRUE(Komunikaty().empty());
 
@@ -176,6 +180,9 @@ TEST_F(KalkulatorUTest, AnInvertedRoofFillsItsEmptyResistances)
     Kontrolka(*okno, Edit16)->UserType("0,04");
     Kontrolka(*okno, Edit19)->UserType("2");
     Oblicz();
+    // Above the membrane (layer 2): 0,10/0,035 + 0,05/2,0 + 0,04 = 2,92; every layer:
+    // 0,15/2,5 + 0,01/0,18 + 0,10/0,035 + 0,05/2,0 = 3,00. Uk with the rain-water correction is a
+    // recorded output.
     EXPECT_EQ(Kontrolka(*okno, Edit17)->Text(), "2,92");
     EXPECT_EQ(Kontrolka(*okno, Edit18)->Text(), "3,00");
     EXPECT_EQ(Uk(), "0,357");

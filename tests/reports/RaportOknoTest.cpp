@@ -2,6 +2,7 @@
 // builds its pages, what its staging tables hold, how they print, and the business card.
 #include "OknoRaportu.h"
 
+#include "platform/services/ProgramInfo.h"
 #include "print/QmHeaderFooter.h"
 #include "print/QmImagePrintDevice.h"
 #include "print/QmMargins.h"
@@ -54,7 +55,7 @@ TEST_F(RaportOknoTest, TheWindowListsItsSectionsAndSetsUpItsPreview)
     TQmPreview& p = okno->Podglad();
     EXPECT_TRUE(p.Header().Visible());
     EXPECT_TRUE(p.Footer().Visible());
-    EXPECT_EQ(p.Footer().CaptionLeft().Caption(), "ORVIK 3.2.1");
+    EXPECT_EQ(p.Footer().CaptionLeft().Caption(), nazwaProgramu + " " + wersjaProgramu);
     EXPECT_EQ(p.Footer().CaptionCenter().Caption(), "Strona {PAGE} z {NUMPAGES}");
     EXPECT_EQ(p.Footer().CaptionCenter().Font().Size(), 10);
     EXPECT_EQ(p.Header().CaptionCenter().Font().Size(), 12);

@@ -7,6 +7,7 @@
 #include "RenderHarness.h"
 #include "StronyWydruku.h"
 #include "auxiliary/ORVIK_F.h"
+#include "platform/services/ProgramInfo.h"
 #include "print/QmHeaderFooter.h"
 #include "print/QmPdfPrintDevice.h"
 #include "reports/wydrukF.h"
@@ -243,7 +244,7 @@ TEST_F(WydrukFTest, PrintsThreeA4PagesWithTitlesTablesHeaderAndFooter)
         const std::string& tekstStrony = strony[static_cast<std::size_t>(strona)];
         for (const char* tekst : teksty) EXPECT_NE(tekstStrony.find(tekst), std::string::npos) << strona << ": " << tekst;
         EXPECT_NE(tekstStrony.find("Bilans powierzchni ścian, okien i drzwi budynku: Kraków, Długa 7"), std::string::npos);
-        EXPECT_NE(tekstStrony.find("ORVIK 3.2.1"), std::string::npos);
+        EXPECT_NE(tekstStrony.find(nazwaProgramu + " " + wersjaProgramu), std::string::npos);
     }
 }
 

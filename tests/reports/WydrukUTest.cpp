@@ -5,6 +5,7 @@
 
 #include "StronyWydruku.h"
 #include "auxiliary/velu2.h"
+#include "platform/services/ProgramInfo.h"
 #include "print/QmPdfPrintDevice.h"
 #include "reports/wydrukU.h"
 
@@ -18,6 +19,9 @@ namespace {
 
 using namespace velu2;
 using Napisy_ = std::vector<std::string>;
+
+// The footer every page prints.
+std::string Stopka() { return nazwaProgramu + " " + wersjaProgramu; }
 
 class WydrukUTest : public OknoTest {
 protected:
@@ -161,7 +165,7 @@ TEST_F(WydrukUTest, PagesAndTheirFootersByTheComputedAdditionAndTheTypicalPartit
             ASSERT_EQ(okno->Podglad().PageCount(), static_cast<int>(p.stopki.size()));
             for (std::size_t s = 0; s < p.stopki.size(); ++s) {
                 const std::vector<TekstNaStronie> strona = Strona(static_cast<int>(s) + 1);
-                const auto stopka = Znajdz(strona, "ORVIK 3.2.1");
+                const auto stopka = Znajdz(strona, Stopka());
                 EXPECT_EQ(stopka.has_value(), !p.stopki[s].empty()) << s;
                 if (p.stopki[s].empty()) continue;
                 EXPECT_NEAR(stopka->y, 282, 0.01);
@@ -172,7 +176,7 @@ TEST_F(WydrukUTest, PagesAndTheirFootersByTheComputedAdditionAndTheTypicalPartit
                 EXPECT_EQ(Napisy(mostki), (Napisy_{"Dodatek wyrażający wpływ mostków liniowych", "wartość obliczeniowa",
                                                     "Powierzchnia przegrody w osiach [m^2]:",
                                                     "Wartość dodatku wyrażającego wpływ mostków liniowych [W/(m^2*K)]:",
-                                                    "0,07", "ORVIK 3.2.1", "Strona 2 z 2"}));
+                                                    "0,07", Stopka(), "Strona 2 z 2"}));
                 EXPECT_NEAR(Znajdz(mostki, "Powierzchnia przegrody w osiach [m^2]:")->y, 65, 0.01);
                 EXPECT_NEAR(Znajdz(mostki, "0,07")->y, 77, 0.01);
             }
@@ -244,7 +248,7 @@ TEST_F(WydrukUTest, TheLongestLayerPageEndsAt312)
         long double najnizej = 0;
         std::string ostatni;
         for (const TekstNaStronie& t : strona)
-            if (!t.wRamce && t.tekst != "ORVIK 3.2.1" && t.tekst != "Strona 1 z 1" && t.y > najnizej) {
+            if (!t.wRamce && t.tekst != Stopka() && t.tekst != "Strona 1 z 1" && t.y > najnizej) {
                 najnizej = t.y;
                 ostatni = t.tekst;
             }
@@ -293,7 +297,7 @@ TEST_F(WydrukUTest, TheDrawingSheetPlacesLogoDiagramLayersAndTitleBlock)
             EXPECT_NEAR(lp->y, 2.0L / 3 * 203 + 5 + p.h, 0.01);
             EXPECT_EQ(lp->rozmiar, 6);
             EXPECT_NEAR(Znajdz(arkusz, "WYKONAWCA:")->y, 234.4, 0.01);
-            EXPECT_FALSE(Znajdz(arkusz, "ORVIK 3.2.1"));
+            EXPECT_FALSE(Znajdz(arkusz, Stopka()));
         });
         EXPECT_EQ(okno->G().Font().Size(), 8);
         EXPECT_EQ(okno->G().FixedCellFont().Size(), 8);

@@ -1,7 +1,8 @@
 # Runs orvik-script on a scenario in a fresh user data directory and compares its standard output
 # with the expected file.
 #   DRIVER    the orvik-script executable
-#   SCENARIO  the script; EXPECTED its expected standard output
+#   SCENARIO  the script; EXPECTED its expected standard output, where %WERSJA% stands for WERSJA,
+#             the program's version
 #   STATUS    the expected exit status (0 unless given)
 #   WORKDIR   a folder of this scenario's own, emptied first; the user data directory is WORKDIR/user
 #   ARGS      the program's arguments (a CMake list), passed after "--"
@@ -68,10 +69,11 @@ foreach(pdf IN LISTS PDFS)
   endforeach()
 endforeach()
 foreach(pdf IN LISTS LAYOUT)
-  execute_process(COMMAND ${LAYOUT_CHECKER} ${WORKDIR}/${pdf} "ORVIK 3.2.1" OUTPUT_VARIABLE report ERROR_VARIABLE report_err)
+  execute_process(COMMAND ${LAYOUT_CHECKER} ${WORKDIR}/${pdf} "ORVIK ${WERSJA}" OUTPUT_VARIABLE report ERROR_VARIABLE report_err)
   string(APPEND out "== ${pdf} ${report}${report_err}")
 endforeach()
 file(READ ${EXPECTED} expected)
+string(REPLACE "%WERSJA%" "${WERSJA}" expected "${expected}")
 if(NOT status EQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout:\n${out}\nstderr:\n${err}")
 endif()

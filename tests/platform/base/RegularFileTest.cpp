@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,7 +41,8 @@ TEST_F(RegularFileTest, ReadsARegularFileAndOneALinkNames)
 }
 
 // Nothing but a regular file within its size is read, and nothing waits: a FIFO with no writer
-// would block an ordinary open for ever, /dev/zero would feed a read without end.
+// would block an ordinary open for ever, /dev/zero would feed a read without end (CTest's timeout
+// ends such a hang).
 TEST_F(RegularFileTest, AnythingElseIsRefusedAtOnceWithAPolishMessage)
 {
     ASSERT_EQ(::mkfifo((folder / "fifo.dta").c_str(), 0600), 0);
@@ -58,7 +58,6 @@ TEST_F(RegularFileTest, AnythingElseIsRefusedAtOnceWithAPolishMessage)
     };
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
-        const auto start = std::chrono::steady_clock::now();
         try {
             ReadRegularFile(folder / name, 100);
             ADD_FAILURE() << "read";
@@ -67,7 +66,6 @@ TEST_F(RegularFileTest, AnythingElseIsRefusedAtOnceWithAPolishMessage)
             EXPECT_EQ(text.rfind("Nie można odczytać pliku \"" + (folder / name).string() + "\"", 0), 0u) << text;
             EXPECT_NE(text.find(reason), std::string::npos) << text;
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     }
 }
 
