@@ -8,6 +8,7 @@
 #include "auxiliary/velu6.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
+#include "platform/services/ShowHelp.h"
 
 #include <algorithm>
 
@@ -377,7 +378,7 @@ void TForm29::Wyniki1Click()
     if (TForm* wydruk = Application->FindForm("Form33")) wydruk->ShowModal();
 }
 
-void TForm29::Pomoc2Click() { Services::help().showContext(400); }
+void TForm29::Pomoc2Click() { ShowHelp(400); }
 
 void TForm29::Oprogramie1Click() { Form6->ShowModal(); }
 

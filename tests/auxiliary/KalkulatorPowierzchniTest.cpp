@@ -8,7 +8,6 @@
 #include "auxiliary/ORVIK_F_sc.h"
 #include "auxiliary/ProjektF.h"
 #include "auxiliary/velu6.h"
-#include "platform/services/HelpPage.h"
 
 #include <fstream>
 #include <functional>
@@ -413,6 +412,9 @@ TEST_F(KalkulatorPowierzchniTest, MenuCommandsReachHelpPrinterPrintoutAndAbout)
         wDialogu = [&](TForm& okno) { otwarte.push_back(okno.Name()); };
         Menu("Oprogramie1");
         Menu("Pomoc2");
+        EXPECT_EQ(Pokazane(), Strings{"ORVIK - Pomoc | Strony pomocy nie zostały zainstalowane razem z programem."});
+        std::filesystem::copy(std::filesystem::path(ORVIK_SHIPPED_DATA_DIR) / "pomoc", katalog / "pomoc");
+        Menu("Pomoc2");
         Menu("Ustawieniadrukarki1");
         EXPECT_EQ(kontroler->LiczbaScian(), 2);
         const auto* przeslij = static_cast<TMenuItem*>(Form29->FindComponent("Prze1"));
@@ -424,8 +426,6 @@ TEST_F(KalkulatorPowierzchniTest, MenuCommandsReachHelpPrinterPrintoutAndAbout)
     EXPECT_EQ(otwarte, (Strings{"Form33", "Form6"}));
     EXPECT_FALSE(wydruk->Visible());
     EXPECT_EQ(services.help->calls(), Strings{"context 400"});
-    // The context has a page of its own among the shipped data.
-    EXPECT_EQ(HelpPage(ORVIK_SHIPPED_DATA_DIR, 400).filename(), "400.html");
     EXPECT_EQ(services.printerSetup->calls(), Strings{"setup"});
 }
 

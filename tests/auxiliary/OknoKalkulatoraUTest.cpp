@@ -496,6 +496,10 @@ TEST_F(OknoKalkulatoraUTest, TheDesignersCopyButtonTakesTheCompanyData)
 TEST_F(OknoKalkulatoraUTest, TheMenuHelpAndCodeTable)
 {
     okno->Pomoc2->Click();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Pomoc | " "Strony pomocy nie zostały zainstalowane razem z programem."});
+    EXPECT_TRUE(services.help->calls().empty());
+    fs::copy(fs::path(ORVIK_SHIPPED_DATA_DIR) / "pomoc", katalog / "pomoc");
+    okno->Pomoc2->Click();
     EXPECT_EQ(services.help->calls(), std::vector<std::string>{"context 100"});
     EXPECT_FALSE(Kontrolka(*okno, Panel8)->Visible());
     Kontrolka(*okno, Button1)->Click();
