@@ -14,6 +14,8 @@
 #             after it it prints the cells WORKBOOK_CELLS names, appended to the output compared
 #   PDFS      PDF files the run prints into (relative to WORKDIR): after the run, page by page, each
 #             page's size and its text in drawing order are appended to the output compared
+#   LAYOUT    PDF files (relative to WORKDIR) whose layout LAYOUT_CHECKER checks after those: its
+#             report of each, pages and faults, is appended
 if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()
@@ -65,6 +67,10 @@ foreach(pdf IN LISTS PDFS)
     string(REPLACE "\f" "" text "${text}")
     string(APPEND out "== ${pdf} page ${page}: ${size}\n${text}${text_err}")
   endforeach()
+endforeach()
+foreach(pdf IN LISTS LAYOUT)
+  execute_process(COMMAND ${LAYOUT_CHECKER} ${WORKDIR}/${pdf} "ORVIK ${WERSJA}" OUTPUT_VARIABLE report ERROR_VARIABLE report_err)
+  string(APPEND out "== ${pdf} ${report}${report_err}")
 endforeach()
 file(READ ${EXPECTED} expected)
 string(REPLACE "%WERSJA%" "${WERSJA}" expected "${expected}")

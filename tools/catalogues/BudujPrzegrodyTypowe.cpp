@@ -91,7 +91,7 @@ std::array<std::uint8_t, 3> Kolor(int grupa)
     case 2: return {196, 150, 96};   // wood
     case 8: case 9: return {250, 236, 150};  // insulation
     case 0: return {60, 60, 60};     // bitumen
-    case 11: return {200, 110, 80};  // ceramics
+    case 10: case 11: return {200, 110, 80};  // masonry and ceramics
     case 18: return {225, 225, 215}; // plaster
     default: return {210, 210, 230};
     }
