@@ -8,6 +8,7 @@
 #   ARGS      the program's arguments (a CMake list), passed after "--"
 #   SHIPPED   the shipped data folder to use instead of the build's
 #   ABSENT    a path, relative to WORKDIR, that must not exist afterwards
+#   LIBREOFFICE_MODULE  the only file the program may load its LibreOffice module from
 #   U_PROJECT a U-value project file written into WORKDIR before the run: 2216 bytes holding the
 #             final U text U_TEXT where every size of the file keeps it (the rest blanks)
 #   WORKBOOK  the workbook tool: before the run it builds WORKDIR/audyt UT.xls from WORKBOOK_CSV,
@@ -25,6 +26,9 @@ set(ENV{ORVIK_DATA_DIR} ${WORKDIR}/user)
 set(ENV{QT_QPA_PLATFORM} offscreen)
 if(DEFINED SHIPPED)
   set(ENV{ORVIK_SHIPPED_DATA} ${SHIPPED})
+endif()
+if(DEFINED LIBREOFFICE_MODULE)
+  set(ENV{ORVIK_LIBREOFFICE_MODULE} ${LIBREOFFICE_MODULE})
 endif()
 set(program_args)
 if(DEFINED ARGS)
