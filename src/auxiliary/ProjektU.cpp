@@ -2,7 +2,7 @@
 
 #include "auxiliary/NazwyVelu2.h"
 #include "platform/base/Errors.h"
-#include "platform/base/TypedFile.h"
+#include "platform/base/RegularFile.h"
 
 #include <algorithm>
 
@@ -132,11 +132,10 @@ std::size_t Komorka(const KolumnaU& k, int wiersz) { return k.poczatek + (k.poje
 std::optional<TProjektU> CzytajRekord(const std::filesystem::path& plik, std::size_t rozmiarUkladu)
 {
     try {
-        std::error_code blad;
-        if (!std::filesystem::is_regular_file(plik, blad)) return std::nullopt;
-        const TypedFile plikProjektu(plik, rozmiarUkladu, 1);
-        if (plikProjektu.recordCount() == 0) return std::nullopt;
-        return OdczytajProjektU(plikProjektu.read(0));
+        // The record is the file's start; whatever a longer file holds after it is not read.
+        std::vector<std::uint8_t> bajty = ReadRegularFilePrefix(plik, rozmiarUkladu);
+        if (bajty.size() < rozmiarUkladu) return std::nullopt;
+        return OdczytajProjektU(RecordBuffer(std::move(bajty)));
     } catch (const EInOutError&) {
         return std::nullopt;
     }

@@ -3,8 +3,8 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/RecordBuffer.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
-#include "platform/base/TypedFile.h"
 #include "platform/services/Services.h"
 
 #include <stdexcept>
@@ -165,9 +165,9 @@ std::optional<TOdczytanyProjektV> WczytajProjektV(const std::filesystem::path& p
 {
     std::optional<RecordBuffer> rekord;
     try {
-        // One record is the whole project.
-        const TypedFile plikProjektu(plik, TProjektV::Rozmiar, 1);
-        if (plikProjektu.recordCount() > 0) rekord = plikProjektu.read(0);
+        // One record is the whole project; what a longer file holds after it is not read.
+        std::vector<std::uint8_t> bajty = ReadRegularFilePrefix(plik, TProjektV::Rozmiar);
+        if (bajty.size() == TProjektV::Rozmiar) rekord = RecordBuffer(std::move(bajty));
     } catch (const EInOutError&) {
         ShowMessage(TematBledu, "Próba odczytania projektu z pliku zakończyła się niepowodzeniem.", MsgIcon::Error);
         return std::nullopt;

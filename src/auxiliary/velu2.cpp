@@ -419,6 +419,10 @@ void TForm2::WczytajTabliceCisnien()
 {
     try {
         orvik::WczytajTabliceCisnien(PlikProgramu("cis.dta"), tablicaCisnien_);
+        tablicaCisnienCala_ = true;
+    } catch (const EUszkodzonaTablicaCisnien& e) {
+        tablicaCisnienCala_ = false;
+        ShowMessage(" - Błąd", e.what(), MsgIcon::Error);
     } catch (const EInOutError& e) {
         ShowMessage(" - Błąd", e.what(), MsgIcon::Error);
     }
@@ -496,10 +500,12 @@ void TForm2::PokazWynik(const WynikU& wynik)
     Kontrolka(*this, Label30)->SetCaption(wynik.tekstUk);
     if (wynik.oporNadMembrana) Kontrolka(*this, Edit17)->SetText(*wynik.oporNadMembrana);
     if (wynik.oporCalkowity) Kontrolka(*this, Edit18)->SetText(*wynik.oporCalkowity);
+    // Without a sound pressure table there is no verdict to show, neither warning nor all-clear.
     TLabel* kondensacja = Kontrolka(*this, Label33);
-    kondensacja->SetVisible(true);
-    kondensacja->Font().SetColor(wynik.kondensacja ? kolorKondensacji : clBlack);
-    kondensacja->SetCaption(wynik.kondensacja ? TekstKondensacji : "");
+    const bool ostrzezenie = tablicaCisnienCala_ && wynik.kondensacja;
+    kondensacja->SetVisible(tablicaCisnienCala_);
+    kondensacja->Font().SetColor(ostrzezenie ? kolorKondensacji : clBlack);
+    kondensacja->SetCaption(ostrzezenie ? TekstKondensacji : "");
 }
 
 void TForm2::BitBtn4Click()

@@ -57,7 +57,8 @@ public:
     int liczbaWarstw = 0;
 
     // Loads the pressure table from "cis.dta" in the program's directory; a missing file is
-    // reported and the table keeps what it held.
+    // reported and the table keeps what it held. A damaged one is reported too, and until a sound
+    // one is loaded "OBLICZ U" gives no condensation verdict.
     void WczytajTabliceCisnien();
 
     void PolaczOknoGlowne(OknoGlowneU okno) { oknoGlowne_ = std::move(okno); }
@@ -125,6 +126,8 @@ private:
     void PokazWynik(const WynikU& wynik);
 
     TablicaCisnien tablicaCisnien_{};
+    // Whether the table holds a whole sound file: zeros or a damaged file give no verdict.
+    bool tablicaCisnienCala_ = false;
     OknoGlowneU oknoGlowne_;
     std::optional<TemperaturyU> temperaturyOtwarcia_;
 };

@@ -334,6 +334,25 @@ TEST_F(ProjektTest, SaveNewOpenGivesTheSavedProjectBack)
     EXPECT_EQ(services.files->asked().back().fileName, plik + ".okp");
 }
 
+TEST_F(ProjektTest, ANewProjectKeepsTheFormTextOfTheAirStreamBeforeThroughSaveAndOpen)
+{
+    services.messages->queueAnswer(MsgResult::No);
+    Form1->Nowy1Click();
+    const std::string plik = (folder / "nowy.okp").string();
+    services.files->queuePath(plik);
+    Form1->ZapiszPlik();
+    const auto zapis = Czytaj(plik);
+    ASSERT_EQ(zapis.size(), 92500u);
+    EXPECT_EQ(std::string(zapis.begin() + 89621, zapis.begin() + 89621 + zapis[89620]), "Label2");
+
+    // What the window copied when it was shown gives way to the file's text.
+    Kontrolka<TLabel>(*Form15, "Label2")->SetCaption("120");
+    services.files->queuePath(plik);
+    Form1->Otwrz1Click();
+    EXPECT_EQ(Kontrolka<TLabel>(*Form15, "Label2")->Caption(), "Label2");
+    Komunikaty();
+}
+
 TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
 {
     const auto dobry = RekordOtagowany();

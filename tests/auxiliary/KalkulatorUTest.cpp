@@ -264,5 +264,36 @@ TEST_F(KalkulatorUTest, AMissingPressureTableIsReported)
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd - brak pliku ciśnień \"cis.dta\"!"});
 }
 
+// A table cut short says so at the opening, and U is computed without a condensation verdict
+// until a whole table is there again; one longer than 55 values serves as its first 55.
+TEST_F(KalkulatorUTest, ACutPressureTableIsReportedAndGivesNoVerdict)
+{
+    const std::filesystem::path plik = katalog / "cis.dta";
+    const auto wilgotnaSciana = [&] {
+        Kontrolka(*okno, ComboBox2)->UserChoose(9);
+        Temperatury("20", "-20");
+        Strona(TabSheet1);
+        Kontrolka(*okno, RG2)->UserChoose(1);
+        Warstwy({{"0,38", "0,77", ""}});
+        Oblicz();
+    };
+    std::filesystem::resize_file(plik, 27 * sizeof(double));
+    okno->WczytajTabliceCisnien();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd - plik ciśnień \"cis.dta\" jest uszkodzony!"});
+    wilgotnaSciana();
+    EXPECT_EQ(Uk(), "1,507");
+    EXPECT_FALSE(Kontrolka(*okno, Label33)->Visible());
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), "");
+
+    std::filesystem::remove(plik);
+    std::filesystem::copy_file(std::filesystem::path(ORVIK_SHIPPED_DATA_DIR) / "cis.dta", plik);
+    std::filesystem::resize_file(plik, 56 * sizeof(double) + 3);
+    okno->WczytajTabliceCisnien();
+    EXPECT_TRUE(Komunikaty().empty());
+    wilgotnaSciana();
+    EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), "Kondensacja pary wodnej na wewnętrznej powierzchni!");
+}
+
 } // namespace
 } // namespace orvik::test

@@ -179,18 +179,28 @@ TEST_F(ProjektUTest, TextsAreCutToTheirFieldsAndCountsKeptWithinTheGrid)
     }
 }
 
+// A file longer than the newest layout is that layout from its first record, whatever follows;
+// a size between the layouts, or below the newest, is no project.
 TEST_F(ProjektUTest, FilesOfNoLayoutAreRefusedOrReadFromTheirStart)
 {
-    Rekord dlugi = Wspolny(70000);
-    dlugi.tekst(65614, 10, "R-2");
-    dlugi.zapisz(folder / "dlugi.oku");
-    const std::optional<TProjektU> z = CzytajPlikProjektuU(folder / "dlugi.oku");
-    ASSERT_TRUE(z);
-    EXPECT_EQ(z->Tekst("EditNumerRysunku"), "R-2");
-
-    for (std::size_t rozmiar : {std::size_t{0}, std::size_t{1}, std::size_t{2215}, std::size_t{2217}, std::size_t{65627}}) {
-        Rekord(rozmiar).zapisz(folder / "krotki.oku");
-        EXPECT_FALSE(CzytajPlikProjektuU(folder / "krotki.oku")) << rozmiar;
+    Rekord wzor = Wspolny(TProjektU::Rozmiar);
+    wzor.tekst(63823, 100, "Ściana").tekst(65614, 10, "R-2");
+    wzor.zapisz(folder / "wzor.oku");
+    const std::optional<TProjektU> dokladny = CzytajPlikProjektuU(folder / "wzor.oku");
+    ASSERT_TRUE(dokladny);
+    const std::pair<std::size_t, bool> przypadki[] = {
+        {TProjektU::Rozmiar + 1, true}, {2 * TProjektU::Rozmiar, true}, {3 * TProjektU::Rozmiar + 7, true},
+        {TProjektU::Rozmiar - 1, false}, {65525, false}, {65377, false}, {63697, false}, {2217, false}, {2215, false},
+        {1, false}, {0, false},
+    };
+    for (const auto& [rozmiar, otwiera] : przypadki) {
+        SCOPED_TRACE(rozmiar);
+        Rekord r = wzor;
+        r.bajty.resize(rozmiar, 0xFF);
+        r.zapisz(folder / "p.oku");
+        const std::optional<TProjektU> z = CzytajPlikProjektuU(folder / "p.oku");
+        ASSERT_EQ(z.has_value(), otwiera);
+        if (otwiera) EXPECT_EQ(ZakodujProjektU(*z).bytes(), ZakodujProjektU(*dokladny).bytes());
     }
     EXPECT_FALSE(CzytajPlikProjektuU(folder / "brak.oku"));
     EXPECT_FALSE(CzytajPlikProjektuU(folder));  // a folder, not a file
@@ -232,6 +242,25 @@ TEST_F(ProjektUTest, TheCatalogueReadsItsOwnTwoLayouts)
     EXPECT_EQ(b->Tekst("ComboBoxDostawcaPrzegrody"), "BASTERIN");
     EXPECT_TRUE(b->Znacznik("CheckBoxPrzegrodaTypowa"));
     EXPECT_FALSE(CzytajPrzegrodeTypowa(folder / "B3.okt"));
+
+    // Every size but the newest layout's reads the older layout from the file's start.
+    stary.bajty.resize(65524);
+    stary.zapisz(folder / "B2.okt");
+    const auto dokladny = CzytajPrzegrodeTypowa(folder / "B2.okt");
+    ASSERT_TRUE(dokladny);
+    const std::pair<std::size_t, bool> przypadki[] = {
+        {65525, true}, {2 * 65524, true}, {TProjektU::Rozmiar + 1, true}, {2 * TProjektU::Rozmiar, true},
+        {65523, false},
+    };
+    for (const auto& [rozmiar, czyta] : przypadki) {
+        SCOPED_TRACE(rozmiar);
+        Rekord r = stary;
+        r.bajty.resize(rozmiar, 0xFF);
+        r.zapisz(folder / "B4.okt");
+        const auto z = CzytajPrzegrodeTypowa(folder / "B4.okt");
+        ASSERT_EQ(z.has_value(), czyta);
+        if (czyta) EXPECT_EQ(ZakodujProjektU(*z).bytes(), ZakodujProjektU(*dokladny).bytes());
+    }
 }
 
 } // namespace

@@ -210,6 +210,32 @@ TEST_F(ProjektVTest, FilesOfTheWrongSizeOrKindAreRefused)
                                    "ORVIK - Błąd | Próba odczytania projektu z pliku zakończyła się niepowodzeniem."}));
 }
 
+// Only the first record is read: a longer file opens with the figures of the record alone.
+TEST_F(ProjektVTest, ALongerFileOpensAsItsFirstRecordAndAShorterOneIsRefused)
+{
+    const TProjektV p = Analiza(4, 2);
+    const std::vector<std::uint8_t> rekord = ZakodujProjektV(p).bytes();
+    const std::pair<std::size_t, bool> przypadki[] = {
+        {TProjektV::Rozmiar, true}, {TProjektV::Rozmiar + 1, true}, {2 * TProjektV::Rozmiar, true},
+        {3 * TProjektV::Rozmiar + 5, true}, {TProjektV::Rozmiar - 1, false}, {1, false},
+    };
+    for (const auto& [rozmiar, otwiera] : przypadki) {
+        SCOPED_TRACE(rozmiar);
+        std::vector<std::uint8_t> bajty = rekord;
+        bajty.resize(rozmiar, 0xEE);
+        ZapiszBajty(bajty);
+        const auto q = WczytajProjektV(plik);
+        ASSERT_EQ(q.has_value(), otwiera);
+        if (!otwiera) {
+            EXPECT_EQ(pokazane(), Strings{Uszkodzony});
+            continue;
+        }
+        EXPECT_TRUE(pokazane().empty());
+        EXPECT_EQ(ZakodujProjektV(q->projekt).bytes(), rekord);
+        EXPECT_EQ(q->wymianaLaczna, *WymianaLaczna(p));
+    }
+}
+
 TEST_F(ProjektVTest, BadCountsAreRefusedAndFlagsReadAsSet)
 {
     const RecordBuffer dobry = ZakodujProjektV(Analiza(2, 1));

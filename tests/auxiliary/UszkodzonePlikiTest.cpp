@@ -73,7 +73,7 @@ void CzystyWynikLubKomunikat(const std::function<void()>& odczyt)
     try {
         odczyt();
     } catch (const EInOutError& e) {
-        EXPECT_NE(std::string(e.what()).find("pliku"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("plik"), std::string::npos) << e.what();
     }
 }
 

@@ -40,6 +40,21 @@ TEST_F(RegularFileTest, ReadsARegularFileAndOneALinkNames)
     EXPECT_TRUE(ReadRegularFile(write("pusty.dta", ""), 0).empty());
 }
 
+// A format that reads a prefix gets at most that many bytes of a longer file, and what there is of
+// a shorter one; what is not a regular file is refused as by the whole read.
+TEST_F(RegularFileTest, APrefixIsReadFromALongerFileAndAShorterOneWhole)
+{
+    const fs::path file = write("plik.dta", "abcdef");
+    EXPECT_EQ(ReadRegularFilePrefix(file, 4), (std::vector<std::uint8_t>{'a', 'b', 'c', 'd'}));
+    EXPECT_EQ(ReadRegularFilePrefix(file, 6).size(), 6u);
+    EXPECT_EQ(ReadRegularFilePrefix(file, 100).size(), 6u);
+    EXPECT_TRUE(ReadRegularFilePrefix(file, 0).empty());
+    ASSERT_EQ(::mkfifo((folder / "fifo.dta").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.dta");
+    for (const char* name : {"fifo.dta", "zero.dta", "brak.dta"})
+        EXPECT_THROW(ReadRegularFilePrefix(folder / name, 100), EInOutError) << name;
+}
+
 // Nothing but a regular file within its size is read, and nothing waits: a FIFO with no writer
 // would block an ordinary open for ever, /dev/zero would feed a read without end (CTest's timeout
 // ends such a hang).
