@@ -5,6 +5,7 @@
 
 #include "RenderHarness.h"
 #include "RtfFixture.h"
+#include "support/SlowaPdf.h"
 
 #include <QDir>
 #include <QImage>
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -117,26 +117,10 @@ TEST(DrawRtf, WithoutWordWrapLinesRunTenTimesAsFar)
     EXPECT_GT(darkPixels(unwrapped, QRect(61, 0, 739, 30)), 0);  // past the rectangle's right edge
 }
 
-struct PdfWord {
-    std::string text;
-    double xMin = 0, yMin = 0, xMax = 0;
-};
-
-// The words of a PDF file with their boxes in points, as pdftotext -bbox gives them.
-std::vector<PdfWord> pdfWords(const std::string& file)
+const test::SlowoPdf* findWord(const std::vector<test::SlowoPdf>& words, const std::string& text)
 {
-    const std::string html = render::RunCommand("pdftotext -bbox '" + file + "' - 2>&1");
-    std::vector<PdfWord> words;
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
-        words.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
-    return words;
-}
-
-const PdfWord* findWord(const std::vector<PdfWord>& words, const std::string& text)
-{
-    for (const PdfWord& w : words)
-        if (w.text == text) return &w;
+    for (const test::SlowoPdf& w : words)
+        if (w.tekst == text) return &w;
     ADD_FAILURE() << "no word " << text;
     return nullptr;
 }
@@ -172,31 +156,33 @@ TEST(DrawRtf, PrintsEveryFeatureIntoAPdf)
                              "LiberationSans-BoldItalic", "LiberationSerif"})
         EXPECT_EQ(faces.count(face), 1u) << face << "\n" << fonts;
 
-    const std::vector<PdfWord> words = pdfWords(file);
+    const std::vector<test::StronaPdf> pages = test::SlowaPdf(file);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<test::SlowoPdf>& words = pages[0].slowa;
     constexpr double left = 72, right = 5 * 72.0;
-    if (const PdfWord* w = findWord(words, "Zwykły")) {
+    if (const test::SlowoPdf* w = findWord(words, "Zwykły")) {
         EXPECT_NEAR(w->xMin, left, 1.5);
     }
-    if (const PdfWord* w = findWord(words, "Wyśrodkowany")) {
+    if (const test::SlowoPdf* w = findWord(words, "Wyśrodkowany")) {
         EXPECT_NEAR((w->xMin + w->xMax) / 2, (left + right) / 2, 1.5);
     }
-    if (const PdfWord* w = findWord(words, "prawo")) {
+    if (const test::SlowoPdf* w = findWord(words, "prawo")) {
         EXPECT_NEAR(w->xMax, right, 1.5);
     }
     // The justified paragraph: its first line starts at \li + \fi, the next ones at \li, and a
     // line that is not its last reaches the right indent.
-    if (const PdfWord* w = findWord(words, "Justowany")) {
+    if (const test::SlowoPdf* w = findWord(words, "Justowany")) {
         EXPECT_NEAR(w->xMin, left + 36 - 18, 1.5);
     }
     std::map<double, std::pair<double, double>> justified; // the paragraph's lines by their top
     bool inParagraph = false;
-    for (const PdfWord& w : words) {
-        if (w.text == "Justowany") inParagraph = true;
+    for (const test::SlowoPdf& w : words) {
+        if (w.tekst == "Justowany") inParagraph = true;
         if (!inParagraph) continue;
         auto& [from, to] = justified.try_emplace(w.yMin, w.xMin, w.xMax).first->second;
         from = std::min(from, w.xMin);
         to = std::max(to, w.xMax);
-        if (w.text == "strony.") break;
+        if (w.tekst == "strony.") break;
     }
     ASSERT_GE(justified.size(), 3u);
     EXPECT_NEAR(std::next(justified.begin())->second.first, left + 36, 1.5);
