@@ -20,6 +20,34 @@ constexpr long double GridPixelsPerInch = 96;
 // The space between a cell's edge and its text, inches.
 constexpr long double CellPadding = 0.025L;
 
+// A word wider than its cell is drawn smaller, down to this size, before it is cut.
+constexpr int SmallestCellFontSize = 5;
+
+// The pieces of a cell text that no line break splits: its words when the text wraps, its lines
+// when it does not.
+std::vector<std::string> unbrokenPieces(const std::string& text, bool wordWrap)
+{
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (char ch : text) {
+        if (ch == '\r' || ch == '\n' || (wordWrap && ch == ' ')) {
+            if (!piece.empty()) pieces.push_back(piece);
+            piece.clear();
+        } else {
+            piece += ch;
+        }
+    }
+    if (!piece.empty()) pieces.push_back(piece);
+    return pieces;
+}
+
+long double widestPiece(const std::vector<std::string>& pieces, const TQmDrawFont& font)
+{
+    long double widest = 0;
+    for (const std::string& piece : pieces) widest = std::max(widest, TextExtentInches(piece, font).X);
+    return widest;
+}
+
 // Widths are kept as decimal texts of 15 significant digits.
 long double decimal(long double value)
 {
@@ -205,12 +233,34 @@ long double TQmAbstractGridPrint::GetRowHeight(int row)
     return h;
 }
 
+// The canvas font made small enough for the widest piece of the text to fit the cell, never
+// below the smallest size; whether it fits then. A text that fits keeps the font as it is.
+bool TQmAbstractGridPrint::fitCellFont(const std::string& text, long double cellWidth)
+{
+    // A dropped column shows nothing of its text.
+    if (cellWidth <= 0) return true;
+    TQmDrawFont& font = canvas().Font();
+    const long double room = cellWidth - 2 * CellPadding;
+    // Most texts fit whole, and then every piece of them does.
+    if (TextExtentInches(text, font).X <= room) return true;
+    const std::vector<std::string> pieces = unbrokenPieces(text, WordWrap);
+    long double widest = widestPiece(pieces, font);
+    while (widest > room && font.Size() > SmallestCellFontSize) {
+        font.SetSize(font.Size() - 1);
+        widest = widestPiece(pieces, font);
+    }
+    return widest <= room;
+}
+
 void TQmAbstractGridPrint::measureCell(int col, int row, long double width)
 {
     const std::string text = GetCellText(col, row);
     if (text.empty()) return;
+    const int size = canvas().Font().Size();
+    fitCellFont(text, width);
     canvas().WordWrap = WordWrap;
     measuredHeight_ = std::max(measuredHeight_, canvas().TextBoxHeight(text, width, qmInches));
+    canvas().Font().SetSize(size);
 }
 
 void TQmAbstractGridPrint::DrawRow(const TQmRect& rowRect, int row)
@@ -252,10 +302,14 @@ void TQmAbstractGridPrint::DefaultDrawCell(TQmValueRect& rect, int col, int row)
     TQmAlignment alignment = DefaultCellAlignment;
     TQmVertAlignment vertAlignment = DefaultCellVertAlignment;
     if (OnGetCellAlignment) OnGetCellAlignment(*this, col, row, alignment, vertAlignment);
+    const int size = c.Font().Size();
+    // What does not fit even in the smallest size is cut at its end, never at its start.
+    if (!fitCellFont(text, r.Right - r.Left)) alignment = TQmAlignment::LeftJustify;
     c.Pen().SetStyle(TQmPenStyle::Clear);
     c.Brush().SetStyle(TQmBrushStyle::Clear);
     c.WordWrap = false;
     c.TextBox(r.Left, r.Top, r.Right, r.Bottom, text, alignment, CellPadding, vertAlignment, qmInches);
+    c.Font().SetSize(size);
     if (auto* box = dynamic_cast<TQmTextBoxObject*>(c.LastObject())) {
         box->SetWordBreak(WordWrap);
         box->SetClipText(true);

@@ -116,6 +116,7 @@ private:
     void prepareCell(int col, int row);
     // The height of the cell's wrapped text in the canvas font, kept when it is the largest yet.
     void measureCell(int col, int row, long double width);
+    bool fitCellFont(const std::string& text, long double cellWidth);
     long double bottomLimit() const;
     void placeRow(int row, long double height);
 
