@@ -4,7 +4,7 @@
 // lays the ticked sections out as pages; the user unticks sections, moves the business card and
 // prints all pages or the current one.
 #include "calc/PolaOkna.h"
-#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "platform/ui/Formularz.h"
 #include "print/QmControls.h"
 #include "print/QmGridPrint.h"

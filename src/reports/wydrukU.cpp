@@ -8,11 +8,13 @@
 #include "platform/base/Errors.h"
 #include "platform/services/Program.h"
 #include "print/QmCanvas.h"
+#include "print/QmFuncs.h"
 #include "print/QmGraphics.h"
 #include "print/QmHeaderFooter.h"
 #include "print/QmMargins.h"
 #include "print/QmPreview.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <variant>
 
@@ -79,13 +81,39 @@ const std::vector<BlokPoprawki>& BlokiPoprawek()
     return bloki;
 }
 
-// Texts placed by hand in Times New Roman, black; an empty text places nothing.
-void Napisz(TQmCanvas& c, long double x, long double y, const std::string& tekst, int rozmiar, bool pogrubiony)
-{
-    if (tekst.empty()) return;
-    c.SetFont("Times New Roman", rozmiar, 0, TQmFontStyles{.Bold = pogrubiony});
-    c.TextOut(x, y, tekst, qmMillimeters);
-}
+// Where a page continued on the next one goes on, millimetres from the paper's top.
+constexpr long double GoraKontynuacji = 25;
+
+// Texts placed by hand in Times New Roman, black, at the y the page's layout gives them; an empty
+// text places nothing. A line that would reach the footer's rule goes on a new page at the
+// continuation's top, and the lines after it follow it there with their own steps.
+class LinieStron {
+public:
+    LinieStron(TQmPreview& podglad, long double regulaStopki) : podglad_(podglad), regula_(regulaStopki) {}
+
+    void Napisz(long double x, long double y, const std::string& tekst, int rozmiar, bool pogrubiony)
+    {
+        if (tekst.empty()) return;
+        TQmCanvas& c = podglad_.Canvas();
+        c.SetFont("Times New Roman", rozmiar, 0, TQmFontStyles{.Bold = pogrubiony});
+        c.TextOut(x, NaStronie(y, ConvertValue(FontHeightInches(c.Font()), qmInches, qmMillimeters)), tekst,
+                  qmMillimeters);
+    }
+
+private:
+    long double NaStronie(long double y, long double wysokosc)
+    {
+        if (y - przesuniecie_ + wysokosc > regula_) {
+            podglad_.NewPage();
+            przesuniecie_ = y - GoraKontynuacji;
+        }
+        return y - przesuniecie_;
+    }
+
+    TQmPreview& podglad_;
+    long double regula_;
+    long double przesuniecie_ = 0;
+};
 
 void Wysrodkuj(TQmCanvas& c, long double x, long double y, const std::string& tekst, int rozmiar)
 {
@@ -219,6 +247,7 @@ void TForm50::UstawDrukarki()
     G().OnGetRowHeight = [sg1](TQmAbstractGridPrint&, int row, TQmValue& wysokosc) {
         if (row != 0 && WierszPusty(*sg1, row)) wysokosc.SetAsMillimeters(0);
     };
+    G().OnFinishGrid = [this](TQmAbstractGridPrint&, TQmValue& y) { dolTabeliWarstw_ = y.GetValue(qmMillimeters); };
     G().OnDrawCell = [](TQmGridPrint& sender, int col, int row, TQmValueRect& rect, TQmCanvas& canvas) {
         if (row == 0) {
             TQmFontStyles styl = canvas.Font().Style();
@@ -296,16 +325,13 @@ void TForm50::WypelnijDaneFormalne()
 
 void TForm50::BudujWydrukU()
 {
-    const bool mostki = Kontrolka(kalkulator_, CheckBox4)->Checked();
-    const int stron = mostki ? 2 : 1;
     ZbudujDokument(Podglad(), [&] {
         RysujStroneWarstw();
-        RysujStopke(1, stron);
-        if (mostki) {
+        if (Kontrolka(kalkulator_, CheckBox4)->Checked()) {
             Podglad().NewPage();
             RysujStroneMostkow();
-            RysujStopke(2, stron);
         }
+        RysujStopki();
         if (Kontrolka(kalkulator_, CheckBoxPrzegrodaTypowa)->Checked() && !Kontrolka(kalkulator_, ImageSchemat)->Empty()) {
             Podglad().NewPage();
             RysujArkuszRysunkowy();
@@ -313,11 +339,25 @@ void TForm50::BudujWydrukU()
     });
 }
 
+long double TForm50::RegulaStopki() const { return H_ - LewaKrawedz / 2; }
+
+// Every page so far is numbered, continuations included; the drawing sheet after them is not.
+void TForm50::RysujStopki()
+{
+    TQmPreview& p = Podglad();
+    const int stron = p.PageCount();
+    p.FirstPage();
+    for (int strona = 1; strona <= stron; ++strona) {
+        if (strona > 1) p.NextPage();
+        RysujStopke(strona, stron);
+    }
+}
+
 void TForm50::RysujStopke(int strona, int stron)
 {
     TQmCanvas& c = Podglad().Canvas();
     c.SetFont("Arial", 10, 0, TQmFontStyles{});
-    const long double y = H_ - LewaKrawedz / 2;
+    const long double y = RegulaStopki();
     c.Line(20, y, W_ - 20, y, qmMillimeters);
     c.TextOut(20, y, nazwaProgramu + " " + wersjaProgramu, qmMillimeters);
     c.TextOutCenter(W_ / 2, y, "Strona " + std::to_string(strona) + " z " + std::to_string(stron), qmMillimeters);
@@ -327,14 +367,16 @@ void TForm50::RysujStroneWarstw()
 {
     const TForm& k = kalkulator_;
     TQmCanvas& c = Podglad().Canvas();
+    LinieStron linie(Podglad(), RegulaStopki());
     Wysrodkuj(c, W_ / 2, 25, "Współczynnik przenikania ciepła", 18);
     Wysrodkuj(c, W_ / 2, 35, Kontrolka(k, EditNazwaPrzegrodyZwyklej)->Text(), 12);
     G().Print(qmMillimeters, LewaKrawedz, 50, 162);
 
-    // The layers counted before the heading row went above them.
-    long double y = 65 + 5 * static_cast<long double>(kolumnyWarstw_.size());
-    Napisz(c, 25, y, "Uk [W/(m^2*K)]:", 14, false);
-    Napisz(c, 70, y, Kontrolka(k, Label30)->Caption(), 14, true);
+    // The layers counted before the heading row went above them. Names that wrap make the table
+    // taller than its rows: the values then stand a little under it.
+    long double y = std::max(65 + 5 * static_cast<long double>(kolumnyWarstw_.size()), dolTabeliWarstw_ + 2);
+    linie.Napisz(25, y, "Uk [W/(m^2*K)]:", 14, false);
+    linie.Napisz(70, y, Kontrolka(k, Label30)->Caption(), 14, true);
 
     y += 12;
     const std::pair<const char*, std::string> dane[] = {
@@ -347,19 +389,19 @@ void TForm50::RysujStroneWarstw()
     };
     for (std::size_t i = 0; i < std::size(dane); ++i) {
         if (i > 0) y += 6;
-        Napisz(c, 25, y, dane[i].first, 12, false);
-        Napisz(c, 70, y, dane[i].second, 12, true);
+        linie.Napisz(25, y, dane[i].first, 12, false);
+        linie.Napisz(70, y, dane[i].second, 12, true);
     }
 
     y += 12;
     for (const BlokPoprawki& blok : BlokiPoprawek()) {
         if (!Kontrolka(k, blok.pole)->Checked()) continue;
         const bool naglowek = blok.naglowek != nullptr;
-        if (naglowek) Napisz(c, 25, y, blok.naglowek, 10, false);
+        if (naglowek) linie.Napisz(25, y, blok.naglowek, 10, false);
         for (std::size_t i = 0; i < blok.linie.size(); ++i) {
             if (naglowek || i > 0) y += 4;
-            Napisz(c, naglowek ? 37.5L : 25, y, blok.linie[i].etykieta, 10, false);
-            Napisz(c, 175, y, Tekst(k, blok.linie[i].pole), 10, true);
+            linie.Napisz(naglowek ? 37.5L : 25, y, blok.linie[i].etykieta, 10, false);
+            linie.Napisz(175, y, Tekst(k, blok.linie[i].pole), 10, true);
         }
         y += 8;
     }
@@ -371,11 +413,11 @@ void TForm50::RysujStroneWarstw()
     const bool poziome = Kontrolka(k, CheckBox7)->Checked();
     const bool otwory = Kontrolka(k, CheckBox8)->Checked();
     if (przyblizony <= 0 && !obliczony && !pionowe && !poziome && !otwory) return;
-    Napisz(c, 25, y, "Dodatek wyrażający wpływ mostków liniowych", 10, false);
+    linie.Napisz(25, y, "Dodatek wyrażający wpływ mostków liniowych", 10, false);
     y += 4;
-    auto linia = [&c, &y](long double x, const std::string& etykieta, const std::string& wartosc) {
-        Napisz(c, x, y, etykieta, 10, false);
-        Napisz(c, 175, y, wartosc, 10, true);
+    auto linia = [&linie, &y](long double x, const std::string& etykieta, const std::string& wartosc) {
+        linie.Napisz(x, y, etykieta, 10, false);
+        linie.Napisz(175, y, wartosc, 10, true);
         y += 4;
     };
     if (przyblizony == 1 || przyblizony == 2)
@@ -395,8 +437,8 @@ void TForm50::RysujStroneWarstw()
     if (poziome) {
         linia(37.5, "Poziome elementy budynku", "");
         const bool ciezka = indeks(ComboBox3) == 1;
-        Napisz(c, 50, y, "- element budynku:", 10, false);
-        Napisz(c, 137.5, y, Kontrolka(k, ComboBox3)->Text(), 10, true);
+        linie.Napisz(50, y, "- element budynku:", 10, false);
+        linie.Napisz(137.5, y, Kontrolka(k, ComboBox3)->Text(), 10, true);
         y += 4;
         if (ciezka)
             linia(50, "- liczba boków będących w kontakcie ze środowiskiem zewnętrznym:", Kontrolka(k, ComboBox7)->Text());
@@ -418,13 +460,14 @@ void TForm50::RysujStroneWarstw()
 void TForm50::RysujStroneMostkow()
 {
     TQmCanvas& c = Podglad().Canvas();
+    LinieStron linie(Podglad(), RegulaStopki());
     Wysrodkuj(c, W_ / 2, 25, "Dodatek wyrażający wpływ mostków liniowych", 18);
     Wysrodkuj(c, W_ / 2, 35, "wartość obliczeniowa", 12);
     long double y = 65;
-    Napisz(c, 25, y, "Powierzchnia przegrody w osiach [m^2]:", 10, false);
+    linie.Napisz(25, y, "Powierzchnia przegrody w osiach [m^2]:", 10, false);
     y += 12;
-    Napisz(c, 25, y, "Wartość dodatku wyrażającego wpływ mostków liniowych [W/(m^2*K)]:", 12, false);
-    Napisz(c, 175, y, Kontrolka(kalkulator_, Edit13)->Text(), 12, true);
+    linie.Napisz(25, y, "Wartość dodatku wyrażającego wpływ mostków liniowych [W/(m^2*K)]:", 12, false);
+    linie.Napisz(175, y, Kontrolka(kalkulator_, Edit13)->Text(), 12, true);
 }
 
 void TForm50::RysujArkuszRysunkowy()

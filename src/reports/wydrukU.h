@@ -46,7 +46,10 @@ private:
     void RysujStroneWarstw();
     void RysujStroneMostkow();
     void RysujArkuszRysunkowy();
+    void RysujStopki();
     void RysujStopke(int strona, int stron);
+    // The footer's line: lines drawn by hand stay above it.
+    long double RegulaStopki() const;
 
     TForm& kalkulator_;
     PozyczonaSiatka warstwy_;
@@ -54,6 +57,8 @@ private:
     DrukarkaSiatki daneFormalne_;
     // λ and d of the layers as they were before the printout put "-" for a roof space.
     std::vector<std::pair<std::string, std::string>> kolumnyWarstw_;
+    // Where the layer table printed last ends, millimetres.
+    long double dolTabeliWarstw_ = 0;
     long double H_ = 297;
     long double W_ = 210;
 };
