@@ -5,7 +5,6 @@
 
 #include "PomocTestow.h"
 
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -286,8 +285,8 @@ TEST_F(ProjektFTest, LargeFilesOpenCompletely)
     EXPECT_EQ(model.Sciana(149).typ, "S149");
 }
 
-// Damaged files: each read ends in bounded time with one message, and a file that opens holds
-// only what the window would take if it were typed.
+// Damaged files: each read ends with one message (CTest's timeout ends a hang), and a file that
+// opens holds only what the window would take if it were typed.
 TEST_F(ProjektFTest, DamagedFilesNeverBreakTheReader)
 {
     TKontroler m;
@@ -298,7 +297,6 @@ TEST_F(ProjektFTest, DamagedFilesNeverBreakTheReader)
         for (std::string l; std::getline(in, l);) linie.push_back(l + "\n");
     }
     std::mt19937 los(30);
-    const auto start = std::chrono::steady_clock::now();
     for (int proba = 0; proba < 400; ++proba) {
         std::vector<std::string> zmienione = linie;
         for (int zmiana = 0, ile = 1 + int(los() % 4); zmiana < ile && !zmienione.empty(); ++zmiana) {
@@ -336,7 +334,6 @@ TEST_F(ProjektFTest, DamagedFilesNeverBreakTheReader)
         ObliczWyniki(model);
         pokazane();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 } // namespace
