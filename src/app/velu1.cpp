@@ -17,11 +17,11 @@
 #include "calc/WierszePrzegrod.h"
 #include "optim/velu5.h"
 #include "platform/base/Errors.h"
-#include "platform/services/HelpPage.h"
 #include "platform/services/InstallDirectory.h"
 #include "platform/services/Program.h"
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/Services.h"
+#include "platform/services/ShowHelp.h"
 #include "platform/ui/PokazZamiast.h"
 #include "reports/drukuj_do_UT.h"
 #include "reports/wydruk.h"
@@ -195,16 +195,7 @@ void TForm1::Drukuj1Click() { Form30->ShowModal(); }
 
 void TForm1::DrukujdoiRuUT1Click() { DrukujDoUT->ShowModal(); }
 
-void TForm1::Pomoc2Click()
-{
-    // A command that opens nothing must say so rather than seem to ignore the click.
-    std::error_code blad;
-    if (!std::filesystem::is_regular_file(HelpPage(katalogProgramu, std::nullopt), blad)) {
-        ShowMessage(" - Pomoc", "Strony pomocy nie zostały zainstalowane razem z programem.", MsgIcon::Information);
-        return;
-    }
-    Services::help().showContents();
-}
+void TForm1::Pomoc2Click() { ShowHelp(std::nullopt); }
 
 void TForm1::Oprogramie1Click() { Form6->ShowModal(); }
 

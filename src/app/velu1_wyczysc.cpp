@@ -3,6 +3,7 @@
 // Every value comes from the tables the windows are built from. The order matters: fields are
 // written as the user would type them, so the totals, the address copies and the heat-price
 // chains run, and each derived field is reset after the fields that rewrite it.
+#include "app/Kontrolki.h"
 #include "app/PolaDanych.h"
 #include "app/ZakladkaE.h"
 #include "app/ZakladkaOceny.h"
@@ -11,6 +12,7 @@
 #include "app/velu1.h"
 #include "calc/WierszePrzegrod.h"
 #include "optim/NazwyWentylacjiPo.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/velu15.h"
 #include "optim/velu5.h"
 #include "platform/services/ProgramInfo.h"
@@ -140,10 +142,13 @@ void TForm1::WyczyscProjekt()
     Przywroc({velu1::SG3, velu1::SG4, velu1::Edit85, velu1::LabelRoczneKoszty, velu1::LabelMiesieczneKoszty});
 
     Form5->SPBT1Click();
-    // The result pages: variant grids, chosen rows and header values, and the titles a run gave
+    // The result pages: variant grids, chosen rows and header labels, and the titles a run gave
     // the pages and their frames. Which pages show stays: the tab is hidden.
     Przywroc(Nazwane(TabelaZakladkiOptymalizacji(),
                      {KlasaKontrolki::Siatka, KlasaKontrolki::Etykieta, KlasaKontrolki::Strona, KlasaKontrolki::Ramka}));
+    // A new project has no header values: the form's "0,00" would be saved as if computed.
+    for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji())
+        for (const std::string& wartosc : s.wyniki.wartosci) Kontrolka<TLabel>(*this, wartosc)->SetCaption("");
     Form5->Wyczysc();
     // The volumes too: the previous project's must not be saved into the next one.
     PrzywrocOkno(*Form15, TForm15::Tabela(),

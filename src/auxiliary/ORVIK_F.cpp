@@ -8,6 +8,7 @@
 #include "auxiliary/velu6.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
+#include "platform/services/ShowHelp.h"
 
 #include <algorithm>
 
@@ -351,10 +352,12 @@ void TForm29::Otwrz1Click()
 {
     const std::optional<std::string> plik = Services::files().openFile(OpcjePlikuF("ORVIK F - otwórz projekt z pliku"));
     if (!plik) return;
-    NowyKontroler();
-    WyczyscOkno();
+    // The calculation on screen stays until the whole file has been read as sound.
+    auto wczytany = std::make_unique<TKontroler>();
     std::vector<std::string> typyScian;
-    WczytajProjektF(*plik, *kontroler, typyScian);
+    if (!WczytajProjektF(*plik, *wczytany, typyScian)) return;
+    kontroler = std::move(wczytany);
+    WyczyscOkno();
     for (const std::string& typ : typyScian) DodajTypSciany(typ);
     PokazTypyOtworow();
     PokazSciany();
@@ -377,7 +380,7 @@ void TForm29::Wyniki1Click()
     if (TForm* wydruk = Application->FindForm("Form33")) wydruk->ShowModal();
 }
 
-void TForm29::Pomoc2Click() { Services::help().showContext(400); }
+void TForm29::Pomoc2Click() { ShowHelp(400); }
 
 void TForm29::Oprogramie1Click() { Form6->ShowModal(); }
 

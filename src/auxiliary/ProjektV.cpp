@@ -3,10 +3,11 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/RecordBuffer.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
-#include "platform/base/TypedFile.h"
 #include "platform/services/Services.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -139,7 +140,9 @@ std::optional<float> WymianaLaczna(const TProjektV& projekt)
         const std::string komorka = projekt.podsumowanie.Cells(4, pomieszczenie);
         double wymiana = 0;
         if (!komorka.empty() && !TryStrToFloat(komorka, wymiana)) return std::nullopt;
+        // A stream beyond 32 bits could never be sent on as a number.
         suma = Single(suma + wymiana);
+        if (!std::isfinite(suma)) return std::nullopt;
     }
     return suma;
 }
@@ -165,9 +168,9 @@ std::optional<TOdczytanyProjektV> WczytajProjektV(const std::filesystem::path& p
 {
     std::optional<RecordBuffer> rekord;
     try {
-        // One record is the whole project.
-        const TypedFile plikProjektu(plik, TProjektV::Rozmiar, 1);
-        if (plikProjektu.recordCount() > 0) rekord = plikProjektu.read(0);
+        // One record is the whole project; what a longer file holds after it is not read.
+        std::vector<std::uint8_t> bajty = ReadRegularFilePrefix(plik, TProjektV::Rozmiar);
+        if (bajty.size() == TProjektV::Rozmiar) rekord = RecordBuffer(std::move(bajty));
     } catch (const EInOutError&) {
         ShowMessage(TematBledu, "Próba odczytania projektu z pliku zakończyła się niepowodzeniem.", MsgIcon::Error);
         return std::nullopt;

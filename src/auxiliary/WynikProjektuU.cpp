@@ -13,13 +13,10 @@ const FileDialogOptions OtwarcieProjektuU{"ORVIK - otwórz projekt z pliku", "OR
 
 std::optional<std::string> WczytajWynikProjektuU(const std::filesystem::path& plik)
 {
-    // The newest layout is the largest; a longer file is no project of the calculator.
-    constexpr std::uintmax_t najwiekszyProjekt = 65628;
     try {
-        std::vector<std::uint8_t> bajty = ReadRegularFile(plik, najwiekszyProjekt);
+        // The first record of the oldest layout's size holds the result in every layout.
+        std::vector<std::uint8_t> bajty = ReadRegularFilePrefix(plik, RozmiarNajstarszegoProjektuU);
         if (bajty.size() < RozmiarNajstarszegoProjektuU) return std::nullopt;
-        // Only the oldest layout's bytes count, whatever the file's layout.
-        bajty.resize(RozmiarNajstarszegoProjektuU);
         return RecordBuffer(std::move(bajty)).getString(PolozenieWynikuU, PojemnoscWynikuU);
     } catch (const EInOutError&) {
         return std::nullopt;

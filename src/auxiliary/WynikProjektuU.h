@@ -18,7 +18,7 @@ inline constexpr std::size_t PojemnoscWynikuU = 10;
 extern const FileDialogOptions OtwarcieProjektuU;
 
 // The result text exactly as stored, or nothing when the file is no regular file, cannot be read
-// or is shorter than the oldest layout or longer than the newest.
+// or is shorter than the oldest layout.
 std::optional<std::string> WczytajWynikProjektuU(const std::filesystem::path& plik);
 
 } // namespace orvik

@@ -5,6 +5,7 @@
 #include "auxiliary/velu6.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "platform/base/Numbers.h"
+#include "platform/services/ShowHelp.h"
 
 namespace orvik {
 
@@ -253,7 +254,7 @@ void TForm10::WyczyscTabele(TStringGrid& siatka)
 
 void TForm10::Koniec1Click() { Close(); }
 
-void TForm10::Pomoc2Click() { Services::help().showContext(200); }
+void TForm10::Pomoc2Click() { ShowHelp(200); }
 
 void TForm10::Nowy1Click()
 {

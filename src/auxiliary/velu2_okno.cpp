@@ -9,6 +9,7 @@
 #include "calc/NazwyOknaGlownego.h"
 
 #include "platform/services/Services.h"
+#include "platform/services/ShowHelp.h"
 #include "platform/ui/PokazZamiast.h"
 
 namespace orvik {
@@ -33,7 +34,7 @@ void TForm2::UtworzMenu()
         if (oknoGlowne_.wydruk) oknoGlowne_.wydruk();
     });
     Pomoc1 = new TMenuItem(MainMenu1, "Pomoc1", "Pomoc");
-    Pomoc2 = polecenie(new TMenuItem(Pomoc1, "Pomoc2", "Pomoc"), [] { Services::help().showContext(100); });
+    Pomoc2 = polecenie(new TMenuItem(Pomoc1, "Pomoc2", "Pomoc"), [] { ShowHelp(100); });
     f1 = polecenie(new TMenuItem(Pomoc1, "f1", "O programie"), [] { Form6->ShowModal(); });
     PRZEGRODYTYPOWE1 = polecenie(new TMenuItem(MainMenu1, "PRZEGRODYTYPOWE1", "PRZEGRODY TYPOWE"), [] { Form41->ShowModal(); });
     KALKULATOR1 = polecenie(new TMenuItem(MainMenu1, "KALKULATOR1", "KALKULATOR"), [this] {

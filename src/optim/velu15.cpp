@@ -86,7 +86,9 @@ const TabelaFormy& TForm15::Tabela()
 
             {.nazwa = {K::Etykieta}, .podpis = "Strumień powietrza wentylacyjnego w budynku przed termomodernizacją [m³/h]:",
              .obszar = {12, 280}},
-            {.nazwa = Label2, .obszar = {520, 280, 80, 0}},
+            // Its form text stays until the window is first shown: a project saved before that
+            // holds it, and opening one puts it back.
+            {.nazwa = Label2, .podpis = "Label2", .obszar = {520, 280, 80, 0}},
             {.nazwa = {K::Etykieta}, .podpis = "Zmiana [%]:", .obszar = {12, 300}},
             {.nazwa = Label4, .podpis = "0", .obszar = {520, 300, 80, 0}},
 

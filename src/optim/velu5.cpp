@@ -4,6 +4,7 @@
 #include "optim/ZakladkiPrzegrod.h"
 #include "platform/services/Program.h"
 #include "platform/services/Services.h"
+#include "platform/services/ShowHelp.h"
 
 namespace orvik {
 
@@ -228,7 +229,7 @@ void TForm5::PRZEPROWADOPTYMALIZACJ1Click()
     SetModalResult(mrOk);
 }
 
-void TForm5::Pomoc2Click() { Services::help().showContext(300); }
+void TForm5::Pomoc2Click() { ShowHelp(300); }
 
 void TForm5::OProgramie1Click()
 {

@@ -20,6 +20,34 @@ constexpr long double GridPixelsPerInch = 96;
 // The space between a cell's edge and its text, inches.
 constexpr long double CellPadding = 0.025L;
 
+// A word wider than its cell is drawn smaller, down to this size, before it is cut.
+constexpr int SmallestCellFontSize = 5;
+
+// The pieces of a cell text that no line break splits: its words when the text wraps, its lines
+// when it does not.
+std::vector<std::string> unbrokenPieces(const std::string& text, bool wordWrap)
+{
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (char ch : text) {
+        if (ch == '\r' || ch == '\n' || (wordWrap && ch == ' ')) {
+            if (!piece.empty()) pieces.push_back(piece);
+            piece.clear();
+        } else {
+            piece += ch;
+        }
+    }
+    if (!piece.empty()) pieces.push_back(piece);
+    return pieces;
+}
+
+long double widestPiece(const std::vector<std::string>& pieces, const TQmDrawFont& font)
+{
+    long double widest = 0;
+    for (const std::string& piece : pieces) widest = std::max(widest, TextExtentInches(piece, font).X);
+    return widest;
+}
+
 // Widths are kept as decimal texts of 15 significant digits.
 long double decimal(long double value)
 {
@@ -79,18 +107,10 @@ void TQmAbstractGridPrint::Print(TQmMeasurement measurement, long double x, long
         return;
     }
     PrintStarted();
-    const long double total = TotalGridWidth().AsInches();
-    if (total <= 0) {
-        ShowQmError(ClassName(), "The columns of the grid have no width");
-        return;
-    }
-    scale_ = width != 0 ? width / ConvertValue(total, qmInches, measurement) : 1;
+    if (!layColumns(measurement, width)) return;
 
     preview_->BeginUpdate();
     try {
-        CalcColWidths();
-        printedWidth_ = 0;
-        for (long double w : colWidths_) printedWidth_ += w;
         cursor_ = ConvertPoint({x, y}, measurement, qmInches);
         partStart_ = cursor_;
         rowsInPart_ = 0;
@@ -102,7 +122,7 @@ void TQmAbstractGridPrint::Print(TQmMeasurement measurement, long double x, long
             if (BeforeDrawRow) BeforeDrawRow(*this, r);
             // A hidden row takes no room and leaves nothing on the page.
             if (h > 0) {
-                if (cursor_.Y + h > bottomLimit()) StartNewPage();
+                if (cursor_.Y + h > BottomLimit(qmInches)) StartNewPage();
                 placeRow(r, h);
             }
             if (AfterDrawRow) AfterDrawRow(*this, r);
@@ -119,6 +139,28 @@ void TQmAbstractGridPrint::Print(TQmMeasurement measurement, long double x, long
     preview_->EndUpdate();
 }
 
+bool TQmAbstractGridPrint::layColumns(TQmMeasurement measurement, long double width)
+{
+    const long double total = TotalGridWidth().AsInches();
+    if (total <= 0) {
+        ShowQmError(ClassName(), "The columns of the grid have no width");
+        return false;
+    }
+    scale_ = width != 0 ? width / ConvertValue(total, qmInches, measurement) : 1;
+    CalcColWidths();
+    printedWidth_ = 0;
+    for (long double w : colWidths_) printedWidth_ += w;
+    return true;
+}
+
+long double TQmAbstractGridPrint::RowHeight(int row, TQmMeasurement measurement, long double width)
+{
+    if (!preview_ || !HasGrid()) return 0;
+    PrintStarted();
+    if (!layColumns(measurement, width)) return 0;
+    return ConvertValue(GetRowHeight(row), qmInches, measurement);
+}
+
 void TQmAbstractGridPrint::placeRow(int row, long double height)
 {
     const TQmRect rect{cursor_.X, cursor_.Y, cursor_.X + printedWidth_, cursor_.Y + height};
@@ -128,9 +170,11 @@ void TQmAbstractGridPrint::placeRow(int row, long double height)
     cursor_.Y += height;
 }
 
-long double TQmAbstractGridPrint::bottomLimit() const
+long double TQmAbstractGridPrint::BottomLimit(TQmMeasurement measurement) const
 {
-    return preview_->PaperDimensions(qmInches).Y - (preview_->Footer().Height(qmInches) + bottomMargin_.AsInches());
+    const long double inches =
+        preview_->PaperDimensions(qmInches).Y - (preview_->Footer().Height(qmInches) + bottomMargin_.AsInches());
+    return ConvertValue(inches, qmInches, measurement);
 }
 
 void TQmAbstractGridPrint::StartNewPage()
@@ -205,12 +249,34 @@ long double TQmAbstractGridPrint::GetRowHeight(int row)
     return h;
 }
 
+// The canvas font made small enough for the widest piece of the text to fit the cell, never
+// below the smallest size; whether it fits then. A text that fits keeps the font as it is.
+bool TQmAbstractGridPrint::fitCellFont(const std::string& text, long double cellWidth)
+{
+    // A dropped column shows nothing of its text.
+    if (cellWidth <= 0) return true;
+    TQmDrawFont& font = canvas().Font();
+    const long double room = cellWidth - 2 * CellPadding;
+    // Most texts fit whole, and then every piece of them does.
+    if (TextExtentInches(text, font).X <= room) return true;
+    const std::vector<std::string> pieces = unbrokenPieces(text, WordWrap);
+    long double widest = widestPiece(pieces, font);
+    while (widest > room && font.Size() > SmallestCellFontSize) {
+        font.SetSize(font.Size() - 1);
+        widest = widestPiece(pieces, font);
+    }
+    return widest <= room;
+}
+
 void TQmAbstractGridPrint::measureCell(int col, int row, long double width)
 {
     const std::string text = GetCellText(col, row);
     if (text.empty()) return;
+    const int size = canvas().Font().Size();
+    fitCellFont(text, width);
     canvas().WordWrap = WordWrap;
     measuredHeight_ = std::max(measuredHeight_, canvas().TextBoxHeight(text, width, qmInches));
+    canvas().Font().SetSize(size);
 }
 
 void TQmAbstractGridPrint::DrawRow(const TQmRect& rowRect, int row)
@@ -252,10 +318,14 @@ void TQmAbstractGridPrint::DefaultDrawCell(TQmValueRect& rect, int col, int row)
     TQmAlignment alignment = DefaultCellAlignment;
     TQmVertAlignment vertAlignment = DefaultCellVertAlignment;
     if (OnGetCellAlignment) OnGetCellAlignment(*this, col, row, alignment, vertAlignment);
+    const int size = c.Font().Size();
+    // What does not fit even in the smallest size is cut at its end, never at its start.
+    if (!fitCellFont(text, r.Right - r.Left)) alignment = TQmAlignment::LeftJustify;
     c.Pen().SetStyle(TQmPenStyle::Clear);
     c.Brush().SetStyle(TQmBrushStyle::Clear);
     c.WordWrap = false;
     c.TextBox(r.Left, r.Top, r.Right, r.Bottom, text, alignment, CellPadding, vertAlignment, qmInches);
+    c.Font().SetSize(size);
     if (auto* box = dynamic_cast<TQmTextBoxObject*>(c.LastObject())) {
         box->SetWordBreak(WordWrap);
         box->SetClipText(true);

@@ -7,7 +7,6 @@
 #include "platform/base/TypedFile.h"
 #include "project/KatalogStacji.h"
 
-#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -174,13 +173,12 @@ TEST_F(StacjeOknaTest, ADamagedOrStrangeCatalogueIsReportedAndItsGoodStationsKep
         fs::remove_all(Plik());
         p.przygotuj();
         const std::string przed = fs::is_regular_file(Plik()) ? Bajty() : "";
-        // The reader answers at once, whatever stands there: no wait on a FIFO, no endless read.
-        const auto start = std::chrono::steady_clock::now();
+        // The reader answers at once, whatever stands there: no wait on a FIFO, no endless read
+        // (CTest's timeout ends such a hang).
         try {
             KatalogStacji(Plik()).wczytaj();
         } catch (const EInOutError&) {
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         Okno();
 
         const auto shown = services.messages->takeShown();

@@ -95,6 +95,17 @@ protected:
         return klucz.ends_with(std::string("/") + velu15::Label2.tekst) || klucz.ends_with(std::string("/") + velu15::Label4.tekst);
     }
 
+    // A new project has no header values on its result pages, where a freshly started program
+    // shows the form's "0,00", "0,000" and "0".
+    static StanOkna ZPustymiWartosciami(StanOkna stan)
+    {
+        for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
+            for (const std::string& etykieta : slot.wyniki.wartosci)
+                for (auto& [klucz, wartosc] : stan)
+                    if (klucz.ends_with("/" + etykieta)) wartosc = wartosc.substr(0, wartosc.find(" caption=")) + " caption=";
+        return stan;
+    }
+
     static std::vector<std::string> Inne(const StanOkna& przed, const StanOkna& po,
                                          bool (*dozwolona)(const std::string&, const std::string&))
     {
@@ -147,7 +158,7 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
 
     okno.WyczyscProjekt();
 
-    EXPECT_EQ(Inne(swiezeGlowne, ZapiszStan(okno), Dozwolona), std::vector<std::string>{});
+    EXPECT_EQ(Inne(ZPustymiWartosciami(swiezeGlowne), ZapiszStan(okno), Dozwolona), std::vector<std::string>{});
     EXPECT_EQ(Inne(swiezeOkno5, ZapiszStan(*Form5), DozwolonaOkna5), std::vector<std::string>{});
     EXPECT_EQ(Inne(swiezeOkno15, ZapiszStan(*Form15), DozwolonaOkna15), std::vector<std::string>{});
     // What the comparison covers, said plainly: the mode off with its inputs enabled, the

@@ -446,6 +446,10 @@ TEST_F(AnalizaWymianyTest, HintPanelsFollowTheCommonEntriesAndPrintingIsNotOffer
         EXPECT_FALSE(Kontrolka(*okno, Panel27)->Visible());
         EXPECT_FALSE(okno->Wydruki2->Enabled());
         okno->Pomoc2->Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Pomoc | " "Strony pomocy nie zostały zainstalowane razem z programem."});
+        EXPECT_TRUE(services.help->calls().empty());
+        std::filesystem::copy(std::filesystem::path(ORVIK_SHIPPED_DATA_DIR) / "pomoc", katalog / "pomoc");
+        okno->Pomoc2->Click();
         EXPECT_EQ(services.help->calls(), std::vector<std::string>{"context 200"});
     });
     EXPECT_TRUE(SprawdzFormularz(*okno, TForm10::Tabela()).empty());

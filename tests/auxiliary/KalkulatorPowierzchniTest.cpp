@@ -8,9 +8,10 @@
 #include "auxiliary/ORVIK_F_sc.h"
 #include "auxiliary/ProjektF.h"
 #include "auxiliary/velu6.h"
-#include "platform/services/HelpPage.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <sstream>
 
@@ -378,6 +379,55 @@ TEST_F(KalkulatorPowierzchniTest, SavesAndOpensThroughItsDialogs)
     }
 }
 
+// A damaged file is refused with the reader's one message before anything on screen changes; a
+// file with a CR alone at each line end reads as the same calculation.
+TEST_F(KalkulatorPowierzchniTest, ADamagedFileLeavesTheCalculationOnScreen)
+{
+    const std::string zapisany = (folder / "dobry.okf").string();
+    const std::string zly = (folder / "zly.okf").string();
+    WOknie([&] {
+        Przyklad();
+        services.files->queuePath(zapisany);
+        Menu("Zapisz1");
+        std::string tekst;
+        {
+            std::ifstream in(zapisany, std::ios::binary);
+            tekst.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const auto zamien = [&](const std::string& co, const std::string& na) {
+            std::string t = tekst;
+            t.replace(t.find(co), co.size(), na);
+            return t;
+        };
+        const std::string zlePliki[] = {
+            zamien("\r\n2,70000004768372\r\n", "\r\n1E20\r\n"),
+            zamien("\r\n0,899999976158142\r\n</typ", "\r\n1E39\r\n</typ"),
+            zamien("\r\n10\r\nS\r\n", "\r\n10\r\nPOŁUDNIE\r\n"),
+            tekst.substr(0, tekst.size() / 3),
+        };
+        Menu("Oblicz1");
+        const Strings sciany = Kolumna(f::StringGrid1, 0, 3), wyniki = Kolumna(f::StringGrid3, 4, 3);
+        Pokazane();
+        for (const std::string& plik : zlePliki) {
+            std::ofstream(zly, std::ios::binary | std::ios::trunc) << plik;
+            services.files->queuePath(zly);
+            Menu("Otwrz1");
+            EXPECT_EQ(Pokazane(), Strings{"ORVIK - odczyt projektu | Próba odczytania projektu z pliku zakończyła się niepowodzeniem."});
+            EXPECT_EQ(Kolumna(f::StringGrid1, 0, 3), sciany);
+            EXPECT_EQ(Kolumna(f::StringGrid3, 4, 3), wyniki);
+            EXPECT_EQ(kontroler->LiczbaScian(), 2);
+        }
+        std::string samCR = tekst;
+        samCR.erase(std::remove(samCR.begin(), samCR.end(), '\n'), samCR.end());
+        std::ofstream(zly, std::ios::binary | std::ios::trunc) << samCR;
+        services.files->queuePath(zly);
+        Menu("Otwrz1");
+        EXPECT_EQ(Pokazane(), Strings{"ORVIK - odczyt projektu | Projekt został pomyślnie odczytany z pliku."});
+        EXPECT_EQ(Kolumna(f::StringGrid1, 0, 3), (Strings{"A", "B", ""}));
+        EXPECT_EQ(TekstProjektuF(*kontroler), tekst);
+    });
+}
+
 TEST_F(KalkulatorPowierzchniTest, AFileOfManyWallsShowsWhollyAndTheNextOpeningStartsEmpty)
 {
     TKontroler model;
@@ -413,6 +463,9 @@ TEST_F(KalkulatorPowierzchniTest, MenuCommandsReachHelpPrinterPrintoutAndAbout)
         wDialogu = [&](TForm& okno) { otwarte.push_back(okno.Name()); };
         Menu("Oprogramie1");
         Menu("Pomoc2");
+        EXPECT_EQ(Pokazane(), Strings{"ORVIK - Pomoc | Strony pomocy nie zostały zainstalowane razem z programem."});
+        std::filesystem::copy(std::filesystem::path(ORVIK_SHIPPED_DATA_DIR) / "pomoc", katalog / "pomoc");
+        Menu("Pomoc2");
         Menu("Ustawieniadrukarki1");
         EXPECT_EQ(kontroler->LiczbaScian(), 2);
         const auto* przeslij = static_cast<TMenuItem*>(Form29->FindComponent("Prze1"));
@@ -424,8 +477,6 @@ TEST_F(KalkulatorPowierzchniTest, MenuCommandsReachHelpPrinterPrintoutAndAbout)
     EXPECT_EQ(otwarte, (Strings{"Form33", "Form6"}));
     EXPECT_FALSE(wydruk->Visible());
     EXPECT_EQ(services.help->calls(), Strings{"context 400"});
-    // The context has a page of its own among the shipped data.
-    EXPECT_EQ(HelpPage(ORVIK_SHIPPED_DATA_DIR, 400).filename(), "400.html");
     EXPECT_EQ(services.printerSetup->calls(), Strings{"setup"});
 }
 

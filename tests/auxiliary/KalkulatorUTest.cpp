@@ -72,6 +72,8 @@ TEST_F(KalkulatorUTest, ThePartitionKindSetsItsResistancesAndGroundPanels)
     EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "");
     EXPECT_EQ(Kontrolka(*okno, Label37)->Caption(), "g");
     EXPECT_TRUE(Kontrolka(*okno, Panel9)->Visible());
+    // Rg is the smaller of the width table's value for B and 0,57·Z + 0,09: B 8 m gives 1,00,
+    // below 0,57·2 + 0,09 = 1,23; Z 0,5 m gives 0,57·0,5 + 0,09 = 0,375.
     Kontrolka(*okno, Edit10)->UserType("8");
     Kontrolka(*okno, Edit11)->UserType("2");
     EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "1,000");
@@ -81,7 +83,7 @@ TEST_F(KalkulatorUTest, ThePartitionKindSetsItsResistancesAndGroundPanels)
     rodzaj->UserChoose(7);
     EXPECT_FALSE(Kontrolka(*okno, Panel9)->Visible());
     EXPECT_TRUE(Kontrolka(*okno, Panel10)->Visible());
-    Kontrolka(*okno, Edit12)->UserType("0,3");
+    Kontrolka(*okno, Edit12)->UserType("0,3"); // the depth table's value for H 0,3 m
     EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "0,200");
     Kontrolka(*okno, Edit12)->UserType("x");
     EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), "");
@@ -125,12 +127,62 @@ TEST_F(KalkulatorUTest, BridgeAdditionsFollowTheirListsAndTheBoxesExcludeEachOth
     EXPECT_TRUE(Kontrolka(*okno, RadioGroup1)->Enabled());
 }
 
+TEST_F(KalkulatorUTest, EachBoxEnablesItsFieldsTogetherWithTheirLabelsAndUnits)
+{
+    struct Grupa {
+        NazwaKontrolki<KlasaKontrolki::Strona> strona;
+        NazwaPolaWyboru pole;
+        std::vector<std::string> kontrolki;
+    };
+    const Grupa grupy[] = {
+        {TabSheet2, CheckBox1, {LabelNrWarstwy, Edit1, LabelDeltaU, ComboBox1, LabelJednostkaDeltaU}},
+        {TabSheet2, CheckBox3,
+         {LabelLambdaF, Edit2, LabelJednostkaLambdaF, LabelAlfa, ComboBoxAlfa, LabelJednostkaAlfa, LabelNf, Edit3,
+          LabelJednostkaNf, LabelAf, Edit4, LabelJednostkaAf}},
+        {TabSheet2, CheckBox2, {Edit5, LabelJednostkaDodatku}},
+        {TabSheet2, CheckBox5,
+         {LabelP, Edit14, LabelJednostkaP, LabelF, Edit15, LabelX, Edit16, LabelJednostkaX, LabelN, Edit19, LabelRi, Edit17,
+          LabelRT, Edit18, LabelJednostkaR}},
+        {TabSheet3, CheckBox4, {Edit13}},
+        {TabSheet3, CheckBox6,
+         {LabelStropy, ComboBox4, LabelSciany, ComboBox5, LabelKubatura, ComboBox6, LabelJednostkaKubatury, Edit20}},
+        // The number of sides only for a heavy floor, which the list starts without.
+        {TabSheet3, CheckBox7, {LabelElement, ComboBox3, Edit21}},
+        {TabSheet3, CheckBox8, {LabelPowierzchnia, ComboBox8, LabelJednostkaPowierzchni, Edit22}},
+    };
+    const auto wlaczone = [this](const std::vector<std::string>& nazwy) {
+        std::vector<bool> stany;
+        for (const std::string& nazwa : nazwy) {
+            const auto* kontrolka = dynamic_cast<const TControl*>(okno->FindComponent(nazwa));
+            stany.push_back(kontrolka != nullptr && kontrolka->Enabled());
+        }
+        return stany;
+    };
+    const std::vector<std::string> opisyMostkow = {RadioGroup1, LabelMostkiPelne, LabelMostkiOtwory, LabelMostkiBalkony};
+    for (const Grupa& g : grupy) {
+        SCOPED_TRACE(g.pole.tekst);
+        const std::size_t n = g.kontrolki.size();
+        Strona(g.strona);
+        EXPECT_EQ(wlaczone(g.kontrolki), std::vector<bool>(n, false));
+        Kontrolka(*okno, g.pole)->UserClick();
+        EXPECT_EQ(wlaczone(g.kontrolki), std::vector<bool>(n, true));
+        // The simplified bridge choice and its descriptions stand only without a bridge box.
+        const bool mostek = g.strona == TabSheet3;
+        EXPECT_EQ(wlaczone(opisyMostkow), std::vector<bool>(opisyMostkow.size(), !mostek));
+        Kontrolka(*okno, g.pole)->UserClick();
+        EXPECT_EQ(wlaczone(g.kontrolki), std::vector<bool>(n, false));
+        EXPECT_EQ(wlaczone(opisyMostkow), std::vector<bool>(opisyMostkow.size(), true));
+    }
+    EXPECT_FALSE(Kontrolka(*okno, Label90)->Enabled());
+}
+
 TEST_F(KalkulatorUTest, AWallWithItsCorrectionsAndTheCondensationLine)
 {
     Kontrolka(*okno, ComboBox2)->UserChoose(9);
     Temperatury("20", "-20");
     Warstwy({{"0,015", "0,70", ""}, {"0,25", "0,77", ""}, {"0,10", "0,040", ""}, {"0,005", "0,70", ""}});
     Oblicz();
+    // 1 / (0,13 + 0,015/0,70 + 0,25/0,77 + 0,10/0,040 + 0,005/0,70 + 0,04) = 1 / 3,023 = 0,331.
     EXPECT_EQ(Uk(), "0,331");
     EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
     EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), "");
@@ -147,6 +199,7 @@ TEST_F(KalkulatorUTest, AWallWithItsCorrectionsAndTheCondensationLine)
     Strona(TabSheet3);
     Kontrolka(*okno, RadioGroup1)->UserChoose(1);
     Oblicz();
+    // A recorded output: the wall above with its air-gap, fastener and bridge corrections.
     EXPECT_EQ(Uk(), "0,411");
     EXPECT_TRUE(Komunikaty().empty());
 
@@ -176,6 +229,9 @@ TEST_F(KalkulatorUTest, AnInvertedRoofFillsItsEmptyResistances)
     Kontrolka(*okno, Edit16)->UserType("0,04");
     Kontrolka(*okno, Edit19)->UserType("2");
     Oblicz();
+    // Above the membrane (layer 2): 0,10/0,035 + 0,05/2,0 + 0,04 = 2,92; every layer:
+    // 0,15/2,5 + 0,01/0,18 + 0,10/0,035 + 0,05/2,0 = 3,00. Uk with the rain-water correction is a
+    // recorded output.
     EXPECT_EQ(Kontrolka(*okno, Edit17)->Text(), "2,92");
     EXPECT_EQ(Kontrolka(*okno, Edit18)->Text(), "3,00");
     EXPECT_EQ(Uk(), "0,357");
@@ -255,6 +311,37 @@ TEST_F(KalkulatorUTest, AMissingPressureTableIsReported)
     std::filesystem::remove(katalog / "cis.dta");
     okno->WczytajTabliceCisnien();
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd - brak pliku ciśnień \"cis.dta\"!"});
+}
+
+// A table cut short says so at the opening, and U is computed without a condensation verdict
+// until a whole table is there again; one longer than 55 values serves as its first 55.
+TEST_F(KalkulatorUTest, ACutPressureTableIsReportedAndGivesNoVerdict)
+{
+    const std::filesystem::path plik = katalog / "cis.dta";
+    const auto wilgotnaSciana = [&] {
+        Kontrolka(*okno, ComboBox2)->UserChoose(9);
+        Temperatury("20", "-20");
+        Strona(TabSheet1);
+        Kontrolka(*okno, RG2)->UserChoose(1);
+        Warstwy({{"0,38", "0,77", ""}});
+        Oblicz();
+    };
+    std::filesystem::resize_file(plik, 27 * sizeof(double));
+    okno->WczytajTabliceCisnien();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd - plik ciśnień \"cis.dta\" jest uszkodzony!"});
+    wilgotnaSciana();
+    EXPECT_EQ(Uk(), "1,507");
+    EXPECT_FALSE(Kontrolka(*okno, Label33)->Visible());
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), "");
+
+    std::filesystem::remove(plik);
+    std::filesystem::copy_file(std::filesystem::path(ORVIK_SHIPPED_DATA_DIR) / "cis.dta", plik);
+    std::filesystem::resize_file(plik, 56 * sizeof(double) + 3);
+    okno->WczytajTabliceCisnien();
+    EXPECT_TRUE(Komunikaty().empty());
+    wilgotnaSciana();
+    EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), "Kondensacja pary wodnej na wewnętrznej powierzchni!");
 }
 
 } // namespace

@@ -6,12 +6,16 @@
 #include "auxiliary/duzySchematPrzegrody.h"
 #include "auxiliary/katalogPrzegrod.h"
 #include "auxiliary/velu2.h"
+#include "auxiliary/WspolczynnikU.h"
+#include "platform/base/Numbers.h"
 
 #include <fstream>
 #include <random>
 
 namespace orvik::test {
 namespace {
+
+const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
 
 using namespace katalogPrzegrod;
 namespace fs = std::filesystem;
@@ -193,7 +197,9 @@ TEST_F(KatalogPrzegrodTest, EnteringLoadsThePartitionIntoTheCalculatorAndClosesO
 
 // Files that keep what lists them (the typical flag, vendor, kind, name and code at their places
 // in the newest layout) but are damaged everywhere else: counts and length bytes at 255, noise.
-TEST_F(KatalogPrzegrodTest, DamagedTypicalFilesAreListedShownAndEnteredWithinTheirLimits)
+// A damaged one is not listed, or, listed, is refused on entering with the calculator kept; one
+// that enters holds only what the calculator's fields take.
+TEST_F(KatalogPrzegrodTest, DamagedTypicalFilesAreLeftOutOrEnteredWithinTheirLimits)
 {
     constexpr std::size_t poczatekTozsamosci = 63924, koniecTozsamosci = 64189;
     const std::vector<std::uint8_t> wzor = [] {
@@ -222,50 +228,135 @@ TEST_F(KatalogPrzegrodTest, DamagedTypicalFilesAreListedShownAndEnteredWithinThe
         uszkodzenia.push_back({"bytes changed here and there", std::move(b)});
     }
     Obraz("A.jpg");
-    int wprowadzone = 0;
+    int wprowadzone = 0, pominiete = 0;
     for (const Uszkodzenie& u : uszkodzenia) {
         SCOPED_TRACE(u.opis);
         ZapiszBajty(palu / "A.okt", u.bajty);
         Form2->FormActivate();
+        const TProjektU przed = Form2->Projekt();
+        bool wybrana = false;
         Pokaz([&] {
             Wybierz(1, 5);
+            if (Lista().empty()) return;
             ASSERT_EQ(Lista(), std::vector<std::string>{"Mur"});
+            wybrana = true;
             Kontrolka(*okno, ListBoxPrzegrody)->UserChoose(0);
             EXPECT_FALSE(Kontrolka(*okno, ImageSchemat)->Empty());
             Kontrolka(*okno, BitBtn2)->Click();
         });
-        if (Kontrolka(*Form2, velu2::EditNazwaPrzegrody)->Text() == "Mur") ++wprowadzone;
+        const auto komunikaty = services.messages->takeShown();
+        if (Kontrolka(*Form2, velu2::EditNazwaPrzegrody)->Text() != "Mur") {
+            ++pominiete;
+            if (wybrana && !komunikaty.empty()) EXPECT_EQ(komunikaty.front().text, Uszkodzony);
+            EXPECT_EQ(ZakodujProjektU(Form2->Projekt()).bytes(), ZakodujProjektU(przed).bytes());
+            continue;
+        }
+        ++wprowadzone;
+        EXPECT_TRUE(komunikaty.empty());
         EXPECT_GE(Form2->liczbaWarstw, 0);
         EXPECT_LE(Form2->liczbaWarstw, 13);
-        EXPECT_TRUE(services.messages->takeShown().empty());
+        for (const auto& [nazwa, indeks] : Form2->Projekt().indeksy) {
+            const TComponent* lista = Form2->FindComponent(nazwa);
+            const int elementy = dynamic_cast<const TComboBox*>(lista) ? dynamic_cast<const TComboBox*>(lista)->Items().Count()
+                                                                        : dynamic_cast<const TRadioGroup&>(*lista).Items().Count();
+            EXPECT_GE(indeks, -1) << nazwa;
+            EXPECT_LT(indeks, elementy) << nazwa;
+        }
     }
     EXPECT_GT(wprowadzone, 0);
+    EXPECT_GT(pominiete, 0);
 }
 
-TEST_F(KatalogPrzegrodTest, TheShippedCatalogueHasEveryKindWithItsUComputedAgain)
+// Every shipped partition, entered through the catalogue as a user does: the calculator computes
+// the U stored in its file again, and its surface (or ground) resistances are those the
+// calculator gives its kind.
+TEST_F(KatalogPrzegrodTest, EveryShippedPartitionEntersWithItsKindsResistancesAndItsStoredU)
 {
     const fs::path wydany = fs::path(ORVIK_SHIPPED_DATA_DIR) / "PrzegrodyTypowe";
-    std::set<std::string> rodzaje;
+    fs::copy(wydany, katalog / "PrzegrodyTypowe", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     int plikow = 0;
-    for (const auto& wpis : fs::recursive_directory_iterator(wydany)) {
-        if (wpis.path().extension() != ".okt") continue;
-        ++plikow;
-        const std::optional<TProjektU> p = CzytajPrzegrodeTypowa(wpis.path());
-        ASSERT_TRUE(p) << wpis.path();
-        EXPECT_TRUE(p->Znacznik("CheckBoxPrzegrodaTypowa"));
-        EXPECT_EQ(wpis.path().stem().string(), p->Tekst("EditKodPrzegrody"));
-        EXPECT_EQ(wpis.path().parent_path().filename().string(), p->Tekst("ComboBoxDostawcaPrzegrody"));
-        EXPECT_TRUE(fs::is_regular_file(fs::path(wpis.path()).replace_extension(".jpg")));
-        rodzaje.insert(p->Tekst("ComboBoxRodzajPrzegrody"));
-        // OBLICZ U on the loaded partition gives the stored result.
-        ASSERT_TRUE(Form2->WczytajProjektU(wpis.path()));
-        const std::string zapisany = Kontrolka(*Form2, velu2::Label30)->Caption();
-        Form2->Show();
-        Kontrolka(*Form2, velu2::BitBtn4)->UserClick();
-        EXPECT_EQ(Kontrolka(*Form2, velu2::Label30)->Caption(), zapisany) << wpis.path();
-    }
-    EXPECT_GE(plikow, 10);
+    for (const auto& wpis : fs::recursive_directory_iterator(wydany))
+        if (wpis.path().extension() == ".okt") ++plikow;
+
+    std::set<std::string> rodzaje;
+    int wprowadzonych = 0;
+    for (int dostawca = 0; dostawca < 2; ++dostawca)
+        for (int rodzaj = 0; rodzaj < static_cast<int>(RodzajePrzegrodTypowych().size()); ++rodzaj) {
+            std::size_t liczba = 0;
+            Pokaz([&] {
+                Wybierz(dostawca, rodzaj);
+                liczba = Lista().size();
+            });
+            for (std::size_t i = 0; i < liczba; ++i) {
+                std::string nazwa;
+                Pokaz([&] {
+                    Wybierz(dostawca, rodzaj);
+                    Kontrolka(*okno, ListBoxPrzegrody)->UserChoose(static_cast<int>(i));
+                    nazwa = Lista()[i];
+                    Kontrolka(*okno, BitBtn2)->Click();
+                });
+                SCOPED_TRACE(nazwa);
+                ASSERT_EQ(Kontrolka(*Form2, velu2::EditNazwaPrzegrody)->Text(), nazwa);
+                ++wprowadzonych;
+                rodzaje.insert(Kontrolka(*Form2, velu2::ComboBoxRodzajPrzegrody)->Text());
+                const std::string zapisany = Kontrolka(*Form2, velu2::Label30)->Caption();
+                const std::string rsi = Kontrolka(*Form2, velu2::Edit8)->Text();
+                const std::string rse = Kontrolka(*Form2, velu2::Edit9)->Text();
+                Form2->Show();
+                Kontrolka(*Form2, velu2::BitBtn4)->UserClick();
+                EXPECT_EQ(Kontrolka(*Form2, velu2::Label30)->Caption(), zapisany);
+                EXPECT_TRUE(services.messages->takeShown().empty());
+
+                // Choosing the kind again gives the same resistances; a wall against the ground
+                // takes its Rg from its depth H.
+                auto* kind = Kontrolka(*Form2, velu2::ComboBox2);
+                ASSERT_GE(kind->ItemIndex(), 0);
+                kind->UserChoose(kind->ItemIndex());
+                if (kind->ItemIndex() == 7) {
+                    auto* h = Kontrolka(*Form2, velu2::Edit12);
+                    EXPECT_FALSE(h->Text().empty());
+                    h->UserType(h->Text());
+                }
+                EXPECT_EQ(Kontrolka(*Form2, velu2::Edit8)->Text(), rsi);
+                EXPECT_EQ(Kontrolka(*Form2, velu2::Edit9)->Text(), rse);
+                Form2->Hide();
+            }
+        }
+    EXPECT_EQ(wprowadzonych, plikow);
+    EXPECT_GE(plikow, 20);
     EXPECT_EQ(rodzaje.size(), RodzajePrzegrodTypowych().size());
+}
+
+// The shipped partitions whose construction asks for a correction or a ground resistance carry it.
+TEST_F(KatalogPrzegrodTest, TheShippedInvertedRoofAndFoundationWallCarryTheirSettings)
+{
+    const fs::path palu = fs::path(ORVIK_SHIPPED_DATA_DIR) / "PrzegrodyTypowe" / "PALU";
+    const fs::path basterin = fs::path(ORVIK_SHIPPED_DATA_DIR) / "PrzegrodyTypowe" / "BASTERIN";
+    ASSERT_TRUE(Form2->WczytajProjektU(palu / "DO01.okt"));
+    EXPECT_TRUE(Kontrolka(*Form2, velu2::CheckBox5)->Checked());
+    EXPECT_EQ(Kontrolka(*Form2, velu2::Edit19)->Text(), "2");
+    EXPECT_EQ(Kontrolka(*Form2, velu2::SG1)->Cells(1, 1), "Papa, arkusz bitumiczny");
+    // Without the addition the roof's U is only U0: the addition raises it.
+    const std::string zDodatkiem = Kontrolka(*Form2, velu2::Label30)->Caption();
+    Form2->Show();
+    Kontrolka(*Form2, velu2::CheckBox5)->SetChecked(false);
+    Kontrolka(*Form2, velu2::BitBtn4)->UserClick();
+    EXPECT_LT(StrToFloat(Kontrolka(*Form2, velu2::Label30)->Caption()), StrToFloat(zDodatkiem) - 0.03);
+    Form2->Hide();
+
+    Form2->FormActivate();
+    ASSERT_TRUE(Form2->WczytajProjektU(basterin / "F01.okt"));
+    EXPECT_EQ(Kontrolka(*Form2, velu2::ComboBox2)->ItemIndex(), 7);
+    EXPECT_EQ(Kontrolka(*Form2, velu2::Edit8)->Text(), TekstOporuGruntuSciany(Kontrolka(*Form2, velu2::Edit12)->Text()));
+    EXPECT_EQ(Kontrolka(*Form2, velu2::Edit9)->Text(), "0");
+
+    // The plasterboard constructions use the plasterboard, not plaster.
+    for (const fs::path& plik : {basterin / "DS01.okt", palu / "SP02.okt", palu / "D01.okt"}) {
+        Form2->FormActivate();
+        ASSERT_TRUE(Form2->WczytajProjektU(plik));
+        EXPECT_EQ(Kontrolka(*Form2, velu2::SG1)->Cells(1, 0), "Płyta gipsowo-kartonowa") << plik;
+        EXPECT_EQ(Kontrolka(*Form2, velu2::SG1)->Cells(2, 0), "0,25") << plik;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "auxiliary/velu6.h"
 #include "auxiliary/velu9.h"
 #include "platform/services/Program.h"
+#include "platform/services/ProgramInfo.h"
 
 #include <QWidget>
 
@@ -18,7 +19,7 @@ TEST_F(OknoOProgramieTest, ShowsTheVersionAndClosesWithOk)
     katalogProgramu = ORVIK_SHIPPED_DATA_DIR;
     TForm6* okno = Application->CreateForm<TForm6>();
 
-    EXPECT_EQ(Kontrolka(*okno, velu6::Label2)->Caption(), "wersja 3.2.1");
+    EXPECT_EQ(Kontrolka(*okno, velu6::Label2)->Caption(), "wersja " + wersjaProgramu);
     EXPECT_EQ(Kontrolka(*okno, velu6::Label1)->Caption(), "ORVIK");
     EXPECT_EQ(Kontrolka(*okno, velu6::Image1)->PictureWidth(), 86);
     EXPECT_EQ(Kontrolka(*okno, velu6::Image1)->PictureHeight(), 86);
@@ -48,7 +49,7 @@ TEST_F(OknoOProgramieTest, OpensWithoutItsIconWhenThePictureIsMissing)
     TForm6* okno = Application->CreateForm<TForm6>();
 
     EXPECT_TRUE(Kontrolka(*okno, velu6::Image1)->Empty());
-    EXPECT_EQ(Kontrolka(*okno, velu6::Label2)->Caption(), "wersja 3.2.1");
+    EXPECT_EQ(Kontrolka(*okno, velu6::Label2)->Caption(), "wersja " + wersjaProgramu);
 }
 
 TEST_F(OknoOProgramieTest, TheSplashShowsItsFullSizePictureUnderTheVersionAndTheBar)
@@ -61,7 +62,7 @@ TEST_F(OknoOProgramieTest, TheSplashShowsItsFullSizePictureUnderTheVersionAndThe
     ASSERT_NE(obraz, nullptr);
     EXPECT_EQ(obraz->PictureWidth(), 730);
     EXPECT_EQ(obraz->PictureHeight(), 523);
-    EXPECT_EQ(powitanie.Label1->Caption(), "v. 3.2.1");
+    EXPECT_EQ(powitanie.Label1->Caption(), "v. " + wersjaProgramu);
     EXPECT_EQ(powitanie.ProgressBar1->Max(), 42);
     // The version and the bar stand on the picture, not under it.
     const QObjectList& warstwy = obraz->Widget()->parent()->children();

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <unistd.h>
+#include <vector>
 
 namespace orvik {
 namespace {
@@ -126,32 +128,80 @@ TEST(TablicaCisnien, PressuresBetweenDegreesAndBeyondTheTable)
     EXPECT_DOUBLE_EQ(CisnienieNasycenia(t, std::numeric_limits<double>::quiet_NaN()), t[0]);
 }
 
-TEST(TablicaCisnien, ReadsWhatTheFileHoldsAndKeepsTheRest)
+TEST(TablicaCisnien, AMissingFileIsReportedAndTheTableKept)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "orvik_cisnienia";
-    std::filesystem::create_directories(dir);
-    const auto plik = dir / "cis.dta";
+    const auto dir = std::filesystem::temp_directory_path() / ("orvik_cisnienia_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
     TablicaCisnien t{};
     t.fill(7);
-    std::filesystem::remove(plik);
     try {
-        WczytajTabliceCisnien(plik, t);
+        WczytajTabliceCisnien(dir / "cis.dta", t);
         FAIL();
     } catch (const EInOutError& e) {
         EXPECT_STREQ(e.what(), "Błąd - brak pliku ciśnień \"cis.dta\"!");
     }
     EXPECT_EQ(t[0], 7);
+}
 
-    {  // two doubles and three bytes more
-        std::ofstream out(plik, std::ios::binary);
-        const double values[] = {1.5, 2.5};
-        out.write(reinterpret_cast<const char*>(values), sizeof values);
-        out.write("abc", 3);
+// The first 55 values are the table whatever follows them; fewer, or values that are no rising
+// pressures, are a damaged file, and the table keeps what it held.
+TEST(TablicaCisnien, TheFirst55ValuesAreReadAndAnythingLessIsDamage)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("orvik_cisnienia_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto plik = dir / "cis.dta";
+    std::vector<double> wzor;
+    for (int k = 0; k < 55; ++k) wzor.push_back(100.0 + 10 * k);
+    const auto zapisz = [&](const std::vector<double>& wartosci, const std::string& dopisek) {
+        std::ofstream out(plik, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(wartosci.data()), std::streamsize(wartosci.size() * sizeof(double)));
+        out << dopisek;
+    };
+    const auto zmieniony = [&](std::size_t k, double wartosc) {
+        std::vector<double> w = wzor;
+        w[k] = wartosc;
+        return w;
+    };
+    struct Przypadek {
+        const char* opis;
+        std::vector<double> wartosci;
+        std::string dopisek;
+        bool czytany;
+    };
+    std::vector<double> dluzszy = wzor;
+    dluzszy.push_back(-1);
+    const Przypadek przypadki[] = {
+        {"exactly 55", wzor, "", true},
+        {"one value more", dluzszy, "", true},
+        {"one byte more", wzor, "x", true},
+        {"a flat stretch", zmieniony(30, wzor[29]), "", true},
+        {"54 values", {wzor.begin(), wzor.end() - 1}, "", false},
+        {"54 values and a part", {wzor.begin(), wzor.end() - 1}, "abc", false},
+        {"empty", {}, "", false},
+        {"a falling value", zmieniony(30, 1), "", false},
+        {"zero", zmieniony(0, 0), "", false},
+        {"negative", zmieniony(0, -5), "", false},
+        {"not a number", zmieniony(10, std::numeric_limits<double>::quiet_NaN()), "", false},
+        {"infinite", zmieniony(54, std::numeric_limits<double>::infinity()), "", false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        zapisz(p.wartosci, p.dopisek);
+        TablicaCisnien t{};
+        t.fill(7);
+        if (p.czytany) {
+            WczytajTabliceCisnien(plik, t);
+            for (std::size_t k = 0; k < t.size(); ++k) EXPECT_EQ(t[k], p.wartosci[k]);
+            continue;
+        }
+        try {
+            WczytajTabliceCisnien(plik, t);
+            ADD_FAILURE() << "read";
+        } catch (const EUszkodzonaTablicaCisnien& e) {
+            EXPECT_STREQ(e.what(), "Błąd - plik ciśnień \"cis.dta\" jest uszkodzony!");
+        }
+        for (double v : t) EXPECT_EQ(v, 7);
     }
-    WczytajTabliceCisnien(plik, t);
-    EXPECT_EQ(t[0], 1.5);
-    EXPECT_EQ(t[1], 2.5);
-    EXPECT_EQ(t[2], 7);
     std::filesystem::remove_all(dir);
 }
 

@@ -43,6 +43,13 @@ TEST_F(WynikProjektuUTest, EveryStoredSizeGivesItsResultTextExactly)
     }
 }
 
+// The result lies in the first record of the oldest layout's size, whatever follows it.
+TEST_F(WynikProjektuUTest, ALongerFileGivesTheResultOfItsStart)
+{
+    for (std::size_t rozmiar : {2217u, 2 * 2216u, 65629u, 2 * 65628u, 1u << 20})
+        EXPECT_EQ(WczytajWynikProjektuU(Plik(rozmiar, 5, "0,254")), "0,254") << rozmiar;
+}
+
 TEST_F(WynikProjektuUTest, TheLengthByteIsClampedAndTheTextReadAsCp1250)
 {
     EXPECT_EQ(WczytajWynikProjektuU(Plik(2216, 200, "0123456789")), "0123456789");

@@ -2,7 +2,7 @@
 """Checks every #include of the program's sources against the allowed layering.
 
 A folder may include its own headers and those of the folders listed for it below; only the
-folders in MAY_USE_QT may include Qt. Each include that breaks this is named with its file and
+folders in MAY_USE_QT may include Qt, and only the LibreOffice module's folder includes UNO. Each include that breaks this is named with its file and
 line, and the check fails.
 
     check_include_graph.py TREE            checks TREE/src and TREE/tools
@@ -14,14 +14,9 @@ import re
 import sys
 
 PLATFORM = ["platform/base", "platform/services", "platform/spreadsheet", "platform/ui"]
-# The optimisation slot table is pure data in the optimisation folder: a layer of one unit, below
-# the project records, which store every slot's controls.
-SLOTY = "optim/PrzegrodyDoOptymalizacji"
-# The legal U maxima the slot table gives each slot: constants only.
-UMAX = "optim/UMaxPrzegrod"
 # The optimisation window's names outside the slots, which the report reads: constants only.
 NAZWY5 = "optim/NazwyOknaOptymalizacji"
-WINDOWS = PLATFORM + ["calc", UMAX, SLOTY, NAZWY5, "project"]
+WINDOWS = PLATFORM + ["calc", NAZWY5, "project"]
 # The printouts read the calculators' controls by their typed names and compare the bridge
 # additions with the calculator's tables: three units of the auxiliary folder below the windows.
 NAZWY_U = "auxiliary/NazwyVelu2"
@@ -34,12 +29,12 @@ ALLOWED = {
     "platform/base": [],
     "platform/services": ["platform/base", "platform/spreadsheet"],
     "platform/spreadsheet": ["platform/base"],
+    # The LibreOffice module, loaded at run time: no folder includes it.
+    "platform/libreoffice": ["platform/base", "platform/spreadsheet"],
     "platform/ui": ["platform/base", "platform/services"],
     "calc": ["platform/base"],
-    UMAX: [],
     NAZWY5: ["platform/base"],
-    SLOTY: ["platform/base", "calc", UMAX],
-    "project": ["platform/base", "calc", UMAX, SLOTY],
+    "project": ["platform/base", "calc"],
     "print": ["platform/base", "platform/services", "platform/ui"],
     NAZWY_U: ["platform/base"],
     NAZWY_F: ["platform/base"],
@@ -59,8 +54,12 @@ ALLOWED = {
 # tools/obrazy draws the shipped pictures with Qt's painter at build time.
 MAY_USE_QT = {"platform/services", "platform/spreadsheet", "platform/ui", "print", "tools/orvik-script", "tools/obrazy"}
 
+# The program reaches LibreOffice's libraries only through the module that loads them.
+MAY_USE_UNO = {"platform/libreoffice"}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^Qt?[A-Z]?[A-Za-z]*(/|$)")
+UNO_HEADER = re.compile(r"^(com/sun/star|cppu|cppuhelper|osl|rtl|sal|salhelper|typelib|uno)/")
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 
 
@@ -99,6 +98,10 @@ def violations(tree):
                 if bracket == "<" and QT_HEADER.match(header):
                     if own not in MAY_USE_QT:
                         found.append(f"{where}: {own} may not include Qt <{header}>")
+                    continue
+                if bracket == "<" and UNO_HEADER.match(header):
+                    if own not in MAY_USE_UNO:
+                        found.append(f"{where}: {own} may not include UNO <{header}>")
                     continue
                 if "/" not in header:
                     continue  # a system header, or a header beside the file

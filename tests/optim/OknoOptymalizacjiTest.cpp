@@ -502,6 +502,11 @@ TEST_F(OknoOptymalizacjiTest, HelpCalculatorAndTheMenu)
     EXPECT_TRUE(okno->SPBT1->RadioItem());
     okno->KALKULATOR1->Click();
     EXPECT_EQ(kalkulatory, 1);
+    // Without the help pages the command says so; with them it opens its own page.
+    okno->Pomoc2->Click();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Strony pomocy nie zostały zainstalowane razem z programem."});
+    EXPECT_TRUE(services.help->calls().empty());
+    fs::copy(fs::path(ORVIK_SHIPPED_DATA_DIR) / "pomoc", folder / "pomoc");
     okno->Pomoc2->Click();
     EXPECT_EQ(services.help->calls(), std::vector<std::string>{"context 300"});
     EXPECT_TRUE(SprawdzFormularz(*okno, TForm5::Tabela()).empty());

@@ -45,7 +45,7 @@ TEST_P(SumaDyskontowaTest, SumsTheDiscountedYears)
 INSTANTIATE_TEST_SUITE_P(Przypadki, SumaDyskontowaTest,
                          ::testing::Values(PrzypadekSumy{5, 0, 2, 1.8594f},   // 1/1,05 + 1/1,1025
                                            PrzypadekSumy{8, 8, 30, 30},        // r = g: every year counts 1
-                                           PrzypadekSumy{8, 2, 30, 13.9399f},
+                                           PrzypadekSumy{8, 2, 30, 13.9399f}, // Σ (1,02/1,08)^i, i = 1..30
                                            PrzypadekSumy{8, 2, 0, 0},
                                            PrzypadekSumy{8, 2, -1, 0}));
 
@@ -63,6 +63,8 @@ struct PrzypadekUkladu {
 
 void PrintTo(const PrzypadekUkladu& c, std::ostream* os) { *os << "d_opt " << c.gruboscOptymalna; }
 
+// d = round(100 · d_opt) cm; the rows start 7 cm below it, at 1 cm at the least, and the chosen
+// row is d's.
 class UkladWariantowTest : public ::testing::TestWithParam<PrzypadekUkladu> {};
 
 TEST_P(UkladWariantowTest, PlacesTheOptimumInTheGrid)
@@ -110,7 +112,11 @@ protected:
 
 TEST_F(WariantyNPVTest, LaysOutFourteenThicknessesAroundTheOptimum)
 {
-    // D 13,94, c 40, Sd 3600: d_opt 0,127 m, so 13 cm in row 7 of 6 to 19 cm.
+    // Sd = (20 − 0) · 180 = 3600 (the fixture's one heating month), D = 13,94, c = 40:
+    // d_opt = λ·√(8,64e-5·Sd·c·D / (λ·M)) − λ/U0 = 0,031·√(173,4 / (0,031·230)) − 0,031/1,2 = 0,127 m,
+    // so 13 cm in row 7 of 6 to 19 cm. A row of t cm: ΔR = t/100/λ, U1 = 1/(ΔR + 1/U0), ΔU = U0 − U1,
+    // cost F + t/100·M, NPV = 8,64e-5·Sd·c·D·ΔU − cost; 6 cm: ΔR 1,94, U1 0,36, ΔU 0,84,
+    // cost 173,8, NPV 173,44·0,8388 − 173,8 ≈ −28,3.
     EXPECT_NEAR(ObliczGruboscOptymalna(Sciana(), 40, 1.2f, 3600, SumaDyskontowa(Ekonomia(8, 2), 30)), 0.12706, 1e-5);
     oblicz(Sciana());
     const auto& s = StronaSciany1.siatkaWariantow;

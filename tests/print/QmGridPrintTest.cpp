@@ -11,6 +11,7 @@
 #include "platform/services/ScriptedServices.h"
 
 #include "RenderHarness.h"
+#include "support/SlowaPdf.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -132,6 +133,7 @@ TEST_F(GridPrint, RowsAreTheirGridHeightOrTheirText)
 
     preview.Clear();
     const std::string text = "Ściany oddzielające pomieszczenia ogrzewane od nieogrzewanych";
+    grid.SetColWidth(1, 120); // every word fits, the whole text does not
     grid.SetCell(1, 1, text);
     printer.WordWrap = true;
     printer.Print(qmMillimeters, 20, 30, 0);
@@ -145,6 +147,10 @@ TEST_F(GridPrint, RowsAreTheirGridHeightOrTheirText)
     EXPECT_NEAR(tall->mm.Bottom - tall->mm.Top, wrapped, 1e-9);
     EXPECT_TRUE(tall->object->WordBreak());
     EXPECT_NEAR(objects.box("0,2")->mm.Top, 30 + 6.35L + wrapped, 1e-9);
+    // Asked before printing, as a caller placing the table does.
+    EXPECT_NEAR(printer.RowHeight(1, qmMillimeters, 0), wrapped, 1e-9);
+    EXPECT_NEAR(printer.RowHeight(0, qmMillimeters, 0), 6.35L, 1e-9);
+    EXPECT_NEAR(printer.BottomLimit(qmMillimeters), bottomLimitMm(), 1e-9);
 }
 
 TEST_F(GridPrint, AContinuationPageRepeatsRowZero)
@@ -304,17 +310,18 @@ TEST_F(GridPrint, BoldAndFixedRowsAreMeasuredInTheirFont)
     EXPECT_NEAR(objects.boxes[1].mm.Bottom - objects.boxes[1].mm.Top, height(false), 1e-9);
     EXPECT_TRUE(objects.boxes[0].object->Font()->Style.Bold);
 
-    // A fixed row in a larger font is as tall as that font needs.
+    // A fixed row in a larger font is as tall as that font needs (in a column its words fit).
     preview.Clear();
     printer.OnDrawCell = nullptr;
     table.SetFixed(0, 1);
+    table.SetColWidth(0, 2 * pixels);
     printer.FixedCellFont().SetSize(16);
     printer.Print(qmMillimeters, 20, 30, 0);
     objects = page(1);
     canvas.Font().Assign(printer.FixedCellFont());
     canvas.WordWrap = true;
     EXPECT_NEAR(objects.boxes[0].mm.Bottom - objects.boxes[0].mm.Top,
-                canvas.TextBoxHeight(text, pixels * Mm / 96, qmMillimeters), 1e-9);
+                canvas.TextBoxHeight(text, 2 * pixels * Mm / 96, qmMillimeters), 1e-9);
     EXPECT_EQ(objects.boxes[0].object->Font()->Size, 16);
 }
 
@@ -351,6 +358,96 @@ TEST_F(GridPrint, CellsTheirBackgroundsAlignmentAndEvents)
     printer.GridOptions.reset(qmGridBorder);
     printer.Print(qmMillimeters, 20, 30, 0);
     EXPECT_TRUE(page(1).rectangles.empty());
+}
+
+// A word wider than its cell is drawn in the largest smaller size it fits in, down to 5 points,
+// and only then cut, at its end; wrapped text whose words fit keeps its size. Read back from the
+// PDF: what was drawn stands inside its cell.
+TEST(GridPrintToPdf, AWordWiderThanItsCellShrinksAndIsCutOnlyAtItsEnd)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string file = QDir(folder.path()).filePath("komorki.pdf").toStdString();
+    struct Case {
+        std::string text;
+        int pixels;       // the column's width
+        TQmAlignment alignment;
+        int size;         // the size it is drawn in; 0: the largest below 8 in which it fits
+        TQmAlignment drawn;
+    };
+    const std::vector<Case> cases = {
+        {"POWIERZCHNIA", 80, TQmAlignment::Center, 0, TQmAlignment::Center},
+        {"Ściany oddzielające pomieszczenia", 90, TQmAlignment::Center, 8, TQmAlignment::Center},
+        {"Termomodernizacja", 40, TQmAlignment::RightJustify, 5, TQmAlignment::LeftJustify},
+        {"12,5", 40, TQmAlignment::RightJustify, 8, TQmAlignment::RightJustify},
+    };
+    const int columns = static_cast<int>(cases.size());
+    TQmPlainGrid grid(columns, 1);
+    grid.SetFixed(0, 0);
+    for (int c = 0; c < columns; ++c) {
+        grid.SetCell(c, 0, cases[c].text);
+        grid.SetColWidth(c, cases[c].pixels);
+    }
+    std::vector<TQmRect> cells;
+    std::vector<TQmTextBoxObject*> boxes;
+    std::vector<int> expectedSizes;
+    {
+        TQmPreview preview(std::make_unique<TQmPdfPrintDevice>(file, 600));
+        TQmGridPrint printer;
+        printer.SetPreview(&preview);
+        printer.SetGrid(&grid);
+        printer.WordWrap = true;
+        printer.OnGetCellAlignment = [&](TQmAbstractGridPrint&, int col, int, TQmAlignment& a, TQmVertAlignment&) {
+            a = cases[col].alignment;
+        };
+        printer.Print(qmMillimeters, 20, 30, 0);
+        for (const Box& b : objectsOf(preview.Document().GetPage(1)).boxes) {
+            cells.push_back(b.mm);
+            boxes.push_back(b.object);
+        }
+        ASSERT_EQ(static_cast<int>(boxes.size()), columns);
+        // The largest size below 8 in which the text fits its column, 5 at the least.
+        auto largestFitting = [&](const Case& k) {
+            TQmDrawFont font;
+            font.Assign(printer.Font());
+            const long double room = k.pixels / 96.0L - 2 * 0.025L;
+            for (int size = 7; size > 5; --size) {
+                font.SetSize(size);
+                if (TextExtentInches(k.text, font).X <= room) return size;
+            }
+            return 5;
+        };
+        for (int c = 0; c < columns; ++c) {
+            SCOPED_TRACE(cases[c].text);
+            expectedSizes.push_back(cases[c].size ? cases[c].size : largestFitting(cases[c]));
+            EXPECT_EQ(boxes[c]->Font()->Size, expectedSizes[c]);
+            EXPECT_EQ(boxes[c]->Alignment(), cases[c].drawn);
+        }
+        EXPECT_GT(expectedSizes[0], 5); // it fits before the smallest size
+        // The row is as tall as the text in the size it is drawn in.
+        preview.Canvas().Font().Assign(printer.Font());
+        preview.Canvas().WordWrap = true;
+        const long double wrapped = preview.Canvas().TextBoxHeight(cases[1].text, 90 * Mm / 96, qmMillimeters);
+        EXPECT_NEAR(cells[0].Bottom - cells[0].Top, wrapped, 1e-9);
+        EXPECT_EQ(printer.Font().Size(), 8);
+        preview.Print();
+    }
+    const std::vector<test::StronaPdf> pages = test::SlowaPdf(file);
+    ASSERT_EQ(pages.size(), 1u);
+    constexpr double Pt = 72 / 25.4;
+    const double padding = 0.025 * 72;
+    auto word = [&](const std::string& text) -> const test::SlowoPdf* {
+        for (const test::SlowoPdf& w : pages[0].slowa)
+            if (w.tekst == text) return &w;
+        return nullptr;
+    };
+    const test::SlowoPdf* fitted = word("POWIERZCHNIA");
+    ASSERT_NE(fitted, nullptr);
+    EXPECT_GE(fitted->xMin, cells[0].Left * Pt + padding - 0.5);
+    EXPECT_LE(fitted->xMax, cells[0].Right * Pt - padding + 0.5);
+    const test::SlowoPdf* cut = word("Termomodernizacja");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_NEAR(cut->xMin, cells[2].Left * Pt + padding, 0.5);
 }
 
 TEST_F(GridPrint, OneUpdateBracketForTheWholeTable)

@@ -1,5 +1,7 @@
 #include "RenderHarness.h"
 
+#include "support/SlowaPdf.h"
+
 #include "print/QmFuncs.h"
 #include "print/QmImagePrintDevice.h"
 #include "print/QmPageList.h"
@@ -8,7 +10,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 
 namespace orvik::render {
@@ -40,16 +41,7 @@ bool RenderToPdf(const TDocumentBuilder& build, const std::string& fileName, int
     return QFileInfo(QString::fromStdString(fileName)).size() > 0;
 }
 
-std::string RunCommand(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    pclose(pipe);
-    return output;
-}
+std::string RunCommand(const std::string& command) { return test::WyjsciePolecenia(command); }
 
 std::string PdfInfoField(const std::string& info, const std::string& name)
 {

@@ -1,18 +1,22 @@
 # Runs orvik-script on a scenario in a fresh user data directory and compares its standard output
 # with the expected file.
 #   DRIVER    the orvik-script executable
-#   SCENARIO  the script; EXPECTED its expected standard output
+#   SCENARIO  the script; EXPECTED its expected standard output, where %WERSJA% stands for WERSJA,
+#             the program's version
 #   STATUS    the expected exit status (0 unless given)
 #   WORKDIR   a folder of this scenario's own, emptied first; the user data directory is WORKDIR/user
 #   ARGS      the program's arguments (a CMake list), passed after "--"
 #   SHIPPED   the shipped data folder to use instead of the build's
 #   ABSENT    a path, relative to WORKDIR, that must not exist afterwards
+#   LIBREOFFICE_MODULE  the only file the program may load its LibreOffice module from
 #   U_PROJECT a U-value project file written into WORKDIR before the run: 2216 bytes holding the
 #             final U text U_TEXT where every size of the file keeps it (the rest blanks)
 #   WORKBOOK  the workbook tool: before the run it builds WORKDIR/audyt UT.xls from WORKBOOK_CSV,
 #             after it it prints the cells WORKBOOK_CELLS names, appended to the output compared
 #   PDFS      PDF files the run prints into (relative to WORKDIR): after the run, page by page, each
 #             page's size and its text in drawing order are appended to the output compared
+#   LAYOUT    PDF files (relative to WORKDIR) whose layout LAYOUT_CHECKER checks after those: its
+#             report of each, pages and faults, is appended
 if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()
@@ -22,6 +26,9 @@ set(ENV{ORVIK_DATA_DIR} ${WORKDIR}/user)
 set(ENV{QT_QPA_PLATFORM} offscreen)
 if(DEFINED SHIPPED)
   set(ENV{ORVIK_SHIPPED_DATA} ${SHIPPED})
+endif()
+if(DEFINED LIBREOFFICE_MODULE)
+  set(ENV{ORVIK_LIBREOFFICE_MODULE} ${LIBREOFFICE_MODULE})
 endif()
 set(program_args)
 if(DEFINED ARGS)
@@ -65,7 +72,12 @@ foreach(pdf IN LISTS PDFS)
     string(APPEND out "== ${pdf} page ${page}: ${size}\n${text}${text_err}")
   endforeach()
 endforeach()
+foreach(pdf IN LISTS LAYOUT)
+  execute_process(COMMAND ${LAYOUT_CHECKER} ${WORKDIR}/${pdf} "ORVIK ${WERSJA}" OUTPUT_VARIABLE report ERROR_VARIABLE report_err)
+  string(APPEND out "== ${pdf} ${report}${report_err}")
+endforeach()
 file(READ ${EXPECTED} expected)
+string(REPLACE "%WERSJA%" "${WERSJA}" expected "${expected}")
 if(NOT status EQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout:\n${out}\nstderr:\n${err}")
 endif()

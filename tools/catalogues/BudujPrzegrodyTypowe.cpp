@@ -1,8 +1,10 @@
 // Builds the shipped typical-partition catalogue from its readable source:
-//   orvik-build-typical-partitions przegrody.csv grupyMaterialow.csv cis.dta OUTPUT_DIR
+//   orvik-build-typical-partitions przegrody.csv OUTPUT_DIR
 // Each partition becomes OUTPUT_DIR/PrzegrodyTypowe/<vendor>/<code>.okt, a U-value project with
-// the typical flag, its layers taken from the material groups and its U computed by the
-// calculator's own engine, and <code>.jpg beside it, a diagram of the layers drawn here.
+// the typical flag, its layers taken from the material groups built in OUTPUT_DIR (both λ as the
+// material window enters them) and its U computed by the calculator's own engine with the
+// pressure table there, and <code>.jpg beside it, a diagram of the layers drawn here.
+#include "auxiliary/Materialy.h"
 #include "auxiliary/NazwyVelu2.h"
 #include "auxiliary/ProjektU.h"
 #include "auxiliary/TabliceU.h"
@@ -36,15 +38,37 @@ struct Warstwa {
     std::string grubosc;
 };
 
-std::map<std::string, Material> CzytajMaterialy(const std::string& plik)
+std::map<std::string, Material> CzytajMaterialy(const std::filesystem::path& katalog)
 {
     std::map<std::string, Material> materialy;
-    katalogi::CzytajWiersze(plik, [&](const std::string& linia, int) {
-        const auto f = katalogi::PolaWiersza(linia);
-        if (f.size() < 7) return;
-        materialy[f[1]] = {std::stoi(f[0]), f[1], f[2], f[3], f[6]};
-    });
+    for (int n = 0; n < LiczbaGrupMaterialow; ++n) {
+        const std::filesystem::path plik = SciezkaGrupy(katalog, n);
+        const std::size_t liczba = WczytajGrupe(plik).size();
+        for (std::size_t i = 0; i < liczba; ++i) {
+            const TMaterial m = CzytajMaterial(plik, static_cast<int>(i));
+            materialy[m.nazwa] = {n, m.nazwa, m.lambdaSrednioWilgotne, m.lambdaWilgotne, m.kod};
+        }
+    }
     return materialy;
+}
+
+// The optional last column: settings of the calculator as "name=value" separated by blanks:
+// H (depth of a wall against the ground, Edit12; its Rg then comes from H), and p, f, x, n of the
+// inverted-roof addition (Edit14, Edit15, Edit16, Edit19), which ticks it.
+std::map<std::string, std::string> Ustawienia(const std::string& pole, int numer)
+{
+    static const std::set<std::string> znane = {"H", "p", "f", "x", "n"};
+    std::map<std::string, std::string> ustawienia;
+    std::stringstream lista(pole);
+    for (std::string u; lista >> u;) {
+        const auto rownosc = u.find('=');
+        if (rownosc == std::string::npos || !znane.count(u.substr(0, rownosc)))
+            throw katalogi::BladWiersza(numer, "unknown setting \"" + u + "\"");
+        ustawienia[u.substr(0, rownosc)] = u.substr(rownosc + 1);
+    }
+    const int odwrocony = static_cast<int>(ustawienia.count("p") + ustawienia.count("f") + ustawienia.count("x") + ustawienia.count("n"));
+    if (odwrocony != 0 && odwrocony != 4) throw katalogi::BladWiersza(numer, "the inverted roof takes p, f, x and n");
+    return ustawienia;
 }
 
 // The diagram: the layers side by side from the inside (left), each as wide as its thickness
@@ -67,7 +91,7 @@ std::array<std::uint8_t, 3> Kolor(int grupa)
     case 2: return {196, 150, 96};   // wood
     case 8: case 9: return {250, 236, 150};  // insulation
     case 0: return {60, 60, 60};     // bitumen
-    case 11: return {200, 110, 80};  // ceramics
+    case 10: case 11: return {200, 110, 80};  // masonry and ceramics
     case 18: return {225, 225, 215}; // plaster
     default: return {210, 210, 230};
     }
@@ -128,19 +152,20 @@ void Domyslne(TProjektU& p)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::cerr << "usage: orvik-build-typical-partitions przegrody.csv grupyMaterialow.csv cis.dta OUTPUT_DIR\n";
+    if (argc != 3) {
+        std::cerr << "usage: orvik-build-typical-partitions przegrody.csv OUTPUT_DIR\n";
         return 2;
     }
     try {
-        const std::map<std::string, Material> materialy = CzytajMaterialy(argv[2]);
+        const std::filesystem::path wyjscie = std::filesystem::path(argv[2]);
+        const std::map<std::string, Material> materialy = CzytajMaterialy(wyjscie);
         TablicaCisnien cisnienia{};
-        WczytajTabliceCisnien(argv[3], cisnienia);
-        const std::filesystem::path wyjscie = std::filesystem::path(argv[4]);
+        WczytajTabliceCisnien((wyjscie / "cis.dta").string(), cisnienia);
         std::set<std::string> rodzaje;
         katalogi::CzytajWiersze(argv[1], [&](const std::string& linia, int numer) {
             const auto f = katalogi::PolaWiersza(linia);
-            if (f.size() != 8) throw katalogi::BladWiersza(numer, "expected 8 fields");
+            if (f.size() != 8 && f.size() != 9) throw katalogi::BladWiersza(numer, "expected 8 or 9 fields");
+            const auto ustawienia = Ustawienia(f.size() == 9 ? f[8] : std::string(), numer);
             const auto& rodzajeListy = RodzajePrzegrodTypowych();
             if (std::find(rodzajeListy.begin(), rodzajeListy.end(), f[1]) == rodzajeListy.end())
                 throw katalogi::BladWiersza(numer, "unknown kind \"" + f[1] + "\"");
@@ -157,6 +182,7 @@ int main(int argc, char** argv)
             if (warstwy.empty() || warstwy.size() > static_cast<std::size_t>(WierszeProjektuU))
                 throw katalogi::BladWiersza(numer, "1 to 13 layers");
 
+            using namespace velu2;
             DaneU dane;
             dane.rsi = f[5];
             dane.rse = f[6];
@@ -164,6 +190,22 @@ int main(int argc, char** argv)
             dane.te = "-20";
             TProjektU p;
             Domyslne(p);
+            if (ustawienia.count("H")) {
+                if (!f[5].empty()) throw katalogi::BladWiersza(numer, "Rg of a wall against the ground comes from H");
+                dane.rsi = TekstOporuGruntuSciany(ustawienia.at("H"));
+                p.teksty[Edit12.tekst] = ustawienia.at("H");
+            }
+            if (ustawienia.count("p")) {
+                dane.stropodachOdwrocony = true;
+                dane.opad = ustawienia.at("p");
+                dane.drenaz = ustawienia.at("f");
+                dane.wspolczynnikX = ustawienia.at("x");
+                dane.warstwaMembrany = ustawienia.at("n");
+                p.znaczniki[CheckBox5.tekst] = true;
+                // R1 and RT stay empty, as the user leaves them: OBLICZ U computes them again.
+                for (const auto& [pole, klucz] : {std::pair<Nazwa, const char*>{Edit14, "p"}, {Edit15, "f"}, {Edit16, "x"}, {Edit19, "n"}})
+                    p.teksty[pole.tekst] = ustawienia.at(klucz);
+            }
             p.liczbaWarstw = static_cast<int>(warstwy.size());
             for (std::size_t i = 0; i < warstwy.size(); ++i) {
                 const Warstwa& w = warstwy[i];
@@ -178,7 +220,6 @@ int main(int argc, char** argv)
             const auto wynik = ObliczU(dane, cisnienia);
             if (const auto* blad = std::get_if<BladDanychU>(&wynik)) throw katalogi::BladWiersza(numer, blad->komunikat);
             const WynikU& u = std::get<WynikU>(wynik);
-            using namespace velu2;
             p.indeksy[ComboBox2] = std::stoi(f[4]);
             for (const auto& [pole, tekst] : {std::pair<Nazwa, std::string>{Edit6, dane.ti}, {Edit7, dane.te},
                                               {Edit8, dane.rsi}, {Edit9, dane.rse}, {Label30, u.tekstUk},

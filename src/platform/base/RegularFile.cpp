@@ -2,6 +2,7 @@
 
 #include "platform/base/Errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -29,9 +30,9 @@ private:
     int fd_;
 };
 
-} // namespace
+enum class Larger { Refused, Cut };
 
-std::vector<std::uint8_t> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
+std::vector<std::uint8_t> Read(const std::filesystem::path& path, std::uintmax_t maxBytes, Larger larger)
 {
     // Non-blocking, so that opening a FIFO with no writer returns at once instead of waiting for one.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -40,10 +41,11 @@ std::vector<std::uint8_t> ReadRegularFile(const std::filesystem::path& path, std
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) fail(path, std::strerror(errno));
     if (!S_ISREG(status.st_mode)) fail(path, "to nie jest zwykły plik");
-    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) fail(path, "plik jest za duży");
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > maxBytes && larger == Larger::Refused) fail(path, "plik jest za duży");
 
     // A file that grows while it is read is cut at the size it had: the read is bounded anyway.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min(size, maxBytes)));
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::read(file.get(), bytes.data() + done, bytes.size() - done);
@@ -54,6 +56,18 @@ std::vector<std::uint8_t> ReadRegularFile(const std::filesystem::path& path, std
     }
     bytes.resize(done);
     return bytes;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
+{
+    return Read(path, maxBytes, Larger::Refused);
+}
+
+std::vector<std::uint8_t> ReadRegularFilePrefix(const std::filesystem::path& path, std::uintmax_t maxBytes)
+{
+    return Read(path, maxBytes, Larger::Cut);
 }
 
 } // namespace orvik

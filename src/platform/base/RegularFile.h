@@ -13,4 +13,9 @@ namespace orvik {
 // EInOutError with a Polish message naming the file.
 std::vector<std::uint8_t> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
+// The first `maxBytes` bytes of a regular file, or all of a shorter one: for formats that read
+// their record from the start of a longer file and ignore the rest. Fails as ReadRegularFile does,
+// except that a larger file is no fault.
+std::vector<std::uint8_t> ReadRegularFilePrefix(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
 } // namespace orvik

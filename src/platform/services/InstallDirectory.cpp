@@ -1,6 +1,7 @@
 #include "platform/services/InstallDirectory.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/ExecutableDir.h"
 #include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
 #include "platform/base/TypedFile.h"
@@ -20,13 +21,6 @@ std::optional<fs::path> environmentPath(const char* name)
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') return std::nullopt;
     return fs::path(value);
-}
-
-fs::path executableDir()
-{
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path() : executable.parent_path();
 }
 
 // The shipped data are catalogues, tables and pictures; nothing of them comes near this.
@@ -94,7 +88,7 @@ InstallLocations DefaultInstallLocations()
         locations.shippedDataCandidates.push_back(*shipped);
         return locations;
     }
-    const fs::path binaries = executableDir();
+    const fs::path binaries = ExecutableDir();
     locations.shippedDataCandidates.push_back((binaries / ".." / "share" / "orvik").lexically_normal());
     locations.shippedDataCandidates.push_back(binaries / "data");
 #ifdef ORVIK_BUILD_DATA_DIR

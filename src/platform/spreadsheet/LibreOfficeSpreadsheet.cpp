@@ -1,34 +1,22 @@
 #include "platform/spreadsheet/LibreOfficeSpreadsheet.h"
 
-#include "platform/spreadsheet/LibreOfficeProcess.h"
-#include "platform/spreadsheet/LibreOfficeWorkbook.h"
+#include "platform/spreadsheet/LibreOfficeModule.h"
+#include "platform/spreadsheet/SpreadsheetErrors.h"
 
 namespace orvik {
-namespace {
 
-class LibreOfficeSpreadsheet : public Spreadsheet {
-public:
-    explicit LibreOfficeSpreadsheet(const LibreOfficeOptions& options)
-        : process_(options.programFolder, options.startTimeout), replace_(options.replaceWorkbook)
-    {
-    }
+LibreOfficeLauncher::LibreOfficeLauncher(LibreOfficeOptions options) : options_(std::move(options)) {}
 
-    std::unique_ptr<Workbook> open(const std::string& path) override
-    {
-        return std::make_unique<LibreOfficeWorkbook>(process_, path, replace_);
-    }
-    void quit() override { process_.quit(); }
-
-private:
-    LibreOfficeProcess process_;
-    WorkbookReplacer replace_;
-};
-
-} // namespace
+LibreOfficeLauncher::~LibreOfficeLauncher() = default;
 
 std::unique_ptr<Spreadsheet> LibreOfficeLauncher::start()
 {
-    return std::make_unique<LibreOfficeSpreadsheet>(options_);
+    if (!loaded_) {
+        const LibreOfficeFactory factory = LoadLibreOfficeModule(LibreOfficeModuleCandidates());
+        if (factory == nullptr) throw ESpreadsheetNotInstalled();
+        loaded_.reset(factory(options_));
+    }
+    return loaded_->start();
 }
 
 } // namespace orvik

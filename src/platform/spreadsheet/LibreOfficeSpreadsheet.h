@@ -1,5 +1,8 @@
 #pragma once
-// The spreadsheet layer on LibreOffice Calc: each start runs a private headless instance.
+// The spreadsheet layer on LibreOffice Calc: each start runs a private headless instance. The
+// work over UNO lives in a module of its own, loaded on the first start, so the program runs
+// without LibreOffice; without the module or the libraries it needs, LibreOffice counts as not
+// installed.
 #include "platform/base/SafeReplace.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 
@@ -15,7 +18,8 @@ namespace orvik {
 using WorkbookReplacer = std::function<void(const std::filesystem::path&, std::span<const std::uint8_t>)>;
 
 struct LibreOfficeOptions {
-    std::filesystem::path programFolder = "/usr/lib/libreoffice/program";
+    // Empty: the LibreOffice installation the module was built for.
+    std::filesystem::path programFolder;
     // How long a start may take before the instance is given up and killed.
     std::chrono::milliseconds startTimeout{30000};
     // Tests put a failing one here to check that a broken save leaves the workbook whole.
@@ -26,11 +30,15 @@ struct LibreOfficeOptions {
 
 class LibreOfficeLauncher : public SpreadsheetLauncher {
 public:
-    explicit LibreOfficeLauncher(LibreOfficeOptions options = {}) : options_(std::move(options)) {}
+    explicit LibreOfficeLauncher(LibreOfficeOptions options = {});
+    ~LibreOfficeLauncher() override;
+    // Raises ESpreadsheetNotInstalled also when the module cannot be loaded.
     std::unique_ptr<Spreadsheet> start() override;
 
 private:
     LibreOfficeOptions options_;
+    // The module's launcher, made on the first start that finds the module.
+    std::unique_ptr<SpreadsheetLauncher> loaded_;
 };
 
 } // namespace orvik

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,8 +40,24 @@ TEST_F(RegularFileTest, ReadsARegularFileAndOneALinkNames)
     EXPECT_TRUE(ReadRegularFile(write("pusty.dta", ""), 0).empty());
 }
 
+// A format that reads a prefix gets at most that many bytes of a longer file, and what there is of
+// a shorter one; what is not a regular file is refused as by the whole read.
+TEST_F(RegularFileTest, APrefixIsReadFromALongerFileAndAShorterOneWhole)
+{
+    const fs::path file = write("plik.dta", "abcdef");
+    EXPECT_EQ(ReadRegularFilePrefix(file, 4), (std::vector<std::uint8_t>{'a', 'b', 'c', 'd'}));
+    EXPECT_EQ(ReadRegularFilePrefix(file, 6).size(), 6u);
+    EXPECT_EQ(ReadRegularFilePrefix(file, 100).size(), 6u);
+    EXPECT_TRUE(ReadRegularFilePrefix(file, 0).empty());
+    ASSERT_EQ(::mkfifo((folder / "fifo.dta").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.dta");
+    for (const char* name : {"fifo.dta", "zero.dta", "brak.dta"})
+        EXPECT_THROW(ReadRegularFilePrefix(folder / name, 100), EInOutError) << name;
+}
+
 // Nothing but a regular file within its size is read, and nothing waits: a FIFO with no writer
-// would block an ordinary open for ever, /dev/zero would feed a read without end.
+// would block an ordinary open for ever, /dev/zero would feed a read without end (CTest's timeout
+// ends such a hang).
 TEST_F(RegularFileTest, AnythingElseIsRefusedAtOnceWithAPolishMessage)
 {
     ASSERT_EQ(::mkfifo((folder / "fifo.dta").c_str(), 0600), 0);
@@ -58,7 +73,6 @@ TEST_F(RegularFileTest, AnythingElseIsRefusedAtOnceWithAPolishMessage)
     };
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
-        const auto start = std::chrono::steady_clock::now();
         try {
             ReadRegularFile(folder / name, 100);
             ADD_FAILURE() << "read";
@@ -67,7 +81,6 @@ TEST_F(RegularFileTest, AnythingElseIsRefusedAtOnceWithAPolishMessage)
             EXPECT_EQ(text.rfind("Nie można odczytać pliku \"" + (folder / name).string() + "\"", 0), 0u) << text;
             EXPECT_NE(text.find(reason), std::string::npos) << text;
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     }
 }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
 #include <unistd.h>
 
 using namespace orvik;
@@ -30,4 +33,26 @@ TEST(HelpTest, AContextWithoutAPageOfItsOwnOpensTheContents)
               (std::vector<std::string>{"openLocalPage " + (katalog / "pomoc" / "200.html").string(),
                                         "openLocalPage " + (katalog / "pomoc" / "index.html").string()}));
     fs::remove_all(katalog);
+}
+
+// Every help command of the program finds a page of its own among the shipped pages, not the
+// contents in its place: each resolves to its own file, and no two pages are the same page.
+TEST(HelpTest, TheShippedPagesAnswerEveryHelpCommand)
+{
+    const fs::path shipped = ORVIK_SHIPPED_DATA_DIR;
+    std::set<std::string> titles;
+    for (const std::optional<int> context : {std::optional<int>{}, std::optional<int>{100}, std::optional<int>{200},
+                                             std::optional<int>{300}, std::optional<int>{400}}) {
+        const fs::path page = HelpPage(shipped, context);
+        SCOPED_TRACE(page.string());
+        EXPECT_EQ(page.filename(), context ? std::to_string(*context) + ".html" : "index.html");
+        std::ifstream file(page);
+        const std::string html{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const auto start = html.find("<title>");
+        const auto end = html.find("</title>");
+        ASSERT_TRUE(start != std::string::npos && end != std::string::npos);
+        titles.insert(html.substr(start, end - start));
+        EXPECT_NE(html.find("<h1>"), std::string::npos);
+    }
+    EXPECT_EQ(titles.size(), 5u);
 }

@@ -7,11 +7,15 @@
 #include <QObject>
 #include <QUrl>
 
-#include <chrono>
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <map>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace orvik;
@@ -49,34 +53,49 @@ protected:
     {
         for (const char* scheme : recordedSchemes) QDesktopServices::unsetUrlHandler(scheme);
         ::setenv("PATH", savedPath.c_str(), 1);
+        for (const auto& [pid, name] : running()) ::kill(pid, SIGKILL); // left by a failed check
         fs::remove_all(folder);
     }
 
-    // A calculator that notes each start in the log and runs until the file "stop" appears.
+    // A calculator that runs until it is killed: a shell blocked reading a FIFO nobody writes, so
+    // it starts no child and its command line names the script for as long as it runs.
     void fakeCalculator(const std::string& name)
     {
+        const fs::path fifo = folder / "fifo";
+        if (!fs::exists(fifo)) ::mkfifo(fifo.c_str(), 0600);
         const fs::path script = folder / name;
-        std::ofstream(script) << "#!/bin/sh\necho " << name << " >> '" << (folder / "log").string() << "'\n"
-                              << "while [ ! -e '" << (folder / "stop").string() << "' ]; do /bin/sleep 0.05; done\n";
+        std::ofstream(script) << "#!/bin/sh\nexec 3<>'" << fifo.string() << "'\nread line <&3\n";
         fs::permissions(script, fs::perms::owner_all);
     }
-    std::vector<std::string> starts() const
+    // The fake calculators running now, by process id and script. A detached start returns once
+    // the program is executing, so a start shows here as soon as the call returns.
+    std::map<int, std::string> running() const
     {
-        std::vector<std::string> lines;
-        std::ifstream log(folder / "log");
-        for (std::string line; std::getline(log, line);) lines.push_back(line);
-        return lines;
-    }
-    // Calls until the log holds the given number of starts, or a few seconds pass.
-    bool waitForStarts(std::size_t count, QtShellService* service = nullptr)
-    {
-        for (int i = 0; i < 200; ++i) {
-            // Counted before the call: a calculator that has ended has written its line.
-            if (starts().size() >= count) return true;
-            if (service) service->startCalculator();
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::map<int, std::string> found;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            const std::string pid = entry.path().filename().string();
+            if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+            // Read through the stream, which turns the error of a process ending meanwhile into a
+            // short read.
+            std::ifstream file(entry.path() / "cmdline", std::ios::binary);
+            char buffer[4096];
+            file.read(buffer, sizeof buffer);
+            std::string commandLine(buffer, static_cast<std::size_t>(file.gcount()));
+            std::replace(commandLine.begin(), commandLine.end(), '\0', ' ');
+            for (const char* name : {"xcalc", "kcalc"})
+                if (commandLine.find((folder / name).string()) != std::string::npos) found[std::stoi(pid)] = name;
         }
-        return false;
+        return found;
+    }
+    // Kills the calculator and returns once it has ended: its process descriptor turns readable.
+    static void end(int pid)
+    {
+        const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+        ASSERT_GE(descriptor, 0);
+        ::kill(pid, SIGKILL);
+        pollfd ended{descriptor, POLLIN, 0};
+        ASSERT_EQ(::poll(&ended, 1, -1), 1);
+        ::close(descriptor);
     }
 
     UrlRecorder recorder;
@@ -129,16 +148,20 @@ TEST_F(QtShellServiceTest, TheCalculatorStartsOnceWhileItRunsAndAgainAfterItEnds
     fakeCalculator("kcalc");
     QtShellService shell;
     EXPECT_TRUE(shell.startCalculator());
-    ASSERT_TRUE(waitForStarts(1));
-    EXPECT_EQ(starts(), std::vector<std::string>{"kcalc"});  // the first of the list found on PATH
+    const auto first = running();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first.begin()->second, "kcalc"); // the first of the list found on PATH
 
     EXPECT_TRUE(shell.startCalculator());
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(starts().size(), 1u);
+    EXPECT_EQ(running(), first);
 
-    std::ofstream(folder / "stop") << "";
-    ASSERT_TRUE(waitForStarts(2, &shell));
-    EXPECT_EQ(starts(), (std::vector<std::string>{"kcalc", "kcalc"}));
+    end(first.begin()->first);
+    EXPECT_TRUE(shell.startCalculator());
+    const auto second = running();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second.begin()->first, first.begin()->first);
+    EXPECT_EQ(second.begin()->second, "kcalc");
+    end(second.begin()->first);
 }
 
 TEST_F(QtShellServiceTest, NoCalculatorOnPathIsReported)

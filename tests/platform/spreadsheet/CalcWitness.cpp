@@ -1,7 +1,7 @@
 #include "CalcWitness.h"
 
+#include "platform/libreoffice/UnoSupport.h"
 #include "platform/spreadsheet/CellAddress.h"
-#include "platform/spreadsheet/UnoSupport.h"
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
@@ -68,7 +68,7 @@ private:
 
 } // namespace
 
-CalcWitness::CalcWitness() : process_("/usr/lib/libreoffice/program", std::chrono::seconds(60)) {}
+CalcWitness::CalcWitness() : process_(LibreOfficeProgramFolder(), std::chrono::seconds(60)) {}
 
 void CalcWitness::makeAuditWorkbook(const std::filesystem::path& file)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // LibreOffice used directly over UNO, beside the layer under test: it makes the audit workbooks
 // the tests work on and reads back what a saved file really holds, independent of the layer.
-#include "platform/spreadsheet/LibreOfficeProcess.h"
+#include "platform/libreoffice/LibreOfficeProcess.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 
 #include <filesystem>

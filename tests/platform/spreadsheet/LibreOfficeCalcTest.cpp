@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path programFolder = "/usr/lib/libreoffice/program";
+const fs::path programFolder = LibreOfficeProgramFolder();
 
 // Command lines of the running processes other than this one that contain the text.
 std::vector<std::string> processesMentioning(const std::string& text)

@@ -1,7 +1,7 @@
-#include "platform/spreadsheet/LibreOfficeProcess.h"
+#include "platform/libreoffice/LibreOfficeProcess.h"
 
+#include "platform/libreoffice/UnoSupport.h"
 #include "platform/spreadsheet/SpreadsheetErrors.h"
-#include "platform/spreadsheet/UnoSupport.h"
 
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
@@ -107,6 +107,8 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
 }
 
 } // namespace
+
+fs::path LibreOfficeProgramFolder() { return ORVIK_LIBREOFFICE_PROGRAM; }
 
 LibreOfficeProcess::LibreOfficeProcess(const fs::path& programFolder, std::chrono::milliseconds startTimeout)
 {

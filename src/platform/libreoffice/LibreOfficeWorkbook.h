@@ -2,8 +2,8 @@
 // A workbook open in a private LibreOffice instance. Saving stores a copy in the instance's
 // private folder, in the format the workbook was opened in, and then puts it over the workbook's
 // file through the safe replace: a failure at any step leaves the file as it was.
+#include "platform/libreoffice/LibreOfficeWorksheet.h"
 #include "platform/spreadsheet/LibreOfficeSpreadsheet.h"
-#include "platform/spreadsheet/LibreOfficeWorksheet.h"
 
 #include <com/sun/star/lang/XComponent.hpp>
 

@@ -2,7 +2,7 @@
 // One private LibreOffice instance: started as our own child process with a private profile and a
 // pipe of its own, reached over UNO, and stopped again. It never attaches to an instance the user
 // runs, and quitting it never touches one.
-#include "platform/spreadsheet/LibreOfficeProfile.h"
+#include "platform/libreoffice/LibreOfficeProfile.h"
 
 #include <com/sun/star/uno/Reference.hxx>
 #include <com/sun/star/uno/XComponentContext.hpp>
@@ -14,6 +14,9 @@
 #include <sys/types.h>
 
 namespace orvik {
+
+// The program folder of the LibreOffice installation the module is built for.
+std::filesystem::path LibreOfficeProgramFolder();
 
 class LibreOfficeProcess {
 public:

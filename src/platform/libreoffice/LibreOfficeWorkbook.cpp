@@ -1,10 +1,10 @@
-#include "platform/spreadsheet/LibreOfficeWorkbook.h"
+#include "platform/libreoffice/LibreOfficeWorkbook.h"
 
 #include "platform/base/Errors.h"
 #include "platform/base/RegularFile.h"
-#include "platform/spreadsheet/LibreOfficeProcess.h"
+#include "platform/libreoffice/LibreOfficeProcess.h"
+#include "platform/libreoffice/UnoSupport.h"
 #include "platform/spreadsheet/SheetNames.h"
-#include "platform/spreadsheet/UnoSupport.h"
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>

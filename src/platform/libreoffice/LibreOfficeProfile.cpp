@@ -1,4 +1,4 @@
-#include "platform/spreadsheet/LibreOfficeProfile.h"
+#include "platform/libreoffice/LibreOfficeProfile.h"
 
 #include "platform/spreadsheet/SpreadsheetErrors.h"
 

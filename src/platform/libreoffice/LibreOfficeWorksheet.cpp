@@ -1,7 +1,7 @@
-#include "platform/spreadsheet/LibreOfficeWorksheet.h"
+#include "platform/libreoffice/LibreOfficeWorksheet.h"
 
+#include "platform/libreoffice/UnoSupport.h"
 #include "platform/spreadsheet/CellAddress.h"
-#include "platform/spreadsheet/UnoSupport.h"
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>

@@ -1,4 +1,4 @@
-#include "platform/spreadsheet/UnoSupport.h"
+#include "platform/libreoffice/UnoSupport.h"
 
 #include "platform/spreadsheet/CellAddress.h"
 
