@@ -72,6 +72,10 @@ const TabelaFormy& TForm2::Tabela()
     const auto napis = [](int rodzic, const char* tekst, int lewa, int gora) {
         return OpisKontrolki{.nazwa = {K::Etykieta}, .rodzic = rodzic, .podpis = tekst, .obszar = {lewa, gora}};
     };
+    // A label that code enables with the fields it names.
+    const auto etykieta = [](NazwaEtykiety nazwa, int rodzic, const char* tekst, int lewa, int gora) {
+        return OpisKontrolki{.nazwa = nazwa, .rodzic = rodzic, .podpis = tekst, .obszar = {lewa, gora}};
+    };
     const auto naglowek = [](const char* tekst, int lewa, int szerokosc, const char* podpowiedz = "") {
         return OpisKontrolki{.nazwa = {K::Panel}, .rodzic = sPrzegroda, .podpis = tekst, .obszar = {lewa, 4, szerokosc, 22},
                              .podpowiedz = podpowiedz};
@@ -178,47 +182,47 @@ const TabelaFormy& TForm2::Tabela()
          .podpis = "Poprawki w odniesieniu do współczynnika przenikania ciepła z uwagi na: ", .obszar = {8, 8},
          .cechy = Pogrubiona},
         wybor(CheckBox1, sMostki, "nieszczelności w warstwie izolacji", 8, 32, 300),
-        napis(sMostki, "nr warstwy:", 30, 60),
+        etykieta(LabelNrWarstwy, sMostki, "nr warstwy:", 30, 60),
         pole(Edit1, sMostki, 110, 56, 40),
-        napis(sMostki, "ΔU'' =", 170, 60),
+        etykieta(LabelDeltaU, sMostki, "ΔU'' =", 170, 60),
         {.nazwa = ComboBox1, .rodzic = sMostki, .obszar = {220, 56, 70, 22}, .elementy = {"0,00", "0,01", "0,04"}},
-        napis(sMostki, jednostkaU.c_str(), 296, 60),
+        etykieta(LabelJednostkaDeltaU, sMostki, jednostkaU.c_str(), 296, 60),
         wybor(CheckBox3, sMostki, "łączniki mechaniczne przebijające warstwę izolacyjną", 8, 90, 400),
-        napis(sMostki, "λf =", 30, 118),
+        etykieta(LabelLambdaF, sMostki, "λf =", 30, 118),
         pole(Edit2, sMostki, 70, 114, 60),
-        napis(sMostki, "W/(m·K)", 134, 118),
-        napis(sMostki, "α =", 220, 118),
+        etykieta(LabelJednostkaLambdaF, sMostki, "W/(m·K)", 134, 118),
+        etykieta(LabelAlfa, sMostki, "α =", 220, 118),
         {.nazwa = ComboBoxAlfa, .rodzic = sMostki, .obszar = {250, 114, 60, 22}, .maksDlugosc = 7, .elementy = {"6", "5"}},
-        napis(sMostki, "1/m", 314, 118),
-        napis(sMostki, "nf =", 30, 146),
+        etykieta(LabelJednostkaAlfa, sMostki, "1/m", 314, 118),
+        etykieta(LabelNf, sMostki, "nf =", 30, 146),
         pole(Edit3, sMostki, 70, 142, 60),
-        napis(sMostki, "1/m²", 134, 146),
-        napis(sMostki, "Af =", 220, 146),
+        etykieta(LabelJednostkaNf, sMostki, "1/m²", 134, 146),
+        etykieta(LabelAf, sMostki, "Af =", 220, 146),
         pole(Edit4, sMostki, 250, 142, 80),
-        napis(sMostki, "m²", 334, 146),
+        etykieta(LabelJednostkaAf, sMostki, "m²", 334, 146),
         wybor(CheckBox2, sMostki, "dodatek własny", 8, 176, 200),
         pole(Edit5, sMostki, 220, 176, 60),
-        napis(sMostki, jednostkaU.c_str(), 284, 180),
+        etykieta(LabelJednostkaDodatku, sMostki, jednostkaU.c_str(), 284, 180),
         {.nazwa = {K::Ramka}, .id = gOdwrocony, .rodzic = sMostki, .podpis = "Poprawka dla stropodachów odwróconych:",
          .obszar = {8, 210, 706, 120}},
         wybor(CheckBox5, gOdwrocony, "wynikająca z przepływu wody między izolacją a membraną wodochronną", 8, 20, 600),
-        napis(gOdwrocony, "p:", 10, 52),
+        etykieta(LabelP, gOdwrocony, "p:", 10, 52),
         pole(Edit14, gOdwrocony, 30, 48, 50),
-        napis(gOdwrocony, "mm/dzień", 84, 52),
-        napis(gOdwrocony, "f:", 160, 52),
+        etykieta(LabelJednostkaP, gOdwrocony, "mm/dzień", 84, 52),
+        etykieta(LabelF, gOdwrocony, "f:", 160, 52),
         pole(Edit15, gOdwrocony, 176, 48, 50),
-        napis(gOdwrocony, "x:", 250, 52),
+        etykieta(LabelX, gOdwrocony, "x:", 250, 52),
         pole(Edit16, gOdwrocony, 266, 48, 60),
-        napis(gOdwrocony, "(W·dzień)/(m²·K·mm)", 330, 52),
-        napis(gOdwrocony, "n:", 10, 84),
+        etykieta(LabelJednostkaX, gOdwrocony, "(W·dzień)/(m²·K·mm)", 330, 52),
+        etykieta(LabelN, gOdwrocony, "n:", 10, 84),
         pole(Edit19, gOdwrocony, 30, 80, 50),
-        napis(gOdwrocony, "Ri:", 160, 84),
+        etykieta(LabelRi, gOdwrocony, "Ri:", 160, 84),
         {.nazwa = Edit17, .rodzic = gOdwrocony, .obszar = {186, 80, 60, 21},
          .podpowiedz = "wprowadź wartość lub zostaw pole puste"},
-        napis(gOdwrocony, "RT:", 270, 84),
+        etykieta(LabelRT, gOdwrocony, "RT:", 270, 84),
         {.nazwa = Edit18, .rodzic = gOdwrocony, .obszar = {296, 80, 60, 21},
          .podpowiedz = "wprowadź wartość lub zostaw pole puste"},
-        napis(gOdwrocony, "m²K/W", 360, 84),
+        etykieta(LabelJednostkaR, gOdwrocony, "m²K/W", 360, 84),
         {.nazwa = Image2, .rodzic = sMostki, .obszar = {420, 28, 294, 172}},
 
         // "Mostki liniowe": the additions for linear thermal bridges.
@@ -226,9 +230,9 @@ const TabelaFormy& TForm2::Tabela()
          .podpis = "Dodatki ΔUk uwzględniające wpływ liniowych mostków cieplnych", .obszar = {8, 8}, .cechy = Pogrubiona},
         {.nazwa = RadioGroup1, .rodzic = sLiniowe, .obszar = {8, 30, 90, 100}, .elementy = {"0,00", "0,05", "0,15"},
          .indeks = 0},
-        napis(sLiniowe, "Ściany zewnętrzne pełne, stropy poddasza, stropodachy, stropy nad piwnicami", 110, 46),
-        napis(sLiniowe, "Ściany zewnętrzne z otworami okiennymi i drzwiowymi", 110, 72),
-        {.nazwa = {K::Etykieta}, .rodzic = sLiniowe,
+        etykieta(LabelMostkiPelne, sLiniowe, "Ściany zewnętrzne pełne, stropy poddasza, stropodachy, stropy nad piwnicami", 110, 46),
+        etykieta(LabelMostkiOtwory, sLiniowe, "Ściany zewnętrzne z otworami okiennymi i drzwiowymi", 110, 72),
+        {.nazwa = LabelMostkiBalkony, .rodzic = sLiniowe,
          .podpis = "Ściany zewnętrzne z otworami okiennymi i drzwiowymi oraz płytami balkonów lub loggii "
                    "przenikającymi przez ścianę",
          .obszar = {110, 98, 600, 0}, .cechy = Zawijana},
@@ -236,25 +240,25 @@ const TabelaFormy& TForm2::Tabela()
         {.nazwa = Edit13, .rodzic = sLiniowe, .obszar = {220, 140, 60, 21}, .cechy = TylkoDoOdczytu},
         {.nazwa = BitBtn8, .rodzic = sLiniowe, .podpis = "Oblicz wpływ mostków", .obszar = {290, 138, 170, 25}},
         wybor(CheckBox6, sLiniowe, "pionowe elementy budynku", 8, 172, 250),
-        napis(sLiniowe, "Liczba stropów przecin. izolację:", 30, 200),
+        etykieta(LabelStropy, sLiniowe, "Liczba stropów przecin. izolację:", 30, 200),
         lista(ComboBox4, sLiniowe, 250, 196, 70, {"0", "1", "2"}),
-        napis(sLiniowe, "Liczba przecinanych ścian:", 30, 226),
+        etykieta(LabelSciany, sLiniowe, "Liczba przecinanych ścian:", 30, 226),
         lista(ComboBox5, sLiniowe, 250, 222, 70, {"0", "1", "2"}),
-        napis(sLiniowe, "Kubatura przestrzeni:", 30, 252),
+        etykieta(LabelKubatura, sLiniowe, "Kubatura przestrzeni:", 30, 252),
         lista(ComboBox6, sLiniowe, 250, 248, 84, {"<= 100", ">100"}),
-        napis(sLiniowe, "m³", 338, 252),
+        etykieta(LabelJednostkaKubatury, sLiniowe, "m³", 338, 252),
         pole(Edit20, sLiniowe, 360, 222, 60, "0,05"),
         wybor(CheckBox7, sLiniowe, "poziome elementy budynku", 8, 282, 250),
-        napis(sLiniowe, "Element budynku:", 30, 310),
+        etykieta(LabelElement, sLiniowe, "Element budynku:", 30, 310),
         lista(ComboBox3, sLiniowe, 250, 306, 250, {"lekka podłoga (drewno, metal itd.)", "ciężka podłoga (beton itd.)"}),
         {.nazwa = Label90, .rodzic = sLiniowe, .podpis = "Liczba boków będących w kontakcie ze środowiskiem zewnętrznym:",
          .obszar = {30, 336}},
         lista(ComboBox7, sLiniowe, 450, 332, 50, {"1", "2", "3", "4"}),
         pole(Edit21, sLiniowe, 510, 332, 60, "0,00"),
         wybor(CheckBox8, sLiniowe, "otwory", 8, 366, 250),
-        napis(sLiniowe, "Powierzchnia elementu budynku:", 30, 394),
+        etykieta(LabelPowierzchnia, sLiniowe, "Powierzchnia elementu budynku:", 30, 394),
         lista(ComboBox8, sLiniowe, 250, 390, 90, {"0 - 2", "2 - 4", "4 - 9", "9 - 20", "> 20"}),
-        napis(sLiniowe, "m²", 344, 394),
+        etykieta(LabelJednostkaPowierzchni, sLiniowe, "m²", 344, 394),
         pole(Edit22, sLiniowe, 370, 390, 60, "0,50"),
         {.nazwa = Image1, .rodzic = sLiniowe, .obszar = {480, 140, 234, 120}},
         {.nazwa = {K::Etykieta}, .rodzic = sLiniowe, .podpis = "przecinający element budynku", .obszar = {488, 264, 112, 0},
@@ -375,20 +379,25 @@ void TForm2::PodlaczPolaWyboru()
         Rola rola;
         std::vector<TControl*> kontrolki;
     };
+    const auto k = [this](auto nazwa) -> TControl* { return Kontrolka(*this, nazwa); };
+    // Each box's fields with their labels and units.
     const std::vector<Grupa> grupy = {
-        {CheckBox1, Rola::Poprawka, {Kontrolka(*this, Edit1), Kontrolka(*this, ComboBox1)}},
+        {CheckBox1, Rola::Poprawka,
+         {k(LabelNrWarstwy), k(Edit1), k(LabelDeltaU), k(ComboBox1), k(LabelJednostkaDeltaU)}},
         {CheckBox3, Rola::Poprawka,
-         {Kontrolka(*this, Edit2), Kontrolka(*this, ComboBoxAlfa), Kontrolka(*this, Edit3), Kontrolka(*this, Edit4)}},
-        {CheckBox2, Rola::Poprawka, {Kontrolka(*this, Edit5)}},
+         {k(LabelLambdaF), k(Edit2), k(LabelJednostkaLambdaF), k(LabelAlfa), k(ComboBoxAlfa), k(LabelJednostkaAlfa),
+          k(LabelNf), k(Edit3), k(LabelJednostkaNf), k(LabelAf), k(Edit4), k(LabelJednostkaAf)}},
+        {CheckBox2, Rola::Poprawka, {k(Edit5), k(LabelJednostkaDodatku)}},
         {CheckBox5, Rola::Poprawka,
-         {Kontrolka(*this, Edit14), Kontrolka(*this, Edit15), Kontrolka(*this, Edit16), Kontrolka(*this, Edit19),
-          Kontrolka(*this, Edit17), Kontrolka(*this, Edit18)}},
-        {CheckBox4, Rola::MostekObliczony, {Kontrolka(*this, Edit13)}},
+         {k(LabelP), k(Edit14), k(LabelJednostkaP), k(LabelF), k(Edit15), k(LabelX), k(Edit16), k(LabelJednostkaX),
+          k(LabelN), k(Edit19), k(LabelRi), k(Edit17), k(LabelRT), k(Edit18), k(LabelJednostkaR)}},
+        {CheckBox4, Rola::MostekObliczony, {k(Edit13)}},
         {CheckBox6, Rola::MostekElementow,
-         {Kontrolka(*this, ComboBox4), Kontrolka(*this, ComboBox5), Kontrolka(*this, ComboBox6), Kontrolka(*this, Edit20)}},
-        {CheckBox7, Rola::MostekElementow,
-         {Kontrolka(*this, ComboBox3), Kontrolka(*this, Label90), Kontrolka(*this, ComboBox7), Kontrolka(*this, Edit21)}},
-        {CheckBox8, Rola::MostekElementow, {Kontrolka(*this, ComboBox8), Kontrolka(*this, Edit22)}},
+         {k(LabelStropy), k(ComboBox4), k(LabelSciany), k(ComboBox5), k(LabelKubatura), k(ComboBox6),
+          k(LabelJednostkaKubatury), k(Edit20)}},
+        {CheckBox7, Rola::MostekElementow, {k(LabelElement), k(ComboBox3), k(Label90), k(ComboBox7), k(Edit21)}},
+        {CheckBox8, Rola::MostekElementow,
+         {k(LabelPowierzchnia), k(ComboBox8), k(LabelJednostkaPowierzchni), k(Edit22)}},
     };
     for (const Grupa& g : grupy) {
         TCheckBox* pole = Kontrolka(*this, g.pole);
@@ -413,6 +422,7 @@ void TForm2::UstawMostkiUproszczone()
     bool zadne = true;
     for (auto pole : {CheckBox4, CheckBox6, CheckBox7, CheckBox8}) zadne = zadne && !Kontrolka(*this, pole)->Checked();
     Kontrolka(*this, RadioGroup1)->SetEnabled(zadne);
+    for (auto opis : {LabelMostkiPelne, LabelMostkiOtwory, LabelMostkiBalkony}) Kontrolka(*this, opis)->SetEnabled(zadne);
 }
 
 void TForm2::WczytajTabliceCisnien()

@@ -1,7 +1,7 @@
 #pragma once
 // The header values of a result page, by what they show: the slot table lists their labels in
 // this order (opaque pages U0, λ, tw, tz; window pages U0, a0, l0, tw, tz).
-#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 
 #include <cstddef>
 #include <string>

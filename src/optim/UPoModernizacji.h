@@ -3,8 +3,8 @@
 // optimisation chose when the slot was optimised in this run, else the U the user entered.
 #include "calc/DaneObliczen.h"
 #include "calc/PolaOkna.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "calc/WierszeBilansu.h"
-#include "optim/PrzegrodyDoOptymalizacji.h"
 
 #include <array>
 #include <cstddef>

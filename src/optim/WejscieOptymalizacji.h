@@ -1,8 +1,8 @@
 #pragma once
 // What the optimisation input window hands the main window once its command has run: which slots
 // the user ticked, which of their input pages were shown, the criterion, and the gathered records.
+#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/ParametryOptymalizacji.h"
-#include "optim/PrzegrodyDoOptymalizacji.h"
 
 #include <array>
 #include <cstddef>

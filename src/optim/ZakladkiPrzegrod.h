@@ -2,7 +2,7 @@
 // Which pages of the optimisation input window are shown: those of the partitions that hold data
 // in the calculation-input snapshot.
 #include "calc/DaneObliczen.h"
-#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 
 #include <array>
 

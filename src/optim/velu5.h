@@ -3,9 +3,9 @@
 // and replacement variants the optimisation needs, and the criterion (SPBT or NPV). Its command
 // checks the ticked pages and gathers them into the input records the optimisation reads.
 #include "calc/PolaOkna.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/NazwyOknaOptymalizacji.h"
 #include "optim/ParametryOptymalizacji.h"
-#include "optim/PrzegrodyDoOptymalizacji.h"
 #include "platform/ui/Formularz.h"
 
 #include <array>

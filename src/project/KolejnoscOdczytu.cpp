@@ -1,5 +1,7 @@
 #include "project/KolejnoscOdczytu.h"
 
+#include "project/BlokiPrzegrod.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -45,8 +47,8 @@ public:
     void parametry()
     {
         for (const TPrzegrodaDoOptymalizacji* s : StronyWKolejnosciOdczytu()) {
-            const std::size_t rozmiar = s->jestOknem() ? RozmiarBlokuParametrowOkna : RozmiarBlokuParametrowPrzegrody;
-            pola(s->bazaParametrow, s->bazaParametrow + rozmiar - 1);
+            const BlokiPrzegrody& b = Bloki(*s);
+            pola(b.parametry, b.parametry + b.rozmiarParametrow - 1);
         }
     }
     std::vector<KrokOdczytu> kroki() && { return std::move(kroki_); }
@@ -93,8 +95,8 @@ std::vector<KrokOdczytu> Zbuduj()
     k.pola(91328, 91341);
     const auto strony = StronyWKolejnosciOdczytu();
     for (const TPrzegrodaDoOptymalizacji* s : strony) {
-        const std::size_t rozmiar = s->jestOknem() ? RozmiarBlokuWynikowOkna : RozmiarBlokuWynikowPrzegrody;
-        k.pola(s->bazaWynikow, s->bazaWynikow + rozmiar - 1);
+        const BlokiPrzegrody& b = Bloki(*s);
+        k.pola(b.wyniki, b.wyniki + b.rozmiarWynikow - 1);
         if (!s->jestOknem()) k.etykiety(*s);
     }
     k.ocena();

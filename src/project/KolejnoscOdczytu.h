@@ -3,7 +3,7 @@
 // handlers as a user's edit would, so a value written later wins: derived fields (totals, the air
 // stream, prices, the investor address) come after the fields they follow from, and the window
 // state the record does not hold as such is rebuilt by named actions at their place.
-#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "project/PolaProjektu.h"
 #include "project/UkladyProjektu.h"
 

@@ -3,8 +3,9 @@
 #include "calc/DaneObliczen.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/OrientacjaOkien.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "calc/ZrodlaDanychObliczen.h"
-#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "project/BlokiPrzegrod.h"
 
 #include <algorithm>
 #include <map>
@@ -127,7 +128,7 @@ void WynikiEQ(Tabela& t)
 
 void BlokWynikow(Tabela& t, const TPrzegrodaDoOptymalizacji& s)
 {
-    const std::size_t b = s.bazaWynikow;
+    const std::size_t b = Bloki(s).wyniki;
     const StronaWynikow& w = s.wyniki;
     for (std::size_t k = 0; k < w.wartosci.size(); ++k) t.tekst(b + 21 * k, 20, F1, w.wartosci[k]);
     const std::size_t tabela = b + 21 * w.wartosci.size();
@@ -137,8 +138,7 @@ void BlokWynikow(Tabela& t, const TPrzegrodaDoOptymalizacji& s)
     const std::size_t n = s.jestOknem() ? 10 : 20;
     const std::size_t wybrany = tabela + 924;
     for (int c = 0; c < 6; ++c) t.komorka(wybrany + (n + 1) * c, n, F1, w.siatkaWybranego, c, 0);
-    const std::size_t koniec = s.jestOknem() ? RozmiarBlokuWynikowOkna : RozmiarBlokuWynikowPrzegrody;
-    t.i32(b + koniec - 4, {F1, w.siatkaWariantow, Wlasciwosc::WierszSiatki});
+    t.i32(b + Bloki(s).rozmiarWynikow - 4, {F1, w.siatkaWariantow, Wlasciwosc::WierszSiatki});
 }
 
 void ObszarB(Tabela& t)
@@ -158,7 +158,7 @@ void Cennik(Tabela& t, std::size_t offset, const std::string& siatka)
 
 void BlokParametrow(Tabela& t, const TPrzegrodaDoOptymalizacji& s)
 {
-    const std::size_t b = s.bazaParametrow;
+    const std::size_t b = Bloki(s).parametry;
     t.u8(b, {F5, s.poleWyboru, Wlasciwosc::Zaznaczenie});
     if (!s.jestOknem()) {
         const KontrolkiPrzegrody& p = s.przegroda;

@@ -1,7 +1,7 @@
 #pragma once
 // The project file's one record, TProjekt (92500 bytes), as one table: every field with its
 // offset, type and the window property it holds. The writer, the reader and the readers of the
-// older layouts work from this table; no other code knows an offset.
+// older layouts work from this table; no code outside the project records knows an offset.
 #include "project/OknaProjektu.h"
 
 #include <array>

@@ -9,11 +9,12 @@
 #include "app/Kontrolki.h"
 #include "app/OknaProgramu.h"
 #include "app/PrzywrocProjekt.h"
-#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/velu15.h"
 #include "optim/velu5.h"
 #include "platform/services/Program.h"
 #include "platform/ui/Ui.h"
+#include "project/BlokiPrzegrod.h"
 #include "project/KolejnoscOdczytu.h"
 #include "project/PlikProjektu.h"
 #include "project/WypelnijProjekt.h"
@@ -148,11 +149,11 @@ std::set<std::size_t> RozniaceSie()
     std::set<std::size_t> rozne = {10650}; // Edit111: recomputed from the cost total
     for (std::size_t o = 91366; o <= 91421; ++o) rozne.insert(o); // Form5's page bytes: never read
     // Window 17's four edits are stored twice; the later copy, slot 18's, is what shows.
-    const std::size_t b17 = SlotOkna(17).bazaParametrow;
+    const std::size_t b17 = Bloki(SlotOkna(17)).parametry;
     for (std::size_t o : {b17 + 1, b17 + 8, b17 + 477, b17 + 484}) rozne.insert(o);
     // Under NPV the tz values of the opaque result pages are emptied.
     for (const auto& s : PrzegrodyDoOptymalizacji())
-        if (!s.jestOknem()) rozne.insert(s.bazaWynikow + 21 * 3);
+        if (!s.jestOknem()) rozne.insert(Bloki(s).wyniki + 21 * 3);
     return rozne;
 }
 
@@ -161,7 +162,7 @@ std::set<std::size_t> RozniaceSie()
 std::vector<std::uint8_t> RekordOtagowany()
 {
     auto rekord = wzorzec::Rekord(wzorzec::OtagowaneOkna());
-    const std::size_t b18 = SlotOkna(18).bazaParametrow;
+    const std::size_t b18 = Bloki(SlotOkna(18)).parametry;
     for (std::size_t o : {b18 + 1, b18 + 8, b18 + 477, b18 + 484}) {
         const std::string tag = std::to_string(o);
         rekord[o] = static_cast<std::uint8_t>(tag.size());
@@ -187,7 +188,7 @@ TEST_F(ProjektTest, ATaggedRecordLoadsIntoEveryControlAndSavesBackByteForByte)
     }
     EXPECT_EQ(bledy, 0);
     // Window 17's edits show slot 18's tags.
-    const std::size_t b18 = SlotOkna(18).bazaParametrow;
+    const std::size_t b18 = Bloki(SlotOkna(18)).parametry;
     const KontrolkiOkna& o17 = SlotOkna(17).okno;
     EXPECT_EQ(Okna().tekst(Forma::Form5, o17.a0), std::to_string(b18 + 1));
     EXPECT_EQ(Okna().tekst(Forma::Form5, o17.l0), std::to_string(b18 + 8));
@@ -357,7 +358,7 @@ TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
 {
     const auto dobry = RekordOtagowany();
     auto wiersz14 = dobry;
-    wiersz14[SlotOkna(5).bazaWynikow + RozmiarBlokuWynikowOkna - 4] = 14;
+    wiersz14[Bloki(SlotOkna(5)).wyniki + RozmiarBlokuWynikowOkna - 4] = 14;
     const fs::path katalog = folder / "katalog.okp";
     fs::create_directory(katalog);
     const fs::path fifo = folder / "fifo.okp";
@@ -384,16 +385,38 @@ TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
 
 TEST_F(ProjektTest, ALongerFileAndAReadOnlyFileOpen)
 {
-    auto dluzszy = RekordOtagowany();
-    dluzszy.resize(92600, 7);
+    const auto dluzszy = [](std::size_t rozmiar) {
+        auto bajty = RekordOtagowany();
+        bajty.resize(rozmiar, 7);
+        return bajty;
+    };
     const std::string tylkoDoOdczytu = Plik("ro.okp", RekordOtagowany());
     fs::permissions(tylkoDoOdczytu, fs::perms::owner_read);
-    for (const std::string& plik : {Plik("92600.okp", dluzszy), tylkoDoOdczytu}) {
+    for (const std::string& plik : {Plik("92501.okp", dluzszy(92501)), Plik("92600.okp", dluzszy(92600)),
+                                    Plik("185000.okp", dluzszy(185000)), tylkoDoOdczytu}) {
         services.files->queuePath(plik);
         Form1->Otwrz1Click();
         EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany}) << plik;
         EXPECT_EQ(Form1->StatusBar1->SimpleText(), plik);
     }
+}
+
+// A damaged text never brings NULs or other control characters into a field.
+TEST_F(ProjektTest, AStoredTextEndsAtItsFirstNul)
+{
+    auto bajty = RekordOtagowany();
+    for (const PoleProjektu& p : PolaProjektu()) {
+        if (p.kontrolka != "Edit107" || p.forma != Forma::Form1) continue;
+        std::fill_n(bajty.begin() + static_cast<std::ptrdiff_t>(p.offset), p.pojemnosc + 1, 0);
+        bajty[p.offset] = 255;
+        bajty[p.offset + 1] = '7';
+        bajty[p.offset + 2] = '7';
+        bajty[p.offset + 4] = '5';
+    }
+    services.files->queuePath(Plik("nul.okp", bajty));
+    Form1->Otwrz1Click();
+    EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+    EXPECT_EQ(Form1->Edyta("Edit107")->Text(), "77");
 }
 
 TEST_F(ProjektTest, AFailedSaveKeepsWhatWasThereAndShowsNoConfirmation)

@@ -10,11 +10,12 @@
 #include "app/Kontrolki.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "app/OknaProgramu.h"
-#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/velu15.h"
 #include "optim/velu5.h"
 #include "platform/services/Program.h"
 #include "platform/ui/Ui.h"
+#include "project/BlokiPrzegrod.h"
 #include "project/WypelnijProjekt.h"
 
 #include <sys/resource.h>
@@ -62,7 +63,7 @@ bool OsiemWierszy(const StaryUklad& u) { return u.nazwa == "49492" || u.nazwa ==
 bool WartoscTzPodNpv(std::size_t offset)
 {
     for (const auto& s : PrzegrodyDoOptymalizacji())
-        if (!s.jestOknem() && offset == s.bazaWynikow + 63) return true;
+        if (!s.jestOknem() && offset == Bloki(s).wyniki + 63) return true;
     return false;
 }
 
@@ -351,7 +352,7 @@ void SprawdzNietkniety()
 
 TEST_F(StarszeProjektyTest, AStoredRowOutsideItsTableIsTheGridsErrorAndTheProjectStays)
 {
-    const std::size_t wiersz = SlotOkna(5).bazaWynikow + 1100 - 4;
+    const std::size_t wiersz = Bloki(SlotOkna(5)).wyniki + 1100 - 4;
     for (const char* nazwa : {"91772", "49492", "49580"}) {
         auto rekord = Otagowany();
         I32(rekord, wiersz, 14);

@@ -4,7 +4,7 @@
 
 #include "app/Kontrolki.h"
 #include "app/ZakladkaOptymalizacji.h"
-#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "platform/ui/Ui.h"
 
 #include <algorithm>

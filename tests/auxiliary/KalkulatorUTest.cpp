@@ -127,6 +127,55 @@ TEST_F(KalkulatorUTest, BridgeAdditionsFollowTheirListsAndTheBoxesExcludeEachOth
     EXPECT_TRUE(Kontrolka(*okno, RadioGroup1)->Enabled());
 }
 
+TEST_F(KalkulatorUTest, EachBoxEnablesItsFieldsTogetherWithTheirLabelsAndUnits)
+{
+    struct Grupa {
+        NazwaKontrolki<KlasaKontrolki::Strona> strona;
+        NazwaPolaWyboru pole;
+        std::vector<std::string> kontrolki;
+    };
+    const Grupa grupy[] = {
+        {TabSheet2, CheckBox1, {LabelNrWarstwy, Edit1, LabelDeltaU, ComboBox1, LabelJednostkaDeltaU}},
+        {TabSheet2, CheckBox3,
+         {LabelLambdaF, Edit2, LabelJednostkaLambdaF, LabelAlfa, ComboBoxAlfa, LabelJednostkaAlfa, LabelNf, Edit3,
+          LabelJednostkaNf, LabelAf, Edit4, LabelJednostkaAf}},
+        {TabSheet2, CheckBox2, {Edit5, LabelJednostkaDodatku}},
+        {TabSheet2, CheckBox5,
+         {LabelP, Edit14, LabelJednostkaP, LabelF, Edit15, LabelX, Edit16, LabelJednostkaX, LabelN, Edit19, LabelRi, Edit17,
+          LabelRT, Edit18, LabelJednostkaR}},
+        {TabSheet3, CheckBox4, {Edit13}},
+        {TabSheet3, CheckBox6,
+         {LabelStropy, ComboBox4, LabelSciany, ComboBox5, LabelKubatura, ComboBox6, LabelJednostkaKubatury, Edit20}},
+        // The number of sides only for a heavy floor, which the list starts without.
+        {TabSheet3, CheckBox7, {LabelElement, ComboBox3, Edit21}},
+        {TabSheet3, CheckBox8, {LabelPowierzchnia, ComboBox8, LabelJednostkaPowierzchni, Edit22}},
+    };
+    const auto wlaczone = [this](const std::vector<std::string>& nazwy) {
+        std::vector<bool> stany;
+        for (const std::string& nazwa : nazwy) {
+            const auto* kontrolka = dynamic_cast<const TControl*>(okno->FindComponent(nazwa));
+            stany.push_back(kontrolka != nullptr && kontrolka->Enabled());
+        }
+        return stany;
+    };
+    const std::vector<std::string> opisyMostkow = {RadioGroup1, LabelMostkiPelne, LabelMostkiOtwory, LabelMostkiBalkony};
+    for (const Grupa& g : grupy) {
+        SCOPED_TRACE(g.pole.tekst);
+        const std::size_t n = g.kontrolki.size();
+        Strona(g.strona);
+        EXPECT_EQ(wlaczone(g.kontrolki), std::vector<bool>(n, false));
+        Kontrolka(*okno, g.pole)->UserClick();
+        EXPECT_EQ(wlaczone(g.kontrolki), std::vector<bool>(n, true));
+        // The simplified bridge choice and its descriptions stand only without a bridge box.
+        const bool mostek = g.strona == TabSheet3;
+        EXPECT_EQ(wlaczone(opisyMostkow), std::vector<bool>(opisyMostkow.size(), !mostek));
+        Kontrolka(*okno, g.pole)->UserClick();
+        EXPECT_EQ(wlaczone(g.kontrolki), std::vector<bool>(n, false));
+        EXPECT_EQ(wlaczone(opisyMostkow), std::vector<bool>(opisyMostkow.size(), true));
+    }
+    EXPECT_FALSE(Kontrolka(*okno, Label90)->Enabled());
+}
+
 TEST_F(KalkulatorUTest, AWallWithItsCorrectionsAndTheCondensationLine)
 {
     Kontrolka(*okno, ComboBox2)->UserChoose(9);

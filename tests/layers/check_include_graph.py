@@ -14,14 +14,9 @@ import re
 import sys
 
 PLATFORM = ["platform/base", "platform/services", "platform/spreadsheet", "platform/ui"]
-# The optimisation slot table is pure data in the optimisation folder: a layer of one unit, below
-# the project records, which store every slot's controls.
-SLOTY = "optim/PrzegrodyDoOptymalizacji"
-# The legal U maxima the slot table gives each slot: constants only.
-UMAX = "optim/UMaxPrzegrod"
 # The optimisation window's names outside the slots, which the report reads: constants only.
 NAZWY5 = "optim/NazwyOknaOptymalizacji"
-WINDOWS = PLATFORM + ["calc", UMAX, SLOTY, NAZWY5, "project"]
+WINDOWS = PLATFORM + ["calc", NAZWY5, "project"]
 # The printouts read the calculators' controls by their typed names and compare the bridge
 # additions with the calculator's tables: three units of the auxiliary folder below the windows.
 NAZWY_U = "auxiliary/NazwyVelu2"
@@ -38,10 +33,8 @@ ALLOWED = {
     "platform/libreoffice": ["platform/base", "platform/spreadsheet"],
     "platform/ui": ["platform/base", "platform/services"],
     "calc": ["platform/base"],
-    UMAX: [],
     NAZWY5: ["platform/base"],
-    SLOTY: ["platform/base", "calc", UMAX],
-    "project": ["platform/base", "calc", UMAX, SLOTY],
+    "project": ["platform/base", "calc"],
     "print": ["platform/base", "platform/services", "platform/ui"],
     NAZWY_U: ["platform/base"],
     NAZWY_F: ["platform/base"],

@@ -4,6 +4,7 @@
 #include "project/KolejnoscOdczytu.h"
 
 #include "WzorzecRekordu.h"
+#include "project/BlokiPrzegrod.h"
 
 #include <gtest/gtest.h>
 
@@ -85,9 +86,9 @@ TEST(KolejnoscOdczytu, PagesFollowTheirPageOrderAndOpaquePagesGetTheirLabels)
     // Walls 1-8, windows 1-8, roof 1, basement ceiling 1, floor, basement wall 1, passage, roofs
     // 2-4, basement ceiling 2, basement walls 2-3, windows 9-32 (result blocks at their bases).
     const std::size_t bazy[] = {11632, 12772, 13912, 15052, 16192, 17332, 18472, 19612, 26452};
-    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(strony[i]->bazaWynikow, bazy[i]) << i;
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(Bloki(*strony[i]).wyniki, bazy[i]) << i;
     for (std::size_t i = 8; i < 16; ++i) EXPECT_TRUE(strony[i]->jestOknem());
-    EXPECT_EQ(strony[16]->bazaWynikow, 20752u);
+    EXPECT_EQ(Bloki(*strony[16]).wyniki, 20752u);
     EXPECT_EQ(strony[27]->numerWRodzaju, 9);
     EXPECT_TRUE(strony[27]->jestOknem());
 

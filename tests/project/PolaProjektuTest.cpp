@@ -1,7 +1,7 @@
 #include "project/PolaProjektu.h"
 
 #include "WzorzecRekordu.h"
-#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 
 #include <gtest/gtest.h>
 

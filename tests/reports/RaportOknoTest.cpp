@@ -71,6 +71,21 @@ TEST_F(RaportOknoTest, TheWindowListsItsSectionsAndSetsUpItsPreview)
     EXPECT_FALSE(okno->ActivateOnReturn());
 }
 
+// A slot's section offers the slot's own result page, and every other section lays out a page of
+// its own: a slot moved in its table or a section row out of place shows here.
+TEST(SekcjeRaportuTest, EachSlotHasTheSectionOfItsResultPageAndTheOthersTheirLayouts)
+{
+    for (std::size_t k = 0; k < LiczbaSlotow; ++k) {
+        const SlotRaportu& slot = SlotyRaportu()[k];
+        const SekcjaRaportu& sekcja = OpisSekcji(slot.sekcja);
+        EXPECT_EQ(sekcja.kiedy, Dostepnosc::Optymalizacja) << k;
+        EXPECT_EQ(sekcja.strona, PrzegrodyDoOptymalizacji()[k].wyniki.zakladka) << k;
+        EXPECT_EQ(slot.sekcja, SekcjaOptymalizacji(PrzegrodyDoOptymalizacji()[k].numer)) << k;
+    }
+    for (const SekcjaRaportu& sekcja : SekcjeRaportu())
+        EXPECT_EQ(sekcja.uklad.has_value(), sekcja.kiedy != Dostepnosc::Optymalizacja) << sekcja.podpis;
+}
+
 TEST_F(RaportOknoTest, SectionsAreAvailableWhenTheirResultPagesShow)
 {
     struct Przypadek {
@@ -441,6 +456,34 @@ TEST_F(RaportOknoTest, TheLogoShrinksNoFurtherThanATenth)
     EXPECT_EQ(okno->wizytowka.y, 840);
     Application->DestroyForms();
     EXPECT_EQ(Czytaj("paramloga.dta"), "410\r\n840\r\n0,1\r\n");
+}
+
+// A card file that cannot be used gives the defaults; while the card is not moved, the end leaves
+// the file as the user had it.
+class ZepsutaWizytowkaTest : public RaportOknoTest {
+protected:
+    void SetUp() override
+    {
+        katalog->zapisz("paramloga.dta", zawartosc);
+        RaportOknoTest::SetUp();
+    }
+    const std::string zawartosc = "410\r\n860\r\n1.5\r\n";
+};
+
+TEST_F(ZepsutaWizytowkaTest, AnUnusableCardFileStaysWhileTheCardIsNotMoved)
+{
+    EXPECT_EQ(okno->wizytowka, ParametryLoga{});
+    Pokaz();
+    Application->DestroyForms();
+    EXPECT_EQ(Czytaj("paramloga.dta"), zawartosc);
+    EXPECT_TRUE(services.messages->takeShown().empty());
+}
+
+TEST_F(ZepsutaWizytowkaTest, AMovedCardIsStoredOverAnUnusableFile)
+{
+    Pokaz([&] { Kontrolka(*okno, wydruk::BitBtnR)->UserClick(); });
+    Application->DestroyForms();
+    EXPECT_EQ(Czytaj("paramloga.dta"), "410\r\n850\r\n1\r\n");
 }
 
 } // namespace

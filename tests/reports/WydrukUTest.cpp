@@ -6,6 +6,7 @@
 #include "StronyWydruku.h"
 #include "auxiliary/velu2.h"
 #include "platform/services/ProgramInfo.h"
+#include "print/QmFuncs.h"
 #include "print/QmPdfPrintDevice.h"
 #include "reports/wydrukU.h"
 
@@ -141,6 +142,25 @@ TEST_F(WydrukUTest, ThirteenLayersPrintUnderTheHeadingAndPutTheValuesAt130)
     });
 }
 
+// Layer names that wrap make the table taller than five millimetres a layer: the values then stand
+// 2 mm under it, with their own steps, instead of on its last rows.
+TEST_F(WydrukUTest, ValuesStandUnderALayerTableTallerThanItsRows)
+{
+    Warstwy(13);
+    for (int r : {2, 7, 11})
+        SG().SetCells(1, r, "Przestrzeń dachowa: Jak wyżej, z okładziną aluminiową lub inną o niskiej emisyjności od "
+                            "spodu dachu");
+    Pokaz([&] {
+        const std::vector<TekstNaStronie> strona = Strona(1);
+        long double dolTabeli = 0;
+        for (const TekstNaStronie& t : strona)
+            if (t.wRamce) dolTabeli = std::max(dolTabeli, t.dol);
+        ASSERT_GT(dolTabeli + 2, 130);
+        EXPECT_NEAR(Znajdz(strona, "Uk [W/(m^2*K)]:")->y, dolTabeli + 2, 0.01);
+        EXPECT_NEAR(Znajdz(strona, "Rodzaj przegrody:")->y, dolTabeli + 14, 0.01);
+    });
+}
+
 // The footers state the numbered pages; the drawing sheet of a typical partition is not counted.
 TEST_F(WydrukUTest, PagesAndTheirFootersByTheComputedAdditionAndTheTypicalPartition)
 {
@@ -236,29 +256,56 @@ TEST_F(WydrukUTest, BridgeAdditionsAreLabelledByWhetherTheyHoldTheTableValue)
     }
 }
 
-// Every correction ticked under thirteen layers: the lines follow by hand past the footer's line
-// at 282 mm, as the page count the footers state stays.
-TEST_F(WydrukUTest, TheLongestLayerPageEndsAt312)
+// Where a line of text placed by hand ends: its top and its font's height, millimetres.
+long double DolLinii(const TekstNaStronie& t)
+{
+    TQmDrawFont czcionka;
+    czcionka.SetName(t.czcionka);
+    czcionka.SetSize(t.rozmiar);
+    czcionka.SetStyle(TQmFontStyles{.Bold = t.pogrubiony});
+    return t.y + FontHeightInches(czcionka) * 25.4L;
+}
+
+// Every correction ticked under thirteen layers: the lines that would reach the footer's line at
+// 282 mm go on a second page from 25 mm, with their own steps, and the footers count it; a drawing
+// sheet follows unnumbered.
+TEST_F(WydrukUTest, TheLongestLayerPageContinuesOnANumberedPage)
 {
     Warstwy(13);
     for (auto pole : {CheckBox1, CheckBox3, CheckBox2, CheckBox5, CheckBox6, CheckBox7, CheckBox8}) Zaznacz(pole);
     Kontrolka(*kalkulator, ComboBox3)->UserChoose(1);
-    Pokaz([&] {
-        const std::vector<TekstNaStronie> strona = Strona(1);
-        long double najnizej = 0;
-        std::string ostatni;
-        for (const TekstNaStronie& t : strona)
-            if (!t.wRamce && t.tekst != Stopka() && t.tekst != "Strona 1 z 1" && t.y > najnizej) {
-                najnizej = t.y;
-                ostatni = t.tekst;
+    Schemat();
+    for (bool typowa : {false, true}) {
+        SCOPED_TRACE(typowa);
+        Kontrolka(*kalkulator, CheckBoxPrzegrodaTypowa)->SetChecked(typowa);
+        Pokaz([&] {
+            ASSERT_EQ(okno->Podglad().PageCount(), typowa ? 3 : 2);
+            for (int s = 1; s <= 2; ++s) {
+                const std::vector<TekstNaStronie> strona = Strona(s);
+                const std::string numer = "Strona " + std::to_string(s) + " z 2";
+                ASSERT_TRUE(Znajdz(strona, numer)) << numer;
+                EXPECT_NEAR(Znajdz(strona, numer)->y, 282, 0.01);
+                // Every line drawn by hand ends above the footer's line.
+                for (const TekstNaStronie& t : strona)
+                    if (!t.wRamce && t.tekst != Stopka() && t.tekst != numer) EXPECT_LE(DolLinii(t), 282) << t.tekst;
             }
-        EXPECT_NEAR(najnizej, 312, 0.01);
-        EXPECT_NEAR(Znajdz(strona, "Dodatek z uwagi na nieszczelności w warstwie izolacji")->y, 184, 0.01);
-        EXPECT_NEAR(Znajdz(strona, "Dodatek własny [W/(m^2*K)]:")->y, 224, 0.01);
-        EXPECT_NEAR(Znajdz(strona, "Dodatek wyrażający wpływ mostków liniowych")->y, 264, 0.01);
-        EXPECT_NEAR(Znajdz(strona, "Pionowe elementy budynku")->x, 37.5, 0.01);
-        EXPECT_NEAR(Znajdz(strona, "Otwory")->y, 304, 0.01);
-    });
+            if (typowa) EXPECT_FALSE(Znajdz(Strona(3), Stopka()));
+            const std::vector<TekstNaStronie> pierwsza = Strona(1);
+            EXPECT_NEAR(Znajdz(pierwsza, "Dodatek z uwagi na nieszczelności w warstwie izolacji")->y, 184, 0.01);
+            EXPECT_NEAR(Znajdz(pierwsza, "Dodatek własny [W/(m^2*K)]:")->y, 224, 0.01);
+            EXPECT_NEAR(Znajdz(pierwsza, "Dodatek wyrażający wpływ mostków liniowych")->y, 264, 0.01);
+            EXPECT_NEAR(Znajdz(pierwsza, "- liczba przecinanych ścian:")->y, 276, 0.01);
+            // The line laid out at 280 mm opens the second page; "Otwory", 24 mm under it, follows.
+            const std::vector<TekstNaStronie> druga = Strona(2);
+            ASSERT_TRUE(Znajdz(druga, "- kubatura przestrzeni [m^3]:"));
+            EXPECT_NEAR(Znajdz(druga, "- kubatura przestrzeni [m^3]:")->y, 25, 0.01);
+            EXPECT_NEAR(Znajdz(druga, "- kubatura przestrzeni [m^3]:")->x, 50, 0.01);
+            ASSERT_TRUE(Znajdz(druga, "Otwory"));
+            EXPECT_NEAR(Znajdz(druga, "Otwory")->y, 49, 0.01);
+            EXPECT_NEAR(Znajdz(druga, "Otwory")->x, 37.5, 0.01);
+            EXPECT_EQ(Znajdz(druga, "Otwory")->rozmiar, 10);
+        });
+    }
 }
 
 TEST_F(WydrukUTest, TheDrawingSheetPlacesLogoDiagramLayersAndTitleBlock)

@@ -2,9 +2,9 @@
 // A main window as a plain table for the optimisation's calculations: a season of Sd = 3600 K·day
 // at tw 20 (January only: te 0 °C, 180 days), the result pages of external wall 1 and of window
 // row 5 ("S-W"), and heat price parts given as numbers.
+#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "calc/Stopniodni.h"
 #include "optim/OszczednoscCiepla.h"
-#include "optim/PrzegrodyDoOptymalizacji.h"
 #include "support/PolaWPamieci.h"
 
 #include <string>

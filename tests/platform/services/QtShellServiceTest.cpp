@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <poll.h>
 #include <sys/stat.h>
@@ -76,8 +75,12 @@ protected:
         for (const auto& entry : fs::directory_iterator("/proc")) {
             const std::string pid = entry.path().filename().string();
             if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+            // Read through the stream, which turns the error of a process ending meanwhile into a
+            // short read.
             std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-            std::string commandLine((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            char buffer[4096];
+            file.read(buffer, sizeof buffer);
+            std::string commandLine(buffer, static_cast<std::size_t>(file.gcount()));
             std::replace(commandLine.begin(), commandLine.end(), '\0', ' ');
             for (const char* name : {"xcalc", "kcalc"})
                 if (commandLine.find((folder / name).string()) != std::string::npos) found[std::stoi(pid)] = name;

@@ -1,9 +1,9 @@
 #pragma once
 // The 51 optimisation slots as data: every control a slot has on the optimisation input window
 // (Form5) and on the main window's result pages (Form1), the main-window fields it shows, its
-// input record, its place in uPoModernizacji, its snapshot fields and U maximum, and where its
-// blocks lie in the project record. Windows, checks, gathering, result pages, optimisation and
-// project file all read this one table.
+// input record, its place in uPoModernizacji, its snapshot fields and U maximum. Windows, checks,
+// gathering, result pages, optimisation and the project record (which places the slots' blocks)
+// all read this one table.
 #include "calc/DaneObliczen.h"
 
 #include <array>
@@ -80,9 +80,6 @@ struct TPrzegrodaDoOptymalizacji {
 
     int rekord;           // parametrySPBT/parametryNPV index, or parametryOkien index
     int indeksUPo;        // index in uPoModernizacji
-    int pozycjaWPliku;    // 1..51: the order of the project record's blocks
-    std::size_t bazaWynikow;   // record offset of its result block
-    std::size_t bazaParametrow; // record offset of its parameter block
 
     bool jestOknem() const { return rodzaj == RodzajSlotu::Okno; }
     const OpisRodzajuSlotu& opisRodzaju() const;
@@ -97,16 +94,10 @@ inline constexpr std::size_t LiczbaSlotow = 51;
 // basement 1-2, the basement floor, basement walls 1-3, the ceiling over a passage.
 const std::array<TPrzegrodaDoOptymalizacji, LiczbaSlotow>& PrzegrodyDoOptymalizacji();
 
-// The same slots in the order of the project record's blocks.
-const std::array<const TPrzegrodaDoOptymalizacji*, LiczbaSlotow>& PrzegrodyWKolejnosciPliku();
-
 // The slot of window or door row `wiersz` (1..32).
 const TPrzegrodaDoOptymalizacji& SlotOkna(int wiersz);
 
-// Sizes of the project record's blocks.
-inline constexpr std::size_t RozmiarBlokuWynikowPrzegrody = 1140;
-inline constexpr std::size_t RozmiarBlokuWynikowOkna = 1100;
-inline constexpr std::size_t RozmiarBlokuParametrowPrzegrody = 248;
-inline constexpr std::size_t RozmiarBlokuParametrowOkna = 491;
+// The slot of the kind's partition number `numer` (1-based).
+const TPrzegrodaDoOptymalizacji& Slot(RodzajSlotu rodzaj, int numer);
 
 } // namespace orvik

@@ -1,9 +1,10 @@
-#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 using namespace orvik;
 
@@ -30,11 +31,10 @@ TEST(PrzegrodyDoOptymalizacji, PageOrderGroupsTheKinds)
 
 TEST(PrzegrodyDoOptymalizacji, IndexesAreEachAPermutation)
 {
-    std::set<int> uPo, rekordyPrzegrod, rekordyOkien, pozycje;
+    std::set<int> uPo, rekordyPrzegrod, rekordyOkien;
     for (const auto& s : PrzegrodyDoOptymalizacji()) {
         uPo.insert(s.indeksUPo);
         (s.jestOknem() ? rekordyOkien : rekordyPrzegrod).insert(s.rekord);
-        pozycje.insert(s.pozycjaWPliku);
     }
     ASSERT_EQ(uPo.size(), 51u);
     EXPECT_EQ(*uPo.begin(), 0);
@@ -43,8 +43,6 @@ TEST(PrzegrodyDoOptymalizacji, IndexesAreEachAPermutation)
     EXPECT_EQ(*rekordyPrzegrod.rbegin(), 18);
     ASSERT_EQ(rekordyOkien.size(), 32u);
     EXPECT_EQ(*rekordyOkien.rbegin(), 31);
-    ASSERT_EQ(pozycje.size(), 51u);
-    EXPECT_EQ(*pozycje.rbegin(), 51);
 }
 
 TEST(PrzegrodyDoOptymalizacji, IndexOrderOfTheUAfterModernisation)
@@ -63,27 +61,12 @@ TEST(PrzegrodyDoOptymalizacji, InputRecordNumbers)
     for (const auto& [slot, rekord] : przypadki) EXPECT_EQ(Slot(slot).rekord, rekord) << "slot " << slot;
 }
 
-TEST(PrzegrodyDoOptymalizacji, FileOrderAndBlockBases)
+TEST(PrzegrodyDoOptymalizacji, ASlotIsFoundByItsKindAndNumber)
 {
-    // file position, slot, result block base, parameter block base
-    const struct {
-        int pozycja, slot;
-        std::size_t wyniki, parametry;
-    } przypadki[] = {
-        {1, 1, 11632, 68570},   {8, 8, 19612, 70306},   {9, 41, 20752, 70554},  {11, 47, 23032, 71050},
-        {13, 51, 25312, 71546}, {14, 9, 26452, 71794},  {15, 42, 27552, 72285}, {18, 46, 30972, 73029},
-        {20, 50, 33252, 73525}, {21, 10, 34392, 73773}, {27, 16, 40992, 76719}, {28, 17, 42092, 77210},
-        {37, 26, 51992, 81629}, {51, 40, 67392, 88503},
-    };
-    for (const auto& p : przypadki) {
-        const auto& s = *PrzegrodyWKolejnosciPliku().at(static_cast<std::size_t>(p.pozycja - 1));
-        EXPECT_EQ(s.numer, p.slot) << "position " << p.pozycja;
-        EXPECT_EQ(s.bazaWynikow, p.wyniki) << "position " << p.pozycja;
-        EXPECT_EQ(s.bazaParametrow, p.parametry) << "position " << p.pozycja;
-    }
-    const auto& ostatni = *PrzegrodyWKolejnosciPliku().back();
-    EXPECT_EQ(ostatni.bazaWynikow + RozmiarBlokuWynikowOkna, 68492u);
-    EXPECT_EQ(ostatni.bazaParametrow + RozmiarBlokuParametrowOkna, 88994u);
+    EXPECT_EQ(orvik::Slot(RodzajSlotu::Dach, 2).numer, 42);
+    EXPECT_EQ(orvik::Slot(RodzajSlotu::Okno, 32).numer, 40);
+    EXPECT_EQ(orvik::Slot(RodzajSlotu::StropNadPrzejazdem, 1).numer, 51);
+    EXPECT_THROW(orvik::Slot(RodzajSlotu::Podloga, 2), std::out_of_range);
 }
 
 // Every control a slot names, window by window.

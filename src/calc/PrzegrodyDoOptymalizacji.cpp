@@ -1,6 +1,6 @@
-#include "optim/PrzegrodyDoOptymalizacji.h"
+#include "calc/PrzegrodyDoOptymalizacji.h"
 
-#include "optim/UMaxPrzegrod.h"
+#include "calc/UMaxPrzegrod.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -45,8 +45,7 @@ const std::array<OpisRodzajuSlotu, 7>& Rodzaje()
 // The 19 opaque slots in page order. Columns: slot, kind, number in kind; Form5 page, its
 // caption, check box, U label, preset button; the page's inputs; the main window's description
 // and U field; the result page (page, frame, U0/λ/tw/tz labels, criterion caption and unit, tz
-// caption/subscript/unit, variant table, chosen row, U1 column); record, uPoModernizacji index,
-// file position.
+// caption/subscript/unit, variant table, chosen row, U1 column); record, uPoModernizacji index.
 std::vector<TPrzegrodaDoOptymalizacji> Przegrody()
 {
     // clang-format off
@@ -55,97 +54,97 @@ std::vector<TPrzegrodaDoOptymalizacji> Przegrody()
          {"G1", "ComboBox1", "Edit3", "Edit1", "BitBtn2", "BitBtn3", "GroupBox14", "StringGrid1", "Edit2", "Panel329", "GroupBox15", "Edit44", "Edit45", "Edit46"}, {},
          "Edit138", "", "Edit18",
          {"TabSheet29", "GroupBox14", {"Label123", "Label124", "Label139", "Label140"}, "Label106", "Label108", "Label121", "Label122", "Label159", "StringGrid2", "StringGrid16", 2},
-         0, 0, 1, 0, 0},
+         0, 0},
         {2, R::ScianaZewnetrzna, 2, "TabSheet9", "2", "CheckBox1", "Label528", "BitBtn28",
          {"GroupBox2", "ComboBox2", "Edit25", "Edit4", "BitBtn1", "BitBtn5", "GroupBox17", "StringGrid10", "Edit24", "Panel330", "GroupBox18", "Edit49", "Edit50", "Edit51"}, {},
          "Edit139", "", "Edit20",
          {"TabSheet30", "GroupBox19", {"Label253", "Label254", "Label255", "Label256"}, "Label244", "Label245", "Label251", "Label252", "Label261", "StringGrid3", "StringGrid17", 2},
-         1, 1, 2, 0, 0},
+         1, 1},
         {3, R::ScianaZewnetrzna, 3, "TabSheet10", "3", "CheckBox2", "Label530", "BitBtn29",
          {"GroupBox8", "ComboBox8", "Edit28", "Edit26", "BitBtn6", "BitBtn7", "GroupBox19", "StringGrid11", "Edit27", "Panel331", "GroupBox20", "Edit52", "Edit53", "Edit54"}, {},
          "Edit140", "", "Edit22",
          {"TabSheet31", "GroupBox20", {"Label289", "Label290", "Label291", "Label292"}, "Label280", "Label281", "Label287", "Label288", "Label297", "StringGrid4", "StringGrid18", 2},
-         2, 2, 3, 0, 0},
+         2, 2},
         {4, R::ScianaZewnetrzna, 4, "TabSheet11", "4", "CheckBox3", "Label532", "BitBtn30",
          {"GroupBox9", "ComboBox9", "Edit31", "Edit29", "BitBtn8", "BitBtn9", "GroupBox21", "StringGrid12", "Edit30", "Panel332", "GroupBox22", "Edit55", "Edit56", "Edit57"}, {},
          "Edit141", "", "Edit24",
          {"TabSheet32", "GroupBox21", {"Label325", "Label326", "Label327", "Label328"}, "Label316", "Label317", "Label323", "Label324", "Label333", "StringGrid5", "StringGrid19", 2},
-         3, 3, 4, 0, 0},
+         3, 3},
         {5, R::ScianaZewnetrzna, 5, "TabSheet12", "5", "CheckBox4", "Label534", "BitBtn31",
          {"GroupBox10", "ComboBox10", "Edit34", "Edit32", "BitBtn10", "BitBtn11", "GroupBox23", "StringGrid13", "Edit33", "Panel333", "GroupBox24", "Edit58", "Edit59", "Edit60"}, {},
          "Edit142", "", "Edit26",
          {"TabSheet33", "GroupBox22", {"Label361", "Label362", "Label363", "Label364"}, "Label352", "Label353", "Label359", "Label360", "Label369", "StringGrid6", "StringGrid20", 2},
-         4, 4, 5, 0, 0},
+         4, 4},
         {6, R::ScianaZewnetrzna, 6, "TabSheet13", "6", "CheckBox5", "Label536", "BitBtn32",
          {"GroupBox11", "ComboBox11", "Edit37", "Edit35", "BitBtn12", "BitBtn13", "GroupBox25", "StringGrid14", "Edit36", "Panel334", "GroupBox26", "Edit61", "Edit62", "Edit63"}, {},
          "Edit143", "", "Edit28",
          {"TabSheet34", "GroupBox23", {"Label397", "Label398", "Label399", "Label400"}, "Label388", "Label389", "Label395", "Label396", "Label405", "StringGrid7", "StringGrid21", 2},
-         5, 5, 6, 0, 0},
+         5, 5},
         {7, R::ScianaZewnetrzna, 7, "TabSheet14", "7", "CheckBox6", "Label538", "BitBtn33",
          {"GroupBox12", "ComboBox12", "Edit40", "Edit38", "BitBtn14", "BitBtn15", "GroupBox27", "StringGrid15", "Edit39", "Panel335", "GroupBox28", "Edit64", "Edit65", "Edit66"}, {},
          "Edit144", "", "Edit30",
          {"TabSheet35", "GroupBox24", {"Label433", "Label434", "Label435", "Label436"}, "Label424", "Label425", "Label431", "Label432", "Label441", "StringGrid8", "StringGrid22", 2},
-         6, 6, 7, 0, 0},
+         6, 6},
         {8, R::ScianaZewnetrzna, 8, "TabSheet15", "8", "CheckBox7", "Label540", "BitBtn34",
          {"GroupBox13", "ComboBox13", "Edit43", "Edit41", "BitBtn16", "BitBtn17", "GroupBox29", "StringGrid16", "Edit42", "Panel336", "GroupBox30", "Edit67", "Edit68", "Edit69"}, {},
          "Edit145", "", "Edit32",
          {"TabSheet36", "GroupBox25", {"Label469", "Label470", "Label471", "Label472"}, "Label460", "Label461", "Label467", "Label468", "Label477", "StringGrid9", "StringGrid23", 2},
-         7, 7, 8, 0, 0},
+         7, 7},
         {41, R::Dach, 1, "TabSheet16", "1", "CheckBox9", "Label558", "BitBtn36",
          {"GroupBox3", "ComboBox3", "Edit7", "Edit5", "BitBtn18", "BitBtn19", "GroupBox31", "StringGrid2", "Edit6", "Panel337", "GroupBox32", "Edit70", "Edit71", "Edit72"}, {},
          "Edit162", "", "Edit60",
          {"TabSheet24", "GroupBox26", {"Label505", "Label506", "Label507", "Label508"}, "Label496", "Label497", "Label503", "Label504", "Label513", "StringGrid11", "StringGrid25", 2},
-         8, 9, 9, 0, 0},
+         8, 9},
         {42, R::Dach, 2, "TabSheet17", "2", "CheckBox20", "Label560", "BitBtn50",
          {"GroupBox48", "ComboBox14", "Edit114", "Edit113", "BitBtn48", "BitBtn49", "GroupBox49", "StringGrid38", "Edit115", "Panel338", "GroupBox50", "Edit116", "Edit117", "Edit118"}, {},
          "Edit163", "", "Edit149",
          {"TabSheet25", "GroupBox53", {"Label1112", "Label1113", "Label1114", "Label1115"}, "Label1103", "Label1104", "Label1110", "Label1111", "Label1120", "StringGrid47", "StringGrid48", 2},
-         13, 45, 15, 0, 0},
+         13, 45},
         {43, R::Dach, 3, "TabSheet18", "3", "CheckBox21", "Label562", "BitBtn53",
          {"GroupBox51", "ComboBox15", "Edit120", "Edit119", "BitBtn51", "BitBtn52", "GroupBox52", "StringGrid39", "Edit121", "Panel339", "GroupBox53", "Edit122", "Edit123", "Edit124"}, {},
          "Edit164", "", "Edit151",
          {"TabSheet26", "GroupBox54", {"Label1149", "Label1150", "Label1151", "Label1152"}, "Label1140", "Label1141", "Label1147", "Label1148", "Label1157", "StringGrid49", "StringGrid50", 2},
-         14, 46, 16, 0, 0},
+         14, 46},
         {44, R::Dach, 4, "TabSheet19", "4", "CheckBox22", "Label564", "BitBtn56",
          {"GroupBox54", "ComboBox16", "Edit126", "Edit125", "BitBtn54", "BitBtn55", "GroupBox55", "StringGrid40", "Edit127", "Panel340", "GroupBox56", "Edit128", "Edit129", "Edit130"}, {},
          "Edit165", "", "Edit153",
          {"TabSheet27", "GroupBox55", {"Label1186", "Label1187", "Label1188", "Label1189"}, "Label1177", "Label1178", "Label1184", "Label1185", "Label1194", "StringGrid51", "StringGrid52", 2},
-         15, 47, 17, 0, 0},
+         15, 47},
         {45, R::StropNadPiwnica, 1, "TabSheet20", "1", "CheckBox10", "Label566", "BitBtn37",
          {"GroupBox4", "ComboBox4", "Edit10", "Edit8", "BitBtn20", "BitBtn21", "GroupBox33", "StringGrid3", "Edit9", "Panel341", "GroupBox34", "Edit73", "Edit74", "Edit75"}, {},
          "Edit166", "", "Edit62",
          {"TabSheet28", "GroupBox27", {"Label541", "Label542", "Label543", "Label544"}, "Label532", "Label533", "Label539", "Label540", "Label549", "StringGrid12", "StringGrid26", 2},
-         9, 10, 10, 0, 0},
+         9, 10},
         {46, R::StropNadPiwnica, 2, "TabSheet21", "2", "CheckBox23", "Label568", "BitBtn59",
          {"GroupBox57", "ComboBox17", "Edit132", "Edit131", "BitBtn57", "BitBtn58", "GroupBox58", "StringGrid41", "Edit133", "Panel342", "GroupBox59", "Edit134", "Edit135", "Edit136"}, {},
          "Edit167", "", "Edit155",
          {"TabSheet37", "GroupBox56", {"Label1223", "Label1224", "Label1225", "Label1226"}, "Label1214", "Label1215", "Label1221", "Label1222", "Label1231", "StringGrid53", "StringGrid54", 2},
-         16, 48, 18, 0, 0},
+         16, 48},
         {47, R::Podloga, 1, "TabSheet5", "Podłoga na gruncie w piwnicy", "CheckBox13", "Label570", "BitBtn38",
          {"GroupBox7", "ComboBox7", "Edit21", "Edit17", "BitBtn22", "BitBtn23", "GroupBox35", "StringGrid6", "Edit18", "Panel343", "GroupBox36", "Edit76", "Edit77", "Edit78"}, {},
          "", "", "Edit66",
          {"TabSheet16", "GroupBox28", {"Label577", "Label578", "Label579", "Label580"}, "Label568", "Label569", "Label575", "Label576", "Label585", "StringGrid13", "StringGrid27", 2},
-         10, 11, 11, 0, 0},
+         10, 11},
         {48, R::ScianaPiwnicy, 1, "TabSheet22", "1", "CheckBox12", "Label572", "BitBtn39",
          {"GroupBox6", "ComboBox6", "Edit16", "Edit14", "BitBtn24", "BitBtn25", "GroupBox37", "StringGrid5", "Edit15", "Panel344", "GroupBox38", "Edit79", "Edit80", "Edit81"}, {},
          "Edit170", "", "Edit70",
          {"TabSheet38", "GroupBox29", {"Label613", "Label614", "Label615", "Label616"}, "Label604", "Label605", "Label611", "Label612", "Label621", "StringGrid14", "StringGrid28", 2},
-         11, 12, 12, 0, 0},
+         11, 12},
         {49, R::ScianaPiwnicy, 2, "TabSheet23", "2", "CheckBox24", "Label574", "BitBtn62",
          {"GroupBox60", "ComboBox18", "Edit138", "Edit137", "BitBtn60", "BitBtn61", "GroupBox61", "StringGrid42", "Edit139", "Panel345", "GroupBox62", "Edit140", "Edit141", "Edit142"}, {},
          "Edit171", "", "Edit159",
          {"TabSheet39", "GroupBox57", {"Label1260", "Label1261", "Label1262", "Label1263"}, "Label1251", "Label1252", "Label1258", "Label1259", "Label1268", "StringGrid55", "StringGrid56", 2},
-         17, 49, 19, 0, 0},
+         17, 49},
         {50, R::ScianaPiwnicy, 3, "TabSheet24", "3", "CheckBox25", "Label576", "BitBtn65",
          {"GroupBox63", "ComboBox19", "Edit144", "Edit143", "BitBtn63", "BitBtn64", "GroupBox64", "StringGrid43", "Edit145", "Panel346", "GroupBox65", "Edit146", "Edit147", "Edit148"}, {},
          "Edit172", "", "Edit161",
          {"TabSheet40", "GroupBox58", {"Label1297", "Label1298", "Label1299", "Label1300"}, "Label1288", "Label1289", "Label1295", "Label1296", "Label1305", "StringGrid57", "StringGrid58", 2},
-         18, 50, 20, 0, 0},
+         18, 50},
         {51, R::StropNadPrzejazdem, 1, "TabSheet7", "Strop nad przejazdem", "CheckBox11", "Label578", "BitBtn40",
          {"GroupBox5", "ComboBox5", "Edit13", "Edit11", "BitBtn26", "BitBtn27", "GroupBox39", "StringGrid4", "Edit12", "Panel347", "GroupBox40", "Edit82", "Edit83", "Edit84"}, {},
          "", "", "Edit72",
          {"TabSheet18", "GroupBox30", {"Label649", "Label650", "Label651", "Label652"}, "Label640", "Label641", "Label647", "Label648", "Label657", "StringGrid15", "StringGrid29", 2},
-         12, 13, 13, 0, 0},
+         12, 13},
     };
     // clang-format on
 }
@@ -166,7 +165,6 @@ TPrzegrodaDoOptymalizacji Okno(int k)
     s.poleU = N("Edit", k <= 8 ? 32 + 3 * k : 147 + 4 * k);
     s.rekord = k - 1;
     s.indeksUPo = k == 1 ? 8 : 12 + k;
-    s.pozycjaWPliku = k == 1 ? 14 : 19 + k;
     StronaWynikow& w = s.wyniki;
     w.kolumnaU = 3;
     if (k == 1) {
@@ -210,17 +208,6 @@ std::array<TPrzegrodaDoOptymalizacji, LiczbaSlotow> ZbudujSloty()
 
     std::array<TPrzegrodaDoOptymalizacji, LiczbaSlotow> tablica;
     std::copy(sloty.begin(), sloty.end(), tablica.begin());
-
-    // The record's blocks lie back to back in file order.
-    std::array<TPrzegrodaDoOptymalizacji*, LiczbaSlotow> wPliku{};
-    for (auto& s : tablica) wPliku.at(static_cast<std::size_t>(s.pozycjaWPliku - 1)) = &s;
-    std::size_t wyniki = 11632, parametry = 68570;
-    for (TPrzegrodaDoOptymalizacji* s : wPliku) {
-        s->bazaWynikow = wyniki;
-        s->bazaParametrow = parametry;
-        wyniki += s->jestOknem() ? RozmiarBlokuWynikowOkna : RozmiarBlokuWynikowPrzegrody;
-        parametry += s->jestOknem() ? RozmiarBlokuParametrowOkna : RozmiarBlokuParametrowPrzegrody;
-    }
     return tablica;
 }
 
@@ -232,21 +219,17 @@ const std::array<TPrzegrodaDoOptymalizacji, LiczbaSlotow>& PrzegrodyDoOptymaliza
     return sloty;
 }
 
-const std::array<const TPrzegrodaDoOptymalizacji*, LiczbaSlotow>& PrzegrodyWKolejnosciPliku()
-{
-    static const auto wPliku = [] {
-        std::array<const TPrzegrodaDoOptymalizacji*, LiczbaSlotow> kolejnosc{};
-        for (const auto& s : PrzegrodyDoOptymalizacji())
-            kolejnosc.at(static_cast<std::size_t>(s.pozycjaWPliku - 1)) = &s;
-        return kolejnosc;
-    }();
-    return wPliku;
-}
-
 const TPrzegrodaDoOptymalizacji& SlotOkna(int wiersz)
 {
     if (wiersz < 1 || wiersz > 32) throw std::out_of_range("window row outside 1..32");
     return PrzegrodyDoOptymalizacji()[static_cast<std::size_t>(8 + wiersz - 1)];
+}
+
+const TPrzegrodaDoOptymalizacji& Slot(RodzajSlotu rodzaj, int numer)
+{
+    for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji())
+        if (s.rodzaj == rodzaj && s.numerWRodzaju == numer) return s;
+    throw std::out_of_range("no slot of that kind and number");
 }
 
 const OpisRodzajuSlotu& TPrzegrodaDoOptymalizacji::opisRodzaju() const
