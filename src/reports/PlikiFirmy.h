@@ -28,6 +28,10 @@ struct ParametryLoga {
     double skala = 1.0;
 };
 
+// The card moved by (dx, dy) pixels and the logo's scale changed by dSkala; the logo never
+// shrinks below a tenth: at zero or less it would vanish or turn over.
+void PrzesunWizytowke(ParametryLoga& parametry, int dx, int dy, double dSkala);
+
 // Anything wrong with the file (missing, a line that is no number) gives all three defaults.
 ParametryLoga WczytajPlikParametrowLoga(const std::filesystem::path& plik);
 // Three lines, the scale in the general form with a decimal comma ("1", "1,1").
