@@ -75,6 +75,8 @@ private:
     std::unique_ptr<PolaOkna> pola_;
     std::unique_ptr<PolaOkna> polaOptymalizacji_;
     bool listaGotowa = false;
+    // A file that could not be read stays as it is while the card is not moved.
+    bool plikWizytowkiNieczytelny = false;
     std::unique_ptr<TabeleRobocze> tabele_;
     std::unique_ptr<MalarzRaportu> malarz_;
 };
