@@ -7,4 +7,5 @@ scripts/build.sh -DORVIK_TESTS=ON
 export QT_QPA_PLATFORM=offscreen
 # A non-Polish locale on purpose: numbers in fields must not depend on the system's locale.
 export LC_ALL=C.UTF-8
-ctest --test-dir "${ORVIK_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+# A test that hangs is ended and fails after five minutes instead of holding the run.
+ctest --test-dir "${ORVIK_BUILD_DIR:-build}" --output-on-failure --timeout 300 -j "$(nproc)"

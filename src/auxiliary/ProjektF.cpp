@@ -67,7 +67,7 @@ public:
             if (koniec == std::string::npos) koniec = tekst.size();
             std::string linia = tekst.substr(poczatek, koniec - poczatek);
             if (!linia.empty() && linia.back() == '\r') linia.pop_back();
-            linie_.push_back(Cp1250ToUtf8(linia));
+            linie_.push_back(Cp1250FieldToUtf8(linia));
             poczatek = koniec + 1;
         }
     }

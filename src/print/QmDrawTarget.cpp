@@ -2,11 +2,13 @@
 
 #include "print/QmGraphics.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPolygon>
+#include <QTextDocument>
 #include <QTransform>
 
 #include <cmath>
@@ -330,6 +332,21 @@ void TQmDrawTarget::StretchDrawImage(const TQmIntRect& rect, const QImage& image
         painter_.fillRect(target, QColor(pattern));
     else
         painter_.drawImage(target.topLeft(), source);
+    painter_.restore();
+}
+
+void TQmDrawTarget::DrawDocument(const QTextDocument& document, const QPointF& origin, qreal scaleX, qreal scaleY,
+                                 const QRectF& clip)
+{
+    painter_.save();
+    painter_.translate(origin);
+    painter_.scale(scaleX, scaleY);
+    painter_.setClipRect(clip, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = clip;
+    // Text without a colour of its own is black on paper, whatever the desktop's palette.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter_, context);
     painter_.restore();
 }
 

@@ -15,6 +15,7 @@
 
 class QImage;
 class QPaintDevice;
+class QTextDocument;
 
 namespace orvik {
 
@@ -109,6 +110,11 @@ public:
     // Pixels stretched into the rectangle combined with the target by a copy mode (any other
     // value copies). Exact on images; PDF files and printers take a plain copy.
     void StretchDrawImage(const TQmIntRect& rect, const QImage& image, int copyMode);
+
+    // A laid-out rich-text document: its units scaled by scaleX, scaleY to device pixels, its
+    // top-left corner at origin (device pixels), only the part within clip (its own units).
+    void DrawDocument(const QTextDocument& document, const QPointF& origin, qreal scaleX, qreal scaleY,
+                      const QRectF& clip);
 
     // Later drawing stays inside the rectangle (intersected with an earlier clip).
     void IntersectClipRect(const TQmIntRect& rect);

@@ -107,18 +107,10 @@ void TQmAbstractGridPrint::Print(TQmMeasurement measurement, long double x, long
         return;
     }
     PrintStarted();
-    const long double total = TotalGridWidth().AsInches();
-    if (total <= 0) {
-        ShowQmError(ClassName(), "The columns of the grid have no width");
-        return;
-    }
-    scale_ = width != 0 ? width / ConvertValue(total, qmInches, measurement) : 1;
+    if (!layColumns(measurement, width)) return;
 
     preview_->BeginUpdate();
     try {
-        CalcColWidths();
-        printedWidth_ = 0;
-        for (long double w : colWidths_) printedWidth_ += w;
         cursor_ = ConvertPoint({x, y}, measurement, qmInches);
         partStart_ = cursor_;
         rowsInPart_ = 0;
@@ -130,7 +122,7 @@ void TQmAbstractGridPrint::Print(TQmMeasurement measurement, long double x, long
             if (BeforeDrawRow) BeforeDrawRow(*this, r);
             // A hidden row takes no room and leaves nothing on the page.
             if (h > 0) {
-                if (cursor_.Y + h > bottomLimit()) StartNewPage();
+                if (cursor_.Y + h > BottomLimit(qmInches)) StartNewPage();
                 placeRow(r, h);
             }
             if (AfterDrawRow) AfterDrawRow(*this, r);
@@ -147,6 +139,28 @@ void TQmAbstractGridPrint::Print(TQmMeasurement measurement, long double x, long
     preview_->EndUpdate();
 }
 
+bool TQmAbstractGridPrint::layColumns(TQmMeasurement measurement, long double width)
+{
+    const long double total = TotalGridWidth().AsInches();
+    if (total <= 0) {
+        ShowQmError(ClassName(), "The columns of the grid have no width");
+        return false;
+    }
+    scale_ = width != 0 ? width / ConvertValue(total, qmInches, measurement) : 1;
+    CalcColWidths();
+    printedWidth_ = 0;
+    for (long double w : colWidths_) printedWidth_ += w;
+    return true;
+}
+
+long double TQmAbstractGridPrint::RowHeight(int row, TQmMeasurement measurement, long double width)
+{
+    if (!preview_ || !HasGrid()) return 0;
+    PrintStarted();
+    if (!layColumns(measurement, width)) return 0;
+    return ConvertValue(GetRowHeight(row), qmInches, measurement);
+}
+
 void TQmAbstractGridPrint::placeRow(int row, long double height)
 {
     const TQmRect rect{cursor_.X, cursor_.Y, cursor_.X + printedWidth_, cursor_.Y + height};
@@ -156,9 +170,11 @@ void TQmAbstractGridPrint::placeRow(int row, long double height)
     cursor_.Y += height;
 }
 
-long double TQmAbstractGridPrint::bottomLimit() const
+long double TQmAbstractGridPrint::BottomLimit(TQmMeasurement measurement) const
 {
-    return preview_->PaperDimensions(qmInches).Y - (preview_->Footer().Height(qmInches) + bottomMargin_.AsInches());
+    const long double inches =
+        preview_->PaperDimensions(qmInches).Y - (preview_->Footer().Height(qmInches) + bottomMargin_.AsInches());
+    return ConvertValue(inches, qmInches, measurement);
 }
 
 void TQmAbstractGridPrint::StartNewPage()

@@ -83,6 +83,11 @@ public:
     bool Measuring() const { return measuring_; }
     // The printed width of a column.
     long double ColWidth(int col, TQmMeasurement measurement) const;
+    // The height a row prints in when the table is printed width wide (0 keeps the data's widths);
+    // 0 without a preview or data.
+    long double RowHeight(int row, TQmMeasurement measurement, long double width);
+    // The lowest y a row may reach on a page: the paper less the footer band and the bottom margin.
+    long double BottomLimit(TQmMeasurement measurement) const;
     // The data's column widths added up, before scaling.
     const TQmValue& TotalGridWidth();
 
@@ -117,7 +122,9 @@ private:
     // The height of the cell's wrapped text in the canvas font, kept when it is the largest yet.
     void measureCell(int col, int row, long double width);
     bool fitCellFont(const std::string& text, long double cellWidth);
-    long double bottomLimit() const;
+    // The scale and the printed column widths of a table width wide; false (and the error
+    // shown) when the columns have no width.
+    bool layColumns(TQmMeasurement measurement, long double width);
     void placeRow(int row, long double height);
 
     TQmDrawFont font_;

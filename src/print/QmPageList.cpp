@@ -63,10 +63,8 @@ void TQmPage::Draw(TQmDrawTarget& target, int ppiX, int ppiY)
 void TQmPage::DrawRichText(TQmDrawTarget& target, int ppiX, int ppiY, bool wordWrap)
 {
     if (!rtfInfo_.RichEdit) return;
-    const TQmRect r = rtfInfo_.Rect.AsQmRect();
-    auto px = [](long double v) { return static_cast<int>(QmRound(v)); };
-    DrawRtfPlainText(target, *rtfInfo_.RichEdit, rtfInfo_.FirstChar, rtfInfo_.LastChar,
-                     {px(r.Left * ppiX), px(r.Top * ppiY), px(r.Right * ppiX), px(r.Bottom * ppiY)}, wordWrap);
+    DrawRtf(target, *rtfInfo_.RichEdit, rtfInfo_.FirstChar, rtfInfo_.LastChar, rtfInfo_.Rect.AsQmRect(), ppiX, ppiY,
+            wordWrap);
 }
 
 TQmVisibleObject* TQmPage::ObjectAtPos(TQmMeasurement measurement, long double x, long double y) const

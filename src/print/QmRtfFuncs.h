@@ -1,6 +1,6 @@
 #pragma once
-// Rich text of a page. There is no rich-text engine here: a memo keeps its RTF stream exactly as
-// it was put in (so it is stored and read back unchanged) and pages print its plain text.
+// Rich text of a page. A memo keeps its RTF stream exactly as it was put in (so it is stored and
+// read back unchanged); a page formats the part it shows into its rectangle when it is drawn.
 #include "print/QmTypes.h"
 
 #include <memory>
@@ -36,14 +36,15 @@ std::string GetRtfText(const TQmMemo& memo);
 // The memo the pools create when nobody supplies one.
 std::unique_ptr<TQmMemo> NewHiddenRichEdit();
 
-// The plain text of an RTF stream (UTF-8, paragraphs ending in CR). A text that is not RTF is
-// returned as it is, as a rich edit takes it.
+// The plain text of an RTF stream (UTF-8, paragraphs and line breaks ending in CR). A text that
+// is not RTF is returned as it is, as a rich edit takes it.
 std::string RtfToPlainText(std::string_view rtf);
 
-// Characters firstChar up to, not including, lastChar (-1: to the end) of the memo's plain text,
-// laid out in the rectangle in Arial 10. Without word wrap lines do not break and run ten times
-// as far to the right as the rectangle.
-void DrawRtfPlainText(TQmDrawTarget& target, const TQmMemo& memo, int firstChar, int lastChar,
-                      const TQmIntRect& rect, bool wordWrap);
+// Characters firstChar up to, not including, lastChar (-1: to the end) of the memo, formatted
+// into the rectangle (inches on the page) for a target of ppiX by ppiY pixels per inch. Lines
+// that do not fit whole below it are left out. Without word wrap the right edge, in twips, lies
+// ten times as far: lines then break only there.
+void DrawRtf(TQmDrawTarget& target, const TQmMemo& memo, int firstChar, int lastChar, const TQmRect& inches,
+             int ppiX, int ppiY, bool wordWrap);
 
 } // namespace orvik

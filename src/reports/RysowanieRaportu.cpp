@@ -8,67 +8,31 @@
 #include "print/QmCanvas.h"
 #include "print/QmPreview.h"
 
-#include <map>
-
 namespace orvik {
 
 namespace {
 
-// A table's place: X from the report's left edge (lewaKrawedz), Y and width on the page.
-struct TabelaNaStronie {
-    const char* drukarka;
-    long double odLewejKrawedzi, y, szerokosc;
-};
-
-struct StronaRaportu {
-    const char* tytul;
-    int rozmiar; // points
-    long double y;
-    std::vector<TabelaNaStronie> tabele;
-};
-
-// Every table stands 10 mm left of the edge but those of the title page and the building's
-// figures, with the windows beside the walls.
-const std::map<int, StronaRaportu>& StronyRaportu()
-{
-    static const std::map<int, StronaRaportu> strony = {
-        {0, {"Analiza energetyczna budynku", 20, 60,
-             {{"QmGrid1", 0, 110, 150}, {"QmGrid2", 0, 164, 150}, {"QmGrid3", 0, 180, 150}}}},
-        {1, {"Dane o budynku", 14, 30,
-             {{"QmGrid4c", 0, 45, 150}, {"QmGrid4", -10, 90, 80}, {"QmGrid4a", 80, 90, 80}}}},
-        {2, {"Dane o budynku - przegrody", 14, 30, {{"QmGrid4b", -10, 45, 170}}}},
-        {3, {"Sezonowe zapotrzebowanie na ciepło do ogrzewania (E)", 14, 30,
-             {{"QmGrid11", -10, 55, 170}, {"QmGrid11a", -10, 145, 170}, {"QmGrid11b", -10, 178, 170},
-              {"QmGrid11c", -10, 190, 170}}}},
-        {4, {"Sezonowe zapotrzebowanie na moc cieplną (Q)", 14, 30,
-             {{"QmGrid5", -10, 55, 170}, {"QmGrid5a", -10, 145, 170}}}},
-        {56, {"Porównanie sezonowego zapotrzebowania na ciepło do ogrzewania (E)", 14, 30,
-              {{"QmGrid10", -10, 55, 170}, {"QmGrid10a", -10, 165, 170}, {"QmGrid10b", -10, 195, 170},
-               {"QmGrid10c", -10, 210, 170}}}},
-        {57, {"Porównanie sezonowego zapotrzebowania na moc cieplną (Q)", 14, 30,
-              {{"QmGrid12", -10, 55, 170}, {"QmGrid12a", -10, 150, 170}, {"QmGrid12b", -10, 178, 170}}}},
-    };
-    return strony;
-}
-
 const char* const SPBT1 = "SPBT1"; // the optimisation window's criterion menu item
 constexpr int LiczbaWariantowRaportu = 14;
-constexpr long double XOptymalizacji = -10;
-constexpr long double SzerokoscOptymalizacji = 170;
+constexpr Milimetry XOptymalizacji = -10_mm;
+constexpr Milimetry SzerokoscOptymalizacji = 170_mm;
 
 } // namespace
 
-void TForm30::RysujSekcje(int indeks)
+void TForm30::RysujSekcje(Sekcja sekcja)
 {
-    using Painter = void (TForm30::*)();
-    static const std::map<int, Painter> proste = {
-        {0, &TForm30::RysujStroneTytulowa}, {1, &TForm30::RysujDaneOBudynku}, {2, &TForm30::RysujPrzegrody},
-        {3, &TForm30::RysujStroneE},        {4, &TForm30::RysujStroneQ},      {56, &TForm30::RysujPorownanieE},
-        {57, &TForm30::RysujPorownanieQ},
-    };
-    if (const auto painter = proste.find(indeks); painter != proste.end()) return (this->*painter->second)();
-    for (const SlotRaportu& slot : SlotyRaportu())
-        if (slot.sekcja == indeks) return RysujSlot(slot);
+    switch (sekcja) {
+    case Sekcja::StronaTytulowa: return RysujStroneTytulowa();
+    case Sekcja::DaneOBudynku: return RysujDaneOBudynku();
+    case Sekcja::Przegrody: return RysujPrzegrody();
+    case Sekcja::StronaE: return RysujStroneE();
+    case Sekcja::StronaQ: return RysujStroneQ();
+    case Sekcja::PorownanieE: return RysujPorownanieE();
+    case Sekcja::PorownanieQ: return RysujPorownanieQ();
+    default:
+        return RysujSlot(SlotyRaportu().at(static_cast<std::size_t>(sekcja) -
+                                           static_cast<std::size_t>(Sekcja::PierwszaOptymalizacja)));
+    }
 }
 
 void TForm30::RysujSlot(const SlotRaportu& slot)
@@ -86,37 +50,37 @@ void TForm30::RysujSlot(const SlotRaportu& slot)
                                     polaOptymalizacji_->tekst(slot.material), polaOptymalizacji_->tekst(slot.okres));
 }
 
-void TForm30::RysujTytul(int rozmiar, long double y, const std::string& tytul)
+void TForm30::RysujTytul(int rozmiar, Milimetry y, const std::string& tytul)
 {
     TQmCanvas& c = Podglad().Canvas();
     c.SetFont("Times New Roman", rozmiar, 0, TQmFontStyles{.Bold = true});
-    c.TextOutCenter(srodekStrony, y, tytul, qmMillimeters);
+    NapiszNaSrodku(c, srodekStrony, y, tytul);
 }
 
-void TForm30::DrukujTabele(const char* drukarka, long double x, long double y, long double szerokosc)
+void TForm30::DrukujTabele(const char* drukarka, Milimetry odLewejKrawedzi, Milimetry y, Milimetry szerokosc)
 {
-    Drukarka(drukarka).Print(qmMillimeters, lewaKrawedz + x, y, szerokosc);
+    Drukuj(Drukarka(drukarka), lewaKrawedz + odLewejKrawedzi, y, szerokosc);
 }
 
-void TForm30::RysujStrone(int sekcja)
+void TForm30::RysujStrone(Sekcja sekcja)
 {
-    const StronaRaportu& s = StronyRaportu().at(sekcja);
+    const UkladStrony& s = OpisSekcji(sekcja).uklad.value();
     RysujTytul(s.rozmiar, s.y, s.tytul);
     for (const TabelaNaStronie& t : s.tabele) DrukujTabele(t.drukarka, t.odLewejKrawedzi, t.y, t.szerokosc);
 }
 
 void TForm30::RysujStroneTytulowa()
 {
-    RysujStrone(0);
+    RysujStrone(Sekcja::StronaTytulowa);
     RysujWizytowke();
 }
 
-void TForm30::RysujDaneOBudynku() { RysujStrone(1); }
-void TForm30::RysujPrzegrody() { RysujStrone(2); }
-void TForm30::RysujStroneE() { RysujStrone(3); }
-void TForm30::RysujStroneQ() { RysujStrone(4); }
-void TForm30::RysujPorownanieE() { RysujStrone(56); }
-void TForm30::RysujPorownanieQ() { RysujStrone(57); }
+void TForm30::RysujDaneOBudynku() { RysujStrone(Sekcja::DaneOBudynku); }
+void TForm30::RysujPrzegrody() { RysujStrone(Sekcja::Przegrody); }
+void TForm30::RysujStroneE() { RysujStrone(Sekcja::StronaE); }
+void TForm30::RysujStroneQ() { RysujStrone(Sekcja::StronaQ); }
+void TForm30::RysujPorownanieE() { RysujStrone(Sekcja::PorownanieE); }
+void TForm30::RysujPorownanieQ() { RysujStrone(Sekcja::PorownanieQ); }
 
 std::string TForm30::CenaCiepla() const
 {
@@ -166,11 +130,11 @@ void TForm30::RysujOptymalizacjePrzegrody(const std::string& siatkaWariantow, co
                              polaOptymalizacji_->tekst(velu5::Edit48)});
     }
 
-    RysujTytul(14, 30, "Określenie optymalnego oporu cieplnego przegrody");
-    RysujTytul(12, 38, tytul);
-    DrukujTabele("QmGridOptSp", XOptymalizacji, 60, SzerokoscOptymalizacji);
-    DrukujTabele("QmGridOptS", XOptymalizacji, 100, SzerokoscOptymalizacji);
-    if (!spbt) DrukujTabele("QmGridOptSNPV", XOptymalizacji, 205, SzerokoscOptymalizacji);
+    RysujTytul(14, 30_mm, "Określenie optymalnego oporu cieplnego przegrody");
+    RysujTytul(12, 38_mm, tytul);
+    DrukujTabele("QmGridOptSp", XOptymalizacji, 60_mm, SzerokoscOptymalizacji);
+    DrukujTabele("QmGridOptS", XOptymalizacji, 100_mm, SzerokoscOptymalizacji);
+    if (!spbt) DrukujTabele("QmGridOptSNPV", XOptymalizacji, 205_mm, SzerokoscOptymalizacji);
 }
 
 void TForm30::RysujOptymalizacjeOkna(const std::string& siatkaWariantow, const std::string& tytul,
@@ -183,10 +147,10 @@ void TForm30::RysujOptymalizacjeOkna(const std::string& siatkaWariantow, const s
 
     WypelnijParametry({"a0", "m^3/(m*h*daPa^(2/3))", a0}, {"l0", "m", l0}, u0, tw, {"Tz0", "st. C", tz});
 
-    RysujTytul(14, 30, "Określenie optymalnego usprawnienia");
-    RysujTytul(12, 40, tytul);
-    DrukujTabele("QmGridOptSp", XOptymalizacji, 55, SzerokoscOptymalizacji);
-    DrukujTabele("QmGridOptS", XOptymalizacji, 100, SzerokoscOptymalizacji);
+    RysujTytul(14, 30_mm, "Określenie optymalnego usprawnienia");
+    RysujTytul(12, 40_mm, tytul);
+    DrukujTabele("QmGridOptSp", XOptymalizacji, 55_mm, SzerokoscOptymalizacji);
+    DrukujTabele("QmGridOptS", XOptymalizacji, 100_mm, SzerokoscOptymalizacji);
 }
 
 } // namespace orvik

@@ -2,15 +2,29 @@
 
 namespace orvik {
 
+// The pages of the building's figures lay out their tables 10 mm left of the report's edge but
+// those of the title page and the building's figures, with the windows beside the walls. The
+// optimisation pages are their slots'.
 const std::array<SekcjaRaportu, LiczbaSekcji>& SekcjeRaportu()
 {
     using D = Dostepnosc;
+    using U = UkladStrony;
     static const std::array<SekcjaRaportu, LiczbaSekcji> sekcje = {{
-        {"Strona tytułowa", D::Zawsze, nullptr},
-        {"Dane o budynku", D::Zawsze, nullptr},
-        {"Dane o budynku - przegrody", D::Strona, "TabSheet2"},
-        {"Sezonowe zap. na ciepło do ogrzewania (E)", D::Strona, "TabSheet2"},
-        {"Sezonowe zap. na moc cieplną (Q)", D::Strona, "TabSheet3"},
+        {"Strona tytułowa", D::Zawsze, nullptr,
+         U{"Analiza energetyczna budynku", 20, 60_mm,
+           {{"QmGrid1", 0_mm, 110_mm, 150_mm}, {"QmGrid2", 0_mm, 164_mm, 150_mm}, {"QmGrid3", 0_mm, 180_mm, 150_mm}}}},
+        {"Dane o budynku", D::Zawsze, nullptr,
+         U{"Dane o budynku", 14, 30_mm,
+           {{"QmGrid4c", 0_mm, 45_mm, 150_mm}, {"QmGrid4", -10_mm, 90_mm, 80_mm}, {"QmGrid4a", 80_mm, 90_mm, 80_mm}}}},
+        {"Dane o budynku - przegrody", D::Strona, "TabSheet2",
+         U{"Dane o budynku - przegrody", 14, 30_mm, {{"QmGrid4b", -10_mm, 45_mm, 170_mm}}}},
+        {"Sezonowe zap. na ciepło do ogrzewania (E)", D::Strona, "TabSheet2",
+         U{"Sezonowe zapotrzebowanie na ciepło do ogrzewania (E)", 14, 30_mm,
+           {{"QmGrid11", -10_mm, 55_mm, 170_mm}, {"QmGrid11a", -10_mm, 145_mm, 170_mm},
+            {"QmGrid11b", -10_mm, 178_mm, 170_mm}, {"QmGrid11c", -10_mm, 190_mm, 170_mm}}}},
+        {"Sezonowe zap. na moc cieplną (Q)", D::Strona, "TabSheet3",
+         U{"Sezonowe zapotrzebowanie na moc cieplną (Q)", 14, 30_mm,
+           {{"QmGrid5", -10_mm, 55_mm, 170_mm}, {"QmGrid5a", -10_mm, 145_mm, 170_mm}}}},
         {"Opt. - ściany zewn. - 1", D::Optymalizacja, "TabSheet29"},
         {"Opt. - ściany zewn. - 2", D::Optymalizacja, "TabSheet30"},
         {"Opt. - ściany zewn. - 3", D::Optymalizacja, "TabSheet31"},
@@ -62,11 +76,19 @@ const std::array<SekcjaRaportu, LiczbaSekcji>& SekcjeRaportu()
         {"Opt. - Ściany pom. ogrz. w piwnicy stykające się z gruntem - 2", D::Optymalizacja, "TabSheet39"},
         {"Opt. - Ściany pom. ogrz. w piwnicy stykające się z gruntem - 3", D::Optymalizacja, "TabSheet40"},
         {"Opt. - Strop nad przejazdem", D::Optymalizacja, "TabSheet18"},
-        {"Porównanie sezonowego zap. na ciepło do ogrzewania (E)", D::Porownanie, "TabSheet20"},
-        {"Porównanie sezonowego zap. na moc cieplną (Q)", D::Porownanie, "TabSheet21"},
+        {"Porównanie sezonowego zap. na ciepło do ogrzewania (E)", D::Porownanie, "TabSheet20",
+         U{"Porównanie sezonowego zapotrzebowania na ciepło do ogrzewania (E)", 14, 30_mm,
+           {{"QmGrid10", -10_mm, 55_mm, 170_mm}, {"QmGrid10a", -10_mm, 165_mm, 170_mm},
+            {"QmGrid10b", -10_mm, 195_mm, 170_mm}, {"QmGrid10c", -10_mm, 210_mm, 170_mm}}}},
+        {"Porównanie sezonowego zap. na moc cieplną (Q)", D::Porownanie, "TabSheet21",
+         U{"Porównanie sezonowego zapotrzebowania na moc cieplną (Q)", 14, 30_mm,
+           {{"QmGrid12", -10_mm, 55_mm, 170_mm}, {"QmGrid12a", -10_mm, 150_mm, 170_mm},
+            {"QmGrid12b", -10_mm, 178_mm, 170_mm}}}},
     }};
     return sekcje;
 }
+
+const SekcjaRaportu& OpisSekcji(Sekcja sekcja) { return SekcjeRaportu().at(static_cast<std::size_t>(sekcja)); }
 
 const std::array<TabelaRaportu, LiczbaTabel>& TabeleRaportu()
 {

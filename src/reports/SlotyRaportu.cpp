@@ -1,12 +1,10 @@
-// The optimisation sections of the report: sections 5-55 print the 51 partition slots in their
-// page order, each from the controls the optimisation's slot table names.
+// The optimisation sections of the report: the 51 partition slots in their page order, each
+// printed from the controls the optimisation's slot table names.
 #include "reports/wydruk.h"
 
 namespace orvik {
 
 namespace {
-
-inline constexpr int PierwszaSekcjaSlotu = 5;
 
 // The page title of each kind; the floor and the ceiling over a passage have no description.
 const char* TytulRodzaju(RodzajSlotu rodzaj)
@@ -31,7 +29,7 @@ const std::array<SlotRaportu, LiczbaSlotow>& SlotyRaportu()
         std::array<SlotRaportu, LiczbaSlotow> wynik;
         for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
             wynik.at(static_cast<std::size_t>(s.numer - 1)) = {
-                PierwszaSekcjaSlotu + s.numer - 1,
+                SekcjaOptymalizacji(s.numer),
                 s.jestOknem(),
                 TytulRodzaju(s.rodzaj),
                 s.orientacja,

@@ -29,11 +29,11 @@ bool SaDane(const std::string& tekst)
 }
 
 // Partition rows: which columns decide whether a row has data, which rows always print, and the
-// height of a printed row (none: its own).
+// height of a printed row (zero: its own).
 struct WierszePrzegrod {
     int kolumnyDanych;
     std::vector<int> zawsze;
-    long double wysokoscMm;
+    Milimetry wysokosc;
 };
 
 } // namespace
@@ -70,9 +70,9 @@ void TForm30::UstawWyglad(TQmGridPrint& drukarka, const TabelaRaportu& t, TStrin
 
     // A hidden row has its cells emptied as well: the printer grows a row to its wrapped text.
     std::optional<WierszePrzegrod> przegrody;
-    if (nazwa == "QmGrid4") przegrody = WierszePrzegrod{3, {0, 9}, 0};
-    if (nazwa == "QmGrid4a") przegrody = WierszePrzegrod{4, {0, 33}, 5};
-    if (nazwa == "QmGrid4b") przegrody = WierszePrzegrod{3, {0}, 0};
+    if (nazwa == "QmGrid4") przegrody = WierszePrzegrod{3, {0, 9}, 0_mm};
+    if (nazwa == "QmGrid4a") przegrody = WierszePrzegrod{4, {0, 33}, 5_mm};
+    if (nazwa == "QmGrid4b") przegrody = WierszePrzegrod{3, {0}, 0_mm};
     if (przegrody) {
         TStringGrid* s = &siatka;
         drukarka.OnGetRowHeight = [s, p = *przegrody](TQmAbstractGridPrint&, int row, TQmValue& wysokosc) {
@@ -80,17 +80,17 @@ void TForm30::UstawWyglad(TQmGridPrint& drukarka, const TabelaRaportu& t, TStrin
             bool dane = false;
             for (int c = 1; c < p.kolumnyDanych; ++c) dane = dane || SaDane(s->Cells(c, row));
             if (dane) {
-                if (p.wysokoscMm > 0) wysokosc.SetAsMillimeters(p.wysokoscMm);
+                if (p.wysokosc > 0_mm) Ustaw(wysokosc, p.wysokosc);
                 return;
             }
             for (int c = 0; c < p.kolumnyDanych; ++c) s->SetCells(c, row, "");
-            wysokosc.SetAsMillimeters(0);
+            Ustaw(wysokosc, 0_mm);
         };
     }
     if (nazwa == "QmGridOptSp") {
         TStringGrid* s = &siatka;
         drukarka.OnGetRowHeight = [s](TQmAbstractGridPrint&, int row, TQmValue& wysokosc) {
-            if (row == 5 && s->Cells(0, 5).empty()) wysokosc.SetAsMillimeters(0);
+            if (row == 5 && s->Cells(0, 5).empty()) Ustaw(wysokosc, 0_mm);
         };
     }
 }

@@ -16,6 +16,8 @@
 #include "reports/PodgladWydruku.h"
 #include "reports/logo.h"
 
+#include <stdexcept>
+
 
 namespace orvik {
 
@@ -31,16 +33,23 @@ constexpr TColor KolorStalych = 0x0EE6E6E6;
 // The hidden pages holding the staging tables, in the order of the page control.
 enum : int { pLista, pStrony, sRaport, s1, s2, s3, s4, sOpt, s6, sQpo, pDol, gWizytowka };
 
-int Strona(const char* nazwa)
+// The hidden pages holding the staging tables.
+struct UkrytaStrona {
+    const char* nazwa;
+    int id;
+    const char* podpis;
+};
+constexpr UkrytaStrona UkryteStrony[] = {
+    {"TabSheet2", s1, "1"},   {"TabSheet3", s2, "2"},   {"TabSheet7", s3, "3"},     {"TabSheet4", s4, "4"},
+    {"TabSheet5", sOpt, "opt"}, {"TabSheet6", s6, "6"}, {"TabSheet8", sQpo, "Qpo"},
+};
+
+// A staging table names a page of its own window: any other name is a fault of the tables.
+int Strona(const std::string& nazwa)
 {
-    const std::string n = nazwa;
-    if (n == "TabSheet2") return s1;
-    if (n == "TabSheet3") return s2;
-    if (n == "TabSheet7") return s3;
-    if (n == "TabSheet4") return s4;
-    if (n == "TabSheet5") return sOpt;
-    if (n == "TabSheet6") return s6;
-    return sQpo;
+    for (const UkrytaStrona& s : UkryteStrony)
+        if (nazwa == s.nazwa) return s.id;
+    throw std::logic_error("Form30 has no page " + nazwa + " for a staging table");
 }
 
 void Blad(const std::string& tekst) { ShowMessage(" - Błąd", tekst, MsgIcon::Error); }
@@ -55,13 +64,10 @@ const TabelaFormy& TForm30::Tabela()
             {.nazwa = Panel2, .id = pLista, .obszar = {0, 0, 249, 445}},
             {.nazwa = PageControl1, .id = pStrony, .obszar = {249, 0, 478, 445}},
             {.nazwa = TabSheet1, .id = sRaport, .rodzic = pStrony, .podpis = "Analiza energetyczna"},
-            {.nazwa = {K::Strona, "TabSheet2"}, .id = s1, .rodzic = pStrony, .podpis = "1"},
-            {.nazwa = {K::Strona, "TabSheet3"}, .id = s2, .rodzic = pStrony, .podpis = "2"},
-            {.nazwa = {K::Strona, "TabSheet7"}, .id = s3, .rodzic = pStrony, .podpis = "3"},
-            {.nazwa = {K::Strona, "TabSheet4"}, .id = s4, .rodzic = pStrony, .podpis = "4"},
-            {.nazwa = {K::Strona, "TabSheet5"}, .id = sOpt, .rodzic = pStrony, .podpis = "opt"},
-            {.nazwa = {K::Strona, "TabSheet6"}, .id = s6, .rodzic = pStrony, .podpis = "6"},
-            {.nazwa = {K::Strona, "TabSheet8"}, .id = sQpo, .rodzic = pStrony, .podpis = "Qpo"},
+        };
+        for (const UkrytaStrona& s : UkryteStrony)
+            t.push_back({.nazwa = {K::Strona, s.nazwa}, .id = s.id, .rodzic = pStrony, .podpis = s.podpis});
+        t.insert(t.end(), {
             {.nazwa = Panel1, .id = pDol, .obszar = {0, 445, 727, 55}},
             {.nazwa = GroupBox1, .id = gWizytowka, .rodzic = pDol, .podpis = "Wizytówka", .obszar = {4, 2, 185, 50}},
             {.nazwa = BitBtnP, .rodzic = gWizytowka, .podpis = "+", .obszar = {8, 18, 26, 24}},
@@ -70,7 +76,7 @@ const TabelaFormy& TForm30::Tabela()
             {.nazwa = BitBtnR, .rodzic = gWizytowka, .podpis = "►", .obszar = {146, 22, 24, 16}},
             {.nazwa = BitBtnU, .rodzic = gWizytowka, .podpis = "▲", .obszar = {122, 13, 24, 16}},
             {.nazwa = BitBtnD, .rodzic = gWizytowka, .podpis = "▼", .obszar = {122, 31, 24, 16}},
-        };
+        });
         int gora = 0;
         for (const TabelaRaportu& s : TabeleRaportu()) {
             t.push_back({.nazwa = {K::Siatka, s.siatka}, .rodzic = Strona(s.strona), .obszar = {0, gora, 400, 100},
@@ -204,8 +210,8 @@ void TForm30::FormDestroy()
 
 void TForm30::FormActivate()
 {
-    srodekStrony = Podglad().PageWidth(qmMillimeters) / 2;
-    lewaKrawedz = 30;
+    srodekStrony = SzerokoscStrony(Podglad()) / 2;
+    lewaKrawedz = 30_mm;
     listaGotowa = false;
     UstawListeRozdzialow();
     listaGotowa = true;
@@ -248,7 +254,7 @@ void TForm30::BudujRaport()
         for (int k = 0; k < LiczbaSekcji; ++k) {
             if (!CheckLB->Checked(k)) continue;
             if (!pierwsza) p.NewPage();
-            RysujSekcje(k);
+            RysujSekcje(static_cast<Sekcja>(k));
             pierwsza = false;
         }
     });

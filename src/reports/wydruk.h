@@ -8,6 +8,7 @@
 #include "platform/ui/Formularz.h"
 #include "print/QmControls.h"
 #include "print/QmGridPrint.h"
+#include "reports/Milimetry.h"
 #include "reports/PlikiFirmy.h"
 
 #include <array>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvik {
 
@@ -34,19 +36,55 @@ ORVIK_KONTROLKA(Przycisk, BitBtnU);
 ORVIK_KONTROLKA(Przycisk, BitBtnD);
 } // namespace wydruk
 
+// The report's sections in the order of its list, an item's index being its section's: the
+// building's pages, the optimisation pages of the 51 slots in their page order, the comparisons.
+enum class Sekcja : int {
+    StronaTytulowa,
+    DaneOBudynku,
+    Przegrody,
+    StronaE,
+    StronaQ,
+    PierwszaOptymalizacja,
+    PorownanieE = PierwszaOptymalizacja + static_cast<int>(LiczbaSlotow),
+    PorownanieQ,
+};
+inline constexpr int LiczbaSekcji = static_cast<int>(Sekcja::PorownanieQ) + 1;
+
+// The optimisation page of slot 1 .. 51.
+constexpr Sekcja SekcjaOptymalizacji(int numerSlotu)
+{
+    return static_cast<Sekcja>(static_cast<int>(Sekcja::PierwszaOptymalizacja) + numerSlotu - 1);
+}
+
 // When a section of the report can be printed: always, when a result page of the main window
 // shows its tab, when an optimisation result page and the optimisation tab show theirs, or when a
 // comparison page and the assessment tab show theirs.
 enum class Dostepnosc { Zawsze, Strona, Optymalizacja, Porownanie };
 
+// A staging table on a page: its grid printer, its X from the report's left edge (lewaKrawedz),
+// its Y and width.
+struct TabelaNaStronie {
+    const char* drukarka;
+    Milimetry odLewejKrawedzi, y, szerokosc;
+};
+
+// A page of the building's figures: its title, centred, and its tables in print order.
+struct UkladStrony {
+    const char* tytul;
+    int rozmiar; // points
+    Milimetry y;
+    std::vector<TabelaNaStronie> tabele;
+};
+
 struct SekcjaRaportu {
     const char* podpis;
     Dostepnosc kiedy;
     const char* strona; // the main window's tab page; none for Zawsze
+    std::optional<UkladStrony> uklad = std::nullopt; // none for an optimisation page: its slot lays it out
 };
 
-inline constexpr int LiczbaSekcji = 58;
 const std::array<SekcjaRaportu, LiczbaSekcji>& SekcjeRaportu();
+const SekcjaRaportu& OpisSekcji(Sekcja sekcja);
 
 // The staging tables: their shape, where they stand and how their printer prints them.
 struct TabelaRaportu {
@@ -67,7 +105,7 @@ const std::array<TabelaRaportu, LiczbaTabel>& TabeleRaportu();
 // An optimisation section: what its page shows of one partition slot. Main-window controls
 // unless noted.
 struct SlotRaportu {
-    int sekcja;
+    Sekcja sekcja;
     bool okno;
     std::string tytul;       // the kind's caption; the whole title where the slot has no description
     std::optional<NazwaListy> orientacja; // a window row's orientation combo
@@ -110,8 +148,8 @@ public:
     ParametryLoga wizytowka;
     // The row of the optimisation table holding the chosen variant.
     int wierszOptimum = 0;
-    double srodekStrony = 105;
-    float lewaKrawedz = 30;
+    Milimetry srodekStrony = 105_mm;
+    Milimetry lewaKrawedz = 30_mm;
 
     void UstawListeRozdzialow();
     void WypelnijTabeleRaportu();
@@ -142,11 +180,11 @@ private:
     void Firma1Click();
     void PrzesunWizytowke(int dx, int dy, double dSkala);
     bool SekcjaDostepna(const SekcjaRaportu& sekcja) const;
-    void RysujSekcje(int indeks);
-    void RysujStrone(int sekcja);
+    void RysujSekcje(Sekcja sekcja);
+    void RysujStrone(Sekcja sekcja);
     void RysujSlot(const SlotRaportu& slot);
-    void RysujTytul(int rozmiar, long double y, const std::string& tytul);
-    void DrukujTabele(const char* drukarka, long double x, long double y, long double szerokosc);
+    void RysujTytul(int rozmiar, Milimetry y, const std::string& tytul);
+    void DrukujTabele(const char* drukarka, Milimetry odLewejKrawedzi, Milimetry y, Milimetry szerokosc);
     void WypelnijWarianty(const std::string& siatkaWariantow);
     // The parameter table: two rows of the page's own, the heat price, U0, tw, then the tz row.
     void WypelnijParametry(std::initializer_list<std::string> wiersz0, std::initializer_list<std::string> wiersz1,

@@ -36,6 +36,14 @@ struct SekcjaF {
 
 enum : int { Sciany, Okna, Drzwi };
 
+// A section's title on a page of its own, its table under the title, and the room between a table
+// and the next section's title on one page, millimetres.
+constexpr long double GoraTytulu = 25;
+constexpr long double OdstepTabeli = 15;
+constexpr long double OdstepSekcji = 15;
+// A table continued on the next page goes on where a section's table starts on a page of its own.
+constexpr long double GoraKontynuacji = GoraTytulu + OdstepTabeli;
+
 const std::array<SekcjaF, 3>& Sekcje()
 {
     using namespace orvik_f;
@@ -143,6 +151,10 @@ void TForm33::UstawDrukarke(int sekcja)
     drukarka.OnGetRowHeight = [siatka](TQmAbstractGridPrint&, int row, TQmValue& wysokosc) {
         if (row != 0 && WierszPusty(*siatka, row)) wysokosc.SetAsMillimeters(0);
     };
+    drukarka.OnGridNewPage = [](TQmAbstractGridPrint&, TQmValue& gora, TQmValue&) {
+        gora.SetAsMillimeters(GoraKontynuacji);
+    };
+    drukarka.OnFinishGrid = [this](TQmAbstractGridPrint&, TQmValue& y) { koniecTabeli_ = y.GetValue(qmMillimeters); };
     drukarka.OnDrawCell = [siatka](TQmGridPrint& sender, int col, int row, TQmValueRect& rect, TQmCanvas& canvas) {
         if (row == 0 || row == PoliczWypelnioneWiersze(*siatka, 0)) {
             TQmFontStyles styl = canvas.Font().Style();
@@ -199,6 +211,7 @@ void TForm33::UstawNaglowek()
 void TForm33::BudujWydruk()
 {
     pierwszaSekcja_ = true;
+    koniecTabeli_ = 0;
     ZbudujDokument(Podglad(), [this] {
         const bool jednaStrona = Wydrukna1stronie1->Checked();
         const bool sciany = ciany1->Checked();
@@ -214,11 +227,25 @@ void TForm33::DrukujSekcje(int sekcja, long double przesuniecie)
 {
     const SekcjaF& s = Sekcje()[static_cast<std::size_t>(sekcja)];
     TQmPreview& p = Podglad();
-    if (!pierwszaSekcja_ && !Wydrukna1stronie1->Checked()) p.NewPage();
+    TQmGridPrint& drukarka = *tabele_[static_cast<std::size_t>(sekcja)].drukarka.drukarka;
+    long double tytul = przesuniecie + GoraTytulu;
+    if (Wydrukna1stronie1->Checked()) {
+        // On one page a section stands under the table before it, which may have run longer than
+        // its room or onto further pages; one whose title and heading row do not fit above the
+        // footer starts a new page.
+        if (!pierwszaSekcja_) tytul = std::max(tytul, koniecTabeli_ + OdstepSekcji);
+        const long double naglowek = drukarka.RowHeight(0, qmMillimeters, s.szerokosc);
+        if (tytul + OdstepTabeli + naglowek > drukarka.BottomLimit(qmMillimeters)) {
+            p.NewPage();
+            tytul = GoraTytulu;
+        }
+    } else if (!pierwszaSekcja_) {
+        p.NewPage();
+    }
     TQmCanvas& c = p.Canvas();
     c.SetFont("Times New Roman", 18, 0, TQmFontStyles{.Bold = true});
-    c.TextOutCenter(srodekStrony_, przesuniecie + 25, s.tytul, qmMillimeters);
-    tabele_[static_cast<std::size_t>(sekcja)].drukarka.drukarka->Print(qmMillimeters, s.x, przesuniecie + 40, s.szerokosc);
+    c.TextOutCenter(srodekStrony_, tytul, s.tytul, qmMillimeters);
+    drukarka.Print(qmMillimeters, s.x, tytul + OdstepTabeli, s.szerokosc);
     pierwszaSekcja_ = false;
 }
 

@@ -54,6 +54,8 @@ private:
     std::vector<Tabela> tabele_;
     long double srodekStrony_ = 105;
     bool pierwszaSekcja_ = true;
+    // Where the table printed last ends on its last page, millimetres.
+    long double koniecTabeli_ = 0;
 };
 
 extern TForm33* Form33;

@@ -8,7 +8,6 @@
 #include "platform/base/Errors.h"
 #include "platform/services/Program.h"
 #include "print/QmCanvas.h"
-#include "print/QmFuncs.h"
 #include "print/QmGraphics.h"
 #include "print/QmHeaderFooter.h"
 #include "print/QmMargins.h"
@@ -29,9 +28,9 @@ namespace {
 using K = KlasaKontrolki;
 
 // The drawing sheet's frame stands this far from the paper's edges, millimetres.
-constexpr long double MarginesRamki = 7;
+constexpr Milimetry MarginesRamki = 7_mm;
 // The tables' left edge; halved, the footer's distance from the paper's bottom.
-constexpr long double LewaKrawedz = 30;
+constexpr Milimetry LewaKrawedz = 30_mm;
 constexpr int MaksLiczbaWarstw = 13;
 
 const std::vector<std::string> NaglowkiWarstw = {"Lp.", "Nazwa materiału", "Lambda [W/(m*K)]", "d [m]"};
@@ -82,26 +81,25 @@ const std::vector<BlokPoprawki>& BlokiPoprawek()
 }
 
 // Where a page continued on the next one goes on, millimetres from the paper's top.
-constexpr long double GoraKontynuacji = 25;
+constexpr Milimetry GoraKontynuacji = 25_mm;
 
 // Texts placed by hand in Times New Roman, black, at the y the page's layout gives them; an empty
 // text places nothing. A line that would reach the footer's rule goes on a new page at the
 // continuation's top, and the lines after it follow it there with their own steps.
 class LinieStron {
 public:
-    LinieStron(TQmPreview& podglad, long double regulaStopki) : podglad_(podglad), regula_(regulaStopki) {}
+    LinieStron(TQmPreview& podglad, Milimetry regulaStopki) : podglad_(podglad), regula_(regulaStopki) {}
 
-    void Napisz(long double x, long double y, const std::string& tekst, int rozmiar, bool pogrubiony)
+    void Napisz(Milimetry x, Milimetry y, const std::string& tekst, int rozmiar, bool pogrubiony)
     {
         if (tekst.empty()) return;
         TQmCanvas& c = podglad_.Canvas();
         c.SetFont("Times New Roman", rozmiar, 0, TQmFontStyles{.Bold = pogrubiony});
-        c.TextOut(x, NaStronie(y, ConvertValue(FontHeightInches(c.Font()), qmInches, qmMillimeters)), tekst,
-                  qmMillimeters);
+        orvik::Napisz(c, x, NaStronie(y, WysokoscCzcionki(c.Font())), tekst);
     }
 
 private:
-    long double NaStronie(long double y, long double wysokosc)
+    Milimetry NaStronie(Milimetry y, Milimetry wysokosc)
     {
         if (y - przesuniecie_ + wysokosc > regula_) {
             podglad_.NewPage();
@@ -111,15 +109,15 @@ private:
     }
 
     TQmPreview& podglad_;
-    long double regula_;
-    long double przesuniecie_ = 0;
+    Milimetry regula_;
+    Milimetry przesuniecie_;
 };
 
-void Wysrodkuj(TQmCanvas& c, long double x, long double y, const std::string& tekst, int rozmiar)
+void Wysrodkuj(TQmCanvas& c, Milimetry x, Milimetry y, const std::string& tekst, int rozmiar)
 {
     if (tekst.empty()) return;
     c.SetFont("Times New Roman", rozmiar, 0, TQmFontStyles{.Bold = true});
-    c.TextOutCenter(x, y, tekst, qmMillimeters);
+    NapiszNaSrodku(c, x, y, tekst);
 }
 
 // The table value of an addition formatted as the calculator writes it; none when the items chosen
@@ -227,8 +225,8 @@ TForm50::TForm50(TForm& kalkulator, std::unique_ptr<TQmPrintDevice> drukarka)
 
 void TForm50::UstawWymiaryStrony()
 {
-    H_ = Podglad().PageHeight(qmMillimeters);
-    W_ = Podglad().PageWidth(qmMillimeters);
+    H_ = WysokoscStrony(Podglad());
+    W_ = SzerokoscStrony(Podglad());
 }
 
 void TForm50::UstawDrukarki()
@@ -241,13 +239,13 @@ void TForm50::UstawDrukarki()
     };
     // The layer code is not printed.
     G().OnGetColWidth = [](TQmAbstractGridPrint&, int col, TQmValue& szerokosc) {
-        if (col == 4) szerokosc.SetAsMillimeters(0);
+        if (col == 4) Ustaw(szerokosc, 0_mm);
     };
     // A layer without a name still counts in Uk and prints with its number, λ and d.
     G().OnGetRowHeight = [sg1](TQmAbstractGridPrint&, int row, TQmValue& wysokosc) {
-        if (row != 0 && WierszPusty(*sg1, row)) wysokosc.SetAsMillimeters(0);
+        if (row != 0 && WierszPusty(*sg1, row)) Ustaw(wysokosc, 0_mm);
     };
-    G().OnFinishGrid = [this](TQmAbstractGridPrint&, TQmValue& y) { dolTabeliWarstw_ = y.GetValue(qmMillimeters); };
+    G().OnFinishGrid = [this](TQmAbstractGridPrint&, TQmValue& y) { dolTabeliWarstw_ = WMilimetrach(y); };
     G().OnDrawCell = [](TQmGridPrint& sender, int col, int row, TQmValueRect& rect, TQmCanvas& canvas) {
         if (row == 0) {
             TQmFontStyles styl = canvas.Font().Style();
@@ -339,7 +337,7 @@ void TForm50::BudujWydrukU()
     });
 }
 
-long double TForm50::RegulaStopki() const { return H_ - LewaKrawedz / 2; }
+Milimetry TForm50::RegulaStopki() const { return H_ - LewaKrawedz / 2; }
 
 // Every page so far is numbered, continuations included; the drawing sheet after them is not.
 void TForm50::RysujStopki()
@@ -357,10 +355,10 @@ void TForm50::RysujStopke(int strona, int stron)
 {
     TQmCanvas& c = Podglad().Canvas();
     c.SetFont("Arial", 10, 0, TQmFontStyles{});
-    const long double y = RegulaStopki();
-    c.Line(20, y, W_ - 20, y, qmMillimeters);
-    c.TextOut(20, y, nazwaProgramu + " " + wersjaProgramu, qmMillimeters);
-    c.TextOutCenter(W_ / 2, y, "Strona " + std::to_string(strona) + " z " + std::to_string(stron), qmMillimeters);
+    const Milimetry y = RegulaStopki();
+    Linia(c, 20_mm, y, W_ - 20_mm, y);
+    orvik::Napisz(c, 20_mm, y, nazwaProgramu + " " + wersjaProgramu);
+    NapiszNaSrodku(c, W_ / 2, y, "Strona " + std::to_string(strona) + " z " + std::to_string(stron));
 }
 
 void TForm50::RysujStroneWarstw()
@@ -368,17 +366,17 @@ void TForm50::RysujStroneWarstw()
     const TForm& k = kalkulator_;
     TQmCanvas& c = Podglad().Canvas();
     LinieStron linie(Podglad(), RegulaStopki());
-    Wysrodkuj(c, W_ / 2, 25, "Współczynnik przenikania ciepła", 18);
-    Wysrodkuj(c, W_ / 2, 35, Kontrolka(k, EditNazwaPrzegrodyZwyklej)->Text(), 12);
-    G().Print(qmMillimeters, LewaKrawedz, 50, 162);
+    Wysrodkuj(c, W_ / 2, 25_mm, "Współczynnik przenikania ciepła", 18);
+    Wysrodkuj(c, W_ / 2, 35_mm, Kontrolka(k, EditNazwaPrzegrodyZwyklej)->Text(), 12);
+    Drukuj(G(), LewaKrawedz, 50_mm, 162_mm);
 
     // The layers counted before the heading row went above them. Names that wrap make the table
     // taller than its rows: the values then stand a little under it.
-    long double y = std::max(65 + 5 * static_cast<long double>(kolumnyWarstw_.size()), dolTabeliWarstw_ + 2);
-    linie.Napisz(25, y, "Uk [W/(m^2*K)]:", 14, false);
-    linie.Napisz(70, y, Kontrolka(k, Label30)->Caption(), 14, true);
+    Milimetry y = std::max(65_mm + 5_mm * static_cast<long double>(kolumnyWarstw_.size()), dolTabeliWarstw_ + 2_mm);
+    linie.Napisz(25_mm, y, "Uk [W/(m^2*K)]:", 14, false);
+    linie.Napisz(70_mm, y, Kontrolka(k, Label30)->Caption(), 14, true);
 
-    y += 12;
+    y += 12_mm;
     const std::pair<const char*, std::string> dane[] = {
         {"Rodzaj przegrody:", Kontrolka(k, ComboBox2)->Text()},
         {"Rsi [m^2*K/W]:", Kontrolka(k, Edit8)->Text()},
@@ -388,22 +386,22 @@ void TForm50::RysujStroneWarstw()
         {"Tz0 [st.C]:", Kontrolka(k, Edit7)->Text()},
     };
     for (std::size_t i = 0; i < std::size(dane); ++i) {
-        if (i > 0) y += 6;
-        linie.Napisz(25, y, dane[i].first, 12, false);
-        linie.Napisz(70, y, dane[i].second, 12, true);
+        if (i > 0) y += 6_mm;
+        linie.Napisz(25_mm, y, dane[i].first, 12, false);
+        linie.Napisz(70_mm, y, dane[i].second, 12, true);
     }
 
-    y += 12;
+    y += 12_mm;
     for (const BlokPoprawki& blok : BlokiPoprawek()) {
         if (!Kontrolka(k, blok.pole)->Checked()) continue;
         const bool naglowek = blok.naglowek != nullptr;
-        if (naglowek) linie.Napisz(25, y, blok.naglowek, 10, false);
+        if (naglowek) linie.Napisz(25_mm, y, blok.naglowek, 10, false);
         for (std::size_t i = 0; i < blok.linie.size(); ++i) {
-            if (naglowek || i > 0) y += 4;
-            linie.Napisz(naglowek ? 37.5L : 25, y, blok.linie[i].etykieta, 10, false);
-            linie.Napisz(175, y, Tekst(k, blok.linie[i].pole), 10, true);
+            if (naglowek || i > 0) y += 4_mm;
+            linie.Napisz(naglowek ? 37.5_mm : 25_mm, y, blok.linie[i].etykieta, 10, false);
+            linie.Napisz(175_mm, y, Tekst(k, blok.linie[i].pole), 10, true);
         }
-        y += 8;
+        y += 8_mm;
     }
 
     const TRadioGroup* uproszczone = Kontrolka(k, RadioGroup1);
@@ -413,45 +411,45 @@ void TForm50::RysujStroneWarstw()
     const bool poziome = Kontrolka(k, CheckBox7)->Checked();
     const bool otwory = Kontrolka(k, CheckBox8)->Checked();
     if (przyblizony <= 0 && !obliczony && !pionowe && !poziome && !otwory) return;
-    linie.Napisz(25, y, "Dodatek wyrażający wpływ mostków liniowych", 10, false);
-    y += 4;
-    auto linia = [&linie, &y](long double x, const std::string& etykieta, const std::string& wartosc) {
+    linie.Napisz(25_mm, y, "Dodatek wyrażający wpływ mostków liniowych", 10, false);
+    y += 4_mm;
+    auto linia = [&linie, &y](Milimetry x, const std::string& etykieta, const std::string& wartosc) {
         linie.Napisz(x, y, etykieta, 10, false);
-        linie.Napisz(175, y, wartosc, 10, true);
-        y += 4;
+        linie.Napisz(175_mm, y, wartosc, 10, true);
+        y += 4_mm;
     };
     if (przyblizony == 1 || przyblizony == 2)
-        linia(37.5, "- przybliżona wartość dodatku [W/(m^2*K)]:", przyblizony == 1 ? "0,05" : "0,15");
-    if (obliczony) linia(37.5, "- obliczeniowa wartość dodatku [W/(m^2*K)]:", Kontrolka(k, Edit13)->Text());
+        linia(37.5_mm, "- przybliżona wartość dodatku [W/(m^2*K)]:", przyblizony == 1 ? "0,05" : "0,15");
+    if (obliczony) linia(37.5_mm, "- obliczeniowa wartość dodatku [W/(m^2*K)]:", Kontrolka(k, Edit13)->Text());
     auto indeks = [&k](NazwaKontrolki<K::Lista> lista) { return Kontrolka(k, lista)->ItemIndex(); };
     if (pionowe) {
-        linia(37.5, "Pionowe elementy budynku", "");
-        linia(50, "- liczba stropów przecinających izolację:", Kontrolka(k, ComboBox4)->Text());
-        linia(50, "- liczba przecinanych ścian:", Kontrolka(k, ComboBox5)->Text());
-        linia(50, "- kubatura przestrzeni [m^3]:", Kontrolka(k, ComboBox6)->Text());
+        linia(37.5_mm, "Pionowe elementy budynku", "");
+        linia(50_mm, "- liczba stropów przecinających izolację:", Kontrolka(k, ComboBox4)->Text());
+        linia(50_mm, "- liczba przecinanych ścian:", Kontrolka(k, ComboBox5)->Text());
+        linia(50_mm, "- kubatura przestrzeni [m^3]:", Kontrolka(k, ComboBox6)->Text());
         const std::string dodatek = Kontrolka(k, Edit20)->Text();
         const auto normowa = WartoscTablicowa(
             [&] { return DodatekElementowPionowych(indeks(ComboBox4), indeks(ComboBox5), indeks(ComboBox6)); });
-        linia(50, EtykietaDodatku(dodatek, normowa), dodatek);
+        linia(50_mm, EtykietaDodatku(dodatek, normowa), dodatek);
     }
     if (poziome) {
-        linia(37.5, "Poziome elementy budynku", "");
+        linia(37.5_mm, "Poziome elementy budynku", "");
         const bool ciezka = indeks(ComboBox3) == 1;
-        linie.Napisz(50, y, "- element budynku:", 10, false);
-        linie.Napisz(137.5, y, Kontrolka(k, ComboBox3)->Text(), 10, true);
-        y += 4;
+        linie.Napisz(50_mm, y, "- element budynku:", 10, false);
+        linie.Napisz(137.5_mm, y, Kontrolka(k, ComboBox3)->Text(), 10, true);
+        y += 4_mm;
         if (ciezka)
-            linia(50, "- liczba boków będących w kontakcie ze środowiskiem zewnętrznym:", Kontrolka(k, ComboBox7)->Text());
+            linia(50_mm, "- liczba boków będących w kontakcie ze środowiskiem zewnętrznym:", Kontrolka(k, ComboBox7)->Text());
         const std::string dodatek = Kontrolka(k, Edit21)->Text();
         const auto normowa = ciezka ? WartoscTablicowa([&] { return DodatekElementowPoziomych(indeks(ComboBox7)); })
                                     : std::optional<std::string>("0,00");
-        linia(50, EtykietaDodatku(dodatek, normowa), dodatek);
+        linia(50_mm, EtykietaDodatku(dodatek, normowa), dodatek);
     }
     if (otwory) {
-        linia(37.5, "Otwory", "");
-        linia(50, "- powierzchnia elementu budynku [m^2]:", Kontrolka(k, ComboBox8)->Text());
+        linia(37.5_mm, "Otwory", "");
+        linia(50_mm, "- powierzchnia elementu budynku [m^2]:", Kontrolka(k, ComboBox8)->Text());
         const std::string dodatek = Kontrolka(k, Edit22)->Text();
-        linia(50, EtykietaDodatku(dodatek, WartoscTablicowa([&] { return DodatekOtworow(indeks(ComboBox8)); })), dodatek);
+        linia(50_mm, EtykietaDodatku(dodatek, WartoscTablicowa([&] { return DodatekOtworow(indeks(ComboBox8)); })), dodatek);
     }
 }
 
@@ -461,43 +459,42 @@ void TForm50::RysujStroneMostkow()
 {
     TQmCanvas& c = Podglad().Canvas();
     LinieStron linie(Podglad(), RegulaStopki());
-    Wysrodkuj(c, W_ / 2, 25, "Dodatek wyrażający wpływ mostków liniowych", 18);
-    Wysrodkuj(c, W_ / 2, 35, "wartość obliczeniowa", 12);
-    long double y = 65;
-    linie.Napisz(25, y, "Powierzchnia przegrody w osiach [m^2]:", 10, false);
-    y += 12;
-    linie.Napisz(25, y, "Wartość dodatku wyrażającego wpływ mostków liniowych [W/(m^2*K)]:", 12, false);
-    linie.Napisz(175, y, Kontrolka(kalkulator_, Edit13)->Text(), 12, true);
+    Wysrodkuj(c, W_ / 2, 25_mm, "Dodatek wyrażający wpływ mostków liniowych", 18);
+    Wysrodkuj(c, W_ / 2, 35_mm, "wartość obliczeniowa", 12);
+    Milimetry y = 65_mm;
+    linie.Napisz(25_mm, y, "Powierzchnia przegrody w osiach [m^2]:", 10, false);
+    y += 12_mm;
+    linie.Napisz(25_mm, y, "Wartość dodatku wyrażającego wpływ mostków liniowych [W/(m^2*K)]:", 12, false);
+    linie.Napisz(175_mm, y, Kontrolka(kalkulator_, Edit13)->Text(), 12, true);
 }
 
 void TForm50::RysujArkuszRysunkowy()
 {
     const TForm& k = kalkulator_;
     TQmCanvas& c = Podglad().Canvas();
-    const long double m = MarginesRamki;
+    const Milimetry m = MarginesRamki;
     c.Pen().SetStyle(TQmPenStyle::Solid);
     c.Pen().SetColor(0);
     c.Brush().SetStyle(TQmBrushStyle::Clear);
-    c.Rectangle(m, m, W_ - m, H_ - LewaKrawedz / 2, qmMillimeters);
+    Prostokat(c, m, m, W_ - m, H_ - LewaKrawedz / 2);
 
     const std::string dostawca = Kontrolka(k, ComboBoxDostawcaPrzegrody)->Text();
-    const long double w = (W_ - m) - 0.75L * W_;
-    long double h = 0;
-    auto logo = [&](const TImage& obraz, long double gora, long double wysokosc) {
+    const Milimetry w = (W_ - m) - 0.75L * W_;
+    Milimetry h;
+    auto logo = [&](const TImage& obraz, Milimetry gora, Milimetry wysokosc) {
         h = wysokosc;
-        if (!obraz.Empty()) c.StretchDraw(0.75L * W_, gora, W_ - m, gora + wysokosc, *QmBitmapOf(obraz.Picture()), qmMillimeters);
+        if (!obraz.Empty()) Rozciagnij(c, 0.75L * W_, gora, W_ - m, gora + wysokosc, *QmBitmapOf(obraz.Picture()));
     };
-    if (dostawca == "PALU") logo(*ImagePALU, m + 1, 0.6L * w);
-    else if (dostawca == "BASTERIN") logo(*ImageBASTERIN, m + 0.1L, 0.26L * w);
+    if (dostawca == "PALU") logo(*ImagePALU, m + 1_mm, 0.6L * w);
+    else if (dostawca == "BASTERIN") logo(*ImageBASTERIN, m + 0.1_mm, 0.26L * w);
 
-    const long double dolSchematu = h + 2.0L / 3 * (W_ - m);
-    c.StretchDraw(2 * m, 2 * m + h, W_ - 2 * m, dolSchematu, *QmBitmapOf(Kontrolka(k, ImageSchemat)->Picture()),
-                  qmMillimeters);
+    const Milimetry dolSchematu = h + 2.0L / 3 * (W_ - m);
+    Rozciagnij(c, 2 * m, 2 * m + h, W_ - 2 * m, dolSchematu, *QmBitmapOf(Kontrolka(k, ImageSchemat)->Picture()));
     {
         const MniejszaTabela mniejsza(G(), warstwy_.Siatka());
-        G().Print(qmMillimeters, LewaKrawedz, 2.0L / 3 * (W_ - m) + 5 + h, 162);
+        Drukuj(G(), LewaKrawedz, 2.0L / 3 * (W_ - m) + 5_mm + h, 162_mm);
     }
-    QmGridPrintDaneFormalne().Print(qmMillimeters, 35, 234.4, 168);
+    Drukuj(QmGridPrintDaneFormalne(), 35_mm, 234.4_mm, 168_mm);
 }
 
 } // namespace orvik

@@ -4,6 +4,7 @@
 // a drawing sheet with frame, vendor logo, diagram, layer table and title block. While it is
 // open the calculator's layer grid is lent to it with a heading row; closing gives it back.
 #include "platform/ui/Ui.h"
+#include "reports/Milimetry.h"
 #include "reports/PodgladWydruku.h"
 #include "reports/SiatkaWydruku.h"
 
@@ -49,7 +50,7 @@ private:
     void RysujStopki();
     void RysujStopke(int strona, int stron);
     // The footer's line: lines drawn by hand stay above it.
-    long double RegulaStopki() const;
+    Milimetry RegulaStopki() const;
 
     TForm& kalkulator_;
     PozyczonaSiatka warstwy_;
@@ -57,10 +58,10 @@ private:
     DrukarkaSiatki daneFormalne_;
     // λ and d of the layers as they were before the printout put "-" for a roof space.
     std::vector<std::pair<std::string, std::string>> kolumnyWarstw_;
-    // Where the layer table printed last ends, millimetres.
-    long double dolTabeliWarstw_ = 0;
-    long double H_ = 297;
-    long double W_ = 210;
+    // Where the layer table printed last ends.
+    Milimetry dolTabeliWarstw_;
+    Milimetry H_ = 297_mm;
+    Milimetry W_ = 210_mm;
 };
 
 extern TForm50* Form50;

@@ -59,14 +59,15 @@ TEST_F(MaterialyTest, TheRecordKeepsEachFieldAtItsOffsetAndClampsItsLength)
     EXPECT_EQ(back.nazwa, m.nazwa);
     EXPECT_EQ(back.kod, "NP");
 
-    // A length byte beyond its field reads the field's capacity, never the next field's bytes.
+    // A length byte beyond its field reads the field's capacity up to its first NUL, never the
+    // next field's bytes.
     std::vector<std::uint8_t> bytes = r.bytes();
     bytes[145] = 255;
     bytes[101] = 255;
+    bytes[106] = '5';
     const TMaterial clamped = TMaterial::odczytaj(RecordBuffer(bytes));
-    EXPECT_EQ(clamped.kod.size(), 10u);
-    EXPECT_EQ(clamped.lambdaSrednioWilgotne.substr(0, 4), "0,77");
-    EXPECT_EQ(clamped.lambdaSrednioWilgotne.size(), 10u);
+    EXPECT_EQ(clamped.kod, "NP");
+    EXPECT_EQ(clamped.lambdaSrednioWilgotne, "0,775");
 }
 
 TEST_F(MaterialyTest, AGroupLoadsInFileOrderAndAMissingOneIsCreatedEmpty)

@@ -254,7 +254,7 @@ TEST_F(ProjektVTest, BadCountsAreRefusedAndFlagsReadAsSet)
     const auto p = OdczytajProjektV(r);
     ASSERT_TRUE(p);
     EXPECT_TRUE(p->nowaTabelaDanych && p->zakladkaDanych && p->zakladkaWynikow && p->zakladkaPodsumowania);
-    EXPECT_EQ(p->pomieszczenia.Cells(0, 0).size(), 8u);
+    EXPECT_EQ(p->pomieszczenia.Cells(0, 0), "1"); // the field's capacity, ended by its first NUL
 }
 
 // Damaged records: cut, grown, overwritten with garbage, counts and length bytes at their

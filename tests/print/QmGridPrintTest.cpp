@@ -147,6 +147,10 @@ TEST_F(GridPrint, RowsAreTheirGridHeightOrTheirText)
     EXPECT_NEAR(tall->mm.Bottom - tall->mm.Top, wrapped, 1e-9);
     EXPECT_TRUE(tall->object->WordBreak());
     EXPECT_NEAR(objects.box("0,2")->mm.Top, 30 + 6.35L + wrapped, 1e-9);
+    // Asked before printing, as a caller placing the table does.
+    EXPECT_NEAR(printer.RowHeight(1, qmMillimeters, 0), wrapped, 1e-9);
+    EXPECT_NEAR(printer.RowHeight(0, qmMillimeters, 0), 6.35L, 1e-9);
+    EXPECT_NEAR(printer.BottomLimit(qmMillimeters), bottomLimitMm(), 1e-9);
 }
 
 TEST_F(GridPrint, AContinuationPageRepeatsRowZero)

@@ -102,9 +102,13 @@ TEST(UkladyProjektu, ALengthByteAboveItsFieldReadsTheFieldOnly)
     // Edit48 is the last text of the version 1.0 file, one byte before its end.
     const auto& u = wzorzec::StaryUkladNazwany("1.0");
     auto plik = wzorzec::DoUkladu(u, Otagowany(), 'x');
+    const std::string zapisany = std::get<std::string>(Odkoduj(u, plik).wartosci[IndeksPola(89001)]);
     plik[26796] = 255;
     const ProjektOdczytany p = Odkoduj(u, plik);
-    EXPECT_EQ(std::get<std::string>(p.wartosci[IndeksPola(89001)]).size(), 6u);
+    // The field's 6 bytes, ended by the NUL after the stored text: nothing beyond the record.
+    EXPECT_EQ(std::get<std::string>(p.wartosci[IndeksPola(89001)]), zapisany.substr(0, 6));
+    plik[26797 + 5] = 'y';
+    EXPECT_EQ(std::get<std::string>(Odkoduj(u, plik).wartosci[IndeksPola(89001)]).size(), 6u);
 }
 
 class CzytanieStarszych : public ::testing::Test {

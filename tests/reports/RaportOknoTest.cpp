@@ -71,6 +71,21 @@ TEST_F(RaportOknoTest, TheWindowListsItsSectionsAndSetsUpItsPreview)
     EXPECT_FALSE(okno->ActivateOnReturn());
 }
 
+// A slot's section offers the slot's own result page, and every other section lays out a page of
+// its own: a slot moved in its table or a section row out of place shows here.
+TEST(SekcjeRaportuTest, EachSlotHasTheSectionOfItsResultPageAndTheOthersTheirLayouts)
+{
+    for (std::size_t k = 0; k < LiczbaSlotow; ++k) {
+        const SlotRaportu& slot = SlotyRaportu()[k];
+        const SekcjaRaportu& sekcja = OpisSekcji(slot.sekcja);
+        EXPECT_EQ(sekcja.kiedy, Dostepnosc::Optymalizacja) << k;
+        EXPECT_EQ(sekcja.strona, PrzegrodyDoOptymalizacji()[k].wyniki.zakladka) << k;
+        EXPECT_EQ(slot.sekcja, SekcjaOptymalizacji(PrzegrodyDoOptymalizacji()[k].numer)) << k;
+    }
+    for (const SekcjaRaportu& sekcja : SekcjeRaportu())
+        EXPECT_EQ(sekcja.uklad.has_value(), sekcja.kiedy != Dostepnosc::Optymalizacja) << sekcja.podpis;
+}
+
 TEST_F(RaportOknoTest, SectionsAreAvailableWhenTheirResultPagesShow)
 {
     struct Przypadek {

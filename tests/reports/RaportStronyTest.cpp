@@ -57,7 +57,7 @@ protected:
     // Every optimisation page available; `wOknie` builds the sections it ticks itself.
     void PokazOptymalizacje(const std::function<void()>& wOknie)
     {
-        for (const SlotRaportu& s : SlotyRaportu()) glowne->widocznosci[SekcjeRaportu()[s.sekcja].strona] = true;
+        for (const SlotRaportu& s : SlotyRaportu()) glowne->widocznosci[OpisSekcji(s.sekcja).strona] = true;
         glowne->widocznosci["TabSheet4"] = true;
         Pokaz([&] {
             for (int k = 0; k < LiczbaSekcji; ++k) okno->CheckLB->SetChecked(k, false);

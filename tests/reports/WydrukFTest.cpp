@@ -211,6 +211,74 @@ TEST_F(WydrukFTest, SectionsStandOnTheirOwnPagesOrAtFixedOffsetsOnOnePage)
     }
 }
 
+// On one page a section stands 15 mm under the table before it when that runs past the section's
+// own place, its table 15 mm under its title; one whose title and heading row would not fit above
+// the footer starts a new page at 25 mm, and a table that runs on goes on at 40 mm.
+TEST_F(WydrukFTest, OnOnePageASectionStandsUnderATallerTableBeforeItOrOnANewPage)
+{
+    struct Przypadek {
+        int sciany, okna, drzwi; // types in each table
+        int stron;
+        int stronaOkien; // where the windows' title stands
+    };
+    const long double miejsca[] = {25, 105, 195}; // the sections' own places on one page
+    for (const Przypadek& p : {Przypadek{14, 1, 1, 1, 1}, Przypadek{20, 20, 20, 3, 1}, Przypadek{2, 40, 3, 2, 1},
+                               Przypadek{40, 1, 1, 2, 2}}) {
+        SCOPED_TRACE(std::to_string(p.sciany) + " " + std::to_string(p.okna) + " " + std::to_string(p.drzwi));
+        const int liczby[] = {p.sciany, p.okna, p.drzwi};
+        for (int k = 0; k < 3; ++k) {
+            const auto kolumny = static_cast<std::size_t>(Siatka(Siatki[k]).ColCount());
+            Wiersze wiersze(static_cast<std::size_t>(Siatka(Siatki[k]).RowCount()), std::vector<std::string>(kolumny));
+            for (int r = 1; r <= liczby[k]; ++r) {
+                wiersze.at(static_cast<std::size_t>(r - 1)) = {std::to_string(r), "T" + std::to_string(r)};
+                wiersze.at(static_cast<std::size_t>(r - 1)).resize(kolumny, "1,00");
+            }
+            Wypelnij(Siatki[k], wiersze);
+        }
+        Pokaz([&] {
+            Menu("Wydrukna1stronie1");
+            ASSERT_EQ(okno->Podglad().PageCount(), p.stron);
+            TQmPreview& podglad = okno->Podglad();
+            const long double granica = 297 - 2 * podglad.Footer().Height(qmMillimeters) - 12.7L;
+            struct Miejsce {
+                int strona;
+                long double y, dol;
+            };
+            std::vector<Miejsce> tytuly, naglowki, konce;
+            for (int s = 1; s <= p.stron; ++s) {
+                bool tytulNaStronie = false;
+                for (const TekstNaStronie& t : Strona(s)) {
+                    if (t.rozmiar == 18) {
+                        tytuly.push_back({s, t.y, t.dol});
+                        tytulNaStronie = true;
+                    }
+                    // Row 0 repeated on a continuation page goes on at 40 mm.
+                    if (t.tekst == "Lp." && !tytulNaStronie) EXPECT_NEAR(t.y, 40, 0.01) << s;
+                    if (t.tekst == "Lp." && tytulNaStronie && naglowki.size() < tytuly.size()) naglowki.push_back({s, t.y, t.dol});
+                    if (t.tekst == "RAZEM") konce.push_back({s, t.y, t.dol});
+                }
+            }
+            ASSERT_EQ(tytuly.size(), 3u);
+            ASSERT_EQ(naglowki.size(), 3u);
+            ASSERT_EQ(konce.size(), 3u);
+            EXPECT_EQ(tytuly[0].strona, 1);
+            EXPECT_NEAR(tytuly[0].y, 25, 0.01);
+            EXPECT_EQ(tytuly[1].strona, p.stronaOkien);
+            for (int k = 0; k < 3; ++k) {
+                SCOPED_TRACE(k);
+                EXPECT_EQ(naglowki[k].strona, tytuly[k].strona);
+                EXPECT_NEAR(naglowki[k].y, tytuly[k].y + 15, 0.01);
+                if (k == 0) continue;
+                const long double tutaj = std::max(miejsca[k], konce[k - 1].dol + 15);
+                const bool miesciSie = tutaj + 15 + (naglowki[k].dol - naglowki[k].y) <= granica;
+                EXPECT_EQ(tytuly[k].strona, konce[k - 1].strona + (miesciSie ? 0 : 1));
+                EXPECT_NEAR(tytuly[k].y, miesciSie ? tutaj : 25, 0.01);
+            }
+            Menu("Wydrukna1stronie1");
+        });
+    }
+}
+
 TEST_F(WydrukFTest, TheHeaderShowsTheAddressAsItStandsWhenTickedAgain)
 {
     Pokaz([&] {

@@ -18,7 +18,8 @@
 //   printto PATH                  the next print job goes into this PDF file, not to the printer
 //   print FORM.CONTROL[.PROP]     print "FORM.CONTROL[.PROP] = value" (a picture: "none" or "WxH",
 //                                 a grid's Rows[r]: its cells in row r, " | " between them; a
-//                                 check list's Checked and ItemsEnabled: the items' indexes)
+//                                 check list's Checked and ItemsEnabled: the items' indexes;
+//                                 Focused: whether the caret is there, in a shown window)
 //   messages                      print the message boxes shown since the last call
 //   screenshot FORM PATH          save a picture of the window as PNG (for looking at it)
 // Blank lines and lines starting with # are skipped.

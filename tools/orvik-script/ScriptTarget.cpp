@@ -25,7 +25,7 @@ std::vector<std::string> Segments(const std::string& path)
 bool IsPropertyName(const std::string& name)
 {
     static const std::regex known(
-        R"(Text|Caption|ItemIndex|Checked|ItemsEnabled|Visible|Enabled|TabVisible|Row|Col|ActivePage|ActiveControl|Picture|Cells\[\d+,\d+\]|Rows\[\d+\]|FirstPage|PrevPage|NextPage|LastPage)");
+        R"(Text|Caption|ItemIndex|Checked|ItemsEnabled|Visible|Enabled|Focused|TabVisible|Row|Col|ActivePage|ActiveControl|Picture|Cells\[\d+,\d+\]|Rows\[\d+\]|FirstPage|PrevPage|NextPage|LastPage)");
     return std::regex_match(name, known);
 }
 
@@ -88,6 +88,12 @@ std::string Value(const TComponent* c, const std::string& property)
         const bool visible = property == "Visible";
         if (auto* x = dynamic_cast<const TControl*>(c)) return Bool(visible ? x->Visible() : x->Enabled());
         if (auto* x = dynamic_cast<const TMenuItem*>(c)) return Bool(visible ? x->Visible() : x->Enabled());
+    }
+    // The control with the input focus, where the user sees the caret: its window is shown and it
+    // can take the focus (a disabled field the window points at has none).
+    if (property == "Focused" && !dynamic_cast<const TForm*>(c)) {
+        if (auto* x = dynamic_cast<const TWinControl*>(c)) return Bool(x->Focused() && x->CanFocus());
+        if (dynamic_cast<const TControl*>(c)) return Bool(false);
     }
     if (property == "TabVisible")
         if (auto* x = dynamic_cast<const TTabSheet*>(c)) return Bool(x->TabVisible());

@@ -57,4 +57,14 @@ std::string Cp1250ToUtf8(std::string_view bytes)
     return out;
 }
 
+std::string Cp1250FieldToUtf8(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\0'));
+    std::string printable;
+    printable.reserve(bytes.size());
+    for (char c : bytes)
+        if (static_cast<std::uint8_t>(c) >= 0x20) printable += c;
+    return Cp1250ToUtf8(printable);
+}
+
 } // namespace orvik

@@ -12,4 +12,8 @@ std::string Utf8ToCp1250(std::string_view utf8);
 // cp1250 to UTF-8; every byte has a character (the five unassigned ones map to U+0081 etc.).
 std::string Cp1250ToUtf8(std::string_view bytes);
 
+// A text read from a file for a field, as UTF-8: it ends at its first NUL and every other byte
+// below 0x20 is dropped, so a damaged file never puts a control character into a field.
+std::string Cp1250FieldToUtf8(std::string_view bytes);
+
 } // namespace orvik

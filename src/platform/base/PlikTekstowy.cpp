@@ -25,7 +25,7 @@ std::optional<std::vector<std::string>> WczytajLinieTekstu(const std::filesystem
         if (koniec == std::string::npos) koniec = zawartosc.size();
         std::size_t dlugosc = koniec - poczatek;
         if (dlugosc > 0 && zawartosc[poczatek + dlugosc - 1] == '\r') --dlugosc;
-        linie.push_back(Cp1250ToUtf8(std::string_view(zawartosc).substr(poczatek, dlugosc)));
+        linie.push_back(Cp1250FieldToUtf8(std::string_view(zawartosc).substr(poczatek, dlugosc)));
         poczatek = koniec + 1;
     }
     return linie;

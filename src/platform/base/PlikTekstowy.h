@@ -8,8 +8,8 @@
 
 namespace orvik {
 
-// The file's lines as UTF-8; none when it is missing or no regular file. A read error raises
-// EInOutError.
+// The file's lines as UTF-8, without control characters; none when it is missing or no regular
+// file. A read error raises EInOutError.
 std::optional<std::vector<std::string>> WczytajLinieTekstu(const std::filesystem::path& plik);
 
 // Raises EInOutError when the file cannot be written; the old file then stays whole.

@@ -33,7 +33,7 @@ std::string RecordBuffer::getString(std::size_t offset, std::size_t capacity) co
     checkRange(offset, capacity + 1);
     const std::size_t length = std::min<std::size_t>(bytes_[offset], capacity);
     const auto first = reinterpret_cast<const char*>(bytes_.data() + offset + 1);
-    return Cp1250ToUtf8(std::string_view(first, length));
+    return Cp1250FieldToUtf8(std::string_view(first, length));
 }
 
 void RecordBuffer::putI8(std::size_t offset, int value) { putU8(offset, static_cast<std::uint8_t>(value & 0xFF)); }

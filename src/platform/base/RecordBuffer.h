@@ -19,7 +19,8 @@ public:
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
     // string[capacity]: a length byte, then `capacity` bytes. Writing cuts the text to the
-    // capacity and zero-fills the rest; reading clamps a length above the capacity.
+    // capacity and zero-fills the rest; reading clamps a length above the capacity, ends the text
+    // at a NUL and drops the other control characters.
     void putString(std::size_t offset, std::size_t capacity, std::string_view utf8);
     std::string getString(std::size_t offset, std::size_t capacity) const;
 

@@ -30,6 +30,22 @@ TEST(RecordBuffer, ReadingClampsALengthByteAboveTheCapacity)
     EXPECT_EQ(record.getString(0, 6), "abcdef");
 }
 
+// A damaged length byte or text never brings a NUL or another control character into a field.
+TEST(RecordBuffer, ReadTextsEndAtANulAndDropOtherControlCharacters)
+{
+    const struct {
+        std::vector<std::uint8_t> bytes;
+        const char* text;
+    } cases[] = {
+        {{255, '7', '7', 0, 0, 0, 0}, "77"},
+        {{6, '7', 0, '7', 0, 0, 0}, "7"},
+        {{6, 0, 'a', 'b', 'c', 'd', 'e'}, ""},
+        {{6, '1', '\t', '2', '\r', '\n', 0x1F}, "12"},
+        {{5, 0x7F, 0xA3, ' ', 0x01, 'x', 0}, "\x7F" "Ł x"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RecordBuffer(c.bytes).getString(0, 6), c.text);
+}
+
 TEST(RecordBuffer, NumbersAreLittleEndian)
 {
     RecordBuffer record(24);
