@@ -3,6 +3,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace orvik {
@@ -22,14 +23,6 @@ bool Blad(const std::string& tekst)
     return false;
 }
 
-bool Wymiar(const std::string& tekst, float& wymiar)
-{
-    double liczba = 0;
-    if (!TryStrToFloat(tekst, liczba)) return false;
-    wymiar = Single(liczba);
-    return true;
-}
-
 // A U or TR that reads as a number is kept with two decimals; anything else stays as typed.
 std::string Znormalizowany(const std::string& tekst)
 {
@@ -37,12 +30,12 @@ std::string Znormalizowany(const std::string& tekst)
     return TryStrToFloat(tekst, liczba) ? FormatFloat("0.00", liczba) : tekst;
 }
 
-// The wall's fields from typed texts, or nothing when h or b is no number.
+// The wall's fields from typed texts, or nothing when h or b is no dimension.
 bool ZbudujSciane(TSciana& sciana, const std::string& typ, const std::string& h, const std::string& b,
                   const std::string& orientacja)
 {
     float wysokosc = 0, szerokosc = 0;
-    if (!Wymiar(h, wysokosc) || !Wymiar(b, szerokosc)) return Blad(BladWymiarowSciany);
+    if (!WymiarZTekstu(h, wysokosc) || !WymiarZTekstu(b, szerokosc)) return Blad(BladWymiarowSciany);
     sciana.typ = typ;
     sciana.wysokosc = wysokosc;
     sciana.szerokosc = szerokosc;
@@ -55,12 +48,32 @@ bool ZbudujOtwor(TOtwor& otwor, const std::string& typ, const std::string& h, co
 {
     float wysokosc = 0, szerokosc = 0;
     std::int32_t ilosc = 0;
-    if (!Wymiar(h, wysokosc) || !Wymiar(b, szerokosc) || !TryStrToInt(n, ilosc)) return Blad(BladWymiarowOtworu);
+    if (!WymiarZTekstu(h, wysokosc) || !WymiarZTekstu(b, szerokosc) || !TryStrToInt(n, ilosc)) return Blad(BladWymiarowOtworu);
     otwor = TOtwor{typ, wysokosc, szerokosc, ilosc, drzwi, Znormalizowany(u), Znormalizowany(tr)};
     return true;
 }
 
 } // namespace
+
+bool WymiarZTekstu(const std::string& tekst, float& wymiar)
+{
+    double liczba = 0;
+    if (!TryStrToFloat(tekst, liczba) || !(std::fabs(liczba) <= NajwiekszyWymiar)) return false;
+    wymiar = Single(liczba);
+    return true;
+}
+
+bool WymiarySciany(const std::string& h, const std::string& b)
+{
+    float wymiar = 0;
+    return WymiarZTekstu(h, wymiar) && WymiarZTekstu(b, wymiar);
+}
+
+bool WymiaryOtworu(const std::string& h, const std::string& b, const std::string& n)
+{
+    std::int32_t ilosc = 0;
+    return WymiarySciany(h, b) && TryStrToInt(n, ilosc);
+}
 
 TTypOtworu::TTypOtworu(float wysokosc, float szerokosc, std::string nazwa)
     : wysokosc(wysokosc), szerokosc(szerokosc), nazwa(std::move(nazwa))
@@ -187,7 +200,7 @@ std::string TKontroler::SzerokoscTypuOtworu(const std::string& nazwa) const
 bool SprawdzTypOtworu(TKontroler& model, const std::string& nazwa, const std::string& h, const std::string& b)
 {
     float wysokosc = 0, szerokosc = 0;
-    if (!Wymiar(h, wysokosc) || !Wymiar(b, szerokosc)) return Blad(BladWymiarowOtworu);
+    if (!WymiarZTekstu(h, wysokosc) || !WymiarZTekstu(b, szerokosc)) return Blad(BladWymiarowOtworu);
     if (!model.IstniejeTypOtworu(nazwa)) {
         model.DodajTypOtworu(TTypOtworu(wysokosc, szerokosc, nazwa));
         return true;

@@ -99,6 +99,18 @@ private:
 extern std::unique_ptr<TKontroler> kontroler;
 void NowyKontroler();
 
+// The largest height or width the calculator takes [m]: far beyond any building, yet small enough
+// that every area and sum of areas stays a finite 32-bit number.
+inline constexpr double NajwiekszyWymiar = 100000;
+
+// A height or width as typed (decimal comma): true with the value held in 32 bits when the text
+// is a number no further from zero than NajwiekszyWymiar. Zero and negative values are taken.
+bool WymiarZTekstu(const std::string& tekst, float& wymiar);
+
+// Whether typed texts pass the checks DodajSciane and DodajOtwor make, without a message.
+bool WymiarySciany(const std::string& h, const std::string& b);
+bool WymiaryOtworu(const std::string& h, const std::string& b, const std::string& n);
+
 // The rule every new opening passes before it is added: a new type name creates the type with
 // these dimensions, a known one must have exactly them. False (with its message) when the
 // opening may not be added.

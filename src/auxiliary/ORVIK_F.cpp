@@ -352,10 +352,12 @@ void TForm29::Otwrz1Click()
 {
     const std::optional<std::string> plik = Services::files().openFile(OpcjePlikuF("ORVIK F - otwórz projekt z pliku"));
     if (!plik) return;
-    NowyKontroler();
-    WyczyscOkno();
+    // The calculation on screen stays until the whole file has been read as sound.
+    auto wczytany = std::make_unique<TKontroler>();
     std::vector<std::string> typyScian;
-    WczytajProjektF(*plik, *kontroler, typyScian);
+    if (!WczytajProjektF(*plik, *wczytany, typyScian)) return;
+    kontroler = std::move(wczytany);
+    WyczyscOkno();
     for (const std::string& typ : typyScian) DodajTypSciany(typ);
     PokazTypyOtworow();
     PokazSciany();

@@ -56,19 +56,17 @@ void ZapiszSciane(Zapis& z, const TSciana& sciana, int i)
     z.Linia("</sciana " + IntToStr(i) + ">");
 }
 
-// The file's lines in order; CR LF and LF both end a line.
+// The file's lines in order; CR LF, LF and a CR alone each end a line.
 class Odczyt {
 public:
     explicit Odczyt(const std::string& tekst)
     {
         std::size_t poczatek = 0;
         while (poczatek < tekst.size()) {
-            std::size_t koniec = tekst.find('\n', poczatek);
-            if (koniec == std::string::npos) koniec = tekst.size();
-            std::string linia = tekst.substr(poczatek, koniec - poczatek);
-            if (!linia.empty() && linia.back() == '\r') linia.pop_back();
-            linie_.push_back(Cp1250FieldToUtf8(linia));
+            const std::size_t koniec = std::min(tekst.find_first_of("\r\n", poczatek), tekst.size());
+            linie_.push_back(Cp1250FieldToUtf8(std::string_view(tekst).substr(poczatek, koniec - poczatek)));
             poczatek = koniec + 1;
+            if (koniec + 1 < tekst.size() && tekst[koniec] == '\r' && tekst[koniec + 1] == '\n') ++poczatek;
         }
     }
 
@@ -84,9 +82,9 @@ public:
         licznik = 0;
         while (!Koniec()) {
             const std::string& linia = linie_[nastepna_];
-            const auto poczatek = linia.find_first_not_of(" \t");
+            const auto poczatek = linia.find_first_not_of(' ');
             if (poczatek == std::string::npos) { ++nastepna_; continue; }
-            const auto koniec = linia.find_first_of(" \t", poczatek);
+            const auto koniec = linia.find(' ', poczatek);
             const std::string slowo = linia.substr(poczatek, koniec == std::string::npos ? koniec : koniec - poczatek);
             ++nastepna_;
             if (!TryStrToInt(slowo, licznik)) return false;
@@ -101,8 +99,10 @@ private:
     std::size_t nastepna_ = 0;
 };
 
-// Reads the openings of one wall; those of a wall that was not added are read past unheeded.
-bool WczytajOtwory(Odczyt& o, TKontroler& model, bool scianaDodana)
+// Every reading step below answers whether the file holds what the window would take if it were
+// typed; the first value it would refuse makes the file damaged.
+
+bool WczytajOtwory(Odczyt& o, TKontroler& model)
 {
     std::int32_t liczba = 0;
     if (!o.Licznik(liczba)) return false;
@@ -112,7 +112,8 @@ bool WczytajOtwory(Odczyt& o, TKontroler& model, bool scianaDodana)
         const std::string typ = o.Tekst(), h = o.Tekst(), b = o.Tekst(), n = o.Tekst();
         const bool drzwi = o.Tekst() == "TRUE";
         const std::string u = o.Tekst(), tr = o.Tekst();
-        if (scianaDodana) model.DodajOtwor(model.LiczbaScian() - 1, typ, h, b, n, drzwi, u, tr);
+        if (!WymiaryOtworu(h, b, n)) return false;
+        model.DodajOtwor(model.LiczbaScian() - 1, typ, h, b, n, drzwi, u, tr);
         o.Pomin(); // </otwor j>
     }
     o.Pomin(); // </otwory>
@@ -127,10 +128,13 @@ bool WczytajSciany(Odczyt& o, TKontroler& model, std::vector<std::string>& typyS
     for (std::int32_t i = 0; i < liczba && !o.Koniec(); ++i) {
         o.Pomin(); // <sciana i>
         const std::string typ = o.Tekst();
-        typyScian.push_back(typ);
         const std::string h = o.Tekst(), b = o.Tekst(), orientacja = o.Tekst();
-        const bool dodana = model.DodajSciane(typ, h, b, orientacja);
-        if (!WczytajOtwory(o, model, dodana)) return false;
+        // The orientation is chosen from a list, never typed.
+        if (!WymiarySciany(h, b) || std::find(orientacje.begin(), orientacje.end(), orientacja) == orientacje.end())
+            return false;
+        typyScian.push_back(typ);
+        model.DodajSciane(typ, h, b, orientacja);
+        if (!WczytajOtwory(o, model)) return false;
         o.Pomin(); // </sciana i>
     }
     o.Pomin(); // </sciany>
@@ -145,6 +149,10 @@ bool WczytajTypy(Odczyt& o, TKontroler& model)
     for (std::int32_t k = 0; k < liczba && !o.Koniec(); ++k) {
         o.Pomin(); // <typ otworu k>
         const std::string nazwa = o.Tekst(), h = o.Tekst(), b = o.Tekst();
+        float wysokosc = 0, szerokosc = 0;
+        if (!WymiarZTekstu(h, wysokosc) || !WymiarZTekstu(b, szerokosc)) return false;
+        // A name twice with other dimensions: the rule of the types would refuse the second.
+        if (model.IstniejeTypOtworu(nazwa) && !model.TypOtworuZgodny(nazwa, wysokosc, szerokosc)) return false;
         SprawdzTypOtworu(model, nazwa, h, b);
         o.Pomin(); // </typ otworu k>
     }

@@ -17,9 +17,10 @@ std::string TekstProjektuF(const TKontroler& model);
 // in place (a failure leaves a previous file whole).
 bool ZapiszProjektF(const std::filesystem::path& plik, const TKontroler& model);
 
-// Reads a file into a model the caller has just emptied, reporting in message boxes; what was
-// read before a failure stays. The wall type names come out in file order, for the window's list.
-// True when the whole file was read.
+// Reads a file into an empty model, reporting in one message box; the wall type names come out in
+// file order, for the window's list. True when the whole file was read and holds only values the
+// window would take if they were typed (orientations from its list among them); on false the
+// model holds part of the file and is to be thrown away.
 bool WczytajProjektF(const std::filesystem::path& plik, TKontroler& model, std::vector<std::string>& typyScian);
 
 // The reading alone, of the file's bytes.

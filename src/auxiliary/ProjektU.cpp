@@ -2,9 +2,11 @@
 
 #include "auxiliary/NazwyVelu2.h"
 #include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/RegularFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvik {
 namespace {
@@ -127,6 +129,15 @@ std::optional<std::size_t> RozmiarUkladu(std::size_t rozmiarPliku)
     return std::nullopt;
 }
 
+// The result is only ever written by the calculation (or the reset's "0,000"): a text that is no
+// number is noise, never a result. A point as the separator is taken too, from systems that use it.
+bool WynikCzytelny(std::string wynik)
+{
+    std::replace(wynik.begin(), wynik.end(), '.', DecimalSeparator);
+    double liczba = 0;
+    return wynik.empty() || (TryStrToFloat(wynik, liczba) && std::isfinite(liczba));
+}
+
 std::size_t Komorka(const KolumnaU& k, int wiersz) { return k.poczatek + (k.pojemnosc + 1) * static_cast<std::size_t>(wiersz); }
 
 std::optional<TProjektU> CzytajRekord(const std::filesystem::path& plik, std::size_t rozmiarUkladu)
@@ -218,7 +229,9 @@ std::optional<TProjektU> OdczytajProjektU(const RecordBuffer& rekord)
     const std::optional<std::size_t> uklad = RozmiarUkladu(rekord.size());
     if (!uklad) return std::nullopt;
     TProjektU projekt;
-    projekt.liczbaWarstw = std::clamp<int>(rekord.getI8(LiczbaWarstw), 0, WierszeProjektuU);
+    // The layer count is a byte of 0..13: any other value is no count of this grid.
+    projekt.liczbaWarstw = rekord.getU8(LiczbaWarstw);
+    if (projekt.liczbaWarstw > WierszeProjektuU) return std::nullopt;
     for (const KolumnaU& k : KolumnyU)
         for (int w = 0; w < WierszeProjektuU; ++w)
             projekt.kolumny[k.kolumna][static_cast<std::size_t>(w)] = rekord.getString(Komorka(k, w), k.pojemnosc);
@@ -229,6 +242,7 @@ std::optional<TProjektU> OdczytajProjektU(const RecordBuffer& rekord)
         case T::Indeks: projekt.indeksy[p.nazwa] = rekord.getI32(p.poczatek); break;
         }
     }
+    if (!WynikCzytelny(projekt.Tekst(Label30.tekst))) return std::nullopt;
     return projekt;
 }
 

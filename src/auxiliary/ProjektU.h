@@ -70,11 +70,12 @@ const std::vector<PoleProjektuU>& PolaProjektuU(std::size_t rozmiar);
 RecordBuffer ZakodujProjektU(const TProjektU& projekt);
 
 // The project of a record of one of the layouts' sizes; a longer record is read as the newest
-// layout from its start, a shorter one gives nothing. The layer count is kept within 0..13.
+// layout from its start, a shorter one gives nothing. A damaged record gives nothing too: a layer
+// count above 13, or a result (Label30) that is neither empty nor a number.
 std::optional<TProjektU> OdczytajProjektU(const RecordBuffer& rekord);
 
-// The file's record, read whole, or nothing when the file is no regular file, cannot be read or
-// is too short for its layout.
+// The file's record, or nothing when the file is no regular file, cannot be read, is too short
+// for its layout or holds a damaged record.
 std::optional<TProjektU> CzytajPlikProjektuU(const std::filesystem::path& plik);
 
 // The layout a typical-partition file is read with in the catalogue: the newest for exactly its

@@ -7,6 +7,7 @@
 #include "platform/base/SafeReplace.h"
 #include "platform/services/Services.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -139,7 +140,9 @@ std::optional<float> WymianaLaczna(const TProjektV& projekt)
         const std::string komorka = projekt.podsumowanie.Cells(4, pomieszczenie);
         double wymiana = 0;
         if (!komorka.empty() && !TryStrToFloat(komorka, wymiana)) return std::nullopt;
+        // A stream beyond 32 bits could never be sent on as a number.
         suma = Single(suma + wymiana);
+        if (!std::isfinite(suma)) return std::nullopt;
     }
     return suma;
 }

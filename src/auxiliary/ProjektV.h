@@ -44,7 +44,7 @@ RecordBuffer ZakodujProjektV(const TProjektV& projekt);
 std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord);
 
 // The building's air stream: the rooms' summary air streams summed in 32 bits, an empty cell as
-// 0; nothing when a cell holds no number.
+// 0; nothing when a cell holds no number or the sum leaves the 32-bit range.
 std::optional<float> WymianaLaczna(const TProjektV& projekt);
 
 // Writes the project through the safe replace and reports in a message box; true when the file

@@ -69,7 +69,8 @@ public:
     // The reset every opening and "Nowy" run.
     void FormActivate();
     // Reads a project or typical-partition file into the window: the whole record first; a file
-    // that is not one leaves the window as it was and says so. True when it was read.
+    // that is not one, or holds an item its list does not have, leaves the window as it was and
+    // says so. True when it was read.
     bool WczytajProjektU(const std::filesystem::path& plik);
     // Asks for a file and writes the window into it; true when the file is in place.
     bool ZapiszProjektU();
@@ -124,6 +125,9 @@ private:
     void ZapiszWarstwy(const std::vector<WarstwaU>& warstwy);
     void PokazBlad(const BladDanychU& blad);
     void PokazWynik(const WynikU& wynik);
+    // Whether every item index of the record names an item of its list or none (-1): the lists
+    // offer nothing else, so any other index is a damaged file.
+    bool ListyPrzyjmuja(const TProjektU& projekt) const;
 
     TablicaCisnien tablicaCisnien_{};
     // Whether the table holds a whole sound file: zeros or a damaged file give no verdict.

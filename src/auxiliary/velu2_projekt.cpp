@@ -257,9 +257,22 @@ void TForm2::WczytajSchemat()
                           Kontrolka(*this, EditKodPrzegrody)->Text());
 }
 
+bool TForm2::ListyPrzyjmuja(const TProjektU& projekt) const
+{
+    for (const auto& [nazwa, indeks] : projekt.indeksy) {
+        const TComponent* lista = FindComponent(nazwa);
+        int elementy = 0;
+        if (const auto* r = dynamic_cast<const TRadioGroup*>(lista)) elementy = r->Items().Count();
+        else if (const auto* c = dynamic_cast<const TComboBox*>(lista)) elementy = c->Items().Count();
+        if (indeks < -1 || indeks >= elementy) return false;
+    }
+    return true;
+}
+
 bool TForm2::WczytajProjektU(const std::filesystem::path& plik)
 {
-    const std::optional<TProjektU> projekt = CzytajPlikProjektuU(plik);
+    std::optional<TProjektU> projekt = CzytajPlikProjektuU(plik);
+    if (projekt && !ListyPrzyjmuja(*projekt)) projekt.reset();
     if (!projekt) {
         ShowMessage(" - Błąd", Uszkodzony, MsgIcon::Error);
         return false;

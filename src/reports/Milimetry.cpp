@@ -48,4 +48,11 @@ void Drukuj(TQmAbstractGridPrint& drukarka, Milimetry x, Milimetry y, Milimetry 
     drukarka.Print(qmMillimeters, x.mm(), y.mm(), szerokosc.mm());
 }
 
+Milimetry WysokoscWiersza(TQmAbstractGridPrint& drukarka, int wiersz, Milimetry szerokosc)
+{
+    return Milimetry(drukarka.RowHeight(wiersz, qmMillimeters, szerokosc.mm()));
+}
+
+Milimetry DolnaGranica(const TQmAbstractGridPrint& drukarka) { return Milimetry(drukarka.BottomLimit(qmMillimeters)); }
+
 } // namespace orvik

@@ -56,5 +56,8 @@ void Prostokat(TQmCanvas& plotno, Milimetry x1, Milimetry y1, Milimetry x2, Mili
 void Rozciagnij(TQmCanvas& plotno, Milimetry x1, Milimetry y1, Milimetry x2, Milimetry y2, const TQmGraphic& obraz);
 // The table's top-left corner at (x, y), its columns scaled to the width.
 void Drukuj(TQmAbstractGridPrint& drukarka, Milimetry x, Milimetry y, Milimetry szerokosc);
+// The height the row takes printed at that width; the lowest Y a table's row may reach.
+Milimetry WysokoscWiersza(TQmAbstractGridPrint& drukarka, int wiersz, Milimetry szerokosc);
+Milimetry DolnaGranica(const TQmAbstractGridPrint& drukarka);
 
 } // namespace orvik

@@ -3,8 +3,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/PlikTekstowy.h"
 
-#include <optional>
-
 namespace orvik {
 
 namespace {
@@ -27,18 +25,19 @@ void ZapiszPlikFirmy(const std::filesystem::path& plik, const DaneFirmy& dane)
     ZapiszLinieTekstu(plik, {dane.miejscowosc, dane.ulica, dane.telefon, dane.logo, dane.nazwa});
 }
 
-ParametryLoga WczytajPlikParametrowLoga(const std::filesystem::path& plik)
+std::optional<ParametryLoga> WczytajPlikParametrowLoga(const std::filesystem::path& plik)
 {
     std::optional<std::vector<std::string>> linie;
     try {
         linie = WczytajLinieTekstu(plik);
     } catch (const std::exception&) {
-        return {};
+        return std::nullopt;
     }
+    if (!linie) return ParametryLoga{};
     ParametryLoga p;
-    if (!linie || linie->size() < 3 || !TryStrToInt((*linie)[0], p.x) || !TryStrToInt((*linie)[1], p.y) ||
+    if (linie->size() < 3 || !TryStrToInt((*linie)[0], p.x) || !TryStrToInt((*linie)[1], p.y) ||
         !TryStrToFloat((*linie)[2], p.skala))
-        return {};
+        return std::nullopt;
     return p;
 }
 

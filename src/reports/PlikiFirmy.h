@@ -2,6 +2,7 @@
 // The company's data ("danefirmy.dta") and the business card's place on the title page
 // ("paramloga.dta"): small text files in the program's directory.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@ struct DaneFirmy {
     std::string telefon;
     std::string logo; // the picture's full path; empty: no logo
     std::string nazwa;
+
+    bool operator==(const DaneFirmy&) const = default;
 };
 
-// Empty data when the file is missing; lines it lacks read as empty. A read error raises
-// EInOutError.
+// Empty data when the file is missing; lines it lacks read as empty. A file that cannot be read
+// whole (no regular file, too large, not readable) raises EInOutError.
 DaneFirmy WczytajPlikFirmy(const std::filesystem::path& plik);
 // Five lines; a failure raises EInOutError and leaves the old file whole.
 void ZapiszPlikFirmy(const std::filesystem::path& plik, const DaneFirmy& dane);
@@ -26,10 +29,13 @@ struct ParametryLoga {
     int x = 400;
     int y = 850;
     double skala = 1.0;
+
+    bool operator==(const ParametryLoga&) const = default;
 };
 
-// Anything wrong with the file (missing, a line that is no number) gives all three defaults.
-ParametryLoga WczytajPlikParametrowLoga(const std::filesystem::path& plik);
+// The defaults when the file is missing; none when it is there but cannot be read or a line is
+// no number (the card then takes all three defaults).
+std::optional<ParametryLoga> WczytajPlikParametrowLoga(const std::filesystem::path& plik);
 // Three lines, the scale in the general form with a decimal comma ("1", "1,1").
 void ZapiszPlikParametrowLoga(const std::filesystem::path& plik, const ParametryLoga& parametry);
 

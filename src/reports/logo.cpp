@@ -72,6 +72,7 @@ void TForm28::WczytajDaneFirmy()
         dane = WczytajPlikFirmy(PlikProgramu(PlikFirmy));
     } catch (const EInOutError& e) {
         Blad(e.what());
+        nieczytelnyPlik_ = Dane();
         return;
     }
     // Every field is in place before the picture is tried: a logo that fails to load loses
@@ -93,6 +94,7 @@ void TForm28::WczytajDaneFirmy()
 
 void TForm28::ZapiszDaneFirmy()
 {
+    if (nieczytelnyPlik_ == Dane()) return;
     try {
         ZapiszPlikFirmy(PlikProgramu(PlikFirmy), Dane());
     } catch (const EInOutError& e) {

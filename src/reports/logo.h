@@ -5,6 +5,8 @@
 #include "platform/ui/Formularz.h"
 #include "reports/PlikiFirmy.h"
 
+#include <optional>
+
 namespace orvik {
 
 namespace logo {
@@ -38,6 +40,10 @@ public:
 private:
     void BitBtn1Click();
     void Button1Click();
+
+    // What the window held after a start-up that could not read the file: while nothing is
+    // changed, the end leaves the user's file as it is.
+    std::optional<DaneFirmy> nieczytelnyPlik_;
 };
 
 extern TForm28* Form28;

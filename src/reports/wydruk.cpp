@@ -196,11 +196,14 @@ TQmGridPrint& TForm30::Drukarka(const std::string& nazwa) const
 void TForm30::FormCreate()
 {
     Podglad().Footer().CaptionLeft().SetCaption(std::string(nazwaProgramu) + " " + wersjaProgramu);
-    wizytowka = WczytajPlikParametrowLoga(PlikProgramu(PlikParametrowLoga));
+    const std::optional<ParametryLoga> zPliku = WczytajPlikParametrowLoga(PlikProgramu(PlikParametrowLoga));
+    wizytowka = zPliku.value_or(ParametryLoga{});
+    plikWizytowkiNieczytelny = !zPliku;
 }
 
 void TForm30::FormDestroy()
 {
+    if (plikWizytowkiNieczytelny && wizytowka == ParametryLoga{}) return;
     try {
         ZapiszPlikParametrowLoga(PlikProgramu(PlikParametrowLoga), wizytowka);
     } catch (const EInOutError& e) {

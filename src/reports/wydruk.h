@@ -146,6 +146,8 @@ public:
 
     // The business card's place and scale, read at creation and written at the end.
     ParametryLoga wizytowka;
+    // A file that could not be read stays as it is while the card is not moved.
+    bool plikWizytowkiNieczytelny = false;
     // The row of the optimisation table holding the chosen variant.
     int wierszOptimum = 0;
     Milimetry srodekStrony = 105_mm;

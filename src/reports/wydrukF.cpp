@@ -24,25 +24,25 @@ using Etykieta = NazwaKontrolki<KlasaKontrolki::Etykieta>;
 
 // One section of the printout: the calculator's grid, its title and heading row, the total labels
 // written into the "RAZEM" row, the columns centred (the others right-aligned), and the table's
-// left edge and width in millimetres.
+// left edge and width.
 struct SekcjaF {
     Siatka siatka;
     const char* tytul;
     std::vector<std::string> naglowki;
     std::vector<std::pair<int, Etykieta>> sumy;
     std::vector<int> srodkowe;
-    long double x, szerokosc;
+    Milimetry x, szerokosc;
 };
 
 enum : int { Sciany, Okna, Drzwi };
 
 // A section's title on a page of its own, its table under the title, and the room between a table
-// and the next section's title on one page, millimetres.
-constexpr long double GoraTytulu = 25;
-constexpr long double OdstepTabeli = 15;
-constexpr long double OdstepSekcji = 15;
+// and the next section's title on one page.
+constexpr Milimetry GoraTytulu = 25_mm;
+constexpr Milimetry OdstepTabeli = 15_mm;
+constexpr Milimetry OdstepSekcji = 15_mm;
 // A table continued on the next page goes on where a section's table starts on a page of its own.
-constexpr long double GoraKontynuacji = GoraTytulu + OdstepTabeli;
+constexpr Milimetry GoraKontynuacji = GoraTytulu + OdstepTabeli;
 
 const std::array<SekcjaF, 3>& Sekcje()
 {
@@ -54,24 +54,24 @@ const std::array<SekcjaF, 3>& Sekcje()
           "Powierzchnia ścian bez okien i drzwi [m^2]"},
          {{2, Label10}, {3, Label11}, {4, Label12}},
          {0, 1},
-         30,
-         150},
+         30_mm,
+         150_mm},
         {StringGrid7,
          "Zestawienie powierzchni otworów okiennych",
          {"Lp.", "Typ", "Pow. okna [m^2]", "Obw. ościeży okna [m]", "Długość parapetu okna [m]", "Ilość [szt.]",
           "Pow. okien [m^2]", "Obw. ościeży okien [m]", "Długość parapetów okien [m]"},
          {{5, Label14}, {6, Label15}, {7, Label16}, {8, Label17}},
          {0, 1, 5},
-         20,
-         170},
+         20_mm,
+         170_mm},
         {StringGrid8,
          "Zestawienie powierzchni otworów drzwiowych",
          {"Lp.", "Typ", "Pow. 1 drzwi [m^2]", "Obw. ościeży 1 drzwi [m]", "Ilość [szt.]", "Pow. drzwi [m^2]",
           "Obw. ościeży drzwi [m]"},
          {{4, Label21}, {5, Label22}, {6, Label23}},
          {0, 1, 4},
-         20,
-         170},
+         20_mm,
+         170_mm},
     }};
     return sekcje;
 }
@@ -134,7 +134,7 @@ TForm33::TForm33(TForm& kalkulator, std::unique_ptr<PolaOkna> polaGlownegoOkna, 
 void TForm33::PrzygotujWydruk()
 {
     Podglad().Footer().CaptionLeft().SetCaption(std::string(nazwaProgramu) + " " + wersjaProgramu);
-    srodekStrony_ = Podglad().PageWidth(qmMillimeters) / 2;
+    srodekStrony_ = SzerokoscStrony(Podglad()) / 2;
 }
 
 void TForm33::UstawDrukarke(int sekcja)
@@ -149,12 +149,12 @@ void TForm33::UstawDrukarke(int sekcja)
     };
     // Only rows without any text are left out: a type without a name still counts in the totals.
     drukarka.OnGetRowHeight = [siatka](TQmAbstractGridPrint&, int row, TQmValue& wysokosc) {
-        if (row != 0 && WierszPusty(*siatka, row)) wysokosc.SetAsMillimeters(0);
+        if (row != 0 && WierszPusty(*siatka, row)) Ustaw(wysokosc, 0_mm);
     };
     drukarka.OnGridNewPage = [](TQmAbstractGridPrint&, TQmValue& gora, TQmValue&) {
-        gora.SetAsMillimeters(GoraKontynuacji);
+        Ustaw(gora, GoraKontynuacji);
     };
-    drukarka.OnFinishGrid = [this](TQmAbstractGridPrint&, TQmValue& y) { koniecTabeli_ = y.GetValue(qmMillimeters); };
+    drukarka.OnFinishGrid = [this](TQmAbstractGridPrint&, TQmValue& y) { koniecTabeli_ = WMilimetrach(y); };
     drukarka.OnDrawCell = [siatka](TQmGridPrint& sender, int col, int row, TQmValueRect& rect, TQmCanvas& canvas) {
         if (row == 0 || row == PoliczWypelnioneWiersze(*siatka, 0)) {
             TQmFontStyles styl = canvas.Font().Style();
@@ -211,31 +211,31 @@ void TForm33::UstawNaglowek()
 void TForm33::BudujWydruk()
 {
     pierwszaSekcja_ = true;
-    koniecTabeli_ = 0;
+    koniecTabeli_ = 0_mm;
     ZbudujDokument(Podglad(), [this] {
         const bool jednaStrona = Wydrukna1stronie1->Checked();
         const bool sciany = ciany1->Checked();
         const bool okna = Okna1->Checked();
-        if (sciany) DrukujSekcje(Sciany, 0);
+        if (sciany) DrukujSekcje(Sciany, 0_mm);
         // On one page the sections stand at fixed offsets, as if those before them were there.
-        if (okna) DrukujSekcje(Okna, jednaStrona && sciany ? 80 : 0);
-        if (Drzwi1->Checked()) DrukujSekcje(Drzwi, jednaStrona ? 85 * (int(sciany) + int(okna)) : 0);
+        if (okna) DrukujSekcje(Okna, jednaStrona && sciany ? 80_mm : 0_mm);
+        if (Drzwi1->Checked()) DrukujSekcje(Drzwi, jednaStrona ? (int(sciany) + int(okna)) * 85_mm : 0_mm);
     });
 }
 
-void TForm33::DrukujSekcje(int sekcja, long double przesuniecie)
+void TForm33::DrukujSekcje(int sekcja, Milimetry przesuniecie)
 {
     const SekcjaF& s = Sekcje()[static_cast<std::size_t>(sekcja)];
     TQmPreview& p = Podglad();
     TQmGridPrint& drukarka = *tabele_[static_cast<std::size_t>(sekcja)].drukarka.drukarka;
-    long double tytul = przesuniecie + GoraTytulu;
+    Milimetry tytul = przesuniecie + GoraTytulu;
     if (Wydrukna1stronie1->Checked()) {
         // On one page a section stands under the table before it, which may have run longer than
         // its room or onto further pages; one whose title and heading row do not fit above the
         // footer starts a new page.
         if (!pierwszaSekcja_) tytul = std::max(tytul, koniecTabeli_ + OdstepSekcji);
-        const long double naglowek = drukarka.RowHeight(0, qmMillimeters, s.szerokosc);
-        if (tytul + OdstepTabeli + naglowek > drukarka.BottomLimit(qmMillimeters)) {
+        const Milimetry naglowek = WysokoscWiersza(drukarka, 0, s.szerokosc);
+        if (tytul + OdstepTabeli + naglowek > DolnaGranica(drukarka)) {
             p.NewPage();
             tytul = GoraTytulu;
         }
@@ -244,8 +244,8 @@ void TForm33::DrukujSekcje(int sekcja, long double przesuniecie)
     }
     TQmCanvas& c = p.Canvas();
     c.SetFont("Times New Roman", 18, 0, TQmFontStyles{.Bold = true});
-    c.TextOutCenter(srodekStrony_, tytul, s.tytul, qmMillimeters);
-    drukarka.Print(qmMillimeters, s.x, tytul + OdstepTabeli, s.szerokosc);
+    NapiszNaSrodku(c, srodekStrony_, tytul, s.tytul);
+    Drukuj(drukarka, s.x, tytul + OdstepTabeli, s.szerokosc);
     pierwszaSekcja_ = false;
 }
 

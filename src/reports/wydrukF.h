@@ -4,6 +4,7 @@
 // with a heading row and a "RAZEM" row; closing gives them back as they were.
 #include "calc/PolaOkna.h"
 #include "platform/ui/Ui.h"
+#include "reports/Milimetry.h"
 #include "reports/PodgladWydruku.h"
 #include "reports/SiatkaWydruku.h"
 
@@ -45,17 +46,17 @@ private:
     void FormClose();
     void PrzygotujTabele();
     void PrzywrocTabele();
-    void DrukujSekcje(int sekcja, long double przesuniecie);
+    void DrukujSekcje(int sekcja, Milimetry przesuniecie);
     void Przelacz(TMenuItem& pozycja);
     void UstawDrukarke(int sekcja);
 
     TForm& kalkulator_;
     std::unique_ptr<PolaOkna> pola_;
     std::vector<Tabela> tabele_;
-    long double srodekStrony_ = 105;
+    Milimetry srodekStrony_ = 105_mm;
     bool pierwszaSekcja_ = true;
-    // Where the table printed last ends on its last page, millimetres.
-    long double koniecTabeli_ = 0;
+    // Where the table printed last ends on its last page.
+    Milimetry koniecTabeli_;
 };
 
 extern TForm33* Form33;

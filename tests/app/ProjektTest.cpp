@@ -385,16 +385,38 @@ TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
 
 TEST_F(ProjektTest, ALongerFileAndAReadOnlyFileOpen)
 {
-    auto dluzszy = RekordOtagowany();
-    dluzszy.resize(92600, 7);
+    const auto dluzszy = [](std::size_t rozmiar) {
+        auto bajty = RekordOtagowany();
+        bajty.resize(rozmiar, 7);
+        return bajty;
+    };
     const std::string tylkoDoOdczytu = Plik("ro.okp", RekordOtagowany());
     fs::permissions(tylkoDoOdczytu, fs::perms::owner_read);
-    for (const std::string& plik : {Plik("92600.okp", dluzszy), tylkoDoOdczytu}) {
+    for (const std::string& plik : {Plik("92501.okp", dluzszy(92501)), Plik("92600.okp", dluzszy(92600)),
+                                    Plik("185000.okp", dluzszy(185000)), tylkoDoOdczytu}) {
         services.files->queuePath(plik);
         Form1->Otwrz1Click();
         EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany}) << plik;
         EXPECT_EQ(Form1->StatusBar1->SimpleText(), plik);
     }
+}
+
+// A damaged text never brings NULs or other control characters into a field.
+TEST_F(ProjektTest, AStoredTextEndsAtItsFirstNul)
+{
+    auto bajty = RekordOtagowany();
+    for (const PoleProjektu& p : PolaProjektu()) {
+        if (p.kontrolka != "Edit107" || p.forma != Forma::Form1) continue;
+        std::fill_n(bajty.begin() + static_cast<std::ptrdiff_t>(p.offset), p.pojemnosc + 1, 0);
+        bajty[p.offset] = 255;
+        bajty[p.offset + 1] = '7';
+        bajty[p.offset + 2] = '7';
+        bajty[p.offset + 4] = '5';
+    }
+    services.files->queuePath(Plik("nul.okp", bajty));
+    Form1->Otwrz1Click();
+    EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+    EXPECT_EQ(Form1->Edyta("Edit107")->Text(), "77");
 }
 
 TEST_F(ProjektTest, AFailedSaveKeepsWhatWasThereAndShowsNoConfirmation)

@@ -9,7 +9,9 @@
 #include "auxiliary/ProjektF.h"
 #include "auxiliary/velu6.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <sstream>
 
@@ -375,6 +377,55 @@ TEST_F(KalkulatorPowierzchniTest, SavesAndOpensThroughItsDialogs)
         EXPECT_EQ(o.filter, "ORVIK F Projekt (*.okf)|*.okf");
         EXPECT_EQ(o.defaultExt, "okf");
     }
+}
+
+// A damaged file is refused with the reader's one message before anything on screen changes; a
+// file with a CR alone at each line end reads as the same calculation.
+TEST_F(KalkulatorPowierzchniTest, ADamagedFileLeavesTheCalculationOnScreen)
+{
+    const std::string zapisany = (folder / "dobry.okf").string();
+    const std::string zly = (folder / "zly.okf").string();
+    WOknie([&] {
+        Przyklad();
+        services.files->queuePath(zapisany);
+        Menu("Zapisz1");
+        std::string tekst;
+        {
+            std::ifstream in(zapisany, std::ios::binary);
+            tekst.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const auto zamien = [&](const std::string& co, const std::string& na) {
+            std::string t = tekst;
+            t.replace(t.find(co), co.size(), na);
+            return t;
+        };
+        const std::string zlePliki[] = {
+            zamien("\r\n2,70000004768372\r\n", "\r\n1E20\r\n"),
+            zamien("\r\n0,899999976158142\r\n</typ", "\r\n1E39\r\n</typ"),
+            zamien("\r\n10\r\nS\r\n", "\r\n10\r\nPOŁUDNIE\r\n"),
+            tekst.substr(0, tekst.size() / 3),
+        };
+        Menu("Oblicz1");
+        const Strings sciany = Kolumna(f::StringGrid1, 0, 3), wyniki = Kolumna(f::StringGrid3, 4, 3);
+        Pokazane();
+        for (const std::string& plik : zlePliki) {
+            std::ofstream(zly, std::ios::binary | std::ios::trunc) << plik;
+            services.files->queuePath(zly);
+            Menu("Otwrz1");
+            EXPECT_EQ(Pokazane(), Strings{"ORVIK - odczyt projektu | Próba odczytania projektu z pliku zakończyła się niepowodzeniem."});
+            EXPECT_EQ(Kolumna(f::StringGrid1, 0, 3), sciany);
+            EXPECT_EQ(Kolumna(f::StringGrid3, 4, 3), wyniki);
+            EXPECT_EQ(kontroler->LiczbaScian(), 2);
+        }
+        std::string samCR = tekst;
+        samCR.erase(std::remove(samCR.begin(), samCR.end(), '\n'), samCR.end());
+        std::ofstream(zly, std::ios::binary | std::ios::trunc) << samCR;
+        services.files->queuePath(zly);
+        Menu("Otwrz1");
+        EXPECT_EQ(Pokazane(), Strings{"ORVIK - odczyt projektu | Projekt został pomyślnie odczytany z pliku."});
+        EXPECT_EQ(Kolumna(f::StringGrid1, 0, 3), (Strings{"A", "B", ""}));
+        EXPECT_EQ(TekstProjektuF(*kontroler), tekst);
+    });
 }
 
 TEST_F(KalkulatorPowierzchniTest, AFileOfManyWallsShowsWhollyAndTheNextOpeningStartsEmpty)

@@ -15,6 +15,8 @@
 namespace orvik::test {
 namespace {
 
+const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
+
 using namespace katalogPrzegrod;
 namespace fs = std::filesystem;
 
@@ -195,7 +197,9 @@ TEST_F(KatalogPrzegrodTest, EnteringLoadsThePartitionIntoTheCalculatorAndClosesO
 
 // Files that keep what lists them (the typical flag, vendor, kind, name and code at their places
 // in the newest layout) but are damaged everywhere else: counts and length bytes at 255, noise.
-TEST_F(KatalogPrzegrodTest, DamagedTypicalFilesAreListedShownAndEnteredWithinTheirLimits)
+// A damaged one is not listed, or, listed, is refused on entering with the calculator kept; one
+// that enters holds only what the calculator's fields take.
+TEST_F(KatalogPrzegrodTest, DamagedTypicalFilesAreLeftOutOrEnteredWithinTheirLimits)
 {
     constexpr std::size_t poczatekTozsamosci = 63924, koniecTozsamosci = 64189;
     const std::vector<std::uint8_t> wzor = [] {
@@ -224,24 +228,43 @@ TEST_F(KatalogPrzegrodTest, DamagedTypicalFilesAreListedShownAndEnteredWithinThe
         uszkodzenia.push_back({"bytes changed here and there", std::move(b)});
     }
     Obraz("A.jpg");
-    int wprowadzone = 0;
+    int wprowadzone = 0, pominiete = 0;
     for (const Uszkodzenie& u : uszkodzenia) {
         SCOPED_TRACE(u.opis);
         ZapiszBajty(palu / "A.okt", u.bajty);
         Form2->FormActivate();
+        const TProjektU przed = Form2->Projekt();
+        bool wybrana = false;
         Pokaz([&] {
             Wybierz(1, 5);
+            if (Lista().empty()) return;
             ASSERT_EQ(Lista(), std::vector<std::string>{"Mur"});
+            wybrana = true;
             Kontrolka(*okno, ListBoxPrzegrody)->UserChoose(0);
             EXPECT_FALSE(Kontrolka(*okno, ImageSchemat)->Empty());
             Kontrolka(*okno, BitBtn2)->Click();
         });
-        if (Kontrolka(*Form2, velu2::EditNazwaPrzegrody)->Text() == "Mur") ++wprowadzone;
+        const auto komunikaty = services.messages->takeShown();
+        if (Kontrolka(*Form2, velu2::EditNazwaPrzegrody)->Text() != "Mur") {
+            ++pominiete;
+            if (wybrana && !komunikaty.empty()) EXPECT_EQ(komunikaty.front().text, Uszkodzony);
+            EXPECT_EQ(ZakodujProjektU(Form2->Projekt()).bytes(), ZakodujProjektU(przed).bytes());
+            continue;
+        }
+        ++wprowadzone;
+        EXPECT_TRUE(komunikaty.empty());
         EXPECT_GE(Form2->liczbaWarstw, 0);
         EXPECT_LE(Form2->liczbaWarstw, 13);
-        EXPECT_TRUE(services.messages->takeShown().empty());
+        for (const auto& [nazwa, indeks] : Form2->Projekt().indeksy) {
+            const TComponent* lista = Form2->FindComponent(nazwa);
+            const int elementy = dynamic_cast<const TComboBox*>(lista) ? dynamic_cast<const TComboBox*>(lista)->Items().Count()
+                                                                        : dynamic_cast<const TRadioGroup&>(*lista).Items().Count();
+            EXPECT_GE(indeks, -1) << nazwa;
+            EXPECT_LT(indeks, elementy) << nazwa;
+        }
     }
     EXPECT_GT(wprowadzone, 0);
+    EXPECT_GT(pominiete, 0);
 }
 
 // Every shipped partition, entered through the catalogue as a user does: the calculator computes

@@ -22,11 +22,16 @@ TEST_F(ModelPowierzchniTest, WallsTakeTheirDimensionsAs32BitFloatsOrAreRefused)
     EXPECT_EQ(model.Sciana(0).wysokosc, 2.7f);
     EXPECT_EQ(model.Sciana(0).PoleCalkowite(), 27.0f);
 
-    for (auto [h, b] : {std::pair{"2.7", "10"}, {"", "10"}, {"2,7", "x"}}) {
+    // Beyond 100 km a dimension is no building's: its areas would leave 32 bits or make no sense.
+    const std::pair<const char*, const char*> zle[] = {
+        {"2.7", "10"}, {"", "10"}, {"2,7", "x"}, {"1E20", "10"}, {"2,7", "-1E39"}, {"100000,01", "1"}};
+    for (auto [h, b] : zle) {
         EXPECT_FALSE(model.DodajSciane("B", h, b, ""));
         EXPECT_FALSE(model.ZmienSciane("B", h, b, "", 0));
     }
-    EXPECT_EQ(pokazane(), Strings(6, BladSciany));
+    EXPECT_EQ(pokazane(), Strings(2 * std::size(zle), BladSciany));
+    EXPECT_TRUE(model.DodajSciane("C", "100000", "-100000", ""));
+    model.UsunSciane(1);
     EXPECT_EQ(model.LiczbaScian(), 1);
     EXPECT_EQ(model.Sciana(0).typ, "A");
 }
@@ -45,8 +50,9 @@ TEST_F(ModelPowierzchniTest, OpeningsNeedNumbersAndAWholeCount)
     model.DodajSciane("A", "2,7", "10", "S");
     for (auto n : {"2,5", "", "x"}) EXPECT_FALSE(model.DodajOtwor(0, "O1", "1,5", "1,2", n, false, "", ""));
     EXPECT_FALSE(model.DodajOtwor(0, "O1", "1.5", "1,2", "1", false, "", ""));
+    EXPECT_FALSE(model.DodajOtwor(0, "O1", "1,5", "1E39", "1", false, "", ""));
     EXPECT_FALSE(model.DodajOtwor(1, "O1", "1,5", "1,2", "1", false, "", "")); // no such wall
-    EXPECT_EQ(pokazane(), Strings(5, BladOtworu));
+    EXPECT_EQ(pokazane(), Strings(6, BladOtworu));
     EXPECT_EQ(model.LiczbaOtworow(0), 0);
 
     // Zero and negative values are the user's business.

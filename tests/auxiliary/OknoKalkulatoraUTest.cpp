@@ -14,8 +14,12 @@
 #include "auxiliary/velu4.h"
 #include "auxiliary/velu6.h"
 #include "platform/base/Cp1250.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/RecordBuffer.h"
+#include "platform/base/RegularFile.h"
 #include "reports/logo.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -225,25 +229,111 @@ TEST_F(OknoKalkulatoraUTest, AFileThatIsNoProjectLeavesTheWindowAsItWas)
     }
 }
 
-TEST_F(OknoKalkulatoraUTest, RecordsOfEverySizeFullOfNoiseLoadWithinTheWindowsLimits)
+// What the window would take if the user typed it: a layer count of the grid, an item of each
+// list (or none), a result that is a number, and no control character in any text.
+void ExpectFieldsATypedValueWouldPass(const TForm2& okno)
+{
+    EXPECT_GE(okno.liczbaWarstw, 0);
+    EXPECT_LE(okno.liczbaWarstw, 13);
+    const TProjektU p = okno.Projekt();
+    for (const auto& [nazwa, indeks] : p.indeksy) {
+        const TComponent* lista = okno.FindComponent(nazwa);
+        const auto* combo = dynamic_cast<const TComboBox*>(lista);
+        const int elementy = combo ? combo->Items().Count() : dynamic_cast<const TRadioGroup&>(*lista).Items().Count();
+        EXPECT_GE(indeks, -1) << nazwa;
+        EXPECT_LT(indeks, elementy) << nazwa;
+    }
+    std::string wynik = p.Tekst("Label30");
+    std::replace(wynik.begin(), wynik.end(), '.', ',');
+    double liczba = 0;
+    EXPECT_TRUE(wynik.empty() || TryStrToFloat(wynik, liczba)) << wynik;
+    const auto czysty = [](const std::string& t) {
+        return std::none_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    };
+    for (const auto& [nazwa, tekst] : p.teksty) EXPECT_TRUE(czysty(tekst)) << nazwa;
+    for (const auto& kolumna : p.kolumny)
+        for (const std::string& komorka : kolumna) EXPECT_TRUE(czysty(komorka));
+}
+
+// Noise of every layout's size is no project: refused with the message, the window kept.
+TEST_F(OknoKalkulatoraUTest, NoiseOfEverySizeIsRefusedAndTheWindowKept)
 {
     fs::create_directories(katalog / "PrzegrodyTypowe" / "PALU");
+    Sciana();
+    Komunikaty();
+    const TProjektU przed = okno->Projekt();
     std::mt19937 los(7);
     for (std::size_t rozmiar : RozmiaryProjektuU) {
-        for (int proba = 0; proba < 2; ++proba) {
+        for (int proba = 0; proba < 3; ++proba) {
+            SCOPED_TRACE(std::to_string(rozmiar) + " " + std::to_string(proba));
             std::vector<std::uint8_t> bajty(rozmiar);
-            for (auto& b : bajty) b = proba == 0 ? static_cast<std::uint8_t>(los()) : 0xFF;
+            for (auto& b : bajty) b = proba == 0 ? 0xFF : static_cast<std::uint8_t>(los());
             const fs::path plik = folder / "szum.oku";
             ZapiszBajty(plik, bajty);
             services.files->queuePath(plik.string());
             okno->Otwrz1->Click();
-            EXPECT_LE(okno->liczbaWarstw, 13);
-            EXPECT_GE(okno->liczbaWarstw, 0);
-            EXPECT_GE(Kontrolka(*okno, RG2)->ItemIndex(), -1);
-            EXPECT_LE(Kontrolka(*okno, RG2)->ItemIndex(), 1);
-            Komunikaty();
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{Uszkodzony});
+            EXPECT_TRUE(Rowne(przed, okno->Projekt()));
         }
     }
+}
+
+// A saved project damaged in every way a file can be: cut, grown, bytes flipped or set at random,
+// length bytes at 255, item indexes and the layer count at their extremes. Each is refused with
+// the window kept, or opens with fields a typed value would pass.
+TEST_F(OknoKalkulatoraUTest, DamagedProjectsAreRefusedOrOpenWithinTheWindowsLimits)
+{
+    fs::create_directories(katalog / "PrzegrodyTypowe" / "PALU");
+    Sciana();
+    const fs::path zapisany = folder / "dobry.oku";
+    services.files->queuePath(zapisany.string());
+    okno->Zapisz1->Click();
+    Komunikaty();
+    const std::vector<std::uint8_t> dobry = ReadRegularFile(zapisany, TProjektU::Rozmiar);
+    const std::size_t indeksy[] = {2032, 2116, 2200, 63764, 63768, 63772, 63788, 63792, 63808};
+    const std::int32_t skrajne[] = {INT32_MIN, -2, -1, 0, 1, 2, 3, 4, 5, 9, 10, INT32_MAX};
+    std::mt19937 los(46);
+    int otwarte = 0, odrzucone = 0;
+    for (int proba = 0; proba < 300; ++proba) {
+        SCOPED_TRACE(proba);
+        std::vector<std::uint8_t> bajty = dobry;
+        switch (proba % 6) {
+        case 0: bajty.resize(los() % (bajty.size() * 2)); break;
+        case 1: bajty[los() % bajty.size()] ^= 0xFF; break;
+        case 2:
+            for (int i = 0; i < 8; ++i) bajty[los() % 2300] = static_cast<std::uint8_t>(los());
+            break;
+        case 3:
+            for (std::size_t i = los() % 11; i < bajty.size(); i += 11 * (1 + los() % 40)) bajty[i] = 0xFF;
+            break;
+        case 4: {
+            RecordBuffer r(bajty);
+            r.putI32(indeksy[los() % std::size(indeksy)], skrajne[los() % std::size(skrajne)]);
+            bajty = r.bytes();
+            break;
+        }
+        default: bajty[0] = static_cast<std::uint8_t>(los()); break;
+        }
+        okno->FormActivate();
+        Sciana();
+        Komunikaty();
+        const TProjektU przed = okno->Projekt();
+        const fs::path plik = folder / "uszkodzony.oku";
+        ZapiszBajty(plik, bajty);
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        const std::vector<std::string> komunikaty = Komunikaty();
+        if (komunikaty.empty()) {
+            ++otwarte;
+            ExpectFieldsATypedValueWouldPass(*okno);
+        } else {
+            ++odrzucone;
+            EXPECT_EQ(komunikaty, std::vector<std::string>{Uszkodzony});
+            EXPECT_TRUE(Rowne(przed, okno->Projekt()));
+        }
+    }
+    EXPECT_GT(otwarte, 0);
+    EXPECT_GT(odrzucone, 0);
 }
 
 TEST_F(OknoKalkulatoraUTest, ATypicalPartitionHidesTheLayerButtonsAndShowsItsDiagramFromTheCatalogueOnly)

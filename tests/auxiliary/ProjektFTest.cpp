@@ -5,9 +5,9 @@
 
 #include "PomocTestow.h"
 
+#include <cmath>
 #include <fstream>
 #include <random>
-#include <set>
 #include <sstream>
 
 using namespace orvik;
@@ -18,8 +18,6 @@ namespace {
 
 const std::string Odczytany = "ORVIK - odczyt projektu | Projekt został pomyślnie odczytany z pliku.";
 const std::string NieOdczytany = "ORVIK - odczyt projektu | Próba odczytania projektu z pliku zakończyła się niepowodzeniem.";
-const std::string BladSciany = "ORVIK - Błąd | Błędna wartość w polu wysokość lub szerokość.";
-const std::string BladOtworu = "ORVIK - Błąd | Błędna wartość w polu wysokość, szerokość lub ilość.";
 
 std::string Linie(const Strings& linie, const std::string& koniec = "\r\n")
 {
@@ -154,27 +152,85 @@ TEST_F(ProjektFTest, ReadingGoesByLinePositionWhateverTheTagsSay)
     EXPECT_EQ(pokazane(), Strings{Odczytany});
 }
 
-TEST_F(ProjektFTest, ASkippedWallTakesOnlyItsOwnOpeningsWithIt)
+// A value the window would refuse if it were typed makes the whole file damaged: one message,
+// never a success, and the caller keeps what it had.
+TEST_F(ProjektFTest, AValueTheWindowWouldRefuseMakesTheFileDamaged)
 {
-    ASSERT_TRUE(Wczytaj(Linie(Plik({Sciana(1, "3", {Okno}), Sciana(2, "x", {Okno, Okno}), Sciana(3, "3", {Okno})}))));
-    EXPECT_EQ(pokazane(), (Strings{BladSciany, Odczytany}));
-    ASSERT_EQ(model.LiczbaScian(), 2);
-    EXPECT_EQ(model.LiczbaOtworow(0), 1);
-    EXPECT_EQ(model.LiczbaOtworow(1), 1);
-    EXPECT_EQ(typyScian, (Strings{"A", "A", "A"}));
+    const Strings dobryTyp = {"<typ otworu 1>", "O1", "1,5", "1,2", "</typ otworu 1>"};
+    const auto zTypami = [&](const Strings& drugi) {
+        Strings typy = {"2", "<typy otworow>"};
+        typy.insert(typy.end(), dobryTyp.begin(), dobryTyp.end());
+        typy.insert(typy.end(), drugi.begin(), drugi.end());
+        typy.push_back("</typy otworow>");
+        return Plik({Sciana(1, "3", {Okno})}, typy);
+    };
+    const auto zOknem = [&](std::size_t pole, const std::string& wartosc) {
+        Strings okno = Okno;
+        okno[pole] = wartosc;
+        return Plik({Sciana(1, "3", {okno})});
+    };
+    Strings orientacja = Plik({Sciana(1, "3")});
+    orientacja[7] = "SSW";
+    const Strings dwieSciany = Plik({Sciana(1, "3"), Sciana(2, "4")});
+    const struct {
+        const char* opis;
+        Strings linie;
+    } przypadki[] = {
+        {"a wall height that is no number", Plik({Sciana(1, "3", {Okno}), Sciana(2, "x", {Okno})})},
+        {"a wall height of 1e20", Plik({Sciana(1, "1E20")})},
+        {"a wall height beyond 32 bits", Plik({Sciana(1, "1E39")})},
+        {"an orientation not in the list", orientacja},
+        {"an opening width beyond 32 bits", zOknem(2, "1E39")},
+        {"an opening count of 2,5", zOknem(3, "2,5")},
+        {"an opening count beyond 32 bits", zOknem(3, "3000000000")},
+        {"a type width beyond 32 bits", zTypami({"<typ otworu 2>", "O2", "1,5", "1E39", "</typ otworu 2>"})},
+        {"a type height that is no number", zTypami({"<typ otworu 2>", "O2", "x", "1", "</typ otworu 2>"})},
+        {"a type named twice with other dimensions", zTypami({"<typ otworu 2>", "O1", "1,5", "1,3", "</typ otworu 2>"})},
+        {"a file that stops inside a wall", Strings(dwieSciany.begin(), dwieSciany.begin() + 14)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_FALSE(Wczytaj(Linie(p.linie)));
+        EXPECT_EQ(pokazane(), Strings{NieOdczytany});
+    }
+    // The same kinds of value within what the window takes open.
+    ASSERT_TRUE(Wczytaj(Linie(Plik({Sciana(1, "-100000", {Okno}), Sciana(2, "0")}))));
+    EXPECT_EQ(pokazane(), Strings{Odczytany});
+    EXPECT_EQ(model.Sciana(0).wysokosc, -100000.0f);
 }
 
-TEST_F(ProjektFTest, BadOpeningsAndTypesAreSkippedWithTheirMessages)
+// Every line end a text file may have: CR LF, LF, or a CR alone.
+TEST_F(ProjektFTest, EachKindOfLineEndReadsTheSameCalculation)
 {
-    const Strings typy = {"3", "<typy otworow>",
-                          "<typ otworu 1>", "O1", "1,5", "1,2", "</typ otworu 1>",
-                          "<typ otworu 2>", "O1", "1,5", "1,3", "</typ otworu 2>",
-                          "<typ otworu 3>", "O2", "1,5", "x", "</typ otworu 3>", "</typy otworow>"};
-    ASSERT_TRUE(Wczytaj(Linie(Plik({Sciana(1, "3", {{"O9", "1", "1", "2,5", "FALSE", "", ""}, Okno})}, typy))));
-    EXPECT_EQ(pokazane(), (Strings{BladOtworu, "ORVIK - Akcja anulowana | Istniejący typ okien/drzwi o podanej nazwie różni się wymiarami.",
-                                   BladOtworu, Odczytany}));
-    EXPECT_EQ(model.LiczbaOtworow(0), 1);
-    EXPECT_EQ(model.LiczbaTypowOtworow(), 1); // an opening's type may be missing from the list
+    TKontroler m;
+    Przyklad(m);
+    const std::string crlf = TekstProjektuF(m);
+    for (const std::string koniec : {"\n", "\r"}) {
+        std::string tekst;
+        for (std::size_t i = 0; i < crlf.size(); ++i) {
+            if (crlf.compare(i, 2, "\r\n") == 0) {
+                tekst += koniec;
+                ++i;
+            } else {
+                tekst += crlf[i];
+            }
+        }
+        ASSERT_TRUE(Wczytaj(tekst));
+        EXPECT_EQ(TekstProjektuF(model), crlf);
+        EXPECT_EQ(pokazane(), Strings{Odczytany});
+    }
+}
+
+// A damaged text line never brings a control character into a name: it ends at a NUL, and other
+// control characters are dropped.
+TEST_F(ProjektFTest, NamesEndAtANulAndDropControlCharacters)
+{
+    Strings linie = Plik({Sciana(1, "3", {Okno})});
+    linie[4] = std::string("Sciana\0\0\0zew", 12);
+    linie[11] = "O\t1\x01";
+    ASSERT_TRUE(Wczytaj(Utf8ToCp1250(Linie(linie))));
+    EXPECT_EQ(typyScian, Strings{"Sciana"});
+    EXPECT_EQ(model.Otwor(0, 0).typ, "O1");
 }
 
 TEST_F(ProjektFTest, AFileThatEndsEarlyKeepsWhatItHolds)
@@ -188,10 +244,9 @@ TEST_F(ProjektFTest, AFileThatEndsEarlyKeepsWhatItHolds)
     EXPECT_EQ(model.LiczbaScian(), 2);
     EXPECT_EQ(pokazane(), Strings{Odczytany});
 
-    // Stopping inside the second wall: that wall's one message, then success.
-    ASSERT_TRUE(Wczytaj(doLinii("<sciana 2>")));
-    EXPECT_EQ(model.LiczbaScian(), 1);
-    EXPECT_EQ(pokazane(), (Strings{BladSciany, Odczytany}));
+    // Stopping inside the second wall leaves it without its dimensions: a damaged file.
+    EXPECT_FALSE(Wczytaj(doLinii("<sciana 2>")));
+    EXPECT_EQ(pokazane(), Strings{NieOdczytany});
 
     ASSERT_TRUE(Wczytaj(""));
     EXPECT_EQ(pokazane(), Strings{Odczytany});
@@ -212,13 +267,11 @@ TEST_F(ProjektFTest, CountsAreBoundedByTheFile)
     ASSERT_TRUE(Wczytaj(Linie(ujemny)));
     EXPECT_EQ(pokazane(), Strings{Odczytany});
 
-    // A count that is no integer ends the reading; what came before stays.
+    // A count that is no integer ends the reading.
     Strings zly = Plik({Sciana(1, "3", {Okno}), Sciana(2, "3")});
     zly[std::find(zly.begin(), zly.end(), "<sciana 2>") - zly.begin() + 5] = "1x";
     EXPECT_FALSE(Wczytaj(Linie(zly)));
     EXPECT_EQ(pokazane(), Strings{NieOdczytany});
-    EXPECT_EQ(model.LiczbaScian(), 2);
-    EXPECT_EQ(model.LiczbaOtworow(0), 1);
 }
 
 TEST_F(ProjektFTest, LargeFilesOpenCompletely)
@@ -232,7 +285,8 @@ TEST_F(ProjektFTest, LargeFilesOpenCompletely)
     EXPECT_EQ(model.Sciana(149).typ, "S149");
 }
 
-// Damaged files: each read ends with the program's own messages only (CTest's timeout ends a hang).
+// Damaged files: each read ends with one message (CTest's timeout ends a hang), and a file that
+// opens holds only what the window would take if it were typed.
 TEST_F(ProjektFTest, DamagedFilesNeverBreakTheReader)
 {
     TKontroler m;
@@ -242,8 +296,6 @@ TEST_F(ProjektFTest, DamagedFilesNeverBreakTheReader)
         std::istringstream in(TekstProjektuF(m));
         for (std::string l; std::getline(in, l);) linie.push_back(l + "\n");
     }
-    const std::set<std::string> znane = {Odczytany, NieOdczytany, BladSciany, BladOtworu,
-                                         "ORVIK - Akcja anulowana | Istniejący typ okien/drzwi o podanej nazwie różni się wymiarami."};
     std::mt19937 los(30);
     for (int proba = 0; proba < 400; ++proba) {
         std::vector<std::string> zmienione = linie;
@@ -265,8 +317,22 @@ TEST_F(ProjektFTest, DamagedFilesNeverBreakTheReader)
         }
         std::string tekst;
         for (const auto& l : zmienione) tekst += l;
-        Wczytaj(tekst);
-        for (const std::string& k : pokazane()) EXPECT_TRUE(znane.count(k)) << k;
+        const bool otwarty = Wczytaj(tekst);
+        EXPECT_EQ(pokazane(), Strings{otwarty ? Odczytany : NieOdczytany});
+        if (!otwarty) continue;
+        for (int i = 0; i < model.LiczbaScian(); ++i) {
+            const TSciana& sciana = model.Sciana(i);
+            for (float wymiar : {sciana.wysokosc, sciana.szerokosc}) EXPECT_LE(std::fabs(wymiar), NajwiekszyWymiar);
+            EXPECT_NE(std::find(orientacje.begin(), orientacje.end(), sciana.orientacja), orientacje.end());
+            for (const TOtwor& otwor : sciana.otwory)
+                for (float wymiar : {otwor.wysokosc, otwor.szerokosc}) EXPECT_LE(std::fabs(wymiar), NajwiekszyWymiar);
+        }
+        for (int k = 0; k < model.LiczbaTypowOtworow(); ++k)
+            for (float wymiar : {model.TypOtworu(k).wysokosc, model.TypOtworu(k).szerokosc})
+                EXPECT_LE(std::fabs(wymiar), NajwiekszyWymiar);
+        // What opened computes without an arithmetic error (its own messages aside).
+        ObliczWyniki(model);
+        pokazane();
     }
 }
 

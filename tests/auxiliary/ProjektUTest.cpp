@@ -4,6 +4,7 @@
 
 #include "PomocTestow.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -169,13 +170,28 @@ TEST_F(ProjektUTest, TextsAreCutToTheirFieldsAndCountsKeptWithinTheGrid)
     EXPECT_EQ(z->Tekst("Edit6"), "1234567890");
     EXPECT_EQ(z->kolumny[1][12], std::string(100, 'x'));
 
-    Rekord r(65628);
-    for (int liczba : {0x7F, 0xFF, 0x80}) {
-        r.bajt(0, static_cast<std::uint8_t>(liczba));
+}
+
+// A record is damaged when its layer count is no count of the grid, or its result, which only the
+// calculation writes, is no number.
+TEST_F(ProjektUTest, ADamagedCountOrResultIsNoProject)
+{
+    const struct {
+        std::uint8_t liczba;
+        const char* wynik;
+        bool projekt;
+    } przypadki[] = {
+        {13, "0,254", true}, {0, "", true}, {2, "0.254", true}, {2, "-1,5E3", true},
+        {14, "0,254", false}, {0x7F, "0,254", false}, {0x80, "0,254", false}, {0xFF, "0,254", false},
+        {2, "abc", false}, {2, "0,25 W", false}, {2, "1E400", false}, {2, ",", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.liczba) + " " + p.wynik);
+        Rekord r = Wspolny(TProjektU::Rozmiar);
+        r.bajt(0, p.liczba).tekst(2120, 10, p.wynik);
         const std::optional<TProjektU> odczytany = OdczytajProjektU(RecordBuffer(r.bajty));
-        ASSERT_TRUE(odczytany);
-        EXPECT_GE(odczytany->liczbaWarstw, 0);
-        EXPECT_LE(odczytany->liczbaWarstw, 13);
+        ASSERT_EQ(odczytany.has_value(), p.projekt);
+        if (p.projekt) EXPECT_EQ(odczytany->liczbaWarstw, p.liczba);
     }
 }
 
@@ -206,20 +222,38 @@ TEST_F(ProjektUTest, FilesOfNoLayoutAreRefusedOrReadFromTheirStart)
     EXPECT_FALSE(CzytajPlikProjektuU(folder));  // a folder, not a file
 }
 
-TEST_F(ProjektUTest, GarbageOfEverySizeReadsWithoutFaultAndWithinTheLimits)
+// Noise of every layout's size is no project; noise that keeps a sound count and result reads
+// within its fields' capacities and without control characters.
+TEST_F(ProjektUTest, GarbageOfEverySizeIsRefusedOrReadWithinTheLimits)
 {
     std::mt19937 los(29);
+    const auto bezZnakowSterujacych = [](const std::string& tekst) {
+        return std::none_of(tekst.begin(), tekst.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    };
     for (std::size_t rozmiar : RozmiaryProjektuU) {
-        for (int proba = 0; proba < 3; ++proba) {
+        for (int proba = 0; proba < 4; ++proba) {
             std::vector<std::uint8_t> bajty(rozmiar);
             for (auto& b : bajty) b = static_cast<std::uint8_t>(los());
             if (proba == 1) std::fill(bajty.begin(), bajty.end(), 0xFF);
-            const std::optional<TProjektU> p = OdczytajProjektU(RecordBuffer(bajty));
+            if (proba < 2) {
+                EXPECT_FALSE(OdczytajProjektU(RecordBuffer(bajty))) << rozmiar;
+                continue;
+            }
+            RecordBuffer r(bajty);
+            r.putU8(0, static_cast<std::uint8_t>(los() % 14));
+            r.putString(2120, 10, proba == 2 ? "0,331" : "");
+            const std::optional<TProjektU> p = OdczytajProjektU(r);
             ASSERT_TRUE(p);
             EXPECT_LE(p->liczbaWarstw, 13);
             for (const auto& kolumna : p->kolumny)
-                for (const std::string& k : kolumna) EXPECT_LE(Utf8ToCp1250(k).size(), 100u);
-            for (const auto& [nazwa, tekst] : p->teksty) EXPECT_LE(Utf8ToCp1250(tekst).size(), 150u) << nazwa;
+                for (const std::string& k : kolumna) {
+                    EXPECT_LE(Utf8ToCp1250(k).size(), 100u);
+                    EXPECT_TRUE(bezZnakowSterujacych(k));
+                }
+            for (const auto& [nazwa, tekst] : p->teksty) {
+                EXPECT_LE(Utf8ToCp1250(tekst).size(), 150u) << nazwa;
+                EXPECT_TRUE(bezZnakowSterujacych(tekst)) << nazwa;
+            }
         }
     }
 }

@@ -7,6 +7,8 @@
 
 #include "PomocTestow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <random>
 
@@ -183,8 +185,12 @@ TEST_F(ProjektVTest, TheSentAirStreamIsTheStoredSumIn32Bits)
     for (auto [r, v] : {std::pair{0, "10,8"}, {1, "9,4"}, {2, "0,1"}}) p.podsumowanie.SetCells(4, r, v);
     p.podsumowanie.SetCells(4, 3, "1000"); // the total row is not a room
     EXPECT_EQ(*WymianaLaczna(p), Single(Single(Single(10.8) + 9.4f) + 0.1f));
+    for (const char* zla : {"x", "1E39", "-3E38"}) {
+        p.podsumowanie.SetCells(4, 1, zla);
+        p.podsumowanie.SetCells(4, 2, "-3E38");
+        EXPECT_FALSE(WymianaLaczna(p)) << zla;
+    }
     p.podsumowanie.SetCells(4, 1, "x");
-    EXPECT_FALSE(WymianaLaczna(p));
     ASSERT_TRUE(ZapiszProjektV(plik, p));
     pokazane();
     EXPECT_FALSE(WczytajProjektV(plik));
@@ -258,7 +264,8 @@ TEST_F(ProjektVTest, BadCountsAreRefusedAndFlagsReadAsSet)
 }
 
 // Damaged records: cut, grown, overwritten with garbage, counts and length bytes at their
-// extremes. Each is read or refused with the message, never more.
+// extremes. Each is read or refused with the message, never more; what is read fits the window's
+// tables, holds no control character and gives an air stream that can be sent on.
 TEST_F(ProjektVTest, DamagedFilesNeverBreakTheReader)
 {
     const std::vector<std::uint8_t> dobry = ZakodujProjektV(Analiza(5, 3)).bytes();
@@ -285,8 +292,20 @@ TEST_F(ProjektVTest, DamagedFilesNeverBreakTheReader)
         ZapiszBajty(bajty);
         const auto p = WczytajProjektV(plik);
         const Strings shown = pokazane();
-        if (p) EXPECT_TRUE(shown.empty());
-        else EXPECT_EQ(shown, Strings{Uszkodzony});
+        if (!p) {
+            EXPECT_EQ(shown, Strings{Uszkodzony});
+            continue;
+        }
+        EXPECT_TRUE(shown.empty());
+        EXPECT_TRUE(MiesciSieWRekordzie(p->projekt));
+        EXPECT_TRUE(std::isfinite(p->wymianaLaczna));
+        const auto czysty = [](const std::string& t) {
+            return std::none_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+        };
+        for (const std::string& pole : p->projekt.pola) EXPECT_TRUE(czysty(pole));
+        for (const TTabela* t : {&p->projekt.pomieszczenia, &p->projekt.dane, &p->projekt.wyniki, &p->projekt.podsumowanie})
+            for (int w = 0; w < t->RowCount(); ++w)
+                for (int k = 0; k < t->ColCount(); ++k) EXPECT_TRUE(czysty(t->Cells(k, w)));
     }
 }
 

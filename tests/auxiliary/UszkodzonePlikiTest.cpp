@@ -1,6 +1,7 @@
 // Damaged group files and pressure tables: cut short, bytes flipped, length bytes at 255, sizes
 // that are no whole number of records. Each gives the Polish input/output message or a clean
-// result, never a crash or a read beyond the data (run under the sanitizers too).
+// result, never a crash or a read beyond the data (run under the sanitizers too); a damaged
+// pressure table is refused whole.
 #include "auxiliary/Materialy.h"
 #include "auxiliary/TablicaCisnien.h"
 #include "auxiliary/WspolczynnikU.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -130,11 +132,25 @@ TEST_F(UszkodzonePliki, APressureTableNeverLeadsOutsideItsElements)
     sciana.ti = "20";
     sciana.te = "-20";
 
+    TablicaCisnien poprzednia{};
+    for (std::size_t k = 0; k < poprzednia.size(); ++k) poprzednia[k] = 500.0 + k;
+    int odrzucone = 0;
     for (const Bajty& kopia : Uszkodzenia(calosc, sizeof(double), {})) {
         Zapisz(plik, kopia);
-        CzystyWynikLubKomunikat([&] {
-            TablicaCisnien tablica{};
+        TablicaCisnien tablica = poprzednia;
+        try {
             WczytajTabliceCisnien(plik, tablica);
+        } catch (const EUszkodzonaTablicaCisnien&) {
+            // A damaged table is refused whole: the one held before stays.
+            ++odrzucone;
+            EXPECT_EQ(tablica, poprzednia);
+            continue;
+        }
+        for (std::size_t k = 0; k < tablica.size(); ++k) {
+            EXPECT_TRUE(std::isfinite(tablica[k]) && tablica[k] > 0);
+            if (k > 0) EXPECT_GE(tablica[k], tablica[k - 1]);
+        }
+        CzystyWynikLubKomunikat([&] {
             for (double t = -40; t <= 45; t += 0.5) CisnienieNasycenia(tablica, t);
             DaneU dane = sciana;
             const auto wynik = ObliczU(dane, tablica);
@@ -145,6 +161,7 @@ TEST_F(UszkodzonePliki, APressureTableNeverLeadsOutsideItsElements)
             EXPECT_LE(u.punktRosy, 30);
         });
     }
+    EXPECT_GT(odrzucone, 0);
 }
 
 } // namespace

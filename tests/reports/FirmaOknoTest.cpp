@@ -7,8 +7,14 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace orvik;
 using namespace orvik::test;
@@ -101,10 +107,115 @@ TEST_F(FirmaOknoTest, AFailingWriteAtTheEndIsShownAndLeavesWhatWasThere)
 {
     fs::create_directories(folder / "danefirmy.dta");
     Zapisz("danefirmy.dta/dawne", "dawne");
-    Application->CreateForm<TForm28>();
+    TForm28* okno = Application->CreateForm<TForm28>();
+    EXPECT_EQ(services.messages->takeShown().size(), 1u); // a folder is no file to read
+    Kontrolka(*okno, Edit4)->SetText("Zorza");
     Application->DestroyForms();
     EXPECT_EQ(services.messages->takeShown().size(), 1u);
     EXPECT_EQ(Czytaj("danefirmy.dta/dawne"), "dawne");
+}
+
+// What the end could have written over: the same inode, kind, size and time of change.
+struct StanPliku {
+    explicit StanPliku(const fs::path& plik)
+    {
+        struct stat s {};
+        if (::lstat(plik.c_str(), &s) == 0)
+            opis = {s.st_ino, s.st_mode, s.st_size, s.st_mtim.tv_sec, s.st_mtim.tv_nsec};
+    }
+    bool operator==(const StanPliku&) const = default;
+    std::array<long long, 5> opis{};
+};
+
+// A company file that cannot be read is told at start and, while nothing is changed, left as it
+// was at the end: a FIFO stays a FIFO, a large or unreadable file keeps its bytes.
+TEST_F(FirmaOknoTest, ACompanyFileThatCannotBeReadIsLeftAsItWasWhenNothingChanged)
+{
+    const fs::path plik = folder / "danefirmy.dta";
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> przygotuj;
+    };
+    std::vector<Przypadek> przypadki = {
+        {"too large", [&] { Zapisz("danefirmy.dta", std::string(2 << 20, 'x')); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(plik.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", plik); }},
+        {"a link to itself", [&] { fs::create_symlink(plik, plik); }},
+    };
+    // Root reads any file: only an ordinary user sees the owner's own file refused.
+    if (::geteuid() != 0)
+        przypadki.push_back({"not readable", [&] {
+                                 Zapisz("danefirmy.dta", "Gda\xF1sk\r\nD\xB3uga 1\r\n58\r\n\r\nZorza\r\n");
+                                 fs::permissions(plik, fs::perms::owner_write);
+                             }});
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        fs::remove_all(plik);
+        p.przygotuj();
+        const StanPliku przed(plik);
+        const auto start = std::chrono::steady_clock::now();
+        TForm28* okno = Application->CreateForm<TForm28>();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(services.messages->takeShown().size(), 1u);
+        EXPECT_EQ(okno->Dane(), DaneFirmy{});
+        Application->DestroyForms();
+        EXPECT_TRUE(services.messages->takeShown().empty());
+        EXPECT_EQ(StanPliku(plik), przed);
+    }
+}
+
+// The user's changes after a failed start are kept like any others: written over a file, refused
+// over a FIFO. A link is written through to the file it names and stays a link.
+TEST_F(FirmaOknoTest, WhatTheEndWritesGoesThroughTheSafeReplace)
+{
+    const fs::path plik = folder / "danefirmy.dta";
+    Zapisz("danefirmy.dta", std::string(2 << 20, 'x'));
+    TForm28* okno = Application->CreateForm<TForm28>();
+    Kontrolka(*okno, Edit4)->SetText("Zorza");
+    Application->DestroyForms();
+    EXPECT_EQ(services.messages->takeShown().size(), 1u);
+    EXPECT_EQ(Czytaj("danefirmy.dta"), "\r\n\r\n\r\n\r\nZorza\r\n");
+
+    fs::remove(plik);
+    ASSERT_EQ(::mkfifo(plik.c_str(), 0600), 0);
+    okno = Application->CreateForm<TForm28>();
+    Kontrolka(*okno, Edit4)->SetText("Zorza");
+    Application->DestroyForms();
+    EXPECT_EQ(services.messages->takeShown().size(), 2u); // not read, not written
+    EXPECT_TRUE(fs::is_fifo(plik));
+
+    fs::remove(plik);
+    Zapisz("firma.txt", "Gda\xF1sk\r\n\r\n\r\n\r\nZorza\r\n");
+    fs::create_symlink(folder / "firma.txt", plik);
+    okno = Application->CreateForm<TForm28>();
+    EXPECT_EQ(Kontrolka(*okno, Edit1)->Text(), "Gdańsk");
+    Kontrolka(*okno, Edit3)->SetText("58");
+    Application->DestroyForms();
+    EXPECT_TRUE(services.messages->takeShown().empty());
+    EXPECT_TRUE(fs::is_symlink(plik));
+    EXPECT_EQ(Czytaj("firma.txt"), "Gda\xF1sk\r\n\r\n58\r\n\r\nZorza\r\n");
+}
+
+// Line 4 naming a FIFO, a device or a folder: the start does not wait on it; the logo cannot be
+// loaded, said with the reader's message, and every other field is in place.
+TEST_F(FirmaOknoTest, ALogoThatIsNoRegularFileIsALogoThatCannotBeLoaded)
+{
+    const fs::path fifo = folder / "logo.jpg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string logo : {fifo.string(), std::string("/dev/zero"), folder.string()}) {
+        SCOPED_TRACE(logo);
+        Zapisz("danefirmy.dta", "Gda\xF1sk\r\n\r\n\r\n" + logo + "\r\nZorza\r\n");
+        const auto start = std::chrono::steady_clock::now();
+        TForm28* okno = Application->CreateForm<TForm28>();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        const auto komunikaty = services.messages->takeShown();
+        ASSERT_EQ(komunikaty.size(), 1u);
+        EXPECT_NE(komunikaty[0].text.find(logo), std::string::npos) << komunikaty[0].text;
+        EXPECT_EQ(Kontrolka(*okno, Edit4)->Text(), "Zorza");
+        EXPECT_EQ(okno->OpenPictureDialog1.fileName, logo);
+        EXPECT_TRUE(okno->Logo().rgb.empty());
+        Application->DestroyForms();
+    }
 }
 
 } // namespace

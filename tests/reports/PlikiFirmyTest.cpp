@@ -2,10 +2,13 @@
 #include "reports/PlikiFirmy.h"
 
 #include "KatalogTestowy.h"
+#include "platform/base/Errors.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 using namespace orvik;
 namespace fs = std::filesystem;
@@ -46,37 +49,54 @@ TEST_F(PlikiFirmyTest, CompanyDataReadsLfEndsAndMissingLinesAsEmpty)
     EXPECT_EQ(dane.nazwa, "");
 }
 
-TEST_F(PlikiFirmyTest, NoCompanyFileOrAFolderInItsPlaceGivesEmptyData)
+TEST_F(PlikiFirmyTest, NoCompanyFileOrALinkToNothingGivesEmptyData)
 {
     EXPECT_EQ(WczytajPlikFirmy(folder / "danefirmy.dta").nazwa, "");
-    fs::create_directory(folder / "danefirmy.dta");
+    fs::create_symlink(folder / "nie ma", folder / "danefirmy.dta");
     EXPECT_EQ(WczytajPlikFirmy(folder / "danefirmy.dta").miejscowosc, "");
 }
 
-TEST_F(PlikiFirmyTest, CardParametersFallBackToAllThreeDefaultsOnAnyFault)
+// Whatever else stands in the file's place is a file that cannot be read, at once: never empty
+// data that the end of the program would write over it.
+TEST_F(PlikiFirmyTest, SomethingThatIsNoSmallRegularFileCannotBeRead)
+{
+    const fs::path plik = folder / "danefirmy.dta";
+    const std::function<void()> przypadki[] = {
+        [&] { fs::create_directory(plik); },
+        [&] { ASSERT_EQ(::mkfifo(plik.c_str(), 0600), 0); },
+        [&] { fs::create_symlink("/dev/zero", plik); },
+        [&] { fs::create_symlink(plik, plik); },
+        [&] { Zapisz("danefirmy.dta", std::string(2 << 20, 'x')); },
+    };
+    for (const auto& przygotuj : przypadki) {
+        fs::remove_all(plik);
+        przygotuj();
+        SCOPED_TRACE(fs::symlink_status(plik).type() == fs::file_type::symlink ? "link" : "file");
+        EXPECT_THROW(WczytajPlikFirmy(plik), EInOutError);
+        EXPECT_FALSE(WczytajPlikParametrowLoga(plik));
+    }
+}
+
+TEST_F(PlikiFirmyTest, CardParametersAreRefusedWholeOnAnyFault)
 {
     struct Przypadek {
         const char* tresc;
-        int x, y;
-        double skala;
+        std::optional<ParametryLoga> wynik;
     };
     const Przypadek przypadki[] = {
-        {"410\r\n860\r\n1,1\r\n", 410, 860, 1.1},
-        {"-20\n0\n0,5\n", -20, 0, 0.5},
-        {"410\r\n860\r\nduża\r\n", 400, 850, 1.0},
-        {"410\r\n860\r\n", 400, 850, 1.0},
-        {"410,5\r\n860\r\n1\r\n", 400, 850, 1.0},
-        {"", 400, 850, 1.0},
+        {"410\r\n860\r\n1,1\r\n", ParametryLoga{410, 860, 1.1}},
+        {"-20\n0\n0,5\n", ParametryLoga{-20, 0, 0.5}},
+        {"410\r\n860\r\nduża\r\n", std::nullopt},
+        {"410\r\n860\r\n", std::nullopt},
+        {"410,5\r\n860\r\n1\r\n", std::nullopt},
+        {"", std::nullopt},
     };
     for (const Przypadek& p : przypadki) {
         Zapisz("paramloga.dta", p.tresc);
-        const ParametryLoga wczytane = WczytajPlikParametrowLoga(folder / "paramloga.dta");
-        EXPECT_EQ(wczytane.x, p.x) << p.tresc;
-        EXPECT_EQ(wczytane.y, p.y) << p.tresc;
-        EXPECT_DOUBLE_EQ(wczytane.skala, p.skala) << p.tresc;
+        EXPECT_EQ(WczytajPlikParametrowLoga(folder / "paramloga.dta"), p.wynik) << p.tresc;
     }
     fs::remove(folder / "paramloga.dta");
-    EXPECT_EQ(WczytajPlikParametrowLoga(folder / "paramloga.dta").x, 400);
+    EXPECT_EQ(WczytajPlikParametrowLoga(folder / "paramloga.dta"), ParametryLoga{});
 }
 
 TEST_F(PlikiFirmyTest, CardParametersAreWrittenWithTheScaleInItsGeneralForm)

@@ -458,4 +458,32 @@ TEST_F(RaportOknoTest, TheLogoShrinksNoFurtherThanATenth)
     EXPECT_EQ(Czytaj("paramloga.dta"), "410\r\n840\r\n0,1\r\n");
 }
 
+// A card file that cannot be used gives the defaults; while the card is not moved, the end leaves
+// the file as the user had it.
+class ZepsutaWizytowkaTest : public RaportOknoTest {
+protected:
+    void SetUp() override
+    {
+        katalog->zapisz("paramloga.dta", zawartosc);
+        RaportOknoTest::SetUp();
+    }
+    const std::string zawartosc = "410\r\n860\r\n1.5\r\n";
+};
+
+TEST_F(ZepsutaWizytowkaTest, AnUnusableCardFileStaysWhileTheCardIsNotMoved)
+{
+    EXPECT_EQ(okno->wizytowka, ParametryLoga{});
+    Pokaz();
+    Application->DestroyForms();
+    EXPECT_EQ(Czytaj("paramloga.dta"), zawartosc);
+    EXPECT_TRUE(services.messages->takeShown().empty());
+}
+
+TEST_F(ZepsutaWizytowkaTest, AMovedCardIsStoredOverAnUnusableFile)
+{
+    Pokaz([&] { Kontrolka(*okno, wydruk::BitBtnR)->UserClick(); });
+    Application->DestroyForms();
+    EXPECT_EQ(Czytaj("paramloga.dta"), "410\r\n850\r\n1\r\n");
+}
+
 } // namespace

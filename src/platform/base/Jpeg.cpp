@@ -1,7 +1,6 @@
 #include "platform/base/Jpeg.h"
 
 #include "platform/base/Errors.h"
-#include "platform/base/RegularFile.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -27,9 +26,6 @@ struct ErrorManager {
 
 void OnWarning(j_common_ptr /*info*/, int /*level*/) {}
 
-// A picture's header is not trusted to say how much memory to take: the program's pictures (a
-// logo, diagrams, a map) are far below this.
-constexpr std::size_t MaxPixels = 64u * 1024u * 1024u;
 
 // libjpeg reports errors by a long jump, so nothing with a destructor may live in this frame
 // between setjmp and the end of decoding; the caller owns the output buffer.
@@ -46,14 +42,15 @@ bool Decode(const std::vector<std::uint8_t>& data, RgbImage& image, ErrorManager
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    if (static_cast<std::size_t>(info.output_width) * info.output_height > MaxPixels) {
-        std::snprintf(errors.message, sizeof errors.message, "obraz %ux%u jest zbyt duży", info.output_width,
-                      info.output_height);
+    // Refused from the header alone: a progressive picture is read whole by the start of decoding.
+    if (info.image_width > MaxPictureSide || info.image_height > MaxPictureSide) {
+        std::snprintf(errors.message, sizeof errors.message, "obraz %ux%u jest zbyt duży", info.image_width,
+                      info.image_height);
         jpeg_destroy_decompress(&info);
         return false;
     }
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
     image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
@@ -75,13 +72,6 @@ RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data)
     ErrorManager errors{};
     if (!Decode(data, image, errors)) throw EInOutError(std::string("Błędny obraz JPEG: ") + errors.message);
     return image;
-}
-
-RgbImage LoadJpegFile(const std::string& path)
-{
-    // The program's pictures are small; a file beyond this is no picture of ours.
-    constexpr std::uintmax_t maxBytes = std::uintmax_t(64) << 20;
-    return DecodeJpeg(ReadRegularFile(path, maxBytes));
 }
 
 std::vector<std::uint8_t> EncodeJpeg(const RgbImage& image, int quality)

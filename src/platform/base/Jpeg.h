@@ -14,10 +14,13 @@ struct RgbImage {
     std::vector<std::uint8_t> rgb;  // width * height * 3 bytes, rows top to bottom
 };
 
-// A corrupt or non-JPEG picture raises EInOutError.
+// A picture's header is not trusted to say how much time and memory to take: the program's
+// pictures (a logo, diagrams, a map) are far below these, in either direction and in file size.
+inline constexpr unsigned MaxPictureSide = 4096;
+inline constexpr std::uintmax_t MaxPictureFileBytes = std::uintmax_t(64) << 20;
+
+// A corrupt or non-JPEG picture, or one wider or higher than MaxPictureSide, raises EInOutError.
 RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data);
-// A file that cannot be read raises EInOutError too.
-RgbImage LoadJpegFile(const std::string& path);
 // The picture as a JPEG file's bytes, at a quality of 1 to 100.
 std::vector<std::uint8_t> EncodeJpeg(const RgbImage& image, int quality);
 

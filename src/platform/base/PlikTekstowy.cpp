@@ -1,22 +1,21 @@
 #include "platform/base/PlikTekstowy.h"
 
 #include "platform/base/Cp1250.h"
-#include "platform/base/Errors.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 
 namespace orvik {
 
 std::optional<std::vector<std::string>> WczytajLinieTekstu(const std::filesystem::path& plik)
 {
+    // A few lines of settings: anything larger is no such file.
+    constexpr std::uintmax_t najwiecejBajtow = 1 << 20;
     std::error_code blad;
-    if (!std::filesystem::is_regular_file(plik, blad)) return std::nullopt;
-    std::ifstream strumien(plik, std::ios::binary);
-    if (!strumien) throw EInOutError("Nie można otworzyć pliku " + plik.string());
-    const std::string zawartosc{std::istreambuf_iterator<char>(strumien), std::istreambuf_iterator<char>()};
-    if (strumien.bad()) throw EInOutError("Błąd odczytu pliku " + plik.string());
+    if (std::filesystem::status(plik, blad).type() == std::filesystem::file_type::not_found) return std::nullopt;
+    const std::vector<std::uint8_t> bajty = ReadRegularFile(plik, najwiecejBajtow);
+    const std::string zawartosc(bajty.begin(), bajty.end());
 
     std::vector<std::string> linie;
     std::size_t poczatek = 0;

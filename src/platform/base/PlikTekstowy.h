@@ -8,8 +8,9 @@
 
 namespace orvik {
 
-// The file's lines as UTF-8, without control characters; none when it is missing or no regular
-// file. A read error raises EInOutError.
+// The file's lines as UTF-8, without control characters; none when it is missing (a link to
+// nothing included). Anything else that cannot be read whole (no regular file, too large, not
+// readable) raises EInOutError.
 std::optional<std::vector<std::string>> WczytajLinieTekstu(const std::filesystem::path& plik);
 
 // Raises EInOutError when the file cannot be written; the old file then stays whole.

@@ -16,10 +16,12 @@ namespace {
 
 const detail::SaveCalls* standInCalls = nullptr;
 
-[[noreturn]] void fail(const std::filesystem::path& target, int error)
+[[noreturn]] void fail(const std::filesystem::path& target, const std::string& reason)
 {
-    throw EInOutError("Nie można zapisać pliku \"" + target.string() + "\": " + std::strerror(error) + ".");
+    throw EInOutError("Nie można zapisać pliku \"" + target.string() + "\": " + reason + ".");
 }
+
+[[noreturn]] void fail(const std::filesystem::path& target, int error) { fail(target, std::strerror(error)); }
 
 // A replaced file keeps its permissions; a new one gets a user's usual ones, not mkstemp's 0600.
 mode_t permissionsFor(const std::filesystem::path& target)
@@ -56,15 +58,21 @@ SaveCalls SystemSaveCalls()
 void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const std::uint8_t> contents,
                        const SaveCalls& calls)
 {
-    // A link is followed: the file it points to is replaced, the link stays.
+    // A link is followed: the file it points to is replaced, the link stays. A link that leads
+    // nowhere it can be followed to (a loop) is not replaced by a file either.
     std::error_code error;
     std::filesystem::path target = requested;
     if (std::filesystem::is_symlink(requested, error)) {
         const std::filesystem::path linked = std::filesystem::weakly_canonical(requested, error);
-        if (!error && !linked.empty()) target = linked;
+        if (error || linked.empty()) fail(requested, error ? error.value() : ENOENT);
+        target = linked;
     }
-    // A file the user may not write stays as it is, though the folder would let it be renamed over.
-    if (::access(target.c_str(), F_OK) == 0) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) {
+        // A FIFO, a device or a folder in the file's place stays what it is: renaming a file over
+        // it would destroy what the user put there.
+        if (!S_ISREG(existing.st_mode)) fail(target, "to nie jest zwykły plik");
+        // A file the user may not write stays as it is, though the folder would let it be renamed over.
         if (const int denied = calls.mayWrite(target)) fail(target, denied);
     }
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";

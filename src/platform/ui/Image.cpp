@@ -4,15 +4,19 @@
 #include "platform/ui/EventHook.h"
 #include "platform/ui/Guard.h"
 #include "platform/base/Jpeg.h"
+#include "platform/base/RegularFile.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 
-#include <cstdio>
-#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace orvik {
 
@@ -37,24 +41,22 @@ void TImage::UserClick()
 
 namespace {
 
-bool IsJpegFile(const std::string& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    unsigned char start[2] = {0, 0};
-    const bool read = std::fread(start, 1, 2, file) == 2;
-    std::fclose(file);
-    return read && start[0] == 0xFF && start[1] == 0xD8;
-}
+bool IsJpeg(const std::vector<std::uint8_t>& bytes) { return bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8; }
 
-// A BMP or PNG file, its format told by its contents.
-RgbImage LoadOtherPicture(const std::string& path)
+// A BMP or PNG picture, its format told by its contents; its size is checked from its header
+// before any pixel is decoded.
+RgbImage DecodeOtherPicture(const std::vector<std::uint8_t>& bytes, const std::string& path)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) throw EInOutError("Nie można otworzyć pliku " + path);
+    QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.width() > static_cast<int>(MaxPictureSide) || size.height() > static_cast<int>(MaxPictureSide))
+        throw EInOutError("Obraz " + path + " jest zbyt duży (" + std::to_string(size.width()) + "x" +
+                          std::to_string(size.height()) + ")");
     QImage picture;
-    if (!picture.load(QString::fromStdString(path)) || picture.isNull())
-        throw EInOutError("Nieznany format obrazu: " + path);
+    if (!reader.read(&picture) || picture.isNull()) throw EInOutError("Nieznany format obrazu: " + path);
     picture = picture.convertToFormat(QImage::Format_RGB888);
     RgbImage image{picture.width(), picture.height(), {}};
     image.rgb.reserve(static_cast<std::size_t>(image.width) * image.height * 3);
@@ -69,7 +71,9 @@ RgbImage LoadOtherPicture(const std::string& path)
 
 void TImage::LoadFromFile(const std::string& path)
 {
-    Show(IsJpegFile(path) ? LoadJpegFile(path) : LoadOtherPicture(path));
+    // Read whole through the bounded reader: a FIFO, a device or a folder is refused at once.
+    const std::vector<std::uint8_t> bytes = ReadRegularFile(path, MaxPictureFileBytes);
+    Show(IsJpeg(bytes) ? DecodeJpeg(bytes) : DecodeOtherPicture(bytes, path));
 }
 
 void TImage::Assign(const TImage& zrodlo)

@@ -110,6 +110,26 @@ TEST_F(SafeReplaceTest, ALinkIsFollowedAndStays)
     EXPECT_EQ(contents(), "new");
 }
 
+// What stands in the file's place and is no regular file stays what it is: a save never turns a
+// FIFO, a folder or a looping link into a file.
+TEST_F(SafeReplaceTest, SomethingThatIsNoRegularFileIsNotReplaced)
+{
+    const fs::path fifo = folder / "fifo.okp", loop = folder / "petla.okp", linkToFifo = folder / "do-fifo.okp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(loop, loop);
+    fs::create_symlink(fifo, linkToFifo);
+    fs::create_directory(folder / "folder.okp");
+    for (const fs::path& path : {fifo, loop, linkToFifo, folder / "folder.okp"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(ReplaceFileSafely(path, std::string_view("new")), EInOutError);
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(loop));
+    EXPECT_TRUE(fs::is_symlink(linkToFifo));
+    EXPECT_TRUE(fs::is_directory(folder / "folder.okp"));
+    EXPECT_EQ(filesInFolder(), 5u);
+}
+
 TEST_F(SafeReplaceTest, AFileTheUserMayNotWriteStaysAsItIs)
 {
     fs::permissions(target, fs::perms::owner_read);

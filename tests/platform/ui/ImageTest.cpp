@@ -7,9 +7,16 @@
 
 #include <QTest>
 
+#include <QImage>
+#include <QString>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 
 namespace orvik::test {
@@ -49,7 +56,15 @@ TEST(Jpeg, RefusesDamagedAndMissingPictures)
     EXPECT_THROW(DecodeJpeg(damaged), EInOutError);
     EXPECT_THROW(DecodeJpeg(notJpeg), EInOutError);
     EXPECT_THROW(DecodeJpeg({}), EInOutError);
-    EXPECT_THROW(LoadJpegFile("/nonexistent/strefy.jpg"), EInOutError);
+}
+
+// The sides are bounded one by one, so a long narrow strip is refused too.
+TEST(Jpeg, RefusesAPictureWiderOrHigherThanTheBound)
+{
+    const int bound = static_cast<int>(MaxPictureSide);
+    EXPECT_EQ(DecodeJpeg(EncodeTestPicture(bound, 8)).width, bound);
+    EXPECT_THROW(DecodeJpeg(EncodeTestPicture(bound + 1, 8)), EInOutError);
+    EXPECT_THROW(DecodeJpeg(EncodeTestPicture(8, bound + 1)), EInOutError);
 }
 
 // A header claiming a huge picture is refused before any memory is taken for it.
@@ -93,6 +108,43 @@ TEST_F(ImageTest, AnImageShowsAJpegFileAndKeepsItsPictureOnAFailedLoad)
     image->Clear();
     EXPECT_TRUE(image->Empty());
     std::filesystem::remove(path);
+}
+
+// Whatever a picture's path names, the load answers at once: a FIFO without a writer, a device
+// without end, a folder, a link loop or a picture claiming huge sides is refused with a message,
+// and the picture shown stays.
+TEST_F(ImageTest, APathThatIsNoSmallPictureIsRefusedAtOnce)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("orvik_image_hostile_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const auto save = [&](const std::string& name, const std::vector<std::uint8_t>& data) {
+        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
+        return (folder / name).string();
+    };
+    const std::string good = save("good.jpg", EncodeTestPicture(40, 30));
+    ASSERT_EQ(::mkfifo((folder / "fifo.jpg").c_str(), 0600), 0);
+    fs::create_directory(folder / "folder.jpg");
+    fs::create_symlink(folder / "loop.jpg", folder / "loop.jpg");
+    const std::string wide = save("wide.jpg", EncodeTestPicture(static_cast<int>(MaxPictureSide) + 1, 8));
+    QImage tall(8, static_cast<int>(MaxPictureSide) + 1, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    ASSERT_TRUE(tall.save(QString::fromStdString((folder / "tall.png").string()), "PNG"));
+
+    auto* form = Application->CreateForm<TForm>("Form1");
+    auto* image = new TImage(form, "Image1");
+    image->LoadFromFile(good);
+    const std::string paths[] = {(folder / "fifo.jpg").string(), "/dev/zero", (folder / "folder.jpg").string(),
+                                 (folder / "loop.jpg").string(), wide, (folder / "tall.png").string()};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THROW(image->LoadFromFile(path), EInOutError);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(image->PictureWidth(), 40);
+    }
+    fs::remove_all(folder);
 }
 
 // A left click let go over the picture runs OnClick; a click that leaves it, another button or a
