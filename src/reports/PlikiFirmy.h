@@ -33,6 +33,10 @@ struct ParametryLoga {
     bool operator==(const ParametryLoga&) const = default;
 };
 
+// The card moved by (dx, dy) pixels and the logo's scale changed by dSkala; the logo never
+// shrinks below a tenth: at zero or less it would vanish or turn over.
+void PrzesunWizytowke(ParametryLoga& parametry, int dx, int dy, double dSkala);
+
 // The defaults when the file is missing; none when it is there but cannot be read or a line is
 // no number (the card then takes all three defaults).
 std::optional<ParametryLoga> WczytajPlikParametrowLoga(const std::filesystem::path& plik);
