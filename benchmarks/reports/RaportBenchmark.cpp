@@ -3,6 +3,7 @@
 #include "PolaWPamieci.h"
 #include "print/QmImagePrintDevice.h"
 #include "print/QmPreview.h"
+#include "reports/SekcjeRaportu.h"
 #include "reports/wydruk.h"
 #include "platform/services/Program.h"
 #include "platform/services/ScriptedServices.h"

@@ -55,6 +55,13 @@ void ZapiszPlikParametrowLoga(const std::filesystem::path& plik, const Parametry
     ZapiszLinieTekstu(plik, {IntToStr(parametry.x), IntToStr(parametry.y), FloatToStr(parametry.skala)});
 }
 
+void PrzesunWizytowke(ParametryLoga& p, int dx, int dy, double dSkala)
+{
+    p.x += dx;
+    p.y += dy;
+    if (p.skala + dSkala >= 0.1 - 1e-9) p.skala += dSkala;
+}
+
 UkladWizytowki UlozWizytowke(const ParametryLoga& p, const DaneFirmy& dane, int szerokoscLoga, int wysokoscLoga)
 {
     UkladWizytowki uklad;

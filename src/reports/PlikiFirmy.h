@@ -33,6 +33,10 @@ struct ParametryLoga {
     bool operator==(const ParametryLoga&) const = default;
 };
 
+// The card moved by (dx, dy) pixels and the logo's scale changed by dSkala; the logo never
+// shrinks below a tenth: at zero or less it would vanish or turn over.
+void PrzesunWizytowke(ParametryLoga& parametry, int dx, int dy, double dSkala);
+
 // The defaults when the file is missing; none when it is there but cannot be read, a line is no
 // number, or the card stands where no button could have moved it: more than 100000 pixels (some
 // 26 m) off the page's corner, or its logo scaled to nothing or beyond a hundred times (the card

@@ -1,12 +1,16 @@
 // The report's page painters: each writes its section's title and prints its staging tables at
 // the places fixed for them, in millimetres from the paper's corner. The optimisation painters
 // first fill the three tables every optimisation page shares.
-#include "reports/wydruk.h"
+#include "reports/RysowanieRaportu.h"
 
 #include "calc/NazwyOknaGlownego.h"
 #include "optim/NazwyOknaOptymalizacji.h"
 #include "print/QmCanvas.h"
+#include "print/QmControls.h"
 #include "print/QmPreview.h"
+#include "reports/TabeleRobocze.h"
+#include "reports/WypelnianieRaportu.h"
+#include "reports/logo.h"
 
 namespace orvik {
 
@@ -19,7 +23,20 @@ constexpr Milimetry SzerokoscOptymalizacji = 170_mm;
 
 } // namespace
 
-void TForm30::RysujSekcje(Sekcja sekcja)
+MalarzRaportu::MalarzRaportu(TQmPreview& podglad, const TabeleRobocze& tabele, const PolaOkna& pola,
+                             const PolaOkna& polaOptymalizacji, const ParametryLoga& wizytowka, int& wierszOptimum)
+    : podglad_(podglad), tabele_(tabele), pola_(pola), polaOptymalizacji_(polaOptymalizacji), wizytowka_(wizytowka),
+      wierszOptimum_(wierszOptimum)
+{
+}
+
+void MalarzRaportu::UstawStrone()
+{
+    srodekStrony = SzerokoscStrony(podglad_) / 2;
+    lewaKrawedz = 30_mm;
+}
+
+void MalarzRaportu::RysujSekcje(Sekcja sekcja)
 {
     switch (sekcja) {
     case Sekcja::StronaTytulowa: return RysujStroneTytulowa();
@@ -35,9 +52,9 @@ void TForm30::RysujSekcje(Sekcja sekcja)
     }
 }
 
-void TForm30::RysujSlot(const SlotRaportu& slot)
+void MalarzRaportu::RysujSlot(const SlotRaportu& slot)
 {
-    const PolaOkna& p = *pola_;
+    const PolaOkna& p = pola_;
     std::string tytul = slot.tytul;
     if (!slot.orientacja.empty()) tytul += " - " + p.tekst(slot.orientacja);
     if (!slot.opis.empty()) tytul += " - " + p.tekst(slot.opis);
@@ -47,59 +64,72 @@ void TForm30::RysujSlot(const SlotRaportu& slot)
         RysujOptymalizacjeOkna(slot.siatkaWariantow, tytul, n.at(0), n.at(1), n.at(2), n.at(3), n.at(4));
     else
         RysujOptymalizacjePrzegrody(slot.siatkaWariantow, tytul, n.at(0), n.at(1), n.at(2), n.at(3),
-                                    polaOptymalizacji_->tekst(slot.material), polaOptymalizacji_->tekst(slot.okres));
+                                    polaOptymalizacji_.tekst(slot.material), polaOptymalizacji_.tekst(slot.okres));
 }
 
-void TForm30::RysujTytul(int rozmiar, Milimetry y, const std::string& tytul)
+void MalarzRaportu::RysujTytul(int rozmiar, Milimetry y, const std::string& tytul)
 {
-    TQmCanvas& c = Podglad().Canvas();
+    TQmCanvas& c = podglad_.Canvas();
     c.SetFont("Times New Roman", rozmiar, 0, TQmFontStyles{.Bold = true});
     NapiszNaSrodku(c, srodekStrony, y, tytul);
 }
 
-void TForm30::DrukujTabele(const char* drukarka, Milimetry odLewejKrawedzi, Milimetry y, Milimetry szerokosc)
+void MalarzRaportu::DrukujTabele(const char* drukarka, Milimetry odLewejKrawedzi, Milimetry y, Milimetry szerokosc)
 {
-    Drukuj(Drukarka(drukarka), lewaKrawedz + odLewejKrawedzi, y, szerokosc);
+    Drukuj(tabele_.Drukarka(drukarka), lewaKrawedz + odLewejKrawedzi, y, szerokosc);
 }
 
-void TForm30::RysujStrone(Sekcja sekcja)
+void MalarzRaportu::RysujStrone(Sekcja sekcja)
 {
     const UkladStrony& s = OpisSekcji(sekcja).uklad.value();
     RysujTytul(s.rozmiar, s.y, s.tytul);
     for (const TabelaNaStronie& t : s.tabele) DrukujTabele(t.drukarka, t.odLewejKrawedzi, t.y, t.szerokosc);
 }
 
-void TForm30::RysujStroneTytulowa()
+void MalarzRaportu::RysujStroneTytulowa()
 {
     RysujStrone(Sekcja::StronaTytulowa);
     RysujWizytowke();
 }
 
-void TForm30::RysujDaneOBudynku() { RysujStrone(Sekcja::DaneOBudynku); }
-void TForm30::RysujPrzegrody() { RysujStrone(Sekcja::Przegrody); }
-void TForm30::RysujStroneE() { RysujStrone(Sekcja::StronaE); }
-void TForm30::RysujStroneQ() { RysujStrone(Sekcja::StronaQ); }
-void TForm30::RysujPorownanieE() { RysujStrone(Sekcja::PorownanieE); }
-void TForm30::RysujPorownanieQ() { RysujStrone(Sekcja::PorownanieQ); }
+// The card is the one part of the report placed in pixels.
+void MalarzRaportu::RysujWizytowke()
+{
+    if (Form28 == nullptr) return;
+    const RgbImage& logo = Form28->Logo();
+    const UkladWizytowki uklad = UlozWizytowke(wizytowka_, Form28->Dane(), logo.width, logo.height);
+    TQmCanvas& c = podglad_.Canvas();
+    if (uklad.logo) c.StretchDraw(uklad.x1, uklad.y1, uklad.x2, uklad.y2, *QmBitmapOf(logo), qmPixels);
+    if (uklad.wiersze.empty()) return;
+    c.SetFont("Times New Roman", 12, 0, TQmFontStyles{.Italic = true});
+    for (const WierszWizytowki& w : uklad.wiersze) c.TextOut(uklad.xTekstu, w.y, w.tekst, qmPixels);
+}
 
-std::string TForm30::CenaCiepla() const
+void MalarzRaportu::RysujDaneOBudynku() { RysujStrone(Sekcja::DaneOBudynku); }
+void MalarzRaportu::RysujPrzegrody() { RysujStrone(Sekcja::Przegrody); }
+void MalarzRaportu::RysujStroneE() { RysujStrone(Sekcja::StronaE); }
+void MalarzRaportu::RysujStroneQ() { RysujStrone(Sekcja::StronaQ); }
+void MalarzRaportu::RysujPorownanieE() { RysujStrone(Sekcja::PorownanieE); }
+void MalarzRaportu::RysujPorownanieQ() { RysujStrone(Sekcja::PorownanieQ); }
+
+std::string MalarzRaportu::CenaCiepla() const
 {
     // A local boiler house prices its own heat; otherwise the district-heating price.
-    return pola_->tekst(pola_->indeks(velu1::RadioGroup1) != 0 ? velu1::Edit111 : velu1::Edit96);
+    return pola_.tekst(pola_.indeks(velu1::RadioGroup1) != 0 ? velu1::Edit111 : velu1::Edit96);
 }
 
-void TForm30::WypelnijWarianty(const std::string& siatkaWariantow)
+void MalarzRaportu::WypelnijWarianty(const std::string& siatkaWariantow)
 {
-    TStringGrid& s = Siatka("SGOptS");
+    TStringGrid& s = tabele_.Siatka("SGOptS");
     for (int r = 1; r <= LiczbaWariantowRaportu; ++r)
-        for (int c = 0; c < 6; ++c) s.SetCells(c, r, pola_->komorka(siatkaWariantow, c, r - 1));
-    wierszOptimum = pola_->biezacyWiersz(siatkaWariantow) + 1;
+        for (int c = 0; c < 6; ++c) s.SetCells(c, r, pola_.komorka(siatkaWariantow, c, r - 1));
+    wierszOptimum_ = pola_.biezacyWiersz(siatkaWariantow) + 1;
 }
 
-void TForm30::WypelnijParametry(std::initializer_list<std::string> wiersz0, std::initializer_list<std::string> wiersz1,
+void MalarzRaportu::WypelnijParametry(std::initializer_list<std::string> wiersz0, std::initializer_list<std::string> wiersz1,
                                 const std::string& u0, const std::string& tw, std::initializer_list<std::string> wiersz5)
 {
-    TStringGrid& parametry = Siatka("SGOptSp");
+    TStringGrid& parametry = tabele_.Siatka("SGOptSp");
     WpiszWiersz(parametry, 0, wiersz0);
     WpiszWiersz(parametry, 1, wiersz1);
     WpiszWiersz(parametry, 2, {"Jednostkowa cena ciepła", "zł/GJ", CenaCiepla()});
@@ -108,12 +138,12 @@ void TForm30::WypelnijParametry(std::initializer_list<std::string> wiersz0, std:
     WpiszWiersz(parametry, 5, wiersz5);
 }
 
-void TForm30::RysujOptymalizacjePrzegrody(const std::string& siatkaWariantow, const std::string& tytul,
+void MalarzRaportu::RysujOptymalizacjePrzegrody(const std::string& siatkaWariantow, const std::string& tytul,
                                           const std::string& u0, const std::string& lambda, const std::string& tw,
                                           const std::string& tz, const std::string& material, const std::string& okres)
 {
-    const bool spbt = polaOptymalizacji_->zaznaczony(SPBT1);
-    TStringGrid& warianty = Siatka("SGOptS");
+    const bool spbt = polaOptymalizacji_.zaznaczony(SPBT1);
+    TStringGrid& warianty = tabele_.Siatka("SGOptS");
     WpiszWiersz(warianty, 0, {"Docieplenie [cm]", "dR [m^2*K/W]", "U1 [W/(m^2*K)]", "dU [W/(m^2*K)]", "Nu [zł/m^2]",
                               spbt ? "SPBT [lata]" : "NPV [zł/m^2]"});
     WypelnijWarianty(siatkaWariantow);
@@ -122,12 +152,12 @@ void TForm30::RysujOptymalizacjePrzegrody(const std::string& siatkaWariantow, co
                       {"Tz0", "st. C", tz});
     if (!spbt) {
         // Under NPV the outside temperature plays no part: its row is emptied, and so hidden.
-        WpiszWiersz(Siatka("SGOptSp"), 5, {"", "", ""});
-        TStringGrid& npv = Siatka("SGOptSNPV");
+        WpiszWiersz(tabele_.Siatka("SGOptSp"), 5, {"", "", ""});
+        TStringGrid& npv = tabele_.Siatka("SGOptSNPV");
         WpiszWiersz(npv, 0, {"Zakładany czas korzystania z efektów inwestycji [lata]", okres});
-        WpiszWiersz(npv, 1, {"Stopa dyskontowa [%]", polaOptymalizacji_->tekst(velu5::Edit47)});
+        WpiszWiersz(npv, 1, {"Stopa dyskontowa [%]", polaOptymalizacji_.tekst(velu5::Edit47)});
         WpiszWiersz(npv, 2, {"Stopa wzrostu kosztu ogrzewania ponad stopę spadku wartości pieniądza w czasie [%]",
-                             polaOptymalizacji_->tekst(velu5::Edit48)});
+                             polaOptymalizacji_.tekst(velu5::Edit48)});
     }
 
     RysujTytul(14, 30_mm, "Określenie optymalnego oporu cieplnego przegrody");
@@ -137,11 +167,11 @@ void TForm30::RysujOptymalizacjePrzegrody(const std::string& siatkaWariantow, co
     if (!spbt) DrukujTabele("QmGridOptSNPV", XOptymalizacji, 205_mm, SzerokoscOptymalizacji);
 }
 
-void TForm30::RysujOptymalizacjeOkna(const std::string& siatkaWariantow, const std::string& tytul,
+void MalarzRaportu::RysujOptymalizacjeOkna(const std::string& siatkaWariantow, const std::string& tytul,
                                      const std::string& u0, const std::string& a0, const std::string& l0,
                                      const std::string& tw, const std::string& tz)
 {
-    TStringGrid& warianty = Siatka("SGOptS");
+    TStringGrid& warianty = tabele_.Siatka("SGOptS");
     WpiszWiersz(warianty, 0, {"a1", "da", "dOinf [GJ/m^2*a]", "U1 [W/(m^2*K)]", "Nu [zł/m^2]", "SPBT [lata]"});
     WypelnijWarianty(siatkaWariantow);
 

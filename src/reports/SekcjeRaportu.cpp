@@ -1,4 +1,6 @@
-#include "reports/wydruk.h"
+#include "reports/SekcjeRaportu.h"
+
+#include "calc/NazwyOknaGlownego.h"
 
 namespace orvik {
 
@@ -118,6 +120,17 @@ const std::array<TabelaRaportu, LiczbaTabel>& TabeleRaportu()
         {"SG12b", "TabSheet8", "QmGrid12b", 2, 2, 1, 0, {100, 36}, 10, 10, true, {}, {1}},
     }};
     return tabele;
+}
+
+bool SekcjaDostepna(const SekcjaRaportu& sekcja, const PolaOkna& pola)
+{
+    switch (sekcja.kiedy) {
+    case Dostepnosc::Zawsze: return true;
+    case Dostepnosc::Strona: return pola.widoczny(sekcja.strona);
+    case Dostepnosc::Optymalizacja: return pola.widoczny(velu1::TabSheet4) && pola.widoczny(sekcja.strona);
+    case Dostepnosc::Porownanie: return pola.widoczny(velu1::TabSheet19) && pola.widoczny(sekcja.strona);
+    }
+    return false;
 }
 
 } // namespace orvik

@@ -1,6 +1,6 @@
 // The optimisation sections of the report: the 51 partition slots in their page order, each
 // printed from the controls the optimisation's slot table names.
-#include "reports/wydruk.h"
+#include "reports/SekcjeRaportu.h"
 
 namespace orvik {
 

@@ -1,5 +1,5 @@
 // How the report's tables print: fonts, bold rows, fills, centred columns and hidden rows.
-#include "reports/wydruk.h"
+#include "reports/TabeleRobocze.h"
 
 #include "print/QmCanvas.h"
 
@@ -38,7 +38,7 @@ struct WierszePrzegrod {
 
 } // namespace
 
-void TForm30::UstawWyglad(TQmGridPrint& drukarka, const TabelaRaportu& t, TStringGrid& siatka)
+void UstawWyglad(TQmGridPrint& drukarka, const TabelaRaportu& t, TStringGrid& siatka, const int& wierszOptimum)
 {
     const std::string nazwa = t.drukarka;
     drukarka.Font().SetName("Arial");
@@ -50,8 +50,8 @@ void TForm30::UstawWyglad(TQmGridPrint& drukarka, const TabelaRaportu& t, TStrin
     if (nazwa == "QmGrid1" || nazwa == "QmGrid2" || nazwa == "QmGrid3") drukarka.DefaultCellVertAlignment = qmMiddle;
 
     const std::vector<int> pogrubione = t.pogrubioneWiersze;
-    drukarka.OnDrawCell = [this, pogrubione, nazwa](TQmGridPrint& sender, int col, int row, TQmValueRect& rect,
-                                                     TQmCanvas& canvas) {
+    drukarka.OnDrawCell = [&wierszOptimum, pogrubione, nazwa](TQmGridPrint& sender, int col, int row,
+                                                              TQmValueRect& rect, TQmCanvas& canvas) {
         if (Zawiera(pogrubione, row)) {
             TQmFontStyles styl = canvas.Font().Style();
             styl.Bold = true;

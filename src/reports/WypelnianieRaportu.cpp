@@ -1,9 +1,10 @@
 // The staging tables filled from the main window: captions and the controls' texts, copied as
 // they stand (nothing is parsed or checked).
-#include "reports/wydruk.h"
+#include "reports/WypelnianieRaportu.h"
 
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/WierszePrzegrod.h"
+#include "reports/TabeleRobocze.h"
 
 #include <initializer_list>
 
@@ -65,12 +66,11 @@ void WpiszWiersz(TStringGrid& siatka, int wiersz, std::initializer_list<std::str
     for (const std::string& tekst : komorki) siatka.SetCells(c++, wiersz, tekst);
 }
 
-void TForm30::WypelnijTabeleRaportu()
+void WypelnijTabeleRaportu(const PolaOkna& p, const TabeleRobocze& tabele)
 {
     using namespace velu1;
-    const PolaOkna& p = *pola_;
     auto t = [&p](const std::string& kontrolka) { return p.tekst(kontrolka); };
-    auto tabela = [this](const char* nazwa) { return Wypelniacz(Siatka(nazwa)); };
+    auto tabela = [&tabele](const char* nazwa) { return Wypelniacz(tabele.Siatka(nazwa)); };
 
     Wypelniacz sg1 = tabela("SG1");
     sg1.wiersz(0, {"", "Adres budynku", "Adres inwestora"});

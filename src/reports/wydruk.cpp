@@ -14,6 +14,9 @@
 #include "print/QmPrintDevice.h"
 #include "print/QmPrinter.h"
 #include "reports/PodgladWydruku.h"
+#include "reports/RysowanieRaportu.h"
+#include "reports/TabeleRobocze.h"
+#include "reports/WypelnianieRaportu.h"
 #include "reports/logo.h"
 
 #include <stdexcept>
@@ -28,7 +31,6 @@ using namespace wydruk;
 namespace {
 
 const char* const PlikParametrowLoga = "paramloga.dta";
-constexpr TColor KolorStalych = 0x0EE6E6E6;
 
 // The hidden pages holding the staging tables, in the order of the page control.
 enum : int { pLista, pStrony, sRaport, s1, s2, s3, s4, sOpt, s6, sQpo, pDol, gWizytowka };
@@ -54,6 +56,21 @@ int Strona(const std::string& nazwa)
 
 void Blad(const std::string& tekst) { ShowMessage(" - Błąd", tekst, MsgIcon::Error); }
 
+// The header's centre names the building at every showing; the footer's left the program.
+void UstawPodglad(TQmPreview& p)
+{
+    UstawStronyA4(p);
+    p.Header().SetVisible(true);
+    p.Footer().SetVisible(true);
+    p.Header().CaptionLeft().SetCaption("");
+    p.Header().CaptionRight().SetCaption("");
+    for (TQmHeaderFooterCaption* c : {&p.Footer().CaptionLeft(), &p.Footer().CaptionCenter()}) c->Font().SetSize(10);
+    p.Footer().CaptionCenter().SetCaption("Strona {PAGE} z {NUMPAGES}");
+    p.Footer().CaptionRight().SetCaption("");
+    p.QmPrinter().SetPrintCopies(0);
+    p.Canvas().SetCompareGraphics(true);
+}
+
 } // namespace
 
 const TabelaFormy& TForm30::Tabela()
@@ -62,6 +79,8 @@ const TabelaFormy& TForm30::Tabela()
     static const TabelaFormy tabela = [] {
         TabelaFormy t = {
             {.nazwa = Panel2, .id = pLista, .obszar = {0, 0, 249, 445}},
+            // Widens the section list over the preview.
+            {.nazwa = Splitter1, .obszar = {249, 0, 3, 445}},
             {.nazwa = PageControl1, .id = pStrony, .obszar = {249, 0, 478, 445}},
             {.nazwa = TabSheet1, .id = sRaport, .rodzic = pStrony, .podpis = "Analiza energetyczna"},
         };
@@ -112,16 +131,17 @@ TForm30::TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<Pol
     QmP = drukarka ? new TQmPreviewControl(Kontrolka(*this, TabSheet1), "QmP", std::move(drukarka))
                    : new TQmPreviewControl(Kontrolka(*this, TabSheet1), "QmP");
     QmP->SetAlign(alClient);
-    QmNav = new TQmPageNavigatorControl(Kontrolka(*this, Panel1), "QmNav");
+    auto* QmNav = new TQmPageNavigatorControl(Kontrolka(*this, Panel1), "QmNav");
     QmNav->SetBounds(196, 12, 400, 30);
     QmNav->SetPreview(QmP);
     PokazPrzyciskiStron(*QmNav);
     QmNav->Navigator().SetShowButtonHints(false);
-    UstawPodglad();
-    UtworzTabele();
+    UstawPodglad(Podglad());
+    tabele_ = std::make_unique<TabeleRobocze>(*this, Podglad(), wierszOptimum);
+    malarz_ = std::make_unique<MalarzRaportu>(Podglad(), *tabele_, *pola_, *polaOptymalizacji_, wizytowka, wierszOptimum);
 
     MainMenu1 = new TMainMenu(this, "MainMenu1");
-    Akcja1 = new TMenuItem(MainMenu1, "Akcja1", "Wydruki");
+    auto* Akcja1 = new TMenuItem(MainMenu1, "Akcja1", "Wydruki");
     Firma1 = new TMenuItem(Akcja1, "Firma1", "Wizytówka");
     new TMenuItem(Akcja1, "N2", "-");
     Drukujwszystko1 = new TMenuItem(Akcja1, "Drukujwszystko1", "Drukuj wszystko");
@@ -147,51 +167,10 @@ TForm30::TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<Pol
     OnDestroy = [this] { FormDestroy(); };
 }
 
-void TForm30::UstawPodglad()
-{
-    TQmPreview& p = Podglad();
-    UstawStronyA4(p);
-    p.Header().SetVisible(true);
-    p.Footer().SetVisible(true);
-    p.Header().CaptionLeft().SetCaption("");
-    p.Header().CaptionRight().SetCaption("");
-    for (TQmHeaderFooterCaption* c : {&p.Footer().CaptionLeft(), &p.Footer().CaptionCenter()}) c->Font().SetSize(10);
-    p.Footer().CaptionCenter().SetCaption("Strona {PAGE} z {NUMPAGES}");
-    p.Footer().CaptionRight().SetCaption("");
-    p.QmPrinter().SetPrintCopies(0);
-    p.Canvas().SetCompareGraphics(true);
-}
+TForm30::~TForm30() = default;
 
-void TForm30::UtworzTabele()
-{
-    for (const TabelaRaportu& t : TabeleRaportu()) {
-        TStringGrid& siatka = Siatka(t.siatka);
-        siatka.SetFixedCols(t.staleKolumny);
-        siatka.SetFixedRows(t.staleWiersze);
-        siatka.SetFixedColor(KolorStalych);
-        for (int c = 0; c < t.kolumny; ++c) siatka.SetColWidths(c, t.szerokosci.at(static_cast<std::size_t>(c)));
-        for (int r = 0; r < t.wiersze; ++r) siatka.SetRowHeights(r, 24);
-        modele_.push_back(std::make_unique<TQmStringGridModel>(siatka));
-        drukarki_.push_back(std::make_unique<TQmGridPrint>());
-        TQmGridPrint& drukarka = *drukarki_.back();
-        drukarka.SetGrid(modele_.back().get());
-        drukarka.SetPreview(&Podglad());
-        UstawWyglad(drukarka, t, siatka);
-    }
-}
-
-TStringGrid& TForm30::Siatka(const std::string& nazwa) const
-{
-    return *Kontrolka(*this, NazwaKontrolki<KlasaKontrolki::Siatka>{nazwa.c_str()});
-}
-
-TQmGridPrint& TForm30::Drukarka(const std::string& nazwa) const
-{
-    const auto& tabele = TabeleRaportu();
-    for (std::size_t k = 0; k < tabele.size(); ++k)
-        if (nazwa == tabele[k].drukarka) return *drukarki_.at(k);
-    throw std::logic_error("Form30 has no grid printer " + nazwa);
-}
+TStringGrid& TForm30::Siatka(const std::string& nazwa) const { return tabele_->Siatka(nazwa); }
+TQmGridPrint& TForm30::Drukarka(const std::string& nazwa) const { return tabele_->Drukarka(nazwa); }
 
 void TForm30::FormCreate()
 {
@@ -213,8 +192,7 @@ void TForm30::FormDestroy()
 
 void TForm30::FormActivate()
 {
-    srodekStrony = SzerokoscStrony(Podglad()) / 2;
-    lewaKrawedz = 30_mm;
+    malarz_->UstawStrone();
     listaGotowa = false;
     UstawListeRozdzialow();
     listaGotowa = true;
@@ -224,21 +202,10 @@ void TForm30::FormActivate()
     BudujRaport();
 }
 
-bool TForm30::SekcjaDostepna(const SekcjaRaportu& sekcja) const
-{
-    switch (sekcja.kiedy) {
-    case Dostepnosc::Zawsze: return true;
-    case Dostepnosc::Strona: return pola_->widoczny(sekcja.strona);
-    case Dostepnosc::Optymalizacja: return pola_->widoczny(velu1::TabSheet4) && pola_->widoczny(sekcja.strona);
-    case Dostepnosc::Porownanie: return pola_->widoczny(velu1::TabSheet19) && pola_->widoczny(sekcja.strona);
-    }
-    return false;
-}
-
 void TForm30::UstawListeRozdzialow()
 {
     for (int k = 0; k < LiczbaSekcji; ++k) {
-        const bool dostepna = SekcjaDostepna(SekcjeRaportu()[static_cast<std::size_t>(k)]);
+        const bool dostepna = SekcjaDostepna(SekcjeRaportu()[static_cast<std::size_t>(k)], *pola_);
         CheckLB->SetItemEnabled(k, dostepna);
         CheckLB->SetChecked(k, dostepna);
     }
@@ -257,22 +224,10 @@ void TForm30::BudujRaport()
         for (int k = 0; k < LiczbaSekcji; ++k) {
             if (!CheckLB->Checked(k)) continue;
             if (!pierwsza) p.NewPage();
-            RysujSekcje(static_cast<Sekcja>(k));
+            malarz_->RysujSekcje(static_cast<Sekcja>(k));
             pierwsza = false;
         }
     });
-}
-
-void TForm30::RysujWizytowke()
-{
-    if (Form28 == nullptr) return;
-    const RgbImage& logo = Form28->Logo();
-    const UkladWizytowki uklad = UlozWizytowke(wizytowka, Form28->Dane(), logo.width, logo.height);
-    TQmCanvas& c = Podglad().Canvas();
-    if (uklad.logo) c.StretchDraw(uklad.x1, uklad.y1, uklad.x2, uklad.y2, *QmBitmapOf(logo), qmPixels);
-    if (uklad.wiersze.empty()) return;
-    c.SetFont("Times New Roman", 12, 0, TQmFontStyles{.Italic = true});
-    for (const WierszWizytowki& w : uklad.wiersze) c.TextOut(uklad.xTekstu, w.y, w.tekst, qmPixels);
 }
 
 void TForm30::Firma1Click()
@@ -281,12 +236,11 @@ void TForm30::Firma1Click()
     CheckLBClickCheck();
 }
 
+void TForm30::WypelnijTabeleRaportu() { orvik::WypelnijTabeleRaportu(*pola_, *tabele_); }
+
 void TForm30::PrzesunWizytowke(int dx, int dy, double dSkala)
 {
-    wizytowka.x += dx;
-    wizytowka.y += dy;
-    // The logo never shrinks below a tenth: at zero or less it would vanish or turn over.
-    if (wizytowka.skala + dSkala >= 0.1 - 1e-9) wizytowka.skala += dSkala;
+    orvik::PrzesunWizytowke(wizytowka, dx, dy, dSkala);
     CheckLBClickCheck();
 }
 

@@ -5,10 +5,12 @@
 
 #include "KatalogTestowy.h"
 #include "PolaWPamieci.h"
+#include "print/QmGridPrint.h"
 #include "print/QmImagePrintDevice.h"
 #include "print/QmObjects.h"
 #include "print/QmPageList.h"
 #include "print/QmPreview.h"
+#include "reports/SekcjeRaportu.h"
 #include "reports/logo.h"
 #include "support/UiTest.h"
 

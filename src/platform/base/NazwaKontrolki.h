@@ -29,6 +29,7 @@ enum class KlasaKontrolki {
     Przewijanie, // TScrollBox
     Strony,      // TPageControl
     Strona,      // TTabSheet
+    Rozdzielacz, // TSplitter: a bar dragging the room between two aligned controls
 };
 
 // A name known to be of a control of class K.
