@@ -80,6 +80,7 @@ void TControl::Realize()
     TakeStackPlace();
     // As a widget made with the control: polished first, then given its state.
     widget_->ensurePolished();
+    ResolvePendingSize();
     widget_->setGeometry(bounds_.left, bounds_.top, bounds_.width, bounds_.height);
     ApplyState();
     if (fontOrColorSet_) ApplyFontAndColor();
@@ -172,12 +173,69 @@ void TControl::ReleaseFocus()
 
 int TControl::Left() const { return widget_ ? widget_->x() : bounds_.left; }
 int TControl::Top() const { return widget_ ? widget_->y() : bounds_.top; }
-int TControl::Width() const { return widget_ ? widget_->width() : bounds_.width; }
-int TControl::Height() const { return widget_ ? widget_->height() : bounds_.height; }
-void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+int TControl::Width() const
+{
+    if (widget_) return widget_->width();
+    if (widthPending_) ResolvePendingSize();
+    return bounds_.width;
+}
+
+int TControl::Height() const
+{
+    if (widget_) return widget_->height();
+    if (heightPending_) ResolvePendingSize();
+    return bounds_.height;
+}
+
+// Without a widget, each sets its own part of the bounds: a size still to be measured stays so.
+void TControl::SetLeft(int left)
+{
+    if (widget_ || !parent_) return SetBounds(left, Top(), Width(), Height());
+    bounds_.left = left;
+    RealignParent();
+}
+
+void TControl::SetTop(int top)
+{
+    if (widget_ || !parent_) return SetBounds(Left(), top, Width(), Height());
+    bounds_.top = top;
+    RealignParent();
+}
+
+void TControl::SetWidth(int width)
+{
+    if (widget_ || !parent_) return SetBounds(Left(), Top(), width, Height());
+    bounds_.width = std::max(width, 0);
+    widthPending_ = false;
+    RealignParent();
+}
+
+void TControl::SetHeight(int height)
+{
+    if (widget_ || !parent_) return SetBounds(Left(), Top(), Width(), height);
+    bounds_.height = std::max(height, 0);
+    heightPending_ = false;
+    RealignParent();
+}
+
+void TControl::SetSizePending(bool width, bool height)
+{
+    widthPending_ = width;
+    heightPending_ = height;
+    RealignParent();
+}
+
+void TControl::ResolvePendingSize() const
+{
+    if (!widthPending_ && !heightPending_) return;
+    int width = bounds_.width;
+    int height = bounds_.height;
+    MeasurePending(width, height);
+    if (widthPending_) bounds_.width = std::max(width, 0);
+    if (heightPending_) bounds_.height = std::max(height, 0);
+    widthPending_ = false;
+    heightPending_ = false;
+}
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
@@ -192,7 +250,11 @@ void TControl::SetBounds(int left, int top, int width, int height)
 void TControl::Place(int left, int top, int width, int height)
 {
     if (widget_) widget_->setGeometry(left, top, width, height);
-    else bounds_ = {left, top, std::max(width, 0), std::max(height, 0)};
+    else {
+        bounds_ = {left, top, std::max(width, 0), std::max(height, 0)};
+        widthPending_ = false;
+        heightPending_ = false;
+    }
 }
 
 void TControl::SetAlign(TAlign align)

@@ -78,6 +78,11 @@ protected:
     virtual void ApplyState() {}
     // Makes the widget now if the container already shows what it holds.
     void MakeWidgetIfShown();
+    // A control without a widget whose size is a measure (a label's text) takes it when the size
+    // is first read, or the widget made: MeasurePending gives it then. Realigns the parent as
+    // setting the size does.
+    void SetSizePending(bool width, bool height);
+    virtual void MeasurePending(int& /*width*/, int& /*height*/) const {}
     // Whether the font or colour was ever set (a widget made later gets them then).
     bool FontOrColorSet() const { return fontOrColorSet_; }
 
@@ -98,6 +103,7 @@ private:
     void TakeStackPlace();
     // Bounds without realigning the parent: for the parent's own alignment.
     void Place(int left, int top, int width, int height);
+    void ResolvePendingSize() const;
 
     struct Bounds {
         int left = 0;
@@ -108,7 +114,9 @@ private:
 
     TWinControl* parent_;
     QWidget* widget_;
-    Bounds bounds_;     // while there is no widget
+    mutable Bounds bounds_; // while there is no widget
+    mutable bool widthPending_ = false;
+    mutable bool heightPending_ = false;
     bool fontOrColorSet_ = false;
     bool hintSet_ = false;
     bool visible_ = true;

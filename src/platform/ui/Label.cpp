@@ -63,28 +63,28 @@ QFont CzcionkaEtykiety(const QWidget& kontener, const TControl& etykieta, bool u
     return etykieta.OwnFont(QApplication::font()).resolve(czcionka);
 }
 
-// The measure of a label that has no Qt label yet, taken as Zmierz takes it, on a label of its
-// own that lives for the measure only.
-QSize ZmierzBezEtykiety(const QWidget& kontener, const QFont& czcionka, const QString& tekst, bool zawijana, int szerokosc)
+// The measure of a label that has no Qt label yet, taken as Zmierz takes it (the font as the
+// container's widget shows it), on a label of its own that lives for the measure only.
+QSize ZmierzBezEtykiety(const Miara& klucz)
 {
-    Miara klucz{QFont(czcionka, &kontener), tekst, zawijana ? szerokosc : -1};
     if (const auto znana = Miary().constFind(klucz); znana != Miary().constEnd()) return *znana;
+    const bool zawijana = klucz.szerokosc >= 0;
     QSize rozmiar;
-    if (!zawijana && !tekst.isEmpty()) {
-        rozmiar = QFontMetrics(klucz.czcionka).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, tekst).size();
+    if (!zawijana && !klucz.tekst.isEmpty()) {
+        rozmiar = QFontMetrics(klucz.czcionka).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, klucz.tekst).size();
     } else {
         QLabel proba;
         proba.setTextFormat(Qt::PlainText);
         proba.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         proba.setWordWrap(zawijana);
-        proba.setText(tekst);
+        proba.setText(klucz.tekst);
         proba.ensurePolished();
-        QFont pelna = czcionka;
+        QFont pelna = klucz.czcionka;
         pelna.setResolveMask(QFont::AllPropertiesResolved);
         proba.setFont(pelna);
-        rozmiar = zawijana ? QSize(szerokosc, proba.heightForWidth(szerokosc)) : JednaLinia(proba);
+        rozmiar = zawijana ? QSize(klucz.szerokosc, proba.heightForWidth(klucz.szerokosc)) : JednaLinia(proba);
     }
-    Miary().insert(std::move(klucz), rozmiar);
+    Miary().insert(klucz, rozmiar);
     return rozmiar;
 }
 
@@ -96,10 +96,21 @@ bool BezCzcionkiKlasy()
 
 } // namespace
 
+struct TLabel::Miara : orvik::Miara {};
+
 TLabel::TLabel(TWinControl* parent, const std::string& name) : TControl(parent, name)
 {
     SetCaption(name);
     MakeWidgetIfShown();
+}
+
+TLabel::~TLabel() = default;
+
+void TLabel::MeasurePending(int& width, int& height) const
+{
+    const QSize rozmiar = ZmierzBezEtykiety(*miara_);
+    width = rozmiar.width();
+    height = rozmiar.height();
 }
 
 QWidget* TLabel::MakeWidget(QWidget* container)
@@ -141,14 +152,15 @@ void TLabel::Fit()
     if (!autoSize_) return;
     // A label measured without its Qt label needs its container's font.
     if (!label_ && (!BezCzcionkiKlasy() || !Parent()->HasWidget())) Widget();
-    QSize rozmiar;
-    if (label_) {
-        rozmiar = Zmierz(*label_, wordWrap_, Width());
-    } else {
+    if (!label_) {
         const QWidget& kontener = *ContainerOf(Parent());
-        rozmiar = ZmierzBezEtykiety(kontener, CzcionkaEtykiety(kontener, *this, FontOrColorSet()),
-                                    QString::fromStdString(StripAccelChar(caption_)), wordWrap_, Width());
+        const QFont czcionka(CzcionkaEtykiety(kontener, *this, FontOrColorSet()), &kontener);
+        const QString tekst = QString::fromStdString(StripAccelChar(caption_));
+        miara_ = std::make_unique<Miara>(orvik::Miara{czcionka, tekst, wordWrap_ ? Width() : -1});
+        SetSizePending(!wordWrap_, true);
+        return;
     }
+    const QSize rozmiar = Zmierz(*label_, wordWrap_, Width());
     if (wordWrap_) SetHeight(rozmiar.height());
     else SetBounds(Left(), Top(), rozmiar.width(), rozmiar.height());
 }

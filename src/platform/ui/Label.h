@@ -1,8 +1,10 @@
 #pragma once
 // A text on a form. "&&" in the caption shows one ampersand. With AutoSize the label takes the
 // size of its text (with WordWrap only its height). Its Qt label is made when it is first shown:
-// the size is measured without it.
+// the size is measured without it, when it is first read or the label shown.
 #include "platform/ui/Control.h"
+
+#include <memory>
 
 class QLabel;
 
@@ -11,6 +13,7 @@ namespace orvik {
 class TLabel : public TControl {
 public:
     TLabel(TWinControl* parent, const std::string& name);
+    ~TLabel() override;
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -22,10 +25,14 @@ public:
 protected:
     QWidget* MakeWidget(QWidget* container) override;
     void ApplyState() override;
+    void MeasurePending(int& width, int& height) const override;
 
 private:
     void Fit();
 
+    // What the size is measured of: the font, text and wrap as they were when it was to be taken.
+    struct Miara;
+    std::unique_ptr<Miara> miara_;
     QLabel* label_ = nullptr;
     std::string caption_;
     bool wordWrap_ = false;
