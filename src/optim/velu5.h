@@ -9,8 +9,10 @@
 #include "platform/ui/Formularz.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orvik {
 
@@ -92,6 +94,8 @@ public:
     void WstawWspolczynnikMaterialu(TEdit& lambda, TComboBox& material);
     void UsunMaterial(TComboBox& material, TEdit& lambda);
     void DodajMaterial(const TPrzegrodaDoOptymalizacji& slot);
+    // The catalogue record of a combo's chosen entry.
+    std::int32_t NumerMaterialu(const TComboBox& material) const;
 
     // "Wstaw parametry standardowe" of an opaque slot; the window preset.
     void WstawParametryStandardowe(const TPrzegrodaDoOptymalizacji& slot);
@@ -103,15 +107,11 @@ public:
     TekstyOkna TekstyOknaStrony(const TPrzegrodaDoOptymalizacji& slot) const;
 
     // A control of a slot's page by the name the slot table gives it.
-    TEdit* Pole(const std::string& nazwa) const;
-    TComboBox* Lista(const std::string& nazwa) const;
-    TStringGrid* Siatka(const std::string& nazwa) const;
-    TCheckBox* PoleWyboru(const std::string& nazwa) const;
-    TTabSheet* Strona(const std::string& nazwa) const;
-    template <KlasaKontrolki K> typename KlasaPlatformy<K>::Typ* Nazwana(const std::string& nazwa) const
-    {
-        return Kontrolka(*this, NazwaKontrolki<K>{nazwa.c_str()});
-    }
+    TEdit* Pole(NazwaEdycji nazwa) const { return Kontrolka(*this, nazwa); }
+    TComboBox* Lista(NazwaListy nazwa) const { return Kontrolka(*this, nazwa); }
+    TStringGrid* Siatka(NazwaSiatki nazwa) const { return Kontrolka(*this, nazwa); }
+    TCheckBox* PoleWyboru(NazwaPolaWyboru nazwa) const { return Kontrolka(*this, nazwa); }
+    TTabSheet* Strona(NazwaStrony nazwa) const { return Kontrolka(*this, nazwa); }
 
 private:
     void UtworzMenu();
@@ -127,6 +127,9 @@ private:
     void ZbierzZaznaczone(bool npv);
 
     OknoGlowneOptymalizacji oknoGlowne_;
+    // The record number of each entry of the material combos: damaged records are not listed.
+    std::vector<std::int32_t> numeryMaterialow_;
+    bool uszkodzenieKataloguZgloszone_ = false;
 };
 
 extern TForm5* Form5;
