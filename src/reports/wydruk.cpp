@@ -15,6 +15,7 @@
 #include "print/QmPrinter.h"
 #include "reports/PodgladWydruku.h"
 #include "reports/RysowanieRaportu.h"
+#include "reports/SekcjeRaportu.h"
 #include "reports/TabeleRobocze.h"
 #include "reports/WypelnianieRaportu.h"
 #include "reports/logo.h"
