@@ -170,7 +170,7 @@ void BM_ObliczZOptymalizacja(benchmark::State& state)
         if (&forma == Form5) {
             for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
                 Form5->PoleWyboru(slot.poleWyboru)->SetChecked(true);
-                Form5->Nazwana<KlasaKontrolki::Przycisk>(slot.przyciskStandardowy)->Click();
+                Kontrolka(*Form5, slot.przyciskStandardowy)->Click();
             }
             Form5->PRZEPROWADOPTYMALIZACJ1Click();
         } else if (&forma == Form15) {

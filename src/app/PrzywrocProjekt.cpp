@@ -98,8 +98,8 @@ private:
     void podpisz(const TPrzegrodaDoOptymalizacji& s, const std::string& zakladka, const std::string& ramka,
                  const std::string& myslnik = " - ") const
     {
-        Kontrolka<TTabSheet>(form1_, s.wyniki.zakladka)->SetCaption(zakladka);
-        Kontrolka<TGroupBox>(form1_, s.wyniki.ramka)->SetCaption(TytulRamki + RodzajWRamce(s.rodzaj) + myslnik + ramka);
+        Kontrolka(form1_, s.wyniki.zakladka)->SetCaption(zakladka);
+        Kontrolka(form1_, s.wyniki.ramka)->SetCaption(TytulRamki + RodzajWRamce(s.rodzaj) + myslnik + ramka);
     }
 
     void podpiszPrzegrody(bool sciany) const
@@ -108,7 +108,7 @@ private:
         const bool bezMyslnika = sciany && opis_.podpisSciany == PodpisSciany::BezMyslnika;
         for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
             if (s.jestOknem() || !RodzajWRamce(s.rodzaj) || (s.rodzaj == RodzajSlotu::ScianaZewnetrzna) != sciany) continue;
-            const std::string nazwa = form1_.Edyta(s.opis)->Text();
+            const std::string nazwa = Kontrolka(form1_, *s.opis)->Text();
             podpisz(s, nazwa, nazwa, bezMyslnika ? " " : " - ");
         }
     }
@@ -117,14 +117,14 @@ private:
     {
         for (int wiersz = 1; wiersz <= opis_.wierszeOkien; ++wiersz) {
             const TPrzegrodaDoOptymalizacji& s = SlotOkna(wiersz);
-            const std::string orientacja = Kontrolka<TComboBox>(form1_, s.orientacja)->Text();
+            const std::string orientacja = Kontrolka(form1_, *s.orientacja)->Text();
             if (opis_.podpisOkna == PodpisOkna::SamaOrientacja) {
                 // Layouts without the rows' descriptions: the frames of rows 2-8 kept two blanks
                 // before the dash.
                 podpisz(s, orientacja, orientacja, wiersz == 1 ? " - " : "  - ");
                 continue;
             }
-            const std::string opis = form1_.Edyta(s.opis)->Text();
+            const std::string opis = Kontrolka(form1_, *s.opis)->Text();
             podpisz(s, orientacja + " - " + opis, orientacja + " - " + opis);
         }
     }
@@ -133,8 +133,8 @@ private:
     {
         for (int k = 1; k <= 8; ++k) {
             const std::string numer = std::to_string(k);
-            okna_.ustawTekst(Forma::Form1, "Edit" + std::to_string(137 + k), numer);
-            okna_.ustawTekst(Forma::Form1, SlotOkna(k).opis, numer);
+            okna_.ustawTekst(Forma::Form1, *Slot(RodzajSlotu::ScianaZewnetrzna, k).opis, numer);
+            okna_.ustawTekst(Forma::Form1, *SlotOkna(k).opis, numer);
         }
     }
 
@@ -142,12 +142,12 @@ private:
     {
         const StronaWynikow& w = s.wyniki;
         const bool spbt = form5_.SPBT1->Checked();
-        Kontrolka<TLabel>(form1_, w.podpisTz)->SetCaption(spbt ? "tz  =" : "");
-        Kontrolka<TLabel>(form1_, w.indeksTz)->SetCaption(spbt ? "0" : "");
-        Kontrolka<TLabel>(form1_, w.jednostkaTz)->SetCaption(spbt ? "°C" : "");
-        if (!spbt) Kontrolka<TLabel>(form1_, w.wartosci[3])->SetCaption("");
-        TLabel* kryterium = Kontrolka<TLabel>(form1_, w.kryterium);
-        TLabel* jednostka = Kontrolka<TLabel>(form1_, w.jednostkaKryterium);
+        Kontrolka(form1_, w.podpisTz)->SetCaption(spbt ? "tz  =" : "");
+        Kontrolka(form1_, w.indeksTz)->SetCaption(spbt ? "0" : "");
+        Kontrolka(form1_, w.jednostkaTz)->SetCaption(spbt ? "°C" : "");
+        if (!spbt) Kontrolka(form1_, w.wartosci[3])->SetCaption("");
+        TLabel* kryterium = Kontrolka(form1_, w.kryterium);
+        TLabel* jednostka = Kontrolka(form1_, w.jednostkaKryterium);
         kryterium->SetCaption(spbt ? "SPBT" : "NPV");
         kryterium->SetLeft(spbt ? 31 : 35);
         jednostka->SetCaption(spbt ? "[lata]" : "[zł/m^2]");

@@ -207,9 +207,9 @@ private:
 // The title of a slot's page: its description, a window row's after its orientation.
 std::string TytulPrzegrody(const TForm& glowne, const TPrzegrodaDoOptymalizacji& s)
 {
-    const std::string opis = Kontrolka<TEdit>(glowne, s.opis)->Text();
-    if (!s.jestOknem()) return opis;
-    return Kontrolka<TComboBox>(glowne, s.orientacja)->Text() + " - " + opis;
+    const std::string opis = Kontrolka(glowne, *s.opis)->Text();
+    if (!s.orientacja) return opis;
+    return Kontrolka(glowne, *s.orientacja)->Text() + " - " + opis;
 }
 
 } // namespace
@@ -225,7 +225,7 @@ void UtworzZakladkeOptymalizacji(TForm& okno, TTabSheet& zakladka)
     ZbudujFormularz(okno, zakladka, TabelaZakladkiOptymalizacji());
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
         // The table only shows: the chosen variant is its current row.
-        TStringGrid* warianty = Kontrolka<TStringGrid>(okno, s.wyniki.siatkaWariantow);
+        TStringGrid* warianty = Kontrolka(okno, s.wyniki.siatkaWariantow);
         warianty->SetEnabled(false);
         warianty->SetRowSelect(true);
     }
@@ -237,8 +237,8 @@ void PrzygotujZakladkiWynikow(TForm& glowne, const WyborPrzegrod& wybor)
     for (const TPrzegrodaDoOptymalizacji& s : sloty) {
         if (!MaStronyPrzegrod(Rodzaj(s.rodzaj))) continue; // the floor and the passage ceiling keep theirs
         const std::string tytul = TytulPrzegrody(glowne, s);
-        Kontrolka<TTabSheet>(glowne, s.wyniki.zakladka)->SetCaption(tytul);
-        Kontrolka<TGroupBox>(glowne, s.wyniki.ramka)->SetCaption(Ramka(s, tytul));
+        Kontrolka(glowne, s.wyniki.zakladka)->SetCaption(tytul);
+        Kontrolka(glowne, s.wyniki.ramka)->SetCaption(Ramka(s, tytul));
     }
 
     for (const RodzajWynikow& r : RodzajeWynikow) {
@@ -247,10 +247,10 @@ void PrzygotujZakladkiWynikow(TForm& glowne, const WyborPrzegrod& wybor)
             const bool ktoras = std::any_of(sloty.begin(), sloty.end(), [&](const auto& s) {
                 return zRodzaju(s) && wybor.zaznaczonaPrzegroda(s);
             });
-            Kontrolka<TTabSheet>(glowne, PierwszaPrzegroda(r.rodzaj).opisRodzaju().zakladkaWynikow)->SetTabVisible(ktoras);
+            Kontrolka(glowne, PierwszaPrzegroda(r.rodzaj).opisRodzaju().zakladkaWynikow)->SetTabVisible(ktoras);
         }
         for (const TPrzegrodaDoOptymalizacji& s : sloty)
-            if (zRodzaju(s)) Kontrolka<TTabSheet>(glowne, s.wyniki.zakladka)->SetTabVisible(wybor.wybrana(s));
+            if (zRodzaju(s)) Kontrolka(glowne, s.wyniki.zakladka)->SetTabVisible(wybor.wybrana(s));
     }
 }
 

@@ -64,7 +64,7 @@ void TForm1::OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie)
         const float u0 = Pojedyncza(StrToFloat(s.uWDanych(daneObliczen)));
         const double uMax = s.opisRodzaju().uMaks;
         if (s.jestOknem())
-            ObliczWariantyOkien(pola, s.wyniki, s.orientacja, Rekord(wejscie.parametryOkien, s.rekord), u0, uMax, ceny,
+            ObliczWariantyOkien(pola, s.wyniki, *s.orientacja, Rekord(wejscie.parametryOkien, s.rekord), u0, uMax, ceny,
                                 komunikaty);
         else if (wejscie.spbt)
             ObliczWariantySPBT(pola, s.wyniki, Rekord(wejscie.parametrySPBT, s.rekord), u0, uMax, ceny);

@@ -148,7 +148,7 @@ void TForm1::WyczyscProjekt()
                      {KlasaKontrolki::Siatka, KlasaKontrolki::Etykieta, KlasaKontrolki::Strona, KlasaKontrolki::Ramka}));
     // A new project has no header values: the form's "0,00" would be saved as if computed.
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji())
-        for (const std::string& wartosc : s.wyniki.wartosci) Kontrolka<TLabel>(*this, wartosc)->SetCaption("");
+        for (const NazwaEtykiety& wartosc : s.wyniki.wartosci) Kontrolka(*this, wartosc)->SetCaption("");
     Form5->Wyczysc();
     // The volumes too: the previous project's must not be saved into the next one.
     PrzywrocOkno(*Form15, TForm15::Tabela(),

@@ -5,9 +5,11 @@
 // gathering, result pages, optimisation and the project record (which places the slots' blocks)
 // all read this one table.
 #include "calc/DaneObliczen.h"
+#include "platform/base/NazwaKontrolki.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +21,13 @@ enum class RodzajSlotu { ScianaZewnetrzna, Okno, Dach, StropNadPiwnica, Podloga,
 struct OpisRodzajuSlotu {
     RodzajSlotu rodzaj;
     // Form5: the kind tab, its page index in PageControl1 and the page control of its leaf pages
-    // ("" where the kind tab is itself the one leaf page).
-    std::string zakladkaWejsciowa;
+    // (none where the kind tab is itself the one leaf page).
+    NazwaStrony zakladkaWejsciowa;
     int stronaWejsciowa;
-    std::string kontrolkaStronWejsciowych;
+    std::optional<NazwaStron> kontrolkaStronWejsciowych;
     // Form1: the kind page on "Optymalizacja przegród" (the floor's and the passage ceiling's
     // kind page is their leaf page).
-    std::string zakladkaWynikow;
+    NazwaStrony zakladkaWynikow;
     double uMaks; // W/(m²·K); for windows a warning only
     // The snapshot's area and U of the kind's partition number i (0-based; the floor: zone I).
     const std::string& (*pole)(const TDaneObliczen&, std::size_t i);
@@ -34,27 +36,38 @@ struct OpisRodzajuSlotu {
 
 // The inputs of an opaque slot's page on Form5.
 struct KontrolkiPrzegrody {
-    std::string grupaOgolna, material, lambda, tw, dodajMaterial, usunMaterial;
-    std::string grupaSPBT, cennik, tz, panelVAT;
-    std::string grupaNPV, liczbaLat, kosztStaly, kosztMaterialu;
+    NazwaRamki grupaOgolna;
+    NazwaListy material;
+    NazwaEdycji lambda, tw;
+    NazwaPrzycisku dodajMaterial, usunMaterial;
+    NazwaRamki grupaSPBT;
+    NazwaSiatki cennik;
+    NazwaEdycji tz;
+    NazwaPanelu panelVAT;
+    NazwaRamki grupaNPV;
+    NazwaEdycji liczbaLat, kosztStaly, kosztMaterialu;
 };
 
 // The inputs of a window or door slot's page on Form5.
 struct KontrolkiOkna {
-    std::string grupa, a0, l0, siatkaU, siatkaA, cennik, tw, tz;
+    NazwaRamki grupa;
+    NazwaEdycji a0, l0;
+    NazwaSiatki siatkaU, siatkaA, cennik;
+    NazwaEdycji tw, tz;
 };
 
 // A slot's result page on Form1.
 struct StronaWynikow {
-    std::string zakladka, ramka;
+    NazwaStrony zakladka;
+    NazwaRamki ramka;
     // The header values in the order the project record stores them: U0, λ, tw, tz (opaque);
     // U0, a0, l0, tw, tz (windows).
-    std::vector<std::string> wartosci;
-    // The caption and unit over the variant table's criterion column (opaque pages only).
-    std::string kryterium, jednostkaKryterium;
+    std::vector<NazwaEtykiety> wartosci;
+    // The caption and unit over the variant table's criterion column.
+    NazwaEtykiety kryterium, jednostkaKryterium;
     // The caption, subscript and unit of the "tz" line (opaque pages only).
-    std::string podpisTz, indeksTz, jednostkaTz;
-    std::string siatkaWariantow, siatkaWybranego;
+    NazwaEtykiety podpisTz, indeksTz, jednostkaTz;
+    NazwaSiatki siatkaWariantow, siatkaWybranego;
     int kolumnaU; // the column of the chosen row holding U1
 };
 
@@ -64,18 +77,18 @@ struct TPrzegrodaDoOptymalizacji {
     int numerWRodzaju;   // 1-based: wall 3, window row 17, ...
 
     // Form5.
-    std::string zakladka; // the leaf page (for the floor and the passage ceiling: the kind tab)
+    NazwaStrony zakladka; // the leaf page (for the floor and the passage ceiling: the kind tab)
     std::string podpisZakladki;
-    std::string poleWyboru; // "OPTYMALIZACJA"
-    std::string etykietaU;
-    std::string przyciskStandardowy;
+    NazwaPolaWyboru poleWyboru; // "OPTYMALIZACJA"
+    NazwaEtykiety etykietaU;
+    NazwaPrzycisku przyciskStandardowy;
     KontrolkiPrzegrody przegroda; // empty for windows
     KontrolkiOkna okno;           // empty for opaque slots
 
     // Form1: the fields the slot shows and names itself by.
-    std::string opis;       // description edit; "" for the floor and the passage ceiling
-    std::string orientacja; // orientation combo box of a window row
-    std::string poleU;
+    std::optional<NazwaEdycji> opis; // description edit; none for the floor and the passage ceiling
+    std::optional<NazwaListy> orientacja; // orientation combo box of a window row
+    NazwaEdycji poleU;
     StronaWynikow wyniki;
 
     int rekord;           // parametrySPBT/parametryNPV index, or parametryOkien index

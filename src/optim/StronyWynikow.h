@@ -4,19 +4,18 @@
 #include "calc/PrzegrodyDoOptymalizacji.h"
 
 #include <cstddef>
-#include <string>
 
 namespace orvik {
 
 enum class WartoscPrzegrody { U0, Lambda, Tw, Tz };
 enum class WartoscOkna { U0, A0, L0, Tw, Tz };
 
-inline const std::string& Etykieta(const StronaWynikow& strona, WartoscPrzegrody wartosc)
+inline NazwaEtykiety Etykieta(const StronaWynikow& strona, WartoscPrzegrody wartosc)
 {
     return strona.wartosci.at(static_cast<std::size_t>(wartosc));
 }
 
-inline const std::string& Etykieta(const StronaWynikow& strona, WartoscOkna wartosc)
+inline NazwaEtykiety Etykieta(const StronaWynikow& strona, WartoscOkna wartosc)
 {
     return strona.wartosci.at(static_cast<std::size_t>(wartosc));
 }

@@ -32,8 +32,7 @@ void OpiszDane(PolaOkna& okno, const StronaWynikow& strona, const TParametryDoci
     okno.ustawTekst(Etykieta(strona, WartoscPrzegrody::Tw), IntToStr(p.tw));
     // NPV knows no tz.
     okno.ustawTekst(Etykieta(strona, WartoscPrzegrody::Tz), "");
-    for (const std::string* etykieta : {&strona.podpisTz, &strona.indeksTz, &strona.jednostkaTz})
-        okno.ustawTekst(*etykieta, "");
+    for (const NazwaEtykiety& etykieta : {strona.podpisTz, strona.indeksTz, strona.jednostkaTz}) okno.ustawTekst(etykieta, "");
 }
 
 } // namespace

@@ -30,15 +30,6 @@ void UstawDostepnosc(TWinControl& kontener, bool dostepne, const TControl* pomin
 
 } // namespace
 
-TEdit* TForm5::Pole(const std::string& nazwa) const { return Nazwana<KlasaKontrolki::Edycja>(nazwa); }
-TComboBox* TForm5::Lista(const std::string& nazwa) const { return Nazwana<KlasaKontrolki::Lista>(nazwa); }
-TStringGrid* TForm5::Siatka(const std::string& nazwa) const { return Nazwana<KlasaKontrolki::Siatka>(nazwa); }
-TCheckBox* TForm5::PoleWyboru(const std::string& nazwa) const
-{
-    return Nazwana<KlasaKontrolki::PoleWyboru>(nazwa);
-}
-TTabSheet* TForm5::Strona(const std::string& nazwa) const { return Nazwana<KlasaKontrolki::Strona>(nazwa); }
-
 TForm5::TForm5() : TForm("Form5")
 {
     SetCaption("ORVIK - wybór przegród do optymalizacji");
@@ -91,7 +82,7 @@ void TForm5::PodlaczZdarzenia()
     for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
         const TPrzegrodaDoOptymalizacji* s = &slot;
         PoleWyboru(slot.poleWyboru)->OnClick = [this, s] { PoleOptymalizacjiClick(*s); };
-        Nazwana<KlasaKontrolki::Przycisk>(slot.przyciskStandardowy)->OnClick = [this, s] {
+        Kontrolka(*this, slot.przyciskStandardowy)->OnClick = [this, s] {
             if (s->jestOknem()) {
                 const KontrolkiOkna& o = s->okno;
                 WstawParametryOkna(*Pole(o.a0), *Pole(o.l0), *Siatka(o.siatkaU), *Siatka(o.siatkaA), *Siatka(o.cennik),
@@ -107,11 +98,11 @@ void TForm5::PodlaczZdarzenia()
         material->OnChange = [this, material, lambda] {
             if (material->ItemIndex() != -1) WstawWspolczynnikMaterialu(*lambda, *material);
         };
-        Nazwana<KlasaKontrolki::Przycisk>(p.usunMaterial)->OnClick = [this, material, lambda] { UsunMaterial(*material, *lambda); };
-        Nazwana<KlasaKontrolki::Przycisk>(p.dodajMaterial)->OnClick = [this, s] { DodajMaterial(*s); };
+        Kontrolka(*this, p.usunMaterial)->OnClick = [this, material, lambda] { UsunMaterial(*material, *lambda); };
+        Kontrolka(*this, p.dodajMaterial)->OnClick = [this, s] { DodajMaterial(*s); };
         // The VAT note shows while the price grid has the focus.
         TStringGrid* cennik = Siatka(p.cennik);
-        TControl* panel = Nazwana<KlasaKontrolki::Panel>(p.panelVAT);
+        TControl* panel = Kontrolka(*this, p.panelVAT);
         cennik->OnEnter = [panel] { panel->SetVisible(true); };
         cennik->OnExit = [panel] { panel->SetVisible(false); };
     }
@@ -143,15 +134,15 @@ void TForm5::FormActivate()
         rodzaj->SetTabVisible(false);
     }
     for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
-        if (slot.opis.empty()) continue; // the floor and the passage ceiling keep their captions
-        std::string podpis = TekstOknaGlownego(slot.opis);
-        if (slot.jestOknem()) podpis = TekstOknaGlownego(slot.orientacja) + " - " + podpis;
+        if (!slot.opis) continue; // the floor and the passage ceiling keep their captions
+        std::string podpis = TekstOknaGlownego(*slot.opis);
+        if (slot.orientacja) podpis = TekstOknaGlownego(*slot.orientacja) + " - " + podpis;
         Strona(slot.zakladka)->SetCaption(podpis);
     }
     PokazZakladkiPrzegrod();
     WczytajListeMaterialow();
     for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
-        Nazwana<KlasaKontrolki::Etykieta>(slot.etykietaU)->SetCaption("U  = " + TekstOknaGlownego(slot.poleU) + " W/(m^2*K)");
+        Kontrolka(*this, slot.etykietaU)->SetCaption("U  = " + TekstOknaGlownego(slot.poleU) + " W/(m^2*K)");
 }
 
 void TForm5::PokazZakladkiPrzegrod()
@@ -168,7 +159,7 @@ void TForm5::PokazZakladkiPrzegrod()
 void TForm5::PoleOptymalizacjiClick(const TPrzegrodaDoOptymalizacji& slot)
 {
     TCheckBox* pole = PoleWyboru(slot.poleWyboru);
-    UstawDostepnosc(*pole->Parent(), pole->Checked(), pole, Nazwana<KlasaKontrolki::Etykieta>(slot.etykietaU));
+    UstawDostepnosc(*pole->Parent(), pole->Checked(), pole, Kontrolka(*this, slot.etykietaU));
 }
 
 void TForm5::SPBT1Click()
@@ -195,8 +186,8 @@ void TForm5::UstawGrupyKryterium(bool grupySPBT, bool grupyNPV)
 {
     for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
         if (slot.jestOknem()) continue;
-        Nazwana<KlasaKontrolki::Ramka>(slot.przegroda.grupaSPBT)->SetVisible(grupySPBT);
-        Nazwana<KlasaKontrolki::Ramka>(slot.przegroda.grupaNPV)->SetVisible(grupyNPV);
+        Kontrolka(*this, slot.przegroda.grupaSPBT)->SetVisible(grupySPBT);
+        Kontrolka(*this, slot.przegroda.grupaNPV)->SetVisible(grupyNPV);
     }
 }
 

@@ -103,15 +103,11 @@ public:
     TekstyOkna TekstyOknaStrony(const TPrzegrodaDoOptymalizacji& slot) const;
 
     // A control of a slot's page by the name the slot table gives it.
-    TEdit* Pole(const std::string& nazwa) const;
-    TComboBox* Lista(const std::string& nazwa) const;
-    TStringGrid* Siatka(const std::string& nazwa) const;
-    TCheckBox* PoleWyboru(const std::string& nazwa) const;
-    TTabSheet* Strona(const std::string& nazwa) const;
-    template <KlasaKontrolki K> typename KlasaPlatformy<K>::Typ* Nazwana(const std::string& nazwa) const
-    {
-        return Kontrolka(*this, NazwaKontrolki<K>{nazwa.c_str()});
-    }
+    TEdit* Pole(NazwaEdycji nazwa) const { return Kontrolka(*this, nazwa); }
+    TComboBox* Lista(NazwaListy nazwa) const { return Kontrolka(*this, nazwa); }
+    TStringGrid* Siatka(NazwaSiatki nazwa) const { return Kontrolka(*this, nazwa); }
+    TCheckBox* PoleWyboru(NazwaPolaWyboru nazwa) const { return Kontrolka(*this, nazwa); }
+    TTabSheet* Strona(NazwaStrony nazwa) const { return Kontrolka(*this, nazwa); }
 
 private:
     void UtworzMenu();

@@ -94,12 +94,13 @@ TekstyOkna TForm5::TekstyOknaStrony(const TPrzegrodaDoOptymalizacji& slot) const
 
 void TForm5::ZglosBlad(const TPrzegrodaDoOptymalizacji& slot)
 {
-    ShowMessage(" - Błąd", KomunikatBledu(slot, TekstOknaGlownego(slot.orientacja), TekstOknaGlownego(slot.opis)),
+    ShowMessage(" - Błąd", KomunikatBledu(slot, slot.orientacja ? TekstOknaGlownego(*slot.orientacja) : "",
+                                                slot.opis ? TekstOknaGlownego(*slot.opis) : ""),
                 MsgIcon::Error);
     const OpisRodzajuSlotu& rodzaj = slot.opisRodzaju();
     Kontrolka(*this, PageControl1)->SetActivePageIndex(rodzaj.stronaWejsciowa);
-    if (!rodzaj.kontrolkaStronWejsciowych.empty())
-        Nazwana<KlasaKontrolki::Strony>(rodzaj.kontrolkaStronWejsciowych)->SetActivePageIndex(slot.numerWRodzaju - 1);
+    if (rodzaj.kontrolkaStronWejsciowych)
+        Kontrolka(*this, *rodzaj.kontrolkaStronWejsciowych)->SetActivePageIndex(slot.numerWRodzaju - 1);
 }
 
 bool TForm5::SprawdzZaznaczone(bool npv)

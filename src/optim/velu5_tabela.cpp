@@ -139,11 +139,11 @@ TabelaFormy ZbudujTabele()
             rodzaj = r.stronaWejsciowa;
             t.push_back({.nazwa = {K::Strona, r.zakladkaWejsciowa}, .id = idRodzaju + rodzaj, .rodzic = idStrony,
                          .podpis = PodpisyRodzajow[rodzaj]});
-            if (!r.kontrolkaStronWejsciowych.empty())
-                t.push_back({.nazwa = {K::Strony, r.kontrolkaStronWejsciowych}, .id = idStronRodzaju + rodzaj,
+            if (r.kontrolkaStronWejsciowych)
+                t.push_back({.nazwa = *r.kontrolkaStronWejsciowych, .id = idStronRodzaju + rodzaj,
                              .rodzic = idRodzaju + rodzaj, .cechy = WypelniaRodzica});
         }
-        if (r.kontrolkaStronWejsciowych.empty()) {
+        if (!r.kontrolkaStronWejsciowych) {
             // The kind tab is the slot's page itself: its controls stand on it directly.
             t.push_back({.nazwa = {K::Panel}, .id = IdStrony(s), .rodzic = idRodzaju + rodzaj, .cechy = WypelniaRodzica});
         } else {

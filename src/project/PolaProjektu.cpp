@@ -166,8 +166,8 @@ void BlokParametrow(Tabela& t, const TPrzegrodaDoOptymalizacji& s)
         t.tekst(b + 52, 6, F5, p.lambda);
         Cennik(t, b + 59, p.cennik);
         std::size_t offset = b + 213;
-        for (const std::string* edycja : {&p.tw, &p.tz, &p.liczbaLat, &p.kosztStaly, &p.kosztMaterialu}) {
-            t.tekst(offset, 6, F5, *edycja);
+        for (const NazwaEdycji& edycja : {p.tw, p.tz, p.liczbaLat, p.kosztStaly, p.kosztMaterialu}) {
+            t.tekst(offset, 6, F5, edycja);
             offset += 7;
         }
         return;
@@ -244,7 +244,7 @@ void ObszarD(Tabela& t)
     for (std::size_t k = 0; k < strony1.size(); ++k) t.u8(91310 + k, {F1, strony1[k], Wlasciwosc::ZakladkaWidoczna});
     for (std::size_t k = 0; k < strony5.size(); ++k) t.u8(91366 + k, {F5, strony5[k], Wlasciwosc::ZakladkaWidoczna});
 
-    for (int wiersz = 1; wiersz <= 32; ++wiersz) t.tekst(91422 + 11 * (wiersz - 1), 10, F1, SlotOkna(wiersz).opis);
+    for (int wiersz = 1; wiersz <= 32; ++wiersz) t.tekst(91422 + 11 * (wiersz - 1), 10, F1, *SlotOkna(wiersz).opis);
     t.u8(91774, {F1, "Uproszczona", Wlasciwosc::Zaznaczenie}, RegulaBajtu::TylkoJeden);
 
     const std::pair<Forma, const char*> wspolczynniki[] = {{F1, Edit277}, {F1, Edit294}, {F1, Edit278},

@@ -56,10 +56,10 @@ void MalarzRaportu::RysujSlot(const SlotRaportu& slot)
 {
     const PolaOkna& p = pola_;
     std::string tytul = slot.tytul;
-    if (!slot.orientacja.empty()) tytul += " - " + p.tekst(slot.orientacja);
-    if (!slot.opis.empty()) tytul += " - " + p.tekst(slot.opis);
+    if (slot.orientacja) tytul += " - " + p.tekst(*slot.orientacja);
+    if (slot.opis) tytul += " - " + p.tekst(*slot.opis);
     std::vector<std::string> n;
-    for (const std::string& etykieta : slot.naglowek) n.push_back(p.tekst(etykieta));
+    for (const NazwaEtykiety& etykieta : slot.naglowek) n.push_back(p.tekst(etykieta));
     if (slot.okno)
         RysujOptymalizacjeOkna(slot.siatkaWariantow, tytul, n.at(0), n.at(1), n.at(2), n.at(3), n.at(4));
     else

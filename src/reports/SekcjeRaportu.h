@@ -85,12 +85,13 @@ struct SlotRaportu {
     Sekcja sekcja;
     bool okno;
     std::string tytul;       // the kind's caption; the whole title where the slot has no description
-    std::string orientacja;  // a window row's orientation combo
-    std::string opis;        // the description edit
-    std::string siatkaWariantow;
+    std::optional<NazwaListy> orientacja; // a window row's orientation combo
+    std::optional<NazwaEdycji> opis;      // the description edit
+    NazwaSiatki siatkaWariantow;
     // U0, conductivity, tw, tz; for windows U0, a0, l0, tw, tz.
-    std::vector<std::string> naglowek;
-    std::string material, okres; // the optimisation window's material combo and period edit
+    std::vector<NazwaEtykiety> naglowek;
+    NazwaListy material; // the optimisation window's material combo
+    NazwaEdycji okres;   // and period edit
 };
 const std::array<SlotRaportu, LiczbaSlotow>& SlotyRaportu();
 

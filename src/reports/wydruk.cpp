@@ -80,6 +80,8 @@ const TabelaFormy& TForm30::Tabela()
     static const TabelaFormy tabela = [] {
         TabelaFormy t = {
             {.nazwa = Panel2, .id = pLista, .obszar = {0, 0, 249, 445}},
+            // Widens the section list over the preview.
+            {.nazwa = Splitter1, .obszar = {249, 0, 3, 445}},
             {.nazwa = PageControl1, .id = pStrony, .obszar = {249, 0, 478, 445}},
             {.nazwa = TabSheet1, .id = sRaport, .rodzic = pStrony, .podpis = "Analiza energetyczna"},
         };

@@ -19,6 +19,7 @@ class TQmPrintDevice;
 namespace wydruk {
 ORVIK_KONTROLKA(Panel, Panel1);
 ORVIK_KONTROLKA(Panel, Panel2);
+ORVIK_KONTROLKA(Rozdzielacz, Splitter1);
 ORVIK_KONTROLKA(Strony, PageControl1);
 ORVIK_KONTROLKA(Strona, TabSheet1);
 ORVIK_KONTROLKA(Ramka, GroupBox1);

@@ -127,7 +127,7 @@ protected:
     {
         for (const TPrzegrodaDoOptymalizacji* s : {&PrzegrodyDoOptymalizacji()[0], &SlotOkna(1)}) {
             okno.PoleWyboru(s->poleWyboru)->SetChecked(true);
-            okno.Nazwana<KlasaKontrolki::Przycisk>(s->przyciskStandardowy)->Click();
+            Kontrolka(okno, s->przyciskStandardowy)->Click();
         }
         okno.PRZEPROWADOPTYMALIZACJ1Click();
     }
@@ -182,7 +182,7 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
             forma.Close();
             return;
         }
-        Form5->PoleWyboru("CB1")->SetChecked(true);
+        Form5->PoleWyboru(PrzegrodyDoOptymalizacji()[0].poleWyboru)->SetChecked(true);
         Form5->WstawParametryStandardowe(PrzegrodyDoOptymalizacji()[0]);
         Form5->PRZEPROWADOPTYMALIZACJ1Click();
     });
@@ -197,7 +197,7 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
 
     // The close box: nothing gathered, OBLICZ goes on as after "No".
     polecenie = false;
-    Form5->Pole("Edit1")->SetText("18");
+    Form5->Pole(PrzegrodyDoOptymalizacji()[0].przegroda.tw)->SetText("18");
     okno.Etykieta(Label673)->SetCaption("3,21");
     EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::Yes, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
@@ -624,11 +624,11 @@ TEST_F(ObliczTest, OptimisationOnlyAsksForTheHeatPowerOnceARunWhateverTheSlots)
     ASSERT_EQ(Tekst(okno, "Edit85"), "");
     const std::vector<const TPrzegrodaDoOptymalizacji*> sloty{&PrzegrodyDoOptymalizacji()[0], &SlotOkna(1),
                                                               &PrzegrodyDoOptymalizacji()[40]};
-    ASSERT_EQ(sloty[2]->wyniki.zakladka, "TabSheet24"); // roof 1
+    ASSERT_STREQ(sloty[2]->wyniki.zakladka.tekst, "TabSheet24"); // roof 1
     OknoOptymalizacji([&](TForm5& okno5) {
         for (const TPrzegrodaDoOptymalizacji* s : sloty) {
             okno5.PoleWyboru(s->poleWyboru)->SetChecked(true);
-            okno5.Nazwana<KlasaKontrolki::Przycisk>(s->przyciskStandardowy)->Click();
+            Kontrolka(okno5, s->przyciskStandardowy)->Click();
         }
         okno5.PRZEPROWADOPTYMALIZACJ1Click();
     });

@@ -183,7 +183,7 @@ protected:
                 EXPECT_EQ(Kontrolka<TTabSheet>(*Form1, s.wyniki.zakladka)->TabVisible(), !OsiemWierszy(u));
                 continue;
             }
-            const std::string orientacja = Kontrolka<TComboBox>(*Form1, s.orientacja)->Text();
+            const std::string orientacja = Kontrolka(*Form1, *s.orientacja)->Text();
             if (u.wersja1) {
                 EXPECT_EQ(orientacja, Orientacje[(r - 1) % 8]);
             }
@@ -441,12 +441,12 @@ TEST_F(StarszeProjektyTest, ALoadedProjectSavesAsACurrentOneThatOpensTheSame)
                 << p.kontrolka << " at " << p.offset;
         }
         const TPrzegrodaDoOptymalizacji& okno = SlotOkna(2);
-        const std::string orientacja = Kontrolka<TComboBox>(*Form1, okno.orientacja)->Text();
-        EXPECT_EQ(Kontrolka<TTabSheet>(*Form1, okno.wyniki.zakladka)->Caption(),
-                  orientacja + " - " + Form1->Edyta(okno.opis)->Text());
+        const std::string orientacja = Kontrolka(*Form1, *okno.orientacja)->Text();
+        EXPECT_EQ(Kontrolka(*Form1, okno.wyniki.zakladka)->Caption(),
+                  orientacja + " - " + Form1->Edyta(*okno.opis)->Text());
         const TPrzegrodaDoOptymalizacji& sciana = PrzegrodyDoOptymalizacji()[0];
-        EXPECT_EQ(Kontrolka<TGroupBox>(*Form1, sciana.wyniki.ramka)->Caption(),
-                  Ramka + "Ściany zewnętrzne - " + Form1->Edyta(sciana.opis)->Text());
+        EXPECT_EQ(Kontrolka(*Form1, sciana.wyniki.ramka)->Caption(),
+                  Ramka + "Ściany zewnętrzne - " + Form1->Edyta(*sciana.opis)->Text());
     }
 }
 

@@ -55,7 +55,7 @@ protected:
     {
         Application->SetModalPump([](TForm& forma) {
             if (&forma == Form5) {
-                Form5->PoleWyboru("CB1")->SetChecked(true);
+                Form5->PoleWyboru(PrzegrodyDoOptymalizacji()[0].poleWyboru)->SetChecked(true);
                 Form5->WstawParametryStandardowe(PrzegrodyDoOptymalizacji()[0]);
                 Form5->PRZEPROWADOPTYMALIZACJ1Click();
             } else if (&forma == Form15) {
@@ -84,7 +84,7 @@ protected:
     {
         if (wartosc.find(" tab=") != std::string::npos) return true;
         for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
-            if (klucz.ends_with("/" + slot.etykietaU)) return true;
+            if (klucz.ends_with(std::string("/") + slot.etykietaU.tekst)) return true;
         return false;
     }
 
@@ -100,9 +100,9 @@ protected:
     static StanOkna ZPustymiWartosciami(StanOkna stan)
     {
         for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
-            for (const std::string& etykieta : slot.wyniki.wartosci)
+            for (const NazwaEtykiety& etykieta : slot.wyniki.wartosci)
                 for (auto& [klucz, wartosc] : stan)
-                    if (klucz.ends_with("/" + etykieta)) wartosc = wartosc.substr(0, wartosc.find(" caption=")) + " caption=";
+                    if (klucz.ends_with(std::string("/") + etykieta.tekst)) wartosc = wartosc.substr(0, wartosc.find(" caption=")) + " caption=";
         return stan;
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -89,10 +90,10 @@ std::vector<std::string> NazwyForm1(const TPrzegrodaDoOptymalizacji& s)
     const auto& w = s.wyniki;
     std::vector<std::string> n = {s.poleU, w.ramka, w.kryterium, w.jednostkaKryterium, w.siatkaWariantow, w.siatkaWybranego};
     if (s.rodzaj != RodzajSlotu::Podloga && s.rodzaj != RodzajSlotu::StropNadPrzejazdem) n.push_back(w.zakladka);
-    if (!s.opis.empty()) n.push_back(s.opis);
-    if (s.jestOknem()) n.push_back(s.orientacja);
+    if (s.opis) n.push_back(*s.opis);
+    if (s.orientacja) n.push_back(*s.orientacja);
     else n.insert(n.end(), {w.podpisTz, w.indeksTz, w.jednostkaTz});
-    n.insert(n.end(), w.wartosci.begin(), w.wartosci.end());
+    for (const NazwaEtykiety& wartosc : w.wartosci) n.push_back(wartosc.tekst);
     return n;
 }
 
@@ -109,46 +110,59 @@ TEST(PrzegrodyDoOptymalizacji, NoControlServesTwoSlotsOrTwoRoles)
     EXPECT_EQ(form1.size(), liczba1);
     // The floor and the passage ceiling have no leaf page of their own: their kind tab is it.
     EXPECT_EQ(Slot(47).zakladka, Slot(47).opisRodzaju().zakladkaWejsciowa);
+    EXPECT_FALSE(Slot(47).opis);
+    EXPECT_EQ(Slot(47).jestOknem(), Slot(47).orientacja.has_value());
     EXPECT_EQ(Slot(51).wyniki.zakladka, Slot(51).opisRodzaju().zakladkaWynikow);
+}
+
+// A slot's names as text, joined, so a row's numbering reads as one string.
+template <KlasaKontrolki K> std::string Tekst(NazwaKontrolki<K> nazwa) { return nazwa.tekst; }
+template <KlasaKontrolki K> std::string Tekst(const std::optional<NazwaKontrolki<K>>& nazwa) { return nazwa ? nazwa->tekst : ""; }
+std::string Razem(const auto&... nazwy) { return (Tekst(nazwy) + ...); }
+std::vector<std::string> Teksty(const std::vector<NazwaEtykiety>& nazwy)
+{
+    std::vector<std::string> teksty;
+    for (const NazwaEtykiety& n : nazwy) teksty.push_back(n.tekst);
+    return teksty;
 }
 
 TEST(PrzegrodyDoOptymalizacji, WindowRowsFollowTheirNumberingRules)
 {
     const auto& w2 = SlotOkna(2);
-    EXPECT_EQ(w2.zakladka, "TabSheet26");
+    EXPECT_EQ(Razem(w2.zakladka), "TabSheet26");
     EXPECT_EQ(w2.podpisZakladki, "W");
-    EXPECT_EQ(w2.poleWyboru, "CheckBox8");
-    EXPECT_EQ(w2.okno.tw + w2.okno.tz + w2.okno.a0 + w2.okno.l0, "Edit85Edit86Edit87Edit88");
-    EXPECT_EQ(w2.okno.siatkaA + w2.okno.cennik + w2.okno.siatkaU, "StringGrid17StringGrid18StringGrid19");
-    EXPECT_EQ(w2.okno.grupa, "GroupBox41");
-    EXPECT_EQ(w2.wyniki.zakladka + w2.wyniki.ramka, "TabSheet7GroupBox46");
-    EXPECT_EQ(w2.wyniki.wartosci, (std::vector<std::string>{"Label773", "Label774", "Label785", "Label775", "Label776"}));
-    EXPECT_EQ(w2.wyniki.kryterium + w2.wyniki.jednostkaKryterium, "Label765Label766");
-    EXPECT_EQ(w2.orientacja + w2.opis + w2.poleU, "ComboBox5Edit174Edit38");
+    EXPECT_EQ(Razem(w2.poleWyboru), "CheckBox8");
+    EXPECT_EQ(Razem(w2.okno.tw, w2.okno.tz, w2.okno.a0, w2.okno.l0), "Edit85Edit86Edit87Edit88");
+    EXPECT_EQ(Razem(w2.okno.siatkaA, w2.okno.cennik, w2.okno.siatkaU), "StringGrid17StringGrid18StringGrid19");
+    EXPECT_EQ(Razem(w2.okno.grupa), "GroupBox41");
+    EXPECT_EQ(Razem(w2.wyniki.zakladka, w2.wyniki.ramka), "TabSheet7GroupBox46");
+    EXPECT_EQ(Teksty(w2.wyniki.wartosci), (std::vector<std::string>{"Label773", "Label774", "Label785", "Label775", "Label776"}));
+    EXPECT_EQ(Razem(w2.wyniki.kryterium, w2.wyniki.jednostkaKryterium), "Label765Label766");
+    EXPECT_EQ(Razem(w2.orientacja, w2.opis, w2.poleU), "ComboBox5Edit174Edit38");
 
     const auto& w8 = SlotOkna(8);
-    EXPECT_EQ(w8.wyniki.zakladka + w8.wyniki.ramka, "TabSheet23GroupBox52");
-    EXPECT_EQ(w8.poleWyboru + w8.etykietaU + w8.przyciskStandardowy, "CheckBox19Label556BitBtn47");
-    EXPECT_EQ(w8.wyniki.siatkaWariantow + w8.wyniki.siatkaWybranego, "StringGrid45StringGrid46");
+    EXPECT_EQ(Razem(w8.wyniki.zakladka, w8.wyniki.ramka), "TabSheet23GroupBox52");
+    EXPECT_EQ(Razem(w8.poleWyboru, w8.etykietaU, w8.przyciskStandardowy), "CheckBox19Label556BitBtn47");
+    EXPECT_EQ(Razem(w8.wyniki.siatkaWariantow, w8.wyniki.siatkaWybranego), "StringGrid45StringGrid46");
 
     const auto& w9 = SlotOkna(9);
-    EXPECT_EQ(w9.zakladka + w9.poleWyboru + w9.etykietaU + w9.przyciskStandardowy, "TabSheet33CheckBox26Label599BitBtn102");
-    EXPECT_EQ(w9.okno.grupa + w9.okno.a0 + w9.okno.siatkaU, "GroupBox93Edit151StringGrid46");
-    EXPECT_EQ(w9.wyniki.zakladka + w9.wyniki.ramka + w9.orientacja + w9.opis, "TabSheet41GroupBox59ComboBox12Edit181");
-    EXPECT_EQ(w9.wyniki.wartosci.front() + w9.wyniki.siatkaWariantow + w9.wyniki.siatkaWybranego,
+    EXPECT_EQ(Razem(w9.zakladka, w9.poleWyboru, w9.etykietaU, w9.przyciskStandardowy), "TabSheet33CheckBox26Label599BitBtn102");
+    EXPECT_EQ(Razem(w9.okno.grupa, w9.okno.a0, w9.okno.siatkaU), "GroupBox93Edit151StringGrid46");
+    EXPECT_EQ(Razem(w9.wyniki.zakladka, w9.wyniki.ramka, w9.orientacja, w9.opis), "TabSheet41GroupBox59ComboBox12Edit181");
+    EXPECT_EQ(Razem(w9.wyniki.wartosci.front(), w9.wyniki.siatkaWariantow, w9.wyniki.siatkaWybranego),
               "Label1347StringGrid59StringGrid60");
-    EXPECT_EQ(w9.poleU, "Edit183");
-    EXPECT_EQ(SlotOkna(10).opis, "Edit185");
+    EXPECT_EQ(Razem(w9.poleU), "Edit183");
+    EXPECT_EQ(Razem(SlotOkna(10).opis), "Edit185");
 
     const auto& w32 = SlotOkna(32);
-    EXPECT_EQ(w32.zakladka + w32.poleWyboru + w32.etykietaU + w32.przyciskStandardowy, "TabSheet56CheckBox49Label1105BitBtn148");
-    EXPECT_EQ(w32.okno.tw + w32.okno.tz + w32.okno.a0 + w32.okno.l0, "Edit241Edit242Edit243Edit244");
-    EXPECT_EQ(w32.okno.siatkaA + w32.okno.cennik + w32.okno.siatkaU, "StringGrid113StringGrid114StringGrid115");
-    EXPECT_EQ(w32.okno.grupa, "GroupBox139");
-    EXPECT_EQ(w32.wyniki.zakladka + w32.wyniki.ramka + w32.orientacja + w32.opis + w32.poleU,
+    EXPECT_EQ(Razem(w32.zakladka, w32.poleWyboru, w32.etykietaU, w32.przyciskStandardowy), "TabSheet56CheckBox49Label1105BitBtn148");
+    EXPECT_EQ(Razem(w32.okno.tw, w32.okno.tz, w32.okno.a0, w32.okno.l0), "Edit241Edit242Edit243Edit244");
+    EXPECT_EQ(Razem(w32.okno.siatkaA, w32.okno.cennik, w32.okno.siatkaU), "StringGrid113StringGrid114StringGrid115");
+    EXPECT_EQ(Razem(w32.okno.grupa), "GroupBox139");
+    EXPECT_EQ(Razem(w32.wyniki.zakladka, w32.wyniki.ramka, w32.orientacja, w32.opis, w32.poleU),
               "TabSheet64GroupBox82ComboBox35Edit273Edit275");
-    EXPECT_EQ(w32.wyniki.wartosci, (std::vector<std::string>{"Label2474", "Label2475", "Label2486", "Label2476", "Label2477"}));
-    EXPECT_EQ(w32.wyniki.siatkaWariantow + w32.wyniki.siatkaWybranego, "StringGrid105StringGrid106");
+    EXPECT_EQ(Teksty(w32.wyniki.wartosci), (std::vector<std::string>{"Label2474", "Label2475", "Label2486", "Label2476", "Label2477"}));
+    EXPECT_EQ(Razem(w32.wyniki.siatkaWariantow, w32.wyniki.siatkaWybranego), "StringGrid105StringGrid106");
 }
 
 TEST(PrzegrodyDoOptymalizacji, SnapshotFieldsAndUMaxima)

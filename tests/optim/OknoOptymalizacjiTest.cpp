@@ -35,8 +35,8 @@ protected:
         katalog.dodaj({"EPS", "0,040"});
 
         for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
-            if (!s.opis.empty()) glowne.teksty[s.opis] = std::to_string(s.numerWRodzaju);
-            if (!s.orientacja.empty()) glowne.teksty[s.orientacja] = "S";
+            if (s.opis) glowne.teksty[s.opis->tekst] = std::to_string(s.numerWRodzaju);
+            if (s.orientacja) glowne.teksty[s.orientacja->tekst] = "S";
             glowne.teksty[s.poleU] = "0,30";
         }
         for (const char* t : {"Edit83", "ComboBox1", "Edit118", "Edit119"}) glowne.teksty[t] = "";
@@ -157,16 +157,16 @@ TEST_F(OknoOptymalizacjiTest, ActivationShowsThePartitionsWithDataInBothModes)
 
 TEST_F(OknoOptymalizacjiTest, ActivationWritesCaptionsAndULabelsAsTheMainWindowHoldsThem)
 {
-    glowne.teksty[Slot(9).opis] = "1";
+    glowne.teksty[Slot(9).opis->tekst] = "1";
     glowne.teksty[Slot(1).poleU] = "0,3";
     glowne.teksty[Slot(2).poleU] = "";
-    glowne.teksty[Slot(1).opis] = "Północ";
+    glowne.teksty[Slot(1).opis->tekst] = "Północ";
     okno->FormActivate();
     EXPECT_EQ(Strona(9)->Caption(), "S - 1");
     EXPECT_EQ(Strona(1)->Caption(), "Północ");
     EXPECT_EQ(Strona(47)->Caption(), "Podłoga na gruncie w piwnicy");
-    EXPECT_EQ(Kontrolka<KlasaKontrolki::Etykieta>(*okno, {Slot(1).etykietaU.c_str()})->Caption(), "U  = 0,3 W/(m^2*K)");
-    EXPECT_EQ(Kontrolka<KlasaKontrolki::Etykieta>(*okno, {Slot(2).etykietaU.c_str()})->Caption(), "U  =  W/(m^2*K)");
+    EXPECT_EQ(Kontrolka(*okno, Slot(1).etykietaU)->Caption(), "U  = 0,3 W/(m^2*K)");
+    EXPECT_EQ(Kontrolka(*okno, Slot(2).etykietaU)->Caption(), "U  =  W/(m^2*K)");
     EXPECT_EQ(okno->Lista(Slot(1).przegroda.material)->Items().Count(), 2);
 }
 
@@ -206,8 +206,8 @@ TEST_F(OknoOptymalizacjiTest, Window15sTickEnablesExactlyItsPage)
         zmienione += po.at(kontrolka) != byla;
     }
     EXPECT_GT(zmienione, 10);
-    for (const std::string& siatka : {slot.okno.siatkaU, slot.okno.siatkaA, slot.okno.cennik})
-        EXPECT_TRUE(okno->Siatka(siatka)->Enabled()) << siatka;
+    for (const NazwaSiatki siatka : {slot.okno.siatkaU, slot.okno.siatkaA, slot.okno.cennik})
+        EXPECT_TRUE(okno->Siatka(siatka)->Enabled()) << siatka.tekst;
     Tick(23)->SetChecked(false);
     EXPECT_EQ(Dostepnosc(*okno), przed);
     EXPECT_EQ(okno->Pole(slot.okno.a0)->Text(), "3");
@@ -218,8 +218,8 @@ TEST_F(OknoOptymalizacjiTest, TheCriterionSwitchesTheGroupsAndTheHeight)
     auto grupy = [this](bool spbt, bool npv) {
         for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
             if (s.jestOknem()) continue;
-            EXPECT_EQ(Kontrolka<KlasaKontrolki::Ramka>(*okno, {s.przegroda.grupaSPBT.c_str()})->Visible(), spbt) << s.numer;
-            EXPECT_EQ(Kontrolka<KlasaKontrolki::Ramka>(*okno, {s.przegroda.grupaNPV.c_str()})->Visible(), npv) << s.numer;
+            EXPECT_EQ(Kontrolka(*okno, s.przegroda.grupaSPBT)->Visible(), spbt) << s.numer;
+            EXPECT_EQ(Kontrolka(*okno, s.przegroda.grupaNPV)->Visible(), npv) << s.numer;
         }
     };
     EXPECT_TRUE(okno->SPBT1->Checked());
@@ -265,7 +265,7 @@ TEST_F(OknoOptymalizacjiTest, ReturningFromTheAboutWindowRebuildsThePagesAndKeep
             WypelnijPrzegrode(1);
             okno->Lista(Slot(1).przegroda.material)->UserChoose(1);
             EXPECT_EQ(okno->Pole(Slot(1).przegroda.lambda)->Text(), "0,039");
-            glowne.teksty[Slot(1).opis] = "Nowa";
+            glowne.teksty[Slot(1).opis->tekst] = "Nowa";
             glowne.teksty[Slot(1).poleU] = "0,25";
             okno->OProgramie1->Click();
             return;
@@ -276,7 +276,7 @@ TEST_F(OknoOptymalizacjiTest, ReturningFromTheAboutWindowRebuildsThePagesAndKeep
     EXPECT_EQ(aktywacje, 2);
     EXPECT_EQ(Strona(1)->Caption(), "Nowa");
     EXPECT_TRUE(Strona(1)->TabVisible());
-    EXPECT_EQ(Kontrolka<KlasaKontrolki::Etykieta>(*okno, {Slot(1).etykietaU.c_str()})->Caption(), "U  = 0,25 W/(m^2*K)");
+    EXPECT_EQ(Kontrolka(*okno, Slot(1).etykietaU)->Caption(), "U  = 0,25 W/(m^2*K)");
     EXPECT_TRUE(Tick(1)->Checked());
     TComboBox* material = okno->Lista(Slot(1).przegroda.material);
     EXPECT_EQ(material->Text(), "Wełna");
@@ -296,12 +296,12 @@ TEST_F(OknoOptymalizacjiTest, TheChecksNameTheFirstFailingPartitionAndShowItsPag
         int strona, stronaRodzaju;
     };
     const std::vector<Przypadek> przypadki = {
-        {"an empty price cell under SPBT", false, [&] { okno->Siatka("StringGrid11")->SetCells(5, 0, ""); },
+        {"an empty price cell under SPBT", false, [&] { okno->Siatka(Slot(3).przegroda.cennik)->SetCells(5, 0, ""); },
          "Błąd - ściany zewnętrzne - 3!", 0, 2},
-        {"the same cell under NPV", true, [&] { okno->Siatka("StringGrid11")->SetCells(5, 0, ""); }, "", -1, -1},
+        {"the same cell under NPV", true, [&] { okno->Siatka(Slot(3).przegroda.cennik)->SetCells(5, 0, ""); }, "", -1, -1},
         {"a wall before a window", false,
          [&] {
-             okno->Pole("Edit28")->SetText("abc");
+             okno->Pole(Slot(3).przegroda.lambda)->SetText("abc");
              okno->Pole(Slot(9).okno.tz)->SetText("20,5");
          },
          "Błąd - ściany zewnętrzne - 3!", 0, 2},
@@ -313,7 +313,7 @@ TEST_F(OknoOptymalizacjiTest, TheChecksNameTheFirstFailingPartitionAndShowItsPag
         {"0 years", true, [&] { okno->Pole(Slot(47).przegroda.liczbaLat)->SetText("0"); }, "", -1, -1},
         {"-1 years", true, [&] { okno->Pole(Slot(47).przegroda.liczbaLat)->SetText("-1"); }, "", -1, -1},
         {"years ignored under SPBT", false, [&] { okno->Pole(Slot(47).przegroda.liczbaLat)->SetText(""); }, "", -1, -1},
-        {"an empty discount rate", true, [&] { okno->Pole("Edit47")->SetText(""); }, "Błąd - parametry ekonomiczne!", 0, 0},
+        {"an empty discount rate", true, [&] { okno->Pole(Edit47)->SetText(""); }, "Błąd - parametry ekonomiczne!", 0, 0},
         {"the passage ceiling", false, [&] { okno->Pole(Slot(51).przegroda.tw)->SetText(" "); }, "Błąd - strop nad przejazdem!",
          6, -1},
         {"an unticked slot is never examined", false, [&] { Tick(44)->SetChecked(false); okno->Pole(Slot(44).przegroda.tw)->SetText("x"); },
@@ -323,8 +323,8 @@ TEST_F(OknoOptymalizacjiTest, TheChecksNameTheFirstFailingPartitionAndShowItsPag
         for (int numer : {3, 44, 47, 51}) WypelnijPrzegrode(numer);
         WypelnijOkno(9, {0});
         WypelnijOkno(10, {0, 1});
-        okno->Pole("Edit47")->SetText("8");
-        okno->Pole("Edit48")->SetText("2");
+        okno->Pole(Edit47)->SetText("8");
+        okno->Pole(Edit48)->SetText("2");
         (p.npv ? okno->NPV1Click() : okno->SPBT1Click());
         Kontrolka(*okno, PageControl1)->SetActivePageIndex(3);
         okno->SetModalResult(mrNone);
@@ -345,7 +345,7 @@ TEST_F(OknoOptymalizacjiTest, TheChecksNameTheFirstFailingPartitionAndShowItsPag
         EXPECT_EQ(okno->parametryNPV[2].tw, -99) << p.opis;
         EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePageIndex(), p.strona) << p.opis;
         if (p.stronaRodzaju >= 0) {
-            const std::string strony = PrzegrodyDoOptymalizacji()[0].opisRodzaju().kontrolkaStronWejsciowych;
+            const std::string strony = PrzegrodyDoOptymalizacji()[0].opisRodzaju().kontrolkaStronWejsciowych->tekst;
             const TPageControl* wewnetrzna = Kontrolka(*okno, p.strona == 1 ? PageControl6 : PageControl2);
             EXPECT_EQ(wewnetrzna->ActivePageIndex(), p.stronaRodzaju) << p.opis << strony;
         }
@@ -373,8 +373,8 @@ TEST_F(OknoOptymalizacjiTest, GatheringFillsTheRecordsOfTheTickedPages)
     // NPV next: the SPBT records stay; fewer columns hand over fewer variants.
     okno->Pole(Slot(42).przegroda.tz)->SetText("-5");
     WypelnijOkno(13, {2});
-    okno->Pole("Edit47")->SetText("8");
-    okno->Pole("Edit48")->SetText("2,5");
+    okno->Pole(Edit47)->SetText("8");
+    okno->Pole(Edit48)->SetText("2,5");
     okno->NPV1Click();
     okno->PRZEPROWADOPTYMALIZACJ1Click();
     EXPECT_EQ(okno->parametrySPBT[13].tz, -20);
@@ -406,14 +406,14 @@ TEST_F(OknoOptymalizacjiTest, PresetsFillTheirPagesByKind)
     EXPECT_EQ(okno->Pole(p.kosztMaterialu)->Text(), "165");
 
     Tick(41)->SetChecked(true);
-    Kontrolka<KlasaKontrolki::Przycisk>(*okno, {Slot(41).przyciskStandardowy.c_str()})->Click();
+    Kontrolka(*okno, Slot(41).przyciskStandardowy)->Click();
     EXPECT_EQ(okno->Pole(Slot(41).przegroda.tz)->Text(), "-10"); // the attic
     EXPECT_EQ(okno->Siatka(Slot(41).przegroda.cennik)->Cells(13, 0), "82");
 
     const KontrolkiOkna& o = Slot(9).okno;
     okno->Siatka(o.siatkaU)->SetCells(5, 0, "1,1");
     Tick(9)->SetChecked(true);
-    Kontrolka<KlasaKontrolki::Przycisk>(*okno, {Slot(9).przyciskStandardowy.c_str()})->Click();
+    Kontrolka(*okno, Slot(9).przyciskStandardowy)->Click();
     EXPECT_EQ(okno->Siatka(o.siatkaU)->Cells(3, 0), "1,3");
     EXPECT_EQ(okno->Siatka(o.cennik)->Cells(0, 0), "499");
     EXPECT_EQ(okno->Siatka(o.siatkaU)->Cells(5, 0), "1,1"); // later variants stay
@@ -487,11 +487,11 @@ TEST_F(OknoOptymalizacjiTest, CreationImportsNewMaterialsAndMakesTheConductiviti
 TEST_F(OknoOptymalizacjiTest, ThePriceGridShowsItsVatNoteWhileItHasTheFocus)
 {
     const KontrolkiPrzegrody& p = Slot(45).przegroda;
-    TControl* panel = Kontrolka<KlasaKontrolki::Panel>(*okno, {p.panelVAT.c_str()});
+    TControl* panel = Kontrolka(*okno, p.panelVAT);
     EXPECT_FALSE(panel->Visible());
     okno->Siatka(p.cennik)->OnEnter();
     EXPECT_TRUE(panel->Visible());
-    EXPECT_FALSE(Kontrolka<KlasaKontrolki::Panel>(*okno, {Slot(1).przegroda.panelVAT.c_str()})->Visible());
+    EXPECT_FALSE(Kontrolka(*okno, Slot(1).przegroda.panelVAT)->Visible());
     okno->Siatka(p.cennik)->OnExit();
     EXPECT_FALSE(panel->Visible());
 }

@@ -67,7 +67,7 @@ protected:
     OknoOptymalizacji t;
     StaleCzesciCeny ceny{0, 40}; // Z 12,4416, Oe 40 zł/GJ
     ZapisaneKomunikaty komunikaty;
-    const std::string& siatka = StronaOkna5.siatkaWariantow;
+    const std::string siatka = StronaOkna5.siatkaWariantow.tekst;
 
     // S53 = 180 · 20^(5/3) = 26525,03 at tw 20; U before 2,6.
     void oblicz(const TekstyOkna& teksty)

@@ -79,7 +79,7 @@ TEST(SekcjeRaportuTest, EachSlotHasTheSectionOfItsResultPageAndTheOthersTheirLay
         const SlotRaportu& slot = SlotyRaportu()[k];
         const SekcjaRaportu& sekcja = OpisSekcji(slot.sekcja);
         EXPECT_EQ(sekcja.kiedy, Dostepnosc::Optymalizacja) << k;
-        EXPECT_EQ(sekcja.strona, PrzegrodyDoOptymalizacji()[k].wyniki.zakladka) << k;
+        EXPECT_STREQ(sekcja.strona, PrzegrodyDoOptymalizacji()[k].wyniki.zakladka.tekst) << k;
         EXPECT_EQ(slot.sekcja, SekcjaOptymalizacji(PrzegrodyDoOptymalizacji()[k].numer)) << k;
     }
     for (const SekcjaRaportu& sekcja : SekcjeRaportu())

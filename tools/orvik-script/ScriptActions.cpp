@@ -141,6 +141,13 @@ void DoubleClickOn(const ScriptTarget& target)
     grid->UserDblClick();
 }
 
+void DragSplitter(const ScriptTarget& target, int dx)
+{
+    auto* splitter = As<TSplitter>(target, "a splitter");
+    RequireReachable(target, *splitter);
+    splitter->UserDrag(dx);
+}
+
 TQmNavigateBtn NavigatorButton(const ScriptTarget& target)
 {
     static const std::map<std::string, TQmNavigateBtn> buttons = {

@@ -21,6 +21,7 @@ void TypeIntoCell(const ScriptTarget& target, int col, int row, const std::strin
 void SelectCell(const ScriptTarget& target, int col, int row);
 void ClickOn(const ScriptTarget& target);
 void DoubleClickOn(const ScriptTarget& target);
+void DragSplitter(const ScriptTarget& target, int dx);
 // The user closes a shown window with its close box.
 void CloseForm(const std::string& formName);
 // Saves a picture of a shown window as PNG.

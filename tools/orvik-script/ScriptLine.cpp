@@ -43,6 +43,7 @@ const std::map<std::string, ScriptLine::Kind>& Commands()
         {"type", ScriptLine::Kind::Type}, {"set", ScriptLine::Kind::Set}, {"choose", ScriptLine::Kind::Choose},
         {"tick", ScriptLine::Kind::Tick}, {"tickitem", ScriptLine::Kind::TickItem}, {"cell", ScriptLine::Kind::Cell}, {"select", ScriptLine::Kind::Select},
         {"click", ScriptLine::Kind::Click}, {"dblclick", ScriptLine::Kind::DblClick},
+        {"drag", ScriptLine::Kind::Drag},
         {"close", ScriptLine::Kind::Close}, {"screenshot", ScriptLine::Kind::Screenshot},
         {"answer", ScriptLine::Kind::Answer}, {"input", ScriptLine::Kind::Input}, {"file", ScriptLine::Kind::File},
         {"printto", ScriptLine::Kind::PrintTo},
@@ -71,6 +72,7 @@ Shape ShapeOf(ScriptLine::Kind kind)
         return {4, false};
     case ScriptLine::Kind::Choose:
     case ScriptLine::Kind::Tick:
+    case ScriptLine::Kind::Drag:
         return {3, false};
     case ScriptLine::Kind::Click:
     case ScriptLine::Kind::DblClick:
@@ -118,6 +120,7 @@ ScriptLine ParseScriptLine(const std::string& raw)
     }
     switch (parsed.kind) {
     case ScriptLine::Kind::Choose:
+    case ScriptLine::Kind::Drag:
         parsed.number = Number(split.words[2], line);
         break;
     case ScriptLine::Kind::Tick:

@@ -11,6 +11,7 @@
 //   click FORM.CONTROL            click a button, a check box, a picture, a menu item or a page's tab
 //   click FORM.NAVIGATOR.BUTTON   click a page navigator's FirstPage, PrevPage, NextPage or LastPage
 //   dblclick FORM.CONTROL         double-click a grid's current cell
+//   drag FORM.SPLITTER DX         drag a splitter DX pixels to the right (left when negative)
 //   close FORM                    close the window with its close box
 //   answer OK|Yes|No|Cancel       the answer to the next message box
 //   input TEXT                    the answer to the next input box
@@ -19,7 +20,8 @@
 //   print FORM.CONTROL[.PROP]     print "FORM.CONTROL[.PROP] = value" (a picture: "none" or "WxH",
 //                                 a grid's Rows[r]: its cells in row r, " | " between them; a
 //                                 check list's Checked and ItemsEnabled: the items' indexes;
-//                                 Focused: whether the caret is there, in a shown window)
+//                                 Focused: whether the caret is there, in a shown window; Width:
+//                                 a control's width in pixels)
 //   messages                      print the message boxes shown since the last call
 //   screenshot FORM PATH          save a picture of the window as PNG (for looking at it)
 // Blank lines and lines starting with # are skipped.
@@ -37,11 +39,11 @@ public:
 };
 
 struct ScriptLine {
-    enum class Kind { Skip, Type, Set, Choose, Tick, TickItem, Cell, Select, Click, DblClick, Close, Screenshot, Answer, Input, File, PrintTo, Print, Messages };
+    enum class Kind { Skip, Type, Set, Choose, Tick, TickItem, Cell, Select, Click, DblClick, Drag, Close, Screenshot, Answer, Input, File, PrintTo, Print, Messages };
     Kind kind = Kind::Skip;
     std::string target;  // FORM.CONTROL[.PROP], or FORM for close
     std::string text;
-    int number = 0;  // the index of choose and tickitem, the state of tick, the column of cell and select
+    int number = 0;  // the index of choose and tickitem, the state of tick, the column of cell and select, drag's DX
     bool state = false; // the state of tickitem
     int row = 0;
     MsgResult answer = MsgResult::Ok;

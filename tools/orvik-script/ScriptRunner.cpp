@@ -134,6 +134,9 @@ void ScriptRunner::Execute(const ScriptLine& line)
     case ScriptLine::Kind::DblClick:
         DoubleClickOn(ResolveTarget(line.target));
         return;
+    case ScriptLine::Kind::Drag:
+        DragSplitter(ResolveTarget(line.target), line.number);
+        return;
     case ScriptLine::Kind::Close:
         CloseForm(line.target);
         return;

@@ -25,7 +25,7 @@ std::vector<std::string> Segments(const std::string& path)
 bool IsPropertyName(const std::string& name)
 {
     static const std::regex known(
-        R"(Text|Caption|ItemIndex|Checked|ItemsEnabled|Visible|Enabled|Focused|TabVisible|Row|Col|ActivePage|ActiveControl|Picture|Cells\[\d+,\d+\]|Rows\[\d+\]|FirstPage|PrevPage|NextPage|LastPage)");
+        R"(Text|Caption|ItemIndex|Checked|ItemsEnabled|Visible|Enabled|Width|Focused|TabVisible|Row|Col|ActivePage|ActiveControl|Picture|Cells\[\d+,\d+\]|Rows\[\d+\]|FirstPage|PrevPage|NextPage|LastPage)");
     return std::regex_match(name, known);
 }
 
@@ -89,6 +89,8 @@ std::string Value(const TComponent* c, const std::string& property)
         if (auto* x = dynamic_cast<const TControl*>(c)) return Bool(visible ? x->Visible() : x->Enabled());
         if (auto* x = dynamic_cast<const TMenuItem*>(c)) return Bool(visible ? x->Visible() : x->Enabled());
     }
+    if (property == "Width")
+        if (auto* x = dynamic_cast<const TControl*>(c)) return std::to_string(x->Width());
     // The control with the input focus, where the user sees the caret: its window is shown and it
     // can take the focus (a disabled field the window points at has none).
     if (property == "Focused" && !dynamic_cast<const TForm*>(c)) {

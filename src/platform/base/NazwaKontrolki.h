@@ -29,11 +29,12 @@ enum class KlasaKontrolki {
     Przewijanie, // TScrollBox
     Strony,      // TPageControl
     Strona,      // TTabSheet
+    Rozdzielacz, // TSplitter: a bar dragging the room between two aligned controls
 };
 
 // A name known to be of a control of class K.
 template <KlasaKontrolki K> struct NazwaKontrolki {
-    const char* tekst;
+    const char* tekst = "";
 
     operator std::string() const { return tekst; }
     // Lists of names of several classes, and the field interfaces of the calculations, take the
@@ -54,6 +55,9 @@ using NazwaPolaWyboru = NazwaKontrolki<KlasaKontrolki::PoleWyboru>;
 using NazwaPrzycisku = NazwaKontrolki<KlasaKontrolki::Przycisk>;
 using NazwaSiatki = NazwaKontrolki<KlasaKontrolki::Siatka>;
 using NazwaRamki = NazwaKontrolki<KlasaKontrolki::Ramka>;
+using NazwaPanelu = NazwaKontrolki<KlasaKontrolki::Panel>;
+using NazwaStron = NazwaKontrolki<KlasaKontrolki::Strony>;
+using NazwaStrony = NazwaKontrolki<KlasaKontrolki::Strona>;
 
 // A name and its class, as a row of a window's table holds it; a typed name converts to it.
 struct Nazwa {

@@ -281,6 +281,12 @@ private:
             Umiesc(*obraz, k, 0);
             return obraz;
         }
+        case K::Rozdzielacz: {
+            // It stands aligned left: its place comes from the controls aligned before it.
+            auto* rozdzielacz = new TSplitter(rodzic, k.nazwa.tekst);
+            rozdzielacz->SetWidth(k.obszar.szerokosc > 0 ? k.obszar.szerokosc : rozdzielacz->Width());
+            return rozdzielacz;
+        }
         case K::Ksztalt: {
             auto* ksztalt = new TShape(rodzic, k.nazwa.tekst);
             Umiesc(*ksztalt, k, 0);
@@ -387,6 +393,7 @@ bool JestKlasy(const TComponent* c, K klasa)
     case K::Przewijanie: return dynamic_cast<const TScrollBox*>(c) != nullptr;
     case K::Strony: return dynamic_cast<const TPageControl*>(c) != nullptr;
     case K::Strona: return dynamic_cast<const TTabSheet*>(c) != nullptr;
+    case K::Rozdzielacz: return dynamic_cast<const TSplitter*>(c) != nullptr;
     }
     return false;
 }

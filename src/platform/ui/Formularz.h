@@ -21,7 +21,8 @@
 //      - its container's stack (`stos` >= 0, the stack's column): a group under the groups before
 //        it, as high as its rows; in a group, the stack begins under the group's own rows.
 //      - `obszar`: left, top, width and height in its container (a width or height of 0 leaves a
-//        label its own size).
+//        label its own size; a splitter takes only the width and stands aligned left, after the
+//        controls aligned before it).
 //      - a label in its container's flow (`potok` >= 0, the flow's number): wrapped to
 //        `obszar.szerokosc` at `obszar.lewa`, as high as its text, `obszar.gora` pixels under the
 //        flow's last line; `obok` keeps it on the line of the row before it (a table's next cell).
@@ -180,6 +181,7 @@ template <> struct KlasaPlatformy<KlasaKontrolki::Stos> { using Typ = TStosGrup;
 template <> struct KlasaPlatformy<KlasaKontrolki::Przewijanie> { using Typ = TScrollBox; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Strony> { using Typ = TPageControl; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Strona> { using Typ = TTabSheet; };
+template <> struct KlasaPlatformy<KlasaKontrolki::Rozdzielacz> { using Typ = TSplitter; };
 
 // The control a typed name names. It is there once the window's table is built: a missing one is
 // a fault of the program's code (std::logic_error), which the start-up check of the tables finds

@@ -21,6 +21,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/Shape.h"
+#include "platform/ui/Splitter.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/StringGrid.h"
 #include "platform/ui/TabSheet.h"

@@ -26,7 +26,7 @@ private:
 
 inline const StronaWynikow& StronaSciany1 = PrzegrodyDoOptymalizacji()[0].wyniki;
 inline const StronaWynikow& StronaOkna5 = SlotOkna(5).wyniki;
-inline const std::string& OrientacjaOkna5 = SlotOkna(5).orientacja;
+inline const NazwaListy& OrientacjaOkna5 = *SlotOkna(5).orientacja;
 inline const double UMaxSciany = PrzegrodyDoOptymalizacji()[0].opisRodzaju().uMaks;
 inline const double UMaxOkna = SlotOkna(5).opisRodzaju().uMaks;
 

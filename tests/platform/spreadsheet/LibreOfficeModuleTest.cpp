@@ -67,9 +67,11 @@ TEST_F(LibreOfficeModuleTest, TheFirstCandidateThatLoadsGivesTheModulesLauncher)
 
 TEST_F(LibreOfficeModuleTest, TheEnvironmentNamesTheOnlyCandidate)
 {
+    // Beside the program, in an installation's lib/orvik, and in development builds the build tree's.
+    const fs::path binaries = fs::read_symlink("/proc/self/exe").parent_path();
     const std::vector<fs::path> usual = LibreOfficeModuleCandidates();
-    ASSERT_FALSE(usual.empty());
-    EXPECT_EQ(usual.back(), module) << "development builds find the build tree's module";
+    EXPECT_EQ(usual, (std::vector<fs::path>{binaries / module.filename(),
+                                            binaries.parent_path() / "lib" / "orvik" / module.filename(), module}));
     ::setenv("ORVIK_LIBREOFFICE_MODULE", (folder / "missing.so").c_str(), 1);
     EXPECT_EQ(LibreOfficeModuleCandidates(), std::vector<fs::path>{folder / "missing.so"});
     ::setenv("ORVIK_LIBREOFFICE_MODULE", "", 1);

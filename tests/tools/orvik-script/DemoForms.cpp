@@ -67,6 +67,10 @@ TDemo::TDemo() : TForm("Demo")
 
     StatusBar1 = new TStatusBar(this, "StatusBar1");
     StatusBar1->SetAutoHint(true);
+    PanelLista = new TPanel(this, "PanelLista");
+    PanelLista->SetBounds(0, 0, 120, 100);
+    PanelLista->SetAlign(alLeft);
+    Splitter1 = new TSplitter(this, "Splitter1");
     PageControl1 = new TPageControl(this, "PageControl1");
     PageControl1->SetAlign(alClient);
     TabSheetDane = new TTabSheet(PageControl1, "TabSheetDane");

@@ -29,6 +29,8 @@ public:
     TMenuItem* Spacer1;
     TMenuItem* Oblicz1;
     TStatusBar* StatusBar1;
+    TPanel* PanelLista;
+    TSplitter* Splitter1;
     TPageControl* PageControl1;
     TTabSheet* TabSheetDane;
     TTabSheet* TabSheetWyniki;

@@ -31,6 +31,8 @@ TEST(ScriptLine, ParsesEveryLineKind)
         {"click Form1.Oblicz1", Kind::Click, "Form1.Oblicz1", "", 0, 0},
         {"select Form7.StringGrid1 1 12", Kind::Select, "Form7.StringGrid1", "", 1, 12},
         {"dblclick Form7.StringGrid1", Kind::DblClick, "Form7.StringGrid1", "", 0, 0},
+        {"drag Form30.Splitter1 150", Kind::Drag, "Form30.Splitter1", "", 150, 0},
+        {"drag Form30.Splitter1 -40", Kind::Drag, "Form30.Splitter1", "", -40, 0},
         {"input Nowa stacja", Kind::Input, "", "Nowa stacja", 0, 0},
         {"file /tmp/projekt.okp", Kind::File, "", "/tmp/projekt.okp", 0, 0},
         {"file \"\"", Kind::File, "", "", 0, 0},
@@ -66,7 +68,8 @@ TEST(ScriptLine, RefusesMalformedLines)
              "choose Form1.ComboBox1 x", "choose Form1.ComboBox1 1 2", "tick Form1.CheckBox1 2", "cell Form1.SG 1 x 5",
              "cell Form1.SG 1 2", "click Form1.Button1 now", "answer Maybe", "answer ok", "input", "printto", "messages now",
              "print Form1", "select Form1.SG 1", "select Form1.SG 1 2 x", "select Form1.SG x 2", "dblclick Form1",
-             "dblclick Form1.SG 1", "tickitem Form30.CheckLB 3", "tickitem Form30.CheckLB 3 2", "tickitem Form30.CheckLB x 1"}) {
+             "dblclick Form1.SG 1", "tickitem Form30.CheckLB 3", "tickitem Form30.CheckLB 3 2", "tickitem Form30.CheckLB x 1",
+             "drag Form30.Splitter1", "drag Form30.Splitter1 x", "drag Form30 10"}) {
         EXPECT_THROW(ParseScriptLine(line), ScriptError) << line;
     }
 }
