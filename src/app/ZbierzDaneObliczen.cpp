@@ -1,5 +1,6 @@
 #include "app/ZbierzDaneObliczen.h"
 
+#include "calc/KosztyKotlowni.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/ZrodlaDanychObliczen.h"
 #include "platform/base/Utf8.h"
@@ -23,7 +24,7 @@ void ZbierzDaneObliczen(const PolaOkna& okno, TDaneObliczen& dane)
     dane.sposobOgrzewania = static_cast<std::uint8_t>(okno.indeks(velu1::RadioGroup1));
     dane.typPaliwa = static_cast<std::uint8_t>(okno.indeks(velu1::ComboBox4));
     for (std::size_t i = 0; i < dane.kosztZmienny.size(); ++i)
-        dane.kosztZmienny[i] = okno.zaznaczony("CheckBox" + std::to_string(i + 1)) ? 1 : 0;
+        dane.kosztZmienny[i] = okno.zaznaczony(PozycjeKosztowKotlowni.at(i).zmienna) ? 1 : 0;
 }
 
 } // namespace orvik

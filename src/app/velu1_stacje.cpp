@@ -110,14 +110,11 @@ bool TForm1::SprawdzDaneStacji()
         siatka->SetRow(wiersz);
         return false;
     };
-    // A monthly mean beyond these never occurs on Earth; a day count beyond a month's would
-    // overflow the degree days rather than mean anything.
-    constexpr double najnizszaTemperatura = -60, najwyzszaTemperatura = 60;
+    // A day count beyond a month's would overflow the degree days rather than mean anything.
     constexpr int najwiecejDni = 31;
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         double temperatura = 0;
-        if (!TryStrToFloat(siatka->Cells(m, WierszTemperatur), temperatura) || temperatura < najnizszaTemperatura ||
-            temperatura > najwyzszaTemperatura)
+        if (!TryStrToFloat(siatka->Cells(m, WierszTemperatur), temperatura) || !TemperaturaStacjiMozliwa(temperatura))
             return blad(m, WierszTemperatur, "Podałeś błędną wartość temperatury!");
     }
     for (int m = 0; m < LiczbaMiesiecy; ++m) {

@@ -10,6 +10,7 @@
 #include "app/ZakladkaOptymalizacji.h"
 #include "app/ZakladkaQ.h"
 #include "app/velu1.h"
+#include "calc/KosztyKotlowni.h"
 #include "calc/WierszePrzegrod.h"
 #include "optim/NazwyWentylacjiPo.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
@@ -27,15 +28,6 @@
 namespace orvik {
 
 namespace {
-
-std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
-
-std::vector<std::string> Pola(int od, int doNumeru)
-{
-    std::vector<std::string> nazwy;
-    for (int n = od; n <= doNumeru; ++n) nazwy.push_back(Edit(n));
-    return nazwy;
-}
 
 // The main window's named controls as the tables it is built from start them.
 const std::map<std::string, OpisKontrolki>& PoczatkiOknaGlownego()
@@ -101,19 +93,24 @@ void TForm1::WyczyscProjekt()
     // Each building-address field copies itself into the investor's, which is emptied after it.
     Przywroc({velu1::EditTytulProjektu, velu1::EditTypObiektu, velu1::EditSprawdzajacy, velu1::EditUprawnieniaSprawdzajacego, velu1::EImie,
               velu1::EUpraw, velu1::MaskEdit1, velu1::EInwest});
-    Przywroc(Pola(1, 12));
-    Przywroc(Pola(13, 16));
-    Przywroc(Pola(17, 33));
+    Przywroc({velu1::Edit1, velu1::Edit2, velu1::Edit3, velu1::Edit4, velu1::Edit5, velu1::Edit6, velu1::Edit7,
+              velu1::Edit8, velu1::Edit9, velu1::Edit10, velu1::Edit11, velu1::Edit12});
+    Przywroc({velu1::Edit13, velu1::Edit14, velu1::Edit15, velu1::Edit16});
+    Przywroc({velu1::Edit17, velu1::Edit18, velu1::Edit19, velu1::Edit20, velu1::Edit21, velu1::Edit22, velu1::Edit23,
+              velu1::Edit24, velu1::Edit25, velu1::Edit26, velu1::Edit27, velu1::Edit28, velu1::Edit29, velu1::Edit30,
+              velu1::Edit31, velu1::Edit32, velu1::Edit33});
     WyczyscOkna();
     Przywroc({velu1::Edit118, velu1::Edit119});
-    Przywroc(Pola(59, 72));
+    Przywroc({velu1::Edit59, velu1::Edit60, velu1::Edit61, velu1::Edit62, velu1::Edit63, velu1::Edit64, velu1::Edit65,
+              velu1::Edit66, velu1::Edit67, velu1::Edit68, velu1::Edit69, velu1::Edit70, velu1::Edit71, velu1::Edit72});
     // The air stream after the fields that rewrite it.
-    Przywroc(Pola(73, 80));
+    Przywroc({velu1::Edit73, velu1::Edit74, velu1::Edit75, velu1::Edit76, velu1::Edit77, velu1::Edit78, velu1::Edit79,
+              velu1::Edit80});
     Przywroc({velu1::Edit86, velu1::Edit87, velu1::Edit117, velu1::Edit81, velu1::Edit82});
     Przywroc({velu1::Edit83, velu1::ComboBox1, velu1::ComboBox2, velu1::Edit107});
     Przywroc({velu1::RadioGroup1});
     // The unit price after the prices it is derived from.
-    Przywroc(Pola(89, 93));
+    Przywroc({velu1::Edit89, velu1::Edit90, velu1::Edit91, velu1::Edit92, velu1::Edit93});
     Przywroc({velu1::Edit96});
     // The cost total last: the cost items have rewritten it.
     Przywroc({velu1::ComboBox4, velu1::Edit100, velu1::Edit101, velu1::Edit114, velu1::Edit111, velu1::Edit102, velu1::Edit103, velu1::Edit104, velu1::Edit105,
@@ -121,12 +118,13 @@ void TForm1::WyczyscProjekt()
     // Choosing an item from code runs nothing: the handler enables what a lumped price disabled.
     Przywroc({velu1::ComboBoxProdukcjaCiepla});
     ComboBoxProdukcjaCieplaChange();
-    for (int pole = 1; pole <= 7; ++pole) Przywroc({"CheckBox" + std::to_string(pole)});
+    for (const PozycjaKosztuKotlowni& koszt : PozycjeKosztowKotlowni) Przywroc({koszt.zmienna});
     WyczyscSiatkeStacji();
     // The handler toggles: checked first, so the mode ends off with every input enabled.
     Tylkooptymalizacja1->SetChecked(true);
     Tylkooptymalizacja1Click();
-    Przywroc(Pola(138, 145));
+    Przywroc({velu1::Edit138, velu1::Edit139, velu1::Edit140, velu1::Edit141, velu1::Edit142, velu1::Edit143,
+              velu1::Edit144, velu1::Edit145});
     Przywroc({velu1::Edit162, velu1::Edit163, velu1::Edit164, velu1::Edit165, velu1::Edit148, velu1::Edit149, velu1::Edit150, velu1::Edit151, velu1::Edit152,
               velu1::Edit153, velu1::Edit166, velu1::Edit167, velu1::Edit154, velu1::Edit155, velu1::Edit168, velu1::Edit169, velu1::Edit156, velu1::Edit157,
               velu1::Edit170, velu1::Edit171, velu1::Edit172, velu1::Edit158, velu1::Edit159, velu1::Edit160, velu1::Edit161});
@@ -135,7 +133,9 @@ void TForm1::WyczyscProjekt()
     UproszczonaClick();
     Przywroc({velu1::Edit277, velu1::Edit294, velu1::Edit278});
     PrzywrocOkno(*Form15, TForm15::Tabela(), {velu15::EditCr, velu15::EditCm, velu15::EditCw});
-    Przywroc(Pola(279, 293));
+    Przywroc({velu1::Edit279, velu1::Edit280, velu1::Edit281, velu1::Edit282, velu1::Edit283, velu1::Edit284,
+              velu1::Edit285, velu1::Edit286, velu1::Edit287, velu1::Edit288, velu1::Edit289, velu1::Edit290,
+              velu1::Edit291, velu1::Edit292, velu1::Edit293});
 
     Przywroc({velu1::Edit108, velu1::Edit109, velu1::Edit110, velu1::Edit84, velu1::Edit88, velu1::Edit94, velu1::Edit95, velu1::Edit98, velu1::Edit115, velu1::Edit116,
               velu1::Edit97, velu1::SG2, velu1::Label76, velu1::Label78});

@@ -1,8 +1,12 @@
 #include "auxiliary/Materialy.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/TypedFile.h"
 #include "platform/base/Utf8.h"
+
+#include <cmath>
+#include <limits>
 
 namespace orvik {
 namespace {
@@ -30,11 +34,12 @@ TypedFile PlikGrupy(const std::filesystem::path& plik)
     return TypedFile(plik, TMaterial::RozmiarRekordu, najwiecejMaterialow);
 }
 
-std::vector<TMaterial> CzytajGrupe(const std::filesystem::path& plik)
+// A number a layer's field may hold: what a 32-bit float holds, positive where `dodatnia`.
+bool WartoscWarstwy(const std::string& tekst, bool dodatnia)
 {
-    std::vector<TMaterial> materialy;
-    for (const RecordBuffer& rekord : PlikGrupy(plik).readAll()) materialy.push_back(TMaterial::odczytaj(rekord));
-    return materialy;
+    double wartosc = 0;
+    if (!TryStrToFloat(tekst, wartosc) || std::abs(wartosc) > std::numeric_limits<float>::max()) return false;
+    return dodatnia ? Single(wartosc) > 0 : wartosc >= 0;
 }
 
 } // namespace
@@ -78,17 +83,57 @@ TMaterial TMaterial::odczytaj(const RecordBuffer& rekord)
     return material;
 }
 
+bool TMaterial::poprawny(const RecordBuffer& rekord)
+{
+    if (rekord.size() != RozmiarRekordu) return false;
+    for (const PoleMaterialu& p : ukladMaterialu)
+        if (rekord.getU8(p.offset) > p.pojemnosc) return false;
+    const TMaterial material = odczytaj(rekord);
+    const bool kodZnany = material.kod.empty() || material.kod == "PD" || WarstwaPowietrza(material.kod);
+    return kodZnany && SprawdzWartosciMaterialu(material) == BlednaWartoscMaterialu::Brak;
+}
+
+bool WarstwaPowietrza(const std::string& kod)
+{
+    return kod == "NG" || kod == "NP" || kod == "ND" || kod == "SG" || kod == "SP" || kod == "SD" || kod == "D";
+}
+
+BlednaWartoscMaterialu SprawdzWartosciMaterialu(const TMaterial& material)
+{
+    // The calculator sets an air layer's conductivity itself; a well-ventilated one keeps "0".
+    const bool lambdaDodatnia = !WarstwaPowietrza(material.kod);
+    if (!WartoscWarstwy(material.lambdaSrednioWilgotne, lambdaDodatnia)) return BlednaWartoscMaterialu::LambdaSrednioWilgotne;
+    if (!WartoscWarstwy(material.lambdaWilgotne, lambdaDodatnia)) return BlednaWartoscMaterialu::LambdaWilgotne;
+    if (!WartoscWarstwy(material.grubosc, true)) return BlednaWartoscMaterialu::Grubosc;
+    return BlednaWartoscMaterialu::Brak;
+}
+
+std::vector<std::string> GrupaMaterialow::nazwy() const
+{
+    std::vector<std::string> wynik;
+    for (const PozycjaGrupy& p : pozycje) wynik.push_back(p.nazwa);
+    return wynik;
+}
+
 std::filesystem::path SciezkaGrupy(const std::filesystem::path& katalogProgramu, int grupa)
 {
     return katalogProgramu / ("MAT" + std::to_string(grupa) + ".dta");
 }
 
-std::vector<std::string> WczytajGrupe(const std::filesystem::path& plik)
+GrupaMaterialow WczytajGrupe(const std::filesystem::path& plik)
 {
-    PlikGrupy(plik).create();
-    std::vector<std::string> nazwy;
-    for (const TMaterial& material : CzytajGrupe(plik)) nazwy.push_back(material.nazwa);
-    return nazwy;
+    const TypedFile grupa = PlikGrupy(plik);
+    grupa.create();
+    const TypedFile::Contents zawartosc = grupa.readContents();
+    GrupaMaterialow wynik;
+    wynik.pominiete = zawartosc.trailingBytes > 0 ? 1 : 0;
+    for (std::size_t i = 0; i < zawartosc.records.size(); ++i) {
+        if (TMaterial::poprawny(zawartosc.records[i]))
+            wynik.pozycje.push_back({TMaterial::odczytaj(zawartosc.records[i]).nazwa, static_cast<int>(i)});
+        else
+            ++wynik.pominiete;
+    }
+    return wynik;
 }
 
 TMaterial CzytajMaterial(const std::filesystem::path& plik, int numer)
@@ -120,15 +165,18 @@ std::vector<ZnalezionyMaterial> SzukajMaterialu(const std::filesystem::path& kat
     const std::string szukany = Utf8LowerCase(tekst);
     std::vector<ZnalezionyMaterial> znalezione;
     for (int grupa = 0; grupa < LiczbaGrupMaterialow; ++grupa) {
-        std::vector<TMaterial> materialy;
+        std::vector<RecordBuffer> rekordy;
         try {
-            materialy = CzytajGrupe(SciezkaGrupy(katalogProgramu, grupa));
+            rekordy = PlikGrupy(SciezkaGrupy(katalogProgramu, grupa)).readAll();
         } catch (const EInOutError&) {
             continue;
         }
-        for (TMaterial& material : materialy)
+        for (const RecordBuffer& rekord : rekordy) {
+            if (!TMaterial::poprawny(rekord)) continue;
+            TMaterial material = TMaterial::odczytaj(rekord);
             if (Utf8LowerCase(material.nazwa).find(szukany) != std::string::npos)
                 znalezione.push_back({grupa, std::move(material)});
+        }
     }
     return znalezione;
 }

@@ -23,7 +23,21 @@ struct TMaterial {
 
     RecordBuffer zakoduj() const;
     static TMaterial odczytaj(const RecordBuffer& rekord);
+
+    // A record the program could have written: lengths within their fields, a known layer code,
+    // and numbers the window takes (SprawdzWartosciMaterialu).
+    static bool poprawny(const RecordBuffer& rekord);
 };
+
+// An air layer whose conductivity the calculator sets itself ("NG" .. "SD", and "D", which it
+// leaves out).
+bool WarstwaPowietrza(const std::string& kod);
+
+// The first of a material's numbers the calculator cannot take, in the order the window checks
+// them: each conductivity and the thickness must be a number a 32-bit float holds; the thickness
+// and the conductivity of a layer that is no air layer must be positive. Brak when all can.
+enum class BlednaWartoscMaterialu { Brak, LambdaSrednioWilgotne, LambdaWilgotne, Grubosc };
+BlednaWartoscMaterialu SprawdzWartosciMaterialu(const TMaterial& material);
 
 inline constexpr int LiczbaGrupMaterialow = 22;
 inline constexpr int GrupaMaterialowWlasnych = 13;
@@ -34,15 +48,28 @@ extern const std::array<const char*, LiczbaGrupMaterialow> nazwyGrup;
 // "MATn.dta" in the program directory.
 std::filesystem::path SciezkaGrupy(const std::filesystem::path& katalogProgramu, int grupa);
 
-// The names of a group's materials in file order; a missing group file is created empty. An
-// unreadable file raises EInOutError with its Polish message.
-std::vector<std::string> WczytajGrupe(const std::filesystem::path& plik);
+// One entry of a group's list: the material's name and the number of its record in the file.
+struct PozycjaGrupy {
+    std::string nazwa;
+    int numerRekordu;
+};
+struct GrupaMaterialow {
+    std::vector<PozycjaGrupy> pozycje;
+    // Damaged records left out of the list (a trailing partial record counts as one).
+    std::size_t pominiete = 0;
 
-// Material `numer` of a group file (its position in the list).
+    std::vector<std::string> nazwy() const;
+};
+
+// The sound materials of a group in file order; a missing group file is created empty. Damaged
+// records are skipped and counted. An unreadable file raises EInOutError with its Polish message.
+GrupaMaterialow WczytajGrupe(const std::filesystem::path& plik);
+
+// The material of record `numer` of a group file.
 TMaterial CzytajMaterial(const std::filesystem::path& plik, int numer);
 
-// Rewrites the group without the material at that position, through the safe replace: a failure
-// leaves the file whole and raises EInOutError.
+// Rewrites the group without record `numer`, every other record kept, through the safe replace: a
+// failure leaves the file whole and raises EInOutError.
 void UsunMaterial(const std::filesystem::path& plik, int numer);
 
 // Appends a material at the end of the group, through the safe replace.
@@ -53,9 +80,9 @@ struct ZnalezionyMaterial {
     TMaterial material;
 };
 
-// Every material of groups 0..21, in group order and then file order, whose name contains the
-// text, both in lower case (so "ŁUPEK" finds "łupek"); blanks count as typed. A group file that is
-// missing or cannot be read is passed over without a word.
+// Every sound material of groups 0..21, in group order and then file order, whose name contains
+// the text, both in lower case (so "ŁUPEK" finds "łupek"); blanks count as typed. A group file
+// that is missing or cannot be read, and a damaged record, are passed over without a word.
 std::vector<ZnalezionyMaterial> SzukajMaterialu(const std::filesystem::path& katalogProgramu, const std::string& tekst);
 
 } // namespace orvik

@@ -3,7 +3,6 @@
 #include "auxiliary/Materialy.h"
 #include "auxiliary/velu2.h"
 #include "auxiliary/znalMat.h"
-#include "platform/base/Numbers.h"
 #include "platform/services/Program.h"
 #include "platform/services/Services.h"
 
@@ -20,11 +19,6 @@ enum : int { gGrupa, gMaterial, gWybrany };
 std::vector<std::string> NazwyGrup()
 {
     return {nazwyGrup.begin(), nazwyGrup.end()};
-}
-
-bool WarstwaPowietrza(const std::string& kod)
-{
-    return kod == "NG" || kod == "NP" || kod == "ND" || kod == "SG" || kod == "SP" || kod == "SD" || kod == "D";
 }
 
 } // namespace
@@ -107,7 +101,16 @@ std::filesystem::path TForm3::SciezkaGrupy() const
 
 void TForm3::WczytajGrupe()
 {
-    Kontrolka(*this, LB2)->Items().Assign(orvik::WczytajGrupe(SciezkaGrupy()));
+    const GrupaMaterialow grupa = orvik::WczytajGrupe(SciezkaGrupy());
+    Kontrolka(*this, LB2)->Items().Assign(grupa.nazwy());
+    numeryMaterialow_.clear();
+    for (const PozycjaGrupy& p : grupa.pozycje) numeryMaterialow_.push_back(p.numerRekordu);
+    if (grupa.pominiete > 0)
+        ShowMessage(" - Ostrzeżenie",
+                    "Plik grupy materiałów \"" + SciezkaGrupy().filename().string() +
+                        "\" jest uszkodzony. Pominięte rekordy: " + std::to_string(grupa.pominiete) +
+                        ". Pozostałe materiały są na liście.",
+                    MsgIcon::Warning);
 }
 
 void TForm3::LB1Click()
@@ -119,7 +122,7 @@ void TForm3::LB2Click()
 {
     const int numer = Kontrolka(*this, LB2)->ItemIndex();
     if (WybranaGrupa() < 0 || numer < 0) return;
-    const TMaterial m = CzytajMaterial(SciezkaGrupy(), numer);
+    const TMaterial m = CzytajMaterial(SciezkaGrupy(), numeryMaterialow_.at(static_cast<std::size_t>(numer)));
     Kontrolka(*this, Edit1)->SetText(m.nazwa);
     Kontrolka(*this, Edit2)->SetText(m.lambdaSrednioWilgotne);
     Kontrolka(*this, Edit3)->SetText(m.lambdaWilgotne);
@@ -158,19 +161,24 @@ bool TForm3::SprawdzMaterial(bool nazwaWymagana)
         ShowMessage(" - Ostrzeżenie", "Nie podałeś nazwy materiału!", MsgIcon::Warning);
         if (nazwaWymagana) return false;
     }
-    const std::pair<NazwaKontrolki<KlasaKontrolki::Edycja>, const char*> liczby[] = {
-        {Edit2, "Błąd - współczynnik przewodzenia ciepła w warunkach średniowilgotnych!"},
-        {Edit3, "Błąd - współczynnik przewodzenia ciepła w warunkach wilgotnych!"},
-        {Edit7, "Błąd - grubość warstwy!"},
-    };
-    for (const auto& [pole, komunikat] : liczby) {
-        double wartosc = 0;
-        if (!TryStrToFloat(Kontrolka(*this, pole)->Text(), wartosc)) {
-            ShowMessage(" - Błąd", komunikat, MsgIcon::Error);
-            return false;
-        }
+    TMaterial material;
+    material.lambdaSrednioWilgotne = Kontrolka(*this, Edit2)->Text();
+    material.lambdaWilgotne = Kontrolka(*this, Edit3)->Text();
+    material.grubosc = Kontrolka(*this, Edit7)->Text();
+    material.kod = Kontrolka(*this, Label5)->Caption();
+    const char* komunikat = nullptr;
+    switch (SprawdzWartosciMaterialu(material)) {
+    case BlednaWartoscMaterialu::Brak: return true;
+    case BlednaWartoscMaterialu::LambdaSrednioWilgotne:
+        komunikat = "Błąd - współczynnik przewodzenia ciepła w warunkach średniowilgotnych!";
+        break;
+    case BlednaWartoscMaterialu::LambdaWilgotne:
+        komunikat = "Błąd - współczynnik przewodzenia ciepła w warunkach wilgotnych!";
+        break;
+    case BlednaWartoscMaterialu::Grubosc: komunikat = "Błąd - grubość warstwy!"; break;
     }
-    return true;
+    ShowMessage(" - Błąd", komunikat, MsgIcon::Error);
+    return false;
 }
 
 // "&WPROWADŹ": the material becomes layer k of the calculator, appended or in place of the
@@ -213,7 +221,7 @@ void TForm3::BitBtn4Click()
     if (ShowMessage(" - Usunąć?", "Czy na pewno chcesz usunąć ten materiał z bazy danych?", MsgIcon::Question,
                     MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    UsunMaterial(SciezkaGrupy(), numer);
+    UsunMaterial(SciezkaGrupy(), numeryMaterialow_.at(static_cast<std::size_t>(numer)));
     WczytajGrupe();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Formularz.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace orvik {
 
@@ -45,6 +46,9 @@ private:
     void WczytajGrupe();
     // The fields a material needs; an empty name is only a warning unless `nazwaWymagana`.
     bool SprawdzMaterial(bool nazwaWymagana);
+
+    // The record number of each entry of LB2: damaged records are not listed.
+    std::vector<int> numeryMaterialow_;
 };
 
 extern TForm3* Form3;

@@ -9,8 +9,10 @@
 #include "platform/ui/Formularz.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orvik {
 
@@ -92,6 +94,8 @@ public:
     void WstawWspolczynnikMaterialu(TEdit& lambda, TComboBox& material);
     void UsunMaterial(TComboBox& material, TEdit& lambda);
     void DodajMaterial(const TPrzegrodaDoOptymalizacji& slot);
+    // The catalogue record of a combo's chosen entry.
+    std::int32_t NumerMaterialu(const TComboBox& material) const;
 
     // "Wstaw parametry standardowe" of an opaque slot; the window preset.
     void WstawParametryStandardowe(const TPrzegrodaDoOptymalizacji& slot);
@@ -123,6 +127,9 @@ private:
     void ZbierzZaznaczone(bool npv);
 
     OknoGlowneOptymalizacji oknoGlowne_;
+    // The record number of each entry of the material combos: damaged records are not listed.
+    std::vector<std::int32_t> numeryMaterialow_;
+    bool uszkodzenieKataloguZgloszone_ = false;
 };
 
 extern TForm5* Form5;

@@ -6,6 +6,9 @@
 #include "platform/services/Services.h"
 #include "project/KatalogMaterialow.h"
 
+#include <filesystem>
+#include <string>
+
 namespace orvik {
 
 std::string sciezkaKataloguMaterialow;
@@ -25,6 +28,9 @@ std::string KomunikatImportu(const KatalogMaterialow::ProblemImportu& problem)
         return "Nie można odczytać pliku materiałów " + plik + ". Żaden z jego materiałów nie został zaimportowany.";
     case Rodzaj::NieZapisanoKatalogu:
         return "Nie można zapisać bazy materiałów. Materiały z pliku " + plik + " nie zostały zaimportowane.";
+    case Rodzaj::UszkodzoneRekordy:
+        return "Plik materiałów " + plik + " jest uszkodzony. Pominięte rekordy: " + std::to_string(problem.pominiete) +
+               ". Pozostałe materiały z tego pliku zostały zaimportowane.";
     }
     return {};
 }
@@ -39,16 +45,37 @@ void TForm5::ImportujMaterialy()
 
 void TForm5::WczytajListeMaterialow()
 {
+    const KatalogMaterialow::Lista lista = Katalog().wczytaj();
     std::vector<std::string> nazwy;
-    for (const TMaterialDocieplenia& m : Katalog().wczytaj()) nazwy.push_back(m.nazwa);
+    numeryMaterialow_.clear();
+    for (const PozycjaMaterialu& p : lista.pozycje) {
+        nazwy.push_back(p.material.nazwa);
+        numeryMaterialow_.push_back(p.numerRekordu);
+    }
     // An editable combo keeps the text it shows; no item stays chosen.
     for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
         if (!slot.jestOknem()) Lista(slot.przegroda.material)->Items().Assign(nazwy);
+    // Said once, not at every showing: the file stays as it is until a deletion or an addition
+    // rewrites it whole.
+    const bool zglosic = lista.pominiete > 0 && !uszkodzenieKataloguZgloszone_;
+    uszkodzenieKataloguZgloszone_ = lista.pominiete > 0;
+    if (zglosic)
+        ShowMessage(" - Materiały",
+                    "Plik bazy materiałów \"" + std::filesystem::path(sciezkaKataloguMaterialow).filename().string() +
+                        "\" jest uszkodzony. Pominięte rekordy: " + std::to_string(lista.pominiete) +
+                        ". Pozostałe materiały są na liście; uszkodzone rekordy znikną z pliku przy najbliższym "
+                        "usunięciu lub dodaniu materiału.",
+                    MsgIcon::Warning);
+}
+
+std::int32_t TForm5::NumerMaterialu(const TComboBox& material) const
+{
+    return numeryMaterialow_.at(static_cast<std::size_t>(material.ItemIndex()));
 }
 
 void TForm5::WstawWspolczynnikMaterialu(TEdit& lambda, TComboBox& material)
 {
-    lambda.SetText(Katalog().czytaj(material.ItemIndex()).lambda);
+    lambda.SetText(Katalog().czytaj(NumerMaterialu(material)).lambda);
 }
 
 void TForm5::UsunMaterial(TComboBox& material, TEdit& lambda)
@@ -58,7 +85,7 @@ void TForm5::UsunMaterial(TComboBox& material, TEdit& lambda)
                     MsgButtons::YesNo) != MsgResult::Yes)
         return;
     try {
-        Katalog().usun(material.ItemIndex());
+        Katalog().usun(NumerMaterialu(material));
     } catch (const EInOutError&) {
         ShowMessage(" - Błąd", "Nie można zapisać bazy materiałów. Materiał nie został usunięty.", MsgIcon::Error);
         return;

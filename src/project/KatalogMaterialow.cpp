@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <system_error>
 
 namespace orvik {
@@ -31,11 +32,27 @@ std::vector<RecordBuffer> Zakoduj(const std::vector<TMaterialDocieplenia>& mater
     return rekordy;
 }
 
-std::vector<TMaterialDocieplenia> Odczytaj(const std::vector<RecordBuffer>& rekordy)
+// The sound records of a file's contents with their numbers, the others counted.
+KatalogMaterialow::Lista Odczytaj(const TypedFile::Contents& zawartosc)
+{
+    KatalogMaterialow::Lista lista;
+    lista.pominiete = zawartosc.trailingBytes > 0 ? 1 : 0;
+    for (std::size_t i = 0; i < zawartosc.records.size(); ++i) {
+        if (TMaterialDocieplenia::poprawny(zawartosc.records[i]))
+            lista.pozycje.push_back({TMaterialDocieplenia::odczytaj(zawartosc.records[i]), static_cast<std::int32_t>(i)});
+        else
+            ++lista.pominiete;
+    }
+    return lista;
+}
+
+// The materials a rewrite keeps: the sound ones, but for the one numbered `bezRekordu` (-1: none).
+std::vector<TMaterialDocieplenia> Materialy(const KatalogMaterialow::Lista& lista, std::int32_t bezRekordu = -1)
 {
     std::vector<TMaterialDocieplenia> materialy;
-    materialy.reserve(rekordy.size());
-    for (const RecordBuffer& r : rekordy) materialy.push_back(TMaterialDocieplenia::odczytaj(r));
+    materialy.reserve(lista.pozycje.size());
+    for (const PozycjaMaterialu& p : lista.pozycje)
+        if (p.numerRekordu != bezRekordu) materialy.push_back(p.material);
     return materialy;
 }
 
@@ -59,10 +76,10 @@ bool PlikImportu(const std::filesystem::directory_entry& wpis)
 }
 
 // The records of a whole import file; a file that is not regular or cannot be read is refused.
-bool CzytajPlikImportu(const std::filesystem::path& plik, std::vector<TMaterialDocieplenia>& materialy)
+bool CzytajPlikImportu(const std::filesystem::path& plik, KatalogMaterialow::Lista& lista)
 {
     try {
-        materialy = Odczytaj(Plik(plik).readAll());
+        lista = Odczytaj(Plik(plik).readContents());
         return true;
     } catch (const EInOutError&) {
         return false;
@@ -84,6 +101,21 @@ TMaterialDocieplenia TMaterialDocieplenia::odczytaj(const RecordBuffer& rekord)
     return {rekord.getString(0, DlugoscNazwy), rekord.getString(offsetLambdy, DlugoscLambdy)};
 }
 
+bool TMaterialDocieplenia::poprawny(const RecordBuffer& rekord)
+{
+    if (rekord.size() != RozmiarRekordu || rekord.getU8(0) > DlugoscNazwy || rekord.getU8(offsetLambdy) > DlugoscLambdy)
+        return false;
+    const TMaterialDocieplenia material = odczytaj(rekord);
+    return !material.nazwa.empty() && LambdaMaterialuPoprawna(material.lambda);
+}
+
+bool LambdaMaterialuPoprawna(const std::string& lambda)
+{
+    double wartosc = 0;
+    return Utf8Length(lambda) <= TMaterialDocieplenia::DlugoscLambdy && TryStrToFloat(lambda, wartosc) &&
+           wartosc > 0 && wartosc <= std::numeric_limits<float>::max() && Single(wartosc) > 0;
+}
+
 bool NazwaPrzed(const std::string& a, const std::string& b)
 {
     // std::string compares its bytes as unsigned codes, the shorter of two equal beginnings first.
@@ -92,11 +124,11 @@ bool NazwaPrzed(const std::string& a, const std::string& b)
 
 KatalogMaterialow::KatalogMaterialow(std::filesystem::path plik) : plik_(std::move(plik)) {}
 
-std::vector<TMaterialDocieplenia> KatalogMaterialow::wczytaj() const
+KatalogMaterialow::Lista KatalogMaterialow::wczytaj() const
 {
     const TypedFile plik = Plik(plik_);
     plik.create();
-    return Odczytaj(plik.readAll());
+    return Odczytaj(plik.readContents());
 }
 
 TMaterialDocieplenia KatalogMaterialow::czytaj(std::int32_t numerRekordu) const
@@ -106,16 +138,14 @@ TMaterialDocieplenia KatalogMaterialow::czytaj(std::int32_t numerRekordu) const
 
 void KatalogMaterialow::usun(std::int32_t numerRekordu) const
 {
-    const TypedFile plik = Plik(plik_);
-    std::vector<RecordBuffer> rekordy = plik.readAll();
-    if (numerRekordu < 0 || static_cast<std::size_t>(numerRekordu) >= rekordy.size()) return;
-    rekordy.erase(rekordy.begin() + numerRekordu);
-    plik.replaceAll(rekordy);
+    const Lista lista = wczytaj();
+    if (numerRekordu < 0 || static_cast<std::size_t>(numerRekordu) >= lista.pozycje.size() + lista.pominiete) return;
+    Plik(plik_).replaceAll(Zakoduj(Materialy(lista, numerRekordu)));
 }
 
 void KatalogMaterialow::sortuj() const
 {
-    std::vector<TMaterialDocieplenia> materialy = wczytaj();
+    std::vector<TMaterialDocieplenia> materialy = Materialy(wczytaj());
     Sortuj(materialy);
     Plik(plik_).replaceAll(Zakoduj(materialy));
 }
@@ -125,12 +155,9 @@ KatalogMaterialow::Dodanie KatalogMaterialow::dodaj(const TMaterialDocieplenia& 
     const std::size_t dlugosc = Utf8Length(material.nazwa);
     if (dlugosc == 0 || dlugosc > TMaterialDocieplenia::DlugoscNazwy || !WCp1250(material.nazwa))
         return {WynikDodania::ZlaNazwa};
-    double lambda = 0;
-    if (Utf8Length(material.lambda) > TMaterialDocieplenia::DlugoscLambdy || !TryStrToFloat(material.lambda, lambda) ||
-        !(lambda > 0))
-        return {WynikDodania::ZlaLambda};
+    if (!LambdaMaterialuPoprawna(material.lambda)) return {WynikDodania::ZlaLambda};
 
-    std::vector<TMaterialDocieplenia> materialy = wczytaj();
+    std::vector<TMaterialDocieplenia> materialy = Materialy(wczytaj());
     for (const TMaterialDocieplenia& m : materialy)
         if (m.nazwa == material.nazwa) return {WynikDodania::NazwaIstnieje};
     const auto miejsce = std::upper_bound(materialy.begin(), materialy.end(), material,
@@ -168,18 +195,19 @@ std::vector<KatalogMaterialow::ProblemImportu> KatalogMaterialow::importuj(const
     std::vector<TMaterialDocieplenia> nowe;
     std::vector<std::filesystem::path> przeczytane;
     for (const std::filesystem::path& plik : przeniesione) {
-        std::vector<TMaterialDocieplenia> zPliku;
+        Lista zPliku;
         if (!CzytajPlikImportu(plik, zPliku)) {
             problemy.push_back({Rodzaj::Nieczytelny, plik});
             continue;
         }
-        nowe.insert(nowe.end(), zPliku.begin(), zPliku.end());
+        if (zPliku.pominiete > 0) problemy.push_back({Rodzaj::UszkodzoneRekordy, plik, zPliku.pominiete});
+        for (const PozycjaMaterialu& p : zPliku.pozycje) nowe.push_back(p.material);
         przeczytane.push_back(plik);
     }
     if (przeczytane.empty()) return problemy;
 
     try {
-        std::vector<TMaterialDocieplenia> materialy = wczytaj();
+        std::vector<TMaterialDocieplenia> materialy = Materialy(wczytaj());
         materialy.insert(materialy.end(), nowe.begin(), nowe.end());
         Sortuj(materialy);
         Plik(plik_).replaceAll(Zakoduj(materialy));

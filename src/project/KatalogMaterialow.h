@@ -23,6 +23,20 @@ struct TMaterialDocieplenia {
 
     RecordBuffer zakoduj() const;
     static TMaterialDocieplenia odczytaj(const RecordBuffer& rekord);
+
+    // A record the program could have written: lengths within their fields, a name, and a
+    // conductivity the catalogue takes.
+    static bool poprawny(const RecordBuffer& rekord);
+};
+
+// A conductivity the catalogue takes, typed or read: at most 10 characters, a positive number
+// that a 32-bit float holds (the optimisation computes in that precision).
+bool LambdaMaterialuPoprawna(const std::string& lambda);
+
+// One entry of the list: the material and the number of its record in the file.
+struct PozycjaMaterialu {
+    TMaterialDocieplenia material;
+    std::int32_t numerRekordu;
 };
 
 // The catalogue's order: names as cp1250 bytes compared as unsigned codes, a prefix first, so
@@ -33,13 +47,20 @@ class KatalogMaterialow {
 public:
     explicit KatalogMaterialow(std::filesystem::path plik);
 
-    // Every record in file order; a missing file is created empty, a trailing partial record is
-    // ignored.
-    std::vector<TMaterialDocieplenia> wczytaj() const;
+    struct Lista {
+        std::vector<PozycjaMaterialu> pozycje;
+        // Damaged records left out of the list (a trailing partial record counts as one).
+        std::size_t pominiete = 0;
+    };
+    // The sound records in file order, each with its record number; a missing file is created
+    // empty. Damaged records are skipped and counted; the file is not touched.
+    Lista wczytaj() const;
     TMaterialDocieplenia czytaj(std::int32_t numerRekordu) const;
 
-    // Rewrites the catalogue without that one record through the safe replace: a failure raises
-    // EInOutError and leaves the file whole.
+    // Every rewrite below goes through the safe replace (a failure raises EInOutError and leaves
+    // the file whole) and keeps the sound records only.
+
+    // Rewrites the catalogue without that one record.
     void usun(std::int32_t numerRekordu) const;
 
     // Rewrites the catalogue sorted by name (equal names keep their order).
@@ -51,19 +72,21 @@ public:
         std::int32_t numerRekordu = -1; // where the new material now stands
     };
     // Inserts the material in sort order. The name must hold 1 to 100 characters that cp1250
-    // can write, the conductivity must convert to a positive number in at most 10 characters
-    // (kept as typed); a name already in the catalogue is refused.
+    // can write, the conductivity must pass LambdaMaterialuPoprawna (kept as typed); a name
+    // already in the catalogue is refused.
     Dodanie dodaj(const TMaterialDocieplenia& material) const;
 
     // What the import at start-up could not do, file by file (its name in the import folder).
     struct ProblemImportu {
-        enum class Rodzaj { NiePrzeniesiony, Nieczytelny, NieZapisanoKatalogu } rodzaj;
+        enum class Rodzaj { NiePrzeniesiony, Nieczytelny, NieZapisanoKatalogu, UszkodzoneRekordy } rodzaj;
         std::filesystem::path plik;
+        std::size_t pominiete = 0; // UszkodzoneRekordy: the damaged records not taken
     };
     // Merges every "*.dta" file of `folderImportu` into the catalogue. Each file is first
     // renamed out of the pattern (to "*.dta.imp"), so no file is ever merged twice: one that
     // cannot be renamed stays unread; a renamed one that is no regular file or cannot be read
-    // whole stays under its new name with none of its records taken. The records read are merged with the catalogue's,
+    // whole stays under its new name with none of its records taken; of one that is read, only
+    // its sound records are taken. The records read are merged with the catalogue's,
     // sorted and written once; only then are the files read deleted. With no import file the
     // catalogue is not touched.
     std::vector<ProblemImportu> importuj(const std::filesystem::path& folderImportu) const;

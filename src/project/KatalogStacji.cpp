@@ -6,7 +6,6 @@
 #include "platform/base/Utf8.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace orvik {
 namespace {
@@ -48,9 +47,15 @@ bool TStacjaMeteo::poprawny(const RecordBuffer& rekord)
     if (rekord.size() != RozmiarRekordu || rekord.getU8(0) > DlugoscNazwy) return false;
     for (std::size_t m = 0; m < 12; ++m) {
         const std::int32_t dni = rekord.getI32(offsetDni + 4 * m);
-        if (!std::isfinite(rekord.getF32(offsetTemperatur + 4 * m)) || dni < 0 || dni > 31) return false;
+        if (!TemperaturaStacjiMozliwa(rekord.getF32(offsetTemperatur + 4 * m)) || dni < 0 || dni > 31) return false;
     }
     return true;
+}
+
+bool TemperaturaStacjiMozliwa(double temperatura)
+{
+    // Written so that a NaN fails too.
+    return temperatura >= NajnizszaTemperaturaStacji && temperatura <= NajwyzszaTemperaturaStacji;
 }
 
 std::string BladNazwyStacji(const std::string& nazwa)

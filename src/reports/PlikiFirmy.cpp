@@ -3,6 +3,8 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/PlikTekstowy.h"
 
+#include <cstdlib>
+
 namespace orvik {
 
 namespace {
@@ -10,6 +12,13 @@ namespace {
 std::string Linia(const std::vector<std::string>& linie, std::size_t k) { return k < linie.size() ? linie[k] : std::string(); }
 
 bool Pusty(const std::string& tekst) { return tekst.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// Far beyond these the page's drawing would turn the card's pixels into numbers no device holds.
+bool KartaNaStronie(const ParametryLoga& p)
+{
+    constexpr int najdalej = 100000;
+    return std::abs(p.x) <= najdalej && std::abs(p.y) <= najdalej && p.skala > 0 && p.skala <= 100;
+}
 
 } // namespace
 
@@ -36,7 +45,7 @@ std::optional<ParametryLoga> WczytajPlikParametrowLoga(const std::filesystem::pa
     if (!linie) return ParametryLoga{};
     ParametryLoga p;
     if (linie->size() < 3 || !TryStrToInt((*linie)[0], p.x) || !TryStrToInt((*linie)[1], p.y) ||
-        !TryStrToFloat((*linie)[2], p.skala))
+        !TryStrToFloat((*linie)[2], p.skala) || !KartaNaStronie(p))
         return std::nullopt;
     return p;
 }

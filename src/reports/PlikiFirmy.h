@@ -37,8 +37,10 @@ struct ParametryLoga {
 // shrinks below a tenth: at zero or less it would vanish or turn over.
 void PrzesunWizytowke(ParametryLoga& parametry, int dx, int dy, double dSkala);
 
-// The defaults when the file is missing; none when it is there but cannot be read or a line is
-// no number (the card then takes all three defaults).
+// The defaults when the file is missing; none when it is there but cannot be read, a line is no
+// number, or the card stands where no button could have moved it: more than 100000 pixels (some
+// 26 m) off the page's corner, or its logo scaled to nothing or beyond a hundred times (the card
+// then takes all three defaults).
 std::optional<ParametryLoga> WczytajPlikParametrowLoga(const std::filesystem::path& plik);
 // Three lines, the scale in the general form with a decimal comma ("1", "1,1").
 void ZapiszPlikParametrowLoga(const std::filesystem::path& plik, const ParametryLoga& parametry);

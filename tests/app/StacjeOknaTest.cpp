@@ -31,7 +31,8 @@ TStacjaMeteo Stacja(const std::string& nazwa, int wyroznik)
     TStacjaMeteo s;
     s.nazwa = nazwa;
     for (int m = 0; m < 12; ++m) {
-        s.temperatury[m] = static_cast<float>(wyroznik + m / 10.0);
+        // Within what a station can have, also in a catalogue of 128.
+        s.temperatury[m] = static_cast<float>(wyroznik % 45 + m / 10.0);
         s.dniOgrzewania[m] = 20 + wyroznik % 12;
     }
     return s;
@@ -148,6 +149,10 @@ TEST_F(StacjeOknaTest, ADamagedOrStrangeCatalogueIsReportedAndItsGoodStationsKep
     nan.putF32(68 + 4 * 5, std::numeric_limits<float>::quiet_NaN());
     RecordBuffer inf = Stacja("Inf", 4).zakoduj();
     inf.putF32(68, -std::numeric_limits<float>::infinity());
+    RecordBuffer zimna = Stacja("Zimna", 5).zakoduj();
+    zimna.putF32(68 + 4 * 2, -3.4e38f);
+    RecordBuffer goraca = Stacja("Gorąca", 6).zakoduj();
+    goraca.putF32(68 + 4 * 11, 50.01f);
     const std::string nieczytelny = "Nie można odczytać pliku \"" + Plik().string() + "\": to nie jest zwykły plik.";
 
     struct Przypadek {
@@ -167,6 +172,8 @@ TEST_F(StacjeOknaTest, ADamagedOrStrangeCatalogueIsReportedAndItsGoodStationsKep
          {"Gdańsk", "Kraków"}},
         {"temperatures that are no numbers", [&] { Zapisz("Temp.dta", Bajty(nan) + a + Bajty(inf)); },
          "Pominięte rekordy: 2.", {"Gdańsk"}},
+        {"temperatures no station can have", [&] { Zapisz("Temp.dta", Bajty(zimna) + b + Bajty(goraca)); },
+         "Pominięte rekordy: 2.", {"Kraków"}},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -381,6 +388,11 @@ TEST_F(StacjeOknaTest, TheCheckOfTheStationData)
         {"an empty temperature", "Nowa", {{0, 0, ""}}, false, blad, "Podałeś błędną wartość temperatury!", 0, 0},
         {"a fraction of a day", "Nowa", {{7, 1, "20,5"}}, false, blad, "Podałeś błędną wartość liczby dni ogrzewania!", 7, 1},
         {"an empty day count", "Nowa", {{11, 1, ""}}, false, blad, "Podałeś błędną wartość liczby dni ogrzewania!", 11, 1},
+        {"the coldest and warmest months a station can have", "Nowa", {{0, 0, "-50"}, {6, 0, "50,0"}}, true, "", "", 0, 0},
+        {"a month colder than any inhabited place", "Nowa", {{1, 0, "-50,1"}}, false, blad,
+         "Podałeś błędną wartość temperatury!", 1, 0},
+        {"a month warmer than any inhabited place", "Nowa", {{8, 0, "1E3"}}, false, blad,
+         "Podałeś błędną wartość temperatury!", 8, 0},
         {"temperatures are checked first", "Nowa", {{2, 1, "x"}, {9, 0, "x"}}, false, blad,
          "Podałeś błędną wartość temperatury!", 9, 0},
     };

@@ -74,7 +74,7 @@ TEST_F(MaterialyTest, AGroupLoadsInFileOrderAndAMissingOneIsCreatedEmpty)
 {
     const fs::path plik = SciezkaGrupy(katalog, 4);
     EXPECT_EQ(plik.filename(), "MAT4.dta");
-    EXPECT_TRUE(WczytajGrupe(plik).empty());
+    EXPECT_TRUE(WczytajGrupe(plik).nazwy().empty());
     EXPECT_TRUE(fs::exists(plik));
 
     Zapisz(4, {Material("Piasek"), Material("Glina")});
@@ -82,10 +82,65 @@ TEST_F(MaterialyTest, AGroupLoadsInFileOrderAndAMissingOneIsCreatedEmpty)
         std::ofstream out(plik, std::ios::binary | std::ios::app);
         out.write("\x05Torf", 5);
     }
-    EXPECT_EQ(WczytajGrupe(plik), (std::vector<std::string>{"Piasek", "Glina"}));
+    EXPECT_EQ(WczytajGrupe(plik).nazwy(), (std::vector<std::string>{"Piasek", "Glina"}));
     EXPECT_EQ(CzytajMaterial(plik, 1).nazwa, "Glina");
     EXPECT_THROW(CzytajMaterial(plik, 2), EInOutError);
     EXPECT_THROW(CzytajMaterial(plik, -1), EInOutError);
+}
+
+// A record with a number the window would refuse if it were typed is damaged: not listed, not
+// found, counted; the sound ones keep their record numbers, and a deletion touches no other record.
+TEST_F(MaterialyTest, DamagedRecordsAreSkippedAndKeptInTheFile)
+{
+    const fs::path plik = SciezkaGrupy(katalog, GrupaMaterialowWlasnych);
+    Zapisz(GrupaMaterialowWlasnych,
+           {Material("Beton A"), {"Beton ujemny", "0,77", "0,90", "1800", "-0,035", ""},
+            {"Beton zerowy", "0", "0,90", "1800", "0,25", ""}, {"Beton literowy", "0,77", "abc", "1800", "0,25", ""},
+            {"Beton ogromny", "1e39", "0,90", "1800", "0,25", ""}, {"Beton bez grubości", "0,77", "0,90", "", "", ""},
+            Material("Beton z nieznanym kodem", "XX"), {"Beton wentylowany", "0", "0", "", "0,025", "D"},
+            {"Beton powietrzny", "0,114", "0,114", "", "0,02", "NP"}, Material("Beton B")});
+    const std::uintmax_t rozmiar = fs::file_size(plik);
+
+    const GrupaMaterialow grupa = WczytajGrupe(plik);
+    EXPECT_EQ(grupa.nazwy(), (std::vector<std::string>{"Beton A", "Beton wentylowany", "Beton powietrzny", "Beton B"}));
+    ASSERT_EQ(grupa.pozycje.size(), 4u);
+    EXPECT_EQ(grupa.pozycje[3].numerRekordu, 9);
+    EXPECT_EQ(grupa.pominiete, 6u);
+    EXPECT_EQ(fs::file_size(plik), rozmiar);
+    EXPECT_EQ(SzukajMaterialu(katalog, "beton").size(), 4u);
+
+    UsunMaterial(plik, grupa.pozycje[1].numerRekordu);
+    EXPECT_EQ(fs::file_size(plik), rozmiar - TMaterial::RozmiarRekordu);
+    EXPECT_EQ(WczytajGrupe(plik).nazwy(), (std::vector<std::string>{"Beton A", "Beton powietrzny", "Beton B"}));
+    EXPECT_EQ(WczytajGrupe(plik).pominiete, 6u);
+}
+
+// The window's check of a material's numbers, shared by the record check.
+TEST(SprawdzWartosciMaterialu, EachNumberInTheOrderTheWindowChecksThem)
+{
+    using B = BlednaWartoscMaterialu;
+    struct Przypadek {
+        TMaterial material;
+        B wynik;
+    };
+    const Przypadek przypadki[] = {
+        {{"", "0,04", "0,05", "", "0,1", ""}, B::Brak},
+        {{"", "0,04", "0,05", "x", "1e-3", "PD"}, B::Brak}, // the density is not checked
+        {{"", "0", "0", "", "0,05", "D"}, B::Brak},
+        {{"", "0", "0", "", "0,05", "SP"}, B::Brak},
+        {{"", "-0,1", "0", "", "0,05", "SP"}, B::LambdaSrednioWilgotne},
+        {{"", "0", "0,05", "", "0,1", ""}, B::LambdaSrednioWilgotne},
+        {{"", "0.04", "0,05", "", "0,1", ""}, B::LambdaSrednioWilgotne},
+        {{"", "0,04", "-0,05", "", "0,1", ""}, B::LambdaWilgotne},
+        {{"", "0,04", "1e-50", "", "0,1", ""}, B::LambdaWilgotne}, // 0 as a 32-bit float
+        {{"", "0,04", "0,05", "", "0", ""}, B::Grubosc},
+        {{"", "0,04", "0,05", "", "-0,035", ""}, B::Grubosc},
+        {{"", "0,04", "0,05", "", "4e38", ""}, B::Grubosc},
+        {{"", "x", "x", "", "x", ""}, B::LambdaSrednioWilgotne},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(SprawdzWartosciMaterialu(p.material), p.wynik)
+            << p.material.lambdaSrednioWilgotne << " " << p.material.lambdaWilgotne << " " << p.material.grubosc;
 }
 
 TEST_F(MaterialyTest, AnUnreadableGroupGivesThePolishInputOutputMessage)
@@ -132,7 +187,7 @@ TEST_F(MaterialyTest, DeletingRemovesExactlyTheChosenRecord)
     TypedFile(plik, TMaterial::RozmiarRekordu, wlasne.size()).replaceAll(wlasne);
 
     UsunMaterial(plik, 199);  // the 200th
-    const std::vector<std::string> nazwy = WczytajGrupe(plik);
+    const std::vector<std::string> nazwy = WczytajGrupe(plik).nazwy();
     ASSERT_EQ(nazwy.size(), 249u);
     EXPECT_EQ(nazwy[198], "Materiał 199");
     EXPECT_EQ(nazwy[199], "Materiał 201");
@@ -148,7 +203,7 @@ TEST_F(MaterialyTest, AFailedDeletionLeavesTheGroupWhole)
     fs::permissions(katalog, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_THROW(UsunMaterial(plik, 0), EInOutError);
     fs::permissions(katalog, fs::perms::owner_all);
-    EXPECT_EQ(WczytajGrupe(plik), (std::vector<std::string>{"Pierwszy", "Drugi"}));
+    EXPECT_EQ(WczytajGrupe(plik).nazwy(), (std::vector<std::string>{"Pierwszy", "Drugi"}));
 }
 
 TEST_F(MaterialyTest, AddingAppendsToTheGroup)
@@ -156,7 +211,7 @@ TEST_F(MaterialyTest, AddingAppendsToTheGroup)
     const fs::path plik = SciezkaGrupy(katalog, GrupaMaterialowWlasnych);
     DodajMaterial(plik, Material("Pierwszy"));
     DodajMaterial(plik, {"Drugi", "0,04", "0,045", "", "0,1", ""});
-    EXPECT_EQ(WczytajGrupe(plik), (std::vector<std::string>{"Pierwszy", "Drugi"}));
+    EXPECT_EQ(WczytajGrupe(plik).nazwy(), (std::vector<std::string>{"Pierwszy", "Drugi"}));
     EXPECT_EQ(CzytajMaterial(plik, 1).lambdaWilgotne, "0,045");
 }
 
@@ -168,7 +223,9 @@ TEST(ShippedMaterials, EveryGroupLoadsWithReadableValues)
         SCOPED_TRACE(nazwyGrup[n]);
         const fs::path plik = SciezkaGrupy(shipped, n);
         ASSERT_TRUE(fs::is_regular_file(plik));
-        const std::size_t liczba = WczytajGrupe(plik).size();
+        const GrupaMaterialow grupa = WczytajGrupe(plik);
+        EXPECT_EQ(grupa.pominiete, 0u);
+        const std::size_t liczba = grupa.pozycje.size();
         EXPECT_EQ(fs::file_size(plik), liczba * TMaterial::RozmiarRekordu);
         for (std::size_t i = 0; i < liczba; ++i) {
             const TMaterial m = CzytajMaterial(plik, static_cast<int>(i));
@@ -189,13 +246,13 @@ TEST(ShippedMaterials, AirLayersAndRoofSpacesCarryTheirCodes)
 {
     std::set<std::string> kodyPowietrza;
     const fs::path powietrze = SciezkaGrupy(shipped, 19);
-    for (std::size_t i = 0; i < WczytajGrupe(powietrze).size(); ++i)
+    for (std::size_t i = 0; i < WczytajGrupe(powietrze).nazwy().size(); ++i)
         kodyPowietrza.insert(CzytajMaterial(powietrze, static_cast<int>(i)).kod);
     EXPECT_EQ(kodyPowietrza, (std::set<std::string>{"NG", "NP", "ND", "SG", "SP", "SD", "D"}));
 
     std::set<std::string> opory;
     const fs::path dachowe = SciezkaGrupy(shipped, 14);
-    for (std::size_t i = 0; i < WczytajGrupe(dachowe).size(); ++i) {
+    for (std::size_t i = 0; i < WczytajGrupe(dachowe).nazwy().size(); ++i) {
         const TMaterial m = CzytajMaterial(dachowe, static_cast<int>(i));
         EXPECT_EQ(m.kod, "PD");
         opory.insert(FormatFloat("0.00", StrToFloat(m.grubosc) / StrToFloat(m.lambdaSrednioWilgotne)));

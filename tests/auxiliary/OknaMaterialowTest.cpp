@@ -171,6 +171,28 @@ TEST_F(OknaMaterialowTest, TheMaterialIsCheckedBeforeItIsEntered)
     EXPECT_EQ(Form2->liczbaWarstw, 0);
 }
 
+// A group with a record the window would refuse if it were typed: said when the group is chosen,
+// the record is not listed, and every entry reads its own record. A thickness typed negative is
+// refused like the record.
+TEST_F(OknaMaterialowTest, ADamagedMaterialIsNotListedAndANegativeThicknessIsRefused)
+{
+    const TMaterial ujemna{"Wełna ujemna", "0,04", "0,045", "", "-0,035", ""};
+    Grupa(8, {ujemna, cegla});
+    Wprowadzanie({[this] {
+        Kontrolka(*Form3, velu3::LB1)->UserChoose(8);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Ostrzeżenie | Plik grupy materiałów \"MAT8.dta\" jest "
+                                                         "uszkodzony. Pominięte rekordy: 1. Pozostałe materiały są na liście."});
+        EXPECT_EQ(Kontrolka(*Form3, velu3::LB2)->Items().Count(), 1);
+        Kontrolka(*Form3, velu3::LB2)->UserChoose(0);
+        EXPECT_EQ(Kontrolka(*Form3, velu3::Edit1)->Text(), "Cegła pełna");
+        Kontrolka(*Form3, velu3::Edit7)->UserType("-0,035");
+        Kontrolka(*Form3, velu3::BitBtn2)->UserClick();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd - grubość warstwy!"});
+        Kontrolka(*Form3, velu3::BitBtn1)->UserClick();
+    }});
+    EXPECT_EQ(Form2->liczbaWarstw, 0);
+}
+
 // The search results window shows the first 100 matches in group order; the row chosen there
 // stays in the material window, which is not emptied when the results close.
 TEST_F(OknaMaterialowTest, TheSearchShowsTheFirstHundredAndKeepsTheChosenOne)
@@ -249,10 +271,10 @@ TEST_F(OknaMaterialowTest, OnlyTheUsersOwnMaterialsAreAddedAndDeleted)
         EXPECT_EQ(Kontrolka(*Form3, velu3::LB2)->ItemIndex(), 1);
         Kontrolka(*Form3, velu3::BitBtn1)->UserClick();
     }});
-    EXPECT_EQ(WczytajGrupe(SciezkaGrupy(katalog, GrupaMaterialowWlasnych)),
+    EXPECT_EQ(WczytajGrupe(SciezkaGrupy(katalog, GrupaMaterialowWlasnych)).nazwy(),
               (std::vector<std::string>{"Warstwa powietrza 2 cm", "Mój tynk"}));
     EXPECT_EQ(CzytajMaterial(SciezkaGrupy(katalog, GrupaMaterialowWlasnych), 1).gestosc, "1600");
-    EXPECT_EQ(WczytajGrupe(SciezkaGrupy(katalog, 11)).size(), 1u);
+    EXPECT_EQ(WczytajGrupe(SciezkaGrupy(katalog, 11)).nazwy().size(), 1u);
 }
 
 TEST_F(OknaMaterialowTest, DeletingTheSecondOfThreeLayersRenumbersTheRest)

@@ -102,16 +102,25 @@ TEST_F(UszkodzonePliki, AGroupFileReadsWholeRecordsWithClampedFields)
     for (const Bajty& kopia : Uszkodzenia(calosc, TMaterial::RozmiarRekordu, {0, 101, 112, 123, 134, 145})) {
         Zapisz(plik, kopia);
         CzystyWynikLubKomunikat([&] {
-            const std::vector<std::string> nazwy = WczytajGrupe(plik);
-            ASSERT_EQ(nazwy.size(), kopia.size() / TMaterial::RozmiarRekordu);
-            for (std::size_t i = 0; i < nazwy.size(); ++i) {
-                const TMaterial m = CzytajMaterial(plik, static_cast<int>(i));
+            const GrupaMaterialow grupa = WczytajGrupe(plik);
+            const std::size_t rekordy = kopia.size() / TMaterial::RozmiarRekordu;
+            ASSERT_EQ(grupa.pozycje.size() + grupa.pominiete, rekordy + (kopia.size() % TMaterial::RozmiarRekordu ? 1 : 0));
+            // Every listed material is one the window would take if it were typed.
+            for (const PozycjaGrupy& p : grupa.pozycje) {
+                ASSERT_LT(static_cast<std::size_t>(p.numerRekordu), rekordy);
+                const TMaterial m = CzytajMaterial(plik, p.numerRekordu);
+                EXPECT_EQ(m.nazwa, p.nazwa);
                 EXPECT_LE(Utf8Length(m.nazwa), 100u);
                 for (const std::string* pole : {&m.lambdaSrednioWilgotne, &m.lambdaWilgotne, &m.gestosc, &m.grubosc, &m.kod})
                     EXPECT_LE(Utf8Length(*pole), 10u);
                 EXPECT_TRUE(PoprawnyUtf8(m.nazwa));
+                EXPECT_EQ(SprawdzWartosciMaterialu(m), BlednaWartoscMaterialu::Brak);
+                EXPECT_TRUE(m.kod.empty() || m.kod == "PD" || WarstwaPowietrza(m.kod)) << m.kod;
             }
-            for (const ZnalezionyMaterial& z : SzukajMaterialu(katalog, "e")) EXPECT_EQ(z.grupa, GrupaMaterialowWlasnych);
+            for (const ZnalezionyMaterial& z : SzukajMaterialu(katalog, "e")) {
+                EXPECT_EQ(z.grupa, GrupaMaterialowWlasnych);
+                EXPECT_EQ(SprawdzWartosciMaterialu(z.material), BlednaWartoscMaterialu::Brak);
+            }
         });
     }
 }

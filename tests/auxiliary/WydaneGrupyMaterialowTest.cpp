@@ -73,7 +73,7 @@ TEST(WydaneGrupyMaterialow, EveryMaterialNamesItsTableAndItsHumidLambdaFollowsFr
         SCOPED_TRACE(std::to_string(w.grupa) + " " + w.nazwa);
         const int i = pozycja[w.grupa]++;
         const fs::path plik = SciezkaGrupy(wydane, w.grupa);
-        ASSERT_EQ(WczytajGrupe(plik), nazwyGrup[w.grupa]);
+        ASSERT_EQ(WczytajGrupe(plik).nazwy(), nazwyGrup[w.grupa]);
         const TMaterial m = CzytajMaterial(plik, i);
 
         // A standard and its table, or the declared class of a product standard; a well-ventilated
@@ -105,7 +105,7 @@ TEST(WydaneGrupyMaterialow, EveryMasonryWallAndMortarIsWorseInHumidConditions)
 {
     for (const int grupa : {10, 18}) {
         const fs::path plik = SciezkaGrupy(wydane, grupa);
-        const std::size_t liczba = WczytajGrupe(plik).size();
+        const std::size_t liczba = WczytajGrupe(plik).nazwy().size();
         ASSERT_GT(liczba, 0u);
         int wilgotniejszych = 0;
         for (std::size_t i = 0; i < liczba; ++i) {

@@ -476,12 +476,47 @@ TEST_F(OknoOptymalizacjiTest, CreationImportsNewMaterialsAndMakesTheConductiviti
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Nie można odczytać pliku materiałów \"zly.dta.imp\". Żaden z jego "
                                                      "materiałów nie został zaimportowany."});
     std::vector<std::string> nazwy;
-    for (const auto& m : KatalogMaterialow(folder / "MatDoc.dta").wczytaj()) nazwy.push_back(m.nazwa);
+    for (const auto& p : KatalogMaterialow(folder / "MatDoc.dta").wczytaj().pozycje) nazwy.push_back(p.material.nazwa);
     EXPECT_EQ(nazwy, (std::vector<std::string>{"Celuloza", "EPS", "Wełna"}));
     EXPECT_FALSE(fs::exists(folder / "MatOpt" / "nowe.dta"));
     EXPECT_EQ(sciezkaKataloguMaterialow, (folder / "MatDoc.dta").string());
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji())
         if (!s.jestOknem()) { EXPECT_TRUE(drugie->Pole(s.przegroda.lambda)->ReadOnly()) << s.numer; }
+}
+
+// A catalogue with a record whose conductivity the catalogue would refuse: said at the first
+// showing, not again, the record is not listed, each entry reads its own record, and a deletion
+// drops it from the file.
+TEST_F(OknoOptymalizacjiTest, ADamagedMaterialIsNotListedAndTheOthersKeepTheirOwnRecords)
+{
+    {
+        std::ofstream out(folder / "MatDoc.dta", std::ios::binary | std::ios::trunc);
+        for (const TMaterialDocieplenia& m : std::vector<TMaterialDocieplenia>{{"EPS", "0,040"}, {"Ujemna", "-0,035"}, {"Wełna", "0,039"}}) {
+            const RecordBuffer r = m.zakoduj();
+            out.write(reinterpret_cast<const char*>(r.bytes().data()), 112);
+        }
+    }
+    TForm5* drugie = Application->CreateForm<TForm5>();
+    drugie->FormActivate();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{
+                                "Plik bazy materiałów \"MatDoc.dta\" jest uszkodzony. Pominięte rekordy: 1. Pozostałe "
+                                "materiały są na liście; uszkodzone rekordy znikną z pliku przy najbliższym usunięciu lub "
+                                "dodaniu materiału."});
+    drugie->FormActivate();
+    EXPECT_TRUE(Komunikaty().empty());
+    TComboBox* material = drugie->Lista(Slot(1).przegroda.material);
+    TEdit* lambda = drugie->Pole(Slot(1).przegroda.lambda);
+    EXPECT_EQ(material->Items().Count(), 2);
+    material->SetItemIndex(1);
+    material->OnChange();
+    EXPECT_EQ(material->Text(), "Wełna");
+    EXPECT_EQ(lambda->Text(), "0,039");
+
+    services.messages->queueAnswer(MsgResult::Yes);
+    drugie->UsunMaterial(*material, *lambda);
+    EXPECT_EQ(fs::file_size(folder / "MatDoc.dta"), 112u);
+    EXPECT_EQ(KatalogMaterialow(folder / "MatDoc.dta").czytaj(0).nazwa, "EPS");
+    Komunikaty();
 }
 
 TEST_F(OknoOptymalizacjiTest, ThePriceGridShowsItsVatNoteWhileItHasTheFocus)

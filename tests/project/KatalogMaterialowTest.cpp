@@ -1,12 +1,16 @@
 #include "project/KatalogMaterialow.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/TypedFile.h"
+#include "support/Mutacje.h"
 #include "support/ZapisJakoWlasciciel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 
 namespace orvik {
 namespace {
@@ -46,7 +50,7 @@ protected:
     std::vector<std::string> Nazwy() const
     {
         std::vector<std::string> nazwy;
-        for (const auto& m : katalog().wczytaj()) nazwy.push_back(m.nazwa);
+        for (const auto& p : katalog().wczytaj().pozycje) nazwy.push_back(p.material.nazwa);
         return nazwy;
     }
 
@@ -72,6 +76,7 @@ TEST_F(KatalogMaterialowTest, RecordLayoutAndLengthBytesBeyondTheCapacities)
     const TMaterialDocieplenia m = TMaterialDocieplenia::odczytaj(RecordBuffer(bajty));
     EXPECT_EQ(m.nazwa.size(), 100u);
     EXPECT_EQ(m.lambda.size(), 10u);
+    EXPECT_FALSE(TMaterialDocieplenia::poprawny(RecordBuffer(bajty))); // no record the program writes
 }
 
 TEST_F(KatalogMaterialowTest, SortsAsBytesUpperCaseFirstDiacriticsAfterAsciiPrefixFirst)
@@ -83,31 +88,59 @@ TEST_F(KatalogMaterialowTest, SortsAsBytesUpperCaseFirstDiacriticsAfterAsciiPref
     EXPECT_EQ(katalog().czytaj(0).lambda, "3"); // each name keeps its own conductivity
 }
 
-TEST_F(KatalogMaterialowTest, AMissingCatalogueIsCreatedEmptyAndATrailingPieceIgnored)
+TEST_F(KatalogMaterialowTest, AMissingCatalogueIsCreatedEmptyAndATrailingPieceSkipped)
 {
-    EXPECT_TRUE(katalog().wczytaj().empty());
+    EXPECT_TRUE(katalog().wczytaj().pozycje.empty());
     EXPECT_TRUE(fs::exists(plik()));
     ZapiszRekordy(plik(), {{"A", "0,1"}});
     std::ofstream(plik(), std::ios::binary | std::ios::app) << "resztka";
     EXPECT_EQ(Nazwy(), std::vector<std::string>{"A"});
+    EXPECT_EQ(katalog().wczytaj().pominiete, 1u);
+}
+
+// A record whose conductivity the catalogue would refuse if it were typed is damaged: skipped and
+// counted, never listed; the sound ones keep their record numbers until a rewrite drops the others.
+TEST_F(KatalogMaterialowTest, DamagedRecordsAreSkippedAndDroppedByTheNextRewrite)
+{
+    std::vector<std::uint8_t> dlugaNazwa = TMaterialDocieplenia{"X", "0,04"}.zakoduj().bytes();
+    dlugaNazwa[0] = 101;
+    ZapiszRekordy(plik(), {{"A", "0,031"}, {"Ujemna", "-0,035"}, {"Zero", "0"}, {"", "0,04"}, {"Litery", "abc"},
+                           {"Kropka", "0.035"}, {"Za duża", "1e39"}, {"Za mała", "1e-50"}, {"B", "0,045"}});
+    std::ofstream(plik(), std::ios::binary | std::ios::app)
+        .write(reinterpret_cast<const char*>(dlugaNazwa.data()), static_cast<std::streamsize>(dlugaNazwa.size()));
+    const std::uintmax_t rozmiar = fs::file_size(plik());
+
+    const KatalogMaterialow::Lista lista = katalog().wczytaj();
+    ASSERT_EQ(lista.pozycje.size(), 2u);
+    EXPECT_EQ(lista.pozycje[0].material.nazwa, "A");
+    EXPECT_EQ(lista.pozycje[1].material.nazwa, "B");
+    EXPECT_EQ(lista.pozycje[1].numerRekordu, 8);
+    EXPECT_EQ(katalog().czytaj(lista.pozycje[1].numerRekordu).lambda, "0,045");
+    EXPECT_EQ(lista.pominiete, 8u);
+    EXPECT_EQ(fs::file_size(plik()), rozmiar);
+
+    katalog().usun(0);
+    EXPECT_EQ(Nazwy(), std::vector<std::string>{"B"});
+    EXPECT_EQ(katalog().wczytaj().pominiete, 0u);
+    EXPECT_EQ(fs::file_size(plik()), 112u);
 }
 
 TEST_F(KatalogMaterialowTest, DeletingRemovesExactlyThatRecordOf300)
 {
     std::vector<TMaterialDocieplenia> materialy;
-    for (int i = 0; i < 300; ++i) materialy.push_back({"M" + std::to_string(1000 + i), std::to_string(i)});
+    for (int i = 0; i < 300; ++i) materialy.push_back({"M" + std::to_string(1000 + i), std::to_string(i + 1)});
     ZapiszRekordy(plik(), materialy);
     katalog().usun(4);
     katalog().usun(198); // the 200th of the original 300, now one place up
-    const auto zostalo = katalog().wczytaj();
+    const auto zostalo = katalog().wczytaj().pozycje;
     ASSERT_EQ(zostalo.size(), 298u);
     EXPECT_EQ(fs::file_size(plik()), 298u * 112u);
     std::vector<TMaterialDocieplenia> oczekiwane = materialy;
     oczekiwane.erase(oczekiwane.begin() + 199);
     oczekiwane.erase(oczekiwane.begin() + 4);
     for (std::size_t i = 0; i < zostalo.size(); ++i) {
-        EXPECT_EQ(zostalo[i].nazwa, oczekiwane[i].nazwa) << i;
-        EXPECT_EQ(zostalo[i].lambda, oczekiwane[i].lambda) << i;
+        EXPECT_EQ(zostalo[i].material.nazwa, oczekiwane[i].nazwa) << i;
+        EXPECT_EQ(zostalo[i].material.lambda, oczekiwane[i].lambda) << i;
     }
 }
 
@@ -141,6 +174,7 @@ TEST_F(KatalogMaterialowTest, AddingChecksTheNameAndConductivityAndKeepsTheOrder
         {{"E", "0"}, W::ZlaLambda, -1},
         {{"E", "-0,03"}, W::ZlaLambda, -1},
         {{"E", "0,0350000001"}, W::ZlaLambda, -1},   // 12 characters
+        {{"E", "1e39"}, W::ZlaLambda, -1},           // beyond a 32-bit float
         {{"A", "0,1"}, W::Dodano, 0},
         {{std::string(100, 'z'), "1,5e-2"}, W::Dodano, 5},
     };
@@ -167,7 +201,63 @@ TEST_F(KatalogMaterialowTest, ImportMergesTwoFilesIntoAFilledCatalogueOnceSorted
     EXPECT_TRUE(fs::exists(folder / "MatOpt" / "inny.txt"));
     // A second start finds nothing more to merge.
     EXPECT_TRUE(katalog().importuj(folder / "MatOpt").empty());
-    EXPECT_EQ(katalog().wczytaj().size(), 5u);
+    EXPECT_EQ(katalog().wczytaj().pozycje.size(), 5u);
+}
+
+TEST_F(KatalogMaterialowTest, AnImportFileTakesOnlyItsSoundRecordsAndSaysHowManyItSkipped)
+{
+    ZapiszRekordy(plik(), {{"M", "1"}});
+    ZapiszRekordy(folder / "MatOpt" / "a.dta", {{"B", "0,03"}, {"Ujemna", "-0,035"}, {"A", "0,02"}});
+    std::ofstream(folder / "MatOpt" / "a.dta", std::ios::binary | std::ios::app) << "resztka";
+    const auto problemy = katalog().importuj(folder / "MatOpt");
+    ASSERT_EQ(problemy.size(), 1u);
+    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::UszkodzoneRekordy);
+    EXPECT_EQ(problemy[0].plik.filename(), "a.dta.imp");
+    EXPECT_EQ(problemy[0].pominiete, 2u);
+    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B", "M"}));
+    EXPECT_FALSE(fs::exists(folder / "MatOpt" / "a.dta.imp"));
+}
+
+// Seeded mutations of a sound catalogue (bytes changed, the file cut or lengthened): the reader
+// lists only materials the catalogue would take if typed, counts every other record, and a
+// deletion leaves a sound file. Run it under the sanitizer build too.
+TEST_F(KatalogMaterialowTest, MutatedCataloguesNeverYieldAMaterialTheCatalogueWouldRefuse)
+{
+    std::vector<std::uint8_t> zdrowy;
+    for (const TMaterialDocieplenia& m : std::vector<TMaterialDocieplenia>{
+             {"EPS 100", "0,038"}, {"Płyta PIR", "0,023"}, {"Wełna mineralna", "0,035"}, {"Żel", "1,5e-2"}}) {
+        const RecordBuffer r = m.zakoduj();
+        zdrowy.insert(zdrowy.end(), r.bytes().begin(), r.bytes().end());
+    }
+    std::mt19937 losowe(112);
+    auto los = [&losowe](std::size_t n) { return static_cast<std::size_t>(losowe() % n); };
+    for (int proba = 0; proba < 300; ++proba) {
+        SCOPED_TRACE(proba);
+        std::vector<std::uint8_t> bajty = test::Uszkodzony(zdrowy, losowe);
+        // And a character of a conductivity that may still read as a number.
+        if (bajty.size() >= 112 && los(2)) bajty[112 * los(bajty.size() / 112) + 102 + los(10)] = "-0e,9 "[los(6)];
+        std::ofstream(plik(), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+
+        const KatalogMaterialow::Lista lista = katalog().wczytaj();
+        const std::size_t rekordy = bajty.size() / 112;
+        EXPECT_EQ(lista.pozycje.size() + lista.pominiete, rekordy + (bajty.size() % 112 != 0 ? 1 : 0));
+        for (const PozycjaMaterialu& p : lista.pozycje) {
+            ASSERT_LT(static_cast<std::size_t>(p.numerRekordu), rekordy);
+            const TMaterialDocieplenia m = katalog().czytaj(p.numerRekordu);
+            EXPECT_EQ(m.nazwa, p.material.nazwa);
+            EXPECT_FALSE(m.nazwa.empty());
+            EXPECT_TRUE(LambdaMaterialuPoprawna(m.lambda)) << m.lambda;
+            double lambda = 0;
+            EXPECT_TRUE(TryStrToFloat(m.lambda, lambda) && lambda > 0) << m.lambda;
+        }
+        if (!lista.pozycje.empty()) {
+            katalog().usun(lista.pozycje[los(lista.pozycje.size())].numerRekordu);
+            const KatalogMaterialow::Lista potem = katalog().wczytaj();
+            EXPECT_EQ(potem.pominiete, 0u);
+            EXPECT_EQ(potem.pozycje.size(), lista.pozycje.size() - 1);
+        }
+    }
 }
 
 TEST_F(KatalogMaterialowTest, NoImportFileLeavesTheCatalogueUntouched)

@@ -1,6 +1,7 @@
 #include "project/KatalogStacji.h"
 
 #include "platform/base/TypedFile.h"
+#include "support/Mutacje.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ protected:
     void zapiszWKolejnosci(const std::vector<std::string>& nazwy)
     {
         std::vector<RecordBuffer> rekordy;
-        for (std::size_t i = 0; i < nazwy.size(); ++i) rekordy.push_back(stacja(nazwy[i], float(i)).zakoduj());
+        for (std::size_t i = 0; i < nazwy.size(); ++i) rekordy.push_back(stacja(nazwy[i], float(i % 45)).zakoduj());
         TypedFile(plik, TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).replaceAll(rekordy);
     }
     std::vector<std::string> nazwyWPliku() const
@@ -167,15 +168,7 @@ TEST_F(KatalogStacjiTest, MutatedCataloguesNeverYieldAStationTheProgramCouldNotH
     auto los = [&losowe](std::size_t n) { return static_cast<std::size_t>(losowe() % n); };
     for (int proba = 0; proba < 500; ++proba) {
         SCOPED_TRACE(proba);
-        std::vector<std::uint8_t> bajty = zdrowy;
-        for (std::size_t zmiana = 1 + los(6); zmiana > 0; --zmiana) {
-            switch (los(4)) {
-            case 0: bajty[los(bajty.size())] = static_cast<std::uint8_t>(losowe()); break;
-            case 1: bajty[los(bajty.size())] ^= static_cast<std::uint8_t>(1u << los(8)); break;
-            case 2: bajty.resize(std::max<std::size_t>(1, los(bajty.size() + 1))); break;
-            default: bajty.resize(bajty.size() + los(200), static_cast<std::uint8_t>(losowe())); break;
-            }
-        }
+        const std::vector<std::uint8_t> bajty = test::Uszkodzony(zdrowy, losowe);
         std::ofstream(plik, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
 
@@ -189,7 +182,8 @@ TEST_F(KatalogStacjiTest, MutatedCataloguesNeverYieldAStationTheProgramCouldNotH
             EXPECT_EQ(s.nazwa, pozycja.nazwa);
             EXPECT_LE(s.nazwa.size(), 2 * TStacjaMeteo::DlugoscNazwy);
             for (std::size_t m = 0; m < 12; ++m) {
-                EXPECT_TRUE(std::isfinite(s.temperatury[m]));
+                EXPECT_GE(s.temperatury[m], NajnizszaTemperaturaStacji);
+                EXPECT_LE(s.temperatury[m], NajwyzszaTemperaturaStacji);
                 EXPECT_GE(s.dniOgrzewania[m], 0);
                 EXPECT_LE(s.dniOgrzewania[m], 31);
             }

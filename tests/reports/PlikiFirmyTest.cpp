@@ -3,11 +3,15 @@
 
 #include "KatalogTestowy.h"
 #include "platform/base/Errors.h"
+#include "support/Mutacje.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <sys/stat.h>
 
 using namespace orvik;
@@ -90,6 +94,12 @@ TEST_F(PlikiFirmyTest, CardParametersAreRefusedWholeOnAnyFault)
         {"410\r\n860\r\n", std::nullopt},
         {"410,5\r\n860\r\n1\r\n", std::nullopt},
         {"", std::nullopt},
+        {"100000\r\n-100000\r\n100\r\n", ParametryLoga{100000, -100000, 100}},
+        {"100001\r\n860\r\n1\r\n", std::nullopt},
+        {"410\r\n-2147483648\r\n1\r\n", std::nullopt},
+        {"410\r\n860\r\n1E308\r\n", std::nullopt},
+        {"410\r\n860\r\n0\r\n", std::nullopt},
+        {"410\r\n860\r\n-0,5\r\n", std::nullopt},
     };
     for (const Przypadek& p : przypadki) {
         Zapisz("paramloga.dta", p.tresc);
@@ -97,6 +107,35 @@ TEST_F(PlikiFirmyTest, CardParametersAreRefusedWholeOnAnyFault)
     }
     fs::remove(folder / "paramloga.dta");
     EXPECT_EQ(WczytajPlikParametrowLoga(folder / "paramloga.dta"), ParametryLoga{});
+}
+
+// Seeded mutations of sound files (bytes changed, the files cut or lengthened): the company file
+// reads as five fields without a control character, the card file as a card on its page or as
+// nothing. Run it under the sanitizer build too.
+TEST_F(PlikiFirmyTest, MutatedFilesReadAsFieldsTheWindowCanHoldOrNotAtAll)
+{
+    const std::string firma = "\xA3\xF3" "d\x9F\r\nPiotrkowska 1\r\n42 100\r\n/logo/firma.png\r\nZorza Sp. z o.o.\r\n";
+    const std::string karta = "410\r\n-860\r\n1,25\r\n";
+    std::mt19937 losowe(2026);
+    for (int proba = 0; proba < 300; ++proba) {
+        SCOPED_TRACE(proba);
+        const auto uszkodzony = [&](const std::string& zdrowy) {
+            const std::vector<std::uint8_t> bajty = test::Uszkodzony({zdrowy.begin(), zdrowy.end()}, losowe);
+            return std::string(bajty.begin(), bajty.end());
+        };
+        Zapisz("danefirmy.dta", uszkodzony(firma));
+        const DaneFirmy dane = WczytajPlikFirmy(folder / "danefirmy.dta");
+        for (const std::string* pole : {&dane.miejscowosc, &dane.ulica, &dane.telefon, &dane.logo, &dane.nazwa})
+            EXPECT_TRUE(std::none_of(pole->begin(), pole->end(), [](char c) { return c >= 0 && c < 0x20; })) << *pole;
+
+        Zapisz("paramloga.dta", uszkodzony(karta));
+        if (const auto p = WczytajPlikParametrowLoga(folder / "paramloga.dta")) {
+            EXPECT_LE(std::abs(p->x), 100000);
+            EXPECT_LE(std::abs(p->y), 100000);
+            EXPECT_GT(p->skala, 0);
+            EXPECT_LE(p->skala, 100);
+        }
+    }
 }
 
 TEST_F(PlikiFirmyTest, CardParametersAreWrittenWithTheScaleInItsGeneralForm)

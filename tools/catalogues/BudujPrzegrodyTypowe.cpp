@@ -43,9 +43,8 @@ std::map<std::string, Material> CzytajMaterialy(const std::filesystem::path& kat
     std::map<std::string, Material> materialy;
     for (int n = 0; n < LiczbaGrupMaterialow; ++n) {
         const std::filesystem::path plik = SciezkaGrupy(katalog, n);
-        const std::size_t liczba = WczytajGrupe(plik).size();
-        for (std::size_t i = 0; i < liczba; ++i) {
-            const TMaterial m = CzytajMaterial(plik, static_cast<int>(i));
+        for (const PozycjaGrupy& p : WczytajGrupe(plik).pozycje) {
+            const TMaterial m = CzytajMaterial(plik, p.numerRekordu);
             materialy[m.nazwa] = {n, m.nazwa, m.lambdaSrednioWilgotne, m.lambdaWilgotne, m.kod};
         }
     }
