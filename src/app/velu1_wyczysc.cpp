@@ -12,10 +12,10 @@
 #include "app/velu1.h"
 #include "calc/KosztyKotlowni.h"
 #include "calc/WierszePrzegrod.h"
-#include "optim/NazwyWentylacjiPo.h"
+#include "optim/porownanie/NazwyWentylacjiPo.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
-#include "optim/velu15.h"
-#include "optim/velu5.h"
+#include "optim/okna/velu15.h"
+#include "optim/okna/velu5.h"
 #include "platform/services/ProgramInfo.h"
 
 #include <algorithm>
