@@ -2,6 +2,7 @@
 
 #include "calc/DaneObliczen.h"
 #include "calc/NazwyOknaGlownego.h"
+#include "calc/NazwyOknaOptymalizacji.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "calc/ZrodlaDanychObliczen.h"
@@ -110,7 +111,7 @@ void ObszarA(Tabela& t)
         },
     });
     t.i32(10848, {F1, ComboBoxProdukcjaCiepla, Wlasciwosc::Indeks});
-    t.u8(10852, {F1, "Tylkooptymalizacja1", Wlasciwosc::Zaznaczenie});
+    t.u8(10852, {F1, Tylkooptymalizacja1, Wlasciwosc::Zaznaczenie});
 }
 
 void WynikiEQ(Tabela& t)
@@ -144,7 +145,7 @@ void BlokWynikow(Tabela& t, const TPrzegrodaDoOptymalizacji& s)
 void ObszarB(Tabela& t)
 {
     WynikiEQ(t);
-    t.i32(11628, {F5, "SPBT1", Wlasciwosc::Kryterium});
+    t.i32(11628, {F5, velu5::SPBT1, Wlasciwosc::Kryterium});
     for (const TPrzegrodaDoOptymalizacji* s : PrzegrodyWKolejnosciPliku()) BlokWynikow(t, *s);
     const char* const ocena[] = {Label673, "Label674", "Label675", "Label676", "Label681", "Label682", "Label686"};
     for (int k = 0; k < 7; ++k) t.tekst(68492 + 11 * k, 10, F1, ocena[k]);
@@ -245,7 +246,7 @@ void ObszarD(Tabela& t)
     for (std::size_t k = 0; k < strony5.size(); ++k) t.u8(91366 + k, {F5, strony5[k], Wlasciwosc::ZakladkaWidoczna});
 
     for (int wiersz = 1; wiersz <= 32; ++wiersz) t.tekst(91422 + 11 * (wiersz - 1), 10, F1, *SlotOkna(wiersz).opis);
-    t.u8(91774, {F1, "Uproszczona", Wlasciwosc::Zaznaczenie}, RegulaBajtu::TylkoJeden);
+    t.u8(91774, {F1, Uproszczona, Wlasciwosc::Zaznaczenie}, RegulaBajtu::TylkoJeden);
 
     const std::pair<Forma, const char*> wspolczynniki[] = {{F1, Edit277}, {F1, Edit294}, {F1, Edit278},
                                                             {F15, "EditCr"}, {F15, "EditCm"}, {F15, "EditCw"}};

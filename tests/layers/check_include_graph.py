@@ -17,7 +17,7 @@ import sys
 PLATFORM = ["platform/base", "platform/services", "platform/spreadsheet", "platform/ui"]
 WINDOWS = PLATFORM + ["calc"]
 AUXILIARY = ["auxiliary/dane", "auxiliary/okna"]
-OPTIM = ["optim/nazwy", "optim/obliczenia", "optim/porownanie", "optim/okna"]
+OPTIM = ["optim/obliczenia", "optim/porownanie", "optim/okna"]
 REPORTS = ["reports/arkusz", "reports/pliki", "reports/okna"]
 
 # Library folder -> the other library folders it may include, lowest layers first. The libraries
@@ -36,14 +36,12 @@ ALLOWED = {
     # that the printouts read.
     "auxiliary/dane": ["platform/base", "platform/services"],
     "auxiliary/okna": WINDOWS + ["auxiliary/dane"],
-    # The optimisation window's names that the report reads: constants only.
-    "optim/nazwy": ["platform/base"],
     "optim/obliczenia": ["platform/base", "calc"],
     "optim/porownanie": ["platform/base", "calc"],
-    "optim/okna": WINDOWS + ["project", "optim/nazwy", "optim/obliczenia", "optim/porownanie"],
+    "optim/okna": WINDOWS + ["project", "optim/obliczenia", "optim/porownanie"],
     "reports/arkusz": ["platform/base", "platform/spreadsheet", "calc"],
     "reports/pliki": ["platform/base"],
-    "reports/okna": WINDOWS + ["print", "auxiliary/dane", "optim/nazwy", "reports/arkusz", "reports/pliki"],
+    "reports/okna": WINDOWS + ["print", "auxiliary/dane", "reports/arkusz", "reports/pliki"],
     "app": WINDOWS + ["project", "print"] + AUXILIARY + OPTIM + REPORTS,
     "main": WINDOWS + ["project", "print"] + AUXILIARY + OPTIM + REPORTS + ["app"],
     # The catalogue builders write the records of the units that read them (the station catalogue
