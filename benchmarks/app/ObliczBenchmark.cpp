@@ -10,7 +10,7 @@
 #include "calc/DaneObliczen.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "calc/WierszePrzegrod.h"
-#include "optim/porownanie/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "optim/obliczenia/WejscieOptymalizacji.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"

@@ -4,7 +4,7 @@
 #include "app/velu1.h"
 #include "auxiliary/okna/helpWspKorWent.h"
 #include "auxiliary/okna/velu10.h"
-#include "optim/porownanie/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "optim/porownanie/ObliczPorownanie.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"

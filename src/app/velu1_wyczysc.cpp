@@ -12,7 +12,7 @@
 #include "app/velu1.h"
 #include "calc/KosztyKotlowni.h"
 #include "calc/WierszePrzegrod.h"
-#include "optim/porownanie/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"

@@ -1,5 +1,5 @@
 #include "calc/NazwyOknaGlownego.h"
-#include "optim/porownanie/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "optim/porownanie/ObliczPorownanie.h"
 #include "optim/porownanie/UPoModernizacji.h"
 

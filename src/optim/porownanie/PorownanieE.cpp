@@ -3,7 +3,7 @@
 // solar transmittance of the new windows. Unlike "Obliczenie E" its totals are formed from the
 // unrounded values.
 #include "calc/NazwyOknaGlownego.h"
-#include "optim/porownanie/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "optim/porownanie/ObliczPorownanie.h"
 #include "optim/porownanie/Porownanie.h"
 

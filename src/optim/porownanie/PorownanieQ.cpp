@@ -2,7 +2,7 @@
 // and the room volumes and c_m of the ventilation-after window; Q after is the sum of the
 // unrounded rows. Then the operating costs before and after.
 #include "calc/NazwyOknaGlownego.h"
-#include "optim/porownanie/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "optim/porownanie/ObliczPorownanie.h"
 #include "optim/porownanie/Porownanie.h"
 

@@ -1,7 +1,7 @@
 #include "optim/porownanie/UPoModernizacji.h"
 
 #include "calc/NazwyOknaGlownego.h"
-#include "optim/porownanie/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "platform/base/Numbers.h"
 
 #include <optional>
