@@ -1,12 +1,14 @@
 #include "app/PolaDanych.h"
 
 #include "app/RodzajePrzegrod.h"
+#include "calc/KosztyKotlowni.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/Paliwa.h"
 #include "calc/WierszePrzegrod.h"
 #include "calc/ProdukcjaCiepla.h"
 
+#include <iterator>
 #include <string>
 
 namespace orvik {
@@ -342,18 +344,17 @@ void ZrodloCiepla(TabelaFormy& k)
                  .kolumna = 3, .szerokosc = 170,
                  .podpowiedz = "na podstawie wartości opałowej paliwa i zużycia ciepła"});
 
-    const Oplata koszty[] = {
-        {102, "Koszty paliwa", "zł/rok"}, {103, "Koszty obsługi kotłowni", "zł/rok"}, {104, "ZUS", "zł/rok"},
-        {105, "Remonty", "zł/rok"},       {106, "Dozór", "zł/rok"},                    {99, "Amortyzacja", "zł/rok"},
-        {112, "Opłaty środowiskowe", "zł/rok"},
-    };
+    // The captions of the cost items in their order (PozycjeKosztowKotlowni), each in zł a year.
+    const char* const koszty[] = {"Koszty paliwa", "Koszty obsługi kotłowni", "ZUS", "Remonty", "Dozór",
+                                  "Amortyzacja", "Opłaty środowiskowe"};
+    static_assert(std::size(koszty) == PozycjeKosztowKotlowni.size());
     wiersz = 4;
-    int pozycja = 1;
-    for (const Oplata& o : koszty) {
-        k.push_back({.nazwa = Edit(o.numer), .rodzic = gKosztyKotlowni, .podpis = o.podpis, .wiersz = wiersz,
-                     .kolumna = 1, .szerokosc = 84, .jednostka = o.jednostka, .podpowiedz = PodpowiedzVat});
-        k.push_back({.nazwa = {K::PoleWyboru, "CheckBox" + std::to_string(pozycja++)}, .rodzic = gKosztyKotlowni,
-                     .podpis = "zmienna", .wiersz = wiersz++, .kolumna = 3, .szerokosc = 80});
+    for (std::size_t i = 0; i < PozycjeKosztowKotlowni.size(); ++i) {
+        const PozycjaKosztuKotlowni& pozycja = PozycjeKosztowKotlowni[i];
+        k.push_back({.nazwa = pozycja.pole, .rodzic = gKosztyKotlowni, .podpis = koszty[i], .wiersz = wiersz,
+                     .kolumna = 1, .szerokosc = 84, .jednostka = "zł/rok", .podpowiedz = PodpowiedzVat});
+        k.push_back({.nazwa = pozycja.zmienna, .rodzic = gKosztyKotlowni, .podpis = "zmienna", .wiersz = wiersz++,
+                     .kolumna = 3, .szerokosc = 80});
     }
     k.push_back({.nazwa = Edit113, .rodzic = gKosztyKotlowni, .podpis = "Rzeczywiste roczne koszty ciepła",
                  .wiersz = 11, .kolumna = 1, .szerokosc = 84, .jednostka = "zł"});
