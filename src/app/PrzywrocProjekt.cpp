@@ -2,8 +2,8 @@
 
 #include "app/OknaProgramu.h"
 #include "app/velu1.h"
-#include "optim/velu15.h"
-#include "optim/velu5.h"
+#include "optim/okna/velu15.h"
+#include "optim/okna/velu5.h"
 #include "platform/base/Errors.h"
 #include "platform/ui/Ui.h"
 #include "project/KolejnoscOdczytu.h"
@@ -188,7 +188,7 @@ private:
             const std::int32_t werdykt = liczba(i);
             if (werdykt < 0 || werdykt >= static_cast<std::int32_t>(EtykietyWerdyktu.size())) return;
             for (std::size_t k = 0; k < EtykietyWerdyktu.size(); ++k)
-                Kontrolka<TLabel>(form1_, EtykietyWerdyktu[k])->SetVisible(static_cast<std::int32_t>(k) == werdykt);
+                Kontrolka(form1_, EtykietyWerdyktu[k])->SetVisible(static_cast<std::int32_t>(k) == werdykt);
             return;
         }
         case AkcjaOdczytu::Orientacje: return form1_.UstawOrientacjeOkien();
