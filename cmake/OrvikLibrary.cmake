@@ -1,17 +1,10 @@
-# orvik_library(NAME [SOURCES ...] [LINKS ...]): a static library of one source folder, its headers
-# reachable as "<folder>/<header>" (the folder as under src/, e.g. "platform/base/Numbers.h");
-# without sources, a library of headers only.
+# orvik_library(NAME SOURCES ... [LINKS ...]): a static library of one source folder, its headers
+# reachable as "<folder>/<header>" (the folder as under src/, e.g. "platform/base/Numbers.h").
 # Each include root holds only its library's own folder, and a library sees only the roots of what
 # it links: a header of a layer it does not link is not found at all.
 function(orvik_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  if(ARG_SOURCES)
-    add_library(${name} STATIC ${ARG_SOURCES})
-    set(scope PUBLIC)
-  else()
-    add_library(${name} INTERFACE)
-    set(scope INTERFACE)
-  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   if(folder MATCHES "^\\.\\.")
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -22,8 +15,8 @@ function(orvik_library name)
   cmake_path(GET folder PARENT_PATH parent)
   file(MAKE_DIRECTORY ${root}/${parent})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
-  target_include_directories(${name} ${scope} ${root})
-  target_link_libraries(${name} ${scope} ${ARG_LINKS})
+  target_include_directories(${name} PUBLIC ${root})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
 # orvik_test(NAME SOURCES ... LINKS ...): a GoogleTest executable registered with CTest.

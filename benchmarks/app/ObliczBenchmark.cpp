@@ -10,7 +10,7 @@
 #include "calc/DaneObliczen.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "calc/WierszePrzegrod.h"
-#include "optim/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "optim/WejscieOptymalizacji.h"
 #include "optim/velu15.h"
 #include "optim/velu5.h"

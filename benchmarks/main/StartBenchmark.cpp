@@ -2,7 +2,8 @@
 // `orvik-script --quit-after-start` (every window created, the main one shown, the events
 // settled, the windows destroyed) and the bare window's program, one after the other, so a busy
 // machine slows both alike. The counters give each one's mean wall time and processor time (user
-// and system, which other work on the machine disturbs less) and the ratios of both.
+// and system, which other work on the machine disturbs less) and the ratios of both, and each one's
+// memory: the most it held resident, which for both is what it holds once started.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,6 +26,7 @@ namespace {
 struct Czasy {
     double zegar = 0;    // wall time [ms]
     double procesor = 0; // user and system time [ms]
+    double pamiec = 0;   // the most resident memory [MB]
     bool udane = true;
 };
 
@@ -32,6 +34,7 @@ Czasy& operator+=(Czasy& a, const Czasy& b)
 {
     a.zegar += b.zegar;
     a.procesor += b.procesor;
+    a.pamiec += b.pamiec;
     a.udane = a.udane && b.udane;
     return a;
 }
@@ -59,6 +62,7 @@ Czasy CzasUruchomienia(std::vector<std::string> argumenty)
     const std::chrono::duration<double, std::milli> czas = std::chrono::steady_clock::now() - poczatek;
     return {.zegar = czas.count(),
             .procesor = Milisekundy(zuzycie.ru_utime) + Milisekundy(zuzycie.ru_stime),
+            .pamiec = static_cast<double>(zuzycie.ru_maxrss) / 1024,
             .udane = WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
@@ -88,6 +92,9 @@ void BM_StartProgramuWobecGolegoOkna(benchmark::State& state)
     state.counters["gole_okno_cpu_ms"] = okno.procesor / n;
     state.counters["start_cpu_ms"] = start.procesor / n;
     state.counters["krotnosc_cpu"] = okno.procesor > 0 ? start.procesor / okno.procesor : 0;
+    state.counters["gole_okno_mb"] = okno.pamiec / n;
+    state.counters["start_mb"] = start.pamiec / n;
+    state.counters["krotnosc_pamieci"] = okno.pamiec > 0 ? start.pamiec / okno.pamiec : 0;
 }
 BENCHMARK(BM_StartProgramuWobecGolegoOkna)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -142,7 +142,7 @@ bool OknaProgramu::pasuje(const PoleProjektu& pole, bool* istnieje) const
     case Wlasciwosc::Kryterium: return dynamic_cast<TCheckBox*>(c) || dynamic_cast<TMenuItem*>(c);
     case Wlasciwosc::ZakladkaWidoczna: return dynamic_cast<TTabSheet*>(c) != nullptr;
     case Wlasciwosc::Werdykt:
-        for (const std::string& etykieta : EtykietyWerdyktu)
+        for (const NazwaEtykiety& etykieta : EtykietyWerdyktu)
             if (!dynamic_cast<TLabel*>(znajdz(pole.forma, etykieta))) return false;
         return true;
     }

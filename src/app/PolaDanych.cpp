@@ -1,12 +1,14 @@
 #include "app/PolaDanych.h"
 
 #include "app/RodzajePrzegrod.h"
+#include "calc/KosztyKotlowni.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/Paliwa.h"
 #include "calc/WierszePrzegrod.h"
 #include "calc/ProdukcjaCiepla.h"
 
+#include <iterator>
 #include <string>
 
 namespace orvik {
@@ -20,7 +22,6 @@ using K = KlasaKontrolki;
 const std::string PodpowiedzOpisu = "max 10 znaków|Opis może składać się z maksymalnie 10 znaków";
 const std::string PodpowiedzVat = "Jeśli inwestor jest płatnikiem VAT, to podaj kwotę NETTO";
 
-Nazwa Edit(int numer) { return {K::Edycja, "Edit" + std::to_string(numer)}; }
 
 OpisKontrolki Etykieta(GrupaPol grupa, int wiersz, int kolumna, std::string tekst)
 {
@@ -263,10 +264,12 @@ void Wentylacja(TabelaFormy& k)
     k.push_back(Etykieta(gWentylacja, 0, 2, "Wymiana powietrza"));
     const char* pomieszczenia[] = {"Łazienki z WC", "Kuchnie", "WC", "Korytarze"};
     const char* wymiana[] = {"50", "70", "30", "15"};
+    const NazwaEdycji ilosci[] = {Edit73, Edit75, Edit77, Edit79};
+    const NazwaEdycji wymiany[] = {Edit74, Edit76, Edit78, Edit80};
     for (int i = 0; i < 4; ++i) {
         k.push_back(Etykieta(gWentylacja, 1 + i, 0, pomieszczenia[i]));
-        k.push_back(Liczba(Edit(73 + 2 * i), gWentylacja, 1 + i, 1));
-        k.push_back({.nazwa = Edit(74 + 2 * i), .rodzic = gWentylacja, .wiersz = 1 + i, .kolumna = 2, .szerokosc = 80,
+        k.push_back(Liczba(ilosci[i], gWentylacja, 1 + i, 1));
+        k.push_back({.nazwa = wymiany[i], .rodzic = gWentylacja, .wiersz = 1 + i, .kolumna = 2, .szerokosc = 80,
                      .tekst = wymiana[i], .jednostka = "m³/h"});
     }
     k.push_back(Etykieta(gWentylacja, 5, 1, "Ilość wymian"));
@@ -304,18 +307,18 @@ void ZrodloCiepla(TabelaFormy& k)
                  .szerokosc = 320, .elementy = produkcja, .indeks = KosztObliczeniowy, .cechy = ListaWyboru});
 
     struct Oplata {
-        int numer;
+        NazwaEdycji pole;
         const char* podpis;
         const char* jednostka;
     };
     const Oplata taryfa[] = {
-        {89, "Opłata stała za moc", "zł/(MW*m-c)"},   {90, "Abonament", "zł/m-c"},
-        {91, "Opłata zmienna za zużycie ciepła", "zł/GJ"}, {92, "Opłata stała za przesył", "zł/(MW*m-c)"},
-        {93, "Opłata zmienna za przesył", "zł/GJ"},
+        {Edit89, "Opłata stała za moc", "zł/(MW*m-c)"},   {Edit90, "Abonament", "zł/m-c"},
+        {Edit91, "Opłata zmienna za zużycie ciepła", "zł/GJ"}, {Edit92, "Opłata stała za przesył", "zł/(MW*m-c)"},
+        {Edit93, "Opłata zmienna za przesył", "zł/GJ"},
     };
     int wiersz = 0;
     for (const Oplata& o : taryfa)
-        k.push_back({.nazwa = Edit(o.numer), .rodzic = gKosztyCieplowni, .podpis = o.podpis, .wiersz = wiersz++,
+        k.push_back({.nazwa = o.pole, .rodzic = gKosztyCieplowni, .podpis = o.podpis, .wiersz = wiersz++,
                      .kolumna = 1, .szerokosc = 84, .jednostka = o.jednostka, .podpowiedz = PodpowiedzVat});
     k.push_back({.nazwa = Edit96, .rodzic = gKosztyCieplowni, .podpis = "Jednostkowa cena ciepła", .wiersz = 5,
                  .kolumna = 1, .szerokosc = 84, .jednostka = "zł/GJ", .cechy = Wynik});
@@ -342,18 +345,17 @@ void ZrodloCiepla(TabelaFormy& k)
                  .kolumna = 3, .szerokosc = 170,
                  .podpowiedz = "na podstawie wartości opałowej paliwa i zużycia ciepła"});
 
-    const Oplata koszty[] = {
-        {102, "Koszty paliwa", "zł/rok"}, {103, "Koszty obsługi kotłowni", "zł/rok"}, {104, "ZUS", "zł/rok"},
-        {105, "Remonty", "zł/rok"},       {106, "Dozór", "zł/rok"},                    {99, "Amortyzacja", "zł/rok"},
-        {112, "Opłaty środowiskowe", "zł/rok"},
-    };
+    // The captions of the cost items in their order (PozycjeKosztowKotlowni), each in zł a year.
+    const char* const koszty[] = {"Koszty paliwa", "Koszty obsługi kotłowni", "ZUS", "Remonty", "Dozór",
+                                  "Amortyzacja", "Opłaty środowiskowe"};
+    static_assert(std::size(koszty) == PozycjeKosztowKotlowni.size());
     wiersz = 4;
-    int pozycja = 1;
-    for (const Oplata& o : koszty) {
-        k.push_back({.nazwa = Edit(o.numer), .rodzic = gKosztyKotlowni, .podpis = o.podpis, .wiersz = wiersz,
-                     .kolumna = 1, .szerokosc = 84, .jednostka = o.jednostka, .podpowiedz = PodpowiedzVat});
-        k.push_back({.nazwa = {K::PoleWyboru, "CheckBox" + std::to_string(pozycja++)}, .rodzic = gKosztyKotlowni,
-                     .podpis = "zmienna", .wiersz = wiersz++, .kolumna = 3, .szerokosc = 80});
+    for (std::size_t i = 0; i < PozycjeKosztowKotlowni.size(); ++i) {
+        const PozycjaKosztuKotlowni& pozycja = PozycjeKosztowKotlowni[i];
+        k.push_back({.nazwa = pozycja.pole, .rodzic = gKosztyKotlowni, .podpis = koszty[i], .wiersz = wiersz,
+                     .kolumna = 1, .szerokosc = 84, .jednostka = "zł/rok", .podpowiedz = PodpowiedzVat});
+        k.push_back({.nazwa = pozycja.zmienna, .rodzic = gKosztyKotlowni, .podpis = "zmienna", .wiersz = wiersz++,
+                     .kolumna = 3, .szerokosc = 80});
     }
     k.push_back({.nazwa = Edit113, .rodzic = gKosztyKotlowni, .podpis = "Rzeczywiste roczne koszty ciepła",
                  .wiersz = 11, .kolumna = 1, .szerokosc = 84, .jednostka = "zł"});
@@ -364,7 +366,7 @@ void ZrodloCiepla(TabelaFormy& k)
 void Zyski(TabelaFormy& k)
 {
     struct Zysk {
-        int numer;
+        NazwaEdycji pole;
         GrupaPol grupa;
         int wiersz;
         const char* podpis;
@@ -372,15 +374,15 @@ void Zyski(TabelaFormy& k)
         const char* jednostka;
     };
     const Zysk zyski[] = {
-        {279, gZyskiOd, 0, "mieszkańca:", "65", "W"},
-        {280, gZyskiOd, 1, "ciepłej wody na mieszkańca:", "15", "W"},
-        {292, gZyskiOd, 2, "ciepłej wody na mieszkanie:", "25", "W"},
-        {293, gZyskiOd, 3, "gotowania na mieszkanie:", "110", "W"},
-        {281, gDzieci, 0, "Liczba mieszkań z dziećmi:", "", ""},
-        {282, gDzieci, 1, "Dodatek od dzieci:", "15", "W"},
+        {Edit279, gZyskiOd, 0, "mieszkańca:", "65", "W"},
+        {Edit280, gZyskiOd, 1, "ciepłej wody na mieszkańca:", "15", "W"},
+        {Edit292, gZyskiOd, 2, "ciepłej wody na mieszkanie:", "25", "W"},
+        {Edit293, gZyskiOd, 3, "gotowania na mieszkanie:", "110", "W"},
+        {Edit281, gDzieci, 0, "Liczba mieszkań z dziećmi:", "", ""},
+        {Edit282, gDzieci, 1, "Dodatek od dzieci:", "15", "W"},
     };
     for (const Zysk& z : zyski)
-        k.push_back({.nazwa = Edit(z.numer), .rodzic = z.grupa, .podpis = z.podpis, .wiersz = z.wiersz, .kolumna = 1,
+        k.push_back({.nazwa = z.pole, .rodzic = z.grupa, .podpis = z.podpis, .wiersz = z.wiersz, .kolumna = 1,
                      .szerokosc = 60, .tekst = z.domyslny, .jednostka = z.jednostka});
 
     // Flats by floor area: a column per size class, a row per input.
@@ -389,10 +391,12 @@ void Zyski(TabelaFormy& k)
     k.push_back(Etykieta(gMieszkania, 0, 4, "m²"));
     const char* wiersze[] = {"Liczba mieszkań", "Zyski od oświetlenia [W]", "Zyski od urządzeń elektrycznych [W]"};
     const char* domyslne[3][3] = {{"", "", ""}, {"15", "30", "45"}, {"95", "95", "95"}};
+    // By size class, then by row.
+    const NazwaEdycji pola[3][3] = {{Edit283, Edit284, Edit285}, {Edit286, Edit287, Edit288}, {Edit289, Edit290, Edit291}};
     for (int w = 0; w < 3; ++w) {
         k.push_back(Etykieta(gMieszkania, 1 + w, 0, wiersze[w]));
         for (int c = 0; c < 3; ++c)
-            k.push_back({.nazwa = Edit(283 + 3 * c + w), .rodzic = gMieszkania, .wiersz = 1 + w, .kolumna = 1 + c,
+            k.push_back({.nazwa = pola[c][w], .rodzic = gMieszkania, .wiersz = 1 + w, .kolumna = 1 + c,
                          .szerokosc = 60, .tekst = domyslne[w][c]});
     }
 

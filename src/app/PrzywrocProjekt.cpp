@@ -188,7 +188,7 @@ private:
             const std::int32_t werdykt = liczba(i);
             if (werdykt < 0 || werdykt >= static_cast<std::int32_t>(EtykietyWerdyktu.size())) return;
             for (std::size_t k = 0; k < EtykietyWerdyktu.size(); ++k)
-                Kontrolka<TLabel>(form1_, EtykietyWerdyktu[k])->SetVisible(static_cast<std::int32_t>(k) == werdykt);
+                Kontrolka(form1_, EtykietyWerdyktu[k])->SetVisible(static_cast<std::int32_t>(k) == werdykt);
             return;
         }
         case AkcjaOdczytu::Orientacje: return form1_.UstawOrientacjeOkien();

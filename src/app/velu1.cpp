@@ -74,14 +74,14 @@ void TForm1::UtworzMenu()
 
     odstep("N1");
     Trybpracy1 = new TMenuItem(MainMenu1, "Trybpracy1", "Tryb pracy");
-    Tylkooptymalizacja1 = new TMenuItem(Trybpracy1, "Tylkooptymalizacja1", "Tylko optymalizacja przegród");
+    Tylkooptymalizacja1 = new TMenuItem(Trybpracy1, velu1::Tylkooptymalizacja1.tekst, "Tylko optymalizacja przegród");
     Podpowiedzi1 = new TMenuItem(Trybpracy1, "Podpowiedzi1", "Podpowiedzi");
     Podpowiedzi1->SetChecked(true);
 
     odstep("N2");
     Metodaobliczeniowa1 = new TMenuItem(MainMenu1, "Metodaobliczeniowa1", "Metoda obliczeniowa");
-    Uproszczona = new TMenuItem(Metodaobliczeniowa1, "Uproszczona", "Uproszczona");
-    Dokladna = new TMenuItem(Metodaobliczeniowa1, "Dokladna", "Dokładna");
+    Uproszczona = new TMenuItem(Metodaobliczeniowa1, velu1::Uproszczona.tekst, "Uproszczona");
+    Dokladna = new TMenuItem(Metodaobliczeniowa1, velu1::Dokladna.tekst, "Dokładna");
     for (TMenuItem* item : {Uproszczona, Dokladna}) {
         item->SetRadioItem(true);
         item->SetGroupIndex(1);

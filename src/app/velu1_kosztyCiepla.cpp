@@ -41,7 +41,7 @@ const KosztyTrybu& Koszty(bool cieplownia)
 
 bool TForm1::SprawdzKosztyCiepla()
 {
-    const bool cieplownia = Kontrolka<TRadioGroup>(*this, RadioGroup1)->ItemIndex() == Cieplownia;
+    const bool cieplownia = Kontrolka(*this, RadioGroup1)->ItemIndex() == Cieplownia;
     const KosztyTrybu& koszty = Koszty(cieplownia);
     for (NazwaEdycji pole : koszty.pola) {
         double wartosc = 0;

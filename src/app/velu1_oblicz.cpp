@@ -100,12 +100,12 @@ void TForm1::ObliczWyniki()
         return;
     }
     ObliczQ();
-    if (Kontrolka<TRadioGroup>(*this, RadioGroup1)->ItemIndex() == LokalnaKotlownia) UstalZuzycieCiepla();
+    if (Kontrolka(*this, RadioGroup1)->ItemIndex() == LokalnaKotlownia) UstalZuzycieCiepla();
     ObliczKosztyEksploatacji();
     ZaproponujOptymalizacje();
 
     PageControl1->SetActivePage(TabSheet2);
-    Kontrolka<TScrollBox>(*this, ScrollBox3)->SetVertScrollPosition(0);
+    Kontrolka(*this, ScrollBox3)->SetVertScrollPosition(0);
     Ramka(GroupBox8)->SetFocus();
     ShowMessage(" - Obliczenia", "Wszystkie obliczenia zostały pomyślnie wykonane!", MsgIcon::Information);
 }
@@ -153,7 +153,7 @@ void TForm1::ZaproponujOptymalizacje()
     }
     // The energy assessment is shown only after an optimisation that covered every partition the
     // optimisation window offered.
-    Kontrolka<TTabSheet>(*this, TabSheet22)->SetTabVisible(SprawdzKompletnoscOptymalizacji());
+    Kontrolka(*this, TabSheet22)->SetTabVisible(SprawdzKompletnoscOptymalizacji());
 }
 
 void TForm1::ObliczTylkoOptymalizacje()

@@ -4,7 +4,7 @@
 #include "app/velu1.h"
 #include "auxiliary/helpWspKorWent.h"
 #include "auxiliary/velu10.h"
-#include "optim/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "optim/ObliczPorownanie.h"
 #include "optim/velu15.h"
 #include "optim/velu5.h"

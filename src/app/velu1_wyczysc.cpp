@@ -12,7 +12,7 @@
 #include "app/velu1.h"
 #include "calc/KosztyKotlowni.h"
 #include "calc/WierszePrzegrod.h"
-#include "optim/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/velu15.h"
 #include "optim/velu5.h"

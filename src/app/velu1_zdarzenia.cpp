@@ -57,7 +57,7 @@ void TForm1::PodlaczZdarzenia()
     Przycisk(BitBtn2)->OnClick = [this] { BitBtn2Click(); };
 
     // The heat source and its costs.
-    Kontrolka<TRadioGroup>(*this, RadioGroup1)->OnClick = [this] { RadioGroup1Click(); };
+    Kontrolka(*this, RadioGroup1)->OnClick = [this] { RadioGroup1Click(); };
     Lista(ComboBoxProdukcjaCiepla)->OnChange = [this] { ComboBoxProdukcjaCieplaChange(); };
     Lista(ComboBox4)->OnChange = [this] { ComboBox4Change(); };
 

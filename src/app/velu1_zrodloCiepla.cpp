@@ -22,7 +22,7 @@ using namespace velu1;
 
 namespace {
 
-TRadioGroup* SposobOgrzewaniaOkna(const TForm1& okno) { return Kontrolka<TRadioGroup>(okno, RadioGroup1); }
+TRadioGroup* SposobOgrzewaniaOkna(const TForm1& okno) { return Kontrolka(okno, RadioGroup1); }
 
 // District heating at a lumped price: the price is the variable heat charge, every other
 // charge 0.

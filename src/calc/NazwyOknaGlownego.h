@@ -488,4 +488,10 @@ ORVIK_KONTROLKA(Etykieta, Label691);
 inline constexpr std::array<NazwaEdycji, 6> PolaAdresuBudynku{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
 inline constexpr std::array<NazwaEdycji, 6> PolaAdresuInwestora{Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
 
+// The menu's items that the calculations and the project record read: the work mode and the
+// calculation method.
+ORVIK_KONTROLKA(PozycjaMenu, Tylkooptymalizacja1);
+ORVIK_KONTROLKA(PozycjaMenu, Uproszczona);
+ORVIK_KONTROLKA(PozycjaMenu, Dokladna);
+
 } // namespace orvik::velu1

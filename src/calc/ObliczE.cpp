@@ -54,7 +54,7 @@ float ZsumujStratyPrzenikania(const PolaOkna& okno)
 
 void ObliczE(PolaOkna& okno, const TDaneObliczen& d)
 {
-    const bool dokladna = okno.zaznaczony("Dokladna");
+    const bool dokladna = okno.zaznaczony(Dokladna);
     const KomorkiStacji stacja = KomorkiStacjiOkna(okno);
     const std::int32_t tw = StrToInt(d.temperaturaWewn);
     const float sd = ObliczStopniodni(stacja, tw);

@@ -49,7 +49,7 @@ void ObliczQ(PolaOkna& pola, const TDaneObliczen& dane)
     for (std::size_t r = 0; r < wiersze.size(); ++r)
         pola.ustawKomorke(SG3, 0, static_cast<int>(r), FormatFloat("0.0", wiersze[r]));
 
-    const double cm = pola.zaznaczony("Uproszczona") ? 1.0 : StrToFloat(pola.tekst(Edit294));
+    const double cm = pola.zaznaczony(Uproszczona) ? 1.0 : StrToFloat(pola.tekst(Edit294));
     const double v = StrToFloat(dane.kubaturaOgrzewana);
     pola.ustawKomorke(SG4, 0, 1, FormatFloat("0.0", MocWentylacji(dt, StrToFloat(dane.kubaturaPonizej12h), cm, v, OdliczeniePonizej12h)));
     pola.ustawKomorke(SG4, 0, 0, FormatFloat("0.0", MocWentylacji(dt, StrToFloat(dane.kubaturaPowyzej12h), cm, v, OdliczeniePowyzej12h)));

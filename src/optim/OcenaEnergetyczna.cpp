@@ -1,7 +1,7 @@
 // "Ocena energetyczna": the building after thermo-modernisation beside the existing one, and the
 // existing building's score: its design heat load after as a percentage of before.
 #include "calc/NazwyOknaGlownego.h"
-#include "optim/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "optim/ObliczPorownanie.h"
 #include "optim/Porownanie.h"
 

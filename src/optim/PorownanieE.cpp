@@ -3,7 +3,7 @@
 // solar transmittance of the new windows. Unlike "Obliczenie E" its totals are formed from the
 // unrounded values.
 #include "calc/NazwyOknaGlownego.h"
-#include "optim/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "optim/ObliczPorownanie.h"
 #include "optim/Porownanie.h"
 
@@ -41,7 +41,7 @@ void WierszStrat(PolaOkna& okno, int r, double qt)
 
 WynikiE PorownajE(PolaOkna& okno, const PolaOkna& wentylacjaPo, const TDaneObliczen& d, const UPoModernizacji& u)
 {
-    const bool dokladna = okno.zaznaczony("Dokladna");
+    const bool dokladna = okno.zaznaczony(velu1::Dokladna);
     const KomorkiStacji stacja = KomorkiStacjiOkna(okno);
     const std::int32_t tw = StrToInt(d.temperaturaWewn);
     const float sd = ObliczStopniodni(stacja, tw);

@@ -2,7 +2,7 @@
 // and the room volumes and c_m of the ventilation-after window; Q after is the sum of the
 // unrounded rows. Then the operating costs before and after.
 #include "calc/NazwyOknaGlownego.h"
-#include "optim/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "optim/ObliczPorownanie.h"
 #include "optim/Porownanie.h"
 
@@ -48,7 +48,7 @@ float PorownajQ(PolaOkna& okno, const PolaOkna& wentylacjaPo, const TDaneOblicze
         q = Single(q + wiersz);
     }
 
-    const double cm = okno.zaznaczony("Uproszczona") ? 1.0 : Pokazana(wentylacjaPo, velu15::EditCm);
+    const double cm = okno.zaznaczony(velu1::Uproszczona) ? 1.0 : Pokazana(wentylacjaPo, velu15::EditCm);
     const double v = StrToFloat(d.kubaturaOgrzewana);
     const float ponizej12h = Single(MocWentylacji(dt, Pokazana(wentylacjaPo, velu15::Edit81), cm, v, OdliczeniePonizej12h));
     WierszWentylacji(okno, 1, ponizej12h);

@@ -1,7 +1,7 @@
 #include "optim/UPoModernizacji.h"
 
 #include "calc/NazwyOknaGlownego.h"
-#include "optim/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "platform/base/Numbers.h"
 
 #include <optional>

@@ -154,7 +154,7 @@ TForm15::TForm15() : TForm("Form15")
     }
 }
 
-bool TForm15::Dokladna() const { return oknoGlowne_.pola && oknoGlowne_.pola->zaznaczony("Dokladna"); }
+bool TForm15::Dokladna() const { return oknoGlowne_.pola && oknoGlowne_.pola->zaznaczony(velu1::Dokladna); }
 
 void TForm15::FormActivate()
 {

@@ -3,7 +3,7 @@
 // group "Strumień powietrza wentylacyjnego", summed into the stream after and compared with the
 // stream before; the volumes of the rooms used above and below 12 hours a day and, in the
 // detailed method, the correction coefficients after. OBLICZ shows it after the optimisation.
-#include "optim/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "platform/ui/Formularz.h"
 
 #include <functional>

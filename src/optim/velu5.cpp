@@ -1,6 +1,7 @@
 #include "optim/velu5.h"
 
 #include "calc/DaneObliczen.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "optim/ZakladkiPrzegrod.h"
 #include "platform/services/Program.h"
 #include "platform/services/Services.h"
@@ -58,8 +59,8 @@ void TForm5::UtworzMenu()
         return pozycja;
     };
     Wyb = new TMenuItem(MainMenu1, "Wyb", "Wybór metody optymalizacji");
-    SPBT1 = polecenie(new TMenuItem(Wyb, "SPBT1", "w oparciu o wskaźnik SPBT"), [this] { SPBT1Click(); });
-    NPV1 = polecenie(new TMenuItem(Wyb, "NPV1", "w oparciu o wskaźnik NPV"), [this] { NPV1Click(); });
+    SPBT1 = polecenie(new TMenuItem(Wyb, velu5::SPBT1.tekst, "w oparciu o wskaźnik SPBT"), [this] { SPBT1Click(); });
+    NPV1 = polecenie(new TMenuItem(Wyb, velu5::NPV1.tekst, "w oparciu o wskaźnik NPV"), [this] { NPV1Click(); });
     for (TMenuItem* pozycja : {SPBT1, NPV1}) {
         pozycja->SetRadioItem(true);
         pozycja->SetGroupIndex(1);
@@ -147,7 +148,7 @@ void TForm5::FormActivate()
 
 void TForm5::PokazZakladkiPrzegrod()
 {
-    const bool tylkoOptymalizacja = oknoGlowne_.pola && oknoGlowne_.pola->zaznaczony("Tylkooptymalizacja1");
+    const bool tylkoOptymalizacja = oknoGlowne_.pola && oknoGlowne_.pola->zaznaczony(velu1::Tylkooptymalizacja1);
     const WidocznoscZakladek w = ZakladkiDoPokazania(daneObliczen, tylkoOptymalizacja);
     TPageControl* rodzaje = Kontrolka(*this, PageControl1);
     for (std::size_t k = 0; k < w.rodzaje.size(); ++k)

@@ -4,7 +4,7 @@
 // checks the ticked pages and gathers them into the input records the optimisation reads.
 #include "calc/PolaOkna.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
-#include "optim/NazwyOknaOptymalizacji.h"
+#include "calc/NazwyOknaOptymalizacji.h"
 #include "optim/ParametryOptymalizacji.h"
 #include "platform/ui/Formularz.h"
 

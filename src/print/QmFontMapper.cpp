@@ -14,14 +14,6 @@ namespace {
 // The device resolution text is measured at for the screen.
 constexpr int ScreenResolution = 96;
 
-QFontMetrics measuringMetrics(const TQmDrawFont& font, int resolution)
-{
-    TQmDrawFont measuring;
-    measuring.Assign(font);
-    measuring.SetPixelsPerInch(resolution);
-    return QFontMetrics(QmQtFont(measuring));
-}
-
 // The next word of rest, with the blank or carriage return it ends with, taken off rest.
 std::string takeWord(std::string& rest)
 {
@@ -59,7 +51,7 @@ void TQmFontMapper::begin(int devicePpi, bool forScreen)
 
 TQmPoint TQmFontMapper::measure(const TQmDrawFont& font, const std::string& text) const
 {
-    const QFontMetrics metrics = measuringMetrics(font, resolution_);
+    const QFontMetrics& metrics = MeasuringMetrics(font, resolution_);
     return {static_cast<long double>(metrics.horizontalAdvance(QString::fromStdString(text))) / resolution_,
             static_cast<long double>(metrics.ascent() + metrics.descent()) / resolution_};
 }
@@ -101,7 +93,7 @@ void TQmFontMapper::TextOut(TQmDrawTarget& target, int x, int y, const std::opti
                             const std::string& text, bool forScreen)
 {
     begin(target.Font().PixelsPerInch(), forScreen);
-    const QFontMetrics metrics = measuringMetrics(target.Font(), resolution_);
+    const QFontMetrics& metrics = MeasuringMetrics(target.Font(), resolution_);
     std::vector<int> widths;
     for (char32_t c : QString::fromStdString(text).toUcs4())
         widths.push_back(metrics.horizontalAdvance(QString::fromUcs4(&c, 1)));

@@ -6,12 +6,16 @@
 
 #include "platform/base/Numbers.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace orvik {
@@ -207,27 +211,86 @@ namespace {
 
 constexpr int MeasuringResolution = 600;
 
-QFontMetrics measuringMetrics(const TQmDrawFont& font)
+struct MeasuringFont {
+    QFontMetrics metrics;
+    std::unordered_map<char16_t, int> advances;
+};
+
+using MeasuringFonts = std::map<std::tuple<std::string, int, int, int>, MeasuringFont>;
+
+// Only the user-interface thread measures. Qt's fonts must go before the application that owns
+// them: the kept metrics are dropped when it ends.
+MeasuringFonts& measuringFonts()
 {
-    TQmDrawFont measured;
-    measured.Assign(font);
-    measured.SetPixelsPerInch(MeasuringResolution);
-    return QFontMetrics(QmQtFont(measured));
+    static MeasuringFonts fonts;
+    static bool dropWithApplication = false;
+    if (!dropWithApplication) {
+        qAddPostRoutine([] {
+            fonts.clear();
+            dropWithApplication = false;
+        });
+        dropWithApplication = true;
+    }
+    return fonts;
+}
+
+MeasuringFont& measuringFont(const TQmDrawFont& font, int resolution)
+{
+    MeasuringFonts& fonts = measuringFonts();
+    // Enough for every font of a document; a program measuring in ever new fonts starts afresh.
+    constexpr std::size_t MostFonts = 64;
+    const TQmFontStyles style = font.Style();
+    const int styleBits = (style.Bold ? 1 : 0) | (style.Italic ? 2 : 0) | (style.Underline ? 4 : 0) |
+                          (style.StrikeOut ? 8 : 0);
+    auto key = std::make_tuple(font.Name(), font.Size(), styleBits, resolution);
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        if (fonts.size() >= MostFonts) fonts.clear();
+        TQmDrawFont measured;
+        measured.Assign(font);
+        measured.SetPixelsPerInch(resolution);
+        found = fonts.emplace(std::move(key), MeasuringFont{QFontMetrics(QmQtFont(measured)), {}}).first;
+    }
+    return found->second;
 }
 
 } // namespace
 
+const QFontMetrics& MeasuringMetrics(const TQmDrawFont& font, int resolution)
+{
+    return measuringFont(font, resolution).metrics;
+}
+
 long double FontHeightInches(const TQmDrawFont& font)
 {
-    const QFontMetrics metrics = measuringMetrics(font);
+    const QFontMetrics& metrics = MeasuringMetrics(font, MeasuringResolution);
     return static_cast<long double>(metrics.ascent() + metrics.descent()) / MeasuringResolution;
 }
 
 TQmPoint TextExtentInches(const std::string& text, const TQmDrawFont& font)
 {
-    const QFontMetrics metrics = measuringMetrics(font);
+    const QFontMetrics& metrics = MeasuringMetrics(font, MeasuringResolution);
     return {static_cast<long double>(metrics.horizontalAdvance(QString::fromStdString(text))) / MeasuringResolution,
             static_cast<long double>(metrics.ascent() + metrics.descent()) / MeasuringResolution};
+}
+
+long double TextWidthBoundInches(const std::string& text, const TQmDrawFont& font)
+{
+    MeasuringFont& measured = measuringFont(font, MeasuringResolution);
+    int width = 0;
+    for (const QChar c : QString::fromStdString(text)) {
+        // Half of a pair says nothing of its character's width: the widest there is stands for it.
+        if (c.isSurrogate()) {
+            width += measured.metrics.maxWidth();
+            continue;
+        }
+        auto [advance, fresh] = measured.advances.try_emplace(c.unicode(), 0);
+        // A character's advance comes rounded to the pixel, the text's is rounded once: a pixel more
+        // a character keeps the sum from falling short.
+        if (fresh) advance->second = measured.metrics.horizontalAdvance(c) + 1;
+        width += advance->second;
+    }
+    return static_cast<long double>(width) / MeasuringResolution;
 }
 
 bool CanvasIsPrinter(const TQmDrawTarget& target) { return target.IsPrinter(); }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+class QFontMetrics;
+
 namespace orvik {
 
 class TQmBitmap;
@@ -54,10 +56,17 @@ std::string ItemsToCommaText(const std::vector<std::string>& items);
 std::string FontStyleToText(const TQmFontStyles& style);
 TQmFontStyles TextToFontStyle(std::string_view text);
 
+// The metrics of the font at that many pixels per inch. Each font's are kept (with the advances of
+// its characters) until the application ends: a document measures its few fonts again and again.
+const QFontMetrics& MeasuringMetrics(const TQmDrawFont& font, int resolution);
+
 // Measured at 600 pixels per inch, whatever the device: the height of a text cell, and the width
 // and height of one line of text, in inches.
 long double FontHeightInches(const TQmDrawFont& font);
 TQmPoint TextExtentInches(const std::string& text, const TQmDrawFont& font);
+// The text's characters' advances added up, each looked up once per font and a 600th of an inch
+// more for its rounding: a line of text is drawn no wider (nothing is kerned).
+long double TextWidthBoundInches(const std::string& text, const TQmDrawFont& font);
 
 bool CanvasIsPrinter(const TQmDrawTarget& target);
 // A closed polygon (Left, Top), (Right, Top), (Right, Bottom), (Left, Bottom), (Left, Top),

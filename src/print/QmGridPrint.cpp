@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace orvik {
 namespace {
@@ -23,28 +24,22 @@ constexpr long double CellPadding = 0.025L;
 // A word wider than its cell is drawn smaller, down to this size, before it is cut.
 constexpr int SmallestCellFontSize = 5;
 
-// The pieces of a cell text that no line break splits: its words when the text wraps, its lines
-// when it does not.
-std::vector<std::string> unbrokenPieces(const std::string& text, bool wordWrap)
-{
-    std::vector<std::string> pieces;
-    std::string piece;
-    for (char ch : text) {
-        if (ch == '\r' || ch == '\n' || (wordWrap && ch == ' ')) {
-            if (!piece.empty()) pieces.push_back(piece);
-            piece.clear();
-        } else {
-            piece += ch;
-        }
-    }
-    if (!piece.empty()) pieces.push_back(piece);
-    return pieces;
-}
-
-long double widestPiece(const std::vector<std::string>& pieces, const TQmDrawFont& font)
+// The widest of the pieces of a cell text that no line break splits (its words when the text wraps,
+// its lines when it does not), or at least a width telling that none is wider than room: only a piece
+// whose characters add up to more than room is measured as it is drawn.
+long double widestPiece(std::string_view text, bool wordWrap, const TQmDrawFont& font, long double room)
 {
     long double widest = 0;
-    for (const std::string& piece : pieces) widest = std::max(widest, TextExtentInches(piece, font).X);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n' && !(wordWrap && text[end] == ' ')) ++end;
+        const std::string piece(text.substr(start, end - start));
+        long double width = TextWidthBoundInches(piece, font);
+        if (width > room) width = TextExtentInches(piece, font).X;
+        widest = std::max(widest, width);
+        start = end + 1;
+    }
     return widest;
 }
 
@@ -258,12 +253,11 @@ bool TQmAbstractGridPrint::fitCellFont(const std::string& text, long double cell
     TQmDrawFont& font = canvas().Font();
     const long double room = cellWidth - 2 * CellPadding;
     // Most texts fit whole, and then every piece of them does.
-    if (TextExtentInches(text, font).X <= room) return true;
-    const std::vector<std::string> pieces = unbrokenPieces(text, WordWrap);
-    long double widest = widestPiece(pieces, font);
+    if (TextWidthBoundInches(text, font) <= room) return true;
+    long double widest = widestPiece(text, WordWrap, font, room);
     while (widest > room && font.Size() > SmallestCellFontSize) {
         font.SetSize(font.Size() - 1);
-        widest = widestPiece(pieces, font);
+        widest = widestPiece(text, WordWrap, font, room);
     }
     return widest <= room;
 }

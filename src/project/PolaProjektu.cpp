@@ -1,7 +1,10 @@
 #include "project/PolaProjektu.h"
 
 #include "calc/DaneObliczen.h"
+#include "calc/KosztyKotlowni.h"
 #include "calc/NazwyOknaGlownego.h"
+#include "calc/NazwyOknaOptymalizacji.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "calc/ZrodlaDanychObliczen.h"
@@ -26,8 +29,6 @@ std::size_t PoleProjektu::rozmiar() const
 }
 
 namespace {
-
-std::string N(const char* rodzaj, int numer) { return rodzaj + std::to_string(numer); }
 
 // Where a field's value comes from.
 struct Zrodlo {
@@ -83,11 +84,14 @@ void ObszarA(Tabela& t)
     TDaneObliczen wzor;
     std::map<const std::string*, Zrodlo> teksty;
     for (const auto& [pole, kontrolka] : ZrodlaTekstowDanychObliczen(wzor)) teksty[pole] = {F1, kontrolka};
-    int opis = 162; // Edit162 .. Edit172 in the snapshot's order
-    for (std::string& pole : wzor.dachOpis) teksty[&pole] = {F1, N("Edit", opis++)};
-    for (std::string& pole : wzor.stropNadPiwnicaOpis) teksty[&pole] = {F1, N("Edit", opis++)};
-    for (std::string& pole : wzor.scianaOddzielajacaOpis) teksty[&pole] = {F1, N("Edit", opis++)};
-    for (std::string& pole : wzor.scianaPiwnicyOpis) teksty[&pole] = {F1, N("Edit", opis++)};
+    // The descriptions in the snapshot's order.
+    const NazwaEdycji opisy[] = {Edit162, Edit163, Edit164, Edit165, Edit166, Edit167,
+                                 Edit168, Edit169, Edit170, Edit171, Edit172};
+    std::size_t opis = 0;
+    for (std::string& pole : wzor.dachOpis) teksty[&pole] = {F1, opisy[opis++]};
+    for (std::string& pole : wzor.stropNadPiwnicaOpis) teksty[&pole] = {F1, opisy[opis++]};
+    for (std::string& pole : wzor.scianaOddzielajacaOpis) teksty[&pole] = {F1, opisy[opis++]};
+    for (std::string& pole : wzor.scianaPiwnicyOpis) teksty[&pole] = {F1, opisy[opis++]};
     for (int m = 0; m < 12; ++m) {
         teksty[&wzor.temperaturaMiesiaca[static_cast<std::size_t>(m)]] = {F1, StringGrid1, Wlasciwosc::Komorka, m, 0};
         teksty[&wzor.dniOgrzewaniaMiesiaca[static_cast<std::size_t>(m)]] = {F1, StringGrid1, Wlasciwosc::Komorka, m, 1};
@@ -99,7 +103,7 @@ void ObszarA(Tabela& t)
     bajty[&wzor.sposobOgrzewania] = {F1, RadioGroup1, Wlasciwosc::Indeks};
     bajty[&wzor.typPaliwa] = {F1, ComboBox4, Wlasciwosc::Indeks};
     for (std::size_t i = 0; i < wzor.kosztZmienny.size(); ++i)
-        bajty[&wzor.kosztZmienny[i]] = {F1, N("CheckBox", static_cast<int>(i) + 1), Wlasciwosc::Zaznaczenie};
+        bajty[&wzor.kosztZmienny[i]] = {F1, PozycjeKosztowKotlowni.at(i).zmienna, Wlasciwosc::Zaznaczenie};
 
     wzor.visit(Overloaded{
         [&](std::string& pole, std::size_t n, std::size_t offset) { t.tekst(przesuniecie + offset, n, teksty.at(&pole)); },
@@ -110,15 +114,16 @@ void ObszarA(Tabela& t)
         },
     });
     t.i32(10848, {F1, ComboBoxProdukcjaCiepla, Wlasciwosc::Indeks});
-    t.u8(10852, {F1, "Tylkooptymalizacja1", Wlasciwosc::Zaznaczenie});
+    t.u8(10852, {F1, Tylkooptymalizacja1, Wlasciwosc::Zaznaczenie});
 }
 
 void WynikiEQ(Tabela& t)
 {
-    for (int k = 0; k < 3; ++k) t.tekst(10853 + 21 * k, 20, F1, N("Edit", 108 + k));
+    const NazwaEdycji geometria[] = {Edit108, Edit109, Edit110};
+    for (int k = 0; k < 3; ++k) t.tekst(10853 + 21 * k, 20, F1, geometria[k]);
     for (int r = 0; r < 9; ++r) t.komorka(10916 + 21 * r, 20, F1, SG2, 0, r);
-    const int wynikiE[] = {84, 88, 94, 95, 98, 115, 116, 97};
-    for (int k = 0; k < 8; ++k) t.tekst(11105 + 21 * k, 20, F1, N("Edit", wynikiE[k]));
+    const NazwaEdycji wynikiE[] = {Edit84, Edit88, Edit94, Edit95, Edit98, Edit115, Edit116, Edit97};
+    for (int k = 0; k < 8; ++k) t.tekst(11105 + 21 * k, 20, F1, wynikiE[k]);
     t.tekst(11273, 50, F1, Label76);
     t.tekst(11324, 50, F1, Label78);
     for (int r = 0; r < 9; ++r) t.komorka(11375 + 21 * r, 20, F1, SG3, 0, r);
@@ -144,9 +149,9 @@ void BlokWynikow(Tabela& t, const TPrzegrodaDoOptymalizacji& s)
 void ObszarB(Tabela& t)
 {
     WynikiEQ(t);
-    t.i32(11628, {F5, "SPBT1", Wlasciwosc::Kryterium});
+    t.i32(11628, {F5, velu5::SPBT1, Wlasciwosc::Kryterium});
     for (const TPrzegrodaDoOptymalizacji* s : PrzegrodyWKolejnosciPliku()) BlokWynikow(t, *s);
-    const char* const ocena[] = {Label673, "Label674", "Label675", "Label676", "Label681", "Label682", "Label686"};
+    const NazwaEtykiety ocena[] = {Label673, Label674, Label675, Label676, Label681, Label682, Label686};
     for (int k = 0; k < 7; ++k) t.tekst(68492 + 11 * k, 10, F1, ocena[k]);
     t.i8(68569, {F1, EtykietyWerdyktu[0], Wlasciwosc::Werdykt});
 }
@@ -198,7 +203,7 @@ std::vector<std::string> Zakladki(Forma forma, std::initializer_list<RodzajSlotu
 {
     const bool glowne = forma == F1;
     std::vector<std::string> zakladki;
-    if (glowne) zakladki.push_back("TabSheet4");
+    if (glowne) zakladki.push_back(velu1::TabSheet4);
     for (RodzajSlotu rodzaj : kolejnosc) {
         // The main window's wall kind tab has no byte.
         bool pierwsza = !(glowne && rodzaj == RodzajSlotu::ScianaZewnetrzna);
@@ -218,23 +223,28 @@ std::vector<std::string> Zakladki(Forma forma, std::initializer_list<RodzajSlotu
 
 void ObszarD(Tabela& t)
 {
-    const char* const wentylacja[] = {Edit73, Edit74, Edit75, Edit76, Edit77,  Edit78, Edit79, Edit80,
-                                      Edit86, Edit87, Edit117, "Label4", "Label2", Edit82, Edit81};
+    namespace v = velu15;
+    const std::string wentylacja[] = {v::Edit73, v::Edit74, v::Edit75,  v::Edit76, v::Edit77,
+                                      v::Edit78, v::Edit79, v::Edit80,  v::Edit86, v::Edit87,
+                                      v::Edit117, v::Label4, v::Label2, v::Edit82, v::Edit81};
     for (int k = 0; k < 15; ++k) t.tekst(89008 + 51 * k, 50, F15, wentylacja[k]);
 
     for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 9; ++r) t.komorka(89773 + 21 * (9 * c + r), 20, F1, "StringGrid30", c, r);
-    const int porownanieE[] = {126, 121, 127, 122, 128, 130, 146, 147, 123, 131, 124, 132, 125, 133, 129, 134, 136, 137};
-    for (int k = 0; k < 18; ++k) t.tekst(90340 + 21 * k, 20, F1, N("Edit", porownanieE[k]));
+        for (int r = 0; r < 9; ++r) t.komorka(89773 + 21 * (9 * c + r), 20, F1, velu1::StringGrid30, c, r);
+    const NazwaEdycji porownanieE[] = {velu1::Edit126, velu1::Edit121, velu1::Edit127, velu1::Edit122, velu1::Edit128,
+                                       velu1::Edit130, velu1::Edit146, velu1::Edit147, velu1::Edit123, velu1::Edit131,
+                                       velu1::Edit124, velu1::Edit132, velu1::Edit125, velu1::Edit133, velu1::Edit129,
+                                       velu1::Edit134, velu1::Edit136, velu1::Edit137};
+    for (int k = 0; k < 18; ++k) t.tekst(90340 + 21 * k, 20, F1, porownanieE[k]);
     for (int c = 0; c < 2; ++c)
-        for (int r = 0; r < 9; ++r) t.komorka(90718 + 21 * (9 * c + r), 20, F1, "StringGrid32", c, r);
+        for (int r = 0; r < 9; ++r) t.komorka(90718 + 21 * (9 * c + r), 20, F1, velu1::StringGrid32, c, r);
     // This grid alone is stored row by row.
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 2; ++c) t.komorka(91096 + 21 * (2 * r + c), 20, F1, "StringGrid31", c, r);
-    t.tekst(91180, 20, F1, "Edit120");
-    t.tekst(91201, 20, F1, "Edit135");
+        for (int c = 0; c < 2; ++c) t.komorka(91096 + 21 * (2 * r + c), 20, F1, velu1::StringGrid31, c, r);
+    t.tekst(91180, 20, F1, velu1::Edit120);
+    t.tekst(91201, 20, F1, velu1::Edit135);
 
-    for (int k = 0; k < 8; ++k) t.tekst(91222 + 11 * k, 10, F1, N("Edit", 138 + k));
+    for (int k = 0; k < 8; ++k) t.tekst(91222 + 11 * k, 10, F1, *Slot(RodzajSlotu::ScianaZewnetrzna, k + 1).opis);
 
     using R = RodzajSlotu;
     const auto strony1 = Zakladki(F1, {R::ScianaZewnetrzna, R::Okno, R::Dach, R::StropNadPiwnica, R::Podloga,
@@ -245,18 +255,21 @@ void ObszarD(Tabela& t)
     for (std::size_t k = 0; k < strony5.size(); ++k) t.u8(91366 + k, {F5, strony5[k], Wlasciwosc::ZakladkaWidoczna});
 
     for (int wiersz = 1; wiersz <= 32; ++wiersz) t.tekst(91422 + 11 * (wiersz - 1), 10, F1, *SlotOkna(wiersz).opis);
-    t.u8(91774, {F1, "Uproszczona", Wlasciwosc::Zaznaczenie}, RegulaBajtu::TylkoJeden);
+    t.u8(91774, {F1, Uproszczona, Wlasciwosc::Zaznaczenie}, RegulaBajtu::TylkoJeden);
 
-    const std::pair<Forma, const char*> wspolczynniki[] = {{F1, Edit277}, {F1, Edit294}, {F1, Edit278},
-                                                            {F15, "EditCr"}, {F15, "EditCm"}, {F15, "EditCw"}};
+    const std::pair<Forma, NazwaEdycji> wspolczynniki[] = {{F1, velu1::Edit277}, {F1, velu1::Edit294}, {F1, velu1::Edit278},
+                                                           {F15, velu15::EditCr}, {F15, velu15::EditCm}, {F15, velu15::EditCw}};
     for (int k = 0; k < 6; ++k) t.tekst(91775 + 11 * k, 10, wspolczynniki[k].first, wspolczynniki[k].second);
-    const int zyski[] = {279, 280, 292, 293, 281, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291};
-    for (int k = 0; k < 15; ++k) t.tekst(91841 + 11 * k, 10, F1, N("Edit", zyski[k]));
+    const NazwaEdycji zyski[] = {velu1::Edit279, velu1::Edit280, velu1::Edit292, velu1::Edit293, velu1::Edit281,
+                                 velu1::Edit282, velu1::Edit283, velu1::Edit284, velu1::Edit285, velu1::Edit286,
+                                 velu1::Edit287, velu1::Edit288, velu1::Edit289, velu1::Edit290, velu1::Edit291};
+    for (int k = 0; k < 15; ++k) t.tekst(91841 + 11 * k, 10, F1, zyski[k]);
     const char* const formalne[] = {EditTytulProjektu, EditTypObiektu, EditSprawdzajacy, EditUprawnieniaSprawdzajacego};
     for (int k = 0; k < 4; ++k) t.tekst(92006 + 101 * k, 100, F1, formalne[k]);
-    const char* const koszty[] = {LabelRoczneKoszty,   LabelMiesieczneKoszty,     "LabelRoczneKosztyPrzed",
-                                  "LabelMiesieczneKosztyPrzed", "LabelRoczneKosztyPo", "LabelMiesieczneKosztyPo",
-                                  "LabelRoczneOszczednosciZl",  "LabelRoczneOszczednosciProc"};
+    const NazwaEtykiety koszty[] = {velu1::LabelRoczneKoszty,         velu1::LabelMiesieczneKoszty,
+                                    velu1::LabelRoczneKosztyPrzed,    velu1::LabelMiesieczneKosztyPrzed,
+                                    velu1::LabelRoczneKosztyPo,       velu1::LabelMiesieczneKosztyPo,
+                                    velu1::LabelRoczneOszczednosciZl, velu1::LabelRoczneOszczednosciProc};
     for (int k = 0; k < 8; ++k) t.tekst(92410 + 11 * k, 10, F1, koszty[k]);
 }
 

@@ -2,6 +2,7 @@
 // The project file's one record, TProjekt (92500 bytes), as one table: every field with its
 // offset, type and the window property it holds. The writer, the reader and the readers of the
 // older layouts work from this table; no code outside the project records knows an offset.
+#include "calc/NazwyOknaGlownego.h"
 #include "project/OknaProjektu.h"
 
 #include <array>
@@ -60,6 +61,7 @@ struct PoleProjektu {
 const std::vector<PoleProjektu>& PolaProjektu();
 
 // The assessment's verdict labels on Form1, from the best band to the worst.
-inline const std::array<std::string, 5> EtykietyWerdyktu = {"Label687", "Label688", "Label689", "Label690", "Label691"};
+inline constexpr std::array<NazwaEtykiety, 5> EtykietyWerdyktu = {velu1::Label687, velu1::Label688, velu1::Label689,
+                                                                  velu1::Label690, velu1::Label691};
 
 } // namespace orvik

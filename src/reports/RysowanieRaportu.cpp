@@ -4,7 +4,7 @@
 #include "reports/RysowanieRaportu.h"
 
 #include "calc/NazwyOknaGlownego.h"
-#include "optim/NazwyOknaOptymalizacji.h"
+#include "calc/NazwyOknaOptymalizacji.h"
 #include "print/QmCanvas.h"
 #include "print/QmControls.h"
 #include "print/QmPreview.h"
@@ -16,7 +16,6 @@ namespace orvik {
 
 namespace {
 
-const char* const SPBT1 = "SPBT1"; // the optimisation window's criterion menu item
 constexpr int LiczbaWariantowRaportu = 14;
 constexpr Milimetry XOptymalizacji = -10_mm;
 constexpr Milimetry SzerokoscOptymalizacji = 170_mm;
@@ -142,7 +141,7 @@ void MalarzRaportu::RysujOptymalizacjePrzegrody(const std::string& siatkaWariant
                                           const std::string& u0, const std::string& lambda, const std::string& tw,
                                           const std::string& tz, const std::string& material, const std::string& okres)
 {
-    const bool spbt = polaOptymalizacji_.zaznaczony(SPBT1);
+    const bool spbt = polaOptymalizacji_.zaznaczony(velu5::SPBT1);
     TStringGrid& warianty = tabele_.Siatka("SGOptS");
     WpiszWiersz(warianty, 0, {"Docieplenie [cm]", "dR [m^2*K/W]", "U1 [W/(m^2*K)]", "dU [W/(m^2*K)]", "Nu [zł/m^2]",
                               spbt ? "SPBT [lata]" : "NPV [zł/m^2]"});

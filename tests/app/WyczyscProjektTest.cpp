@@ -9,7 +9,7 @@
 #include "app/ZakladkaOceny.h"
 #include "auxiliary/helpWspKorWent.h"
 #include "auxiliary/velu10.h"
-#include "optim/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "optim/velu15.h"
 #include "optim/velu5.h"
 #include "platform/ui/Ui.h"

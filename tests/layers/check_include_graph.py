@@ -14,9 +14,7 @@ import re
 import sys
 
 PLATFORM = ["platform/base", "platform/services", "platform/spreadsheet", "platform/ui"]
-# The optimisation window's names outside the slots, which the report reads: constants only.
-NAZWY5 = "optim/NazwyOknaOptymalizacji"
-WINDOWS = PLATFORM + ["calc", NAZWY5, "project"]
+WINDOWS = PLATFORM + ["calc", "project"]
 # The printouts read the calculators' controls by their typed names and compare the bridge
 # additions with the calculator's tables: three units of the auxiliary folder below the windows.
 NAZWY_U = "auxiliary/NazwyVelu2"
@@ -33,7 +31,6 @@ ALLOWED = {
     "platform/libreoffice": ["platform/base", "platform/spreadsheet"],
     "platform/ui": ["platform/base", "platform/services"],
     "calc": ["platform/base"],
-    NAZWY5: ["platform/base"],
     "project": ["platform/base", "calc"],
     "print": ["platform/base", "platform/services", "platform/ui"],
     NAZWY_U: ["platform/base"],

@@ -1,5 +1,5 @@
 #include "calc/NazwyOknaGlownego.h"
-#include "optim/NazwyWentylacjiPo.h"
+#include "calc/NazwyWentylacjiPo.h"
 #include "optim/ObliczPorownanie.h"
 #include "optim/UPoModernizacji.h"
 

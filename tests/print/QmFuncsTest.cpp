@@ -1,3 +1,4 @@
+#include "platform/base/Utf8.h"
 #include "print/QmFuncs.h"
 #include "print/QmGraphics.h"
 
@@ -84,6 +85,30 @@ TEST(FontMeasuring, InchesDoNotDependOnTheDevice)
     TQmDrawFont bigger = arial;
     bigger.SetSize(24);
     EXPECT_NEAR(static_cast<double>(FontHeightInches(bigger)), 2 * static_cast<double>(height), 2.0 / 600);
+}
+
+// The characters' advances added up: never narrower than the text is drawn, and wider by no more
+// than the pixel added and the rounding, a character; each font answers for itself, however they
+// alternate.
+TEST(FontMeasuring, TheCharactersAddUpToTheTextsWidth)
+{
+    TQmDrawFont arial;
+    arial.SetName("Arial");
+    arial.SetSize(8);
+    TQmDrawFont bold = arial;
+    bold.SetStyle(TQmFontStyles{.Bold = true});
+    TQmDrawFont times = arial;
+    times.SetName("Times New Roman");
+    times.SetSize(14);
+    for (int round = 0; round < 2; ++round)
+        for (const TQmDrawFont* font : {&arial, &bold, &times})
+            for (const std::string text : {"POWIERZCHNIA", "Ściany zewnętrzne", "0,245", "[W/(m^2*K)]", ""}) {
+                SCOPED_TRACE(font->Name() + " " + std::to_string(font->Size()) + " " + text);
+                const long double drawn = TextExtentInches(text, *font).X;
+                EXPECT_GE(TextWidthBoundInches(text, *font), drawn);
+                EXPECT_LE(TextWidthBoundInches(text, *font), drawn + (1.5L * Utf8Length(text) + 1) / 600);
+            }
+    EXPECT_GT(TextExtentInches("POWIERZCHNIA", bold).X, TextExtentInches("POWIERZCHNIA", arial).X);
 }
 
 TEST(PictureConversion, IconsAndJpegs)

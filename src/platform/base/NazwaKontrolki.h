@@ -30,6 +30,7 @@ enum class KlasaKontrolki {
     Strony,      // TPageControl
     Strona,      // TTabSheet
     Rozdzielacz, // TSplitter: a bar dragging the room between two aligned controls
+    PozycjaMenu, // TMenuItem: an item of the window's menu, made by the window, not by a table
 };
 
 // A name known to be of a control of class K.

@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace orvik {
 namespace {
 
@@ -45,7 +47,59 @@ TControl::TControl(const std::string& name, QWidget* window) : TComponent(nullpt
     visible_ = false;
 }
 
+TControl::TControl(TWinControl* parent, const std::string& name)
+    : TComponent(parent->Form(), name), parent_(parent), widget_(nullptr)
+{
+    parent_->Adopt(this);
+}
+
 TControl::~TControl() = default;
+
+QWidget* TControl::MakeWidget(QWidget* /*container*/)
+{
+    return nullptr;
+}
+
+QWidget* TControl::Widget() const
+{
+    if (!widget_) const_cast<TControl*>(this)->Realize();
+    return widget_;
+}
+
+void TControl::MakeWidgetIfShown()
+{
+    if (parent_->widget_ && parent_->ClientWidget()->isVisible()) Realize();
+    else parent_->MakeChildrenWhenShown();
+}
+
+void TControl::Realize()
+{
+    if (widget_) return;
+    widget_ = MakeWidget(ContainerOf(parent_));
+    widget_->setProperty(ControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    TakeStackPlace();
+    // As a widget made with the control: polished first, then given its state.
+    widget_->ensurePolished();
+    widget_->setGeometry(bounds_.left, bounds_.top, bounds_.width, bounds_.height);
+    ApplyState();
+    if (fontOrColorSet_) ApplyFontAndColor();
+    if (!enabled_) widget_->setEnabled(false);
+    if (hintSet_) ApplyHint();
+    widget_->setVisible(visible_);
+}
+
+void TControl::TakeStackPlace()
+{
+    const auto& siblings = parent_->children_;
+    auto after = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    if (after == siblings.end()) return;
+    for (++after; after != siblings.end(); ++after) {
+        if ((*after)->widget_) {
+            widget_->stackUnder((*after)->widget_);
+            return;
+        }
+    }
+}
 
 TControl* TControl::OfWidget(QWidget* widget)
 {
@@ -78,7 +132,8 @@ void TControl::SetVisible(bool visible)
 
 void TControl::ApplyVisible()
 {
-    widget_->setVisible(visible_);
+    if (widget_) widget_->setVisible(visible_);
+    else if (visible_) MakeWidgetIfShown();
 }
 
 void TControl::SetEnabled(bool enabled)
@@ -86,7 +141,7 @@ void TControl::SetEnabled(bool enabled)
     if (enabled_ == enabled) return;
     if (!enabled) ReleaseFocus();
     enabled_ = enabled;
-    widget_->setEnabled(enabled_);
+    if (widget_) widget_->setEnabled(enabled_);
 }
 
 bool TControl::Showing() const
@@ -115,10 +170,10 @@ void TControl::ReleaseFocus()
     }
 }
 
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
+int TControl::Left() const { return widget_ ? widget_->x() : bounds_.left; }
+int TControl::Top() const { return widget_ ? widget_->y() : bounds_.top; }
+int TControl::Width() const { return widget_ ? widget_->width() : bounds_.width; }
+int TControl::Height() const { return widget_ ? widget_->height() : bounds_.height; }
 void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
 void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
@@ -126,12 +181,18 @@ void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height)
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    if (parent_) widget_->setGeometry(left, top, width, height);
+    if (parent_) Place(left, top, width, height);
     else {
         widget_->move(left, top);
         widget_->resize(width, height);
     }
     RealignParent();
+}
+
+void TControl::Place(int left, int top, int width, int height)
+{
+    if (widget_) widget_->setGeometry(left, top, width, height);
+    else bounds_ = {left, top, std::max(width, 0), std::max(height, 0)};
 }
 
 void TControl::SetAlign(TAlign align)
@@ -153,6 +214,12 @@ void TControl::RealignParent()
 void TControl::SetHint(const std::string& hint)
 {
     hint_ = hint;
+    hintSet_ = true;
+    if (widget_) ApplyHint();
+}
+
+void TControl::ApplyHint()
+{
     widget_->setToolTip(QString::fromStdString(ShortPartOfHint(hint_)));
     if (hintWatched_) return;
     hintWatched_ = true;
@@ -188,6 +255,8 @@ void TControl::SetColor(TColor color)
 
 void TControl::ApplyFontAndColor()
 {
+    fontOrColorSet_ = true;
+    if (!widget_) return;
     QPalette palette = QApplication::palette(widget_);
     if (font_.Color() != clDefault) {
         palette.setColor(QPalette::WindowText, ToQColor(font_.Color()));
@@ -202,12 +271,16 @@ void TControl::ApplyFontAndColor()
     widget_->setAutoFillBackground(color_ != clDefault && !IsInputWidget(widget_));
     widget_->setPalette(palette);
 
-    QFont font = QApplication::font(widget_);
+    widget_->setFont(OwnFont(QApplication::font(widget_)));
+}
+
+QFont TControl::OwnFont(QFont font) const
+{
     font.setBold(font_.Bold());
     font.setItalic(font_.Italic());
     if (!font_.Name().empty()) font.setFamilies({QString::fromStdString(font_.Name())});
     if (font_.Size() > 0) font.setPointSize(font_.Size());
-    widget_->setFont(font);
+    return font;
 }
 
 std::string StripAccelChar(const std::string& caption)

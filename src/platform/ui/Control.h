@@ -8,6 +8,7 @@
 
 #include <string>
 
+class QFont;
 class QWidget;
 
 namespace orvik {
@@ -52,9 +53,14 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
     TFont& Font() { return font_; }
+    // font with what Font sets over it, as the widget is given it.
+    QFont OwnFont(QFont font) const;
 
-    // The Qt widget, for the layer's tests and for drawing layers that build on a control.
-    QWidget* Widget() const { return widget_; }
+    // The Qt widget, for the layer's tests and for drawing layers that build on a control. A control
+    // that makes its widget only once it is shown makes it here when asked first.
+    QWidget* Widget() const;
+    // Whether the control has its Qt widget yet.
+    bool HasWidget() const { return widget_ != nullptr; }
     // The control a widget belongs to (the widget itself or a parent of it), or nullptr.
     static TControl* OfWidget(QWidget* widget);
 
@@ -64,6 +70,16 @@ protected:
     TControl(TWinControl* parent, const std::string& name, QWidget* widget);
     // A form: no parent, owned by the application.
     TControl(const std::string& name, QWidget* window);
+    // A control that keeps its state alone until it is first shown, or its widget is asked for:
+    // then MakeWidget makes the widget and ApplyState gives it the class's own state. The class's
+    // constructor ends with MakeWidgetIfShown. Until then its bounds are those of a new widget.
+    TControl(TWinControl* parent, const std::string& name);
+    virtual QWidget* MakeWidget(QWidget* container);
+    virtual void ApplyState() {}
+    // Makes the widget now if the container already shows what it holds.
+    void MakeWidgetIfShown();
+    // Whether the font or colour was ever set (a widget made later gets them then).
+    bool FontOrColorSet() const { return fontOrColorSet_; }
 
     static QWidget* ContainerOf(TWinControl* parent);
     // Pushes the own Visible flag to the widget; a tab sheet leaves that to its page control.
@@ -75,10 +91,26 @@ private:
     friend class TFont;
     friend class TWinControl;
     void ApplyFontAndColor();
+    void ApplyHint();
     void RealignParent();
+    void Realize();
+    // Lies in the container's widget among its siblings' as the control does among the controls.
+    void TakeStackPlace();
+    // Bounds without realigning the parent: for the parent's own alignment.
+    void Place(int left, int top, int width, int height);
+
+    struct Bounds {
+        int left = 0;
+        int top = 0;
+        int width = 100; // a new Qt widget's size
+        int height = 30;
+    };
 
     TWinControl* parent_;
     QWidget* widget_;
+    Bounds bounds_;     // while there is no widget
+    bool fontOrColorSet_ = false;
+    bool hintSet_ = false;
     bool visible_ = true;
     bool enabled_ = true;
     TAlign align_ = alNone;

@@ -394,6 +394,7 @@ bool JestKlasy(const TComponent* c, K klasa)
     case K::Strony: return dynamic_cast<const TPageControl*>(c) != nullptr;
     case K::Strona: return dynamic_cast<const TTabSheet*>(c) != nullptr;
     case K::Rozdzielacz: return dynamic_cast<const TSplitter*>(c) != nullptr;
+    case K::PozycjaMenu: return dynamic_cast<const TMenuItem*>(c) != nullptr;
     }
     return false;
 }

@@ -182,6 +182,7 @@ template <> struct KlasaPlatformy<KlasaKontrolki::Przewijanie> { using Typ = TSc
 template <> struct KlasaPlatformy<KlasaKontrolki::Strony> { using Typ = TPageControl; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Strona> { using Typ = TTabSheet; };
 template <> struct KlasaPlatformy<KlasaKontrolki::Rozdzielacz> { using Typ = TSplitter; };
+template <> struct KlasaPlatformy<KlasaKontrolki::PozycjaMenu> { using Typ = TMenuItem; };
 
 // The control a typed name names. It is there once the window's table is built: a missing one is
 // a fault of the program's code (std::logic_error), which the start-up check of the tables finds

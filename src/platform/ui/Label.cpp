@@ -1,5 +1,8 @@
 #include "platform/ui/Label.h"
 
+#include "platform/ui/WinControl.h"
+
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -33,39 +36,97 @@ QSize JednaLinia(QLabel& label)
     return label.fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), static_cast<int>(label.alignment()), label.text()).size();
 }
 
-QSize Zmierz(QLabel& label, bool zawijana, int szerokosc)
+QHash<Miara, QSize>& Miary()
 {
     static QHash<Miara, QSize> miary;
+    return miary;
+}
+
+QSize Zmierz(QLabel& label, bool zawijana, int szerokosc)
+{
     // Polishing may give the label its class's font: measure with the font it will show.
     label.ensurePolished();
     Miara klucz{label.font(), label.text(), zawijana ? szerokosc : -1};
-    if (const auto znana = miary.constFind(klucz); znana != miary.constEnd()) return *znana;
+    if (const auto znana = Miary().constFind(klucz); znana != Miary().constEnd()) return *znana;
     const QSize rozmiar = zawijana ? QSize(szerokosc, label.heightForWidth(szerokosc)) : JednaLinia(label);
-    miary.insert(std::move(klucz), rozmiar);
+    Miary().insert(std::move(klucz), rozmiar);
     return rozmiar;
+}
+
+// The font a Qt label made now in the container would show: the container's, with what the
+// control's own font sets (as TControl gives it) over it. Without a class font for labels only.
+QFont CzcionkaEtykiety(const QWidget& kontener, const TControl& etykieta, bool ustawionaWlasna)
+{
+    QFont czcionka = kontener.font();
+    czcionka.setResolveMask(0);
+    if (!ustawionaWlasna) return czcionka;
+    return etykieta.OwnFont(QApplication::font()).resolve(czcionka);
+}
+
+// The measure of a label that has no Qt label yet, taken as Zmierz takes it, on a label of its
+// own that lives for the measure only.
+QSize ZmierzBezEtykiety(const QWidget& kontener, const QFont& czcionka, const QString& tekst, bool zawijana, int szerokosc)
+{
+    Miara klucz{QFont(czcionka, &kontener), tekst, zawijana ? szerokosc : -1};
+    if (const auto znana = Miary().constFind(klucz); znana != Miary().constEnd()) return *znana;
+    QSize rozmiar;
+    if (!zawijana && !tekst.isEmpty()) {
+        rozmiar = QFontMetrics(klucz.czcionka).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, tekst).size();
+    } else {
+        QLabel proba;
+        proba.setTextFormat(Qt::PlainText);
+        proba.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        proba.setWordWrap(zawijana);
+        proba.setText(tekst);
+        proba.ensurePolished();
+        QFont pelna = czcionka;
+        pelna.setResolveMask(QFont::AllPropertiesResolved);
+        proba.setFont(pelna);
+        rozmiar = zawijana ? QSize(szerokosc, proba.heightForWidth(szerokosc)) : JednaLinia(proba);
+    }
+    Miary().insert(std::move(klucz), rozmiar);
+    return rozmiar;
+}
+
+bool BezCzcionkiKlasy()
+{
+    static const bool bez = QApplication::font("QLabel").isCopyOf(QApplication::font());
+    return bez;
 }
 
 } // namespace
 
-TLabel::TLabel(TWinControl* parent, const std::string& name) : TControl(parent, name, new QLabel(ContainerOf(parent)))
+TLabel::TLabel(TWinControl* parent, const std::string& name) : TControl(parent, name)
 {
-    label_ = static_cast<QLabel*>(Widget());
+    SetCaption(name);
+    MakeWidgetIfShown();
+}
+
+QWidget* TLabel::MakeWidget(QWidget* container)
+{
+    label_ = new QLabel(container);
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetCaption(name);
+    return label_;
+}
+
+void TLabel::ApplyState()
+{
+    label_->setWordWrap(wordWrap_);
+    label_->setText(QString::fromStdString(StripAccelChar(caption_)));
 }
 
 void TLabel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    label_->setText(QString::fromStdString(StripAccelChar(caption_)));
+    if (label_) label_->setText(QString::fromStdString(StripAccelChar(caption_)));
     Fit();
 }
 
 void TLabel::SetWordWrap(bool wordWrap)
 {
     wordWrap_ = wordWrap;
-    label_->setWordWrap(wordWrap_);
+    if (label_) label_->setWordWrap(wordWrap_);
     Fit();
 }
 
@@ -78,7 +139,16 @@ void TLabel::SetAutoSize(bool autoSize)
 void TLabel::Fit()
 {
     if (!autoSize_) return;
-    const QSize rozmiar = Zmierz(*label_, wordWrap_, Width());
+    // A label measured without its Qt label needs its container's font.
+    if (!label_ && (!BezCzcionkiKlasy() || !Parent()->HasWidget())) Widget();
+    QSize rozmiar;
+    if (label_) {
+        rozmiar = Zmierz(*label_, wordWrap_, Width());
+    } else {
+        const QWidget& kontener = *ContainerOf(Parent());
+        rozmiar = ZmierzBezEtykiety(kontener, CzcionkaEtykiety(kontener, *this, FontOrColorSet()),
+                                    QString::fromStdString(StripAccelChar(caption_)), wordWrap_, Width());
+    }
     if (wordWrap_) SetHeight(rozmiar.height());
     else SetBounds(Left(), Top(), rozmiar.width(), rozmiar.height());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A text on a form. "&&" in the caption shows one ampersand. With AutoSize the label takes the
-// size of its text (with WordWrap only its height).
+// size of its text (with WordWrap only its height). Its Qt label is made when it is first shown:
+// the size is measured without it.
 #include "platform/ui/Control.h"
 
 class QLabel;
@@ -18,10 +19,14 @@ public:
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
 
+protected:
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
+
 private:
     void Fit();
 
-    QLabel* label_;
+    QLabel* label_ = nullptr;
     std::string caption_;
     bool wordWrap_ = false;
     bool autoSize_ = true;

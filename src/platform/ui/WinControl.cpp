@@ -59,32 +59,45 @@ void TWinControl::WatchResize()
     });
 }
 
+void TWinControl::MakeChildrenWhenShown()
+{
+    if (showWatched_) return;
+    showWatched_ = true;
+    EventHook::Install(ClientWidget(), [this](QEvent* event) {
+        if (event->type() == QEvent::Show)
+            for (const auto& child : children_)
+                if (!child->widget_ && child->Visible()) child->Realize();
+        return false;
+    });
+}
+
 void TWinControl::AlignControls()
 {
     QRect room = ClientWidget()->contentsRect();
     for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (const auto& child : children_) {
             if (child->Align() != pass || !child->Visible()) continue;
-            QWidget* w = child->Widget();
+            const int width = child->Width();
+            const int height = child->Height();
             switch (pass) {
             case alTop:
-                w->setGeometry(room.left(), room.top(), room.width(), w->height());
-                room.setTop(room.top() + w->height());
+                child->Place(room.left(), room.top(), room.width(), height);
+                room.setTop(room.top() + height);
                 break;
             case alBottom:
-                w->setGeometry(room.left(), room.bottom() + 1 - w->height(), room.width(), w->height());
-                room.setBottom(room.bottom() - w->height());
+                child->Place(room.left(), room.bottom() + 1 - height, room.width(), height);
+                room.setBottom(room.bottom() - height);
                 break;
             case alLeft:
-                w->setGeometry(room.left(), room.top(), w->width(), room.height());
-                room.setLeft(room.left() + w->width());
+                child->Place(room.left(), room.top(), width, room.height());
+                room.setLeft(room.left() + width);
                 break;
             case alRight:
-                w->setGeometry(room.right() + 1 - w->width(), room.top(), w->width(), room.height());
-                room.setRight(room.right() - w->width());
+                child->Place(room.right() + 1 - width, room.top(), width, room.height());
+                room.setRight(room.right() - width);
                 break;
             default:
-                w->setGeometry(room);
+                child->Place(room.left(), room.top(), room.width(), room.height());
                 break;
             }
         }

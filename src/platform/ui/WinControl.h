@@ -51,9 +51,12 @@ private:
     friend class TControl;
     void Adopt(TControl* child);
     void WatchResize();
+    // Children that wait for their widgets get them when this container's widget is shown.
+    void MakeChildrenWhenShown();
 
     std::vector<std::unique_ptr<TControl>> children_;
     bool resizeWatched_ = false;
+    bool showWatched_ = false;
 };
 
 // Makes the Tab key go through the controls in this order (the order they were created in is the

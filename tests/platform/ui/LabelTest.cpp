@@ -154,5 +154,84 @@ TEST_F(LabelTest, PaintsItsTextAsQtsLabelDoesWhateverChangedSinceTheLastPaint)
     }
 }
 
+TEST_F(LabelTest, MeasuresItsTextBeforeItHasAWidgetAsItsWidgetWouldInItsContainersFont)
+{
+    struct Przypadek {
+        int rozmiarRamki = 0;
+        bool pogrubionaRamka = false;
+        int rozmiar = 0;
+        bool kursywa = false;
+        std::string kroj;
+        bool zawijana = false;
+    };
+    const Przypadek przypadki[] = {
+        {}, {12}, {0, true}, {12, true, 7}, {0, true, 0, true}, {9, false, 0, false, "Liberation Serif"},
+        {14, true, 0, false, "", true}, {0, false, 10, true, "", true},
+    };
+    auto* form = Application->CreateForm<TForm>("Form1");
+    for (const Przypadek& p : przypadki) {
+        auto* ramka = new TGroupBox(form, "");
+        if (p.rozmiarRamki > 0) ramka->Font().SetSize(p.rozmiarRamki);
+        ramka->Font().SetBold(p.pogrubionaRamka);
+        auto* etykieta = new TLabel(ramka, "");
+        if (p.rozmiar > 0) etykieta->Font().SetSize(p.rozmiar);
+        if (p.kursywa) etykieta->Font().SetItalic(true);
+        if (!p.kroj.empty()) etykieta->Font().SetName(p.kroj);
+        etykieta->SetWidth(70);
+        etykieta->SetWordWrap(p.zawijana);
+        etykieta->SetCaption("Współczynnik przenikania ciepła U");
+        const int szerokosc = etykieta->Width();
+        const int wysokosc = etykieta->Height();
+        ASSERT_FALSE(etykieta->HasWidget());
+        auto* qt = static_cast<QLabel*>(etykieta->Widget());
+        SCOPED_TRACE(qt->font().toString().toStdString());
+        EXPECT_EQ(szerokosc, p.zawijana ? 70 : qt->sizeHint().width());
+        EXPECT_EQ(wysokosc, p.zawijana ? qt->heightForWidth(70) : qt->sizeHint().height());
+        EXPECT_EQ(qt->size(), QSize(szerokosc, wysokosc));
+    }
+}
+
+// A label keeps what it is given while its page has not been shown, and its widget shows all of it
+// once the page is, in its place among the widgets of the page.
+TEST_F(LabelTest, MakesItsWidgetWhenItsPageIsFirstShown)
+{
+    auto* form = Application->CreateForm<TForm>("Form1");
+    auto* strony = new TPageControl(form, "PageControl1");
+    new TTabSheet(strony, "TabSheet1");
+    auto* druga = new TTabSheet(strony, "TabSheet2");
+    auto* pod = new TLabel(druga, "Pod");
+    auto* figura = new TShape(druga, "Shape1");
+    auto* ukryta = new TLabel(druga, "Ukryta");
+    pod->SetCaption("Pod figurą");
+    pod->SetLeft(10);
+    pod->SetEnabled(false);
+    pod->Font().SetColor(clRed);
+    pod->SetHint("krótka|długa");
+    ukryta->SetVisible(false);
+    form->Show();
+    EXPECT_FALSE(pod->HasWidget());
+    EXPECT_FALSE(ukryta->HasWidget());
+    EXPECT_EQ(pod->Left(), 10);
+
+    strony->SetActivePage(druga);
+    ASSERT_TRUE(pod->HasWidget());
+    EXPECT_FALSE(ukryta->HasWidget()); // made when it is shown
+    auto* qt = static_cast<QLabel*>(pod->Widget());
+    EXPECT_EQ(qt->text(), QString("Pod figurą"));
+    EXPECT_EQ(qt->geometry(), QRect(pod->Left(), pod->Top(), pod->Width(), pod->Height()));
+    EXPECT_FALSE(qt->isEnabled());
+    EXPECT_TRUE(qt->isVisible());
+    EXPECT_EQ(qt->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(qt->toolTip(), QString("krótka"));
+    EXPECT_EQ(TControl::OfWidget(qt), pod);
+    const QObjectList& kolejnosc = druga->Widget()->children();
+    EXPECT_LT(kolejnosc.indexOf(qt), kolejnosc.indexOf(figura->Widget()));
+
+    ukryta->SetVisible(true);
+    ASSERT_TRUE(ukryta->HasWidget());
+    EXPECT_TRUE(ukryta->Widget()->isVisible());
+    EXPECT_GT(kolejnosc.indexOf(ukryta->Widget()), kolejnosc.indexOf(figura->Widget()));
+}
+
 } // namespace
 } // namespace orvik::test

@@ -1,7 +1,7 @@
 #pragma once
 // The names of the optimisation window's controls that stand outside the slots' pages: the page
-// controls of the kinds and the economic parameters. The window and the report, which prints the
-// parameters, reach them by these constants.
+// controls of the kinds, the economic parameters and the criterion's menu items. The window, the
+// report, which prints the parameters, and the project record reach them by these constants.
 #include "platform/base/NazwaKontrolki.h"
 
 namespace orvik::velu5 {
@@ -15,5 +15,8 @@ ORVIK_KONTROLKA(Strony, PageControl6);
 ORVIK_KONTROLKA(Ramka, GroupBox16); // "Parametry ekonomiczne", shown under NPV
 ORVIK_KONTROLKA(Edycja, Edit47);    // discount rate [%]
 ORVIK_KONTROLKA(Edycja, Edit48);    // growth of the heating cost [%]
+// The criterion's menu items.
+ORVIK_KONTROLKA(PozycjaMenu, SPBT1);
+ORVIK_KONTROLKA(PozycjaMenu, NPV1);
 
 } // namespace orvik::velu5
