@@ -1,4 +1,4 @@
-# orvik_library(NAME SOURCES ... [LINKS ...]): a static library of one source folder, its headers
+# orvik_library(NAME SOURCES ... [LINKS ...]): a static library of its own source folder, its headers
 # reachable as "<folder>/<header>" (the folder as under src/, e.g. "platform/base/Numbers.h").
 # Each include root holds only its library's own folder, and a library sees only the roots of what
 # it links: a header of a layer it does not link is not found at all.
@@ -9,7 +9,7 @@ function(orvik_library name)
   if(folder MATCHES "^\\.\\.")
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  # One root per folder, shared by the libraries of one folder, so a header has one path only.
+  # One root per library folder, so a header has one path only.
   string(REPLACE "/" "_" rootName ${folder})
   set(root ${CMAKE_BINARY_DIR}/include/${rootName})
   cmake_path(GET folder PARENT_PATH parent)

@@ -1,8 +1,8 @@
 // One partition through each of the three variant calculations, on a plain table with a full
 // heating season: SPBT and NPV for an external wall, a window row with all 14 variants.
-#include "optim/WariantyNPV.h"
-#include "optim/WariantyOkien.h"
-#include "optim/WariantySPBT.h"
+#include "optim/obliczenia/WariantyNPV.h"
+#include "optim/obliczenia/WariantyOkien.h"
+#include "optim/obliczenia/WariantySPBT.h"
 #include "support/OptymalizacjaTestowa.h"
 
 #include <benchmark/benchmark.h>

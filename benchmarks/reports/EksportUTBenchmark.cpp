@@ -4,7 +4,7 @@
 #include "CalcWitness.h"
 #include "PolaEksportu.h"
 #include "platform/spreadsheet/LibreOfficeSpreadsheet.h"
-#include "reports/ArkuszUT.h"
+#include "reports/arkusz/ArkuszUT.h"
 
 #include <benchmark/benchmark.h>
 

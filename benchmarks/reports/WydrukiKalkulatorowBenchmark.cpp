@@ -2,17 +2,17 @@
 // printout's walls section on one page with its heading and totals rows; the U-value printout's
 // layer page with thirteen layers, every correction and the computed bridge page), then its first
 // page printed into a PDF file at 600 per inch.
-#include "auxiliary/NazwyORVIK_F.h"
-#include "auxiliary/NazwyVelu2.h"
-#include "auxiliary/ORVIK_F.h"
-#include "auxiliary/velu2.h"
+#include "auxiliary/dane/NazwyORVIK_F.h"
+#include "auxiliary/dane/NazwyVelu2.h"
+#include "auxiliary/okna/ORVIK_F.h"
+#include "auxiliary/okna/velu2.h"
 #include "print/QmPdfPrintDevice.h"
 #include "print/QmPreview.h"
 #include "platform/services/ScriptedServices.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Formularz.h"
-#include "reports/wydrukF.h"
-#include "reports/wydrukU.h"
+#include "reports/okna/wydrukF.h"
+#include "reports/okna/wydrukU.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 
 #include "app/OknaProgramu.h"
 #include "app/velu1.h"
-#include "optim/velu15.h"
-#include "optim/velu5.h"
+#include "optim/okna/velu15.h"
+#include "optim/okna/velu5.h"
 #include "platform/base/Errors.h"
 #include "platform/ui/Ui.h"
 #include "project/KolejnoscOdczytu.h"

@@ -1,7 +1,7 @@
 #include "app/ZakladkaOptymalizacji.h"
 
 #include "app/Kontrolki.h"
-#include "optim/StronyWynikow.h"
+#include "optim/obliczenia/StronyWynikow.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // optimisation slot, each with the partition's header values, the variant table under its column
 // headers and the chosen variant's row. The optimisation writes them by the names of the slot
 // table; a shown leaf page means that its partition was optimised.
-#include "optim/WejscieOptymalizacji.h"
+#include "optim/obliczenia/WejscieOptymalizacji.h"
 #include "platform/ui/Formularz.h"
 
 namespace orvik {

@@ -10,7 +10,7 @@
 #include "calc/DaneObliczen.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/ProdukcjaCiepla.h"
-#include "optim/CenaCieplaOptymalizacji.h"
+#include "optim/okna/CenaCieplaOptymalizacji.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"

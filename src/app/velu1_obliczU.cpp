@@ -1,13 +1,13 @@
 // The main window's openers of the U-value calculator, and the vendor page.
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
-#include "auxiliary/TZ.h"
-#include "auxiliary/velu2.h"
+#include "auxiliary/okna/TZ.h"
+#include "auxiliary/okna/velu2.h"
 #include "calc/WierszePrzegrod.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
-#include "reports/logo.h"
-#include "reports/wydrukU.h"
+#include "reports/okna/logo.h"
+#include "reports/okna/wydrukU.h"
 
 namespace orvik {
 

@@ -2,12 +2,12 @@
 // building recalculated with the U after and set beside the existing one on "Ocena budynku".
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
-#include "auxiliary/helpWspKorWent.h"
-#include "auxiliary/velu10.h"
+#include "auxiliary/okna/helpWspKorWent.h"
+#include "auxiliary/okna/velu10.h"
 #include "calc/NazwyWentylacjiPo.h"
-#include "optim/ObliczPorownanie.h"
-#include "optim/velu15.h"
-#include "optim/velu5.h"
+#include "optim/porownanie/ObliczPorownanie.h"
+#include "optim/okna/velu15.h"
+#include "optim/okna/velu5.h"
 
 namespace orvik {
 

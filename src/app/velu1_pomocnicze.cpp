@@ -2,8 +2,8 @@
 // the main window; they are attached with the window's other handlers (velu1_zdarzenia.cpp).
 #include "app/velu1.h"
 
-#include "auxiliary/KalkSrU.h"
-#include "auxiliary/kalkPow.h"
+#include "auxiliary/okna/KalkSrU.h"
+#include "auxiliary/okna/kalkPow.h"
 
 namespace orvik {
 

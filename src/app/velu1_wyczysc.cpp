@@ -14,8 +14,8 @@
 #include "calc/WierszePrzegrod.h"
 #include "calc/NazwyWentylacjiPo.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
-#include "optim/velu15.h"
-#include "optim/velu5.h"
+#include "optim/okna/velu15.h"
+#include "optim/okna/velu5.h"
 #include "platform/services/ProgramInfo.h"
 
 #include <algorithm>

@@ -9,17 +9,17 @@
 //   Qv = 0,1368·120 = 16,4; Qs = 0,00216·0,7·10·350 = 5,3; Qi = (275 + 4·80)·0,01908 = 11,4
 //   Qh = 35,3 + 16,4 - 0,9·(5,3 + 11,4) = 36,67, shown 36,7; E = 36,7 / 250 / 0,0036 = 40,78
 #include "support/OknoTest.h"
-#include "optim/velu5.h"
+#include "optim/okna/velu5.h"
 
 #include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
 #include "app/ZakladkaOceny.h"
 #include "calc/DaneObliczen.h"
-#include "auxiliary/helpWspKorWent.h"
-#include "auxiliary/velu10.h"
-#include "optim/CenaCieplaOptymalizacji.h"
-#include "optim/velu15.h"
-#include "optim/velu5.h"
+#include "auxiliary/okna/helpWspKorWent.h"
+#include "auxiliary/okna/velu10.h"
+#include "optim/okna/CenaCieplaOptymalizacji.h"
+#include "optim/okna/velu15.h"
+#include "optim/okna/velu5.h"
 #include "platform/base/Errors.h"
 #include "platform/ui/Ui.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/Kontrolki.h"
 #include "calc/DaneObliczen.h"
-#include "optim/WejscieOptymalizacji.h"
+#include "optim/obliczenia/WejscieOptymalizacji.h"
 #include "platform/base/Errors.h"
 #include "platform/ui/Ui.h"
 

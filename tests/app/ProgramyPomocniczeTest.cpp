@@ -1,8 +1,8 @@
 // The buttons beside the partition fields that open the estimator and the mean-U calculator over
 // the visible main window, and where their results land.
 #include "app/PolaFormy.h"
-#include "auxiliary/KalkSrU.h"
-#include "auxiliary/kalkPow.h"
+#include "auxiliary/okna/KalkSrU.h"
+#include "auxiliary/okna/kalkPow.h"
 #include "support/OknoTest.h"
 
 #include <algorithm>

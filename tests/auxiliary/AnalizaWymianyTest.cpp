@@ -1,10 +1,10 @@
 #include "support/OknoTest.h"
 
-#include "auxiliary/ProjektV.h"
-#include "auxiliary/velu10.h"
-#include "auxiliary/velu11.h"
-#include "auxiliary/velu12.h"
-#include "auxiliary/velu13.h"
+#include "auxiliary/dane/ProjektV.h"
+#include "auxiliary/okna/velu10.h"
+#include "auxiliary/okna/velu11.h"
+#include "auxiliary/okna/velu12.h"
+#include "auxiliary/okna/velu13.h"
 #include "calc/support/PolaWPamieci.h"
 #include "platform/base/Numbers.h"
 

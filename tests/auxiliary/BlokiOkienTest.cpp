@@ -1,4 +1,4 @@
-#include "auxiliary/BlokiOkien.h"
+#include "auxiliary/dane/BlokiOkien.h"
 
 #include "PomocTestow.h"
 

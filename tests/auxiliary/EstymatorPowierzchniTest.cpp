@@ -1,6 +1,6 @@
 // The estimator window: pictures and their lists, the indicator, the base figure and sending the
 // six areas into the main window's fields.
-#include "auxiliary/kalkPow.h"
+#include "auxiliary/okna/kalkPow.h"
 
 #include "PolaWPamieci.h"
 #include "platform/services/Program.h"

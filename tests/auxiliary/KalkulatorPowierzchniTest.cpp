@@ -2,12 +2,12 @@
 // window is open.
 #include "support/OknoTest.h"
 
-#include "auxiliary/ModelPowierzchni.h"
-#include "auxiliary/ORVIK_F.h"
-#include "auxiliary/ORVIK_F_ok.h"
-#include "auxiliary/ORVIK_F_sc.h"
-#include "auxiliary/ProjektF.h"
-#include "auxiliary/velu6.h"
+#include "auxiliary/dane/ModelPowierzchni.h"
+#include "auxiliary/okna/ORVIK_F.h"
+#include "auxiliary/okna/ORVIK_F_ok.h"
+#include "auxiliary/okna/ORVIK_F_sc.h"
+#include "auxiliary/dane/ProjektF.h"
+#include "auxiliary/okna/velu6.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
 // The mean-U calculator window: the mean as the rows change, "Pobierz U" from project files,
 // sending into the field that opened it, and clearing.
-#include "auxiliary/KalkSrU.h"
+#include "auxiliary/okna/KalkSrU.h"
 
 #include "PolaWPamieci.h"
 #include "support/UiTest.h"

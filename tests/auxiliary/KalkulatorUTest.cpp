@@ -3,7 +3,7 @@
 // and focus.
 #include "support/OknoTest.h"
 
-#include "auxiliary/velu2.h"
+#include "auxiliary/okna/velu2.h"
 
 #include <filesystem>
 

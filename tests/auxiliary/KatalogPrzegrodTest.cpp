@@ -2,11 +2,11 @@
 // into the U-value calculator, with the shipped catalogue and with files made to mislead it.
 #include "support/OknoTest.h"
 
-#include "auxiliary/ProjektU.h"
-#include "auxiliary/duzySchematPrzegrody.h"
-#include "auxiliary/katalogPrzegrod.h"
-#include "auxiliary/velu2.h"
-#include "auxiliary/WspolczynnikU.h"
+#include "auxiliary/dane/ProjektU.h"
+#include "auxiliary/okna/duzySchematPrzegrody.h"
+#include "auxiliary/okna/katalogPrzegrod.h"
+#include "auxiliary/okna/velu2.h"
+#include "auxiliary/dane/WspolczynnikU.h"
 #include "platform/base/Numbers.h"
 
 #include <fstream>

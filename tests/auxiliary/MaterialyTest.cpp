@@ -1,6 +1,6 @@
 // The material group files: the record, reading, searching, deleting and adding, and the groups
 // the build ships.
-#include "auxiliary/Materialy.h"
+#include "auxiliary/dane/Materialy.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TypedFile.h"

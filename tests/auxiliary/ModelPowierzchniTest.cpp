@@ -1,4 +1,4 @@
-#include "auxiliary/ModelPowierzchni.h"
+#include "auxiliary/dane/ModelPowierzchni.h"
 
 #include "PomocTestow.h"
 

@@ -1,8 +1,8 @@
 #include "support/OknoTest.h"
 
-#include "auxiliary/BASTERIN.h"
-#include "auxiliary/KERVA.h"
-#include "auxiliary/TZ.h"
+#include "auxiliary/okna/BASTERIN.h"
+#include "auxiliary/okna/KERVA.h"
+#include "auxiliary/okna/TZ.h"
 
 #include <filesystem>
 #include <functional>

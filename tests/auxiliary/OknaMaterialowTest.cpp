@@ -2,11 +2,11 @@
 // calculator's layer grids they write.
 #include "support/OknoTest.h"
 
-#include "auxiliary/Materialy.h"
-#include "auxiliary/velu2.h"
-#include "auxiliary/velu3.h"
-#include "auxiliary/velu4.h"
-#include "auxiliary/znalMat.h"
+#include "auxiliary/dane/Materialy.h"
+#include "auxiliary/okna/velu2.h"
+#include "auxiliary/okna/velu3.h"
+#include "auxiliary/okna/velu4.h"
+#include "auxiliary/okna/znalMat.h"
 #include "platform/base/TypedFile.h"
 
 #include <deque>

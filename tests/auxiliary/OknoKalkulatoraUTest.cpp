@@ -6,18 +6,18 @@
 
 #include "app/PolaFormy.h"
 
-#include "auxiliary/TZ.h"
-#include "auxiliary/duzySchematPrzegrody.h"
-#include "auxiliary/katalogPrzegrod.h"
-#include "auxiliary/velu2.h"
-#include "auxiliary/velu3.h"
-#include "auxiliary/velu4.h"
-#include "auxiliary/velu6.h"
+#include "auxiliary/okna/TZ.h"
+#include "auxiliary/okna/duzySchematPrzegrody.h"
+#include "auxiliary/okna/katalogPrzegrod.h"
+#include "auxiliary/okna/velu2.h"
+#include "auxiliary/okna/velu3.h"
+#include "auxiliary/okna/velu4.h"
+#include "auxiliary/okna/velu6.h"
 #include "platform/base/Cp1250.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/RecordBuffer.h"
 #include "platform/base/RegularFile.h"
-#include "reports/logo.h"
+#include "reports/okna/logo.h"
 
 #include <algorithm>
 #include <fstream>

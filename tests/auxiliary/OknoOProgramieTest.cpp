@@ -1,7 +1,7 @@
 #include "support/OknoTest.h"
 
-#include "auxiliary/velu6.h"
-#include "auxiliary/velu9.h"
+#include "auxiliary/okna/velu6.h"
+#include "auxiliary/okna/velu9.h"
 #include "platform/services/Program.h"
 #include "platform/services/ProgramInfo.h"
 

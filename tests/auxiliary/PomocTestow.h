@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the auxiliary calculations share: the message boxes shown, recorded by the
 // scripted message service; a folder of their own for files; a table row as one list.
-#include "auxiliary/TabelaTekstow.h"
+#include "auxiliary/dane/TabelaTekstow.h"
 #include "platform/services/ScriptedServices.h"
 
 #include <gtest/gtest.h>

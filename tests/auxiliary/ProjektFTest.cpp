@@ -1,6 +1,6 @@
-#include "auxiliary/ProjektF.h"
+#include "auxiliary/dane/ProjektF.h"
 
-#include "auxiliary/WynikiPowierzchni.h"
+#include "auxiliary/dane/WynikiPowierzchni.h"
 #include "platform/base/Cp1250.h"
 
 #include "PomocTestow.h"

@@ -1,4 +1,4 @@
-#include "auxiliary/ProjektU.h"
+#include "auxiliary/dane/ProjektU.h"
 
 #include "platform/base/Cp1250.h"
 

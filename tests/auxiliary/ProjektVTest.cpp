@@ -1,4 +1,4 @@
-#include "auxiliary/ProjektV.h"
+#include "auxiliary/dane/ProjektV.h"
 
 #include "platform/base/Numbers.h"
 #include "platform/base/RecordBuffer.h"

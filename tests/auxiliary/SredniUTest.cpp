@@ -1,4 +1,4 @@
-#include "auxiliary/SredniU.h"
+#include "auxiliary/dane/SredniU.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "auxiliary/UdzialyPrzegrod.h"
+#include "auxiliary/dane/UdzialyPrzegrod.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // that are no whole number of records. Each gives the Polish input/output message or a clean
 // result, never a crash or a read beyond the data (run under the sanitizers too); a damaged
 // pressure table is refused whole.
-#include "auxiliary/Materialy.h"
-#include "auxiliary/TablicaCisnien.h"
-#include "auxiliary/WspolczynnikU.h"
+#include "auxiliary/dane/Materialy.h"
+#include "auxiliary/dane/TablicaCisnien.h"
+#include "auxiliary/dane/WspolczynnikU.h"
 #include "platform/base/Errors.h"
 #include "platform/base/RegularFile.h"
 #include "platform/base/Utf8.h"

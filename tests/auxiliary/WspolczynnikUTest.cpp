@@ -1,7 +1,7 @@
 // The U-value calculation on the calculator's texts, with the shipped pressure table.
-#include "auxiliary/TabliceU.h"
-#include "auxiliary/TablicaCisnien.h"
-#include "auxiliary/WspolczynnikU.h"
+#include "auxiliary/dane/TabliceU.h"
+#include "auxiliary/dane/TablicaCisnien.h"
+#include "auxiliary/dane/WspolczynnikU.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 

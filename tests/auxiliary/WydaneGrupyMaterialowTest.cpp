@@ -1,7 +1,7 @@
 // The shipped material groups against their readable source: every material names the table its
 // values come from, and its λ for the humid working conditions follows from the moisture
 // conversion with its class's coefficients, as the group file holds it.
-#include "auxiliary/Materialy.h"
+#include "auxiliary/dane/Materialy.h"
 #include "platform/base/Numbers.h"
 #include "ZrodloKatalogu.h"
 

@@ -1,4 +1,4 @@
-#include "auxiliary/WymianaPowietrza.h"
+#include "auxiliary/dane/WymianaPowietrza.h"
 
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"

@@ -1,4 +1,4 @@
-#include "auxiliary/WynikProjektuU.h"
+#include "auxiliary/dane/WynikProjektuU.h"
 
 #include <gtest/gtest.h>
 

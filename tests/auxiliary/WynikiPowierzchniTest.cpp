@@ -1,4 +1,4 @@
-#include "auxiliary/WynikiPowierzchni.h"
+#include "auxiliary/dane/WynikiPowierzchni.h"
 
 #include "PomocTestow.h"
 

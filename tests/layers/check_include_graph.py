@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks every #include of the program's sources against the allowed layering.
 
-A folder may include its own headers and those of the folders listed for it below; only the
-folders in MAY_USE_QT may include Qt, and only the LibreOffice module's folder includes UNO. Each include that breaks this is named with its file and
+A library's folder may include its own headers and those of the folders listed for it below (a
+file's layer is its library's folder); only the folders in MAY_USE_QT may include Qt, and only the
+LibreOffice module's folder includes UNO. Each include that breaks this is named with its file and
 line, and the check fails.
 
     check_include_graph.py TREE            checks TREE/src and TREE/tools
@@ -14,15 +15,13 @@ import re
 import sys
 
 PLATFORM = ["platform/base", "platform/services", "platform/spreadsheet", "platform/ui"]
-WINDOWS = PLATFORM + ["calc", "project"]
-# The printouts read the calculators' controls by their typed names and compare the bridge
-# additions with the calculator's tables: three units of the auxiliary folder below the windows.
-NAZWY_U = "auxiliary/NazwyVelu2"
-NAZWY_F = "auxiliary/NazwyORVIK_F"
-TABLICE_U = "auxiliary/TabliceU"
-CALCULATOR_UNITS = [NAZWY_U, NAZWY_F, TABLICE_U]
+WINDOWS = PLATFORM + ["calc"]
+AUXILIARY = ["auxiliary/dane", "auxiliary/okna"]
+OPTIM = ["optim/obliczenia", "optim/porownanie", "optim/okna"]
+REPORTS = ["reports/arkusz", "reports/pliki", "reports/okna"]
 
-# Folder -> the other folders it may include, lowest layers first.
+# Library folder -> the other library folders it may include, lowest layers first. The libraries
+# without windows never include platform/ui, print or a window's library.
 ALLOWED = {
     "platform/base": [],
     "platform/services": ["platform/base", "platform/spreadsheet"],
@@ -33,17 +32,21 @@ ALLOWED = {
     "calc": ["platform/base"],
     "project": ["platform/base", "calc"],
     "print": ["platform/base", "platform/services", "platform/ui"],
-    NAZWY_U: ["platform/base"],
-    NAZWY_F: ["platform/base"],
-    TABLICE_U: [],
-    "auxiliary": WINDOWS + CALCULATOR_UNITS,
-    "optim": WINDOWS,
-    "reports": WINDOWS + ["print"] + CALCULATOR_UNITS,
-    "app": WINDOWS + CALCULATOR_UNITS + ["print", "auxiliary", "optim", "reports"],
-    "main": WINDOWS + CALCULATOR_UNITS + ["print", "auxiliary", "optim", "reports", "app"],
+    # The auxiliary programs' calculations and files, and the names of the calculators' controls
+    # that the printouts read.
+    "auxiliary/dane": ["platform/base", "platform/services"],
+    "auxiliary/okna": WINDOWS + ["auxiliary/dane"],
+    "optim/obliczenia": ["platform/base", "calc"],
+    "optim/porownanie": ["platform/base", "calc"],
+    "optim/okna": WINDOWS + ["project", "optim/obliczenia", "optim/porownanie"],
+    "reports/arkusz": ["platform/base", "platform/spreadsheet", "calc"],
+    "reports/pliki": ["platform/base"],
+    "reports/okna": WINDOWS + ["print", "auxiliary/dane", "reports/arkusz", "reports/pliki"],
+    "app": WINDOWS + ["project", "print"] + AUXILIARY + OPTIM + REPORTS,
+    "main": WINDOWS + ["project", "print"] + AUXILIARY + OPTIM + REPORTS + ["app"],
     # The catalogue builders write the records of the units that read them (the station catalogue
     # of the project layer, the material groups and pressure table of the auxiliary programs).
-    "tools/catalogues": ["platform/base", "project", "auxiliary"] + CALCULATOR_UNITS,
+    "tools/catalogues": ["platform/base", "project", "auxiliary/dane"],
     # The script driver clicks the print library's page navigator.
     "tools/orvik-script": PLATFORM + ["print", "main"],
     "tools/obrazy": [],
@@ -61,12 +64,11 @@ SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 
 
 def folder_of(path):
-    """The layer a file or an include path belongs to: the longest folder (or unit, header and
-    source alike) of ALLOWED it lies in."""
+    """The layer a file or an include path belongs to: the longest library folder of ALLOWED it
+    lies in."""
     best = None
-    unit = path.rsplit(".", 1)[0]
     for folder in ALLOWED:
-        inside = path == folder or unit == folder or path.startswith(folder + "/")
+        inside = path == folder or path.startswith(folder + "/")
         if inside and (best is None or len(folder) > len(best)):
             best = folder
     return best

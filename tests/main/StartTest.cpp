@@ -3,10 +3,10 @@
 #include "calc/NazwyOknaOptymalizacji.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "main/Start.h"
-#include "optim/velu5.h"
+#include "optim/okna/velu5.h"
 #include "platform/services/Program.h"
 #include "platform/ui/Formularz.h"
-#include "reports/SekcjeRaportu.h"
+#include "reports/okna/SekcjeRaportu.h"
 #include "support/UiTest.h"
 
 #include <gtest/gtest.h>

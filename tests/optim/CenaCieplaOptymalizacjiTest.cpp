@@ -1,4 +1,4 @@
-#include "optim/CenaCieplaOptymalizacji.h"
+#include "optim/okna/CenaCieplaOptymalizacji.h"
 
 #include "platform/base/Errors.h"
 #include "platform/services/ScriptedServices.h"

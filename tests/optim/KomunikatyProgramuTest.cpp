@@ -1,5 +1,5 @@
 // A calculation's message reaches the program's message service, where a script reads it.
-#include "optim/KomunikatyProgramu.h"
+#include "optim/okna/KomunikatyProgramu.h"
 
 #include "platform/services/ScriptedServices.h"
 

@@ -1,5 +1,5 @@
 // The optimisation input window on its own, the main window's fields as a plain table.
-#include "optim/velu5.h"
+#include "optim/okna/velu5.h"
 
 #include "calc/DaneObliczen.h"
 #include "platform/services/Program.h"

@@ -1,4 +1,4 @@
-#include "optim/velu15.h"
+#include "optim/okna/velu15.h"
 
 #include "support/PolaWPamieci.h"
 #include "support/UiTest.h"

@@ -1,7 +1,7 @@
 // The input window's texts to the optimisation's records, and the checks that come first: what
 // each criterion looks at, what it refuses, and that a window row hands over exactly its variants.
-#include "optim/ParametryOptymalizacji.h"
-#include "optim/SprawdzParametrow.h"
+#include "optim/obliczenia/ParametryOptymalizacji.h"
+#include "optim/obliczenia/SprawdzParametrow.h"
 
 #include "platform/base/Errors.h"
 

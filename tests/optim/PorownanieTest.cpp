@@ -1,7 +1,7 @@
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/NazwyWentylacjiPo.h"
-#include "optim/ObliczPorownanie.h"
-#include "optim/UPoModernizacji.h"
+#include "optim/porownanie/ObliczPorownanie.h"
+#include "optim/porownanie/UPoModernizacji.h"
 
 #include "calc/KosztyEksploatacji.h"
 #include "calc/ObliczE.h"

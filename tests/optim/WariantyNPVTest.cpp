@@ -1,8 +1,8 @@
 // Insulation by net present value on a plain table: the discount sum, the optimum and where it
 // lands in the grid, the rows around it, and the "tz" entry that only SPBT shows.
-#include "optim/WariantyNPV.h"
+#include "optim/obliczenia/WariantyNPV.h"
 
-#include "optim/WariantySPBT.h"
+#include "optim/obliczenia/WariantySPBT.h"
 #include "platform/base/Errors.h"
 #include "support/OptymalizacjaTestowa.h"
 

@@ -1,6 +1,6 @@
 // Window and door replacement on a plain table: the infiltration degree days, the variants the
 // gathering hands over, the choice and the warning above the legal U.
-#include "optim/WariantyOkien.h"
+#include "optim/obliczenia/WariantyOkien.h"
 
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"

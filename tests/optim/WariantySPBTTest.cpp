@@ -1,6 +1,6 @@
 // Insulation by payback time on a plain table: the rounded chain of the columns, the choice of
 // the shortest positive payback, the legal U maximum and the division errors.
-#include "optim/WariantySPBT.h"
+#include "optim/obliczenia/WariantySPBT.h"
 
 #include "platform/base/Errors.h"
 #include "support/OptymalizacjaTestowa.h"

@@ -1,4 +1,4 @@
-#include "optim/ZakladkiPrzegrod.h"
+#include "optim/okna/ZakladkiPrzegrod.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The audit sheet written from staged fields into the recording spreadsheet.
-#include "reports/ArkuszUT.h"
+#include "reports/arkusz/ArkuszUT.h"
 
 #include "KomorkiScenariusza.h"
 #include "PolaEksportu.h"

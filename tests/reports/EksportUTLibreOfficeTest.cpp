@@ -1,7 +1,7 @@
 // The export window against a real LibreOffice Calc, on the test audit workbook built from
 // data/src/skoroszyt_UT.csv: what the saved file holds, and what a dying instance or a refused
 // save leave behind.
-#include "reports/drukuj_do_UT.h"
+#include "reports/okna/drukuj_do_UT.h"
 
 #include "CalcWitness.h"
 #include "KomorkiScenariusza.h"

@@ -1,6 +1,6 @@
 // The export window against the recording spreadsheet: what it asks of the spreadsheet, of the
 // user and of the file dialog, in one sequence.
-#include "reports/drukuj_do_UT.h"
+#include "reports/okna/drukuj_do_UT.h"
 
 #include "KomorkiScenariusza.h"
 #include "PolaEksportu.h"

@@ -1,5 +1,5 @@
 // The company-data window: its file at creation and at the end, the logo's picture and path.
-#include "reports/logo.h"
+#include "reports/okna/logo.h"
 
 #include "KatalogTestowy.h"
 #include "support/UiTest.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The report window on a staged main window and optimisation window: every text the report reads
 // holds its own control's name, every grid cell "grid c,r".
-#include "reports/wydruk.h"
+#include "reports/okna/wydruk.h"
 
 #include "KatalogTestowy.h"
 #include "PolaWPamieci.h"
@@ -10,8 +10,8 @@
 #include "print/QmObjects.h"
 #include "print/QmPageList.h"
 #include "print/QmPreview.h"
-#include "reports/SekcjeRaportu.h"
-#include "reports/logo.h"
+#include "reports/okna/SekcjeRaportu.h"
+#include "reports/okna/logo.h"
 #include "support/UiTest.h"
 
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The company's file, the business card's file and where the card's lines stand.
-#include "reports/PlikiFirmy.h"
+#include "reports/pliki/PlikiFirmy.h"
 
 #include "KatalogTestowy.h"
 #include "platform/base/Errors.h"

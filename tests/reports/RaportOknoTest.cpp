@@ -10,7 +10,7 @@
 #include "print/QmPageList.h"
 #include "print/QmPreview.h"
 #include "print/QmPrinter.h"
-#include "reports/logo.h"
+#include "reports/okna/logo.h"
 #include "support/UiTest.h"
 
 #include <QImage>

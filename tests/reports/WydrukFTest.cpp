@@ -6,11 +6,11 @@
 #include "PolaWPamieci.h"
 #include "RenderHarness.h"
 #include "StronyWydruku.h"
-#include "auxiliary/ORVIK_F.h"
+#include "auxiliary/okna/ORVIK_F.h"
 #include "platform/services/ProgramInfo.h"
 #include "print/QmHeaderFooter.h"
 #include "print/QmPdfPrintDevice.h"
-#include "reports/wydrukF.h"
+#include "reports/okna/wydrukF.h"
 
 #include <functional>
 

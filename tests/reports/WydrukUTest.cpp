@@ -4,11 +4,11 @@
 #include "support/OknoTest.h"
 
 #include "StronyWydruku.h"
-#include "auxiliary/velu2.h"
+#include "auxiliary/okna/velu2.h"
 #include "platform/services/ProgramInfo.h"
 #include "print/QmFuncs.h"
 #include "print/QmPdfPrintDevice.h"
-#include "reports/wydrukU.h"
+#include "reports/okna/wydrukU.h"
 
 #include <QImage>
 

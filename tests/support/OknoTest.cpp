@@ -2,10 +2,10 @@
 
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
-#include "auxiliary/helpWspKorWent.h"
-#include "auxiliary/velu10.h"
-#include "optim/velu15.h"
-#include "optim/velu5.h"
+#include "auxiliary/okna/helpWspKorWent.h"
+#include "auxiliary/okna/velu10.h"
+#include "optim/okna/velu15.h"
+#include "optim/okna/velu5.h"
 #include "platform/services/Program.h"
 #include "platform/ui/Application.h"
 

@@ -5,7 +5,7 @@
 // 23 °C / 50 %), λ for the humid ones follows from the class's moisture conversion.
 // '#' starts a comment. A row without its source, or with a value the calculator could not read,
 // stops the build: every shipped value must be traceable to a public table.
-#include "auxiliary/Materialy.h"
+#include "auxiliary/dane/Materialy.h"
 #include "platform/base/Cp1250.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TypedFile.h"

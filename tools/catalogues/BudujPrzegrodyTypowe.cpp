@@ -4,12 +4,12 @@
 // the typical flag, its layers taken from the material groups built in OUTPUT_DIR (both λ as the
 // material window enters them) and its U computed by the calculator's own engine with the
 // pressure table there, and <code>.jpg beside it, a diagram of the layers drawn here.
-#include "auxiliary/Materialy.h"
-#include "auxiliary/NazwyVelu2.h"
-#include "auxiliary/ProjektU.h"
-#include "auxiliary/TabliceU.h"
-#include "auxiliary/TablicaCisnien.h"
-#include "auxiliary/WspolczynnikU.h"
+#include "auxiliary/dane/Materialy.h"
+#include "auxiliary/dane/NazwyVelu2.h"
+#include "auxiliary/dane/ProjektU.h"
+#include "auxiliary/dane/TabliceU.h"
+#include "auxiliary/dane/TablicaCisnien.h"
+#include "auxiliary/dane/WspolczynnikU.h"
 #include "platform/base/Jpeg.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/SafeReplace.h"

@@ -4,7 +4,7 @@
 // of water vapour of PN-EN ISO 13788 (annex E):
 //   θ >= 0 °C (over water): p = 610,5 · exp(17,269 · θ / (237,3 + θ))
 //   θ <  0 °C (over ice):   p = 610,5 · exp(21,875 · θ / (265,5 + θ))
-#include "auxiliary/TablicaCisnien.h"
+#include "auxiliary/dane/TablicaCisnien.h"
 #include "platform/base/RecordBuffer.h"
 #include "platform/base/TypedFile.h"
 

@@ -4,7 +4,7 @@
 // row 5 ("S-W"), and heat price parts given as numbers.
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "calc/Stopniodni.h"
-#include "optim/OszczednoscCiepla.h"
+#include "optim/obliczenia/OszczednoscCiepla.h"
 #include "support/PolaWPamieci.h"
 
 #include <string>

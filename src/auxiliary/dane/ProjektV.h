@@ -1,0 +1,62 @@
+#pragma once
+// The air-exchange analysis's project file (.okv): one record of 239868 bytes holding the
+// window's flags, entry fields and its four tables column by column, every cell a short cp1250
+// string. Tables have fixed capacities of rows; a record that claims more is refused.
+#include "auxiliary/dane/TabelaTekstow.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace orvik {
+
+class RecordBuffer;
+
+struct TProjektV {
+    static constexpr std::size_t Rozmiar = 239868;
+
+    bool nowaTabelaDanych = true;
+    std::int32_t liczbaPomieszczen = 0;
+    bool zakladkaDanych = false;        // "Okna/drzwi" visible
+    bool zakladkaWynikow = false;       // "Wyniki obliczeń" visible
+    bool zakladkaPodsumowania = false;  // "Podsumowanie wyników" visible
+    // The room entry (name, area, height, windows and doors), then a0 and ΔP.
+    std::array<std::string, 6> pola;
+    TTabela pomieszczenia{5, 6};
+    TTabela dane{8, 17};
+    TTabela wyniki{10, 17};
+    std::string zdanie; // the summary sentence
+    TTabela podsumowanie{7, 15};
+};
+
+// Whether the project fits the record: row counts within the tables' capacities, the number of
+// rooms within 0..199 and within the rooms table.
+bool MiesciSieWRekordzie(const TProjektV& projekt);
+
+// The record of a project that fits (std::length_error otherwise); texts longer than their
+// fields are cut.
+RecordBuffer ZakodujProjektV(const TProjektV& projekt);
+
+// The project of a record, or nothing when the record does not fit the rules above.
+std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord);
+
+// The building's air stream: the rooms' summary air streams summed in 32 bits, an empty cell as
+// 0; nothing when a cell holds no number or the sum leaves the 32-bit range.
+std::optional<float> WymianaLaczna(const TProjektV& projekt);
+
+// Writes the project through the safe replace and reports in a message box; true when the file
+// is in place. A project that does not fit is refused and nothing is written.
+bool ZapiszProjektV(const std::filesystem::path& plik, const TProjektV& projekt);
+
+struct TOdczytanyProjektV {
+    TProjektV projekt;
+    float wymianaLaczna = 0;
+};
+
+// Reads a project, or reports in a message box why it cannot and gives nothing.
+std::optional<TOdczytanyProjektV> WczytajProjektV(const std::filesystem::path& plik);
+
+} // namespace orvik

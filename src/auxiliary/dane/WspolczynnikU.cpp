@@ -1,0 +1,315 @@
+#include "auxiliary/dane/WspolczynnikU.h"
+
+#include "auxiliary/dane/NazwyVelu2.h"
+#include "auxiliary/dane/TabliceU.h"
+#include "platform/base/CheckedMath.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace orvik {
+namespace {
+
+bool Liczba(const std::string& tekst)
+{
+    double wartosc = 0;
+    return TryStrToFloat(tekst, wartosc);
+}
+
+bool Calkowita(const std::string& tekst)
+{
+    std::int32_t wartosc = 0;
+    return TryStrToInt(tekst, wartosc);
+}
+
+bool PustyLubLiczba(const std::string& tekst)
+{
+    return tekst.empty() || Liczba(tekst);
+}
+
+// Only read after the checks have passed the text as a whole number.
+std::int32_t Calkowita(const std::string& tekst, std::int32_t zamiast)
+{
+    std::int32_t wartosc = 0;
+    return TryStrToInt(tekst, wartosc) ? wartosc : zamiast;
+}
+
+// A result as the field shows it; a value beyond range is an error, never "INF" in a field.
+std::string Tekst(const char* wzorzec, double wartosc)
+{
+    if (!std::isfinite(wartosc)) throw EInvalidOp();
+    return FormatFloat(wzorzec, wartosc);
+}
+
+float Pojedyncza(const std::string& tekst)
+{
+    return Single(StrToFloat(tekst));
+}
+
+// One check of the corrections: when it fails, its page, message and focus.
+struct KrokSprawdzeniaU {
+    std::function<bool(const DaneU&)> blad;
+    BladDanychU komunikat;
+};
+
+const std::vector<KrokSprawdzeniaU>& KrokiSprawdzenia()
+{
+    const auto liczbaWarstw = [](const DaneU& d) { return static_cast<std::int32_t>(d.warstwy.size()); };
+    static const std::vector<KrokSprawdzeniaU> kroki = {
+        {[](const DaneU& d) { return d.warstwy.empty(); }, {-1, "Nie wprowadziłeś warstw przegrody!", ""}},
+        {[](const DaneU& d) { return LiczbaPrzestrzeniDachowych(d.warstwy) > 1; },
+         {-1, "Wprowadziłeś więcej niż 1 przestrzeń dachową!", ""}},
+        // The corrections.
+        {[](const DaneU& d) { return d.nieszczelnosci && !(Liczba(d.warstwaNieszczelnosci) && Liczba(d.poziomNieszczelnosci)); },
+         {1, "Błąd - nieszczelność w warstwie izolacji!", ""}},
+        {[=](const DaneU& d) {
+             const std::int32_t k = Calkowita(d.warstwaNieszczelnosci, 0);
+             return d.nieszczelnosci && (k < 1 || k > liczbaWarstw(d));
+         },
+         {1, "Błąd - numer warstwy zawierającej nieszczelność!", velu2::Edit1}},
+        {[](const DaneU& d) {
+             return d.laczniki && !(Liczba(d.lambdaLacznika) && Liczba(d.liczbaLacznikow) && Liczba(d.przekrojLacznika)
+                                    && Liczba(d.alfa));
+         },
+         {1, "Błąd - łączniki mechaniczne!", ""}},
+        {[](const DaneU& d) { return d.laczniki && Calkowita(d.liczbaLacznikow, -1) < 0; },
+         {1, "Błąd - numer warstwy zawierającej nieszczelność - liczba łączników musi być liczbą naturalną!", velu2::Edit3}},
+        {[](const DaneU& d) { return d.dodatekWlasny && !Liczba(d.dodatek); }, {1, "Błąd - dodatek własny!", ""}},
+        {[](const DaneU& d) {
+             return d.stropodachOdwrocony
+                    && !(Liczba(d.opad) && Liczba(d.drenaz) && Liczba(d.wspolczynnikX) && Calkowita(d.warstwaMembrany)
+                         && PustyLubLiczba(d.oporNadMembrana) && PustyLubLiczba(d.oporCalkowity));
+         },
+         {1, "Błąd - poprawka dla stropodachów odwróconych!", ""}},
+        // A membrane numbered below 1 would make R1 sum layers that do not exist.
+        {[](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) < 1; },
+         {1, "Błąd - poprawka dla stropodachów odwróconych!", velu2::Edit19}},
+        {[=](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) >= liczbaWarstw(d); },
+         {1, "Błąd - warstwa będąca membraną wodochronną nie może być ostatnią warstwą przegrody!", velu2::Edit19}},
+        {[](const DaneU& d) { return d.mostkiObliczone && !Liczba(d.dodatekObliczony); },
+         {2, "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!", ""}},
+        {[](const DaneU& d) { return d.elementyPionowe && !Liczba(d.dodatekPionowy); },
+         {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!", ""}},
+        {[](const DaneU& d) { return d.elementyPoziome && !Liczba(d.dodatekPoziomy); },
+         {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!", ""}},
+        {[](const DaneU& d) { return d.otwory && !Liczba(d.dodatekOtworow); },
+         {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", ""}},
+        // The resistances and temperatures.
+        {[](const DaneU& d) { return !(Liczba(d.rsi) && Liczba(d.rse)); }, {0, "Błąd - opory przejmowania ciepła!", ""}},
+        {[](const DaneU& d) { return !(Calkowita(d.ti) && Calkowita(d.te)); }, {0, "Błąd - temperatury obliczeniowe!", ""}},
+    };
+    return kroki;
+}
+
+double Grubosc(const WarstwaU& w)
+{
+    return StrToFloat(w.grubosc);
+}
+
+// d/λ of a layer from its texts.
+float OporWarstwy(const WarstwaU& w)
+{
+    return Single(Divide(Grubosc(w), StrToFloat(w.lambda)));
+}
+
+void UstawLambde(WarstwaU& w, double lambda)
+{
+    w.lambda = Tekst("0.000", lambda);
+    w.lambdaInna = w.lambda;
+}
+
+std::optional<KierunekStrumienia> Kierunek(const std::string& kod, const char* wGore, const char* poziomy, const char* wDol)
+{
+    if (kod == wGore) return KierunekStrumienia::WGore;
+    if (kod == poziomy) return KierunekStrumienia::Poziomy;
+    if (kod == wDol) return KierunekStrumienia::WDol;
+    return std::nullopt;
+}
+
+bool SlaboWentylowana(const std::string& kod)
+{
+    return kod == "SG" || kod == "SP" || kod == "SD";
+}
+
+// The layer resistances summed: each layer before the first "D" one; the rest count 0.
+std::array<float, MaksLiczbaWarstw> OporyWarstw(const std::vector<WarstwaU>& warstwy)
+{
+    std::array<float, MaksLiczbaWarstw> opory{};
+    for (std::size_t r = 0; r < warstwy.size() && r < opory.size(); ++r) {
+        if (warstwy[r].kod == "D") break;
+        opory[r] = OporWarstwy(warstwy[r]);
+    }
+    return opory;
+}
+
+float PoprawkaNaMostki(const DaneU& d)
+{
+    if (!d.mostkiObliczone && !d.elementyPionowe && !d.elementyPoziome && !d.otwory) {
+        static constexpr std::array<float, 3> uproszczone = {0.00f, 0.05f, 0.15f};
+        return d.mostkiUproszczone >= 0 && d.mostkiUproszczone < 3 ? uproszczone[d.mostkiUproszczone] : 0.0f;
+    }
+    if (d.mostkiObliczone) return Pojedyncza(d.dodatekObliczony);
+    float dodatek = 0;
+    if (d.elementyPionowe) dodatek = Single(dodatek + StrToFloat(d.dodatekPionowy));
+    if (d.elementyPoziome && d.ciezkaPodloga) dodatek = Single(dodatek + StrToFloat(d.dodatekPoziomy));
+    if (d.otwory) dodatek = Single(dodatek + StrToFloat(d.dodatekOtworow));
+    return dodatek;
+}
+
+// The first temperature from 0 °C up, in tenths, whose saturation pressure exceeds the room air's
+// vapour pressure; +30 °C at the latest, the top of the table.
+double PunktRosy(const TablicaCisnien& cisnienia, double ti, double wilgotnosc)
+{
+    const double granica = CisnienieNasycenia(cisnienia, ti) * wilgotnosc;
+    int k = 0;
+    while (k < 10 * NajwyzszaTemperaturaTablicy && !(CisnienieNasycenia(cisnienia, k / 10.0) * 100 > granica)) ++k;
+    return k / 10.0;
+}
+
+} // namespace
+
+std::optional<BladDanychU> SprawdzDaneU(const DaneU& dane)
+{
+    for (const KrokSprawdzeniaU& krok : KrokiSprawdzenia())
+        if (krok.blad(dane)) return krok.komunikat;
+    return std::nullopt;
+}
+
+void UstawWarstwyNiewentylowane(std::vector<WarstwaU>& warstwy)
+{
+    for (WarstwaU& w : warstwy)
+        if (const auto kierunek = Kierunek(w.kod, "NG", "NP", "ND")) {
+            const double d = Grubosc(w);
+            UstawLambde(w, Divide(d, OporWarstwyPowietrza(*kierunek, d)));
+        }
+}
+
+void UstawWarstwySlaboWentylowane(std::vector<WarstwaU>& warstwy)
+{
+    for (WarstwaU& w : warstwy)
+        if (const auto kierunek = Kierunek(w.kod, "SG", "SP", "SD")) {
+            const double d = Grubosc(w);
+            UstawLambde(w, Divide(d, OporWarstwyPowietrza(*kierunek, d)) * 2);
+        }
+}
+
+void OgraniczWarstwySlaboWentylowane(std::vector<WarstwaU>& warstwy)
+{
+    // Outer layers first, so that an outer slightly ventilated layer already has its final λ when
+    // an inner one sums it.
+    for (int r = static_cast<int>(warstwy.size()) - 1; r >= 0; --r)
+        if (SlaboWentylowana(warstwy[r].kod) && OporZewnetrzny(warstwy, r) > 0.15f)
+            UstawLambde(warstwy[r], Grubosc(warstwy[r]) / 0.15);
+}
+
+void UstawWarstwyWentylowane(std::vector<WarstwaU>& warstwy)
+{
+    for (WarstwaU& w : warstwy)
+        if (w.kod == "D") w.lambda = std::string("0");
+}
+
+float OporZewnetrzny(const std::vector<WarstwaU>& warstwy, int wiersz)
+{
+    float suma = 0;
+    for (std::size_t r = static_cast<std::size_t>(wiersz) + 1; r < warstwy.size() && warstwy[r].kod != "D"; ++r)
+        suma = Single(suma + OporWarstwy(warstwy[r]));
+    return suma;
+}
+
+int LiczbaPrzestrzeniDachowych(const std::vector<WarstwaU>& warstwy)
+{
+    int liczba = 0;
+    for (const WarstwaU& w : warstwy) liczba += w.kod == "PD";
+    return liczba;
+}
+
+std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& d, const TablicaCisnien& cisnienia)
+{
+    WynikU wynik;
+    const std::array<float, MaksLiczbaWarstw> opory = OporyWarstw(d.warstwy);
+    float sumaR = 0;
+    for (float r : opory) sumaR = Single(sumaR + r);
+    const float rsi = Pojedyncza(d.rsi);
+    const float rse = Pojedyncza(d.rse);
+
+    float poprawkaNieszczelnosci = 0;
+    // With no resistance to share (the first layer well ventilated) a gap adds nothing.
+    if (d.nieszczelnosci && sumaR != 0) {
+        const float rk = opory.at(StrToInt(d.warstwaNieszczelnosci) - 1);
+        const float udzial = Single(rk / static_cast<double>(sumaR));
+        poprawkaNieszczelnosci = Single(StrToFloat(d.poziomNieszczelnosci) * udzial * udzial);
+    }
+
+    float poprawkaLacznikow = 0;
+    if (d.laczniki)
+        poprawkaLacznikow = Single(StrToFloat(d.alfa) * StrToFloat(d.lambdaLacznika) * StrToFloat(d.liczbaLacznikow)
+                                   * StrToFloat(d.przekrojLacznika));
+
+    const float poprawkaMostkow = PoprawkaNaMostki(d);
+    const float dodatekWlasny = d.dodatekWlasny ? Pojedyncza(d.dodatek) : 0.0f;
+
+    float poprawkaStropodachu = 0;
+    if (d.stropodachOdwrocony) {
+        float r1 = rse;
+        if (!d.oporNadMembrana.empty()) r1 = Pojedyncza(d.oporNadMembrana);
+        else
+            for (std::size_t r = static_cast<std::size_t>(StrToInt(d.warstwaMembrany)); r < d.warstwy.size(); ++r)
+                r1 = Single(r1 + opory[r]);
+        const float rt = d.oporCalkowity.empty() ? sumaR : Pojedyncza(d.oporCalkowity);
+        if (!(rt > 0)) return BladDanychU{1, "Błąd - poprawka dla stropodachów odwróconych!", ""};
+        if (d.oporNadMembrana.empty()) wynik.oporNadMembrana = Tekst("0.00", r1);
+        if (d.oporCalkowity.empty()) wynik.oporCalkowity = Tekst("0.00", rt);
+        const float stosunek = Single(r1 / static_cast<double>(rt));
+        poprawkaStropodachu =
+            Single(StrToFloat(d.opad) * StrToFloat(d.drenaz) * StrToFloat(d.wspolczynnikX) * stosunek * stosunek);
+    }
+
+    wynik.u0 = Single(Divide(1, static_cast<double>(sumaR) + rsi + rse));
+    // The order of additions is the calculator's own: the three terms first, then one by one.
+    float uk = Single(static_cast<double>(wynik.u0) + poprawkaNieszczelnosci + poprawkaLacznikow);
+    uk = Single(static_cast<double>(uk) + poprawkaMostkow);
+    uk = Single(static_cast<double>(uk) + dodatekWlasny);
+    uk = Single(static_cast<double>(uk) + poprawkaStropodachu);
+    wynik.uk = uk;
+    wynik.tekstUk = Tekst("0.000", uk);
+
+    const double ti = StrToInt(d.ti);
+    const double te = StrToInt(d.te);
+    const double temperaturaPowierzchni = ti - (ti - te) * wynik.u0 * rsi;
+    wynik.punktRosy = PunktRosy(cisnienia, ti, d.wilgotne ? 75 : 55);
+    wynik.kondensacja = wynik.punktRosy + 1 >= temperaturaPowierzchni;
+    return wynik;
+}
+
+std::variant<BladDanychU, WynikU> ObliczU(DaneU& dane, const TablicaCisnien& cisnienia)
+{
+    if (auto blad = SprawdzDaneU(dane)) return *blad;
+    UstawWarstwyNiewentylowane(dane.warstwy);
+    UstawWarstwySlaboWentylowane(dane.warstwy);
+    OgraniczWarstwySlaboWentylowane(dane.warstwy);
+    UstawWarstwyWentylowane(dane.warstwy);
+    return ObliczWspolczynnikU(dane, cisnienia);
+}
+
+std::string TekstOporuGruntuStrefyII(const std::string& b, const std::string& z)
+{
+    double szerokosc = 0, wysokosc = 0;
+    if (!TryStrToFloat(b, szerokosc) || !TryStrToFloat(z, wysokosc)) return "";
+    const float zZ = OporGruntuZ(wysokosc);
+    const float zB = OporGruntuB(szerokosc);
+    const float opor = zZ < zB ? zZ : zB;
+    return std::isfinite(opor) ? FormatFloat("0.000", opor) : "";
+}
+
+std::string TekstOporuGruntuSciany(const std::string& h)
+{
+    double glebokosc = 0;
+    if (!TryStrToFloat(h, glebokosc)) return "";
+    const float opor = OporGruntuH(glebokosc);
+    return std::isfinite(opor) ? FormatFloat("0.000", opor) : "";
+}
+
+} // namespace orvik

@@ -1,0 +1,21 @@
+#include "auxiliary/okna/helpStrKlim.h"
+
+#include "auxiliary/okna/ObrazProgramu.h"
+#include "auxiliary/okna/OknoInformacji.h"
+
+namespace orvik {
+
+TForm20* Form20 = nullptr;
+
+TForm20::TForm20() : TForm("Form20")
+{
+    PrzygotujOknoInformacji(*this, "ORVIK - strefy klimatyczne");
+    // A picture only, on the window's plain background.
+    SetColor(clDefault);
+    SetClientSize(500, 468);
+    Image1 = new TImage(this, "Image1");
+    Image1->SetBounds(0, 0, 500, 468);
+    WczytajObrazProgramu(*Image1, "strefyKlimatyczne.jpg");
+}
+
+} // namespace orvik

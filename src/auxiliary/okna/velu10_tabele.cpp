@@ -1,0 +1,384 @@
+// The air-exchange analysis's tables: rooms, the data table built from them, their checks and the
+// calculation.
+#include "auxiliary/dane/BlokiOkien.h"
+#include "auxiliary/okna/SiatkaTabeli.h"
+#include "auxiliary/dane/WymianaPowietrza.h"
+#include "auxiliary/okna/velu10.h"
+#include "auxiliary/okna/velu11.h"
+#include "auxiliary/okna/velu12.h"
+#include "auxiliary/okna/velu13.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace orvik {
+
+using namespace velu10;
+
+namespace {
+
+// What the project file holds: the summary needs a row more than there are rooms, the results a
+// row per window and per room.
+constexpr int MaksPomieszczen = 199;
+constexpr int MaksOkien = 800;
+constexpr int MaksWierszyWynikow = 1000;
+constexpr int WierszeDanych = 17;
+
+const std::string TematBledu = " - Błąd";
+
+// A room's windows and doors as data rows: a count that is no number or below 1 has none.
+int OknaPomieszczenia(const TStringGrid& pomieszczenia, int wiersz)
+{
+    std::int32_t okna = 0;
+    return TryStrToInt(pomieszczenia.Cells(4, wiersz), okna) && okna > 0 ? okna : 0;
+}
+
+bool Calkowita(const std::string& tekst)
+{
+    std::int32_t liczba = 0;
+    return TryStrToInt(tekst, liczba);
+}
+
+bool Rzeczywista(const std::string& tekst)
+{
+    double liczba = 0;
+    return TryStrToFloat(tekst, liczba);
+}
+
+void KopiujWiersz(TStringGrid& siatka, int z, int na)
+{
+    for (int k = 0; k < siatka.ColCount(); ++k) siatka.SetCells(k, na, siatka.Cells(k, z));
+}
+
+void WyczyscWiersz(TStringGrid& siatka, int wiersz)
+{
+    for (int k = 0; k < siatka.ColCount(); ++k) siatka.SetCells(k, wiersz, "");
+}
+
+} // namespace
+
+int TForm10::LiczbaOkien() const { return LiczbaOkienDo(liczbaPomieszczen); }
+
+int TForm10::LiczbaOkienDo(int n) const
+{
+    const TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
+    int suma = 0;
+    for (int p = 0; p < n; ++p) suma += OknaPomieszczenia(pomieszczenia, p);
+    return suma;
+}
+
+bool TForm10::OknaWPojemnosci(int okna)
+{
+    if (okna <= MaksOkien && okna + liczbaPomieszczen <= MaksWierszyWynikow) return true;
+    ShowMessage("", "Analiza może objąć najwyżej 800 okien i drzwi oraz łącznie 1000 okien, drzwi i pomieszczeń.",
+                MsgIcon::Information);
+    return false;
+}
+
+void TForm10::BitBtn1Click()
+{
+    if (liczbaPomieszczen >= MaksPomieszczen) {
+        ShowMessage("", "Wprowadziłeś już 199 pomieszczeń.", MsgIcon::Information);
+        return;
+    }
+    TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
+    if (liczbaPomieszczen > 5) UstawWiersze(pomieszczenia, pomieszczenia.RowCount() + 1);
+    const int wiersz = liczbaPomieszczen;
+    pomieszczenia.SetCells(0, wiersz, IntToStr(wiersz + 1));
+    const NazwaKontrolki<KlasaKontrolki::Edycja> pola[] = {Edit1, Edit2, Edit3, Edit4};
+    for (int k = 1; k <= 4; ++k) pomieszczenia.SetCells(k, wiersz, Kontrolka(*this, pola[k - 1])->Text());
+    pomieszczenia.SetRow(wiersz);
+    ++liczbaPomieszczen;
+}
+
+void TForm10::BitBtn4Click()
+{
+    const int wiersz = Kontrolka(*this, StringGrid1)->Row();
+    if (wiersz > 0 && wiersz < liczbaPomieszczen) PrzestawPomieszczenie(wiersz, wiersz - 1);
+}
+
+void TForm10::BitBtn5Click()
+{
+    const int wiersz = Kontrolka(*this, StringGrid1)->Row();
+    if (wiersz < liczbaPomieszczen - 1) PrzestawPomieszczenie(wiersz, wiersz + 1);
+}
+
+void TForm10::PrzestawPomieszczenie(int wiersz, int sasiad)
+{
+    TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
+    if (!nowaTabelaDanych) {
+        // The data rows belong to the rooms by position: the rooms' blocks change places too.
+        TStringGrid& siatkaDanych = *Kontrolka(*this, StringGrid2);
+        const int gorny = std::min(wiersz, sasiad);
+        std::vector<int> okna;
+        for (int p = 0; p < liczbaPomieszczen; ++p) okna.push_back(OknaPomieszczenia(pomieszczenia, p));
+        TTabela dane = TabelaSiatki(siatkaDanych);
+        ZamienBlokiOkien(dane, LiczbaOkienDo(gorny), okna[gorny], okna[gorny + 1]);
+        std::swap(okna[gorny], okna[gorny + 1]);
+        NumerujBlokiOkien(dane, okna);
+        if (dane.RowCount() > siatkaDanych.RowCount()) UstawWiersze(siatkaDanych, dane.RowCount());
+        PokazTabele(dane, siatkaDanych);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        const std::string tekst = pomieszczenia.Cells(k, wiersz);
+        pomieszczenia.SetCells(k, wiersz, pomieszczenia.Cells(k, sasiad));
+        pomieszczenia.SetCells(k, sasiad, tekst);
+    }
+    pomieszczenia.SetRow(sasiad);
+}
+
+void TForm10::BitBtn6Click()
+{
+    if (liczbaPomieszczen != 0) Form11->ShowModal();
+}
+
+void TForm10::BitBtn7Click()
+{
+    if (liczbaPomieszczen != 0) Form12->ShowModal();
+}
+
+void TForm10::BitBtn8Click()
+{
+    if (liczbaPomieszczen != 0) Form13->ShowModal();
+}
+
+void TForm10::BitBtn10Click()
+{
+    const TStringGrid& dane = *Kontrolka(*this, StringGrid2);
+    for (int k = 0; k < 3; ++k) schowekOkna[static_cast<std::size_t>(k)] = dane.Cells(3 + k, dane.Row());
+}
+
+void TForm10::BitBtn11Click()
+{
+    TStringGrid& dane = *Kontrolka(*this, StringGrid2);
+    for (int k = 0; k < 3; ++k) dane.SetCells(3 + k, dane.Row(), schowekOkna[static_cast<std::size_t>(k)]);
+}
+
+void TForm10::BitBtn2Click()
+{
+    if (liczbaPomieszczen == 0) {
+        ShowMessage(TematBledu, "Wprowadź pomieszczenia!", MsgIcon::Warning);
+        return;
+    }
+    if (!nowaTabelaDanych
+        && ShowMessage(" - Tabela danych", "Aktualna \"Tabela danych\" zostanie skasowana. Czy chesz kontynuować?",
+                       MsgIcon::Question, MsgButtons::YesNo)
+               != MsgResult::Yes)
+        return;
+    if (!SprawdzTabelePomieszczen() || !SprawdzPoleWspolne(*Kontrolka(*this, Edit5), "Współczynnik przepływu")
+        || !SprawdzPoleWspolne(*Kontrolka(*this, Edit6), "Różnica ciśnień"))
+        return;
+    const int okna = LiczbaOkien();
+    if (!OknaWPojemnosci(okna)) return;
+
+    const TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
+    TStringGrid& dane = *Kontrolka(*this, StringGrid2);
+    WyczyscTabele(dane);
+    UstawWiersze(dane, std::max(WierszeDanych, okna));
+    const std::string a0 = Kontrolka(*this, Edit5)->Text();
+    const std::string roznicaCisnien = Kontrolka(*this, Edit6)->Text();
+    int s = 0;
+    for (int p = 0; p < liczbaPomieszczen; ++p) {
+        const int w = OknaPomieszczenia(pomieszczenia, p);
+        for (int k = 1; k <= w; ++k, ++s) {
+            if (k == 1) {
+                dane.SetCells(0, s, IntToStr(p + 1));
+                dane.SetCells(1, s, pomieszczenia.Cells(1, p));
+            }
+            dane.SetCells(2, s, IntToStr(k));
+            dane.SetCells(6, s, a0);
+            dane.SetCells(7, s, roznicaCisnien);
+        }
+    }
+    Kontrolka(*this, TabSheet2)->SetTabVisible(true);
+    Kontrolka(*this, TabSheet3)->SetTabVisible(false);
+    Kontrolka(*this, TabSheet4)->SetTabVisible(false);
+    Kontrolka(*this, PageControl1)->SetActivePage(Kontrolka(*this, TabSheet2));
+    nowaTabelaDanych = false;
+}
+
+namespace {
+
+// Shows the page of a failing cell and puts the focus on it.
+void PokazKomorke(TPageControl& strony, TTabSheet& strona, TStringGrid& siatka, int kolumna, int wiersz)
+{
+    strony.SetActivePage(&strona);
+    siatka.SetCol(kolumna);
+    if (wiersz < siatka.RowCount()) siatka.SetRow(wiersz);
+    siatka.SetFocus();
+}
+
+} // namespace
+
+bool TForm10::SprawdzTabelePomieszczen()
+{
+    TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
+    const std::pair<int, std::function<bool(const std::string&)>> kolumny[] = {
+        {0, Calkowita},
+        {2, Rzeczywista},
+        {3, Rzeczywista},
+        // A negative count would shift every later room's windows.
+        {4, [](const std::string& t) { std::int32_t n = 0; return TryStrToInt(t, n) && n >= 0; }},
+    };
+    for (int p = 0; p < liczbaPomieszczen; ++p)
+        for (const auto& [kolumna, poprawna] : kolumny)
+            if (!poprawna(pomieszczenia.Cells(kolumna, p))) {
+                ShowMessage(TematBledu, "Błąd w \"Tabeli pomieszczeń\"!", MsgIcon::Warning);
+                PokazKomorke(*Kontrolka(*this, PageControl1), *Kontrolka(*this, TabSheet1), pomieszczenia, kolumna, p);
+                return false;
+            }
+    return true;
+}
+
+bool TForm10::SprawdzPoleWspolne(TEdit& pole, const std::string& nazwa)
+{
+    const std::string nazwaWCudzyslowie = "\"" + nazwa + "\"";
+    std::string blad;
+    if (pole.Text().empty()) blad = "Proszę wypełnij pole " + nazwaWCudzyslowie + ".";
+    else if (!Rzeczywista(pole.Text())) blad = "Wartość podana w polu " + nazwaWCudzyslowie + " jest błędna.";
+    if (blad.empty()) return true;
+    ShowMessage(" - Błędne dane", blad, MsgIcon::Warning);
+    Kontrolka(*this, PageControl1)->SetActivePage(Kontrolka(*this, TabSheet1));
+    pole.SetFocus();
+    return false;
+}
+
+bool TForm10::SprawdzTabeleDanych()
+{
+    TStringGrid& dane = *Kontrolka(*this, StringGrid2);
+    const int okna = LiczbaOkien();
+    for (int s = 0; s < okna; ++s)
+        for (int kolumna = 3; kolumna <= 7; ++kolumna)
+            if (!Rzeczywista(dane.Cells(kolumna, s))) {
+                ShowMessage(TematBledu, "Błąd w \"Tabeli danych\"!", MsgIcon::Warning);
+                PokazKomorke(*Kontrolka(*this, PageControl1), *Kontrolka(*this, TabSheet2), dane, kolumna, s);
+                return false;
+            }
+    return true;
+}
+
+void TForm10::BitBtn3Click()
+{
+    if (SprawdzTabelePomieszczen() && SprawdzPoleWspolne(*Kontrolka(*this, Edit5), "Współczynnik przepływu")
+        && SprawdzPoleWspolne(*Kontrolka(*this, Edit6), "Różnica ciśnień") && SprawdzTabeleDanych())
+        Oblicz();
+}
+
+void TForm10::Oblicz()
+{
+    TStringGrid& siatkaWynikow = *Kontrolka(*this, StringGrid3);
+    TStringGrid& siatkaPodsumowania = *Kontrolka(*this, StringGrid4);
+    const TTabela pomieszczenia = TabelaSiatki(*Kontrolka(*this, StringGrid1));
+    const TTabela dane = TabelaSiatki(*Kontrolka(*this, StringGrid2));
+    try {
+        WyczyscTabele(siatkaWynikow);
+        const int wiersze = LiczbaOkien() + liczbaPomieszczen;
+        if (wiersze > 17) UstawWiersze(siatkaWynikow, wiersze);
+        TTabela wyniki = TabelaSiatki(siatkaWynikow);
+        try {
+            ObliczWymiane(pomieszczenia, liczbaPomieszczen, dane, wyniki);
+        } catch (const Error&) {
+            PokazTabele(wyniki, siatkaWynikow);
+            throw;
+        }
+        PokazTabele(wyniki, siatkaWynikow);
+        Kontrolka(*this, TabSheet3)->SetTabVisible(true);
+
+        WyczyscTabele(siatkaPodsumowania);
+        if (liczbaPomieszczen > 14) UstawWiersze(siatkaPodsumowania, liczbaPomieszczen + 1);
+        TTabela podsumowanie = TabelaSiatki(siatkaPodsumowania);
+        TPodsumowanieWymiany wynik;
+        try {
+            wynik = PodsumujWyniki(pomieszczenia, liczbaPomieszczen, wyniki, podsumowanie);
+        } catch (const Error&) {
+            PokazTabele(podsumowanie, siatkaPodsumowania);
+            throw;
+        }
+        PokazTabele(podsumowanie, siatkaPodsumowania);
+        wymianaLaczna = wynik.wymianaLaczna;
+        Kontrolka(*this, Label51)->SetCaption(wynik.zdanie);
+        Kontrolka(*this, TabSheet4)->SetTabVisible(true);
+        Kontrolka(*this, PageControl1)->SetActivePage(Kontrolka(*this, TabSheet3));
+    } catch (const Error&) {
+        ShowMessage(TematBledu,
+                    "Brak zgodności \"Tabeli pomieszczeń\" z \"Tabelą danych\". Nie można przeprowadzić obliczeń.",
+                    MsgIcon::Warning);
+    }
+}
+
+void TForm10::UsunPomieszczenie(int r)
+{
+    TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
+    if (!nowaTabelaDanych) {
+        // The room's windows go with it; the later rooms keep theirs.
+        TStringGrid& siatkaDanych = *Kontrolka(*this, StringGrid2);
+        std::vector<int> okna;
+        for (int p = 0; p < liczbaPomieszczen; ++p) okna.push_back(OknaPomieszczenia(pomieszczenia, p));
+        TTabela dane = TabelaSiatki(siatkaDanych);
+        const int usuniete = okna[static_cast<std::size_t>(r - 1)];
+        UsunBlokOkien(dane, LiczbaOkienDo(r - 1), usuniete);
+        okna.erase(okna.begin() + (r - 1));
+        NumerujBlokiOkien(dane, okna);
+        PokazTabele(dane, siatkaDanych);
+        UstawWiersze(siatkaDanych, std::max(WierszeDanych, siatkaDanych.RowCount() - usuniete));
+    }
+    for (int w = r - 1; w < liczbaPomieszczen - 1; ++w) KopiujWiersz(pomieszczenia, w + 1, w);
+    WyczyscWiersz(pomieszczenia, liczbaPomieszczen - 1);
+    --liczbaPomieszczen;
+    for (int p = 0; p < liczbaPomieszczen; ++p) pomieszczenia.SetCells(0, p, IntToStr(p + 1));
+    if (pomieszczenia.RowCount() > 6) UstawWiersze(pomieszczenia, pomieszczenia.RowCount() - 1);
+}
+
+void TForm10::DodajOkno(int r)
+{
+    TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
+    std::int32_t oknaPomieszczenia = 0;
+    if (!TryStrToInt(pomieszczenia.Cells(4, r - 1), oknaPomieszczenia)) {
+        SprawdzTabelePomieszczen();
+        return;
+    }
+    const int t = LiczbaOkien();
+    if (!OknaWPojemnosci(t + 1)) return;
+    TStringGrid& dane = *Kontrolka(*this, StringGrid2);
+    UstawWiersze(dane, std::max(dane.RowCount(), t + 1));
+    int nowy = t;
+    if (r == liczbaPomieszczen) {
+        dane.SetCells(2, nowy, "NOWE");
+    } else {
+        nowy = LiczbaOkienDo(r);
+        for (int w = t - 1; w >= nowy; --w) KopiujWiersz(dane, w, w + 1);
+        WyczyscWiersz(dane, nowy);
+        dane.SetCells(2, nowy, "NOWE");
+        dane.SetCells(6, nowy, Kontrolka(*this, Edit5)->Text());
+        dane.SetCells(7, nowy, Kontrolka(*this, Edit6)->Text());
+    }
+    dane.SetRow(nowy);
+    pomieszczenia.SetCells(4, r - 1, IntToStr(oknaPomieszczenia + 1));
+}
+
+void TForm10::UsunOkno(int r, int k)
+{
+    TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
+    std::int32_t oknaPomieszczenia = 0;
+    if (!TryStrToInt(pomieszczenia.Cells(4, r - 1), oknaPomieszczenia)) {
+        SprawdzTabelePomieszczen();
+        return;
+    }
+    TStringGrid& dane = *Kontrolka(*this, StringGrid2);
+    const int x = LiczbaOkienDo(r - 1) + k - 1;
+    const int t = std::min(LiczbaOkien(), dane.RowCount());
+    if (x >= t) return;
+    const std::string numer = dane.Cells(0, x), nazwa = dane.Cells(1, x);
+    for (int w = x + 1; w < t; ++w) KopiujWiersz(dane, w, w - 1);
+    WyczyscWiersz(dane, t - 1);
+    if (k == 1) {
+        dane.SetCells(0, x, numer);
+        dane.SetCells(1, x, nazwa);
+    }
+    pomieszczenia.SetCells(4, r - 1, IntToStr(oknaPomieszczenia - 1));
+    if (dane.RowCount() > WierszeDanych) UstawWiersze(dane, dane.RowCount() - 1);
+}
+
+} // namespace orvik

@@ -1,0 +1,134 @@
+// The optimisation input window's insulation materials: the catalogue MatDoc.dta behind the 19
+// material combos, its import at start-up, choosing, deleting and adding a material.
+#include "optim/okna/velu5.h"
+#include "platform/base/Errors.h"
+#include "platform/services/Program.h"
+#include "platform/services/Services.h"
+#include "project/KatalogMaterialow.h"
+
+#include <filesystem>
+#include <string>
+
+namespace orvik {
+
+std::string sciezkaKataloguMaterialow;
+
+namespace {
+
+KatalogMaterialow Katalog() { return KatalogMaterialow(sciezkaKataloguMaterialow); }
+
+std::string KomunikatImportu(const KatalogMaterialow::ProblemImportu& problem)
+{
+    using Rodzaj = KatalogMaterialow::ProblemImportu::Rodzaj;
+    const std::string plik = "\"" + problem.plik.filename().string() + "\"";
+    switch (problem.rodzaj) {
+    case Rodzaj::NiePrzeniesiony:
+        return "Nie można przygotować do importu pliku materiałów " + plik + ". Plik nie został zaimportowany.";
+    case Rodzaj::Nieczytelny:
+        return "Nie można odczytać pliku materiałów " + plik + ". Żaden z jego materiałów nie został zaimportowany.";
+    case Rodzaj::NieZapisanoKatalogu:
+        return "Nie można zapisać bazy materiałów. Materiały z pliku " + plik + " nie zostały zaimportowane.";
+    case Rodzaj::UszkodzoneRekordy:
+        return "Plik materiałów " + plik + " jest uszkodzony. Pominięte rekordy: " + std::to_string(problem.pominiete) +
+               ". Pozostałe materiały z tego pliku zostały zaimportowane.";
+    }
+    return {};
+}
+
+} // namespace
+
+void TForm5::ImportujMaterialy()
+{
+    for (const auto& problem : Katalog().importuj(PlikProgramu("MatOpt")))
+        ShowMessage(" - Materiały", KomunikatImportu(problem), MsgIcon::Warning);
+}
+
+void TForm5::WczytajListeMaterialow()
+{
+    const KatalogMaterialow::Lista lista = Katalog().wczytaj();
+    std::vector<std::string> nazwy;
+    numeryMaterialow_.clear();
+    for (const PozycjaMaterialu& p : lista.pozycje) {
+        nazwy.push_back(p.material.nazwa);
+        numeryMaterialow_.push_back(p.numerRekordu);
+    }
+    // An editable combo keeps the text it shows; no item stays chosen.
+    for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
+        if (!slot.jestOknem()) Lista(slot.przegroda.material)->Items().Assign(nazwy);
+    // Said once, not at every showing: the file stays as it is until a deletion or an addition
+    // rewrites it whole.
+    const bool zglosic = lista.pominiete > 0 && !uszkodzenieKataloguZgloszone_;
+    uszkodzenieKataloguZgloszone_ = lista.pominiete > 0;
+    if (zglosic)
+        ShowMessage(" - Materiały",
+                    "Plik bazy materiałów \"" + std::filesystem::path(sciezkaKataloguMaterialow).filename().string() +
+                        "\" jest uszkodzony. Pominięte rekordy: " + std::to_string(lista.pominiete) +
+                        ". Pozostałe materiały są na liście; uszkodzone rekordy znikną z pliku przy najbliższym "
+                        "usunięciu lub dodaniu materiału.",
+                    MsgIcon::Warning);
+}
+
+std::int32_t TForm5::NumerMaterialu(const TComboBox& material) const
+{
+    return numeryMaterialow_.at(static_cast<std::size_t>(material.ItemIndex()));
+}
+
+void TForm5::WstawWspolczynnikMaterialu(TEdit& lambda, TComboBox& material)
+{
+    lambda.SetText(Katalog().czytaj(NumerMaterialu(material)).lambda);
+}
+
+void TForm5::UsunMaterial(TComboBox& material, TEdit& lambda)
+{
+    if (material.ItemIndex() == -1) return;
+    if (ShowMessage(" - Usunąć?", "Czy na pewno chcesz usunąć ten materiał z bazy danych?", MsgIcon::Question,
+                    MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    try {
+        Katalog().usun(NumerMaterialu(material));
+    } catch (const EInOutError&) {
+        ShowMessage(" - Błąd", "Nie można zapisać bazy materiałów. Materiał nie został usunięty.", MsgIcon::Error);
+        return;
+    }
+    lambda.SetText("");
+    material.SetItemIndex(-1);
+    WczytajListeMaterialow();
+}
+
+void TForm5::DodajMaterial(const TPrzegrodaDoOptymalizacji& slot)
+{
+    using W = KatalogMaterialow::WynikDodania;
+    TMaterialDocieplenia nowy;
+    nowy.nazwa = Services::input().input("Dodaj Materiał", "Nazwa materiału (najwyżej 100 znaków):", "");
+    if (nowy.nazwa.empty()) return;
+    nowy.lambda = Services::input().input("Dodaj Materiał", "Współczynnik przewodzenia ciepła λ [W/(m*K)]:", "");
+    if (nowy.lambda.empty()) return;
+    KatalogMaterialow::Dodanie dodanie{W::ZlaNazwa};
+    try {
+        dodanie = Katalog().dodaj(nowy);
+    } catch (const EInOutError&) {
+        ShowMessage(" - Błąd", "Nie można zapisać bazy materiałów. Materiał nie został dodany.", MsgIcon::Error);
+        return;
+    }
+    switch (dodanie.wynik) {
+    case W::ZlaNazwa:
+        ShowMessage(" - Błąd", "Nazwa materiału musi mieć od 1 do 100 znaków, bez znaków spoza polskiego alfabetu.",
+                    MsgIcon::Error);
+        return;
+    case W::ZlaLambda:
+        ShowMessage(" - Błąd",
+                    "Współczynnik przewodzenia ciepła musi być liczbą dodatnią (np. 0,035) zapisaną najwyżej 10 znakami.",
+                    MsgIcon::Error);
+        return;
+    case W::NazwaIstnieje:
+        ShowMessage(" - Błąd", "Materiał o tej nazwie jest już w bazie danych.", MsgIcon::Error);
+        return;
+    case W::Dodano: break;
+    }
+    WczytajListeMaterialow();
+    // Choosing from code runs no handler: the conductivity is written here.
+    Lista(slot.przegroda.material)->SetItemIndex(dodanie.numerRekordu);
+    Pole(slot.przegroda.lambda)->SetText(nowy.lambda);
+}
+
+} // namespace orvik

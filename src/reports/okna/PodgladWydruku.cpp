@@ -1,0 +1,111 @@
+#include "reports/okna/PodgladWydruku.h"
+
+#include "print/QmMargins.h"
+#include "print/QmPageNavigator.h"
+#include "print/QmPaperImage.h"
+#include "print/QmPreview.h"
+#include "print/QmPrintDevice.h"
+#include "print/QmPrinter.h"
+
+namespace orvik {
+
+namespace {
+constexpr TQmColor Srebrny = 0xC0C0C0;
+}
+
+PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<TQmPrintDevice> drukarka)
+{
+    auto* panel = new TPanel(&okno, "Panel2");
+    panel->SetAlign(alBottom);
+    panel->SetHeight(50);
+    PodgladWydruku w;
+    w.QmP = drukarka ? new TQmPreviewControl(&rodzic, "QmP", std::move(drukarka)) : new TQmPreviewControl(&rodzic, "QmP");
+    w.QmP->SetAlign(alClient);
+    w.QmPageNavigator1 = new TQmPageNavigatorControl(panel, "QmPageNavigator1");
+    w.QmPageNavigator1->SetBounds(8, 10, 400, 30);
+    w.QmPageNavigator1->SetPreview(w.QmP);
+    PokazPrzyciskiStron(*w.QmPageNavigator1);
+
+    UstawStronyA4(w.QmP->Preview());
+    return w;
+}
+
+void PokazPrzyciskiStron(TQmPageNavigatorControl& nawigator)
+{
+    TQmNavButtonSet przyciski;
+    for (TQmNavigateBtn b : {qmFirstPage, qmPrevPage, qmNextPage, qmLastPage, qmZoomIn, qmZoomOut, qmActualSize,
+                             qmFitWidth, qmFitHeight, qmFitWholePage})
+        przyciski.set(b);
+    nawigator.Navigator().SetVisibleButtons(przyciski);
+}
+
+void UstawStronyA4(TQmPreview& p)
+{
+    p.SetPagesPerSheet(qmOnePage);
+    p.SetOrientation(qmPortrait);
+    p.Margins().Values().SetValueMeasurement(qmMillimeters);
+    for (int k = 0; k < 4; ++k) p.Margins().Values().Set(k, 12.7f);
+    TQmDrawPen pioro;
+    pioro.SetColor(Srebrny);
+    pioro.SetStyle(TQmPenStyle::Dot);
+    p.Margins().SetPen(pioro);
+    p.Margins().SetPrinterMarginPen(pioro);
+    TQmPrinter& drukarka = p.QmPrinter();
+    drukarka.SetPrintColor(qmMonochrome);
+    drukarka.SetPrintQuality(qmMedium);
+    drukarka.SetCollate(true);
+    drukarka.SetDuplex(qmSimplex);
+    drukarka.Title = "<document>";
+    p.PageGrid().GridPen().SetColor(Srebrny);
+}
+
+TMenuItem* UtworzMenuWydruki(TForm& okno, TMainMenu& menu, TQmPreview& podglad, const std::string& podpis)
+{
+    auto* wydruki = new TMenuItem(&menu, "Wydruki1", "Wydruki");
+    TQmPreview* p = &podglad;
+    (new TMenuItem(wydruki, "Drukujwszystko1", podpis))->OnClick = [p] { p->Print(); };
+    (new TMenuItem(wydruki, "Drukujbiecstron1", "Drukuj bieżącą stronę"))->OnClick = [p] { p->PrintCurrentPage(); };
+    new TMenuItem(wydruki, "N1", "-");
+    (new TMenuItem(wydruki, "Koniec1", "Koniec"))->OnClick = [&okno] { okno.Close(); };
+    return wydruki;
+}
+
+void ZbudujDokument(TQmPreview& podglad, const std::function<void()>& strony)
+{
+    podglad.Clear();
+    podglad.BeginUpdate();
+    try {
+        strony();
+    } catch (...) {
+        podglad.EndUpdate();
+        throw;
+    }
+    podglad.EndUpdate();
+    podglad.FirstPage();
+}
+
+void AktywujWydruk(TForm& okno, const std::function<void()>& kroki, const std::function<void()>& przywroc)
+{
+    try {
+        kroki();
+    } catch (...) {
+        przywroc();
+        okno.Close();
+        throw;
+    }
+}
+
+DrukarkaSiatki UtworzDrukarke(const TStringGrid& siatka, TQmPreview& podglad, int rozmiar, int rozmiarStalych)
+{
+    DrukarkaSiatki d{std::make_unique<TQmStringGridModel>(siatka), std::make_unique<TQmGridPrint>()};
+    d.drukarka->SetGrid(d.model.get());
+    d.drukarka->SetPreview(&podglad);
+    d.drukarka->Font().SetName("Arial");
+    d.drukarka->Font().SetSize(rozmiar);
+    d.drukarka->FixedCellFont().SetName("Arial");
+    d.drukarka->FixedCellFont().SetSize(rozmiarStalych);
+    d.drukarka->WordWrap = true;
+    return d;
+}
+
+} // namespace orvik

@@ -1,0 +1,87 @@
+#pragma once
+// Print preview of the energy-analysis report. Every showing copies the main window's texts into
+// the hidden staging tables, makes available (and ticks) the sections whose results exist, and
+// lays the ticked sections out as pages; the user unticks sections, moves the business card and
+// prints all pages or the current one.
+#include "calc/PolaOkna.h"
+#include "platform/ui/Formularz.h"
+#include "print/QmControls.h"
+#include "reports/pliki/PlikiFirmy.h"
+
+#include <memory>
+#include <string>
+
+namespace orvik {
+
+class TQmGridPrint;
+class TQmPrintDevice;
+
+namespace wydruk {
+ORVIK_KONTROLKA(Panel, Panel1);
+ORVIK_KONTROLKA(Panel, Panel2);
+ORVIK_KONTROLKA(Rozdzielacz, Splitter1);
+ORVIK_KONTROLKA(Strony, PageControl1);
+ORVIK_KONTROLKA(Strona, TabSheet1);
+ORVIK_KONTROLKA(Ramka, GroupBox1);
+ORVIK_KONTROLKA(Przycisk, BitBtnP);
+ORVIK_KONTROLKA(Przycisk, BitBtnM);
+ORVIK_KONTROLKA(Przycisk, BitBtnL);
+ORVIK_KONTROLKA(Przycisk, BitBtnR);
+ORVIK_KONTROLKA(Przycisk, BitBtnU);
+ORVIK_KONTROLKA(Przycisk, BitBtnD);
+} // namespace wydruk
+
+class MalarzRaportu;
+class TabeleRobocze;
+
+class TForm30 : public TForm {
+public:
+    // The main window's and the optimisation window's fields, read at every showing. Without a
+    // device the report prints on the system's printers.
+    TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<PolaOkna> polaOptymalizacji,
+            std::unique_ptr<TQmPrintDevice> drukarka = nullptr);
+    ~TForm30() override;
+
+    static const TabelaFormy& Tabela();
+
+    TCheckListBox* CheckLB;
+    TMainMenu* MainMenu1;
+    TMenuItem* Firma1;
+    TMenuItem* Drukujwszystko1;
+    TMenuItem* Drukujbiecstron1;
+    TMenuItem* Koniec1;
+
+    TQmPreview& Podglad() const { return QmP->Preview(); }
+    TStringGrid& Siatka(const std::string& nazwa) const;
+    TQmGridPrint& Drukarka(const std::string& nazwa) const;
+
+    // The business card's place and scale, read at creation and written at the end.
+    ParametryLoga wizytowka;
+    // The row of the optimisation table holding the chosen variant.
+    int wierszOptimum = 0;
+
+    void UstawListeRozdzialow();
+    void WypelnijTabeleRaportu();
+    void BudujRaport();
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void FormDestroy();
+    void CheckLBClickCheck();
+    void Firma1Click();
+    void PrzesunWizytowke(int dx, int dy, double dSkala);
+
+    TQmPreviewControl* QmP;
+    std::unique_ptr<PolaOkna> pola_;
+    std::unique_ptr<PolaOkna> polaOptymalizacji_;
+    bool listaGotowa = false;
+    // A file that could not be read stays as it is while the card is not moved.
+    bool plikWizytowkiNieczytelny = false;
+    std::unique_ptr<TabeleRobocze> tabele_;
+    std::unique_ptr<MalarzRaportu> malarz_;
+};
+
+extern TForm30* Form30;
+
+} // namespace orvik
