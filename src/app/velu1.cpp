@@ -232,13 +232,13 @@ void TForm1::Wspczynnikprzenikaniaciepa1Click()
 
 void TForm1::Analizawymianypowietrza1Click()
 {
-    Form10->UstawCelPrzeslania(0);
+    Form10->UstawCelPrzeslania(CelPrzeslania::Nigdzie);
     PokazZamiastOknaGlownego(*Form10);
 }
 
 void TForm1::BitBtn18Click()
 {
-    Form10->UstawCelPrzeslania(1);
+    Form10->UstawCelPrzeslania(CelPrzeslania::OknoGlowne);
     PokazZamiastOknaGlownego(*Form10);
 }
 

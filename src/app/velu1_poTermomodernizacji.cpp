@@ -16,7 +16,7 @@ void TForm1::PoTermomodernizacji()
     PolaFormy pola(*this);
     // The analysis sends its air exchange into the ventilation-after window.
     auto analizaWymiany = [] {
-        Form10->UstawCelPrzeslania(15);
+        Form10->UstawCelPrzeslania(CelPrzeslania::WentylacjaPo);
         Form10->ShowModal();
     };
     auto pokazPomoc = [] {

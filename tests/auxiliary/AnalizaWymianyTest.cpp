@@ -31,7 +31,7 @@ protected:
         Form11 = Application->CreateForm<TForm11>(*okno);
         Form12 = Application->CreateForm<TForm12>(*okno);
         Form13 = Application->CreateForm<TForm13>(*okno);
-        okno->UstawCelPrzeslania(1);
+        okno->UstawCelPrzeslania(CelPrzeslania::OknoGlowne);
         Application->SetModalPump([this](TForm& forma) {
             if (&forma == okno) {
                 kroki();
@@ -122,7 +122,7 @@ protected:
 
 TEST_F(AnalizaWymianyTest, ComputesTheIssuesBuildingAndSendsItToTheTargetWindow)
 {
-    for (const std::int16_t cel : {1, 15}) {
+    for (const CelPrzeslania cel : {CelPrzeslania::OknoGlowne, CelPrzeslania::WentylacjaPo}) {
         okno->UstawCelPrzeslania(cel);
         WAnalizie([&] {
             DwaPomieszczenia();
@@ -143,17 +143,17 @@ TEST_F(AnalizaWymianyTest, ComputesTheIssuesBuildingAndSendsItToTheTargetWindow)
             Kliknij(BitBtn9);
             EXPECT_TRUE(okno->Visible()) << "the analysis stays open after the send";
         });
-        PolaWPamieci& odbiorca = cel == 1 ? *oknoGlowne : *wentylacjaPo;
+        PolaWPamieci& odbiorca = cel == CelPrzeslania::OknoGlowne ? *oknoGlowne : *wentylacjaPo;
         const std::map<std::string, std::string> wyslane = {{"Edit73", "0"}, {"Edit75", "0"}, {"Edit77", "0"},
                                                            {"Edit79", "0"}, {"Edit86", "1"}, {"Edit87", "29,7"}};
-        EXPECT_EQ(odbiorca.teksty, wyslane) << cel;
+        EXPECT_EQ(odbiorca.teksty, wyslane) << static_cast<int>(cel);
         odbiorca.teksty.clear();
     }
 }
 
 TEST_F(AnalizaWymianyTest, OpensEmptyWithTheSendButtonOnlyForATargetAndKeepsItsStateAcrossItsOwnDialogs)
 {
-    okno->UstawCelPrzeslania(0);
+    okno->UstawCelPrzeslania(CelPrzeslania::Nigdzie);
     WAnalizie([&] {
         EXPECT_FALSE(Kontrolka(*okno, BitBtn9)->Visible());
         DwaPomieszczenia();
@@ -162,7 +162,7 @@ TEST_F(AnalizaWymianyTest, OpensEmptyWithTheSendButtonOnlyForATargetAndKeepsItsS
         EXPECT_EQ(okno->LiczbaPomieszczen(), 2) << "returning from a dialog does not reset the analysis";
         EXPECT_EQ(Siatka(StringGrid2).Cells(3, 0), "1,2");
     });
-    okno->UstawCelPrzeslania(15);
+    okno->UstawCelPrzeslania(CelPrzeslania::WentylacjaPo);
     WAnalizie([&] {
         EXPECT_TRUE(Kontrolka(*okno, BitBtn9)->Visible());
         EXPECT_EQ(okno->LiczbaPomieszczen(), 0);

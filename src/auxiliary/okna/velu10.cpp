@@ -223,7 +223,7 @@ void TForm10::UtworzMenu()
 void TForm10::FormActivate()
 {
     WyczyscAnalize();
-    Kontrolka(*this, BitBtn9)->SetVisible(celPrzeslania != 0);
+    Kontrolka(*this, BitBtn9)->SetVisible(celPrzeslania != CelPrzeslania::Nigdzie);
 }
 
 void TForm10::WyczyscAnalize()
@@ -272,7 +272,9 @@ void TForm10::Nowy1Click()
 
 void TForm10::BitBtn9Click()
 {
-    PolaOkna* cel = celPrzeslania == 1 ? oknoGlowne_.get() : celPrzeslania == 15 ? wentylacjaPo_.get() : nullptr;
+    PolaOkna* cel = celPrzeslania == CelPrzeslania::OknoGlowne     ? oknoGlowne_.get()
+                   : celPrzeslania == CelPrzeslania::WentylacjaPo ? wentylacjaPo_.get()
+                                                                  : nullptr;
     if (cel == nullptr) return;
     for (auto pole : {velu1::Edit73, velu1::Edit75, velu1::Edit77, velu1::Edit79}) cel->ustawTekst(pole, "0");
     cel->ustawTekst(velu1::Edit86, "1");

@@ -51,6 +51,10 @@ ORVIK_KONTROLKA(Przycisk, BitBtn9);   // "&PRZEŚLIJ V"
 class TStatusBar;
 class TMenuItem;
 
+// Where the air-exchange result goes; the numbers are the windows' own (1 the main window, 15 the
+// ventilation-after window).
+enum class CelPrzeslania : std::int16_t { Nigdzie = 0, OknoGlowne = 1, WentylacjaPo = 15 };
+
 class TForm10 : public TForm {
 public:
     // Where "&PRZEŚLIJ V" writes: the main window's fields and the ventilation-after window's.
@@ -58,9 +62,8 @@ public:
 
     static const TabelaFormy& Tabela();
 
-    // Set by the caller before it shows the window: 0 nowhere, 1 the main window, 15 the
-    // ventilation-after window.
-    void UstawCelPrzeslania(std::int16_t cel) { celPrzeslania = cel; }
+    // Set by the caller before it shows the window: where "&PRZEŚLIJ V" sends the air stream.
+    void UstawCelPrzeslania(CelPrzeslania cel) { celPrzeslania = cel; }
 
     int LiczbaPomieszczen() const { return liczbaPomieszczen; }
     // The windows and doors of all rooms, and of the first n rooms.
@@ -129,7 +132,7 @@ private:
     std::unique_ptr<PolaOkna> wentylacjaPo_;
 
     bool nowaTabelaDanych = true;
-    std::int16_t celPrzeslania = 0;
+    CelPrzeslania celPrzeslania = CelPrzeslania::Nigdzie;
     float wymianaLaczna = 0;
     std::int32_t liczbaPomieszczen = 0;
 };
