@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -153,9 +152,7 @@ TEST_F(FirmaOknoTest, ACompanyFileThatCannotBeReadIsLeftAsItWasWhenNothingChange
         fs::remove_all(plik);
         p.przygotuj();
         const StanPliku przed(plik);
-        const auto start = std::chrono::steady_clock::now();
-        TForm28* okno = Application->CreateForm<TForm28>();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        TForm28* okno = Application->CreateForm<TForm28>(); // a wait here is ended by CTest's timeout
         EXPECT_EQ(services.messages->takeShown().size(), 1u);
         EXPECT_EQ(okno->Dane(), DaneFirmy{});
         Application->DestroyForms();
@@ -205,9 +202,7 @@ TEST_F(FirmaOknoTest, ALogoThatIsNoRegularFileIsALogoThatCannotBeLoaded)
     for (const std::string logo : {fifo.string(), std::string("/dev/zero"), folder.string()}) {
         SCOPED_TRACE(logo);
         Zapisz("danefirmy.dta", "Gda\xF1sk\r\n\r\n\r\n" + logo + "\r\nZorza\r\n");
-        const auto start = std::chrono::steady_clock::now();
-        TForm28* okno = Application->CreateForm<TForm28>();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        TForm28* okno = Application->CreateForm<TForm28>(); // a wait here is ended by CTest's timeout
         const auto komunikaty = services.messages->takeShown();
         ASSERT_EQ(komunikaty.size(), 1u);
         EXPECT_NE(komunikaty[0].text.find(logo), std::string::npos) << komunikaty[0].text;

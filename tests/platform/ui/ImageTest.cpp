@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QString>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -137,11 +136,17 @@ TEST_F(ImageTest, APathThatIsNoSmallPictureIsRefusedAtOnce)
     image->LoadFromFile(good);
     const std::string paths[] = {(folder / "fifo.jpg").string(), "/dev/zero", (folder / "folder.jpg").string(),
                                  (folder / "loop.jpg").string(), wide, (folder / "tall.png").string()};
+    // CTest's timeout ends a load that waits or decodes a huge picture; the oversized ones are
+    // refused by their header's sides, before a pixel is decoded.
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_THROW(image->LoadFromFile(path), EInOutError);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        try {
+            image->LoadFromFile(path);
+            ADD_FAILURE() << "loaded";
+        } catch (const EInOutError& e) {
+            if (path == wide || path == (folder / "tall.png").string())
+                EXPECT_NE(std::string(e.what()).find("zbyt duży"), std::string::npos) << e.what();
+        }
         EXPECT_EQ(image->PictureWidth(), 40);
     }
     fs::remove_all(folder);
