@@ -1,4 +1,5 @@
 #include "platform/services/QtShellService.h"
+#include "support/Procesy.h"
 
 #include <gtest/gtest.h>
 
@@ -72,19 +73,9 @@ protected:
     std::map<int, std::string> running() const
     {
         std::map<int, std::string> found;
-        for (const auto& entry : fs::directory_iterator("/proc")) {
-            const std::string pid = entry.path().filename().string();
-            if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-            // Read through the stream, which turns the error of a process ending meanwhile into a
-            // short read.
-            std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-            char buffer[4096];
-            file.read(buffer, sizeof buffer);
-            std::string commandLine(buffer, static_cast<std::size_t>(file.gcount()));
-            std::replace(commandLine.begin(), commandLine.end(), '\0', ' ');
+        for (const auto& [pid, commandLine] : test::UruchomioneProcesy())
             for (const char* name : {"xcalc", "kcalc"})
-                if (commandLine.find((folder / name).string()) != std::string::npos) found[std::stoi(pid)] = name;
-        }
+                if (commandLine.find((folder / name).string()) != std::string::npos) found[pid] = name;
         return found;
     }
     // Kills the calculator and returns once it has ended: its process descriptor turns readable.

@@ -6,6 +6,7 @@
 #include "platform/base/TypedFile.h"
 #include "platform/spreadsheet/LibreOfficeSpreadsheet.h"
 #include "platform/spreadsheet/SpreadsheetErrors.h"
+#include "support/Procesy.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +30,8 @@ const fs::path programFolder = LibreOfficeProgramFolder();
 std::vector<std::string> processesMentioning(const std::string& text)
 {
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos || name == std::to_string(::getpid())) continue;
-        std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-        std::string line{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        std::replace(line.begin(), line.end(), '\0', ' ');
-        if (line.find(text) != std::string::npos) found.push_back(line);
-    }
+    for (const auto& [pid, line] : test::UruchomioneProcesy())
+        if (pid != ::getpid() && line.find(text) != std::string::npos) found.push_back(line);
     return found;
 }
 
@@ -287,15 +282,10 @@ TEST_F(LibreOfficeCalcTest, AnInstanceKilledFromOutsideFailsTypedAndLeavesNothin
     for (const auto& name : profilesIn(suiteFolder / "profiles"))
         if (!before.count(name)) ownPipes.push_back("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + name);
 
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        std::ifstream file(entry.path() / "cmdline");
-        std::string line;
-        std::getline(file, line, '\0');
+    for (const auto& [pid, line] : test::UruchomioneProcesy()) {
         if (line.find("soffice.bin") == std::string::npos) continue;
-        std::getline(file, line, '\0');
         for (const auto& name : profilesIn(suiteFolder / "profiles"))
-            if (!before.count(name) && line.find(name) != std::string::npos)
-                ::kill(std::stoi(entry.path().filename().string()), SIGKILL);
+            if (!before.count(name) && line.find(name) != std::string::npos) ::kill(pid, SIGKILL);
     }
 
     EXPECT_THROW(sheet.setText("A1", "x"), ESpreadsheetError);
