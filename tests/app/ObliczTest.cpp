@@ -135,7 +135,7 @@ protected:
     static std::string Wybrany(const TForm1& okno, const TPrzegrodaDoOptymalizacji& s)
     {
         std::string tekst;
-        for (int k = 0; k < 6; ++k) tekst += (k ? " | " : "") + Kontrolka<TStringGrid>(okno, s.wyniki.siatkaWybranego)->Cells(k, 0);
+        for (int k = 0; k < 6; ++k) tekst += (k ? " | " : "") + Kontrolka(okno, s.wyniki.siatkaWybranego)->Cells(k, 0);
         return tekst;
     }
 };
@@ -216,9 +216,9 @@ TEST_F(ObliczTest, TheAssessmentPageIsOfferedOnlyWhenEveryOfferedPartitionWasTic
         if (DalejWOknieWentylacji(forma)) return;
         // The building's wall, window row 1, roof and basement ceiling have their pages.
         for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
-            const bool oferowana = Kontrolka<TTabSheet>(*Form5, slot.zakladka)->TabVisible();
+            const bool oferowana = Kontrolka(*Form5, slot.zakladka)->TabVisible();
             Form5->PoleWyboru(slot.poleWyboru)->SetChecked(oferowana && (wszystkie || slot.numer == 1));
-            if (oferowana) Kontrolka<TBitBtn>(*Form5, slot.przyciskStandardowy)->Click();
+            if (oferowana) Kontrolka(*Form5, slot.przyciskStandardowy)->Click();
         }
         Form5->PRZEPROWADOPTYMALIZACJ1Click();
     });
@@ -391,7 +391,7 @@ TEST_F(ObliczTest, ACostCheckFailingAfterAnOptimisingRunKeepsTheOptimisationButN
                                         "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                                         Sukces}));
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, true, false}));
-    EXPECT_TRUE(Kontrolka<TTabSheet>(okno, PrzegrodyDoOptymalizacji()[0].wyniki.zakladka)->TabVisible());
+    EXPECT_TRUE(Kontrolka(okno, PrzegrodyDoOptymalizacji()[0].wyniki.zakladka)->TabVisible());
     EXPECT_EQ(Wybrany(okno, PrzegrodyDoOptymalizacji()[0]), sciana);
     EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
 }
@@ -542,9 +542,9 @@ TEST_F(ObliczTest, YesOptimisesWhatTheWindowsCommandGatheredBeforeTheRunEnds)
         EXPECT_FALSE(Kontrolka<TTabSheet>(okno, strona)->TabVisible()) << strona;
     const TPrzegrodaDoOptymalizacji& sciana = PrzegrodyDoOptymalizacji()[0];
     EXPECT_EQ(Wybrany(okno, sciana), "17 | 5,48 | 0,11 | 0,19 | 214 | 77,04");
-    EXPECT_EQ(Kontrolka<TStringGrid>(okno, sciana.wyniki.siatkaWariantow)->Row(), 11);
+    EXPECT_EQ(Kontrolka(okno, sciana.wyniki.siatkaWariantow)->Row(), 11);
     EXPECT_EQ(Wybrany(okno, SlotOkna(1)), "0,30 | 2,70 | 0,36 | 1,30 | 569 | 20,95");
-    EXPECT_EQ(Kontrolka<TStringGrid>(okno, SlotOkna(1).wyniki.siatkaWariantow)->Cells(5, 0), "27,14");
+    EXPECT_EQ(Kontrolka(okno, SlotOkna(1).wyniki.siatkaWariantow)->Cells(5, 0), "27,14");
 }
 
 // A U before of 0,004: every ΔU shows 0,00 and the payback divides by zero; OBLICZ says so and
@@ -647,7 +647,7 @@ TEST_F(ObliczTest, OptimisationOnlyAsksForTheHeatPowerOnceARunWhateverTheSlots)
         EXPECT_EQ(services.input->asked(), std::vector<std::string>(static_cast<std::size_t>(przebieg), Moc));
         EXPECT_TRUE(okno.TabSheet4->TabVisible());
         for (const TPrzegrodaDoOptymalizacji* s : sloty)
-            EXPECT_TRUE(Kontrolka<TTabSheet>(okno, s->wyniki.zakladka)->TabVisible()) << s->wyniki.zakladka;
+            EXPECT_TRUE(Kontrolka(okno, s->wyniki.zakladka)->TabVisible()) << s->wyniki.zakladka;
         EXPECT_EQ(mocCieplnaBudynku, 0.0f);
     }
 }

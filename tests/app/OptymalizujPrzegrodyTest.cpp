@@ -86,10 +86,10 @@ protected:
         return tekst;
     }
     std::string Wybrany(const TPrzegrodaDoOptymalizacji& s) const { return Wiersz(s.wyniki.siatkaWybranego, 0); }
-    int BiezacyWiersz(const TPrzegrodaDoOptymalizacji& s) const { return Kontrolka<TStringGrid>(*okno, s.wyniki.siatkaWariantow)->Row(); }
+    int BiezacyWiersz(const TPrzegrodaDoOptymalizacji& s) const { return Kontrolka(*okno, s.wyniki.siatkaWariantow)->Row(); }
     std::string Wartosc(const TPrzegrodaDoOptymalizacji& s, std::size_t i) const
     {
-        return Kontrolka<TLabel>(*okno, s.wyniki.wartosci.at(i))->Caption();
+        return Kontrolka(*okno, s.wyniki.wartosci.at(i))->Caption();
     }
     bool Pusta(const TPrzegrodaDoOptymalizacji& s) const
     {
@@ -135,7 +135,7 @@ TEST_F(OptymalizujPrzegrodyTest, InsulatesByThePaybackTimeUpToTheLegalMaximum)
     EXPECT_EQ(Wartosc(sciana1, 1), "0,031");
     EXPECT_EQ(Wartosc(sciana1, 2), "20");
     EXPECT_EQ(Wartosc(sciana1, 3), "-20");
-    EXPECT_EQ(Kontrolka<TLabel>(*okno, sciana1.wyniki.kryterium)->Caption(), "SPBT");
+    EXPECT_EQ(Kontrolka(*okno, sciana1.wyniki.kryterium)->Caption(), "SPBT");
 
     const auto& sciana2 = Slot(2);
     EXPECT_EQ(Wiersz(sciana2.wyniki.siatkaWariantow, 0), "6 | 1,50 | 0,43 | 0,77 | 30 | 3,13");
@@ -208,7 +208,7 @@ TEST_F(OptymalizujPrzegrodyTest, InsulatesByNetPresentValueWhenSPBTIsNotChosen)
     Zaznacz(1);
     Izolacja(SPBT(1), 0.040f, 30, 0);
     Optymalizuj();
-    ASSERT_EQ(Kontrolka<TLabel>(*okno, Slot(1).wyniki.podpisTz)->Caption(), "tz  =");
+    ASSERT_EQ(Kontrolka(*okno, Slot(1).wyniki.podpisTz)->Caption(), "tz  =");
 
     NPV(1) = {.lambdaDocieplenia = 0.031f, .kosztStaly = 160, .kosztMaterialu = 230, .liczbaLat = 30, .tw = 20};
     wejscie.parametryEkonomiczne = {.stopaDyskontowa = 8, .stopaWzrostuKosztow = 2};
@@ -216,13 +216,13 @@ TEST_F(OptymalizujPrzegrodyTest, InsulatesByNetPresentValueWhenSPBTIsNotChosen)
     EXPECT_EQ(Optymalizuj(), std::vector<std::string>{});
 
     const auto& sciana = Slot(1);
-    EXPECT_EQ(Kontrolka<TStringGrid>(*okno, sciana.wyniki.siatkaWariantow)->Cells(0, 0), "6");
+    EXPECT_EQ(Kontrolka(*okno, sciana.wyniki.siatkaWariantow)->Cells(0, 0), "6");
     EXPECT_EQ(BiezacyWiersz(sciana), 7);
     EXPECT_EQ(Wybrany(sciana), "13 | 4,19 | 0,20 | 1,00 | 190 | -16,28");
-    EXPECT_EQ(Kontrolka<TLabel>(*okno, sciana.wyniki.kryterium)->Caption(), "NPV");
-    EXPECT_EQ(Kontrolka<TLabel>(*okno, sciana.wyniki.jednostkaKryterium)->Caption(), "[zł/m^2]");
+    EXPECT_EQ(Kontrolka(*okno, sciana.wyniki.kryterium)->Caption(), "NPV");
+    EXPECT_EQ(Kontrolka(*okno, sciana.wyniki.jednostkaKryterium)->Caption(), "[zł/m^2]");
     EXPECT_EQ(Wartosc(sciana, 3), "");
-    EXPECT_EQ(Kontrolka<TLabel>(*okno, sciana.wyniki.podpisTz)->Caption(), "");
+    EXPECT_EQ(Kontrolka(*okno, sciana.wyniki.podpisTz)->Caption(), "");
 }
 
 // A U before of 0,004 shows ΔU 0,00 in every row: the payback divides by zero. The slots before it

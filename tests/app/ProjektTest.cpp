@@ -239,17 +239,17 @@ TEST_F(ProjektTest, StoredStatesLoadAsTheirRulesSay)
         {"criterion NPV", [](auto& r) { I32(r, 11628, 1); },
          [] {
              const StronaWynikow& w = PrzegrodyDoOptymalizacji()[0].wyniki;
-             EXPECT_EQ(Kontrolka<TLabel>(*Form1, w.kryterium)->Caption(), "NPV");
-             EXPECT_EQ(Kontrolka<TLabel>(*Form1, w.jednostkaKryterium)->Caption(), "[zł/m^2]");
-             EXPECT_EQ(Kontrolka<TLabel>(*Form1, w.podpisTz)->Caption(), "");
+             EXPECT_EQ(Kontrolka(*Form1, w.kryterium)->Caption(), "NPV");
+             EXPECT_EQ(Kontrolka(*Form1, w.jednostkaKryterium)->Caption(), "[zł/m^2]");
+             EXPECT_EQ(Kontrolka(*Form1, w.podpisTz)->Caption(), "");
              EXPECT_TRUE(Form5->NPV1->Checked());
          }},
         {"criterion SPBT", [](auto& r) { I32(r, 11628, 0); },
          [] {
              const StronaWynikow& w = PrzegrodyDoOptymalizacji()[0].wyniki;
-             EXPECT_EQ(Kontrolka<TLabel>(*Form1, w.kryterium)->Caption(), "SPBT");
-             EXPECT_EQ(Kontrolka<TLabel>(*Form1, w.kryterium)->Left(), 31);
-             EXPECT_EQ(Kontrolka<TLabel>(*Form1, w.podpisTz)->Caption(), "tz  =");
+             EXPECT_EQ(Kontrolka(*Form1, w.kryterium)->Caption(), "SPBT");
+             EXPECT_EQ(Kontrolka(*Form1, w.kryterium)->Left(), 31);
+             EXPECT_EQ(Kontrolka(*Form1, w.podpisTz)->Caption(), "tz  =");
          }},
         {"mode byte 1", [](auto& r) { r[10852] = 1; },
          [&] {
@@ -259,12 +259,12 @@ TEST_F(ProjektTest, StoredStatesLoadAsTheirRulesSay)
          }},
         {"window row 5 facing S-W", [](auto& r) { r[9332] = 4; Tekst(r, 91466, "okno"); },
          [] {
-             EXPECT_EQ(Kontrolka<TTabSheet>(*Form1, SlotOkna(5).wyniki.zakladka)->Caption(), "S-W - okno");
-             EXPECT_EQ(Kontrolka<TGroupBox>(*Form1, SlotOkna(5).wyniki.ramka)->Caption(),
+             EXPECT_EQ(Kontrolka(*Form1, SlotOkna(5).wyniki.zakladka)->Caption(), "S-W - okno");
+             EXPECT_EQ(Kontrolka(*Form1, SlotOkna(5).wyniki.ramka)->Caption(),
                        "Określenie optymalnego oporu cieplnego - Okna i drzwi - S-W - okno");
          }},
         {"window row 5 facing nowhere", [](auto& r) { r[9332] = 0xFF; Tekst(r, 91466, "okno"); },
-         [] { EXPECT_EQ(Kontrolka<TTabSheet>(*Form1, SlotOkna(5).wyniki.zakladka)->Caption(), " - okno"); }},
+         [] { EXPECT_EQ(Kontrolka(*Form1, SlotOkna(5).wyniki.zakladka)->Caption(), " - okno"); }},
         {"method byte 2 is the detailed method", [](auto& r) { r[91774] = 2; },
          [] { EXPECT_TRUE(Form1->Dokladna->Checked()); }},
         {"method byte 1 is the simplified method", [](auto& r) { r[91774] = 1; },

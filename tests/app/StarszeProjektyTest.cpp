@@ -135,9 +135,9 @@ protected:
         Kontrolka<TLabel>(*Form15, "Label4")->SetCaption("L4");
         Kontrolka<TEdit>(*Form15, "Edit117")->SetText("117");
         for (int r = 9; r <= 32; ++r) {
-            Kontrolka<TTabSheet>(*Form1, SlotOkna(r).wyniki.zakladka)->SetCaption("stara");
-            Kontrolka<TTabSheet>(*Form1, SlotOkna(r).wyniki.zakladka)->SetTabVisible(true);
-            Kontrolka<TGroupBox>(*Form1, SlotOkna(r).wyniki.ramka)->SetCaption("stara ramka");
+            Kontrolka(*Form1, SlotOkna(r).wyniki.zakladka)->SetCaption("stara");
+            Kontrolka(*Form1, SlotOkna(r).wyniki.zakladka)->SetTabVisible(true);
+            Kontrolka(*Form1, SlotOkna(r).wyniki.ramka)->SetCaption("stara ramka");
         }
     }
 
@@ -154,11 +154,11 @@ protected:
 
     std::string PodpisStrony(const TPrzegrodaDoOptymalizacji& s) const
     {
-        return Kontrolka<TTabSheet>(*Form1, s.wyniki.zakladka)->Caption();
+        return Kontrolka(*Form1, s.wyniki.zakladka)->Caption();
     }
     std::string PodpisRamki(const TPrzegrodaDoOptymalizacji& s) const
     {
-        return Kontrolka<TGroupBox>(*Form1, s.wyniki.ramka)->Caption();
+        return Kontrolka(*Form1, s.wyniki.ramka)->Caption();
     }
 
     // Rows 9-32 are the reader's only in the 91772-byte layout: elsewhere their captions stay as
@@ -180,7 +180,7 @@ protected:
             const TPrzegrodaDoOptymalizacji& s = SlotOkna(r);
             SCOPED_TRACE(r);
             if (r > wierszy) {
-                EXPECT_EQ(Kontrolka<TTabSheet>(*Form1, s.wyniki.zakladka)->TabVisible(), !OsiemWierszy(u));
+                EXPECT_EQ(Kontrolka(*Form1, s.wyniki.zakladka)->TabVisible(), !OsiemWierszy(u));
                 continue;
             }
             const std::string orientacja = Kontrolka(*Form1, *s.orientacja)->Text();
@@ -310,8 +310,8 @@ TEST_F(StarszeProjektyTest, StoredStatesLoadAsTheirRulesSay)
         {{"1.2"}, "an empty wall description", [](auto& r) { Tekst(r, 91222, ""); }, 1,
          [] {
              const TPrzegrodaDoOptymalizacji& s = PrzegrodyDoOptymalizacji()[0];
-             EXPECT_EQ(Kontrolka<TTabSheet>(*Form1, s.wyniki.zakladka)->Caption(), "");
-             EXPECT_EQ(Kontrolka<TGroupBox>(*Form1, s.wyniki.ramka)->Caption(), Ramka + "Ściany zewnętrzne ");
+             EXPECT_EQ(Kontrolka(*Form1, s.wyniki.zakladka)->Caption(), "");
+             EXPECT_EQ(Kontrolka(*Form1, s.wyniki.ramka)->Caption(), Ramka + "Ściany zewnętrzne ");
          }},
     };
     for (const Przypadek& p : przypadki) {

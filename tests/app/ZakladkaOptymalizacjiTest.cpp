@@ -123,8 +123,8 @@ TEST_F(ZakladkaOptymalizacjiTest, EverySlotHasItsValuesCriterionAndTwoGridsOfSix
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
         SCOPED_TRACE(s.wyniki.zakladka);
         const StronaWynikow& w = s.wyniki;
-        auto* warianty = Kontrolka<TStringGrid>(okno, w.siatkaWariantow);
-        auto* wybrany = Kontrolka<TStringGrid>(okno, w.siatkaWybranego);
+        auto* warianty = Kontrolka(okno, w.siatkaWariantow);
+        auto* wybrany = Kontrolka(okno, w.siatkaWybranego);
         EXPECT_EQ(std::pair(warianty->ColCount(), warianty->RowCount()), std::pair(6, 14));
         EXPECT_EQ(std::pair(wybrany->ColCount(), wybrany->RowCount()), std::pair(6, 1));
         EXPECT_EQ(std::pair(warianty->FixedCols(), warianty->FixedRows()), std::pair(0, 0));
@@ -133,14 +133,14 @@ TEST_F(ZakladkaOptymalizacjiTest, EverySlotHasItsValuesCriterionAndTwoGridsOfSix
         for (const TControl* c : {static_cast<const TControl*>(warianty), static_cast<const TControl*>(wybrany)})
             EXPECT_EQ(c->Parent(), Strona(w.zakladka));
 
-        EXPECT_EQ(Kontrolka<TLabel>(okno, w.kryterium)->Caption(), "SPBT");
-        EXPECT_EQ(Kontrolka<TLabel>(okno, w.jednostkaKryterium)->Caption(), "[lata]");
+        EXPECT_EQ(Kontrolka(okno, w.kryterium)->Caption(), "SPBT");
+        EXPECT_EQ(Kontrolka(okno, w.jednostkaKryterium)->Caption(), "[lata]");
         const std::vector<std::string> poczatkowe =
             s.jestOknem() ? std::vector<std::string>{"0,00", "0,00", "0,00", "0", "0"}
                           : std::vector<std::string>{"0,00", "0,000", "0", "0"};
         ASSERT_EQ(w.wartosci.size(), poczatkowe.size());
-        for (std::size_t i = 0; i < poczatkowe.size(); ++i) EXPECT_EQ(Kontrolka<TLabel>(okno, w.wartosci[i])->Caption(), poczatkowe[i]);
-        if (!s.jestOknem()) EXPECT_EQ(Kontrolka<TLabel>(okno, w.podpisTz)->Caption(), "tz  =");
+        for (std::size_t i = 0; i < poczatkowe.size(); ++i) EXPECT_EQ(Kontrolka(okno, w.wartosci[i])->Caption(), poczatkowe[i]);
+        if (!s.jestOknem()) EXPECT_EQ(Kontrolka(okno, w.podpisTz)->Caption(), "tz  =");
     }
     EXPECT_EQ(SprawdzFormularz(okno, TabelaZakladkiOptymalizacji()), std::vector<std::string>{});
 }

@@ -60,6 +60,21 @@ using NazwaPanelu = NazwaKontrolki<KlasaKontrolki::Panel>;
 using NazwaStron = NazwaKontrolki<KlasaKontrolki::Strony>;
 using NazwaStrony = NazwaKontrolki<KlasaKontrolki::Strona>;
 
+// A typed name whose class is kept as a value: a list of controls of several classes, and the
+// field interfaces of the calculations (an edit's text, a label's caption), take it. Only a typed
+// name makes one.
+struct NazwaPola {
+    KlasaKontrolki klasa;
+    const char* tekst;
+
+    template <KlasaKontrolki K> constexpr NazwaPola(NazwaKontrolki<K> n) : klasa(K), tekst(n.tekst) {}
+
+    friend constexpr bool operator==(NazwaPola a, NazwaPola b)
+    {
+        return a.klasa == b.klasa && std::string_view(a.tekst) == std::string_view(b.tekst);
+    }
+};
+
 // A name and its class, as a row of a window's table holds it; a typed name converts to it.
 struct Nazwa {
     KlasaKontrolki klasa;

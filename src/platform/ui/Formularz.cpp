@@ -373,6 +373,8 @@ private:
     std::map<std::pair<int, int>, Potok> potoki_;  // by (container id, flow)
 };
 
+} // namespace
+
 bool JestKlasy(const TComponent* c, K klasa)
 {
     switch (klasa) {
@@ -398,8 +400,6 @@ bool JestKlasy(const TComponent* c, K klasa)
     }
     return false;
 }
-
-} // namespace
 
 int KoncePotokow::Dol() const
 {

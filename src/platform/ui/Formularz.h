@@ -194,4 +194,18 @@ template <KlasaKontrolki K> typename KlasaPlatformy<K>::Typ* Kontrolka(const TFo
     throw std::logic_error(okno.Name() + " has no " + nazwa.tekst + " of the kind asked for");
 }
 
+// Whether a component is of the platform class of `klasa`.
+bool JestKlasy(const TComponent* kontrolka, KlasaKontrolki klasa);
+
+// The control a name of any class names, as T (a class it derives from, e.g. TWinControl): a
+// missing one, one of another class than its name says, or one that is no T is a fault of the
+// program's code (std::logic_error).
+template <class T> T* Kontrolka(const TForm& okno, NazwaPola nazwa)
+{
+    TComponent* znaleziona = okno.FindComponent(nazwa.tekst);
+    if (JestKlasy(znaleziona, nazwa.klasa))
+        if (auto* kontrolka = dynamic_cast<T*>(znaleziona)) return kontrolka;
+    throw std::logic_error(okno.Name() + " has no " + nazwa.tekst + " of the kind asked for");
+}
+
 } // namespace orvik

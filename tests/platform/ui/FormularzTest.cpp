@@ -132,6 +132,22 @@ TEST_F(FormularzTest, TheCheckNamesEveryRowThatIsMissingOrOfAnotherClass)
     EXPECT_THROW(Kontrolka(*okno, NazwaKontrolki<KlasaKontrolki::Edycja>{"EditBrak"}), std::logic_error);
 }
 
+// A name whose class is kept as a value finds its control as any class the control derives from,
+// and refuses a control of another class than the name says, even when it is of the class asked.
+TEST_F(FormularzTest, ANameOfAnyClassFindsItsControlOnlyWhenTheClassesAgree)
+{
+    auto* okno = Application->CreateForm<OknoZTabeli>();
+    const std::vector<NazwaPola> pola = {EditPole, ComboBoxRodzaj};
+    EXPECT_EQ(Kontrolka<TWinControl>(*okno, pola[0]), Kontrolka(*okno, EditPole));
+    EXPECT_EQ(Kontrolka<TControl>(*okno, pola[1]), Kontrolka(*okno, ComboBoxRodzaj));
+
+    const NazwaPola listaZNazwaPola = NazwaKontrolki<KlasaKontrolki::Lista>{"EditPole"};
+    EXPECT_THROW(Kontrolka<TWinControl>(*okno, listaZNazwaPola), std::logic_error);
+    EXPECT_THROW(Kontrolka<TComboBox>(*okno, pola[0]), std::logic_error);
+    EXPECT_THROW(Kontrolka<TControl>(*okno, NazwaPola(NazwaKontrolki<KlasaKontrolki::Edycja>{"EditBrak"})),
+                 std::logic_error);
+}
+
 // A grid is as high as its rows and frame, and a caption too long for its column ends before the
 // field it names.
 TEST_F(FormularzTest, AGridHasNoStripUnderItsLastRowAndACaptionEndsBeforeItsField)
