@@ -8,6 +8,7 @@
 #include "app/ZakladkaOptymalizacji.h"
 #include "app/ZakladkaQ.h"
 #include "app/ZbierzDaneObliczen.h"
+#include "app/velu1_stacje.h"
 #include "auxiliary/okna/ORVIK_F.h"
 #include "auxiliary/okna/velu10.h"
 #include "auxiliary/okna/velu2.h"
@@ -41,11 +42,14 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladki();
     ZbudujFormularz(*this, TabelaPolDanych(), {{sFormalne, TabSheet0}, {sObliczenia, TabSheet1}});
     UtworzZakladkiWynikow();
+    stacje_ = std::make_unique<StacjeMeteorologiczne>(*this, [this] { Edit89Change(); });
     PodlaczZdarzenia();
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::UtworzMenu()
 {
@@ -158,7 +162,7 @@ void TForm1::FormCreate()
     katalogProgramu = katalog->string();
     zainstalowany_ = true;
     PageControl1->SetActivePage(TabSheet0);
-    WczytajListeStacji();
+    stacje_->WczytajListeStacji();
     UstawOrientacjeOkien();
 }
 
@@ -186,6 +190,12 @@ void TForm1::FormShow()
     pierwszePokazanie = false;
     OtworzPlik(argumentyProgramu.front());
 }
+
+void TForm1::ComboBox2Change() { stacje_->PokazWybrana(); }
+
+void TForm1::BitBtn1Click() { stacje_->DodajStacje(); }
+
+void TForm1::BitBtn2Click() { stacje_->UsunWybrana(); }
 
 void TForm1::Koniec1Click() { Close(); }
 

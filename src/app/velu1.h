@@ -4,25 +4,27 @@
 #include "app/SprawdzaneDane.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "platform/ui/Formularz.h"
-#include "project/KatalogStacji.h"
 #include "project/KodekProjektu.h"
 #include "project/UkladyProjektu.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace orvik {
 
+class StacjeMeteorologiczne;
 struct WejscieOptymalizacji;
 struct WierszPrzegrody;
 
 class TForm1 : public TForm {
 public:
     TForm1();
+    ~TForm1() override;
 
     TPageControl* PageControl1;
     TTabSheet* TabSheet0;
@@ -106,20 +108,10 @@ public:
     // Copies the input fields into daneObliczen, as OBLICZ does before it computes.
     void ZbierzDaneObliczen();
 
-    // The weather-station group of "Dane do obliczeń" and the degree days read from its grid
-    // (velu1_stacje.cpp). Stations are reached by their record number in Temp.dta, which each
-    // item of velu1::ComboBox2 keeps beside it, never by their place in the list.
-    void WczytajListeStacji();
-    void PokazStacje(std::int32_t numerRekordu);
-    void UsunStacje(std::int32_t numerRekordu);
-    void WyczyscSiatkeStacji();
-    bool SprawdzDaneStacji();
+    // The weather-station group of "Dane do obliczeń" (velu1_stacje.h).
+    StacjeMeteorologiczne& Stacje() const { return *stacje_; }
+    // The station chosen in velu1::ComboBox2 into the grid.
     void ComboBox2Change();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    float ObliczStopniodni(std::int32_t tw);
-    float ObliczStopniodniZProgiem(std::int32_t tw, std::int32_t t);
-    std::int32_t ObliczDniOgrzewania();
 
     // Seasonal heat demand E (tab "Obliczenie E", built by UtworzZakladkeE): computes it from
     // daneObliczen and the window's fields; OBLICZ takes the snapshot first.
@@ -215,7 +207,6 @@ public:
     void ObliczKosztyEksploatacji();
 
 private:
-    bool StacjaKompletna();
     void KomorkaStacjiZmieniona();
     // ---- end of the heat source ----
 
@@ -269,10 +260,10 @@ private:
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;
 
-    // The record number of velu1::ComboBox2's item at that index.
-    std::int32_t NumerRekorduStacji(int indeks) const;
-    // velu1::ComboBox2's items in the same order, each with its record number.
-    std::vector<PozycjaListyStacji> pozycjeStacji_;
+    // "Dodaj" and "Usuń" of the station group.
+    void BitBtn1Click();
+    void BitBtn2Click();
+    std::unique_ptr<StacjeMeteorologiczne> stacje_;
 
     // Work modes and data-entry aids (velu1_trybyPracy.cpp, velu1_pomoceWprowadzania.cpp, Przeciaganie.cpp).
 public:

@@ -4,6 +4,7 @@
 #include "app/PolaFormy.h"
 #include "app/SprawdzaneDane.h"
 #include "app/velu1.h"
+#include "app/velu1_stacje.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"
 #include "platform/services/Services.h"
@@ -116,7 +117,7 @@ bool TForm1::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
     std::map<std::string, float> sumy;
     for (const KrokSprawdzania& k : kroki) {
         if (k.sprawdzenie == Sprawdzenie::DaneStacji) {
-            if (!SprawdzDaneStacji()) return false;
+            if (!Stacje().SprawdzDaneStacji()) return false;
             continue;
         }
         // The name is formed when the field is reached, from the short name or orientation shown then.

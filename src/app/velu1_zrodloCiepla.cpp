@@ -2,6 +2,7 @@
 // presets, the fuel, the district-heating price and the local boiler house's chain of derived
 // fields.
 #include "app/velu1.h"
+#include "app/velu1_stacje.h"
 
 #include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
@@ -99,7 +100,7 @@ void TForm1::ComboBox4Change()
 void TForm1::Edit89Change()
 {
     PolaFormy pola(*this);
-    ObliczCeneCieplowni(pola, [this] { return SprawdzDaneStacji(); });
+    ObliczCeneCieplowni(pola, [this] { return Stacje().SprawdzDaneStacji(); });
 }
 
 void TForm1::ObliczZuzyciePaliwa()
@@ -118,6 +119,18 @@ void TForm1::ObliczCeneCiepla()
 {
     PolaFormy pola(*this);
     orvik::ObliczCeneCiepla(pola);
+}
+
+void TForm1::KomorkaStacjiZmieniona()
+{
+    // Each keystroke in the grid: a grid still being typed empties the price without a message;
+    // the station check tells what is wrong when the grid is left.
+    PolaFormy pola(*this);
+    try {
+        ObliczCeneCieplowni(pola, [this] { return Stacje().StacjaKompletna(); });
+    } catch (const EZeroDivide&) {
+    } catch (const EInvalidOp&) {
+    }
 }
 
 void TForm1::Edit102Change()
