@@ -9,6 +9,7 @@
 #include "app/ZakladkaQ.h"
 #include "app/ZbierzDaneObliczen.h"
 #include "app/velu1_stacje.h"
+#include "app/velu1_zrodloCiepla.h"
 #include "auxiliary/okna/ORVIK_F.h"
 #include "auxiliary/okna/velu10.h"
 #include "auxiliary/okna/velu2.h"
@@ -43,6 +44,7 @@ TForm1::TForm1() : TForm("Form1")
     ZbudujFormularz(*this, TabelaPolDanych(), {{sFormalne, TabSheet0}, {sObliczenia, TabSheet1}});
     UtworzZakladkiWynikow();
     stacje_ = std::make_unique<StacjeMeteorologiczne>(*this, [this] { Edit89Change(); });
+    zrodloCiepla_ = std::make_unique<ZrodloCiepla>(*this, *stacje_);
     PodlaczZdarzenia();
 
     OnCreate = [this] { FormCreate(); };
@@ -196,6 +198,16 @@ void TForm1::ComboBox2Change() { stacje_->PokazWybrana(); }
 void TForm1::BitBtn1Click() { stacje_->DodajStacje(); }
 
 void TForm1::BitBtn2Click() { stacje_->UsunWybrana(); }
+
+void TForm1::RadioGroup1Click() { zrodloCiepla_->PokazKosztyTrybu(); }
+
+void TForm1::ComboBoxProdukcjaCieplaChange() { zrodloCiepla_->UstawProdukcjeCiepla(); }
+
+void TForm1::ComboBox4Change() { zrodloCiepla_->UstawPaliwo(); }
+
+void TForm1::Edit89Change() { zrodloCiepla_->ObliczCeneCieplowni(); }
+
+void TForm1::Edit102Change() { zrodloCiepla_->SumujKosztyKotlowni(); }
 
 void TForm1::Koniec1Click() { Close(); }
 

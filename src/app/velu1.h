@@ -18,6 +18,7 @@
 namespace orvik {
 
 class StacjeMeteorologiczne;
+class ZrodloCiepla;
 struct WejscieOptymalizacji;
 struct WierszPrzegrody;
 
@@ -138,9 +139,6 @@ public:
     // optimisation-only run.
     bool SprawdzDaneObliczen();
     bool SprawdzDanePrzegrod();
-    // Whether the chosen heating mode's cost data can price an optimisation; says what is wrong
-    // when not, and warns of a unit heat price below 10 or above 150 zł/GJ.
-    bool SprawdzKosztyCiepla();
     // OBLICZ (menu item Oblicz1).
     void ObliczClick();
     // The optimisation input window (Form5) in place of the main window. True when its command
@@ -185,30 +183,24 @@ private:
     // ---- end of validation and OBLICZ ----
 
 public:
-    // ---- Heat source and heating costs (velu1_zrodloCiepla.cpp), the station cells (velu1_stacje.cpp),
-    // the tab "Obliczenie Q" (velu1_obliczQ.cpp) ----
-    // Shows the cost group of the chosen heating mode.
-    void RadioGroup1Click();
-    // Sets up the heating mode and both cost groups for the chosen heat production. Setting the
-    // item from code runs nothing: the reset and the project reader call this afterwards.
+    // ---- The heat source (velu1_zrodloCiepla.h). Setting an item from code runs nothing: the reset
+    // and the project reader call these afterwards. ----
+    // The heating mode and both cost groups for the chosen heat production.
     void ComboBoxProdukcjaCieplaChange();
     // Units and calorific value of the chosen fuel.
     void ComboBox4Change();
-    // The district-heating unit price into velu1::Edit96. Writing the station grid from code runs
-    // nothing: code that fills the grid (a station shown or deleted) calls this afterwards.
+    // The district-heating unit price into velu1::Edit96.
     void Edit89Change();
-    // The local boiler house's chain: fuel use, heat use, unit price, the sum of the cost items.
-    void ObliczZuzyciePaliwa();
-    void ObliczZuzycieCiepla();
-    void ObliczCeneCiepla();
-    void Edit102Change();
-    // OBLICZ's steps on the tab "Obliczenie Q", from the snapshot daneObliczen.
+    // OBLICZ's steps on the tab "Obliczenie Q", from the snapshot daneObliczen (velu1_obliczQ.cpp).
     void ObliczQ();
     void ObliczKosztyEksploatacji();
 
 private:
-    void KomorkaStacjiZmieniona();
-    // ---- end of the heat source ----
+    // The cost group of the chosen heating mode.
+    void RadioGroup1Click();
+    // The sum of the boiler house's cost items.
+    void Edit102Change();
+    std::unique_ptr<ZrodloCiepla> zrodloCiepla_;
 
 private:
     // Gives each named control back the state the window's tables start it with.

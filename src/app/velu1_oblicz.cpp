@@ -7,6 +7,8 @@
 #include "app/NazwyPol.h"
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
+#include "app/velu1_kosztyCiepla.h"
+#include "app/velu1_zrodloCiepla.h"
 #include "calc/DaneObliczen.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/ProdukcjaCiepla.h"
@@ -121,7 +123,7 @@ void TForm1::UstalZuzycieCiepla()
 
     // Each write runs the boiler house's chain: fuel use, heat use and unit price follow.
     Edyta(Edit114)->SetText(Edyta(Edit116)->Text());
-    ObliczZuzyciePaliwa();
+    zrodloCiepla_->ObliczZuzyciePaliwa();
     // At a lumped price the fuel cost follows the heat use, on every run: never an old cost
     // beside a new heat use.
     if (const std::optional<int> cena = CenaScalonaKotlowni(Lista(ComboBoxProdukcjaCiepla)->ItemIndex())) {
@@ -137,7 +139,7 @@ void TForm1::UstalZuzycieCiepla()
 
 void TForm1::ZaproponujOptymalizacje()
 {
-    if (!SprawdzKosztyCiepla()) {
+    if (!SprawdzKosztyCiepla(*this)) {
         // The optimisation tab keeps what an earlier run showed.
         ShowMessage(" - Informacja", "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                     MsgIcon::Warning);
@@ -164,7 +166,7 @@ void TForm1::ObliczTylkoOptymalizacje()
                     MsgIcon::Error);
         return;
     }
-    if (!SprawdzDanePrzegrod() || !SprawdzKosztyCiepla()) return;
+    if (!SprawdzDanePrzegrod() || !SprawdzKosztyCiepla(*this)) return;
     // The heat power asked for lives for this run only, however it ends: reset before a failure
     // reaches the default handler too.
     struct ZapomnijMoc {
