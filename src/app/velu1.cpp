@@ -9,6 +9,7 @@
 #include "app/ZakladkaQ.h"
 #include "app/ZbierzDaneObliczen.h"
 #include "app/velu1_stacje.h"
+#include "app/velu1_walidacja.h"
 #include "app/velu1_zrodloCiepla.h"
 #include "auxiliary/okna/ORVIK_F.h"
 #include "auxiliary/okna/velu10.h"
@@ -45,6 +46,7 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladkiWynikow();
     stacje_ = std::make_unique<StacjeMeteorologiczne>(*this, [this] { Edit89Change(); });
     zrodloCiepla_ = std::make_unique<ZrodloCiepla>(*this, *stacje_);
+    walidacja_ = std::make_unique<WalidacjaDanych>(*this, *PageControl1, *Uproszczona, *stacje_);
     PodlaczZdarzenia();
 
     OnCreate = [this] { FormCreate(); };

@@ -18,6 +18,7 @@
 namespace orvik {
 
 class StacjeMeteorologiczne;
+class WalidacjaDanych;
 class ZrodloCiepla;
 struct WejscieOptymalizacji;
 struct WierszPrzegrody;
@@ -126,19 +127,8 @@ public:
     // zero divisor ends the run at that slot (EZeroDivide).
     void OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie);
 
-    // ---- Input validation, OBLICZ and the heat-cost check (velu1_walidacja.cpp, velu1_oblicz.cpp,
-    // velu1_kosztyCiepla.cpp) ----
-    // Field validators, true when the field passes. A failing one brings page `strona` of
-    // PageControl1 to the front, names the field (`nazwa`, quotation marks included) in a message
-    // and puts the focus on it; a disabled field becomes the window's active control instead.
-    bool SprawdzPoleLubZero(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona);
-    bool SprawdzPoleLubJeden(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona);
-    bool SprawdzPoleWymagane(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona);
-    bool SprawdzListeWymagana(TComboBox& lista, const std::string& nazwa, RodzajLiczby rodzaj, int strona);
-    // The whole of "Dane do obliczeń" before E and Q; only the partitions before an
-    // optimisation-only run.
-    bool SprawdzDaneObliczen();
-    bool SprawdzDanePrzegrod();
+    // ---- Input validation (velu1_walidacja.h) and OBLICZ (velu1_oblicz.cpp) ----
+    WalidacjaDanych& Walidacja() const { return *walidacja_; }
     // OBLICZ (menu item Oblicz1).
     void ObliczClick();
     // The optimisation input window (Form5) in place of the main window. True when its command
@@ -169,17 +159,7 @@ private:
     void UkryjWyniki();
     // Hides "Ocena budynku" and marks the project as having no assessment.
     void UkryjOcene();
-    bool SprawdzKroki(const std::vector<KrokSprawdzania>& kroki);
-    bool SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
-                          RodzajLiczby rodzaj, int strona);
-    bool OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona);
-    // The missing-value message for an empty text, the conversion message for any other.
-    bool OdrzucTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa, int strona);
-    // What conversion alone does not catch: an over-long text, a negative quantity, a running total
-    // beyond any float.
-    bool SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
-                            std::map<std::string, float>& sumy, int strona);
-    void PrzytnijTekst(const std::string& pole);
+    std::unique_ptr<WalidacjaDanych> walidacja_;
     // ---- end of validation and OBLICZ ----
 
 public:

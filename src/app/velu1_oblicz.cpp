@@ -8,6 +8,7 @@
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
 #include "app/velu1_kosztyCiepla.h"
+#include "app/velu1_walidacja.h"
 #include "app/velu1_zrodloCiepla.h"
 #include "calc/DaneObliczen.h"
 #include "calc/NazwyOknaGlownego.h"
@@ -53,7 +54,7 @@ void TForm1::ObliczClick()
         ObliczTylkoOptymalizacje();
         return;
     }
-    if (!SprawdzDaneObliczen()) return;
+    if (!walidacja_->SprawdzDaneObliczen()) return;
     try {
         ObliczWyniki();
     } catch (const EZeroDivide&) {
@@ -69,7 +70,7 @@ void TForm1::ObliczClick()
         const std::optional<MiejscePola> miejsce = ZnajdzMiejscePola(e.field());
         if (!miejsce) throw;
         // Named as the check before OBLICZ names a field, and pointed at the same way.
-        OdrzucTekstPola(*Kontrolka<TWinControl>(*this, e.field()), PolaFormy(*this).tekst(e.field()),
+        walidacja_->OdrzucTekstPola(*Kontrolka<TWinControl>(*this, e.field()), PolaFormy(*this).tekst(e.field()),
                         '"' + miejsce->nazwa + '"', miejsce->strona);
     } catch (...) {
         // Any other failure is told by the default handler in its own words; its partial
@@ -166,7 +167,7 @@ void TForm1::ObliczTylkoOptymalizacje()
                     MsgIcon::Error);
         return;
     }
-    if (!SprawdzDanePrzegrod() || !SprawdzKosztyCiepla(*this)) return;
+    if (!walidacja_->SprawdzDanePrzegrod() || !SprawdzKosztyCiepla(*this)) return;
     // The heat power asked for lives for this run only, however it ends: reset before a failure
     // reaches the default handler too.
     struct ZapomnijMoc {
