@@ -1,6 +1,5 @@
 #include "app/velu1.h"
 
-#include "app/Kontrolki.h"
 #include "app/PolaDanych.h"
 #include "app/PolaFormy.h"
 #include "app/ZakladkaE.h"
@@ -161,8 +160,6 @@ void TForm1::FormCreate()
     WczytajListeStacji();
     UstawOrientacjeOkien();
 }
-
-TEdit* TForm1::Edyta(const std::string& nazwa) const { return Kontrolka<TEdit>(*this, nazwa); }
 
 
 void TForm1::UstawOrientacjeOkien()

@@ -1,6 +1,5 @@
 // The check of the heating mode's cost data before an optimisation: every field of the chosen
 // mode must hold a number, and a unit heat price outside 10 to 150 zł/GJ is pointed out.
-#include "app/Kontrolki.h"
 #include "app/velu1.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/ProdukcjaCiepla.h"

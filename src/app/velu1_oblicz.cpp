@@ -3,7 +3,6 @@
 // after which the building is recomputed with the improved partitions and assessed. In the
 // optimisation-only mode it checks the partitions and costs and only optimises. A result tab is
 // shown only while it holds a whole run's results: a run that fails half-way hides them again.
-#include "app/Kontrolki.h"
 #include "app/NazwyPol.h"
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
@@ -15,6 +14,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Formularz.h"
 
 #include <optional>
 
@@ -67,7 +67,7 @@ void TForm1::ObliczClick()
         const std::optional<MiejscePola> miejsce = ZnajdzMiejscePola(e.field());
         if (!miejsce) throw;
         // Named as the check before OBLICZ names a field, and pointed at the same way.
-        OdrzucTekstPola(*Kontrolka<TWinControl>(*this, e.field()), PolaFormy(*this).tekst(e.field()),
+        OdrzucTekstPola(*Kontrolka<TWinControl>(*this, e.field()), PolaFormy(*this).tekst(e.field().tekst),
                         '"' + miejsce->nazwa + '"', miejsce->strona);
     } catch (...) {
         // Any other failure is told by the default handler in its own words; its partial

@@ -3,7 +3,6 @@
 // fields.
 #include "app/velu1.h"
 
-#include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
 #include "calc/CenaCieplaCieplowni.h"
 #include "calc/KosztyKotlowni.h"
@@ -31,7 +30,7 @@ void UstawCieplownie(TForm1& okno, int cenaZaGJ)
     for (NazwaEdycji pole : PolaTaryfyCieplowni) okno.Edyta(pole)->SetText("");
     okno.Edyta(Edit96)->SetText("");
     SposobOgrzewaniaOkna(okno)->SetItemIndex(Cieplownia);
-    const std::string zmiennaZaCieplo(PolaTaryfyCieplowni[2]);
+    const NazwaEdycji zmiennaZaCieplo = PolaTaryfyCieplowni[2];
     for (NazwaEdycji pole : PolaTaryfyCieplowni)
         if (pole != zmiennaZaCieplo) okno.Edyta(pole)->SetText("0");
     okno.Edyta(zmiennaZaCieplo)->SetText(IntToStr(cenaZaGJ));
