@@ -7,6 +7,9 @@
 #include "app/ZakladkaOptymalizacji.h"
 #include "app/ZakladkaQ.h"
 #include "app/ZbierzDaneObliczen.h"
+#include "app/velu1_stacje.h"
+#include "app/velu1_walidacja.h"
+#include "app/velu1_zrodloCiepla.h"
 #include "auxiliary/okna/ORVIK_F.h"
 #include "auxiliary/okna/velu10.h"
 #include "auxiliary/okna/velu2.h"
@@ -40,11 +43,16 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladki();
     ZbudujFormularz(*this, TabelaPolDanych(), {{sFormalne, TabSheet0}, {sObliczenia, TabSheet1}});
     UtworzZakladkiWynikow();
+    stacje_ = std::make_unique<StacjeMeteorologiczne>(*this, [this] { Edit89Change(); });
+    zrodloCiepla_ = std::make_unique<ZrodloCiepla>(*this, *stacje_);
+    walidacja_ = std::make_unique<WalidacjaDanych>(*this, *PageControl1, *Uproszczona, *stacje_);
     PodlaczZdarzenia();
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::UtworzMenu()
 {
@@ -157,7 +165,7 @@ void TForm1::FormCreate()
     katalogProgramu = katalog->string();
     zainstalowany_ = true;
     PageControl1->SetActivePage(TabSheet0);
-    WczytajListeStacji();
+    stacje_->WczytajListeStacji();
     UstawOrientacjeOkien();
 }
 
@@ -183,6 +191,22 @@ void TForm1::FormShow()
     pierwszePokazanie = false;
     OtworzPlik(argumentyProgramu.front());
 }
+
+void TForm1::ComboBox2Change() { stacje_->PokazWybrana(); }
+
+void TForm1::BitBtn1Click() { stacje_->DodajStacje(); }
+
+void TForm1::BitBtn2Click() { stacje_->UsunWybrana(); }
+
+void TForm1::RadioGroup1Click() { zrodloCiepla_->PokazKosztyTrybu(); }
+
+void TForm1::ComboBoxProdukcjaCieplaChange() { zrodloCiepla_->UstawProdukcjeCiepla(); }
+
+void TForm1::ComboBox4Change() { zrodloCiepla_->UstawPaliwo(); }
+
+void TForm1::Edit89Change() { zrodloCiepla_->ObliczCeneCieplowni(); }
+
+void TForm1::Edit102Change() { zrodloCiepla_->SumujKosztyKotlowni(); }
 
 void TForm1::Koniec1Click() { Close(); }
 

@@ -6,6 +6,9 @@
 #include "app/NazwyPol.h"
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
+#include "app/velu1_kosztyCiepla.h"
+#include "app/velu1_walidacja.h"
+#include "app/velu1_zrodloCiepla.h"
 #include "calc/DaneObliczen.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/ProdukcjaCiepla.h"
@@ -51,7 +54,7 @@ void TForm1::ObliczClick()
         ObliczTylkoOptymalizacje();
         return;
     }
-    if (!SprawdzDaneObliczen()) return;
+    if (!walidacja_->SprawdzDaneObliczen()) return;
     try {
         ObliczWyniki();
     } catch (const EZeroDivide&) {
@@ -67,7 +70,7 @@ void TForm1::ObliczClick()
         const std::optional<MiejscePola> miejsce = ZnajdzMiejscePola(e.field());
         if (!miejsce) throw;
         // Named as the check before OBLICZ names a field, and pointed at the same way.
-        OdrzucTekstPola(*Kontrolka<TWinControl>(*this, e.field()), PolaFormy(*this).tekst(e.field().tekst),
+        walidacja_->OdrzucTekstPola(*Kontrolka<TWinControl>(*this, e.field()), PolaFormy(*this).tekst(e.field().tekst),
                         '"' + miejsce->nazwa + '"', miejsce->strona);
     } catch (...) {
         // Any other failure is told by the default handler in its own words; its partial
@@ -121,7 +124,7 @@ void TForm1::UstalZuzycieCiepla()
 
     // Each write runs the boiler house's chain: fuel use, heat use and unit price follow.
     Edyta(Edit114)->SetText(Edyta(Edit116)->Text());
-    ObliczZuzyciePaliwa();
+    zrodloCiepla_->ObliczZuzyciePaliwa();
     // At a lumped price the fuel cost follows the heat use, on every run: never an old cost
     // beside a new heat use.
     if (const std::optional<int> cena = CenaScalonaKotlowni(Lista(ComboBoxProdukcjaCiepla)->ItemIndex())) {
@@ -137,7 +140,7 @@ void TForm1::UstalZuzycieCiepla()
 
 void TForm1::ZaproponujOptymalizacje()
 {
-    if (!SprawdzKosztyCiepla()) {
+    if (!SprawdzKosztyCiepla(*this)) {
         // The optimisation tab keeps what an earlier run showed.
         ShowMessage(" - Informacja", "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                     MsgIcon::Warning);
@@ -164,7 +167,7 @@ void TForm1::ObliczTylkoOptymalizacje()
                     MsgIcon::Error);
         return;
     }
-    if (!SprawdzDanePrzegrod() || !SprawdzKosztyCiepla()) return;
+    if (!walidacja_->SprawdzDanePrzegrod() || !SprawdzKosztyCiepla(*this)) return;
     // The heat power asked for lives for this run only, however it ends: reset before a failure
     // reaches the default handler too.
     struct ZapomnijMoc {
