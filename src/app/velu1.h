@@ -17,10 +17,12 @@
 
 namespace orvik {
 
+class OcenaPoTermomodernizacji;
+class OptymalizacjaPrzegrod;
+class SekwencjaObliczen;
 class StacjeMeteorologiczne;
 class WalidacjaDanych;
 class ZrodloCiepla;
-struct WejscieOptymalizacji;
 struct WierszPrzegrody;
 
 class TForm1 : public TForm {
@@ -104,62 +106,21 @@ public:
     // The 32 window and door rows: orientations in turn, names "1" to "32", the rest emptied.
     void WyczyscOkna();
 
-    // Copies the input fields into daneObliczen, as OBLICZ does before it computes.
-    void ZbierzDaneObliczen();
-
     // The weather-station group of "Dane do obliczeń" (velu1_stacje.h).
     StacjeMeteorologiczne& Stacje() const { return *stacje_; }
     // The station chosen in velu1::ComboBox2 into the grid.
     void ComboBox2Change();
 
-    // Seasonal heat demand E (tab "Obliczenie E", built by UtworzZakladkeE): computes it from
-    // daneObliczen and the window's fields; OBLICZ takes the snapshot first.
-    void ObliczE();
-
-    // The partition optimisation (velu1_optymalizacja.cpp), after the optimisation window's command:
-    // the result pages prepared for the slots ticked there, and those optimised on its records.
-    void OptymalizujPrzegrody();
-    // The optimisation itself: fills the result page of every chosen slot from its record, opaque
-    // ones by SPBT or NPV, window rows by their replacements, the U before from daneObliczen. A
-    // zero divisor ends the run at that slot (EZeroDivide).
-    void OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie);
-
-    // ---- Input validation (velu1_walidacja.h) and OBLICZ (velu1_oblicz.cpp) ----
+    // The check of "Dane do obliczeń" (velu1_walidacja.h).
     WalidacjaDanych& Walidacja() const { return *walidacja_; }
+    // OBLICZ and its steps (velu1_oblicz.h), the partition optimisation it offers
+    // (velu1_optymalizacja.h) and the assessment after it (velu1_poTermomodernizacji.h).
+    SekwencjaObliczen& Obliczenia() const { return *obliczenia_; }
+    OptymalizacjaPrzegrod& Optymalizacja() const { return *optymalizacja_; }
+    OcenaPoTermomodernizacji& Ocena() const { return *ocena_; }
     // OBLICZ (menu item Oblicz1).
     void ObliczClick();
-    // The optimisation input window (Form5) in place of the main window. True when its command
-    // closed it: the input records are gathered and the optimisation may run on them. False after
-    // the close box: nothing was gathered, and OBLICZ goes on as after declining the optimisation.
-    bool PokazOptymalizacje();
-    // Everything after the partitions have been optimised: the ventilation-after window shown
-    // modally in place of this one, the U after, the building recalculated, compared and assessed
-    // on "Ocena budynku", which is then shown.
-    void PoTermomodernizacji();
-    // Whether the optimisation covered exactly the partitions the optimisation window offered.
-    bool SprawdzKompletnoscOptymalizacji();
 
-private:
-    // "U śr.": the mean-U calculator, whose result goes into the U field `poleU` of its row
-    // (velu1_pomocnicze.cpp).
-    void SrednieUClick(const std::string& poleU);
-    // The full run's guarded steps, from the snapshot to the success message.
-    void ObliczWyniki();
-    // A run that cannot finish: its result tabs hidden, the reason told.
-    void PrzerwijObliczenia(const std::string& komunikat);
-    // A local boiler house's heat use after E: the computed one, asked first when one was typed.
-    void UstalZuzycieCiepla();
-    // The heat-cost check, then the question whether to optimise.
-    void ZaproponujOptymalizacje();
-    void ObliczTylkoOptymalizacje();
-    // Hides the four result tabs.
-    void UkryjWyniki();
-    // Hides "Ocena budynku" and marks the project as having no assessment.
-    void UkryjOcene();
-    std::unique_ptr<WalidacjaDanych> walidacja_;
-    // ---- end of validation and OBLICZ ----
-
-public:
     // ---- The heat source (velu1_zrodloCiepla.h). Setting an item from code runs nothing: the reset
     // and the project reader call these afterwards. ----
     // The heating mode and both cost groups for the chosen heat production.
@@ -168,16 +129,20 @@ public:
     void ComboBox4Change();
     // The district-heating unit price into velu1::Edit96.
     void Edit89Change();
-    // OBLICZ's steps on the tab "Obliczenie Q", from the snapshot daneObliczen (velu1_obliczQ.cpp).
-    void ObliczQ();
-    void ObliczKosztyEksploatacji();
 
 private:
+    // "U śr.": the mean-U calculator, whose result goes into the U field `poleU` of its row
+    // (velu1_pomocnicze.cpp).
+    void SrednieUClick(const std::string& poleU);
     // The cost group of the chosen heating mode.
     void RadioGroup1Click();
     // The sum of the boiler house's cost items.
     void Edit102Change();
     std::unique_ptr<ZrodloCiepla> zrodloCiepla_;
+    std::unique_ptr<WalidacjaDanych> walidacja_;
+    std::unique_ptr<OptymalizacjaPrzegrod> optymalizacja_;
+    std::unique_ptr<OcenaPoTermomodernizacji> ocena_;
+    std::unique_ptr<SekwencjaObliczen> obliczenia_;
 
 private:
     // Gives each named control back the state the window's tables start it with.
