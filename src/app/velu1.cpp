@@ -7,6 +7,7 @@
 #include "app/ZakladkaQ.h"
 #include "app/velu1_oblicz.h"
 #include "app/velu1_optymalizacja.h"
+#include "app/velu1_projekt.h"
 #include "app/velu1_poTermomodernizacji.h"
 #include "app/velu1_stacje.h"
 #include "app/velu1_walidacja.h"
@@ -48,6 +49,7 @@ TForm1::TForm1() : TForm("Form1")
     optymalizacja_ = std::make_unique<OptymalizacjaPrzegrod>(*this);
     ocena_ = std::make_unique<OcenaPoTermomodernizacji>(*this, *TabSheet19);
     obliczenia_ = std::make_unique<SekwencjaObliczen>(*this, *walidacja_, *zrodloCiepla_, *optymalizacja_, *ocena_);
+    projekt_ = std::make_unique<PoleceniaProjektu>(*this);
     PodlaczZdarzenia();
 
     OnCreate = [this] { FormCreate(); };
@@ -185,7 +187,7 @@ void TForm1::FormShow()
     // project is opened at the first showing only.
     if (!pierwszePokazanie || argumentyProgramu.empty()) return;
     pierwszePokazanie = false;
-    OtworzPlik(argumentyProgramu.front());
+    projekt_->OtworzPlik(argumentyProgramu.front());
 }
 
 void TForm1::ComboBox2Change() { stacje_->PokazWybrana(); }
@@ -193,6 +195,10 @@ void TForm1::ComboBox2Change() { stacje_->PokazWybrana(); }
 void TForm1::BitBtn1Click() { stacje_->DodajStacje(); }
 
 void TForm1::BitBtn2Click() { stacje_->UsunWybrana(); }
+
+void TForm1::Nowy1Click() { projekt_->Nowy(); }
+
+void TForm1::Otwrz1Click() { projekt_->Otworz(); }
 
 void TForm1::ObliczClick() { obliczenia_->Oblicz(); }
 

@@ -19,6 +19,7 @@ namespace orvik {
 
 class OcenaPoTermomodernizacji;
 class OptymalizacjaPrzegrod;
+class PoleceniaProjektu;
 class SekwencjaObliczen;
 class StacjeMeteorologiczne;
 class WalidacjaDanych;
@@ -67,15 +68,10 @@ public:
     TMenuItem* KALKULATOR1;
     TMenuItem* Oblicz1;
 
-    // ---- The menu "Projekty" (velu1_projekt.cpp) ----
-    // New: offers to save first; clears the project unless the answer or the save was given up.
+    // The menu "Projekty" (velu1_projekt.h): New and Open.
+    PoleceniaProjektu& Projekt() const { return *projekt_; }
     void Nowy1Click();
-    // Open: the project of the file chosen, read and checked before the project is cleared.
     void Otwrz1Click();
-    // Save: true when the project was written to the file chosen.
-    bool ZapiszPlik();
-    // Opens a project file by name over the windows as they are (the start-up's argument).
-    void OtworzPlik(const std::string& nazwaPliku);
 
     // Runs the system calculator; other windows call it too.
     void KALKULATOR1Click();
@@ -148,16 +144,7 @@ private:
     // Gives each named control back the state the window's tables start it with.
     void Przywroc(const std::vector<std::string>& nazwy);
 
-    // The file's project, or the damaged-file message and none. A file of an older layout that
-    // cannot be loaded raises its error for the default handler instead.
-    std::optional<ProjektOdczytany> CzytajPlikProjektu(const std::string& nazwaPliku);
-    // The values into the windows, then the success message (the versions 1: a warning), caption
-    // and status bar.
-    void PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt);
-    void PokazNazwePliku(const std::string& nazwaPliku);
-    // Each dialog starts from the name last chosen in it.
-    std::string ostatniOtwarty_;
-    std::string ostatniZapisany_;
+    std::unique_ptr<PoleceniaProjektu> projekt_;
     void UtworzMenu();
     void UtworzZakladki();
     void UtworzZakladkiWynikow();

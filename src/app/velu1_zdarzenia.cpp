@@ -1,6 +1,7 @@
 // Every handler of the main window's menu and fields is attached here, in one place; the data-entry
 // aids (velu1_pomoceWprowadzania.cpp) attach theirs from their own table of fields.
 #include "app/velu1.h"
+#include "app/velu1_projekt.h"
 #include "app/velu1_zrodloCiepla.h"
 #include "calc/CenaCieplaCieplowni.h"
 #include "calc/KosztyKotlowni.h"
@@ -18,7 +19,7 @@ void TForm1::PodlaczZdarzenia()
     // Menu commands.
     Nowy1->OnClick = [this] { Nowy1Click(); };
     Otwrz1->OnClick = [this] { Otwrz1Click(); };
-    Zapisz1->OnClick = [this] { ZapiszPlik(); };
+    Zapisz1->OnClick = [this] { projekt_->ZapiszPlik(); };
     Koniec1->OnClick = [this] { Koniec1Click(); };
     Ustawienia1->OnClick = [this] { Ustawienia1Click(); };
     Drukuj1->OnClick = [this] { Drukuj1Click(); };
