@@ -19,7 +19,9 @@ namespace orvik {
 
 class OcenaPoTermomodernizacji;
 class OptymalizacjaPrzegrod;
+class OtwieranieKalkulatoraU;
 class PoleceniaProjektu;
+class ProgramyPomocnicze;
 class SekwencjaObliczen;
 class StacjeMeteorologiczne;
 class WalidacjaDanych;
@@ -73,8 +75,6 @@ public:
     void Nowy1Click();
     void Otwrz1Click();
 
-    // Runs the system calculator; other windows call it too.
-    void KALKULATOR1Click();
 
     // False when the program's directory could not be prepared: the start-up then ends.
     bool Zainstalowany() const { return zainstalowany_; }
@@ -130,9 +130,6 @@ public:
     void Edit89Change();
 
 private:
-    // "U śr.": the mean-U calculator, whose result goes into the U field `poleU` of its row
-    // (velu1_pomocnicze.cpp).
-    void SrednieUClick(const std::string& poleU);
     // The cost group of the chosen heating mode.
     void RadioGroup1Click();
     // The sum of the boiler house's cost items.
@@ -168,18 +165,13 @@ private:
     void BitBtn18Click();
     void Kalkulatorpowierzchni1Click();
     void Estymatorpowierzchniprzegrd1Click();
+    void KALKULATOR1Click();
+    std::unique_ptr<ProgramyPomocnicze> pomocnicze_;
 
-    // A modal auxiliary window shown with the main window hidden, which comes back afterwards
-    // whatever the window's result.
-    TModalResult PokazZamiastOknaGlownego(TForm& okno);
 
-    // The U-value calculator's openers (velu1_obliczU.cpp): the 22 "Oblicz U" buttons, each with
-    // its own partition, and the menu item without one.
-    void PodlaczObliczU();
+    // "Oblicz U" of a partition row (velu1_obliczU.h).
     void Button2Click(const WierszPrzegrody& przegroda);
-    void PokazKalkulatorU();
-    // The partition whose U field "PRZEŚLIJ U" fills; kept for the life of the window.
-    std::int32_t kodPrzegrodyU = 0;
+    std::unique_ptr<OtwieranieKalkulatoraU> kalkulatorU_;
 
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;

@@ -2,6 +2,8 @@
 // aids (velu1_pomoceWprowadzania.cpp) attach theirs from their own table of fields.
 #include "app/Kontrolki.h"
 #include "app/velu1.h"
+#include "app/velu1_obliczU.h"
+#include "app/velu1_pomocnicze.h"
 #include "app/velu1_projekt.h"
 #include "app/velu1_zrodloCiepla.h"
 #include "calc/CenaCieplaCieplowni.h"
@@ -44,9 +46,13 @@ void TForm1::PodlaczZdarzenia()
     // "Oszacuj F", and each row's "U śr.", which sends the mean into the row's U field.
     Przycisk(BitBtn29)->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
     for (const WierszPrzegrody& w : WierszePrzegrod())
-        if (w.srednieU) Przycisk(*w.srednieU)->OnClick = [this, poleU = std::string(w.u)] { SrednieUClick(poleU); };
-    // "Oblicz U" of each partition row.
-    PodlaczObliczU();
+        if (w.srednieU) Przycisk(*w.srednieU)->OnClick = [this, poleU = std::string(w.u)] { pomocnicze_->SrednieU(poleU); };
+    // "Oblicz U" of each partition row: each button names its own partition, so the one pressed is
+    // known without asking the focus.
+    for (const WierszPrzegrody& w : WierszePrzegrod())
+        if (w.obliczU) Przycisk(*w.obliczU)->OnClick = [this, &w] { Button2Click(w); };
+    // Hidden in the layout: the window-profile vendor's page is not offered on this tab.
+    Przycisk(BitBtn28)->OnClick = [this] { kalkulatorU_->PokazStroneProducenta(); };
     // "Oblicz F": the area calculator.
     Przycisk(BitBtn27)->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
 
