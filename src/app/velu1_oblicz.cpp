@@ -3,7 +3,6 @@
 // after which the building is recomputed with the improved partitions and assessed. In the
 // optimisation-only mode it checks the partitions and costs and only optimises. A result tab is
 // shown only while it holds a whole run's results: a run that fails half-way hides them again.
-#include "app/Kontrolki.h"
 #include "app/NazwyPol.h"
 #include "app/PolaFormy.h"
 #include "app/ZbierzDaneObliczen.h"
@@ -25,6 +24,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Formularz.h"
 #include "platform/ui/PokazZamiast.h"
 
 #include <optional>
@@ -90,7 +90,7 @@ void SekwencjaObliczen::Oblicz()
         const std::optional<MiejscePola> miejsce = ZnajdzMiejscePola(e.field());
         if (!miejsce) throw;
         // Named as the check before OBLICZ names a field, and pointed at the same way.
-        walidacja_.OdrzucTekstPola(*Kontrolka<TWinControl>(okno_, e.field()), PolaFormy(okno_).tekst(e.field()),
+        walidacja_.OdrzucTekstPola(*Kontrolka<TWinControl>(okno_, e.field()), PolaFormy(okno_).tekst(e.field().tekst),
                         '"' + miejsce->nazwa + '"', miejsce->strona);
     } catch (...) {
         // Any other failure is told by the default handler in its own words; its partial
