@@ -165,7 +165,7 @@ public:
 private:
     // "U śr.": the mean-U calculator, whose result goes into the U field `poleU` of its row
     // (velu1_pomocnicze.cpp).
-    void SrednieUClick(const std::string& poleU);
+    void SrednieUClick(NazwaEdycji poleU);
     // The full run's guarded steps, from the snapshot to the success message.
     void ObliczWyniki();
     // A run that cannot finish: its result tabs hidden, the reason told.
@@ -189,7 +189,7 @@ private:
     // beyond any float.
     bool SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
                             std::map<std::string, float>& sumy, int strona);
-    void PrzytnijTekst(const std::string& pole);
+    void PrzytnijTekst(NazwaPola pole);
     // ---- end of validation and OBLICZ ----
 
 public:

@@ -14,7 +14,7 @@ namespace orvik {
 namespace {
 
 struct TemperaturaZewnetrzna {
-    Nazwa pole;
+    NazwaPola pole;
     const char* komunikat;
     bool fokusPrzedKomunikatem;
 };
@@ -56,8 +56,8 @@ void TForm1::Button2Click(const WierszPrzegrody& przegroda)
         return;
     }
     const TemperaturaZewnetrzna zewnetrzna = Temperatura(przegroda.rodzaj);
-    TWinControl* pole = dynamic_cast<TWinControl*>(FindComponent(zewnetrzna.pole.tekst));
-    const std::string tekst = PolaFormy(*this).tekst(zewnetrzna.pole.tekst);
+    TWinControl* pole = Kontrolka<TWinControl>(*this, zewnetrzna.pole);
+    const std::string tekst = PolaFormy(*this).tekst(zewnetrzna.pole);
     if (!JestLiczba(tekst)) {
         if (zewnetrzna.fokusPrzedKomunikatem) pole->SetFocus();
         ShowMessage(" - Błąd", zewnetrzna.komunikat, MsgIcon::Error);

@@ -7,7 +7,7 @@
 
 namespace orvik {
 
-void TForm1::SrednieUClick(const std::string& poleU)
+void TForm1::SrednieUClick(NazwaEdycji poleU)
 {
     Form37->poleDocelowe = poleU;
     Form37->ShowModal();

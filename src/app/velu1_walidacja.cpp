@@ -34,7 +34,7 @@ bool Odstep(char c) { return c == ' ' || c == '\t'; }
 
 } // namespace
 
-void TForm1::PrzytnijTekst(const std::string& pole)
+void TForm1::PrzytnijTekst(NazwaPola pole)
 {
     // Blanks around a number would reach the snapshot and take places of its digits there. A text
     // of blanks only stays: it is not empty, and fails as such.
@@ -73,14 +73,14 @@ bool TForm1::SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, 
 bool TForm1::SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
                                 std::map<std::string, float>& sumy, int strona)
 {
-    const std::string tekst = PolaFormy(*this).tekst(krok.pole);
+    const std::string tekst = PolaFormy(*this).tekst(*krok.pole);
     double wartosc = 0;
     // The text has converted already; as a real it is the same number.
     TryStrToFloat(tekst, wartosc);
     bool dobra = Utf8Length(tekst) <= NajdluzszyTekstLiczby && !(krok.nieujemna && wartosc < 0);
-    if (dobra && !krok.suma.empty()) {
+    if (dobra && krok.suma) {
         // Summed as the running total sums it.
-        float& suma = sumy[krok.suma];
+        float& suma = sumy[krok.suma->tekst];
         suma = Single(suma + wartosc);
         dobra = std::isfinite(suma);
     }
@@ -121,18 +121,18 @@ bool TForm1::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
         }
         // The name is formed when the field is reached, from the short name or orientation shown then.
         const std::string nazwa =
-            NazwaWKomunikacie(k.nazwa, k.zrodloNazwy.empty() ? "" : PolaFormy(*this).tekst(k.zrodloNazwy));
-        PrzytnijTekst(k.pole);
+            NazwaWKomunikacie(k.nazwa, k.zrodloNazwy ? PolaFormy(*this).tekst(*k.zrodloNazwy) : "");
+        PrzytnijTekst(*k.pole);
         bool dobre = true;
         switch (k.sprawdzenie) {
-        case Sprawdzenie::LubZero: dobre = SprawdzPoleLubZero(*Edyta(k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::LubJeden: dobre = SprawdzPoleLubJeden(*Edyta(k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::Wymagane: dobre = SprawdzPoleWymagane(*Edyta(k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::ListaWymagana: dobre = SprawdzListeWymagana(*Kontrolka<TComboBox>(*this, k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::LubZero: dobre = SprawdzPoleLubZero(*Kontrolka<TEdit>(*this, *k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::LubJeden: dobre = SprawdzPoleLubJeden(*Kontrolka<TEdit>(*this, *k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::Wymagane: dobre = SprawdzPoleWymagane(*Kontrolka<TEdit>(*this, *k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::ListaWymagana: dobre = SprawdzListeWymagana(*Kontrolka<TComboBox>(*this, *k.pole), nazwa, k.liczba, strona); break;
         case Sprawdzenie::DaneStacji: break;
         }
         if (!dobre) return false;
-        if (!SprawdzWartoscPola(k, *Kontrolka<TWinControl>(*this, k.pole), nazwa, sumy, strona)) return false;
+        if (!SprawdzWartoscPola(k, *Kontrolka<TWinControl>(*this, *k.pole), nazwa, sumy, strona)) return false;
     }
     return true;
 }

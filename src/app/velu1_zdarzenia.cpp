@@ -42,7 +42,7 @@ void TForm1::PodlaczZdarzenia()
     // "Oszacuj F", and each row's "U śr.", which sends the mean into the row's U field.
     Przycisk(BitBtn29)->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
     for (const WierszPrzegrody& w : WierszePrzegrod())
-        if (w.srednieU) Przycisk(*w.srednieU)->OnClick = [this, poleU = std::string(w.u)] { SrednieUClick(poleU); };
+        if (w.srednieU) Przycisk(*w.srednieU)->OnClick = [this, poleU = w.u] { SrednieUClick(poleU); };
     // "Oblicz U" of each partition row.
     PodlaczObliczU();
     // "Oblicz F": the area calculator.
