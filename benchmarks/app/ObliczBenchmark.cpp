@@ -5,6 +5,7 @@
 // And the optimisation of all 51 slots on that building's computed data, by SPBT or by NPV.
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
+#include "app/velu1_optymalizacja.h"
 #include "auxiliary/okna/helpWspKorWent.h"
 #include "auxiliary/okna/velu10.h"
 #include "calc/DaneObliczen.h"
@@ -147,7 +148,7 @@ void BM_OptymalizujPrzegrody(benchmark::State& state)
     d.podlogaStrefa1U = d.stropNadPrzejazdemU = "1,0";
     const WszystkiePrzegrody przegrody(spbt);
     komunikaty.takeShown();
-    for (auto _ : state) okno.OptymalizujPrzegrody(przegrody.wejscie);
+    for (auto _ : state) okno.Optymalizacja().OptymalizujPrzegrody(przegrody.wejscie);
     if (!komunikaty.takeShown().empty()) state.SkipWithError("the optimisation said something");
     state.SetLabel(spbt ? "SPBT, 51 slots" : "NPV, 51 slots");
 }

@@ -2,20 +2,22 @@
 
 #include "app/Kontrolki.h"
 #include "app/PolaDanych.h"
-#include "app/PolaFormy.h"
 #include "app/ZakladkaE.h"
 #include "app/ZakladkaOceny.h"
 #include "app/ZakladkaOptymalizacji.h"
 #include "app/ZakladkaQ.h"
-#include "app/ZbierzDaneObliczen.h"
+#include "app/velu1_oblicz.h"
+#include "app/velu1_optymalizacja.h"
+#include "app/velu1_poTermomodernizacji.h"
+#include "app/velu1_stacje.h"
+#include "app/velu1_walidacja.h"
+#include "app/velu1_zrodloCiepla.h"
 #include "auxiliary/okna/ORVIK_F.h"
 #include "auxiliary/okna/velu10.h"
 #include "auxiliary/okna/velu2.h"
 #include "auxiliary/okna/velu6.h"
-#include "calc/DaneObliczen.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/WierszePrzegrod.h"
-#include "optim/okna/velu5.h"
 #include "platform/base/Errors.h"
 #include "platform/services/InstallDirectory.h"
 #include "platform/services/Program.h"
@@ -41,11 +43,19 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladki();
     ZbudujFormularz(*this, TabelaPolDanych(), {{sFormalne, TabSheet0}, {sObliczenia, TabSheet1}});
     UtworzZakladkiWynikow();
+    stacje_ = std::make_unique<StacjeMeteorologiczne>(*this, [this] { Edit89Change(); });
+    zrodloCiepla_ = std::make_unique<ZrodloCiepla>(*this, *stacje_);
+    walidacja_ = std::make_unique<WalidacjaDanych>(*this, *PageControl1, *Uproszczona, *stacje_);
+    optymalizacja_ = std::make_unique<OptymalizacjaPrzegrod>(*this);
+    ocena_ = std::make_unique<OcenaPoTermomodernizacji>(*this, *TabSheet19);
+    obliczenia_ = std::make_unique<SekwencjaObliczen>(*this, *walidacja_, *zrodloCiepla_, *optymalizacja_, *ocena_);
     PodlaczZdarzenia();
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::UtworzMenu()
 {
@@ -158,7 +168,7 @@ void TForm1::FormCreate()
     katalogProgramu = katalog->string();
     zainstalowany_ = true;
     PageControl1->SetActivePage(TabSheet0);
-    WczytajListeStacji();
+    stacje_->WczytajListeStacji();
     UstawOrientacjeOkien();
 }
 
@@ -172,12 +182,6 @@ void TForm1::UstawOrientacjeOkien()
         Lista(*w.orientacja)->SetItemIndex((w.numer - 1) % liczbaOrientacji);
 }
 
-void TForm1::ZbierzDaneObliczen()
-{
-    const PolaFormy pola(*this);
-    orvik::ZbierzDaneObliczen(pola, daneObliczen);
-}
-
 void TForm1::FormShow()
 {
     // The main window is hidden and shown again around several modal windows: the command-line
@@ -186,6 +190,24 @@ void TForm1::FormShow()
     pierwszePokazanie = false;
     OtworzPlik(argumentyProgramu.front());
 }
+
+void TForm1::ComboBox2Change() { stacje_->PokazWybrana(); }
+
+void TForm1::BitBtn1Click() { stacje_->DodajStacje(); }
+
+void TForm1::BitBtn2Click() { stacje_->UsunWybrana(); }
+
+void TForm1::ObliczClick() { obliczenia_->Oblicz(); }
+
+void TForm1::RadioGroup1Click() { zrodloCiepla_->PokazKosztyTrybu(); }
+
+void TForm1::ComboBoxProdukcjaCieplaChange() { zrodloCiepla_->UstawProdukcjeCiepla(); }
+
+void TForm1::ComboBox4Change() { zrodloCiepla_->UstawPaliwo(); }
+
+void TForm1::Edit89Change() { zrodloCiepla_->ObliczCeneCieplowni(); }
+
+void TForm1::Edit102Change() { zrodloCiepla_->SumujKosztyKotlowni(); }
 
 void TForm1::Koniec1Click() { Close(); }
 
@@ -208,20 +230,6 @@ void TForm1::KALKULATOR1Click()
 TModalResult TForm1::PokazZamiastOknaGlownego(TForm& okno)
 {
     return PokazZamiast(*this, okno);
-}
-
-bool TForm1::PokazOptymalizacje()
-{
-    PolaFormy pola(*this);
-    Form5->PolaczOknoGlowne({.pola = &pola,
-                             .pokazZakladkeWynikow = [this](bool widoczna) { TabSheet4->SetTabVisible(widoczna); },
-                             .kalkulator = [this] { KALKULATOR1Click(); },
-                             .oProgramie = [] { Form6->ShowModal(); }});
-    struct Odlacz {
-        ~Odlacz() { Form5->PolaczOknoGlowne({}); }
-    } odlacz;
-    // The window's command closes it with mrOk after it has gathered the records.
-    return PokazZamiastOknaGlownego(*Form5) == mrOk;
 }
 
 void TForm1::Wspczynnikprzenikaniaciepa1Click()

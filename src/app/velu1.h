@@ -4,25 +4,31 @@
 #include "app/SprawdzaneDane.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "platform/ui/Formularz.h"
-#include "project/KatalogStacji.h"
 #include "project/KodekProjektu.h"
 #include "project/UkladyProjektu.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace orvik {
 
-struct WejscieOptymalizacji;
+class OcenaPoTermomodernizacji;
+class OptymalizacjaPrzegrod;
+class SekwencjaObliczen;
+class StacjeMeteorologiczne;
+class WalidacjaDanych;
+class ZrodloCiepla;
 struct WierszPrzegrody;
 
 class TForm1 : public TForm {
 public:
     TForm1();
+    ~TForm1() override;
 
     TPageControl* PageControl1;
     TTabSheet* TabSheet0;
@@ -103,121 +109,43 @@ public:
     // The 32 window and door rows: orientations in turn, names "1" to "32", the rest emptied.
     void WyczyscOkna();
 
-    // Copies the input fields into daneObliczen, as OBLICZ does before it computes.
-    void ZbierzDaneObliczen();
-
-    // The weather-station group of "Dane do obliczeń" and the degree days read from its grid
-    // (velu1_stacje.cpp). Stations are reached by their record number in Temp.dta, which each
-    // item of velu1::ComboBox2 keeps beside it, never by their place in the list.
-    void WczytajListeStacji();
-    void PokazStacje(std::int32_t numerRekordu);
-    void UsunStacje(std::int32_t numerRekordu);
-    void WyczyscSiatkeStacji();
-    bool SprawdzDaneStacji();
+    // The weather-station group of "Dane do obliczeń" (velu1_stacje.h).
+    StacjeMeteorologiczne& Stacje() const { return *stacje_; }
+    // The station chosen in velu1::ComboBox2 into the grid.
     void ComboBox2Change();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    float ObliczStopniodni(std::int32_t tw);
-    float ObliczStopniodniZProgiem(std::int32_t tw, std::int32_t t);
-    std::int32_t ObliczDniOgrzewania();
 
-    // Seasonal heat demand E (tab "Obliczenie E", built by UtworzZakladkeE): computes it from
-    // daneObliczen and the window's fields; OBLICZ takes the snapshot first.
-    void ObliczE();
-
-    // The partition optimisation (velu1_optymalizacja.cpp), after the optimisation window's command:
-    // the result pages prepared for the slots ticked there, and those optimised on its records.
-    void OptymalizujPrzegrody();
-    // The optimisation itself: fills the result page of every chosen slot from its record, opaque
-    // ones by SPBT or NPV, window rows by their replacements, the U before from daneObliczen. A
-    // zero divisor ends the run at that slot (EZeroDivide).
-    void OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie);
-
-    // ---- Input validation, OBLICZ and the heat-cost check (velu1_walidacja.cpp, velu1_oblicz.cpp,
-    // velu1_kosztyCiepla.cpp) ----
-    // Field validators, true when the field passes. A failing one brings page `strona` of
-    // PageControl1 to the front, names the field (`nazwa`, quotation marks included) in a message
-    // and puts the focus on it; a disabled field becomes the window's active control instead.
-    bool SprawdzPoleLubZero(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona);
-    bool SprawdzPoleLubJeden(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona);
-    bool SprawdzPoleWymagane(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona);
-    bool SprawdzListeWymagana(TComboBox& lista, const std::string& nazwa, RodzajLiczby rodzaj, int strona);
-    // The whole of "Dane do obliczeń" before E and Q; only the partitions before an
-    // optimisation-only run.
-    bool SprawdzDaneObliczen();
-    bool SprawdzDanePrzegrod();
-    // Whether the chosen heating mode's cost data can price an optimisation; says what is wrong
-    // when not, and warns of a unit heat price below 10 or above 150 zł/GJ.
-    bool SprawdzKosztyCiepla();
+    // The check of "Dane do obliczeń" (velu1_walidacja.h).
+    WalidacjaDanych& Walidacja() const { return *walidacja_; }
+    // OBLICZ and its steps (velu1_oblicz.h), the partition optimisation it offers
+    // (velu1_optymalizacja.h) and the assessment after it (velu1_poTermomodernizacji.h).
+    SekwencjaObliczen& Obliczenia() const { return *obliczenia_; }
+    OptymalizacjaPrzegrod& Optymalizacja() const { return *optymalizacja_; }
+    OcenaPoTermomodernizacji& Ocena() const { return *ocena_; }
     // OBLICZ (menu item Oblicz1).
     void ObliczClick();
-    // The optimisation input window (Form5) in place of the main window. True when its command
-    // closed it: the input records are gathered and the optimisation may run on them. False after
-    // the close box: nothing was gathered, and OBLICZ goes on as after declining the optimisation.
-    bool PokazOptymalizacje();
-    // Everything after the partitions have been optimised: the ventilation-after window shown
-    // modally in place of this one, the U after, the building recalculated, compared and assessed
-    // on "Ocena budynku", which is then shown.
-    void PoTermomodernizacji();
-    // Whether the optimisation covered exactly the partitions the optimisation window offered.
-    bool SprawdzKompletnoscOptymalizacji();
+
+    // ---- The heat source (velu1_zrodloCiepla.h). Setting an item from code runs nothing: the reset
+    // and the project reader call these afterwards. ----
+    // The heating mode and both cost groups for the chosen heat production.
+    void ComboBoxProdukcjaCieplaChange();
+    // Units and calorific value of the chosen fuel.
+    void ComboBox4Change();
+    // The district-heating unit price into velu1::Edit96.
+    void Edit89Change();
 
 private:
     // "U śr.": the mean-U calculator, whose result goes into the U field `poleU` of its row
     // (velu1_pomocnicze.cpp).
     void SrednieUClick(NazwaEdycji poleU);
-    // The full run's guarded steps, from the snapshot to the success message.
-    void ObliczWyniki();
-    // A run that cannot finish: its result tabs hidden, the reason told.
-    void PrzerwijObliczenia(const std::string& komunikat);
-    // A local boiler house's heat use after E: the computed one, asked first when one was typed.
-    void UstalZuzycieCiepla();
-    // The heat-cost check, then the question whether to optimise.
-    void ZaproponujOptymalizacje();
-    void ObliczTylkoOptymalizacje();
-    // Hides the four result tabs.
-    void UkryjWyniki();
-    // Hides "Ocena budynku" and marks the project as having no assessment.
-    void UkryjOcene();
-    bool SprawdzKroki(const std::vector<KrokSprawdzania>& kroki);
-    bool SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
-                          RodzajLiczby rodzaj, int strona);
-    bool OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona);
-    // The missing-value message for an empty text, the conversion message for any other.
-    bool OdrzucTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa, int strona);
-    // What conversion alone does not catch: an over-long text, a negative quantity, a running total
-    // beyond any float.
-    bool SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
-                            std::map<std::string, float>& sumy, int strona);
-    void PrzytnijTekst(NazwaPola pole);
-    // ---- end of validation and OBLICZ ----
-
-public:
-    // ---- Heat source and heating costs (velu1_zrodloCiepla.cpp), the station cells (velu1_stacje.cpp),
-    // the tab "Obliczenie Q" (velu1_obliczQ.cpp) ----
-    // Shows the cost group of the chosen heating mode.
+    // The cost group of the chosen heating mode.
     void RadioGroup1Click();
-    // Sets up the heating mode and both cost groups for the chosen heat production. Setting the
-    // item from code runs nothing: the reset and the project reader call this afterwards.
-    void ComboBoxProdukcjaCieplaChange();
-    // Units and calorific value of the chosen fuel.
-    void ComboBox4Change();
-    // The district-heating unit price into velu1::Edit96. Writing the station grid from code runs
-    // nothing: code that fills the grid (a station shown or deleted) calls this afterwards.
-    void Edit89Change();
-    // The local boiler house's chain: fuel use, heat use, unit price, the sum of the cost items.
-    void ObliczZuzyciePaliwa();
-    void ObliczZuzycieCiepla();
-    void ObliczCeneCiepla();
+    // The sum of the boiler house's cost items.
     void Edit102Change();
-    // OBLICZ's steps on the tab "Obliczenie Q", from the snapshot daneObliczen.
-    void ObliczQ();
-    void ObliczKosztyEksploatacji();
-
-private:
-    bool StacjaKompletna();
-    void KomorkaStacjiZmieniona();
-    // ---- end of the heat source ----
+    std::unique_ptr<ZrodloCiepla> zrodloCiepla_;
+    std::unique_ptr<WalidacjaDanych> walidacja_;
+    std::unique_ptr<OptymalizacjaPrzegrod> optymalizacja_;
+    std::unique_ptr<OcenaPoTermomodernizacji> ocena_;
+    std::unique_ptr<SekwencjaObliczen> obliczenia_;
 
 private:
     // Gives each named control back the state the window's tables start it with.
@@ -269,10 +197,10 @@ private:
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;
 
-    // The record number of velu1::ComboBox2's item at that index.
-    std::int32_t NumerRekorduStacji(int indeks) const;
-    // velu1::ComboBox2's items in the same order, each with its record number.
-    std::vector<PozycjaListyStacji> pozycjeStacji_;
+    // "Dodaj" and "Usuń" of the station group.
+    void BitBtn1Click();
+    void BitBtn2Click();
+    std::unique_ptr<StacjeMeteorologiczne> stacje_;
 
     // Work modes and data-entry aids (velu1_trybyPracy.cpp, velu1_pomoceWprowadzania.cpp, Przeciaganie.cpp).
 public:

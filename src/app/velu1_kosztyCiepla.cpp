@@ -1,11 +1,12 @@
 // The check of the heating mode's cost data before an optimisation: every field of the chosen
 // mode must hold a number, and a unit heat price outside 10 to 150 zł/GJ is pointed out.
-#include "app/Kontrolki.h"
-#include "app/velu1.h"
+#include "app/velu1_kosztyCiepla.h"
+
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/ProdukcjaCiepla.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Formularz.h"
 
 #include <vector>
 
@@ -39,19 +40,19 @@ const KosztyTrybu& Koszty(bool cieplownia)
 
 } // namespace
 
-bool TForm1::SprawdzKosztyCiepla()
+bool SprawdzKosztyCiepla(const TForm& okno)
 {
-    const bool cieplownia = Kontrolka(*this, RadioGroup1)->ItemIndex() == Cieplownia;
+    const bool cieplownia = Kontrolka(okno, RadioGroup1)->ItemIndex() == Cieplownia;
     const KosztyTrybu& koszty = Koszty(cieplownia);
     for (NazwaEdycji pole : koszty.pola) {
         double wartosc = 0;
-        if (!TryStrToFloat(Edyta(pole)->Text(), wartosc)) {
+        if (!TryStrToFloat(Kontrolka(okno, pole)->Text(), wartosc)) {
             ShowMessage(" - Błąd!", koszty.blad, MsgIcon::Error);
-            Ramka(koszty.ramka)->SetFocus();
+            Kontrolka(okno, koszty.ramka)->SetFocus();
             return false;
         }
     }
-    const double cena = StrToFloat(Edyta(cieplownia ? Edit96 : Edit111)->Text());
+    const double cena = StrToFloat(Kontrolka(okno, cieplownia ? Edit96 : Edit111)->Text());
     // Both limits pass without a word; the warnings leave the answer as it is.
     if (cena < 10)
         ShowMessage(koszty.tematCeny, "Jednostkowa cena ciepła jest bardzo niska!", MsgIcon::Warning);

@@ -6,15 +6,25 @@
 #include "app/Kontrolki.h"
 #include "app/NazwyPol.h"
 #include "app/PolaFormy.h"
+#include "app/ZbierzDaneObliczen.h"
 #include "app/velu1.h"
+#include "app/velu1_kosztyCiepla.h"
+#include "app/velu1_oblicz.h"
+#include "app/velu1_optymalizacja.h"
+#include "app/velu1_poTermomodernizacji.h"
+#include "app/velu1_walidacja.h"
+#include "app/velu1_zrodloCiepla.h"
 #include "calc/DaneObliczen.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/ProdukcjaCiepla.h"
+#include "auxiliary/okna/velu6.h"
 #include "optim/okna/CenaCieplaOptymalizacji.h"
+#include "optim/okna/velu5.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"
 #include "platform/services/Services.h"
+#include "platform/ui/PokazZamiast.h"
 
 #include <optional>
 
@@ -42,16 +52,28 @@ std::string PoleKosztu(const std::string& tekst) { return Utf8Left(tekst, 20); }
 
 } // namespace
 
-void TForm1::ObliczClick()
+SekwencjaObliczen::SekwencjaObliczen(TForm1& okno, WalidacjaDanych& walidacja, ZrodloCiepla& zrodloCiepla,
+                                     OptymalizacjaPrzegrod& optymalizacja, OcenaPoTermomodernizacji& ocena)
+    : okno_(okno), walidacja_(walidacja), zrodloCiepla_(zrodloCiepla), optymalizacja_(optymalizacja), ocena_(ocena)
 {
-    PageControl1->SetActivePage(TabSheet1);
+}
+
+void SekwencjaObliczen::ZbierzDaneObliczen()
+{
+    const PolaFormy pola(okno_);
+    orvik::ZbierzDaneObliczen(pola, daneObliczen);
+}
+
+void SekwencjaObliczen::Oblicz()
+{
+    okno_.PageControl1->SetActivePage(okno_.TabSheet1);
     // A heat power the user gave for an earlier project must never price this one.
     mocCieplnaBudynku = 0;
-    if (Tylkooptymalizacja1->Checked()) {
+    if (okno_.Tylkooptymalizacja1->Checked()) {
         ObliczTylkoOptymalizacje();
         return;
     }
-    if (!SprawdzDaneObliczen()) return;
+    if (!walidacja_.SprawdzDaneObliczen()) return;
     try {
         ObliczWyniki();
     } catch (const EZeroDivide&) {
@@ -67,7 +89,7 @@ void TForm1::ObliczClick()
         const std::optional<MiejscePola> miejsce = ZnajdzMiejscePola(e.field());
         if (!miejsce) throw;
         // Named as the check before OBLICZ names a field, and pointed at the same way.
-        OdrzucTekstPola(*Kontrolka<TWinControl>(*this, e.field()), PolaFormy(*this).tekst(e.field()),
+        walidacja_.OdrzucTekstPola(*Kontrolka<TWinControl>(okno_, e.field()), PolaFormy(okno_).tekst(e.field()),
                         '"' + miejsce->nazwa + '"', miejsce->strona);
     } catch (...) {
         // Any other failure is told by the default handler in its own words; its partial
@@ -77,67 +99,67 @@ void TForm1::ObliczClick()
     }
 }
 
-void TForm1::PrzerwijObliczenia(const std::string& komunikat)
+void SekwencjaObliczen::PrzerwijObliczenia(const std::string& komunikat)
 {
     UkryjWyniki();
     ShowMessage(" - Obliczenia", komunikat, MsgIcon::Warning);
 }
 
-void TForm1::ObliczWyniki()
+void SekwencjaObliczen::ObliczWyniki()
 {
     ZbierzDaneObliczen();
-    TabSheet2->SetTabVisible(true);
-    TabSheet3->SetTabVisible(true);
+    okno_.TabSheet2->SetTabVisible(true);
+    okno_.TabSheet3->SetTabVisible(true);
     UkryjOcene();
     ObliczE();
     // The tab shows "Błąd - ujemna wartość E!": costs or a success from such a result would mislead.
-    if (StrToFloat(Edyta(Edit97)->Text()) < 0) {
-        TabSheet3->SetTabVisible(false);
-        PageControl1->SetActivePage(TabSheet2);
+    if (StrToFloat(okno_.Edyta(Edit97)->Text()) < 0) {
+        okno_.TabSheet3->SetTabVisible(false);
+        okno_.PageControl1->SetActivePage(okno_.TabSheet2);
         ShowMessage(" - Obliczenia",
                     "Obliczona wartość E jest ujemna - nie można przeprowadzić dalszych obliczeń. Sprawdź dane.",
                     MsgIcon::Warning);
         return;
     }
     ObliczQ();
-    if (Kontrolka(*this, RadioGroup1)->ItemIndex() == LokalnaKotlownia) UstalZuzycieCiepla();
+    if (Kontrolka(okno_, RadioGroup1)->ItemIndex() == LokalnaKotlownia) UstalZuzycieCiepla();
     ObliczKosztyEksploatacji();
     ZaproponujOptymalizacje();
 
-    PageControl1->SetActivePage(TabSheet2);
-    Kontrolka(*this, ScrollBox3)->SetVertScrollPosition(0);
-    Ramka(GroupBox8)->SetFocus();
+    okno_.PageControl1->SetActivePage(okno_.TabSheet2);
+    Kontrolka(okno_, ScrollBox3)->SetVertScrollPosition(0);
+    okno_.Ramka(GroupBox8)->SetFocus();
     ShowMessage(" - Obliczenia", "Wszystkie obliczenia zostały pomyślnie wykonane!", MsgIcon::Information);
 }
 
-void TForm1::UstalZuzycieCiepla()
+void SekwencjaObliczen::UstalZuzycieCiepla()
 {
     double wpisane = 0;
     // A heat use the user typed is replaced only with consent; an empty one without asking.
-    if (TryStrToFloat(Edyta(Edit114)->Text(), wpisane) &&
+    if (TryStrToFloat(okno_.Edyta(Edit114)->Text(), wpisane) &&
         ShowMessage(" - zużycie ciepła", "Czy chcesz przyjąć obliczoną wartość zużycia ciepła [GJ/rok]?",
                     MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No)
         return;
 
     // Each write runs the boiler house's chain: fuel use, heat use and unit price follow.
-    Edyta(Edit114)->SetText(Edyta(Edit116)->Text());
-    ObliczZuzyciePaliwa();
+    okno_.Edyta(Edit114)->SetText(okno_.Edyta(Edit116)->Text());
+    zrodloCiepla_.ObliczZuzyciePaliwa();
     // At a lumped price the fuel cost follows the heat use, on every run: never an old cost
     // beside a new heat use.
-    if (const std::optional<int> cena = CenaScalonaKotlowni(Lista(ComboBoxProdukcjaCiepla)->ItemIndex())) {
-        Edyta(Edit102)->SetText(FormatFloat("0", StrToFloat(Edyta(Edit114)->Text()) * *cena));
-        PoleWyboru(CheckBox1)->SetChecked(true);
-        daneObliczen.kosztKotlowni[0] = PoleKosztu(Edyta(Edit102)->Text());
+    if (const std::optional<int> cena = CenaScalonaKotlowni(okno_.Lista(ComboBoxProdukcjaCiepla)->ItemIndex())) {
+        okno_.Edyta(Edit102)->SetText(FormatFloat("0", StrToFloat(okno_.Edyta(Edit114)->Text()) * *cena));
+        okno_.PoleWyboru(CheckBox1)->SetChecked(true);
+        daneObliczen.kosztKotlowni[0] = PoleKosztu(okno_.Edyta(Edit102)->Text());
         daneObliczen.kosztZmienny[0] = 1;
     }
-    daneObliczen.zuzyciePaliwa = PoleKosztu(Edyta(Edit101)->Text());
-    daneObliczen.zuzycieCiepla = PoleKosztu(Edyta(Edit114)->Text());
-    daneObliczen.kosztJednostkowyKotlownia = PoleKosztu(Edyta(Edit111)->Text());
+    daneObliczen.zuzyciePaliwa = PoleKosztu(okno_.Edyta(Edit101)->Text());
+    daneObliczen.zuzycieCiepla = PoleKosztu(okno_.Edyta(Edit114)->Text());
+    daneObliczen.kosztJednostkowyKotlownia = PoleKosztu(okno_.Edyta(Edit111)->Text());
 }
 
-void TForm1::ZaproponujOptymalizacje()
+void SekwencjaObliczen::ZaproponujOptymalizacje()
 {
-    if (!SprawdzKosztyCiepla()) {
+    if (!SprawdzKosztyCiepla(okno_)) {
         // The optimisation tab keeps what an earlier run showed.
         ShowMessage(" - Informacja", "Błędnie określone koszty produkcji ciepła. Nie można przeprowadzić optymalizacji.",
                     MsgIcon::Warning);
@@ -145,26 +167,26 @@ void TForm1::ZaproponujOptymalizacje()
                            MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes &&
                // Closing the optimisation window with its close box cancels, as "No" does.
                PokazOptymalizacje()) {
-        OptymalizujPrzegrody();
-        PoTermomodernizacji();
+        optymalizacja_.OptymalizujPrzegrody(*Form5);
+        ocena_.PoTermomodernizacji();
     } else {
-        TabSheet4->SetTabVisible(false);
+        okno_.TabSheet4->SetTabVisible(false);
         UkryjOcene();
     }
     // The energy assessment is shown only after an optimisation that covered every partition the
     // optimisation window offered.
-    Kontrolka(*this, TabSheet22)->SetTabVisible(SprawdzKompletnoscOptymalizacji());
+    Kontrolka(okno_, TabSheet22)->SetTabVisible(ocena_.SprawdzKompletnoscOptymalizacji());
 }
 
-void TForm1::ObliczTylkoOptymalizacje()
+void SekwencjaObliczen::ObliczTylkoOptymalizacje()
 {
-    if (CenaScalonaKotlowni(Lista(ComboBoxProdukcjaCiepla)->ItemIndex())) {
+    if (CenaScalonaKotlowni(okno_.Lista(ComboBoxProdukcjaCiepla)->ItemIndex())) {
         ShowMessage(" - Optymalizacja",
                     "W trybie \"Tylko optymalizacja\" nie można korzystać ze scalonej ceny produkcji ciepła z kotłowni lokalnej.",
                     MsgIcon::Error);
         return;
     }
-    if (!SprawdzDanePrzegrod() || !SprawdzKosztyCiepla()) return;
+    if (!walidacja_.SprawdzDanePrzegrod() || !SprawdzKosztyCiepla(okno_)) return;
     // The heat power asked for lives for this run only, however it ends: reset before a failure
     // reaches the default handler too.
     struct ZapomnijMoc {
@@ -173,38 +195,52 @@ void TForm1::ObliczTylkoOptymalizacje()
     try {
         ZbierzDaneObliczen();
         // This mode computes neither E nor Q: results of an earlier run must not stand as current.
-        for (TTabSheet* wyniki : {TabSheet2, TabSheet3}) wyniki->SetTabVisible(false);
+        for (TTabSheet* wyniki : {okno_.TabSheet2, okno_.TabSheet3}) wyniki->SetTabVisible(false);
         UkryjOcene();
         if (!PokazOptymalizacje()) {
             // The close box cancels: nothing was optimised, and no success is reported.
-            TabSheet4->SetTabVisible(false);
+            okno_.TabSheet4->SetTabVisible(false);
             return;
         }
-        OptymalizujPrzegrody();
-        PageControl1->SetActivePage(TabSheet4);
+        optymalizacja_.OptymalizujPrzegrody(*Form5);
+        okno_.PageControl1->SetActivePage(okno_.TabSheet4);
         ShowMessage(" - Optymalizacja", "Optymalizacja została pomyślnie przeprowadzona!", MsgIcon::Information);
     } catch (const EZeroDivide&) {
-        TabSheet4->SetTabVisible(false);
+        okno_.TabSheet4->SetTabVisible(false);
         ShowMessage(" - Obliczenia", DzieleniePrzezZero, MsgIcon::Warning);
     } catch (...) {
         // Told by the default handler; the half-filled pages are hidden all the same.
-        TabSheet4->SetTabVisible(false);
+        okno_.TabSheet4->SetTabVisible(false);
         throw;
     }
 }
 
-void TForm1::UkryjWyniki()
+bool SekwencjaObliczen::PokazOptymalizacje()
 {
-    UkryjOcene();
-    for (TTabSheet* wyniki : {TabSheet4, TabSheet2, TabSheet3}) wyniki->SetTabVisible(false);
+    PolaFormy pola(okno_);
+    Form5->PolaczOknoGlowne({.pola = &pola,
+                             .pokazZakladkeWynikow = [this](bool widoczna) { okno_.TabSheet4->SetTabVisible(widoczna); },
+                             .kalkulator = [this] { okno_.KALKULATOR1Click(); },
+                             .oProgramie = [] { Form6->ShowModal(); }});
+    struct Odlacz {
+        ~Odlacz() { Form5->PolaczOknoGlowne({}); }
+    } odlacz;
+    // The window's command closes it with mrOk after it has gathered the records.
+    return PokazZamiast(okno_, *Form5) == mrOk;
 }
 
-void TForm1::UkryjOcene()
+void SekwencjaObliczen::UkryjWyniki()
 {
-    TabSheet19->SetTabVisible(false);
+    UkryjOcene();
+    for (TTabSheet* wyniki : {okno_.TabSheet4, okno_.TabSheet2, okno_.TabSheet3}) wyniki->SetTabVisible(false);
+}
+
+void SekwencjaObliczen::UkryjOcene()
+{
+    okno_.TabSheet19->SetTabVisible(false);
     // The mark of a project without an assessment: a project saved now must not reopen showing
     // an earlier run's assessment.
-    Etykieta(Label673)->SetCaption("Ewz");
+    okno_.Etykieta(Label673)->SetCaption("Ewz");
 }
 
 } // namespace orvik

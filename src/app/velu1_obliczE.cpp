@@ -2,14 +2,15 @@
 // window's own fields and writes its results into the tab "Obliczenie E".
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
+#include "app/velu1_oblicz.h"
 #include "calc/DaneObliczen.h"
 #include "calc/ObliczE.h"
 
 namespace orvik {
 
-void TForm1::ObliczE()
+void SekwencjaObliczen::ObliczE()
 {
-    PolaFormy pola(*this);
+    PolaFormy pola(okno_);
     orvik::ObliczE(pola, daneObliczen);
 }
 

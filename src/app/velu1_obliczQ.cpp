@@ -2,21 +2,22 @@
 // snapshot daneObliczen.
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
+#include "app/velu1_oblicz.h"
 #include "calc/DaneObliczen.h"
 #include "calc/KosztyEksploatacji.h"
 #include "calc/ObliczQ.h"
 
 namespace orvik {
 
-void TForm1::ObliczQ()
+void SekwencjaObliczen::ObliczQ()
 {
-    PolaFormy pola(*this);
+    PolaFormy pola(okno_);
     orvik::ObliczQ(pola, daneObliczen);
 }
 
-void TForm1::ObliczKosztyEksploatacji()
+void SekwencjaObliczen::ObliczKosztyEksploatacji()
 {
-    PolaFormy pola(*this);
+    PolaFormy pola(okno_);
     orvik::ObliczKosztyEksploatacji(pola, daneObliczen);
 }
 

@@ -2,7 +2,7 @@
 // calculation of its kind, on the window's own fields, in page order.
 #include "app/PolaFormy.h"
 #include "app/ZakladkaOptymalizacji.h"
-#include "app/velu1.h"
+#include "app/velu1_optymalizacja.h"
 #include "calc/DaneObliczen.h"
 #include "optim/okna/CenaCieplaOptymalizacji.h"
 #include "optim/okna/KomunikatyProgramu.h"
@@ -54,9 +54,11 @@ WejscieOptymalizacji WejscieOkna(const TForm5& okno)
 
 } // namespace
 
-void TForm1::OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie)
+OptymalizacjaPrzegrod::OptymalizacjaPrzegrod(TForm& okno) : okno_(okno) {}
+
+void OptymalizacjaPrzegrod::OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie)
 {
-    PolaFormy pola(*this);
+    PolaFormy pola(okno_);
     CenaCieplaBudynku ceny(pola, daneObliczen);
     KomunikatyProgramu komunikaty;
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
@@ -74,10 +76,10 @@ void TForm1::OptymalizujPrzegrody(const WejscieOptymalizacji& wejscie)
     }
 }
 
-void TForm1::OptymalizujPrzegrody()
+void OptymalizacjaPrzegrod::OptymalizujPrzegrody(const TForm5& oknoOptymalizacji)
 {
-    const WejscieOptymalizacji wejscie = WejscieOkna(*Form5);
-    PrzygotujZakladkiWynikow(*this, wejscie.wybor);
+    const WejscieOptymalizacji wejscie = WejscieOkna(oknoOptymalizacji);
+    PrzygotujZakladkiWynikow(okno_, wejscie.wybor);
     OptymalizujPrzegrody(wejscie);
 }
 

@@ -1,19 +1,26 @@
 // After the partitions have been optimised: the ventilation after thermo-modernisation, then the
 // building recalculated with the U after and set beside the existing one on "Ocena budynku".
 #include "app/PolaFormy.h"
-#include "app/velu1.h"
+#include "app/velu1_poTermomodernizacji.h"
 #include "auxiliary/okna/helpWspKorWent.h"
 #include "auxiliary/okna/velu10.h"
 #include "calc/NazwyWentylacjiPo.h"
 #include "optim/porownanie/ObliczPorownanie.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
+#include "platform/ui/PokazZamiast.h"
+#include "platform/ui/TabSheet.h"
 
 namespace orvik {
 
-void TForm1::PoTermomodernizacji()
+OcenaPoTermomodernizacji::OcenaPoTermomodernizacji(TForm& okno, TTabSheet& zakladkaOceny)
+    : okno_(okno), zakladkaOceny_(zakladkaOceny)
 {
-    PolaFormy pola(*this);
+}
+
+void OcenaPoTermomodernizacji::PoTermomodernizacji()
+{
+    PolaFormy pola(okno_);
     // The analysis sends its air exchange into the ventilation-after window.
     auto analizaWymiany = [] {
         Form10->UstawCelPrzeslania(CelPrzeslania::WentylacjaPo);
@@ -32,19 +39,19 @@ void TForm1::PoTermomodernizacji()
         struct Odlacz {
             ~Odlacz() { Form15->PolaczOknoGlowne({}); }
         } odlacz;
-        PokazZamiastOknaGlownego(*Form15);
+        PokazZamiast(okno_, *Form15);
     }
 
     ZbierzUPo(pola, daneObliczen, uPoModernizacji);
     PolaFormy wentylacjaPo(*Form15);
     ObliczPorownanie(pola, wentylacjaPo, daneObliczen, uPoModernizacji);
-    TabSheet19->SetTabVisible(true);
+    zakladkaOceny_.SetTabVisible(true);
 }
 
-bool TForm1::SprawdzKompletnoscOptymalizacji()
+bool OcenaPoTermomodernizacji::SprawdzKompletnoscOptymalizacji()
 {
     // The optimisation window is read only when its tab shows an optimisation to check.
-    return orvik::SprawdzKompletnoscOptymalizacji(PolaFormy([]() -> TForm& { return *Form5; }), PolaFormy(*this));
+    return orvik::SprawdzKompletnoscOptymalizacji(PolaFormy([]() -> TForm& { return *Form5; }), PolaFormy(okno_));
 }
 
 } // namespace orvik

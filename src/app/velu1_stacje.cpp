@@ -2,17 +2,18 @@
 // chosen station's months in StringGrid1, deleting and adding stations, the check of the grid
 // and the degree days the calculations read from it.
 #include "app/PolaFormy.h"
-#include "app/velu1.h"
-#include "calc/CenaCieplaCieplowni.h"
+#include "app/velu1_stacje.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/Stopniodni.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Program.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Formularz.h"
 #include "project/KatalogStacji.h"
 
 #include <string>
+#include <utility>
 
 namespace orvik {
 
@@ -29,12 +30,17 @@ KatalogStacji Katalog() { return KatalogStacji(PlikProgramu("Temp.dta")); }
 
 } // namespace
 
-std::int32_t TForm1::NumerRekorduStacji(int indeks) const
+StacjeMeteorologiczne::StacjeMeteorologiczne(TForm& okno, std::function<void()> siatkaZmieniona)
+    : okno_(okno), siatkaZmieniona_(std::move(siatkaZmieniona))
+{
+}
+
+std::int32_t StacjeMeteorologiczne::NumerRekorduStacji(int indeks) const
 {
     return pozycjeStacji_.at(static_cast<std::size_t>(indeks)).numerRekordu;
 }
 
-void TForm1::WczytajListeStacji()
+void StacjeMeteorologiczne::WczytajListeStacji()
 {
     // Read first: a file that cannot be read leaves the list as it was.
     KatalogStacji::Lista lista;
@@ -44,7 +50,7 @@ void TForm1::WczytajListeStacji()
         ShowMessage(" - Błąd", e.what(), MsgIcon::Error);
         return;
     }
-    TStrings& elementy = Lista(ComboBox2)->Items();
+    TStrings& elementy = Kontrolka(okno_, ComboBox2)->Items();
     elementy.Clear();
     pozycjeStacji_.clear();
     for (const PozycjaListyStacji& pozycja : lista.pozycje) {
@@ -61,21 +67,21 @@ void TForm1::WczytajListeStacji()
                     MsgIcon::Warning);
 }
 
-void TForm1::PokazStacje(std::int32_t numerRekordu)
+void StacjeMeteorologiczne::PokazStacje(std::int32_t numerRekordu)
 {
     const TStacjaMeteo stacja = Katalog().czytaj(numerRekordu);
-    TStringGrid* siatka = Siatka(StringGrid1);
+    TStringGrid* siatka = Kontrolka(okno_, StringGrid1);
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         siatka->SetCells(m, WierszTemperatur, FormatFloat("0.0", stacja.temperatury[m]));
         siatka->SetCells(m, WierszDni, IntToStr(stacja.dniOgrzewania[m]));
     }
 }
 
-void TForm1::UsunStacje(std::int32_t numerRekordu)
+void StacjeMeteorologiczne::UsunStacje(std::int32_t numerRekordu)
 {
     Katalog().usun(numerRekordu);
     WczytajListeStacji();
-    TComboBox* lista = Lista(ComboBox2);
+    TComboBox* lista = Kontrolka(okno_, ComboBox2);
     // The district-heating price must follow the grid, never stay computed from the deleted station.
     if (lista->Items().Count() == 0) {
         lista->SetText("");
@@ -84,25 +90,25 @@ void TForm1::UsunStacje(std::int32_t numerRekordu)
         lista->SetItemIndex(0);
         PokazStacje(NumerRekorduStacji(0));
     }
-    Edit89Change();
+    siatkaZmieniona_();
 }
 
-void TForm1::WyczyscSiatkeStacji()
+void StacjeMeteorologiczne::WyczyscSiatkeStacji()
 {
-    TStringGrid* siatka = Siatka(StringGrid1);
+    TStringGrid* siatka = Kontrolka(okno_, StringGrid1);
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         siatka->SetCells(m, WierszTemperatur, "");
         siatka->SetCells(m, WierszDni, "");
     }
 }
 
-bool TForm1::SprawdzDaneStacji()
+bool StacjeMeteorologiczne::SprawdzDaneStacji()
 {
-    if (Lista(ComboBox2)->Text().empty()) {
+    if (Kontrolka(okno_, ComboBox2)->Text().empty()) {
         ShowMessage(TematStacji, "Nie podałeś nazwy stacji meteorologicznej!", MsgIcon::Warning);
         return false;
     }
-    TStringGrid* siatka = Siatka(StringGrid1);
+    TStringGrid* siatka = Kontrolka(okno_, StringGrid1);
     auto blad = [siatka](int miesiac, int wiersz, const std::string& komunikat) {
         ShowMessage(" - Błąd", komunikat, MsgIcon::Warning);
         siatka->SetFocus();
@@ -125,17 +131,17 @@ bool TForm1::SprawdzDaneStacji()
     return true;
 }
 
-void TForm1::ComboBox2Change()
+void StacjeMeteorologiczne::PokazWybrana()
 {
-    const int indeks = Lista(ComboBox2)->ItemIndex();
+    const int indeks = Kontrolka(okno_, ComboBox2)->ItemIndex();
     if (indeks < 0) return;
     PokazStacje(NumerRekorduStacji(indeks));
-    Edit89Change();
+    siatkaZmieniona_();
 }
 
-void TForm1::BitBtn2Click()
+void StacjeMeteorologiczne::UsunWybrana()
 {
-    const TComboBox* lista = Lista(ComboBox2);
+    const TComboBox* lista = Kontrolka(okno_, ComboBox2);
     if (lista->Items().Count() > 0 && lista->ItemIndex() >= 0) {
         if (ShowMessage(" - Usunąć?", "Czy na pewno chcesz usunąć tę pozycję z listy?", MsgIcon::Question,
                         MsgButtons::YesNo) == MsgResult::Yes)
@@ -145,16 +151,16 @@ void TForm1::BitBtn2Click()
     }
 }
 
-void TForm1::BitBtn1Click()
+void StacjeMeteorologiczne::DodajStacje()
 {
     if (!SprawdzDaneStacji()) return;
-    TComboBox* lista = Lista(ComboBox2);
+    TComboBox* lista = Kontrolka(okno_, ComboBox2);
     if (const std::string blad = BladNazwyStacji(lista->Text()); !blad.empty()) {
         ShowMessage(TematStacji, blad, MsgIcon::Warning);
         lista->SetFocus();
         return;
     }
-    const TStringGrid* siatka = Siatka(StringGrid1);
+    const TStringGrid* siatka = Kontrolka(okno_, StringGrid1);
     TStacjaMeteo stacja;
     stacja.nazwa = TStacjaMeteo::nazwaWRekordzie(lista->Text());
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
@@ -179,35 +185,23 @@ void TForm1::BitBtn1Click()
     lista->SetItemIndex(indeks);
     PokazStacje(NumerRekorduStacji(indeks));
     // The grid now shows the stored values: the district-heating price follows them.
-    Edit89Change();
+    siatkaZmieniona_();
 }
 
-float TForm1::ObliczStopniodni(std::int32_t tw) { return orvik::ObliczStopniodni(KomorkiStacjiOkna(PolaFormy(*this)), tw); }
+float StacjeMeteorologiczne::ObliczStopniodni(std::int32_t tw) const { return orvik::ObliczStopniodni(KomorkiStacjiOkna(PolaFormy(okno_)), tw); }
 
-float TForm1::ObliczStopniodniZProgiem(std::int32_t tw, std::int32_t t)
+float StacjeMeteorologiczne::ObliczStopniodniZProgiem(std::int32_t tw, std::int32_t t) const
 {
-    return orvik::ObliczStopniodniZProgiem(KomorkiStacjiOkna(PolaFormy(*this)), tw, t);
+    return orvik::ObliczStopniodniZProgiem(KomorkiStacjiOkna(PolaFormy(okno_)), tw, t);
 }
 
-std::int32_t TForm1::ObliczDniOgrzewania() { return orvik::ObliczDniOgrzewania(KomorkiStacjiOkna(PolaFormy(*this))); }
+std::int32_t StacjeMeteorologiczne::ObliczDniOgrzewania() const { return orvik::ObliczDniOgrzewania(KomorkiStacjiOkna(PolaFormy(okno_))); }
 
-bool TForm1::StacjaKompletna()
+bool StacjeMeteorologiczne::StacjaKompletna() const
 {
-    if (Lista(ComboBox2)->Text().empty()) return false;
-    const PolaFormy pola(*this);
+    if (Kontrolka(okno_, ComboBox2)->Text().empty()) return false;
+    const PolaFormy pola(okno_);
     return !PierwszaBlednaKomorkaStacji(KomorkiStacjiOkna(pola));
-}
-
-void TForm1::KomorkaStacjiZmieniona()
-{
-    // Each keystroke in the grid: a grid still being typed empties the price without a message;
-    // the station check tells what is wrong when the grid is left.
-    PolaFormy pola(*this);
-    try {
-        ObliczCeneCieplowni(pola, [this] { return StacjaKompletna(); });
-    } catch (const EZeroDivide&) {
-    } catch (const EInvalidOp&) {
-    }
 }
 
 } // namespace orvik

@@ -1,12 +1,17 @@
 // The check of "Dane do obliczeń" before OBLICZ computes: four field validators and the two
 // sequences that run them over the tab in screen order, stopping at the first bad field.
-#include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
 #include "app/SprawdzaneDane.h"
-#include "app/velu1.h"
+#include "app/velu1_stacje.h"
+#include "app/velu1_walidacja.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"
 #include "platform/services/Services.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Formularz.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/PageControl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,11 +39,17 @@ bool Odstep(char c) { return c == ' ' || c == '\t'; }
 
 } // namespace
 
-void TForm1::PrzytnijTekst(NazwaPola pole)
+WalidacjaDanych::WalidacjaDanych(TForm& okno, TPageControl& strony, const TMenuItem& uproszczona,
+                                 StacjeMeteorologiczne& stacje)
+    : okno_(okno), strony_(strony), uproszczona_(uproszczona), stacje_(stacje)
+{
+}
+
+void WalidacjaDanych::PrzytnijTekst(NazwaPola pole)
 {
     // Blanks around a number would reach the snapshot and take places of its digits there. A text
     // of blanks only stays: it is not empty, and fails as such.
-    PolaFormy pola(*this);
+    PolaFormy pola(okno_);
     const std::string tekst = pola.tekst(pole);
     const auto poczatek = std::find_if_not(tekst.begin(), tekst.end(), Odstep);
     const auto koniec = std::find_if_not(tekst.rbegin(), tekst.rend(), Odstep).base();
@@ -46,34 +57,34 @@ void TForm1::PrzytnijTekst(NazwaPola pole)
         pola.ustawTekst(pole, std::string(poczatek, koniec));
 }
 
-bool TForm1::OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona)
+bool WalidacjaDanych::OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona)
 {
-    PageControl1->SetActivePageIndex(strona);
+    strony_.SetActivePageIndex(strona);
     ShowMessage(TematBledu, komunikat, MsgIcon::Warning);
     // The totals are disabled: they cannot take the focus, but the window still points at them.
     if (kontrolka.Enabled())
         kontrolka.SetFocus();
     else
-        SetActiveControl(&kontrolka);
+        okno_.SetActiveControl(&kontrolka);
     return false;
 }
 
-bool TForm1::OdrzucTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa, int strona)
+bool WalidacjaDanych::OdrzucTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa, int strona)
 {
     if (tekst.empty()) return OdrzucPole(kontrolka, "Proszę wypełnij pole " + nazwa + ".", strona);
     return OdrzucPole(kontrolka, KomunikatBlednejWartosci(nazwa), strona);
 }
 
-bool TForm1::SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
+bool WalidacjaDanych::SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
                               RodzajLiczby rodzaj, int strona)
 {
     return (!tekst.empty() && Konwertuje(tekst, rodzaj)) || OdrzucTekstPola(kontrolka, tekst, nazwa, strona);
 }
 
-bool TForm1::SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
+bool WalidacjaDanych::SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
                                 std::map<std::string, float>& sumy, int strona)
 {
-    const std::string tekst = PolaFormy(*this).tekst(*krok.pole);
+    const std::string tekst = PolaFormy(okno_).tekst(*krok.pole);
     double wartosc = 0;
     // The text has converted already; as a real it is the same number.
     TryStrToFloat(tekst, wartosc);
@@ -87,58 +98,58 @@ bool TForm1::SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontro
     return dobra || OdrzucPole(kontrolka, KomunikatBlednejWartosci(nazwa), strona);
 }
 
-bool TForm1::SprawdzPoleLubZero(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
+bool WalidacjaDanych::SprawdzPoleLubZero(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
 {
     // An ordinary write: the field's change handler keeps its running total current.
     if (pole.Text().empty()) pole.SetText("0");
     return SprawdzTekstPola(pole, pole.Text(), nazwa, rodzaj, strona);
 }
 
-bool TForm1::SprawdzPoleLubJeden(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
+bool WalidacjaDanych::SprawdzPoleLubJeden(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
 {
     if (pole.Text().empty()) pole.SetText("1");
     return SprawdzTekstPola(pole, pole.Text(), nazwa, rodzaj, strona);
 }
 
-bool TForm1::SprawdzPoleWymagane(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
+bool WalidacjaDanych::SprawdzPoleWymagane(TEdit& pole, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
 {
     return SprawdzTekstPola(pole, pole.Text(), nazwa, rodzaj, strona);
 }
 
-bool TForm1::SprawdzListeWymagana(TComboBox& lista, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
+bool WalidacjaDanych::SprawdzListeWymagana(TComboBox& lista, const std::string& nazwa, RodzajLiczby rodzaj, int strona)
 {
     return SprawdzTekstPola(lista, lista.Text(), nazwa, rodzaj, strona);
 }
 
-bool TForm1::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
+bool WalidacjaDanych::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
 {
     constexpr int strona = 1; // every field checked is on "Dane do obliczeń"
     std::map<std::string, float> sumy;
     for (const KrokSprawdzania& k : kroki) {
         if (k.sprawdzenie == Sprawdzenie::DaneStacji) {
-            if (!SprawdzDaneStacji()) return false;
+            if (!stacje_.SprawdzDaneStacji()) return false;
             continue;
         }
         // The name is formed when the field is reached, from the short name or orientation shown then.
         const std::string nazwa =
-            NazwaWKomunikacie(k.nazwa, k.zrodloNazwy ? PolaFormy(*this).tekst(*k.zrodloNazwy) : "");
+            NazwaWKomunikacie(k.nazwa, k.zrodloNazwy ? PolaFormy(okno_).tekst(*k.zrodloNazwy) : "");
         PrzytnijTekst(*k.pole);
         bool dobre = true;
         switch (k.sprawdzenie) {
-        case Sprawdzenie::LubZero: dobre = SprawdzPoleLubZero(*Kontrolka<TEdit>(*this, *k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::LubJeden: dobre = SprawdzPoleLubJeden(*Kontrolka<TEdit>(*this, *k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::Wymagane: dobre = SprawdzPoleWymagane(*Kontrolka<TEdit>(*this, *k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::ListaWymagana: dobre = SprawdzListeWymagana(*Kontrolka<TComboBox>(*this, *k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::LubZero: dobre = SprawdzPoleLubZero(*Kontrolka<TEdit>(okno_, *k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::LubJeden: dobre = SprawdzPoleLubJeden(*Kontrolka<TEdit>(okno_, *k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::Wymagane: dobre = SprawdzPoleWymagane(*Kontrolka<TEdit>(okno_, *k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::ListaWymagana: dobre = SprawdzListeWymagana(*Kontrolka<TComboBox>(okno_, *k.pole), nazwa, k.liczba, strona); break;
         case Sprawdzenie::DaneStacji: break;
         }
         if (!dobre) return false;
-        if (!SprawdzWartoscPola(k, *Kontrolka<TWinControl>(*this, *k.pole), nazwa, sumy, strona)) return false;
+        if (!SprawdzWartoscPola(k, *Kontrolka<TWinControl>(okno_, *k.pole), nazwa, sumy, strona)) return false;
     }
     return true;
 }
 
-bool TForm1::SprawdzDaneObliczen() { return SprawdzKroki(KrokiSprawdzaniaObliczen(Uproszczona->Checked())); }
+bool WalidacjaDanych::SprawdzDaneObliczen() { return SprawdzKroki(KrokiSprawdzaniaObliczen(uproszczona_.Checked())); }
 
-bool TForm1::SprawdzDanePrzegrod() { return SprawdzKroki(KrokiSprawdzaniaPrzegrod()); }
+bool WalidacjaDanych::SprawdzDanePrzegrod() { return SprawdzKroki(KrokiSprawdzaniaPrzegrod()); }
 
 } // namespace orvik

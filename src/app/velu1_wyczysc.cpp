@@ -10,6 +10,7 @@
 #include "app/ZakladkaOptymalizacji.h"
 #include "app/ZakladkaQ.h"
 #include "app/velu1.h"
+#include "app/velu1_stacje.h"
 #include "calc/KosztyKotlowni.h"
 #include "calc/WierszePrzegrod.h"
 #include "calc/NazwyWentylacjiPo.h"
@@ -119,7 +120,7 @@ void TForm1::WyczyscProjekt()
     Przywroc({velu1::ComboBoxProdukcjaCiepla});
     ComboBoxProdukcjaCieplaChange();
     for (const PozycjaKosztuKotlowni& koszt : PozycjeKosztowKotlowni) Przywroc({koszt.zmienna});
-    WyczyscSiatkeStacji();
+    stacje_->WyczyscSiatkeStacji();
     // The handler toggles: checked first, so the mode ends off with every input enabled.
     Tylkooptymalizacja1->SetChecked(true);
     Tylkooptymalizacja1Click();

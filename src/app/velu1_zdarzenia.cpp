@@ -2,6 +2,7 @@
 // aids (velu1_pomoceWprowadzania.cpp) attach theirs from their own table of fields.
 #include "app/Kontrolki.h"
 #include "app/velu1.h"
+#include "app/velu1_zrodloCiepla.h"
 #include "calc/CenaCieplaCieplowni.h"
 #include "calc/KosztyKotlowni.h"
 #include "calc/NazwyOknaGlownego.h"
@@ -66,13 +67,13 @@ void TForm1::PodlaczZdarzenia()
     Lista(ComboBox1)->OnChange = [this] { Edit89Change(); };
     TStringGrid* stacja = Siatka(StringGrid1);
     stacja->OnExit = [this] { Edit89Change(); };
-    stacja->OnSetEditText = [this](int, int, const std::string&) { KomorkaStacjiZmieniona(); };
+    stacja->OnSetEditText = [this](int, int, const std::string&) { zrodloCiepla_->ObliczCeneZeSiatki(); };
 
-    for (NazwaEdycji pole : {Edit100, Edit101}) Edyta(pole)->OnChange = [this] { ObliczZuzycieCiepla(); };
-    for (NazwaEdycji pole : {Edit113, Edit114}) Edyta(pole)->OnChange = [this] { ObliczCeneCiepla(); };
+    for (NazwaEdycji pole : {Edit100, Edit101}) Edyta(pole)->OnChange = [this] { zrodloCiepla_->ObliczZuzycieCiepla(); };
+    for (NazwaEdycji pole : {Edit113, Edit114}) Edyta(pole)->OnChange = [this] { zrodloCiepla_->ObliczCeneCiepla(); };
     for (const PozycjaKosztuKotlowni& koszt : PozycjeKosztowKotlowni)
         Edyta(koszt.pole)->OnChange = [this] { Edit102Change(); };
-    Przycisk(BitBtn19)->OnClick = [this] { ObliczZuzyciePaliwa(); };
+    Przycisk(BitBtn19)->OnClick = [this] { zrodloCiepla_->ObliczZuzyciePaliwa(); };
 
     UstawPomoceWprowadzania();
 }

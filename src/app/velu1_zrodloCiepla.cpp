@@ -1,10 +1,10 @@
 // The main window's heat source: the heating mode and its cost group, the heat-production
 // presets, the fuel, the district-heating price and the local boiler house's chain of derived
 // fields.
-#include "app/velu1.h"
+#include "app/velu1_zrodloCiepla.h"
 
-#include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
+#include "app/velu1_stacje.h"
 #include "calc/CenaCieplaCieplowni.h"
 #include "calc/KosztyKotlowni.h"
 #include "calc/NazwyOknaGlownego.h"
@@ -12,6 +12,7 @@
 #include "calc/ProdukcjaCiepla.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/Formularz.h"
 
 #include <initializer_list>
 #include <string>
@@ -20,56 +21,49 @@ namespace orvik {
 
 using namespace velu1;
 
-namespace {
+ZrodloCiepla::ZrodloCiepla(TForm& okno, StacjeMeteorologiczne& stacje) : okno_(okno), stacje_(stacje) {}
 
-TRadioGroup* SposobOgrzewaniaOkna(const TForm1& okno) { return Kontrolka(okno, RadioGroup1); }
-
-// District heating at a lumped price: the price is the variable heat charge, every other
-// charge 0.
-void UstawCieplownie(TForm1& okno, int cenaZaGJ)
+void ZrodloCiepla::UstawCieplownie(int cenaZaGJ)
 {
-    for (NazwaEdycji pole : PolaTaryfyCieplowni) okno.Edyta(pole)->SetText("");
-    okno.Edyta(Edit96)->SetText("");
-    SposobOgrzewaniaOkna(okno)->SetItemIndex(Cieplownia);
-    const std::string zmiennaZaCieplo(PolaTaryfyCieplowni[2]);
+    for (NazwaEdycji pole : PolaTaryfyCieplowni) Kontrolka(okno_, pole)->SetText("");
+    Kontrolka(okno_, Edit96)->SetText("");
+    Kontrolka(okno_, RadioGroup1)->SetItemIndex(Cieplownia);
+    const NazwaEdycji zmiennaZaCieplo = PolaTaryfyCieplowni[2];
     for (NazwaEdycji pole : PolaTaryfyCieplowni)
-        if (pole != zmiennaZaCieplo) okno.Edyta(pole)->SetText("0");
-    okno.Edyta(zmiennaZaCieplo)->SetText(IntToStr(cenaZaGJ));
-    okno.Edyta(Edit96)->SetText(FormatFloat("0.00", cenaZaGJ));
+        if (!(pole == zmiennaZaCieplo)) Kontrolka(okno_, pole)->SetText("0");
+    Kontrolka(okno_, zmiennaZaCieplo)->SetText(IntToStr(cenaZaGJ));
+    Kontrolka(okno_, Edit96)->SetText(FormatFloat("0.00", cenaZaGJ));
 }
 
-// A local boiler house at a lumped price: no costs of its own, only the fuel and its units.
-void UstawKotlownie(TForm1& okno, int paliwo)
+void ZrodloCiepla::UstawKotlownie(int paliwo)
 {
-    TComboBox* paliwa = okno.Lista(ComboBox4);
+    TComboBox* paliwa = Kontrolka(okno_, ComboBox4);
     paliwa->SetItemIndex(-1);
-    for (NazwaEdycji pole : {Edit100, Edit101, Edit114, Edit111}) okno.Edyta(pole)->SetText("");
+    for (NazwaEdycji pole : {Edit100, Edit101, Edit114, Edit111}) Kontrolka(okno_, pole)->SetText("");
     for (const PozycjaKosztuKotlowni& koszt : PozycjeKosztowKotlowni) {
-        okno.Edyta(koszt.pole)->SetText("0");
-        okno.PoleWyboru(koszt.zmienna)->SetChecked(false);
+        Kontrolka(okno_, koszt.pole)->SetText("0");
+        Kontrolka(okno_, koszt.zmienna)->SetChecked(false);
     }
-    okno.Edyta(Edit113)->SetText("0");
-    SposobOgrzewaniaOkna(okno)->SetItemIndex(LokalnaKotlownia);
+    Kontrolka(okno_, Edit113)->SetText("0");
+    Kontrolka(okno_, RadioGroup1)->SetItemIndex(LokalnaKotlownia);
     paliwa->SetItemIndex(paliwo);
-    okno.ComboBox4Change();
+    UstawPaliwo();
 }
 
-} // namespace
-
-void TForm1::RadioGroup1Click()
+void ZrodloCiepla::PokazKosztyTrybu()
 {
-    TGroupBox* cieplownia = Ramka(GroupBoxC);
-    TGroupBox* kotlownia = Ramka(GroupBoxK);
-    const bool zCieplowni = SposobOgrzewaniaOkna(*this)->ItemIndex() == Cieplownia;
+    TGroupBox* cieplownia = Kontrolka(okno_, GroupBoxC);
+    TGroupBox* kotlownia = Kontrolka(okno_, GroupBoxK);
+    const bool zCieplowni = Kontrolka(okno_, RadioGroup1)->ItemIndex() == Cieplownia;
     TGroupBox* pokazana = zCieplowni ? cieplownia : kotlownia;
     TGroupBox* ukryta = zCieplowni ? kotlownia : cieplownia;
     pokazana->SetVisible(true);
     ukryta->SetVisible(false);
 }
 
-void TForm1::ComboBoxProdukcjaCieplaChange()
+void ZrodloCiepla::UstawProdukcjeCiepla()
 {
-    const int indeks = Lista(ComboBoxProdukcjaCiepla)->ItemIndex();
+    const int indeks = Kontrolka(okno_, ComboBoxProdukcjaCiepla)->ItemIndex();
     // No item at all is treated as a boiler house without a fuel.
     const PozycjaProdukcjiCiepla* pozycja =
         indeks >= 0 && indeks < static_cast<int>(ProdukcjaCiepla.size()) ? &ProdukcjaCiepla[static_cast<std::size_t>(indeks)]
@@ -77,53 +71,65 @@ void TForm1::ComboBoxProdukcjaCieplaChange()
 
     // Only the user's own cost data may be edited; a lumped price fixes them.
     const bool wlasneKoszty = pozycja && !pozycja->ryczaltowa;
-    for (TControl* grupa : std::initializer_list<TControl*>{SposobOgrzewaniaOkna(*this), Ramka(GroupBoxC), Ramka(GroupBoxK)})
+    for (TControl* grupa : std::initializer_list<TControl*>{Kontrolka(okno_, RadioGroup1), Kontrolka(okno_, GroupBoxC),
+                                                            Kontrolka(okno_, GroupBoxK)})
         grupa->SetEnabled(wlasneKoszty);
     if (wlasneKoszty) return;
 
-    if (pozycja && pozycja->sposobOgrzewania == Cieplownia) UstawCieplownie(*this, pozycja->cenaZaGJ);
-    else UstawKotlownie(*this, pozycja ? pozycja->paliwo : -1);
+    if (pozycja && pozycja->sposobOgrzewania == Cieplownia) UstawCieplownie(pozycja->cenaZaGJ);
+    else UstawKotlownie(pozycja ? pozycja->paliwo : -1);
 }
 
-void TForm1::ComboBox4Change()
+void ZrodloCiepla::UstawPaliwo()
 {
-    Edyta(Edit101)->SetText("");
-    const Paliwo* paliwo = PaliwoPozycji(Lista(ComboBox4)->ItemIndex());
+    Kontrolka(okno_, Edit101)->SetText("");
+    const Paliwo* paliwo = PaliwoPozycji(Kontrolka(okno_, ComboBox4)->ItemIndex());
     if (!paliwo) return;
-    Etykieta(Label161)->SetCaption(std::string(paliwo->jednostkaWartosci));
-    Etykieta(Label163)->SetCaption(std::string(paliwo->jednostkaZuzycia));
-    for (NazwaEtykiety indeksGorny : {Label160, Label168}) Etykieta(indeksGorny)->SetVisible(paliwo->szescienne);
-    Edyta(Edit100)->SetText(std::string(paliwo->wartoscOpalowa));
+    Kontrolka(okno_, Label161)->SetCaption(std::string(paliwo->jednostkaWartosci));
+    Kontrolka(okno_, Label163)->SetCaption(std::string(paliwo->jednostkaZuzycia));
+    for (NazwaEtykiety indeksGorny : {Label160, Label168}) Kontrolka(okno_, indeksGorny)->SetVisible(paliwo->szescienne);
+    Kontrolka(okno_, Edit100)->SetText(std::string(paliwo->wartoscOpalowa));
 }
 
-void TForm1::Edit89Change()
+void ZrodloCiepla::ObliczCeneCieplowni()
 {
-    PolaFormy pola(*this);
-    ObliczCeneCieplowni(pola, [this] { return SprawdzDaneStacji(); });
+    PolaFormy pola(okno_);
+    orvik::ObliczCeneCieplowni(pola, [this] { return stacje_.SprawdzDaneStacji(); });
 }
 
-void TForm1::ObliczZuzyciePaliwa()
+void ZrodloCiepla::ObliczCeneZeSiatki()
 {
-    PolaFormy pola(*this);
+    // The station check tells what is wrong when the grid is left.
+    PolaFormy pola(okno_);
+    try {
+        orvik::ObliczCeneCieplowni(pola, [this] { return stacje_.StacjaKompletna(); });
+    } catch (const EZeroDivide&) {
+    } catch (const EInvalidOp&) {
+    }
+}
+
+void ZrodloCiepla::ObliczZuzyciePaliwa()
+{
+    PolaFormy pola(okno_);
     orvik::ObliczZuzyciePaliwa(pola);
 }
 
-void TForm1::ObliczZuzycieCiepla()
+void ZrodloCiepla::ObliczZuzycieCiepla()
 {
-    PolaFormy pola(*this);
+    PolaFormy pola(okno_);
     orvik::ObliczZuzycieCiepla(pola);
 }
 
-void TForm1::ObliczCeneCiepla()
+void ZrodloCiepla::ObliczCeneCiepla()
 {
-    PolaFormy pola(*this);
+    PolaFormy pola(okno_);
     orvik::ObliczCeneCiepla(pola);
 }
 
-void TForm1::Edit102Change()
+void ZrodloCiepla::SumujKosztyKotlowni()
 {
-    PolaFormy pola(*this);
-    SumujKosztyKotlowni(pola);
+    PolaFormy pola(okno_);
+    orvik::SumujKosztyKotlowni(pola);
 }
 
 } // namespace orvik

@@ -3,6 +3,7 @@
 #include "support/OknoTest.h"
 
 #include "app/Kontrolki.h"
+#include "app/velu1_kosztyCiepla.h"
 #include "platform/ui/Ui.h"
 
 namespace orvik::test {
@@ -60,7 +61,7 @@ TEST_F(KosztyCieplaTest, UnitPriceLimitsAreExclusive)
         (p.sposob == 0 ? Cieplownia : Kotlownia)(okno, p.cena);
         services.messages->takeShown();
 
-        EXPECT_TRUE(okno.SprawdzKosztyCiepla());
+        EXPECT_TRUE(SprawdzKosztyCiepla(okno));
         const auto shown = services.messages->takeShown();
         if (p.ostrzezenie.empty()) {
             EXPECT_TRUE(shown.empty());
@@ -100,7 +101,7 @@ TEST_F(KosztyCieplaTest, AFieldOfTheChosenModeThatIsNoNumberFailsWithFocusOnItsG
         okno.Edyta(p.pole)->SetText(p.tekst);
         services.messages->takeShown();
 
-        EXPECT_FALSE(okno.SprawdzKosztyCiepla());
+        EXPECT_FALSE(SprawdzKosztyCiepla(okno));
         const auto shown = services.messages->takeShown();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].caption, "ORVIK - Błąd!");
@@ -116,12 +117,12 @@ TEST_F(KosztyCieplaTest, OnlyTheChosenModesFieldsAreLookedAt)
     TForm1& okno = Okno(0);
     Cieplownia(okno, "50");
     okno.Edyta(Edit101)->SetText("");
-    EXPECT_TRUE(okno.SprawdzKosztyCiepla());
+    EXPECT_TRUE(SprawdzKosztyCiepla(okno));
 
     Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(1);
     Kotlownia(okno, "50");
     okno.Edyta(Edit92)->SetText("");
-    EXPECT_TRUE(okno.SprawdzKosztyCiepla());
+    EXPECT_TRUE(SprawdzKosztyCiepla(okno));
     EXPECT_TRUE(services.messages->takeShown().empty());
 }
 

@@ -14,6 +14,7 @@
 #include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
 #include "app/ZakladkaOceny.h"
+#include "app/velu1_poTermomodernizacji.h"
 #include "calc/DaneObliczen.h"
 #include "auxiliary/okna/helpWspKorWent.h"
 #include "auxiliary/okna/velu10.h"
@@ -689,7 +690,7 @@ TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindo
         Kontrolka(*Form15, velu15::Edit82)->SetText("200");
         Kontrolka(*Form15, velu15::BitBtn1)->UserClick();
     });
-    okno.PoTermomodernizacji();
+    okno.Ocena().PoTermomodernizacji();
 
     EXPECT_TRUE(glowneUkryte);
     EXPECT_TRUE(analizaWysyla);
@@ -708,7 +709,7 @@ TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindo
     EXPECT_TRUE(okno.Etykieta(velu1::Label687)->Visible());
     EXPECT_EQ(Kontrolka(*Form15, velu15::Edit81)->Text(), "0") << "closing turned the empty volume into 0";
     // Nothing was optimised: the assessment page is not offered.
-    EXPECT_FALSE(okno.SprawdzKompletnoscOptymalizacji());
+    EXPECT_FALSE(okno.Ocena().SprawdzKompletnoscOptymalizacji());
 }
 
 // The ventilation-after window opened by OBLICZ reaches its own helpers: the coefficient help
@@ -745,7 +746,7 @@ TEST_F(ObliczTest, TheVentilationAfterWindowsHelpAndAnalysisServeThatWindow)
                   Kontrolka(*Form15, velu15::Edit117)->Text();
         Kontrolka(*Form15, velu15::BitBtn1)->UserClick();
     });
-    okno.PoTermomodernizacji();
+    okno.Ocena().PoTermomodernizacji();
 
     EXPECT_EQ(pomoc, (std::vector<std::string>{"15 widoczna", "15 widoczna", "15 ukryta"}));
     EXPECT_EQ(wyslane, "0 0,0 0");

@@ -8,6 +8,7 @@
 #include "support/OknoTest.h"
 
 #include "app/Kontrolki.h"
+#include "app/velu1_optymalizacja.h"
 #include "calc/DaneObliczen.h"
 #include "optim/obliczenia/WejscieOptymalizacji.h"
 #include "platform/base/Errors.h"
@@ -73,7 +74,7 @@ protected:
         wejscie.parametryNPV = npv;
         wejscie.parametryOkien = okna;
         services.messages->takeShown();
-        okno->OptymalizujPrzegrody(wejscie);
+        okno->Optymalizacja().OptymalizujPrzegrody(wejscie);
         std::vector<std::string> teksty;
         for (const auto& m : services.messages->takeShown()) teksty.push_back(m.caption + ": " + m.text);
         return teksty;
@@ -237,7 +238,7 @@ TEST_F(OptymalizujPrzegrodyTest, ADivisionByZeroEndsTheRunAtItsSlot)
     wejscie.parametrySPBT = spbt;
     wejscie.parametryNPV = npv;
     wejscie.parametryOkien = okna;
-    EXPECT_THROW(okno->OptymalizujPrzegrody(wejscie), EZeroDivide);
+    EXPECT_THROW(okno->Optymalizacja().OptymalizujPrzegrody(wejscie), EZeroDivide);
     EXPECT_EQ(Wybrany(Slot(1)), "19 | 4,75 | 0,18 | 1,02 | 30 | 2,36");
     EXPECT_EQ(Wiersz(Slot(2).wyniki.siatkaWariantow, 0).substr(0, 19), "6 | 1,50 | 0,00 | 0");
     EXPECT_TRUE(Pusta(Slot(3)));

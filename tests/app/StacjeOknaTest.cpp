@@ -3,6 +3,7 @@
 // the degree days read from it.
 #include "support/OknoTest.h"
 
+#include "app/velu1_stacje.h"
 #include "platform/base/Errors.h"
 #include "platform/base/TypedFile.h"
 #include "project/KatalogStacji.h"
@@ -404,7 +405,7 @@ TEST_F(StacjeOknaTest, TheCheckOfTheStationData)
         for (const auto& [kolumna, wiersz, tekst] : p.komorki) siatka->SetCells(kolumna, wiersz, tekst);
         lista->SetFocus();
 
-        EXPECT_EQ(okno.SprawdzDaneStacji(), p.wynik);
+        EXPECT_EQ(okno.Stacje().SprawdzDaneStacji(), p.wynik);
         const auto shown = services.messages->takeShown();
         if (p.wynik) {
             EXPECT_TRUE(shown.empty());
@@ -534,29 +535,29 @@ TEST_F(StacjeOknaTest, DegreeDaysAreReadFromTheGrid)
         }
     };
     siatkaZ("-2,5", "0");
-    EXPECT_EQ(okno.ObliczStopniodni(20), 0.0f);
-    EXPECT_EQ(okno.ObliczStopniodniZProgiem(20, 8), 0.0f);
-    EXPECT_EQ(okno.ObliczDniOgrzewania(), 0);
+    EXPECT_EQ(okno.Stacje().ObliczStopniodni(20), 0.0f);
+    EXPECT_EQ(okno.Stacje().ObliczStopniodniZProgiem(20, 8), 0.0f);
+    EXPECT_EQ(okno.Stacje().ObliczDniOgrzewania(), 0);
 
     siatka->SetCells(0, 1, "30"); // January only
-    EXPECT_FLOAT_EQ(okno.ObliczStopniodni(20), 675.0f);
-    EXPECT_EQ(okno.ObliczDniOgrzewania(), 30);
+    EXPECT_FLOAT_EQ(okno.Stacje().ObliczStopniodni(20), 675.0f);
+    EXPECT_EQ(okno.Stacje().ObliczDniOgrzewania(), 30);
 
     siatkaZ("0", "0");
     siatka->SetCells(2, 0, "5");
     siatka->SetCells(2, 1, "30");
     siatka->SetCells(9, 0, "9");
     siatka->SetCells(9, 1, "30");
-    EXPECT_FLOAT_EQ(okno.ObliczStopniodniZProgiem(20, 8), 12 * 30 + 11 * 30);
-    EXPECT_FLOAT_EQ(okno.ObliczStopniodni(20), 15 * 30 + 11 * 30);
+    EXPECT_FLOAT_EQ(okno.Stacje().ObliczStopniodniZProgiem(20, 8), 12 * 30 + 11 * 30);
+    EXPECT_FLOAT_EQ(okno.Stacje().ObliczStopniodni(20), 15 * 30 + 11 * 30);
 
     siatka->SetCells(6, 0, "25");
     siatka->SetCells(6, 1, "10");
-    EXPECT_FLOAT_EQ(okno.ObliczStopniodni(20), 15 * 30 + 11 * 30 - 50);
+    EXPECT_FLOAT_EQ(okno.Stacje().ObliczStopniodni(20), 15 * 30 + 11 * 30 - 50);
 
     siatka->SetCells(2, 1, "30,5");
-    EXPECT_FLOAT_EQ(okno.ObliczStopniodni(20), 15 * 30.5f + 11 * 30 - 50);
-    EXPECT_THROW(okno.ObliczDniOgrzewania(), EConvertError);
+    EXPECT_FLOAT_EQ(okno.Stacje().ObliczStopniodni(20), 15 * 30.5f + 11 * 30 - 50);
+    EXPECT_THROW(okno.Stacje().ObliczDniOgrzewania(), EConvertError);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/OknoTest.h"
 
 #include "app/Kontrolki.h"
+#include "app/velu1_walidacja.h"
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
@@ -160,13 +161,13 @@ TEST_F(WalidacjaTest, EachValidatorFillsPassesOrNamesTheFieldBringsItsTabAndFocu
         TWinControl* sprawdzane = &pole;
         bool wynik = false;
         switch (p.walidator) {
-        case LubZero: pole.SetText(p.tekst); wynik = okno.SprawdzPoleLubZero(pole, nazwa, p.rodzaj, 1); break;
-        case LubJeden: pole.SetText(p.tekst); wynik = okno.SprawdzPoleLubJeden(pole, nazwa, p.rodzaj, 1); break;
-        case Wymagane: pole.SetText(p.tekst); wynik = okno.SprawdzPoleWymagane(pole, nazwa, p.rodzaj, 1); break;
+        case LubZero: pole.SetText(p.tekst); wynik = okno.Walidacja().SprawdzPoleLubZero(pole, nazwa, p.rodzaj, 1); break;
+        case LubJeden: pole.SetText(p.tekst); wynik = okno.Walidacja().SprawdzPoleLubJeden(pole, nazwa, p.rodzaj, 1); break;
+        case Wymagane: pole.SetText(p.tekst); wynik = okno.Walidacja().SprawdzPoleWymagane(pole, nazwa, p.rodzaj, 1); break;
         case Lista:
             lista.SetText(p.tekst);
             sprawdzane = &lista;
-            wynik = okno.SprawdzListeWymagana(lista, nazwa, p.rodzaj, 1);
+            wynik = okno.Walidacja().SprawdzListeWymagana(lista, nazwa, p.rodzaj, 1);
             break;
         }
         EXPECT_EQ(wynik, p.wynik);
@@ -196,7 +197,7 @@ TEST_F(WalidacjaTest, ADisabledTotalBecomesTheActiveControlWithoutTheFocus)
     suma.SetText("");
     okno.Edyta(Edit13)->SetFocus();
 
-    EXPECT_FALSE(okno.SprawdzPoleWymagane(suma, "\"Pole powierzchni - okna i drzwi - RAZEM\"", RodzajLiczby::Rzeczywista, 1));
+    EXPECT_FALSE(okno.Walidacja().SprawdzPoleWymagane(suma, "\"Pole powierzchni - okna i drzwi - RAZEM\"", RodzajLiczby::Rzeczywista, 1));
     const auto shown = services.messages->takeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Proszę wypełnij pole \"Pole powierzchni - okna i drzwi - RAZEM\".");
@@ -216,7 +217,7 @@ TEST_F(WalidacjaTest, FullCheckVisitsTheTabInScreenOrderByMethod)
         for (const std::string& pole : uproszczona ? Nazwy{"Edit277", "Edit294", "Edit281"} : Nazwy{"Edit107"})
             Ustaw(okno, pole, "x");
 
-        EXPECT_EQ(Pola(Przejdz(okno, [&] { return okno.SprawdzDaneObliczen(); })), oczekiwane);
+        EXPECT_EQ(Pola(Przejdz(okno, [&] { return okno.Walidacja().SprawdzDaneObliczen(); })), oczekiwane);
         Application->DestroyForms();
     }
 }
@@ -228,7 +229,7 @@ TEST_F(WalidacjaTest, IntegerFieldsRefuseAFraction)
     for (const std::string& pole : Dokladna()) Ustaw(okno, pole, "1,5");
     const Nazwy calkowite = {"Edit13", "Edit14", "Edit83", "ComboBox1", "Edit118", "Edit119",
                              "Edit281", "Edit283", "Edit286", "Edit289"};
-    EXPECT_EQ(Pola(Przejdz(okno, [&] { return okno.SprawdzDaneObliczen(); })), calkowite);
+    EXPECT_EQ(Pola(Przejdz(okno, [&] { return okno.Walidacja().SprawdzDaneObliczen(); })), calkowite);
 }
 
 TEST_F(WalidacjaTest, MessagesNameTheFieldByItsShortNameOrOrientation)
@@ -239,7 +240,7 @@ TEST_F(WalidacjaTest, MessagesNameTheFieldByItsShortNameOrOrientation)
     okno.Edyta(Edit140)->SetText("");    // wall 3's short name left blank
     okno.Edyta(Edit162)->SetText("D1");  // roof 1's short name
     okno.Edyta(Edit185)->SetText("Balkon"); // window row 10's short name is not its name
-    const auto odrzucone = Przejdz(okno, [&] { return okno.SprawdzDaneObliczen(); });
+    const auto odrzucone = Przejdz(okno, [&] { return okno.Walidacja().SprawdzDaneObliczen(); });
 
     const std::pair<std::string, std::string> oczekiwane[] = {
         {"Edit13", "Wartość podana w polu \"Liczba mieszkań w budynku\" jest błędna."},
@@ -275,7 +276,7 @@ TEST_F(WalidacjaTest, EmptyOptionalFieldsAreFilledWithZeroAndTheTotalsStillPass)
     for (const char* pole : {"Edit13", "Edit14", "Edit15", "Edit16"}) okno.Edyta(pole)->SetText("1");
     for (int i = 17; i <= 32; ++i) okno.Edyta(E(i))->SetText("");
 
-    EXPECT_TRUE(okno.SprawdzDaneObliczen());
+    EXPECT_TRUE(okno.Walidacja().SprawdzDaneObliczen());
     EXPECT_TRUE(services.messages->takeShown().empty());
     for (int i = 17; i <= 32; ++i) EXPECT_EQ(okno.Edyta(E(i))->Text(), "0") << E(i);
     EXPECT_EQ(okno.Edyta(Edit33)->Text(), "0,00");
@@ -291,19 +292,19 @@ TEST_F(WalidacjaTest, TheStationIsCheckedBetweenTheTemperaturesAndTheWalls)
     okno.Lista(ComboBox1)->SetText("x");
     services.messages->takeShown();
 
-    EXPECT_FALSE(okno.SprawdzDaneObliczen());
+    EXPECT_FALSE(okno.Walidacja().SprawdzDaneObliczen());
     auto shown = services.messages->takeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Wartość podana w polu \"Obliczeniowa temperatura ZEWNĘTRZNA\" jest błędna.");
 
     okno.Lista(ComboBox1)->SetText("-20");
-    EXPECT_FALSE(okno.SprawdzDaneObliczen());
+    EXPECT_FALSE(okno.Walidacja().SprawdzDaneObliczen());
     shown = services.messages->takeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Nie podałeś nazwy stacji meteorologicznej!");
     EXPECT_EQ(okno.Edyta(Edit17)->Text(), "x");
 
-    EXPECT_FALSE(okno.SprawdzDanePrzegrod());
+    EXPECT_FALSE(okno.Walidacja().SprawdzDanePrzegrod());
     EXPECT_EQ(services.messages->takeShown().at(0).text, "Nie podałeś nazwy stacji meteorologicznej!");
 }
 
@@ -313,7 +314,7 @@ TEST_F(WalidacjaTest, PartitionCheckVisitsOnlyWhatTheOptimisationReads)
     for (const std::string& pole : Dokladna()) Ustaw(okno, pole, "x");
     okno.Edyta(Edit33)->SetText("");
     okno.Edyta(Edit58)->SetText("");
-    EXPECT_EQ(Pola(Przejdz(okno, [&] { return okno.SprawdzDanePrzegrod(); })), Przegrody());
+    EXPECT_EQ(Pola(Przejdz(okno, [&] { return okno.Walidacja().SprawdzDanePrzegrod(); })), Przegrody());
 }
 
 TEST_F(WalidacjaTest, PartitionCheckFillsEmptyAreasWithOneAndUValuesWithZeroAndAFullCheckKeepsThem)
@@ -326,14 +327,14 @@ TEST_F(WalidacjaTest, PartitionCheckFillsEmptyAreasWithOneAndUValuesWithZeroAndA
     }
     okno.Edyta(Edit36)->SetText("");  // TR is not read by the optimisation
 
-    EXPECT_TRUE(okno.SprawdzDanePrzegrod());
+    EXPECT_TRUE(okno.Walidacja().SprawdzDanePrzegrod());
     for (const char* pole : {"Edit17", "Edit34", "Edit182", "Edit59", "Edit65", "Edit71"})
         EXPECT_EQ(okno.Edyta(pole)->Text(), "1") << pole;
     for (const char* pole : {"Edit18", "Edit35", "Edit183", "Edit60", "Edit66", "Edit72", "Edit118"})
         EXPECT_EQ(okno.Edyta(pole)->Text(), "0") << pole;
     EXPECT_EQ(okno.Edyta(Edit36)->Text(), "");
 
-    EXPECT_TRUE(okno.SprawdzDaneObliczen());
+    EXPECT_TRUE(okno.Walidacja().SprawdzDaneObliczen());
     EXPECT_EQ(okno.Edyta(Edit17)->Text(), "1");
     EXPECT_EQ(okno.Edyta(Edit36)->Text(), "0");
 }

@@ -4,6 +4,7 @@
 #include "support/Etykiety.h"
 #include "support/OknoTest.h"
 
+#include "app/velu1_oblicz.h"
 #include "calc/DaneObliczen.h"
 #include "platform/ui/Ui.h"
 
@@ -228,8 +229,8 @@ TEST_F(ObliczETest, SmallBuildingTypedIntoTheWindowGivesItsFiguresAndVerdict)
         okno.Uproszczona->SetChecked(!p.dokladna);
         WpiszBudynek(okno, p.kubatura);
 
-        okno.ZbierzDaneObliczen();
-        okno.ObliczE();
+        okno.Obliczenia().ZbierzDaneObliczen();
+        okno.Obliczenia().ObliczE();
 
         EXPECT_EQ(okno.Edyta(Edit108)->Text(), p.kubatura);
         EXPECT_EQ(okno.Edyta(Edit109)->Text(), "100");

@@ -3,6 +3,7 @@
 #include "support/OknoTest.h"
 
 #include "app/Kontrolki.h"
+#include "app/velu1_oblicz.h"
 #include "calc/DaneObliczen.h"
 #include "platform/base/RecordBuffer.h"
 #include "platform/base/Utf8.h"
@@ -101,7 +102,7 @@ TEST_F(ZbierzDaneObliczenTest, ADistinctTextInEveryFieldLandsAtItsOffset)
     Wpisz("MaskEdit1", "310524");
     // The boiler house's unit price follows the costs written after it: write it again last.
     Wpisz("Edit111", znacznik("Edit111"));
-    Form1->ZbierzDaneObliczen();
+    Form1->Obliczenia().ZbierzDaneObliczen();
 
     const RecordBuffer rekord = Rekord();
     for (const Miejsce& m : uklad) {
@@ -118,7 +119,7 @@ TEST_F(ZbierzDaneObliczenTest, TextsAreCutToTheirCapacity)
     Wpisz("Edit17", std::string(60, '1'));
     Wpisz("ComboBox2", "Stacja spoza katalogu " + std::string(40, 'x'));
     Wpisz("Edit113", std::string(25, '9'));
-    Form1->ZbierzDaneObliczen();
+    Form1->Obliczenia().ZbierzDaneObliczen();
 
     EXPECT_EQ(daneObliczen.ulicaBudynku, ulica);
     EXPECT_EQ(daneObliczen.scianaZewnPole[0], std::string(50, '1'));
@@ -131,7 +132,7 @@ TEST_F(ZbierzDaneObliczenTest, TextsAreCutToTheirCapacity)
 TEST_F(ZbierzDaneObliczenTest, ItemIndexesAndChecksBecomeBytes)
 {
     UtworzOknoGlowne();
-    Form1->ZbierzDaneObliczen();
+    Form1->Obliczenia().ZbierzDaneObliczen();
     EXPECT_EQ(daneObliczen.sposobOgrzewania, 0);
     EXPECT_EQ(daneObliczen.typPaliwa, 255);  // no fuel chosen
     EXPECT_EQ(daneObliczen.kosztZmienny, (std::array<std::uint8_t, 7>{}));
@@ -143,14 +144,14 @@ TEST_F(ZbierzDaneObliczenTest, ItemIndexesAndChecksBecomeBytes)
     Form1->Lista(ComboBox4)->SetItemIndex(6);
     Form1->PoleWyboru(CheckBox1)->SetChecked(true);
     Form1->PoleWyboru(CheckBox7)->SetChecked(true);
-    Form1->ZbierzDaneObliczen();
+    Form1->Obliczenia().ZbierzDaneObliczen();
     EXPECT_EQ(daneObliczen.sposobOgrzewania, 1);
     EXPECT_EQ(daneObliczen.typPaliwa, 6);
     EXPECT_EQ(daneObliczen.kosztZmienny, (std::array<std::uint8_t, 7>{1, 0, 0, 0, 0, 0, 1}));
 
     // A typed fuel is no item of the list.
     Form1->Lista(ComboBox4)->SetText("torf");
-    Form1->ZbierzDaneObliczen();
+    Form1->Obliczenia().ZbierzDaneObliczen();
     EXPECT_EQ(daneObliczen.typPaliwa, 255);
     EXPECT_EQ(Rekord().getU8(10460), 255);
 }
@@ -166,7 +167,7 @@ TEST_F(ZbierzDaneObliczenTest, ReservedRunsStayZero)
         Form1->Siatka(StringGrid1)->SetCells(c, 1, "31");
     }
     Wpisz("ComboBox2", "Warszawa");
-    Form1->ZbierzDaneObliczen();
+    Form1->Obliczenia().ZbierzDaneObliczen();
 
     const RecordBuffer rekord = Rekord();
     const std::pair<std::size_t, std::size_t> zarezerwowane[] = {{9328, 9360}, {10074, 10459}};

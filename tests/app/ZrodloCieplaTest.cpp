@@ -5,6 +5,7 @@
 
 #include "app/Kontrolki.h"
 #include "app/RodzajePrzegrod.h"
+#include "app/velu1_oblicz.h"
 #include "calc/DaneObliczen.h"
 #include "platform/ui/Ui.h"
 
@@ -431,13 +432,13 @@ TEST_F(ZrodloCieplaTest, QAndTheHeatingCostsAreWrittenIntoTheirTab)
     dane.oknoU[0] = "2,0";
     daneObliczen = dane;
 
-    okno.ObliczQ();
+    okno.Obliczenia().ObliczQ();
     EXPECT_EQ(okno.Siatka(SG3)->Cells(0, 0), "1,2");
     EXPECT_EQ(okno.Siatka(SG3)->Cells(0, 1), "0,7"); // row 1 faces S
     EXPECT_EQ(okno.Siatka(SG4)->Cells(0, 0), "0,0");
     EXPECT_EQ(Tekst(okno, "Edit85"), "1,9");
     okno.Lista(ComboBox3)->UserChoose(2); // N
-    okno.ObliczQ();
+    okno.Obliczenia().ObliczQ();
     EXPECT_EQ(okno.Siatka(SG3)->Cells(0, 1), "0,8");
     EXPECT_EQ(Tekst(okno, "Edit85"), "2,0");
 
@@ -445,13 +446,13 @@ TEST_F(ZrodloCieplaTest, QAndTheHeatingCostsAreWrittenIntoTheirTab)
     Stacja(okno);
     Taryfa(okno);
     Wpisz(okno, "Edit15", "1000");
-    okno.ZbierzDaneObliczen();
+    okno.Obliczenia().ZbierzDaneObliczen();
     // The seasonal demand Qh is a result of the tab "Obliczenie E"; a field stands in where this
     // build's window has none.
     TEdit* qh = dynamic_cast<TEdit*>(okno.FindComponent("Edit116"));
     if (!qh) qh = new TEdit(okno.TabSheet2, "Edit116");
     qh->SetText("500");
-    okno.ObliczKosztyEksploatacji();
+    okno.Obliczenia().ObliczKosztyEksploatacji();
     EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "26270");
     EXPECT_EQ(okno.Etykieta(LabelMiesieczneKoszty)->Caption(), "2,2");
 }

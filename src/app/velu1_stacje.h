@@ -1,0 +1,52 @@
+#pragma once
+// The weather-station group of the main window's "Dane do obliczeń": the catalogue Temp.dta
+// behind velu1::ComboBox2, the chosen station's months in velu1::StringGrid1, and the degree days
+// read from that grid. Stations are reached by their record number in Temp.dta, which each item
+// of the list keeps beside it, never by their place in the list.
+#include "project/KatalogStacji.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace orvik {
+
+class TForm;
+
+class StacjeMeteorologiczne {
+public:
+    // `siatkaZmieniona` runs after code has rewritten the grid (a station shown, added or deleted):
+    // writing cells from code runs no handler, and the district-heating price follows the grid.
+    StacjeMeteorologiczne(TForm& okno, std::function<void()> siatkaZmieniona);
+
+    void WczytajListeStacji();
+    void PokazStacje(std::int32_t numerRekordu);
+    void UsunStacje(std::int32_t numerRekordu);
+    void WyczyscSiatkeStacji();
+    // Tells what is wrong with the name or the grid and points at it.
+    bool SprawdzDaneStacji();
+    // The same check without a word: whether the grid as typed so far is a whole station.
+    bool StacjaKompletna() const;
+
+    // The station chosen in the list into the grid.
+    void PokazWybrana();
+    // The list's name and the grid as a new station of the catalogue.
+    void DodajStacje();
+    // The chosen station out of the catalogue, after the user's consent.
+    void UsunWybrana();
+
+    float ObliczStopniodni(std::int32_t tw) const;
+    float ObliczStopniodniZProgiem(std::int32_t tw, std::int32_t t) const;
+    std::int32_t ObliczDniOgrzewania() const;
+
+private:
+    // The record number of the list's item at that index.
+    std::int32_t NumerRekorduStacji(int indeks) const;
+
+    TForm& okno_;
+    std::function<void()> siatkaZmieniona_;
+    // The list's items in the same order, each with its record number.
+    std::vector<PozycjaListyStacji> pozycjeStacji_;
+};
+
+} // namespace orvik
