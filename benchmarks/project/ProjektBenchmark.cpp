@@ -3,6 +3,7 @@
 #include "WzorzecRekordu.h"
 #include "app/PrzywrocProjekt.h"
 #include "app/velu1.h"
+#include "app/velu1_projekt.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
 #include "platform/services/Program.h"
@@ -90,7 +91,7 @@ void BM_Zapisz(benchmark::State& state)
     const std::string plik = (Folder() / "zapis.okp").string();
     for (auto _ : state) {
         Dialogi().queuePath(plik);
-        okno.ZapiszPlik();
+        okno.Projekt().ZapiszPlik();
     }
     if (Komunikaty().takeShown().back().text != "Projekt został pomyślnie zapisany w pliku!")
         state.SkipWithError("the project was not saved");

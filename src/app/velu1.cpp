@@ -7,14 +7,15 @@
 #include "app/ZakladkaOptymalizacji.h"
 #include "app/ZakladkaQ.h"
 #include "app/velu1_oblicz.h"
+#include "app/velu1_obliczU.h"
 #include "app/velu1_optymalizacja.h"
+#include "app/velu1_pomocnicze.h"
+#include "app/velu1_projekt.h"
 #include "app/velu1_poTermomodernizacji.h"
 #include "app/velu1_stacje.h"
 #include "app/velu1_walidacja.h"
 #include "app/velu1_zrodloCiepla.h"
-#include "auxiliary/okna/ORVIK_F.h"
 #include "auxiliary/okna/velu10.h"
-#include "auxiliary/okna/velu2.h"
 #include "auxiliary/okna/velu6.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/WierszePrzegrod.h"
@@ -24,7 +25,6 @@
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/Services.h"
 #include "platform/services/ShowHelp.h"
-#include "platform/ui/PokazZamiast.h"
 #include "reports/okna/drukuj_do_UT.h"
 #include "reports/okna/wydruk.h"
 
@@ -49,6 +49,9 @@ TForm1::TForm1() : TForm("Form1")
     optymalizacja_ = std::make_unique<OptymalizacjaPrzegrod>(*this);
     ocena_ = std::make_unique<OcenaPoTermomodernizacji>(*this, *TabSheet19);
     obliczenia_ = std::make_unique<SekwencjaObliczen>(*this, *walidacja_, *zrodloCiepla_, *optymalizacja_, *ocena_);
+    projekt_ = std::make_unique<PoleceniaProjektu>(*this);
+    pomocnicze_ = std::make_unique<ProgramyPomocnicze>(*this);
+    kalkulatorU_ = std::make_unique<OtwieranieKalkulatoraU>(*this);
     PodlaczZdarzenia();
 
     OnCreate = [this] { FormCreate(); };
@@ -188,7 +191,7 @@ void TForm1::FormShow()
     // project is opened at the first showing only.
     if (!pierwszePokazanie || argumentyProgramu.empty()) return;
     pierwszePokazanie = false;
-    OtworzPlik(argumentyProgramu.front());
+    projekt_->OtworzPlik(argumentyProgramu.front());
 }
 
 void TForm1::ComboBox2Change() { stacje_->PokazWybrana(); }
@@ -196,6 +199,10 @@ void TForm1::ComboBox2Change() { stacje_->PokazWybrana(); }
 void TForm1::BitBtn1Click() { stacje_->DodajStacje(); }
 
 void TForm1::BitBtn2Click() { stacje_->UsunWybrana(); }
+
+void TForm1::Nowy1Click() { projekt_->Nowy(); }
+
+void TForm1::Otwrz1Click() { projekt_->Otworz(); }
 
 void TForm1::ObliczClick() { obliczenia_->Oblicz(); }
 
@@ -221,35 +228,18 @@ void TForm1::Pomoc2Click() { ShowHelp(std::nullopt); }
 
 void TForm1::Oprogramie1Click() { Form6->ShowModal(); }
 
-void TForm1::KALKULATOR1Click()
-{
-    if (!Services::shell().startCalculator())
-        ShowMessage(" - kalkulator", "Brak kalkulatora systemowego!", MsgIcon::Warning);
-}
+void TForm1::KALKULATOR1Click() { UruchomKalkulator(); }
 
-TModalResult TForm1::PokazZamiastOknaGlownego(TForm& okno)
-{
-    return PokazZamiast(*this, okno);
-}
+void TForm1::Wspczynnikprzenikaniaciepa1Click() { kalkulatorU_->ObliczUBezPrzegrody(); }
 
-void TForm1::Wspczynnikprzenikaniaciepa1Click()
-{
-    Form2->UstawOtwarcie(std::nullopt, false);
-    PokazKalkulatorU();
-}
+void TForm1::Button2Click(const WierszPrzegrody& przegroda) { kalkulatorU_->ObliczU(przegroda); }
 
-void TForm1::Analizawymianypowietrza1Click()
-{
-    Form10->UstawCelPrzeslania(CelPrzeslania::Nigdzie);
-    PokazZamiastOknaGlownego(*Form10);
-}
+void TForm1::Analizawymianypowietrza1Click() { pomocnicze_->AnalizaWymianyPowietrza(CelPrzeslania::Nigdzie); }
 
-void TForm1::BitBtn18Click()
-{
-    Form10->UstawCelPrzeslania(CelPrzeslania::OknoGlowne);
-    PokazZamiastOknaGlownego(*Form10);
-}
+void TForm1::BitBtn18Click() { pomocnicze_->AnalizaWymianyPowietrza(CelPrzeslania::OknoGlowne); }
 
-void TForm1::Kalkulatorpowierzchni1Click() { Form29->ShowModal(); }
+void TForm1::Kalkulatorpowierzchni1Click() { pomocnicze_->KalkulatorPowierzchni(); }
+
+void TForm1::Estymatorpowierzchniprzegrd1Click() { pomocnicze_->EstymatorPowierzchni(); }
 
 } // namespace orvik

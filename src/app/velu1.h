@@ -19,6 +19,9 @@ namespace orvik {
 
 class OcenaPoTermomodernizacji;
 class OptymalizacjaPrzegrod;
+class OtwieranieKalkulatoraU;
+class PoleceniaProjektu;
+class ProgramyPomocnicze;
 class SekwencjaObliczen;
 class StacjeMeteorologiczne;
 class WalidacjaDanych;
@@ -67,18 +70,11 @@ public:
     TMenuItem* KALKULATOR1;
     TMenuItem* Oblicz1;
 
-    // ---- The menu "Projekty" (velu1_projekt.cpp) ----
-    // New: offers to save first; clears the project unless the answer or the save was given up.
+    // The menu "Projekty" (velu1_projekt.h): New and Open.
+    PoleceniaProjektu& Projekt() const { return *projekt_; }
     void Nowy1Click();
-    // Open: the project of the file chosen, read and checked before the project is cleared.
     void Otwrz1Click();
-    // Save: true when the project was written to the file chosen.
-    bool ZapiszPlik();
-    // Opens a project file by name over the windows as they are (the start-up's argument).
-    void OtworzPlik(const std::string& nazwaPliku);
 
-    // Runs the system calculator; other windows call it too.
-    void KALKULATOR1Click();
 
     // False when the program's directory could not be prepared: the start-up then ends.
     bool Zainstalowany() const { return zainstalowany_; }
@@ -134,9 +130,6 @@ public:
     void Edit89Change();
 
 private:
-    // "U śr.": the mean-U calculator, whose result goes into the U field `poleU` of its row
-    // (velu1_pomocnicze.cpp).
-    void SrednieUClick(NazwaEdycji poleU);
     // The cost group of the chosen heating mode.
     void RadioGroup1Click();
     // The sum of the boiler house's cost items.
@@ -151,16 +144,7 @@ private:
     // Gives each named control back the state the window's tables start it with.
     void Przywroc(const std::vector<std::string>& nazwy);
 
-    // The file's project, or the damaged-file message and none. A file of an older layout that
-    // cannot be loaded raises its error for the default handler instead.
-    std::optional<ProjektOdczytany> CzytajPlikProjektu(const std::string& nazwaPliku);
-    // The values into the windows, then the success message (the versions 1: a warning), caption
-    // and status bar.
-    void PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt);
-    void PokazNazwePliku(const std::string& nazwaPliku);
-    // Each dialog starts from the name last chosen in it.
-    std::string ostatniOtwarty_;
-    std::string ostatniZapisany_;
+    std::unique_ptr<PoleceniaProjektu> projekt_;
     void UtworzMenu();
     void UtworzZakladki();
     void UtworzZakladkiWynikow();
@@ -181,18 +165,13 @@ private:
     void BitBtn18Click();
     void Kalkulatorpowierzchni1Click();
     void Estymatorpowierzchniprzegrd1Click();
+    void KALKULATOR1Click();
+    std::unique_ptr<ProgramyPomocnicze> pomocnicze_;
 
-    // A modal auxiliary window shown with the main window hidden, which comes back afterwards
-    // whatever the window's result.
-    TModalResult PokazZamiastOknaGlownego(TForm& okno);
 
-    // The U-value calculator's openers (velu1_obliczU.cpp): the 22 "Oblicz U" buttons, each with
-    // its own partition, and the menu item without one.
-    void PodlaczObliczU();
+    // "Oblicz U" of a partition row (velu1_obliczU.h).
     void Button2Click(const WierszPrzegrody& przegroda);
-    void PokazKalkulatorU();
-    // The partition whose U field "PRZEŚLIJ U" fills; kept for the life of the window.
-    std::int32_t kodPrzegrodyU = 0;
+    std::unique_ptr<OtwieranieKalkulatoraU> kalkulatorU_;
 
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;

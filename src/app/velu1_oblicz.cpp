@@ -11,6 +11,7 @@
 #include "app/velu1_kosztyCiepla.h"
 #include "app/velu1_oblicz.h"
 #include "app/velu1_optymalizacja.h"
+#include "app/velu1_pomocnicze.h"
 #include "app/velu1_poTermomodernizacji.h"
 #include "app/velu1_walidacja.h"
 #include "app/velu1_zrodloCiepla.h"
@@ -220,7 +221,7 @@ bool SekwencjaObliczen::PokazOptymalizacje()
     PolaFormy pola(okno_);
     Form5->PolaczOknoGlowne({.pola = &pola,
                              .pokazZakladkeWynikow = [this](bool widoczna) { okno_.TabSheet4->SetTabVisible(widoczna); },
-                             .kalkulator = [this] { okno_.KALKULATOR1Click(); },
+                             .kalkulator = [] { UruchomKalkulator(); },
                              .oProgramie = [] { Form6->ShowModal(); }});
     struct Odlacz {
         ~Odlacz() { Form5->PolaczOknoGlowne({}); }

@@ -1,11 +1,14 @@
-// The main window's openers of the U-value calculator, and the vendor page.
+// The main window's openers of the U-value calculator, and the window-profile vendor's page.
 #include "app/PolaFormy.h"
-#include "app/velu1.h"
+#include "app/velu1_obliczU.h"
+#include "app/velu1_pomocnicze.h"
 #include "auxiliary/okna/TZ.h"
 #include "auxiliary/okna/velu2.h"
 #include "calc/WierszePrzegrod.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Formularz.h"
+#include "platform/ui/PokazZamiast.h"
 #include "reports/okna/logo.h"
 #include "reports/okna/wydrukU.h"
 
@@ -38,53 +41,54 @@ bool JestLiczba(const std::string& tekst)
 
 } // namespace
 
-void TForm1::PodlaczObliczU()
-{
-    // Each button names its own partition: the one pressed is known without asking the focus.
-    for (const WierszPrzegrody& w : WierszePrzegrod())
-        if (w.obliczU) Przycisk(*w.obliczU)->OnClick = [this, &w] { Button2Click(w); };
-    // Hidden in the layout: the window-profile vendor's page is not offered on this tab.
-    Przycisk(velu1::BitBtn28)->OnClick = [] { Services::shell().openUrl(Form36->WczytajAdresStrony()); };
-}
+OtwieranieKalkulatoraU::OtwieranieKalkulatoraU(TForm& okno) : okno_(okno) {}
 
-void TForm1::Button2Click(const WierszPrzegrody& przegroda)
+void OtwieranieKalkulatoraU::PokazStroneProducenta() { Services::shell().openUrl(Form36->WczytajAdresStrony()); }
+
+void OtwieranieKalkulatoraU::ObliczU(const WierszPrzegrody& przegroda)
 {
-    TEdit* wewnetrzna = Edyta(velu1::Edit83);
+    TEdit* wewnetrzna = Kontrolka(okno_, velu1::Edit83);
     if (!JestLiczba(wewnetrzna->Text())) {
         wewnetrzna->SetFocus();
         ShowMessage(" - Błąd", "Wprowadź obliczeniową temperaturę wewnętrzną!", MsgIcon::Error);
         return;
     }
     const TemperaturaZewnetrzna zewnetrzna = Temperatura(przegroda.rodzaj);
-    TWinControl* pole = Kontrolka<TWinControl>(*this, zewnetrzna.pole);
-    const std::string tekst = PolaFormy(*this).tekst(zewnetrzna.pole);
+    TWinControl* pole = Kontrolka<TWinControl>(okno_, zewnetrzna.pole);
+    const std::string tekst = PolaFormy(okno_).tekst(zewnetrzna.pole);
     if (!JestLiczba(tekst)) {
         if (zewnetrzna.fokusPrzedKomunikatem) pole->SetFocus();
         ShowMessage(" - Błąd", zewnetrzna.komunikat, MsgIcon::Error);
         if (!zewnetrzna.fokusPrzedKomunikatem) pole->SetFocus();
         return;
     }
-    kodPrzegrodyU = KodPrzegrodyU(przegroda);
+    kodPrzegrodyU_ = KodPrzegrodyU(przegroda);
     Form2->UstawOtwarcie(TemperaturyU{wewnetrzna->Text(), tekst}, true);
     PokazKalkulatorU();
 }
 
-void TForm1::PokazKalkulatorU()
+void OtwieranieKalkulatoraU::ObliczUBezPrzegrody()
 {
-    PolaFormy pola(*this);
+    Form2->UstawOtwarcie(std::nullopt, false);
+    PokazKalkulatorU();
+}
+
+void OtwieranieKalkulatoraU::PokazKalkulatorU()
+{
+    PolaFormy pola(okno_);
     Form2->PolaczOknoGlowne({.pola = &pola,
                              .firma =
                                  [] {
                                      const DaneFirmy firma = Form28->Dane();
                                      return FirmaProjektanta{firma.nazwa, firma.ulica, firma.miejscowosc};
                                  },
-                             .kodPrzegrodyU = [this] { return kodPrzegrodyU; },
-                             .kalkulator = [this] { KALKULATOR1Click(); },
+                             .kodPrzegrodyU = [this] { return kodPrzegrodyU_; },
+                             .kalkulator = [] { UruchomKalkulator(); },
                              .wydruk = [] { Form50->ShowModal(); }});
     struct Odlacz {
         ~Odlacz() { Form2->PolaczOknoGlowne({}); }
     } odlacz;
-    PokazZamiastOknaGlownego(*Form2);
+    PokazZamiast(okno_, *Form2);
 }
 
 } // namespace orvik

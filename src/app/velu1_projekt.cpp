@@ -4,6 +4,7 @@
 #include "app/OknaProgramu.h"
 #include "app/PrzywrocProjekt.h"
 #include "app/velu1.h"
+#include "app/velu1_projekt.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
 #include "platform/base/SafeReplace.h"
@@ -34,30 +35,32 @@ FileDialogOptions OpcjeProjektu(const std::string& tytul, const std::string& ost
 
 } // namespace
 
-void TForm1::PokazNazwePliku(const std::string& nazwaPliku)
+PoleceniaProjektu::PoleceniaProjektu(TForm1& okno) : okno_(okno) {}
+
+void PoleceniaProjektu::PokazNazwePliku(const std::string& nazwaPliku)
 {
-    StatusBar1->SetSimpleText(nazwaPliku);
-    SetCaption(nazwaProgramu + "     " + nazwaPliku);
+    okno_.StatusBar1->SetSimpleText(nazwaPliku);
+    okno_.SetCaption(nazwaProgramu + "     " + nazwaPliku);
 }
 
-void TForm1::Nowy1Click()
+void PoleceniaProjektu::Nowy()
 {
     const MsgResult odpowiedz =
         ShowMessage(TematZapisu, "Czy chcesz zapisać projekt do pliku?", MsgIcon::Question, MsgButtons::YesNoCancel);
     if (odpowiedz == MsgResult::Cancel) return;
     // The user asked to keep the work: a save given up in its dialog clears nothing.
     if (odpowiedz == MsgResult::Yes && !ZapiszPlik()) return;
-    WyczyscProjekt();
-    PageControl1->SetActivePage(PageControl1->Pages(0));
+    okno_.WyczyscProjekt();
+    okno_.PageControl1->SetActivePage(okno_.PageControl1->Pages(0));
 }
 
-bool TForm1::ZapiszPlik()
+bool PoleceniaProjektu::ZapiszPlik()
 {
     const std::optional<std::string> plik =
         Services::files().saveFile(OpcjeProjektu("ORVIK - zapisz projekt do pliku", ostatniZapisany_));
     if (!plik) return false;
     ostatniZapisany_ = *plik;
-    const RecordBuffer rekord = ZakodujProjekt(WypelnijProjekt(OknaProgramu(*this, *Form5, *Form15)));
+    const RecordBuffer rekord = ZakodujProjekt(WypelnijProjekt(OknaProgramu(okno_, *Form5, *Form15)));
     // A failure reaches the default handler with the old file untouched.
     ReplaceFileSafely(*plik, rekord.bytes());
     ShowMessage(TematZapisu, "Projekt został pomyślnie zapisany w pliku!", MsgIcon::Warning);
@@ -65,7 +68,7 @@ bool TForm1::ZapiszPlik()
     return true;
 }
 
-std::optional<ProjektOdczytany> TForm1::CzytajPlikProjektu(const std::string& nazwaPliku)
+std::optional<ProjektOdczytany> PoleceniaProjektu::CzytajPlikProjektu(const std::string& nazwaPliku)
 {
     const UkladProjektu uklad = UkladDlaRozmiaru(RozmiarPlikuProjektu(nazwaPliku));
     if (uklad != UkladProjektu::Biezacy) {
@@ -84,19 +87,19 @@ std::optional<ProjektOdczytany> TForm1::CzytajPlikProjektu(const std::string& na
     return std::nullopt;
 }
 
-void TForm1::PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt)
+void PoleceniaProjektu::PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt)
 {
     if (projekt.uklad != UkladProjektu::Biezacy) {
-        PrzywrocProjekt(*this, *Form5, *Form15, projekt);
+        PrzywrocProjekt(okno_, *Form5, *Form15, projekt);
     } else {
         try {
-            PrzywrocProjekt(*this, *Form5, *Form15, projekt);
+            PrzywrocProjekt(okno_, *Form5, *Form15, projekt);
         } catch (const Error&) {
             ShowMessage(" - Błąd", PlikUszkodzony, MsgIcon::Error);
             return;
         }
     }
-    const auto ostrzez = [this](const char* wersja) {
+    const auto ostrzez = [](const char* wersja) {
         ShowMessage(" - Ostrzeżenie",
                     std::string("Wczytany projekt został utworzony w poprzedniej wersji (") + wersja + ") programu.",
                     MsgIcon::Warning);
@@ -116,12 +119,12 @@ void TForm1::PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany&
     }
 }
 
-void TForm1::OtworzPlik(const std::string& nazwaPliku)
+void PoleceniaProjektu::OtworzPlik(const std::string& nazwaPliku)
 {
     if (const auto wartosci = CzytajPlikProjektu(nazwaPliku)) PokazProjekt(nazwaPliku, *wartosci);
 }
 
-void TForm1::Otwrz1Click()
+void PoleceniaProjektu::Otworz()
 {
     const std::optional<std::string> plik =
         Services::files().openFile(OpcjeProjektu("ORVIK - otwórz projekt z pliku", ostatniOtwarty_));
@@ -130,7 +133,7 @@ void TForm1::Otwrz1Click()
     // Read and checked first: a file that cannot be loaded leaves the project as it was.
     const auto wartosci = CzytajPlikProjektu(*plik);
     if (!wartosci) return;
-    WyczyscProjekt();
+    okno_.WyczyscProjekt();
     PokazProjekt(*plik, *wartosci);
 }
 

@@ -2,6 +2,9 @@
 // aids (velu1_pomoceWprowadzania.cpp) attach theirs from their own table of fields.
 #include "app/Kontrolki.h"
 #include "app/velu1.h"
+#include "app/velu1_obliczU.h"
+#include "app/velu1_pomocnicze.h"
+#include "app/velu1_projekt.h"
 #include "app/velu1_zrodloCiepla.h"
 #include "calc/CenaCieplaCieplowni.h"
 #include "calc/KosztyKotlowni.h"
@@ -19,7 +22,7 @@ void TForm1::PodlaczZdarzenia()
     // Menu commands.
     Nowy1->OnClick = [this] { Nowy1Click(); };
     Otwrz1->OnClick = [this] { Otwrz1Click(); };
-    Zapisz1->OnClick = [this] { ZapiszPlik(); };
+    Zapisz1->OnClick = [this] { projekt_->ZapiszPlik(); };
     Koniec1->OnClick = [this] { Koniec1Click(); };
     Ustawienia1->OnClick = [this] { Ustawienia1Click(); };
     Drukuj1->OnClick = [this] { Drukuj1Click(); };
@@ -43,9 +46,13 @@ void TForm1::PodlaczZdarzenia()
     // "Oszacuj F", and each row's "U śr.", which sends the mean into the row's U field.
     Przycisk(BitBtn29)->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
     for (const WierszPrzegrody& w : WierszePrzegrod())
-        if (w.srednieU) Przycisk(*w.srednieU)->OnClick = [this, poleU = w.u] { SrednieUClick(poleU); };
-    // "Oblicz U" of each partition row.
-    PodlaczObliczU();
+        if (w.srednieU) Przycisk(*w.srednieU)->OnClick = [this, poleU = w.u] { pomocnicze_->SrednieU(poleU); };
+    // "Oblicz U" of each partition row: each button names its own partition, so the one pressed is
+    // known without asking the focus.
+    for (const WierszPrzegrody& w : WierszePrzegrod())
+        if (w.obliczU) Przycisk(*w.obliczU)->OnClick = [this, &w] { Button2Click(w); };
+    // Hidden in the layout: the window-profile vendor's page is not offered on this tab.
+    Przycisk(BitBtn28)->OnClick = [this] { kalkulatorU_->PokazStroneProducenta(); };
     // "Oblicz F": the area calculator.
     Przycisk(BitBtn27)->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
 

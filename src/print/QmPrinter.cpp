@@ -11,25 +11,19 @@
 
 namespace orvik {
 
-TQmPrinterInfo::TQmPrinterInfo(TQmPrintDevice* device) : device_(device)
-{
-    CheckInfoContext();
-    ReadMetrics();
-    noInfoContext_ = false;
-}
+TQmPrinterInfo::TQmPrinterInfo(TQmPrintDevice* device) : device_(device) {}
 
-void TQmPrinterInfo::ReadMetrics()
-{
-    valid_ = true;
-    const bool listed = device_ && !device_->Printers().empty();
-    metrics_ = (!listed || noInfoContext_) ? QmDefaultPrinterMetrics : device_->Metrics();
-}
+void TQmPrinterInfo::ReadMetrics() { valid_ = false; }
 
-void TQmPrinterInfo::CheckInfoContext()
+void TQmPrinterInfo::KeepMetrics() { metrics(); }
+
+bool TQmPrinterInfo::noInfoContext()
 {
-    if (!device_ || device_->Printers().empty()) return;
-    noInfoContext_ = !device_->Available();
-    ReadMetrics();
+    if (!contextKnown_) {
+        contextKnown_ = true;
+        noInfoContext_ = device_ && !device_->Printers().empty() && !device_->Available();
+    }
+    return noInfoContext_;
 }
 
 bool TQmPrinterInfo::PrinterAvailable() const
@@ -39,7 +33,11 @@ bool TQmPrinterInfo::PrinterAvailable() const
 
 const TQmPrinterMetrics& TQmPrinterInfo::metrics()
 {
-    if (!valid_) ReadMetrics();
+    if (!valid_) {
+        valid_ = true;
+        const bool listed = device_ && !device_->Printers().empty();
+        metrics_ = (!listed || noInfoContext()) ? QmDefaultPrinterMetrics : device_->Metrics();
+    }
     return metrics_;
 }
 
@@ -93,7 +91,6 @@ TQmPrinter::TQmPrinter() : TQmPrinter(std::make_unique<TQmSystemPrintDevice>()) 
 TQmPrinter::TQmPrinter(std::unique_ptr<TQmPrintDevice> device)
     : device_(std::move(device)), info_(std::make_unique<TQmPrinterInfo>(device_.get()))
 {
-    if (hasPrinter()) info_->CheckInfoContext();
 }
 
 TQmPrinter::~TQmPrinter() = default;
@@ -115,7 +112,9 @@ void TQmPrinter::SetOrientation(TQmOrientation value)
 
 void TQmPrinter::SetPaperSize(TQmPaperSize paper)
 {
-    if (hasPrinter() && paper != TQmPaperSize::Custom) device_->Settings().Paper = paper;
+    if (!hasPrinter() || paper == TQmPaperSize::Custom) return;
+    info_->KeepMetrics();
+    device_->Settings().Paper = paper;
 }
 
 namespace {
@@ -128,35 +127,35 @@ bool TQmPrinter::Collate() const { return hasPrinter() ? device_->Settings().Col
 
 void TQmPrinter::SetCollate(bool value)
 {
-    if (hasPrinter()) device_->Settings().Collate = value;
+    if (device_) device_->Settings().Collate = value;
 }
 
 TQmDuplexType TQmPrinter::Duplex() const { return hasPrinter() ? device_->Settings().Duplex : noPrinter.Duplex; }
 
 void TQmPrinter::SetDuplex(TQmDuplexType value)
 {
-    if (hasPrinter()) device_->Settings().Duplex = value;
+    if (device_) device_->Settings().Duplex = value;
 }
 
 int TQmPrinter::PrintCopies() const { return hasPrinter() ? device_->Settings().Copies : noPrinter.Copies; }
 
 void TQmPrinter::SetPrintCopies(int value)
 {
-    if (hasPrinter()) device_->Settings().Copies = std::max(1, value);
+    if (device_) device_->Settings().Copies = std::max(1, value);
 }
 
 TQmPrintColor TQmPrinter::PrintColor() const { return hasPrinter() ? device_->Settings().Color : noPrinter.Color; }
 
 void TQmPrinter::SetPrintColor(TQmPrintColor value)
 {
-    if (hasPrinter()) device_->Settings().Color = value;
+    if (device_) device_->Settings().Color = value;
 }
 
 TQmDitherType TQmPrinter::DitherType() const { return hasPrinter() ? device_->Settings().Dither : noPrinter.Dither; }
 
 void TQmPrinter::SetDitherType(TQmDitherType value)
 {
-    if (hasPrinter()) device_->Settings().Dither = value;
+    if (device_) device_->Settings().Dither = value;
 }
 
 TQmPrintQuality TQmPrinter::PrintQuality() const
@@ -166,7 +165,7 @@ TQmPrintQuality TQmPrinter::PrintQuality() const
 
 void TQmPrinter::SetPrintQuality(TQmPrintQuality value)
 {
-    if (!hasPrinter()) return;
+    if (!device_) return;
     device_->Settings().Quality = value;
     info_->ReadMetrics();
 }

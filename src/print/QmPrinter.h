@@ -14,16 +14,18 @@ namespace orvik {
 
 class TQmDrawTarget;
 
-// The sheet metrics of the selected printer, read when first needed.
+// The sheet metrics of the selected printer, read when first needed: a window that may print
+// does not ask the printing system for its printers before it prints or shows a page.
 class TQmPrinterInfo {
 public:
     // device may be none: no printer installed.
     explicit TQmPrinterInfo(TQmPrintDevice* device);
 
-    // Measures the selected printer, or takes the default metrics.
+    // The selected printer is measured again (or the default metrics taken) when next needed.
     void ReadMetrics();
-    // Whether the selected printer can be reached, then the metrics again.
-    void CheckInfoContext();
+    // Measures now metrics that are to be read: before the paper changes, which the metrics
+    // follow only when read again.
+    void KeepMetrics();
     bool PrinterAvailable() const;
 
     // The unprintable border in device pixels for an orientation; landscape turns the portrait
@@ -42,10 +44,13 @@ public:
 private:
     const TQmPrinterMetrics& metrics();
     bool landscape() const;
+    // A printer is listed that cannot be reached: the default metrics stand for it.
+    bool noInfoContext();
 
     TQmPrintDevice* device_;
     TQmPrinterMetrics metrics_;
     bool valid_ = false;
+    bool contextKnown_ = false;
     bool noInfoContext_ = false;
 };
 
@@ -84,8 +89,8 @@ public:
     void SetPagesPerSheet(TQmPagesPerSheet value) { pagesPerSheet_ = value; }
     void SetPaperSize(TQmPaperSize paper);
 
-    // The settings of the selected printer; without a printer reads give the defaults and
-    // writes do nothing.
+    // The settings of the selected printer; without a printer reads give the defaults (writes
+    // are kept by the device, which uses them only for a printer).
     bool Collate() const;
     void SetCollate(bool value);
     TQmDuplexType Duplex() const;

@@ -9,6 +9,7 @@
 #include "app/Kontrolki.h"
 #include "app/OknaProgramu.h"
 #include "app/PrzywrocProjekt.h"
+#include "app/velu1_projekt.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
@@ -302,7 +303,7 @@ TEST_F(ProjektTest, SaveNewOpenGivesTheSavedProjectBack)
     const auto przed = Zapis();
     const std::string plik = (folder / "dom").string();
     services.files->queuePath(plik);
-    Form1->ZapiszPlik();
+    Form1->Projekt().ZapiszPlik();
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | " + Zapisany});
     EXPECT_EQ(Form1->Caption(), "ORVIK     " + plik + ".okp");
     EXPECT_EQ(Form1->StatusBar1->SimpleText(), plik + ".okp");
@@ -331,7 +332,7 @@ TEST_F(ProjektTest, SaveNewOpenGivesTheSavedProjectBack)
     }
     // The dialogs start from the names last chosen in them.
     services.files->queuePath("");
-    Form1->ZapiszPlik();
+    Form1->Projekt().ZapiszPlik();
     EXPECT_EQ(services.files->asked().back().fileName, plik + ".okp");
 }
 
@@ -341,7 +342,7 @@ TEST_F(ProjektTest, ANewProjectKeepsTheFormTextOfTheAirStreamBeforeThroughSaveAn
     Form1->Nowy1Click();
     const std::string plik = (folder / "nowy.okp").string();
     services.files->queuePath(plik);
-    Form1->ZapiszPlik();
+    Form1->Projekt().ZapiszPlik();
     const auto zapis = Czytaj(plik);
     ASSERT_EQ(zapis.size(), 92500u);
     EXPECT_EQ(std::string(zapis.begin() + 89621, zapis.begin() + 89621 + zapis[89620]), "Label2");
@@ -428,7 +429,7 @@ TEST_F(ProjektTest, AFailedSaveKeepsWhatWasThereAndShowsNoConfirmation)
     Wpisz();
     for (const fs::path& plik : {folder / "brak" / "dom.okp", zajety}) {
         services.files->queuePath(plik.string());
-        EXPECT_THROW(Form1->ZapiszPlik(), EInOutError) << plik;
+        EXPECT_THROW(Form1->Projekt().ZapiszPlik(), EInOutError) << plik;
         EXPECT_TRUE(Komunikaty().empty());
         SprawdzNietkniety();
     }

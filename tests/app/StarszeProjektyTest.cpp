@@ -10,6 +10,7 @@
 #include "app/Kontrolki.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "app/OknaProgramu.h"
+#include "app/velu1_projekt.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
@@ -422,7 +423,7 @@ TEST_F(StarszeProjektyTest, ALoadedProjectSavesAsACurrentOneThatOpensTheSame)
         const auto wczytany = Zapis();
         const std::string plik = (folder / "nowy.okp").string();
         services.files->queuePath(plik);
-        ASSERT_TRUE(Form1->ZapiszPlik());
+        ASSERT_TRUE(Form1->Projekt().ZapiszPlik());
         EXPECT_EQ(fs::file_size(plik), RozmiarProjektu);
         services.messages->queueAnswer(MsgResult::No);
         Form1->Nowy1Click();

@@ -104,6 +104,35 @@ TEST(TQmPrinter, DeviceSettings)
     EXPECT_EQ(settings.Paper, TQmPaperSize::Letter);
 }
 
+// A window that may print sets its printer up at start-up: the printing system is asked for its
+// printers only when a page is measured or printed.
+TEST(TQmPrinter, AsksTheDeviceForItsPrintersOnlyWhenItMeasures)
+{
+    class CountingDevice : public TQmImagePrintDevice {
+    public:
+        CountingDevice() : TQmImagePrintDevice(300) {}
+        std::vector<std::string> Printers() const override
+        {
+            ++asked;
+            return TQmImagePrintDevice::Printers();
+        }
+        mutable int asked = 0;
+    };
+    auto device = std::make_unique<CountingDevice>();
+    CountingDevice& counting = *device;
+    TQmPrinter printer(std::move(device));
+    printer.SetOrientation(qmLandscape);
+    printer.SetPrintColor(qmMonochrome);
+    printer.SetPrintQuality(qmHigh);
+    printer.SetCollate(true);
+    printer.SetDuplex(qmSimplex);
+    EXPECT_EQ(counting.asked, 0);
+    EXPECT_EQ(printer.Info().ResolutionX(), 300);
+    EXPECT_GT(counting.asked, 0);
+    EXPECT_TRUE(printer.Collate());
+    EXPECT_EQ(printer.PrintQuality(), qmHigh);
+}
+
 // Prints pages of the given orientations, each page filled black over its whole area.
 std::vector<TQmImagePrintDevice::TSheet> printFilledPages(TQmPagesPerSheet perSheet,
                                                           const std::vector<TQmOrientation>& pages, int dpi = 20)

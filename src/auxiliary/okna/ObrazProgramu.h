@@ -6,8 +6,9 @@
 
 namespace orvik {
 
-// Shows the picture nazwa of the program's directory. A picture that is missing or unreadable
-// leaves the image empty: a missing picture must not keep the program from starting.
+// Shows the picture nazwa of the program's directory, decoded when first shown or asked for. A
+// picture that is missing or unreadable leaves the image empty: a missing picture must not keep
+// the program from starting.
 void WczytajObrazProgramu(TImage& obraz, const std::string& nazwa);
 
 } // namespace orvik

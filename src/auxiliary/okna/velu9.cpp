@@ -1,6 +1,5 @@
 #include "auxiliary/okna/velu9.h"
 
-#include "platform/base/Errors.h"
 #include "platform/services/InstallDirectory.h"
 #include "platform/services/ProgramInfo.h"
 
@@ -13,12 +12,7 @@ namespace {
 void WczytajObrazPowitania(TImage& obraz)
 {
     const auto dane = FindShippedData(DefaultInstallLocations().shippedDataCandidates);
-    if (!dane) return;
-    try {
-        obraz.LoadFromFile((*dane / "splash.jpg").string());
-    } catch (const EInOutError&) {
-        obraz.Clear();
-    }
+    if (dane) obraz.LoadFromFileWhenNeeded((*dane / "splash.jpg").string());
 }
 
 } // namespace

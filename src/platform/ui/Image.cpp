@@ -15,33 +15,25 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace orvik {
 
-TImage::TImage(TWinControl* parent, const std::string& name) : TControl(parent, name, new QLabel(ContainerOf(parent)))
-{
-    label_ = static_cast<QLabel*>(Widget());
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetBounds(0, 0, 105, 105);
-    EventHook::Install(label_, [this](QEvent* event) {
-        if (event->type() != QEvent::MouseButtonRelease) return false;
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && label_->rect().contains(mouse->position().toPoint()))
-            Guarded([this] { UserClick(); });
-        return false;
-    });
-}
-
-void TImage::UserClick()
-{
-    if (Reachable() && OnClick) OnClick();
-}
-
 namespace {
 
 bool IsJpeg(const std::vector<std::uint8_t>& bytes) { return bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8; }
+
+// "png" for a file that starts with PNG's signature, so that the reader does not load every image
+// format plugin to ask each whether it knows the file; empty (told by the contents) for any other.
+QByteArray KnownFormat(const std::vector<std::uint8_t>& bytes)
+{
+    static constexpr std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() >= sizeof png && std::equal(std::begin(png), std::end(png), bytes.begin())) return "png";
+    return {};
+}
 
 // A BMP or PNG picture, its format told by its contents; its size is checked from its header
 // before any pixel is decoded.
@@ -50,7 +42,7 @@ RgbImage DecodeOtherPicture(const std::vector<std::uint8_t>& bytes, const std::s
     QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, KnownFormat(bytes));
     const QSize size = reader.size();
     if (size.width() > static_cast<int>(MaxPictureSide) || size.height() > static_cast<int>(MaxPictureSide))
         throw EInOutError("Obraz " + path + " jest zbyt duży (" + std::to_string(size.width()) + "x" +
@@ -67,13 +59,81 @@ RgbImage DecodeOtherPicture(const std::vector<std::uint8_t>& bytes, const std::s
     return image;
 }
 
+RgbImage DecodePicture(const std::vector<std::uint8_t>& bytes, const std::string& path)
+{
+    return IsJpeg(bytes) ? DecodeJpeg(bytes) : DecodeOtherPicture(bytes, path);
+}
+
+QPixmap PixmapOf(const RgbImage& image)
+{
+    const QImage picture(image.rgb.data(), image.width, image.height, image.width * 3, QImage::Format_RGB888);
+    // QImage only borrows the bytes; the pixmap copies them.
+    return QPixmap::fromImage(picture);
+}
+
 } // namespace
+
+TImage::TImage(TWinControl* parent, const std::string& name) : TControl(parent, name)
+{
+    SetBounds(0, 0, 105, 105);
+    MakeWidgetIfShown();
+}
+
+QWidget* TImage::MakeWidget(QWidget* container)
+{
+    label_ = new QLabel(container);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    EventHook::Install(label_, [this](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && label_->rect().contains(mouse->position().toPoint()))
+            Guarded([this] { UserClick(); });
+        return false;
+    });
+    return label_;
+}
+
+void TImage::ApplyState()
+{
+    label_->setScaledContents(stretch_);
+    const RgbImage& picture = Decoded();
+    if (picture.width != 0) label_->setPixmap(PixmapOf(picture));
+}
+
+void TImage::UserClick()
+{
+    if (Reachable() && OnClick) OnClick();
+}
 
 void TImage::LoadFromFile(const std::string& path)
 {
     // Read whole through the bounded reader: a FIFO, a device or a folder is refused at once.
     const std::vector<std::uint8_t> bytes = ReadRegularFile(path, MaxPictureFileBytes);
-    Show(IsJpeg(bytes) ? DecodeJpeg(bytes) : DecodeOtherPicture(bytes, path));
+    Show(DecodePicture(bytes, path));
+}
+
+void TImage::LoadFromFileWhenNeeded(const std::string& path)
+{
+    Clear();
+    try {
+        undecoded_ = ReadRegularFile(path, MaxPictureFileBytes);
+    } catch (const EInOutError&) {
+        return;
+    }
+    if (label_) Decoded();
+}
+
+const RgbImage& TImage::Decoded() const
+{
+    if (undecoded_.empty()) return picture_;
+    const std::vector<std::uint8_t> bytes = std::move(undecoded_);
+    undecoded_.clear();
+    try {
+        const_cast<TImage*>(this)->Show(DecodePicture(bytes, {}));
+    } catch (const EInOutError&) {
+        // Left empty, as a picture that could not be loaded at once.
+    }
+    return picture_;
 }
 
 void TImage::Assign(const TImage& zrodlo)
@@ -87,22 +147,22 @@ void TImage::Assign(const TImage& zrodlo)
 
 void TImage::Show(RgbImage image)
 {
-    const QImage picture(image.rgb.data(), image.width, image.height, image.width * 3, QImage::Format_RGB888);
-    // QImage only borrows the bytes; the pixmap copies them.
-    label_->setPixmap(QPixmap::fromImage(picture));
+    undecoded_.clear();
+    if (label_) label_->setPixmap(PixmapOf(image));
     picture_ = std::move(image);
 }
 
 void TImage::Clear()
 {
-    label_->clear();
+    undecoded_.clear();
+    if (label_) label_->clear();
     picture_ = RgbImage{};
 }
 
 void TImage::SetStretch(bool stretch)
 {
     stretch_ = stretch;
-    label_->setScaledContents(stretch_);
+    if (label_) label_->setScaledContents(stretch_);
 }
 
 } // namespace orvik

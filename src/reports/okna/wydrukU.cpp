@@ -5,7 +5,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/services/ProgramInfo.h"
 #include "platform/ui/Formularz.h"
-#include "platform/base/Errors.h"
 #include "platform/services/Program.h"
 #include "print/QmCanvas.h"
 #include "print/QmGraphics.h"
@@ -193,12 +192,8 @@ TForm50::TForm50(TForm& kalkulator, std::unique_ptr<TQmPrintDevice> drukarka)
     ImagePALU = new TImage(TabSheet2, "ImagePALU");
     ImageBASTERIN = new TImage(TabSheet2, "ImageBASTERIN");
     // A missing logo leaves its vendor's sheet without one.
-    for (auto [obraz, plik] : {std::pair{ImagePALU, "logoPALU.png"}, std::pair{ImageBASTERIN, "logoBASTERIN.png"}}) {
-        try {
-            obraz->LoadFromFile(PlikProgramu(plik));
-        } catch (const EInOutError&) {
-        }
-    }
+    for (auto [obraz, plik] : {std::pair{ImagePALU, "logoPALU.png"}, std::pair{ImageBASTERIN, "logoBASTERIN.png"}})
+        obraz->LoadFromFileWhenNeeded(PlikProgramu(plik));
     SGDaneFormalne = new TStringGrid(TabSheet2, "SGDaneFormalne");
     SGDaneFormalne->SetColCount(2);
     SGDaneFormalne->SetRowCount(9);

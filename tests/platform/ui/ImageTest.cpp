@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <QImage>
+#include <QLabel>
 #include <QString>
 
 #include <cstdio>
@@ -87,6 +88,13 @@ TEST(Jpeg, RefusesAPictureLargerThanItsHeaderMayClaim)
     }
 }
 
+// Writes data into path; answers the path.
+std::string SaveFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& data)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
+    return path.string();
+}
+
 class ImageTest : public UiTest {};
 
 TEST_F(ImageTest, AnImageShowsAJpegFileAndKeepsItsPictureOnAFailedLoad)
@@ -109,6 +117,51 @@ TEST_F(ImageTest, AnImageShowsAJpegFileAndKeepsItsPictureOnAFailedLoad)
     std::filesystem::remove(path);
 }
 
+// A window's own picture is decoded when it is first shown or asked for; one that cannot be read
+// or decoded leaves the image empty, whatever it showed before.
+TEST_F(ImageTest, APictureLoadedForLaterIsShownWhenItsWindowIsAndIsEmptyWhenUnusable)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("orvik_image_later_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const auto save = [&](const std::string& name, const std::vector<std::uint8_t>& data) {
+        return SaveFile(folder / name, data);
+    };
+    const std::string good = save("good.jpg", EncodeTestPicture(40, 30));
+    std::vector<std::uint8_t> bytes = EncodeTestPicture(16, 16);
+    bytes.resize(bytes.size() / 3);
+    const std::string damaged = save("damaged.jpg", bytes);
+    QImage png(12, 7, QImage::Format_RGB32);
+    png.fill(Qt::blue);
+    ASSERT_TRUE(png.save(QString::fromStdString((folder / "logo.png").string()), "PNG"));
+
+    auto* form = Application->CreateForm<TForm>("Form1");
+    auto* shown = new TImage(form, "Image1");
+    shown->SetBounds(0, 0, 50, 40);
+    shown->LoadFromFileWhenNeeded(good);
+    auto* logo = new TImage(form, "Image2");
+    logo->LoadFromFileWhenNeeded((folder / "logo.png").string());
+    form->Show();
+    Application->ProcessMessages();
+    const auto* label = qobject_cast<const QLabel*>(shown->Widget());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->pixmap().size(), QSize(40, 30));
+    EXPECT_EQ(logo->PictureWidth(), 12);
+    EXPECT_EQ(logo->PictureHeight(), 7);
+
+    const std::string unusable[] = {damaged, (folder / "missing.jpg").string(), folder.string()};
+    for (std::size_t i = 0; i < std::size(unusable); ++i) {
+        SCOPED_TRACE(unusable[i]);
+        auto* image = new TImage(form, "Unusable" + std::to_string(i));
+        image->LoadFromFile(good);
+        image->LoadFromFileWhenNeeded(unusable[i]);
+        EXPECT_TRUE(image->Empty());
+        EXPECT_EQ(image->PictureWidth(), 0);
+    }
+    fs::remove_all(folder);
+}
+
 // Whatever a picture's path names, the load answers at once: a FIFO without a writer, a device
 // without end, a folder, a link loop or a picture claiming huge sides is refused with a message,
 // and the picture shown stays.
@@ -119,8 +172,7 @@ TEST_F(ImageTest, APathThatIsNoSmallPictureIsRefusedAtOnce)
     fs::remove_all(folder);
     fs::create_directories(folder);
     const auto save = [&](const std::string& name, const std::vector<std::uint8_t>& data) {
-        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
-        return (folder / name).string();
+        return SaveFile(folder / name, data);
     };
     const std::string good = save("good.jpg", EncodeTestPicture(40, 30));
     ASSERT_EQ(::mkfifo((folder / "fifo.jpg").c_str(), 0600), 0);

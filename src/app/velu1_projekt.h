@@ -1,0 +1,43 @@
+#pragma once
+// The menu "Projekty" of the main window: New, Open and Save of the whole project, and opening a
+// project by name. A file is read and checked before anything in the windows changes, and saved
+// through the safe replace, so neither a bad file nor a failed save loses the project on screen
+// or on disk.
+#include "project/KodekProjektu.h"
+
+#include <optional>
+#include <string>
+
+namespace orvik {
+
+class TForm1;
+
+class PoleceniaProjektu {
+public:
+    explicit PoleceniaProjektu(TForm1& okno);
+
+    // New: offers to save first; clears the project unless the answer or the save was given up.
+    void Nowy();
+    // Open: the project of the file chosen, read and checked before the project is cleared.
+    void Otworz();
+    // Save: true when the project was written to the file chosen.
+    bool ZapiszPlik();
+    // Opens a project file by name over the windows as they are (the start-up's argument).
+    void OtworzPlik(const std::string& nazwaPliku);
+
+private:
+    // The file's project, or the damaged-file message and none. A file of an older layout that
+    // cannot be loaded raises its error for the default handler instead.
+    std::optional<ProjektOdczytany> CzytajPlikProjektu(const std::string& nazwaPliku);
+    // The values into the windows, then the success message (the versions 1: a warning), caption
+    // and status bar.
+    void PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt);
+    void PokazNazwePliku(const std::string& nazwaPliku);
+
+    TForm1& okno_;
+    // Each dialog starts from the name last chosen in it.
+    std::string ostatniOtwarty_;
+    std::string ostatniZapisany_;
+};
+
+} // namespace orvik
