@@ -133,17 +133,18 @@ bool WalidacjaDanych::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
         // The name is formed when the field is reached, from the short name or orientation shown then.
         const std::string nazwa =
             NazwaWKomunikacie(k.nazwa, k.zrodloNazwy ? PolaFormy(okno_).tekst(*k.zrodloNazwy) : "");
-        PrzytnijTekst(*k.pole);
+        const NazwaPola pole = *k.pole;
+        PrzytnijTekst(pole);
         bool dobre = true;
         switch (k.sprawdzenie) {
-        case Sprawdzenie::LubZero: dobre = SprawdzPoleLubZero(*Kontrolka<TEdit>(okno_, *k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::LubJeden: dobre = SprawdzPoleLubJeden(*Kontrolka<TEdit>(okno_, *k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::Wymagane: dobre = SprawdzPoleWymagane(*Kontrolka<TEdit>(okno_, *k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::ListaWymagana: dobre = SprawdzListeWymagana(*Kontrolka<TComboBox>(okno_, *k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::LubZero: dobre = SprawdzPoleLubZero(*Kontrolka<TEdit>(okno_, pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::LubJeden: dobre = SprawdzPoleLubJeden(*Kontrolka<TEdit>(okno_, pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::Wymagane: dobre = SprawdzPoleWymagane(*Kontrolka<TEdit>(okno_, pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::ListaWymagana: dobre = SprawdzListeWymagana(*Kontrolka<TComboBox>(okno_, pole), nazwa, k.liczba, strona); break;
         case Sprawdzenie::DaneStacji: break;
         }
         if (!dobre) return false;
-        if (!SprawdzWartoscPola(k, *Kontrolka<TWinControl>(okno_, *k.pole), nazwa, sumy, strona)) return false;
+        if (!SprawdzWartoscPola(k, *Kontrolka<TWinControl>(okno_, pole), nazwa, sumy, strona)) return false;
     }
     return true;
 }

@@ -1,6 +1,5 @@
 // Every handler of the main window's menu and fields is attached here, in one place; the data-entry
 // aids (velu1_pomoceWprowadzania.cpp) attach theirs from their own table of fields.
-#include "app/Kontrolki.h"
 #include "app/velu1.h"
 #include "app/velu1_obliczU.h"
 #include "app/velu1_pomocnicze.h"

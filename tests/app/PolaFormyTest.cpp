@@ -75,7 +75,7 @@ TEST_F(PolaFormyTest, AMissingNameOrAnotherKindIsAFaultOfTheCode)
     EXPECT_THROW(pola.zaznaczony(ComboBox4), std::logic_error);
     EXPECT_THROW(pola.komorka(NazwaSiatki{"Edit17"}, 0, 0), std::logic_error);
     EXPECT_THROW(pola.ustawBiezacyWiersz(NazwaSiatki{"Label163"}, 0), std::logic_error);
-    EXPECT_THROW(okno.Edyta("ComboBox1"), std::logic_error);
+    EXPECT_THROW(Kontrolka<TEdit>(okno, NazwaPola(velu1::ComboBox1)), std::logic_error);
 }
 
 // The calculations' own code on the real window: the boiler-house cost sum and the station grid.

@@ -28,21 +28,56 @@ constexpr std::array<char32_t, 128> upperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
+// The byte of each code point below U+0300 (0 for none): the Latin letters that most texts hold
+// are found without a search.
+constexpr std::size_t latinEnd = 0x300;
+constexpr std::array<std::uint8_t, latinEnd> latinBytes = [] {
+    std::array<std::uint8_t, latinEnd> bytes{};
+    for (std::size_t i = 0; i < upperHalf.size(); ++i)
+        if (upperHalf[i] < latinEnd) bytes[upperHalf[i]] = static_cast<std::uint8_t>(0x80 + i);
+    return bytes;
+}();
+
 char encodeCodePoint(char32_t cp)
 {
     if (cp < 0x80) return static_cast<char>(cp);
+    if (cp < latinEnd) return latinBytes[cp] != 0 ? static_cast<char>(latinBytes[cp]) : '?';
     for (std::size_t i = 0; i < upperHalf.size(); ++i)
         if (upperHalf[i] == cp) return static_cast<char>(0x80 + i);
     return '?';
 }
 
+void appendCp1250(std::string& out, std::uint8_t b)
+{
+    if (b < 0x80) out += static_cast<char>(b);
+    else AppendUtf8(out, upperHalf[b - 0x80]);
+}
+
+// The length of the run of bytes from `from` that keep, one for one, what they are.
+template <typename Keeps>
+std::size_t RunOf(std::string_view text, std::size_t from, Keeps keeps)
+{
+    std::size_t end = from;
+    while (end < text.size() && keeps(static_cast<std::uint8_t>(text[end]))) ++end;
+    return end - from;
+}
+
+bool IsAscii(std::uint8_t b) { return b < 0x80; }
+bool IsPrintableAscii(std::uint8_t b) { return b >= 0x20 && b < 0x80; }
+
 } // namespace
 
+// Runs of ASCII, most of any text, are copied whole.
 std::string Utf8ToCp1250(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) out += encodeCodePoint(NextCodePoint(utf8, i));
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t ascii = RunOf(utf8, i, IsAscii);
+        out.append(utf8, i, ascii);
+        i += ascii;
+        if (i < utf8.size()) out += encodeCodePoint(NextCodePoint(utf8, i));
+    }
     return out;
 }
 
@@ -50,21 +85,26 @@ std::string Cp1250ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (char c : bytes) {
-        const auto b = static_cast<std::uint8_t>(c);
-        AppendUtf8(out, b < 0x80 ? char32_t(b) : upperHalf[b - 0x80]);
-    }
+    for (char c : bytes) appendCp1250(out, static_cast<std::uint8_t>(c));
     return out;
 }
 
 std::string Cp1250FieldToUtf8(std::string_view bytes)
 {
     bytes = bytes.substr(0, bytes.find('\0'));
-    std::string printable;
-    printable.reserve(bytes.size());
-    for (char c : bytes)
-        if (static_cast<std::uint8_t>(c) >= 0x20) printable += c;
-    return Cp1250ToUtf8(printable);
+    std::string out;
+    // Enough for a text of ASCII characters; a letter of the upper half takes more.
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t ascii = RunOf(bytes, i, IsPrintableAscii);
+        out.append(bytes, i, ascii);
+        i += ascii;
+        if (i == bytes.size()) break;
+        // A control character is dropped; a byte of the upper half is a letter or a sign.
+        const auto b = static_cast<std::uint8_t>(bytes[i++]);
+        if (b >= 0x80) appendCp1250(out, b);
+    }
+    return out;
 }
 
 } // namespace orvik

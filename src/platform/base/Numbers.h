@@ -17,8 +17,7 @@ inline constexpr char DecimalSeparator = ',';
 double StrToFloat(std::string_view text);
 bool TryStrToFloat(std::string_view text, double& value);
 
-// StrToFloat of the text of the field named `field` (a control's name): a failure raises
-// EFieldConvertError naming it.
+// StrToFloat of the text of the field `field`: a failure raises EFieldConvertError naming it.
 double FieldToFloat(std::string_view text, NazwaPola field);
 
 // A 32-bit integer: optional leading blanks, an optional sign, decimal digits only.

@@ -21,6 +21,7 @@ TEST(Cp1250, UnknownCharactersBecomeQuestionMarks)
 {
     EXPECT_EQ(Utf8ToCp1250("a\u4E2Db"), "a?b");
     EXPECT_EQ(Utf8ToCp1250("\xFF"), "?"); // not UTF-8 at all
+    EXPECT_EQ(Utf8ToCp1250("\u00C3\u0080\u02FF\u0300\u20AD"), "?????"); // Latin letters and signs it lacks
     EXPECT_EQ(Utf8Length("żółw"), 4u);
 }
 
