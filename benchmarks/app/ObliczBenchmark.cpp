@@ -60,12 +60,12 @@ TForm1& Okno(bool dokladna)
     Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
     Form40 = Application->CreateForm<TForm40>();
     okno.Show();
-    const std::pair<const char*, const char*> pola[] = {
-        {"Edit13", "1"},    {"Edit14", "4"},   {"Edit15", "100"}, {"Edit16", "250"}, {"Edit83", "20"},
-        {"Edit17", "100"},  {"Edit18", "0,3"}, {"Edit34", "10"},  {"Edit35", "2,0"}, {"Edit36", "0,7"},
-        {"Edit118", "-10"}, {"Edit119", "5"},  {"Edit59", "100"}, {"Edit60", "0,2"}, {"Edit61", "100"},
-        {"Edit62", "0,4"},  {"Edit73", "1"},   {"Edit75", "1"},   {"Edit82", "200"}, {"Edit277", "1"},
-        {"Edit294", "1"},   {"Edit278", "1"},  {"Edit286", "1"},
+    const std::pair<NazwaEdycji, const char*> pola[] = {
+        {Edit13, "1"},    {Edit14, "4"},   {Edit15, "100"}, {Edit16, "250"}, {Edit83, "20"},
+        {Edit17, "100"},  {Edit18, "0,3"}, {Edit34, "10"},  {Edit35, "2,0"}, {Edit36, "0,7"},
+        {Edit118, "-10"}, {Edit119, "5"},  {Edit59, "100"}, {Edit60, "0,2"}, {Edit61, "100"},
+        {Edit62, "0,4"},  {Edit73, "1"},   {Edit75, "1"},   {Edit82, "200"}, {Edit277, "1"},
+        {Edit294, "1"},   {Edit278, "1"},  {Edit286, "1"},
     };
     for (const auto& [pole, tekst] : pola) okno.Edyta(pole)->SetText(tekst);
     okno.Lista(ComboBox1)->SetText("-20");

@@ -6,11 +6,11 @@
 
 namespace orvik {
 
-std::optional<MiejscePola> ZnajdzMiejscePola(const std::string& kontrolka)
+std::optional<MiejscePola> ZnajdzMiejscePola(NazwaPola kontrolka)
 {
     const TabelaFormy& tabela = TabelaPolDanych();
     const auto opis = std::find_if(tabela.begin(), tabela.end(),
-                                   [&](const OpisKontrolki& k) { return k.nazwa.tekst == kontrolka; });
+                                   [&](const OpisKontrolki& k) { return k.nazwa.klasa == kontrolka.klasa && k.nazwa.tekst == kontrolka.tekst; });
     if (opis == tabela.end()) return std::nullopt;
 
     auto kontener = [&tabela](int id) {

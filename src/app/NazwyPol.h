@@ -2,6 +2,8 @@
 // A field of the input tabs as the user finds it, for messages about a field that the check
 // before OBLICZ does not look at: its caption path (the titles of the groups it stands in, then
 // its own caption) and the page that holds it.
+#include "platform/base/NazwaKontrolki.h"
+
 #include <optional>
 #include <string>
 
@@ -13,6 +15,6 @@ struct MiejscePola {
 };
 
 // Nothing for a control that is no input field.
-std::optional<MiejscePola> ZnajdzMiejscePola(const std::string& kontrolka);
+std::optional<MiejscePola> ZnajdzMiejscePola(NazwaPola kontrolka);
 
 } // namespace orvik

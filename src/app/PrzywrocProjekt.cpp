@@ -8,7 +8,6 @@
 #include "platform/ui/Ui.h"
 #include "project/KolejnoscOdczytu.h"
 
-#include "app/Kontrolki.h"
 
 namespace orvik {
 

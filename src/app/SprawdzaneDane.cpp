@@ -4,6 +4,7 @@
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/WierszePrzegrod.h"
 
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -66,7 +67,7 @@ void Przegrody(Kroki& k, Sprawdzenie pole)
     };
     for (const auto& [rodzaj, nazwa] : rodzaje) {
         for (const WierszPrzegrody& w : WierszeRodzaju(rodzaj)) {
-            const std::string opis = w.opis ? std::string(*w.opis) : "";
+            const std::optional<NazwaPola> opis = w.opis ? std::optional<NazwaPola>(*w.opis) : std::nullopt;
             k.push_back({pole, w.pole, R, std::string("Pole powierzchni - ") + nazwa, opis, true});
             k.push_back({S::LubZero, w.u, R, std::string("Współczynnik U - ") + nazwa, opis, true});
         }
@@ -91,7 +92,7 @@ void Wentylacja(Kroki& k)
         {Edit82, "Wymiana powietrza w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę"},
         {Edit81, "Wymiana powietrza w pomieszczeniach użytkowanych PONIŻEJ 12 h/dobę"},
     };
-    for (const auto& [pole, nazwa] : pola) k.push_back({S::LubZero, pole, R, nazwa, "", true});
+    for (const auto& [pole, nazwa] : pola) k.push_back({S::LubZero, pole, R, nazwa, {}, true});
 }
 
 void MetodaDokladna(Kroki& k)
@@ -117,7 +118,7 @@ void MetodaDokladna(Kroki& k)
         {Edit291, R, "Zyski od urządzeń elektrycznych - mieszkania o powierzchni powyżej 100 m^2"},
     };
     // The whole numbers among the gains are counts of flats.
-    for (const auto& [pole, liczba, nazwa] : zyski) k.push_back({S::LubZero, pole, liczba, nazwa, "", liczba == I});
+    for (const auto& [pole, liczba, nazwa] : zyski) k.push_back({S::LubZero, pole, liczba, nazwa, {}, liczba == I});
 }
 
 } // namespace
@@ -125,16 +126,16 @@ void MetodaDokladna(Kroki& k)
 std::vector<KrokSprawdzania> KrokiSprawdzaniaObliczen(bool metodaUproszczona)
 {
     Kroki k;
-    k.push_back({S::Wymagane, Edit13, I, "Liczba mieszkań w budynku", "", true});
-    k.push_back({S::Wymagane, Edit14, I, "Liczba zameldowanych osób", "", true});
-    k.push_back({S::Wymagane, Edit15, R, "Powierzchnia ogrzewana budynku", "", true});
-    k.push_back({S::Wymagane, Edit16, R, "Kubatura ogrzewana", "", true});
+    k.push_back({S::Wymagane, Edit13, I, "Liczba mieszkań w budynku", {}, true});
+    k.push_back({S::Wymagane, Edit14, I, "Liczba zameldowanych osób", {}, true});
+    k.push_back({S::Wymagane, Edit15, R, "Powierzchnia ogrzewana budynku", {}, true});
+    k.push_back({S::Wymagane, Edit16, R, "Kubatura ogrzewana", {}, true});
     Temperatury(k);
     k.push_back({S::DaneStacji});
     Sciany(k, S::LubZero);
-    k.push_back({S::Wymagane, Edit33, R, "Pole powierzchni - ściany zewnętrzne - RAZEM", "", true});
+    k.push_back({S::Wymagane, Edit33, R, "Pole powierzchni - ściany zewnętrzne - RAZEM", {}, true});
     Okna(k, S::LubZero, true);
-    k.push_back({S::Wymagane, Edit58, R, "Pole powierzchni - okna i drzwi - RAZEM", "", true});
+    k.push_back({S::Wymagane, Edit58, R, "Pole powierzchni - okna i drzwi - RAZEM", {}, true});
     TemperaturyZewnetrzne(k);
     Przegrody(k, S::LubZero);
     Wentylacja(k);

@@ -3,6 +3,9 @@
 // they are checked (the order they stand on the tab, top to bottom), each with its check, its kind
 // of number and the name the user reads in the message. Two sequences exist: the full one before
 // E and Q, and the partitions only before a run that only optimises.
+#include "platform/base/NazwaKontrolki.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,17 +23,17 @@ enum class Sprawdzenie {
 
 struct KrokSprawdzania {
     Sprawdzenie sprawdzenie;
-    std::string pole = {};
+    std::optional<NazwaPola> pole = {}; // none for the weather-station group
     RodzajLiczby liczba = RodzajLiczby::Rzeczywista;
     // The field's name in the message, without its quotation marks; where `zrodloNazwy` is given,
     // a pattern whose "%s" is that control's current text (a short name or a window's orientation).
     std::string nazwa = {};
-    std::string zrodloNazwy = {};
+    std::optional<NazwaPola> zrodloNazwy = {};
     // A quantity that cannot be negative: an area, a U value, a TR, a count, a volume, an air stream.
     bool nieujemna = false;
-    // The running total the field adds to ("Edit33"): a sum beyond any float fails at the row
-    // that made it, not at the read-only total.
-    std::string suma = {};
+    // The running total the field adds to (the walls' area total): a sum beyond any float fails
+    // at the row that made it, not at the read-only total.
+    std::optional<NazwaEdycji> suma = {};
 };
 
 // The most characters of a number text: every number checked is held in a string[50] of the

@@ -1,6 +1,5 @@
 #include "app/ZakladkaOptymalizacji.h"
 
-#include "app/Kontrolki.h"
 #include "optim/obliczenia/StronyWynikow.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "app/velu1.h"
 
-#include "app/Kontrolki.h"
 #include "app/PolaDanych.h"
 #include "app/ZakladkaE.h"
 #include "app/ZakladkaOceny.h"
@@ -174,8 +173,6 @@ void TForm1::FormCreate()
     stacje_->WczytajListeStacji();
     UstawOrientacjeOkien();
 }
-
-TEdit* TForm1::Edyta(const std::string& nazwa) const { return Kontrolka<TEdit>(*this, nazwa); }
 
 
 void TForm1::UstawOrientacjeOkien()

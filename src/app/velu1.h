@@ -89,10 +89,7 @@ public:
     TGroupBox* Ramka(NazwaRamki nazwa) const { return Kontrolka(*this, nazwa); }
     TBitBtn* Przycisk(NazwaPrzycisku nazwa) const { return Kontrolka(*this, nazwa); }
     TStringGrid* Siatka(NazwaSiatki nazwa) const { return Kontrolka(*this, nazwa); }
-    // A control whose name is made from its row number (a partition's or window's row); a
-    // missing one or one of another class raises std::logic_error.
-    TEdit* Edyta(const std::string& nazwa) const;
-    // A typed name of another class does not reach the edit by its text either.
+    // A typed name of another class does not reach an edit.
     template <KlasaKontrolki K> TEdit* Edyta(NazwaKontrolki<K>) const = delete;
 
     // Window rows 1 to 32 face S, W, N, E, S-W, N-W, N-E, S-E in turn.

@@ -3,7 +3,6 @@
 // after which the building is recomputed with the improved partitions and assessed. In the
 // optimisation-only mode it checks the partitions and costs and only optimises. A result tab is
 // shown only while it holds a whole run's results: a run that fails half-way hides them again.
-#include "app/Kontrolki.h"
 #include "app/NazwyPol.h"
 #include "app/PolaFormy.h"
 #include "app/ZbierzDaneObliczen.h"
@@ -25,6 +24,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Formularz.h"
 #include "platform/ui/PokazZamiast.h"
 
 #include <optional>

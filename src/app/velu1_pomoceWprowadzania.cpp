@@ -1,7 +1,6 @@
 // What the main window does for the user while the building data are typed in: the running
 // totals, the investor address following the building's, the partitions' default short names,
 // and the reference panels and information windows shown beside the field being edited.
-#include "app/Kontrolki.h"
 #include "app/PolaDanych.h"
 #include "app/velu1.h"
 #include "auxiliary/okna/helpCieplownia.h"
@@ -24,9 +23,10 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Formularz.h"
 
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -119,7 +119,7 @@ enum class Sposob {
 // What a field shows while it has the focus. The target is looked up when the field is entered
 // or left: the information windows are created after the main window.
 struct Pomoc {
-    std::vector<std::string> pola;
+    std::vector<NazwaPola> pola;
     std::function<TControl*()> cel;
     Sposob sposob;
     bool tylkoPodpowiedzi;
@@ -140,14 +140,14 @@ TForm* OknoPaliwa(int paliwo)
     }
 }
 
-std::vector<std::string> Teksty(const std::vector<NazwaEdycji>& nazwy) { return {nazwy.begin(), nazwy.end()}; }
+std::vector<NazwaPola> PolaPomocy(const std::vector<NazwaEdycji>& nazwy) { return {nazwy.begin(), nazwy.end()}; }
 
 std::vector<Pomoc> Pomoce(TForm1& okno)
 {
-    auto panel = [&okno](const char* nazwa) { return [&okno, nazwa]() -> TControl* { return Kontrolka<TPanel>(okno, nazwa); }; };
+    auto panel = [&okno](NazwaPanelu nazwa) { return [&okno, nazwa]() -> TControl* { return Kontrolka(okno, nazwa); }; };
     return {
-        {Teksty(WartosciU(RodzajPrzegrody::Okno)), panel(Panel28), Sposob::Panel, false},
-        {Teksty(WartosciTROkien()), panel(Panel47), Sposob::Panel, false},
+        {PolaPomocy(WartosciU(RodzajPrzegrody::Okno)), panel(Panel28), Sposob::Panel, false},
+        {PolaPomocy(WartosciTROkien()), panel(Panel47), Sposob::Panel, false},
         {{ComboBox1}, panel(Panel95), Sposob::Panel, false},
         {{ComboBox1}, [] { return Form20; }, Sposob::OknoZaInnymi, true},
         {{Edit118}, panel(Panel207), Sposob::Panel, false},
@@ -157,10 +157,10 @@ std::vector<Pomoc> Pomoce(TForm1& okno)
         {{Edit89}, [] { return Form24; }, Sposob::Okno, true},
         // Leaving hides the window of the fuel chosen by then.
         {{Edit102}, [&okno] { return OknoPaliwa(okno.Lista(ComboBox4)->ItemIndex()); }, Sposob::Okno, true},
-        {Teksty(WartosciU(RodzajPrzegrody::ScianaZewnetrzna)), [] { return Form25; }, Sposob::Okno, true},
-        {Teksty(WartosciU(RodzajPrzegrody::Dach)), [] { return Form26; }, Sposob::Okno, false},
-        {Teksty(WartosciU(RodzajPrzegrody::StropNadPiwnica)), [] { return Form27; }, Sposob::Okno, false},
-        {Teksty(WartosciU(RodzajPrzegrody::ScianaPiwnicy)), [] { return Form43; }, Sposob::Okno, false},
+        {PolaPomocy(WartosciU(RodzajPrzegrody::ScianaZewnetrzna)), [] { return Form25; }, Sposob::Okno, true},
+        {PolaPomocy(WartosciU(RodzajPrzegrody::Dach)), [] { return Form26; }, Sposob::Okno, false},
+        {PolaPomocy(WartosciU(RodzajPrzegrody::StropNadPiwnica)), [] { return Form27; }, Sposob::Okno, false},
+        {PolaPomocy(WartosciU(RodzajPrzegrody::ScianaPiwnicy)), [] { return Form43; }, Sposob::Okno, false},
         {{Edit277, Edit294}, [] { return Form40; }, Sposob::Okno, false, [] { wywolujacyPomoc = 1; }},
     };
 }
@@ -221,9 +221,13 @@ void TForm1::UstawPomoceWprowadzania()
     }
 
     // A field may show more than one thing (the climate zones' panel and map).
-    std::map<std::string, std::vector<Pomoc>> pomocePol;
+    std::vector<std::pair<NazwaPola, std::vector<Pomoc>>> pomocePol;
     for (const Pomoc& pomoc : Pomoce(*this))
-        for (const std::string& pole : pomoc.pola) pomocePol[pole].push_back(pomoc);
+        for (NazwaPola pole : pomoc.pola) {
+            auto dane = std::find_if(pomocePol.begin(), pomocePol.end(), [pole](const auto& p) { return p.first == pole; });
+            if (dane == pomocePol.end()) dane = pomocePol.insert(pomocePol.end(), {pole, {}});
+            dane->second.push_back(pomoc);
+        }
     for (const auto& [nazwa, pomoce] : pomocePol) {
         auto* pole = Kontrolka<TWinControl>(*this, nazwa);
         pole->OnEnter = [this, pomoce] {

@@ -1,12 +1,11 @@
 // The work modes of the main window's menu: the optimisation-only mode, the hints mode and the
 // calculation method. The check marks are the modes' only state.
-#include "app/Kontrolki.h"
 #include "app/PolaDanych.h"
 #include "app/velu1.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/WierszePrzegrod.h"
+#include "platform/ui/Formularz.h"
 
-#include <string>
 #include <vector>
 
 namespace orvik {
@@ -16,9 +15,9 @@ using namespace velu1;
 namespace {
 
 // The inputs that only E, Q and the costs need: the optimisation does without them.
-std::vector<std::string> PolaPozaOptymalizacja()
+std::vector<NazwaPola> PolaPozaOptymalizacja()
 {
-    std::vector<std::string> k = {GroupBox3, Edit13, Edit14, Edit15, Edit16};
+    std::vector<NazwaPola> k = {GroupBox3, Edit13, Edit14, Edit15, Edit16};
     // Every partition's area and a window's TR; the U values, orientations and names stay, but
     // for the separating walls and the floor's zone II, which cannot be optimised: their U values
     // (and the walls' names) go too.
@@ -31,7 +30,7 @@ std::vector<std::string> PolaPozaOptymalizacja()
         if (nieoptymalizowana && w.opis) k.push_back(*w.opis);
     }
     // Ventilation, air exchange, gains and the exact method's coefficients.
-    const std::initializer_list<const char*> inne = {
+    const std::initializer_list<NazwaPola> inne = {
         GroupBox37, Edit73,  Edit74,  Edit75,  Edit76,  Edit77,  Edit78,  Edit79,  Edit80,
         Edit86,     Edit87,  GroupBox36, Edit81, Edit82, GroupBox7, Edit107, GroupBox83, Edit277,
         Edit278,    Edit294, GroupBox84, GroupBox85, GroupBox86, GroupBox87,
@@ -52,8 +51,8 @@ void TForm1::Tylkooptymalizacja1Click()
 {
     Tylkooptymalizacja1->SetChecked(!Tylkooptymalizacja1->Checked());
     const bool wlaczone = !Tylkooptymalizacja1->Checked();
-    static const std::vector<std::string> pola = PolaPozaOptymalizacja();
-    for (const std::string& nazwa : pola) Kontrolka<TControl>(*this, nazwa)->SetEnabled(wlaczone);
+    static const std::vector<NazwaPola> pola = PolaPozaOptymalizacja();
+    for (NazwaPola nazwa : pola) Kontrolka<TControl>(*this, nazwa)->SetEnabled(wlaczone);
     for (NazwaRamki nazwa : GrupyZEtykietami) {
         const TGroupBox* grupa = Ramka(nazwa);
         for (int i = 0; i < grupa->ControlCount(); ++i)

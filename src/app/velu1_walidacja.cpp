@@ -1,6 +1,5 @@
 // The check of "Dane do obliczeń" before OBLICZ computes: four field validators and the two
 // sequences that run them over the tab in screen order, stopping at the first bad field.
-#include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
 #include "app/SprawdzaneDane.h"
 #include "app/velu1_stacje.h"
@@ -8,8 +7,9 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"
 #include "platform/services/Services.h"
-#include "platform/ui/Edit.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Formularz.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
 
@@ -45,7 +45,7 @@ WalidacjaDanych::WalidacjaDanych(TForm& okno, TPageControl& strony, const TMenuI
 {
 }
 
-void WalidacjaDanych::PrzytnijTekst(const std::string& pole)
+void WalidacjaDanych::PrzytnijTekst(NazwaPola pole)
 {
     // Blanks around a number would reach the snapshot and take places of its digits there. A text
     // of blanks only stays: it is not empty, and fails as such.
@@ -84,14 +84,14 @@ bool WalidacjaDanych::SprawdzTekstPola(TWinControl& kontrolka, const std::string
 bool WalidacjaDanych::SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
                                 std::map<std::string, float>& sumy, int strona)
 {
-    const std::string tekst = PolaFormy(okno_).tekst(krok.pole);
+    const std::string tekst = PolaFormy(okno_).tekst(*krok.pole);
     double wartosc = 0;
     // The text has converted already; as a real it is the same number.
     TryStrToFloat(tekst, wartosc);
     bool dobra = Utf8Length(tekst) <= NajdluzszyTekstLiczby && !(krok.nieujemna && wartosc < 0);
-    if (dobra && !krok.suma.empty()) {
+    if (dobra && krok.suma) {
         // Summed as the running total sums it.
-        float& suma = sumy[krok.suma];
+        float& suma = sumy[krok.suma->tekst];
         suma = Single(suma + wartosc);
         dobra = std::isfinite(suma);
     }
@@ -132,18 +132,19 @@ bool WalidacjaDanych::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
         }
         // The name is formed when the field is reached, from the short name or orientation shown then.
         const std::string nazwa =
-            NazwaWKomunikacie(k.nazwa, k.zrodloNazwy.empty() ? "" : PolaFormy(okno_).tekst(k.zrodloNazwy));
-        PrzytnijTekst(k.pole);
+            NazwaWKomunikacie(k.nazwa, k.zrodloNazwy ? PolaFormy(okno_).tekst(*k.zrodloNazwy) : "");
+        const NazwaPola pole = *k.pole;
+        PrzytnijTekst(pole);
         bool dobre = true;
         switch (k.sprawdzenie) {
-        case Sprawdzenie::LubZero: dobre = SprawdzPoleLubZero(*Kontrolka<TEdit>(okno_, k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::LubJeden: dobre = SprawdzPoleLubJeden(*Kontrolka<TEdit>(okno_, k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::Wymagane: dobre = SprawdzPoleWymagane(*Kontrolka<TEdit>(okno_, k.pole), nazwa, k.liczba, strona); break;
-        case Sprawdzenie::ListaWymagana: dobre = SprawdzListeWymagana(*Kontrolka<TComboBox>(okno_, k.pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::LubZero: dobre = SprawdzPoleLubZero(*Kontrolka<TEdit>(okno_, pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::LubJeden: dobre = SprawdzPoleLubJeden(*Kontrolka<TEdit>(okno_, pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::Wymagane: dobre = SprawdzPoleWymagane(*Kontrolka<TEdit>(okno_, pole), nazwa, k.liczba, strona); break;
+        case Sprawdzenie::ListaWymagana: dobre = SprawdzListeWymagana(*Kontrolka<TComboBox>(okno_, pole), nazwa, k.liczba, strona); break;
         case Sprawdzenie::DaneStacji: break;
         }
         if (!dobre) return false;
-        if (!SprawdzWartoscPola(k, *Kontrolka<TWinControl>(okno_, k.pole), nazwa, sumy, strona)) return false;
+        if (!SprawdzWartoscPola(k, *Kontrolka<TWinControl>(okno_, pole), nazwa, sumy, strona)) return false;
     }
     return true;
 }

@@ -47,7 +47,7 @@ private:
     // beyond any float.
     bool SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
                             std::map<std::string, float>& sumy, int strona);
-    void PrzytnijTekst(const std::string& pole);
+    void PrzytnijTekst(NazwaPola pole);
 
     TForm& okno_;
     TPageControl& strony_;

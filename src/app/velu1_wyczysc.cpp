@@ -3,7 +3,6 @@
 // Every value comes from the tables the windows are built from. The order matters: fields are
 // written as the user would type them, so the totals, the address copies and the heat-price
 // chains run, and each derived field is reset after the fields that rewrite it.
-#include "app/Kontrolki.h"
 #include "app/PolaDanych.h"
 #include "app/ZakladkaE.h"
 #include "app/ZakladkaOceny.h"

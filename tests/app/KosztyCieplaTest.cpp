@@ -2,7 +2,6 @@
 // unit heat price outside 10 to 150 zł/GJ (both limits allowed) is pointed out.
 #include "support/OknoTest.h"
 
-#include "app/Kontrolki.h"
 #include "app/velu1_kosztyCiepla.h"
 #include "platform/ui/Ui.h"
 
@@ -17,7 +16,7 @@ protected:
     {
         TForm1& okno = UtworzOknoGlowne();
         okno.Show();
-        Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(sposobOgrzewania);
+        Kontrolka(okno, RadioGroup1)->SetItemIndex(sposobOgrzewania);
         return okno;
     }
 
@@ -25,14 +24,14 @@ protected:
     // tariff fields recompute it).
     static void Cieplownia(TForm1& okno, const std::string& cena)
     {
-        for (const char* pole : {"Edit89", "Edit90", "Edit91", "Edit92", "Edit93"}) okno.Edyta(pole)->SetText("10");
+        for (NazwaEdycji pole : {Edit89, Edit90, Edit91, Edit92, Edit93}) okno.Edyta(pole)->SetText("10");
         okno.Edyta(Edit96)->SetText(cena);
     }
 
     static void Kotlownia(TForm1& okno, const std::string& cena)
     {
-        for (const char* pole : {"Edit100", "Edit101", "Edit114", "Edit102", "Edit103", "Edit104", "Edit105",
-                                 "Edit106", "Edit99", "Edit112", "Edit113"})
+        for (NazwaEdycji pole : {Edit100, Edit101, Edit114, Edit102, Edit103, Edit104, Edit105, Edit106, Edit99, Edit112,
+                                 Edit113})
             okno.Edyta(pole)->SetText("1");
         okno.Edyta(Edit111)->SetText(cena);
     }
@@ -79,23 +78,25 @@ TEST_F(KosztyCieplaTest, AFieldOfTheChosenModeThatIsNoNumberFailsWithFocusOnItsG
 {
     struct Przypadek {
         int sposob;
-        std::string pole, tekst;
-        std::string komunikat, ramka;
+        NazwaEdycji pole;
+        std::string tekst;
+        std::string komunikat;
+        NazwaRamki ramka;
     };
     const std::string cieplownia = "Błąd - koszty produkcji ciepła - ciepłownia!";
     const std::string kotlownia = "Błąd - koszty produkcji ciepła - lokalna kotłownia!";
     const Przypadek przypadki[] = {
-        {0, "Edit92", "", cieplownia, "GroupBoxC"},
-        {0, "Edit89", "abc", cieplownia, "GroupBoxC"},
-        {0, "Edit96", "błąd", cieplownia, "GroupBoxC"},
+        {0, Edit92, "", cieplownia, GroupBoxC},
+        {0, Edit89, "abc", cieplownia, GroupBoxC},
+        {0, Edit96, "błąd", cieplownia, GroupBoxC},
         // The fuel use is not priced, but it must be a number all the same.
-        {1, "Edit101", "", kotlownia, "GroupBoxK"},
-        {1, "Edit100", "0.036", kotlownia, "GroupBoxK"},
-        {1, "Edit113", "błąd", kotlownia, "GroupBoxK"},
-        {1, "Edit111", "", kotlownia, "GroupBoxK"},
+        {1, Edit101, "", kotlownia, GroupBoxK},
+        {1, Edit100, "0.036", kotlownia, GroupBoxK},
+        {1, Edit113, "błąd", kotlownia, GroupBoxK},
+        {1, Edit111, "", kotlownia, GroupBoxK},
     };
     for (const Przypadek& p : przypadki) {
-        SCOPED_TRACE(p.pole + " " + p.tekst);
+        SCOPED_TRACE(std::string(p.pole.tekst) + " " + p.tekst);
         TForm1& okno = Okno(p.sposob);
         (p.sposob == 0 ? Cieplownia : Kotlownia)(okno, "50");
         okno.Edyta(p.pole)->SetText(p.tekst);
@@ -107,7 +108,7 @@ TEST_F(KosztyCieplaTest, AFieldOfTheChosenModeThatIsNoNumberFailsWithFocusOnItsG
         EXPECT_EQ(shown[0].caption, "ORVIK - Błąd!");
         EXPECT_EQ(shown[0].text, p.komunikat);
         EXPECT_EQ(shown[0].icon, MsgIcon::Error);
-        EXPECT_EQ(okno.ActiveControl(), Kontrolka<TGroupBox>(okno, p.ramka));
+        EXPECT_EQ(okno.ActiveControl(), okno.Ramka(p.ramka));
         Application->DestroyForms();
     }
 }
@@ -119,7 +120,7 @@ TEST_F(KosztyCieplaTest, OnlyTheChosenModesFieldsAreLookedAt)
     okno.Edyta(Edit101)->SetText("");
     EXPECT_TRUE(SprawdzKosztyCiepla(okno));
 
-    Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(1);
+    Kontrolka(okno, RadioGroup1)->SetItemIndex(1);
     Kotlownia(okno, "50");
     okno.Edyta(Edit92)->SetText("");
     EXPECT_TRUE(SprawdzKosztyCiepla(okno));

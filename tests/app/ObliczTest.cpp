@@ -11,7 +11,6 @@
 #include "support/OknoTest.h"
 #include "optim/okna/velu5.h"
 
-#include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
 #include "app/ZakladkaOceny.h"
 #include "app/velu1_poTermomodernizacji.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/Ui.h"
 
 #include <functional>
+#include <optional>
 
 namespace orvik::test {
 
@@ -71,7 +71,7 @@ protected:
     static void Cieplownia(TForm1& okno)
     {
         for (const auto& [nazwa, tekst] :
-             {std::pair{"Edit89", "3600"}, {"Edit90", "0"}, {"Edit91", "40"}, {"Edit92", "0"}, {"Edit93", "0"}})
+             {std::pair{Edit89, "3600"}, {Edit90, "0"}, {Edit91, "40"}, {Edit92, "0"}, {Edit93, "0"}})
             okno.Edyta(nazwa)->SetText(tekst);
     }
 
@@ -79,11 +79,11 @@ protected:
     // cost of 1800 zł makes 50,00 zł/GJ.
     static void Kotlownia(TForm1& okno)
     {
-        Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(1);
+        Kontrolka(okno, RadioGroup1)->SetItemIndex(1);
         okno.Lista(ComboBox4)->SetItemIndex(0);
         okno.ComboBox4Change();
         okno.Edyta(Edit101)->SetText("1000");
-        for (const char* pole : {"Edit103", "Edit104", "Edit105", "Edit106", "Edit99", "Edit112"}) okno.Edyta(pole)->SetText("0");
+        for (NazwaEdycji pole : {Edit103, Edit104, Edit105, Edit106, Edit99, Edit112}) okno.Edyta(pole)->SetText("0");
         okno.Edyta(Edit102)->SetText("1800");
     }
 
@@ -110,7 +110,7 @@ protected:
                 okno.TabSheet19->TabVisible()};
     }
 
-    static std::string Tekst(const TForm1& okno, const char* nazwa) { return okno.Edyta(nazwa)->Text(); }
+    static std::string Tekst(const TForm1& okno, NazwaEdycji nazwa) { return okno.Edyta(nazwa)->Text(); }
 
     // The optimisation window OBLICZ shows; while it is modal, `wOknie` acts in it. With no action
     // the user closes it with its close box.
@@ -149,11 +149,11 @@ TEST_F(ObliczTest, AFullRunShowsEAndQAndEndsOnTheTopOfObliczenieE)
     okno.Etykieta(Label673)->SetCaption("3,21");
 
     EXPECT_EQ(Oblicz(okno), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
-    EXPECT_EQ(Tekst(okno, "Edit84"), "35,3");
-    EXPECT_EQ(Tekst(okno, "Edit116"), "36,7");
-    EXPECT_EQ(Tekst(okno, "Edit97"), "40,78");
+    EXPECT_EQ(Tekst(okno, Edit84), "35,3");
+    EXPECT_EQ(Tekst(okno, Edit116), "36,7");
+    EXPECT_EQ(Tekst(okno, Edit97), "40,78");
     EXPECT_EQ(okno.Etykieta(Label78)->Caption(), "Wymagania prawne nie są spełnione!");
-    EXPECT_EQ(Tekst(okno, "Edit85"), "3,8");
+    EXPECT_EQ(Tekst(okno, Edit85), "3,8");
     EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "1725");
     EXPECT_EQ(okno.Etykieta(LabelMiesieczneKoszty)->Caption(), "1,4");
 
@@ -161,10 +161,10 @@ TEST_F(ObliczTest, AFullRunShowsEAndQAndEndsOnTheTopOfObliczenieE)
     // assessment page shows only after a complete optimisation.
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, false, false}));
     EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
-    EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
+    EXPECT_FALSE(Kontrolka(okno, TabSheet22)->TabVisible());
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet2);
     EXPECT_EQ(okno.ActiveControl(), okno.Ramka(GroupBox8));
-    EXPECT_EQ(Kontrolka<TScrollBox>(okno, "ScrollBox3")->VertScrollPosition(), 0);
+    EXPECT_EQ(Kontrolka(okno, ScrollBox3)->VertScrollPosition(), 0);
 }
 
 TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsCloseBoxCancels)
@@ -224,11 +224,11 @@ TEST_F(ObliczTest, TheAssessmentPageIsOfferedOnlyWhenEveryOfferedPartitionWasTic
         Form5->PRZEPROWADOPTYMALIZACJ1Click();
     });
     Oblicz(okno, {MsgResult::Yes, MsgResult::Ok});
-    EXPECT_TRUE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
+    EXPECT_TRUE(Kontrolka(okno, TabSheet22)->TabVisible());
 
     wszystkie = false; // only the wall ticked
     Oblicz(okno, {MsgResult::Yes, MsgResult::Yes, MsgResult::Ok});
-    EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
+    EXPECT_FALSE(Kontrolka(okno, TabSheet22)->TabVisible());
 }
 
 TEST_F(ObliczTest, ALumpedPriceWithNoHeatUseTakesQhAndPricesTheFuelAtTheHeatUseAsTheFieldReads)
@@ -247,14 +247,14 @@ TEST_F(ObliczTest, ALumpedPriceWithNoHeatUseTakesQhAndPricesTheFuelAtTheHeatUseA
         SCOPED_TRACE(p.pozycja);
         TForm1& okno = Okno();
         Produkcja(okno, p.pozycja);
-        ASSERT_EQ(Tekst(okno, "Edit114"), "");
+        ASSERT_EQ(Tekst(okno, Edit114), "");
 
         EXPECT_EQ(Oblicz(okno), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
-        EXPECT_EQ(Tekst(okno, "Edit101"), p.paliwo);
-        EXPECT_EQ(Tekst(okno, "Edit114"), p.cieplo);
-        EXPECT_EQ(Tekst(okno, "Edit102"), p.kosztPaliwa);
+        EXPECT_EQ(Tekst(okno, Edit101), p.paliwo);
+        EXPECT_EQ(Tekst(okno, Edit114), p.cieplo);
+        EXPECT_EQ(Tekst(okno, Edit102), p.kosztPaliwa);
         EXPECT_TRUE(okno.PoleWyboru(CheckBox1)->Checked());
-        EXPECT_EQ(Tekst(okno, "Edit111"), p.cena);
+        EXPECT_EQ(Tekst(okno, Edit111), p.cena);
         EXPECT_EQ(daneObliczen.zuzyciePaliwa, p.paliwo);
         EXPECT_EQ(daneObliczen.zuzycieCiepla, p.cieplo);
         EXPECT_EQ(daneObliczen.kosztKotlowni[0], p.kosztPaliwa);
@@ -271,19 +271,19 @@ TEST_F(ObliczTest, ATypedHeatUseIsReplacedOnlyAfterYes)
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::No, MsgResult::No, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
-    EXPECT_EQ(Tekst(okno, "Edit114"), "36,00");
+    EXPECT_EQ(Tekst(okno, Edit114), "36,00");
     EXPECT_EQ(daneObliczen.zuzycieCiepla, "36,00");
     // Qh 36,7 GJ at 50,00 zł/GJ.
     EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "1835");
-    EXPECT_EQ(Tekst(okno, "Edit102"), "1800");
+    EXPECT_EQ(Tekst(okno, Edit102), "1800");
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::No, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
     // 36,7 / 0,036 = 1019,444 m³ = 36,70 GJ; 1800 / 36,70 = 49,05 zł/GJ.
-    EXPECT_EQ(Tekst(okno, "Edit114"), "36,70");
+    EXPECT_EQ(Tekst(okno, Edit114), "36,70");
     EXPECT_EQ(daneObliczen.zuzycieCiepla, "36,70");
     EXPECT_EQ(daneObliczen.kosztJednostkowyKotlownia, "49,05");
-    EXPECT_EQ(Tekst(okno, "Edit102"), "1800");  // the user's own fuel cost stays
+    EXPECT_EQ(Tekst(okno, Edit102), "1800");  // the user's own fuel cost stays
 }
 
 TEST_F(ObliczTest, ASecondRunAtALumpedPriceRepricesTheFuelForTheNewHeatUse)
@@ -291,17 +291,17 @@ TEST_F(ObliczTest, ASecondRunAtALumpedPriceRepricesTheFuelForTheNewHeatUse)
     TForm1& okno = Okno();
     Produkcja(okno, 0);
     Oblicz(okno);
-    ASSERT_EQ(Tekst(okno, "Edit102"), "1725");
+    ASSERT_EQ(Tekst(okno, Edit102), "1725");
 
     // Wall U 0,5: Qt = 18,0 + 7,2 + 7,2 + 10,1 = 42,5; Qh = 42,5 + 16,4 - 15,03 = 43,87, shown 43,9.
     okno.Edyta(Edit18)->SetText("0,5");
     EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::No, MsgResult::Ok}),
               (std::vector<std::string>{PytanieZuzycie, PytanieOptymalizacja, Sukces}));
     // 43,9 / 0,036 = 1219,444 m³ = 43,90 GJ; 43,90 · 47 = 2063,3.
-    EXPECT_EQ(Tekst(okno, "Edit114"), "43,90");
-    EXPECT_EQ(Tekst(okno, "Edit102"), "2063");
+    EXPECT_EQ(Tekst(okno, Edit114), "43,90");
+    EXPECT_EQ(Tekst(okno, Edit102), "2063");
     EXPECT_EQ(daneObliczen.kosztKotlowni[0], "2063");
-    EXPECT_EQ(Tekst(okno, "Edit111"), "46,99");
+    EXPECT_EQ(Tekst(okno, Edit111), "46,99");
     EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "2063");
 }
 
@@ -310,10 +310,10 @@ TEST_F(ObliczTest, DistrictHeatingAsksNothingAboutTheHeatUse)
     TForm1& okno = Okno();
     Cieplownia(okno);
     okno.Edyta(Edit114)->SetText("12");
-    ASSERT_EQ(Tekst(okno, "Edit96"), "45,56");
+    ASSERT_EQ(Tekst(okno, Edit96), "45,56");
 
     EXPECT_EQ(Oblicz(okno), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
-    EXPECT_EQ(Tekst(okno, "Edit114"), "12");
+    EXPECT_EQ(Tekst(okno, Edit114), "12");
     // 36,7 · 45,56 = 1672,05; per month and m² 1,39.
     EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "1672");
     EXPECT_EQ(okno.Etykieta(LabelMiesieczneKoszty)->Caption(), "1,4");
@@ -333,16 +333,16 @@ TEST_F(ObliczTest, NoUnitPriceForTheCostsIsAFailureThatHidesTheResults)
     TForm1& okno = Okno();
     Cieplownia(okno);
     okno.Edyta(Edit93)->SetText("");
-    ASSERT_EQ(Tekst(okno, "Edit96"), "");
+    ASSERT_EQ(Tekst(okno, Edit96), "");
     okno.TabSheet4->SetTabVisible(true);
 
     // The message names the field the costs could not read, and the window points at it.
     EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}),
               (std::vector<std::string>{"Proszę wypełnij pole \"Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła\"."}));
-    EXPECT_EQ(okno.ActiveControl(), okno.Edyta("Edit96"));
+    EXPECT_EQ(okno.ActiveControl(), okno.Edyta(Edit96));
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
     // E and Q were written, but no tab offers a run that did not finish.
-    EXPECT_EQ(Tekst(okno, "Edit97"), "40,78");
+    EXPECT_EQ(Tekst(okno, Edit97), "40,78");
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
 }
 
@@ -368,7 +368,7 @@ TEST_F(ObliczTest, CostDataThatFailTheCheckAreToldAndTheOptimisationIsNotOffered
     // assessment page follows the completeness check.
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
-    EXPECT_FALSE(Kontrolka<TTabSheet>(okno, "TabSheet22")->TabVisible());
+    EXPECT_FALSE(Kontrolka(okno, TabSheet22)->TabVisible());
 }
 
 // A run that optimised and assessed, then a cost item the heat-cost check cannot read (the unit
@@ -422,7 +422,7 @@ TEST_F(ObliczTest, ZeroOverZeroIsToldAsTheDivisionByZeroItIs)
     // Nothing to divide: A/V is 0/0.
     TForm1& okno = Okno();
     Produkcja(okno, 0);
-    for (const char* pole : {"Edit16", "Edit17", "Edit34", "Edit59", "Edit61"}) okno.Edyta(pole)->SetText("0");
+    for (NazwaEdycji pole : {Edit16, Edit17, Edit34, Edit59, Edit61}) okno.Edyta(pole)->SetText("0");
     for (TTabSheet* t : {okno.TabSheet2, okno.TabSheet3}) t->SetTabVisible(true);
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}), (std::vector<std::string>{DzieleniePrzezZero}));
@@ -492,7 +492,7 @@ TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherEN
         okno.Tylkooptymalizacja1Click();
         Produkcja(okno, p.pozycja);
         if (p.pozycja == 8) Cieplownia(okno);
-        Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(p.sposob);
+        Kontrolka(okno, RadioGroup1)->SetItemIndex(p.sposob);
         okno.PageControl1->SetActivePage(okno.TabSheet0);
         okno.Edyta(Edit17)->SetText("");
         daneObliczen = {};
@@ -500,19 +500,19 @@ TEST_F(ObliczTest, OptimisationOnlyRefusesALumpedBoilerPriceAndComputesNeitherEN
 
         const auto teksty = p.odmowa ? Oblicz(okno, {MsgResult::Ok}) : Oblicz(okno, {});
         EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
-        EXPECT_EQ(Tekst(okno, "Edit97"), "");
+        EXPECT_EQ(Tekst(okno, Edit97), "");
         EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
         if (p.odmowa) {
             const std::vector<std::string> odmowa = {
                 "W trybie \"Tylko optymalizacja\" nie można korzystać ze scalonej ceny produkcji ciepła z kotłowni lokalnej."};
             EXPECT_EQ(teksty, odmowa);
-            EXPECT_EQ(Tekst(okno, "Edit17"), "");
+            EXPECT_EQ(Tekst(okno, Edit17), "");
             EXPECT_EQ(daneObliczen.kubaturaOgrzewana, "");
         } else {
             // The partitions' check has filled the empty area; the snapshot is taken. The window
             // was closed with its close box: nothing optimised, no success.
             EXPECT_TRUE(teksty.empty());
-            EXPECT_EQ(Tekst(okno, "Edit17"), "1");
+            EXPECT_EQ(Tekst(okno, Edit17), "1");
             EXPECT_EQ(daneObliczen.scianaZewnPole[0], "1");
         }
         Application->DestroyForms();
@@ -538,9 +538,9 @@ TEST_F(ObliczTest, YesOptimisesWhatTheWindowsCommandGatheredBeforeTheRunEnds)
     EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::Ok}), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
     EXPECT_TRUE(okno.TabSheet4->TabVisible());
     for (const char* strona : {"TabSheet5", "TabSheet29", "TabSheet13", "TabSheet6"})
-        EXPECT_TRUE(Kontrolka<TTabSheet>(okno, strona)->TabVisible()) << strona;
+        EXPECT_TRUE(PoNazwie<TTabSheet>(okno, strona)->TabVisible()) << strona;
     for (const char* strona : {"TabSheet30", "TabSheet7", "TabSheet14", "TabSheet16"})
-        EXPECT_FALSE(Kontrolka<TTabSheet>(okno, strona)->TabVisible()) << strona;
+        EXPECT_FALSE(PoNazwie<TTabSheet>(okno, strona)->TabVisible()) << strona;
     const TPrzegrodaDoOptymalizacji& sciana = PrzegrodyDoOptymalizacji()[0];
     EXPECT_EQ(Wybrany(okno, sciana), "17 | 5,48 | 0,11 | 0,19 | 214 | 77,04");
     EXPECT_EQ(Kontrolka(okno, sciana.wyniki.siatkaWariantow)->Row(), 11);
@@ -554,7 +554,7 @@ TEST_F(ObliczTest, ADivisionByZeroInTheOptimisationEndsOblicz)
 {
     TForm1& okno = Okno();
     Produkcja(okno, 0);
-    okno.Edyta("Edit18")->SetText("0,004");
+    okno.Edyta(Edit18)->SetText("0,004");
     OknoOptymalizacji(OptymalizujScianeIOkno);
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::Yes, MsgResult::Ok}),
@@ -594,7 +594,7 @@ TEST_F(ObliczTest, OptimisationOnlyWithNoHeatPowerGivenIsADivisionByZero)
     okno.Tylkooptymalizacja1Click();
     Produkcja(okno, 8);
     Cieplownia(okno);
-    okno.Edyta("Edit90")->SetText("100");
+    okno.Edyta(Edit90)->SetText("100");
     OknoOptymalizacji(OptymalizujScianeIOkno);
 
     EXPECT_EQ(Oblicz(okno, {MsgResult::Ok, MsgResult::Ok}),
@@ -604,7 +604,7 @@ TEST_F(ObliczTest, OptimisationOnlyWithNoHeatPowerGivenIsADivisionByZero)
 
     // With no subscription either it is 0/0, an invalid operation for the default handler; the
     // pages are hidden as well.
-    okno.Edyta("Edit90")->SetText("0");
+    okno.Edyta(Edit90)->SetText("0");
     services.messages->queueAnswer(MsgResult::Ok);
     EXPECT_THROW(okno.ObliczClick(), EInvalidOp);
     EXPECT_FALSE(okno.TabSheet4->TabVisible());
@@ -621,8 +621,8 @@ TEST_F(ObliczTest, OptimisationOnlyAsksForTheHeatPowerOnceARunWhateverTheSlots)
     okno.Tylkooptymalizacja1Click();
     Produkcja(okno, 8);
     Cieplownia(okno);
-    okno.Edyta("Edit90")->SetText("100");
-    ASSERT_EQ(Tekst(okno, "Edit85"), "");
+    okno.Edyta(Edit90)->SetText("100");
+    ASSERT_EQ(Tekst(okno, Edit85), "");
     const std::vector<const TPrzegrodaDoOptymalizacji*> sloty{&PrzegrodyDoOptymalizacji()[0], &SlotOkna(1),
                                                               &PrzegrodyDoOptymalizacji()[40]};
     ASSERT_STREQ(sloty[2]->wyniki.zakladka.tekst, "TabSheet24"); // roof 1
@@ -699,9 +699,9 @@ TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindo
     EXPECT_EQ(przed, "120");
     EXPECT_EQ(zmiana, "0");
     EXPECT_TRUE(okno.TabSheet19->TabVisible());
-    EXPECT_EQ(Tekst(okno, "Edit129"), "36,7");
-    EXPECT_EQ(Tekst(okno, "Edit134"), "0");
-    EXPECT_EQ(Tekst(okno, "Edit136"), "40,80");
+    EXPECT_EQ(Tekst(okno, Edit129), "36,7");
+    EXPECT_EQ(Tekst(okno, Edit134), "0");
+    EXPECT_EQ(Tekst(okno, Edit136), "40,80");
     EXPECT_EQ(okno.Etykieta(velu1::Label673)->Caption(), "40,80");
     EXPECT_EQ(okno.Etykieta(velu1::Label675)->Caption(), "101,99");
     EXPECT_EQ(okno.Etykieta(velu1::Label682)->Caption(), "3,8");
@@ -720,7 +720,7 @@ TEST_F(ObliczTest, TheVentilationAfterWindowsHelpAndAnalysisServeThatWindow)
     TForm1& okno = Okno();
     Produkcja(okno, 0);
     okno.DokladnaClick();
-    for (const char* pole : {"Edit277", "Edit294", "Edit278"}) okno.Edyta(pole)->SetText("1");
+    for (NazwaEdycji pole : {Edit277, Edit294, Edit278}) okno.Edyta(pole)->SetText("1");
     Oblicz(okno);
     wywolujacyPomoc = 1;
 
@@ -750,10 +750,10 @@ TEST_F(ObliczTest, TheVentilationAfterWindowsHelpAndAnalysisServeThatWindow)
 
     EXPECT_EQ(pomoc, (std::vector<std::string>{"15 widoczna", "15 widoczna", "15 ukryta"}));
     EXPECT_EQ(wyslane, "0 0,0 0");
-    EXPECT_EQ(Tekst(okno, "Edit73"), "1");
-    EXPECT_EQ(Tekst(okno, "Edit117"), "120");
+    EXPECT_EQ(Tekst(okno, Edit73), "1");
+    EXPECT_EQ(Tekst(okno, Edit117), "120");
     EXPECT_TRUE(okno.TabSheet19->TabVisible());
-    EXPECT_EQ(Tekst(okno, "Edit127"), "0,0") << "the comparison takes the stream the analysis sent";
+    EXPECT_EQ(Tekst(okno, Edit127), "0,0") << "the comparison takes the stream the analysis sent";
 }
 
 // Every text a control of the window shows, by control name: no field may show "INF" or "NAN".
@@ -794,59 +794,59 @@ TEST_F(ObliczTest, HostileInputsEndInAMessageTheUserCanActOn)
         const char* opis;
         std::function<void(TForm1&)> wpisz;
         std::vector<std::string> komunikaty;
-        const char* pole;  // the control the window points at afterwards; nullptr: not checked
+        std::optional<NazwaPola> pole;  // the control the window points at afterwards; none: not checked
         std::vector<bool> zakladki;
     };
     // District heating at the user's own tariffs, none typed yet: the defaults of a new project.
     auto WlasneKosztyCieplowni = [](TForm1& okno) {
         Produkcja(okno, 8);
-        Kontrolka<TRadioGroup>(okno, "RadioGroup1")->SetItemIndex(0);
+        Kontrolka(okno, RadioGroup1)->SetItemIndex(0);
     };
-    auto pole = [](const char* nazwa, std::string tekst) {
+    auto pole = [](NazwaEdycji nazwa, std::string tekst) {
         return [nazwa, tekst](TForm1& okno) { okno.Edyta(nazwa)->SetText(tekst); };
     };
     const std::vector<bool> ukryte{false, false, false, false}, wyniki{true, true, false, false};
     const std::vector<Przypadek> przypadki = {
-        {"letters in an area", pole("Edit17", "abc"), {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")},
-         "Edit17", ukryte},
-        {"blanks before an area", pole("Edit17", std::string(48, ' ') + "100"), {PytanieOptymalizacja, Sukces},
-         nullptr, wyniki},
-        {"a number text longer than its field", pole("Edit17", "100," + std::string(47, '0')),
-         {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")}, "Edit17", ukryte},
-        {"an area beyond any float", pole("Edit17", "1e308"), {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")},
-         "Edit17", ukryte},
-        {"a U value beyond any float", pole("Edit18", "1e308"), {Przepelnienie}, nullptr, ukryte},
-        {"an air volume beyond any float", pole("Edit82", "1e308"), {Przepelnienie}, nullptr, ukryte},
-        {"a heated volume of 1e-320", pole("Edit16", "1e-320"), {Przepelnienie}, nullptr, ukryte},
-        {"a negative area", pole("Edit17", "-100"), {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")}, "Edit17",
+        {"letters in an area", pole(Edit17, "abc"), {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")},
+         Edit17, ukryte},
+        {"blanks before an area", pole(Edit17, std::string(48, ' ') + "100"), {PytanieOptymalizacja, Sukces},
+         std::nullopt, wyniki},
+        {"a number text longer than its field", pole(Edit17, "100," + std::string(47, '0')),
+         {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")}, Edit17, ukryte},
+        {"an area beyond any float", pole(Edit17, "1e308"), {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")},
+         Edit17, ukryte},
+        {"a U value beyond any float", pole(Edit18, "1e308"), {Przepelnienie}, std::nullopt, ukryte},
+        {"an air volume beyond any float", pole(Edit82, "1e308"), {Przepelnienie}, std::nullopt, ukryte},
+        {"a heated volume of 1e-320", pole(Edit16, "1e-320"), {Przepelnienie}, std::nullopt, ukryte},
+        {"a negative area", pole(Edit17, "-100"), {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")}, Edit17,
          ukryte},
-        {"a negative U value", pole("Edit35", "-2"), {zlaWartosc("Współczynnik U - okna i drzwi - S")}, "Edit35", ukryte},
-        {"a negative volume", pole("Edit16", "-250"), {zlaWartosc("Kubatura ogrzewana")}, "Edit16", ukryte},
-        {"a negative count", pole("Edit73", "-1"), {zlaWartosc("Liczba - łazienki z WC")}, "Edit73", ukryte},
+        {"a negative U value", pole(Edit35, "-2"), {zlaWartosc("Współczynnik U - okna i drzwi - S")}, Edit35, ukryte},
+        {"a negative volume", pole(Edit16, "-250"), {zlaWartosc("Kubatura ogrzewana")}, Edit16, ukryte},
+        {"a negative count", pole(Edit73, "-1"), {zlaWartosc("Liczba - łazienki z WC")}, Edit73, ukryte},
         {"a zero volume and zero areas",
          [](TForm1& okno) {
-             for (const char* p : {"Edit16", "Edit17", "Edit34", "Edit59", "Edit61"}) okno.Edyta(p)->SetText("0");
+             for (NazwaEdycji p : {Edit16, Edit17, Edit34, Edit59, Edit61}) okno.Edyta(p)->SetText("0");
          },
-         {DzieleniePrzezZero}, nullptr, ukryte},
+         {DzieleniePrzezZero}, std::nullopt, ukryte},
         // Gains of ten times the norm: the tab shows "Błąd - ujemna wartość E!" and the run stops there.
-        {"gains that make E negative", pole("Edit107", "1000"),
-         {"Obliczona wartość E jest ujemna - nie można przeprowadzić dalszych obliczeń. Sprawdź dane."}, nullptr,
+        {"gains that make E negative", pole(Edit107, "1000"),
+         {"Obliczona wartość E jest ujemna - nie można przeprowadzić dalszych obliczeń. Sprawdź dane."}, std::nullopt,
          {true, false, false, false}},
         {"the defaults' empty tariffs", [&](TForm1& okno) { WlasneKosztyCieplowni(okno); },
-         {"Proszę wypełnij pole \"Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła\"."}, "Edit96", ukryte},
+         {"Proszę wypełnij pole \"Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła\"."}, Edit96, ukryte},
         {"a tariff beyond any float",
          [&](TForm1& okno) {
              WlasneKosztyCieplowni(okno);
              Cieplownia(okno);
-             okno.Edyta("Edit89")->SetText("1e308");
+             okno.Edyta(Edit89)->SetText("1e308");
          },
-         {zlaWartosc("Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła")}, "Edit96", ukryte},
+         {zlaWartosc("Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła")}, Edit96, ukryte},
         {"2000000000 heating days",
          [](TForm1& okno) { okno.Siatka(StringGrid1)->SetCells(0, 1, "2000000000"); },
-         {"Podałeś błędną wartość liczby dni ogrzewania!"}, "StringGrid1", ukryte},
+         {"Podałeś błędną wartość liczby dni ogrzewania!"}, StringGrid1, ukryte},
         {"a station cell of -3e38",
          [](TForm1& okno) { okno.Siatka(StringGrid1)->SetCells(3, 0, "-3e38"); },
-         {"Podałeś błędną wartość temperatury!"}, "StringGrid1", ukryte},
+         {"Podałeś błędną wartość temperatury!"}, StringGrid1, ukryte},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -864,7 +864,7 @@ TEST_F(ObliczTest, HostileInputsEndInAMessageTheUserCanActOn)
         }
         EXPECT_EQ(Teksty(), p.komunikaty);
         if (p.pole) {
-            EXPECT_EQ(okno.ActiveControl(), Kontrolka<TWinControl>(okno, p.pole));
+            EXPECT_EQ(okno.ActiveControl(), Kontrolka<TWinControl>(okno, *p.pole));
         }
         EXPECT_EQ(Zakladki(okno), p.zakladki);
         EXPECT_EQ(TekstyNieliczbowe(okno), std::vector<std::string>{});

@@ -7,7 +7,6 @@
 //   Z = 1,2·10⁻⁵ · (40 · 0 + 7,2 · 3600 · 40) = 12,4416 zł per m², year and W/(m²·K).
 #include "support/OknoTest.h"
 
-#include "app/Kontrolki.h"
 #include "app/velu1_optymalizacja.h"
 #include "calc/DaneObliczen.h"
 #include "optim/obliczenia/WejscieOptymalizacji.h"
@@ -37,7 +36,7 @@ protected:
             o.Siatka(StringGrid1)->SetCells(m, 1, m == 0 ? "180" : "0");
         }
         o.Edyta(Edit85)->SetText("10");
-        Kontrolka<TRadioGroup>(o, "RadioGroup1")->SetItemIndex(0);
+        Kontrolka(o, velu1::RadioGroup1)->SetItemIndex(0);
         daneObliczen = TDaneObliczen{};
         daneObliczen.sposobOgrzewania = 0;
         for (std::string* pole : {&daneObliczen.oplataStalaZaMoc, &daneObliczen.oplataAbonamentowa,
@@ -80,10 +79,10 @@ protected:
         return teksty;
     }
 
-    std::string Wiersz(const std::string& siatka, int r) const
+    std::string Wiersz(NazwaSiatki siatka, int r) const
     {
         std::string tekst;
-        for (int k = 0; k < 6; ++k) tekst += (k ? " | " : "") + Kontrolka<TStringGrid>(*okno, siatka)->Cells(k, r);
+        for (int k = 0; k < 6; ++k) tekst += (k ? " | " : "") + Kontrolka(*okno, siatka)->Cells(k, r);
         return tekst;
     }
     std::string Wybrany(const TPrzegrodaDoOptymalizacji& s) const { return Wiersz(s.wyniki.siatkaWybranego, 0); }

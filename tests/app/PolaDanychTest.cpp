@@ -4,7 +4,6 @@
 #include "support/Etykiety.h"
 #include "support/OknoTest.h"
 
-#include "app/Kontrolki.h"
 #include "app/PolaDanych.h"
 #include "calc/ProdukcjaCiepla.h"
 #include "platform/ui/Ui.h"
@@ -160,12 +159,11 @@ TEST_F(PolaDanychTest, TheTabKeyFollowsTheScreenOrder)
     TForm1& okno = UtworzOknoGlowne();
     for (int i = 1; i <= 11; ++i) {
         if (i == 6) continue;
-        EXPECT_EQ(NastepnyTab(okno.Edyta("Edit" + std::to_string(i))->Widget()),
-                  okno.Edyta("Edit" + std::to_string(i + 1))->Widget()) << i;
+        EXPECT_EQ(NastepnyTab(PoNazwie<TEdit>(okno, Edit(i))->Widget()), PoNazwie<TEdit>(okno, Edit(i + 1))->Widget()) << i;
     }
     QWidget* poProdukcji = NastepnyTab(okno.Lista(ComboBoxProdukcjaCiepla)->Widget());
     ASSERT_NE(poProdukcji, nullptr);
-    EXPECT_TRUE(Kontrolka<TRadioGroup>(okno, "RadioGroup1")->Widget()->isAncestorOf(poProdukcji));
+    EXPECT_TRUE(Kontrolka(okno, RadioGroup1)->Widget()->isAncestorOf(poProdukcji));
 }
 
 TEST_F(PolaDanychTest, EveryCataloguedFieldIsInItsGroupWithItsCaptionAndDefault)
@@ -219,7 +217,7 @@ TEST_F(PolaDanychTest, ListsChecksAndGroupsStartAsANewProject)
     EXPECT_EQ(ogrzewanie->Items()[1], "lokalna kotłownia");
 
     for (int i = 1; i <= 7; ++i) {
-        TCheckBox* zmienna = Kontrolka<TCheckBox>(okno, "CheckBox" + std::to_string(i));
+        TCheckBox* zmienna = PoNazwie<TCheckBox>(okno, "CheckBox" + std::to_string(i));
         EXPECT_EQ(zmienna->Caption(), "zmienna");
         EXPECT_FALSE(zmienna->Checked());
     }
@@ -238,8 +236,8 @@ TEST_F(PolaDanychTest, ListsChecksAndGroupsStartAsANewProject)
     EXPECT_TRUE(okno.Ramka(GroupBox7)->Visible());
     EXPECT_FALSE(okno.Ramka(GroupBox83)->Visible());
     EXPECT_FALSE(okno.Ramka(GroupBox84)->Visible());
-    for (const char* nazwa : {"GroupBox3", "GroupBox36", "GroupBox37", "GroupBox85", "GroupBox86", "GroupBox87"})
-        EXPECT_TRUE(Kontrolka<TGroupBox>(okno, nazwa)->Visible()) << nazwa;
+    for (NazwaRamki nazwa : {GroupBox3, GroupBox36, GroupBox37, GroupBox85, GroupBox86, GroupBox87})
+        EXPECT_TRUE(okno.Ramka(nazwa)->Visible()) << nazwa.tekst;
 
     EXPECT_EQ(dynamic_cast<TMaskEdit*>(okno.Edyta(MaskEdit1))->EditMask(), "!99/99/00;1;_");
     EXPECT_EQ(okno.Edyta(Edit107)->MaxLength(), 3);
@@ -249,14 +247,14 @@ TEST_F(PolaDanychTest, WindowRowsFaceTheEightOrientationsInTurn)
 {
     TForm1& okno = UtworzOknoGlowne();
     const std::vector<std::string> orientacje = {"S", "W", "N", "E", "S-W", "N-W", "N-E", "S-E"};
-    const std::string kontrolki[] = {"ComboBox3", "ComboBox5", "ComboBox12", "ComboBox35"};
+    const NazwaListy kontrolki[] = {ComboBox3, ComboBox5, ComboBox12, ComboBox35};
     const int wiersze[] = {1, 2, 9, 32};
     for (int i = 0; i < 4; ++i) {
-        TComboBox* orientacja = Kontrolka<TComboBox>(okno, kontrolki[i]);
+        TComboBox* orientacja = okno.Lista(kontrolki[i]);
         EXPECT_EQ(orientacja->Style(), csDropDownList);
         ASSERT_EQ(orientacja->Items().Count(), 8);
         for (int j = 0; j < 8; ++j) EXPECT_EQ(orientacja->Items()[j], orientacje[static_cast<std::size_t>(j)]);
-        EXPECT_EQ(orientacja->ItemIndex(), (wiersze[i] - 1) % 8) << kontrolki[i];
+        EXPECT_EQ(orientacja->ItemIndex(), (wiersze[i] - 1) % 8) << kontrolki[i].tekst;
     }
     okno.Lista(ComboBox12)->SetItemIndex(-1);
     okno.Lista(ComboBox35)->SetItemIndex(0);
@@ -272,24 +270,24 @@ TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
     for (int r = 1; r <= 32; ++r) opisy.push_back(r <= 8 ? 172 + r : 145 + 4 * r);
     ASSERT_EQ(opisy.size(), 51u);
     for (int numer : opisy) {
-        TEdit* opis = okno.Edyta(Edit(numer));
+        TEdit* opis = PoNazwie<TEdit>(okno, Edit(numer));
         EXPECT_EQ(opis->MaxLength(), 10) << numer;
         EXPECT_EQ(opis->Hint(), "max 10 znaków|Opis może składać się z maksymalnie 10 znaków") << numer;
     }
     // The program writes the derived fields; the user cannot.
-    for (const char* nazwa : {"Edit33", "Edit58", "Edit117", "Edit96", "Edit111"}) {
-        EXPECT_TRUE(okno.Edyta(nazwa)->ReadOnly()) << nazwa;
-        EXPECT_FALSE(okno.Edyta(nazwa)->Enabled()) << nazwa;
+    for (NazwaEdycji nazwa : {Edit33, Edit58, Edit117, Edit96, Edit111}) {
+        EXPECT_TRUE(okno.Edyta(nazwa)->ReadOnly()) << nazwa.tekst;
+        EXPECT_FALSE(okno.Edyta(nazwa)->Enabled()) << nazwa.tekst;
     }
     EXPECT_TRUE(okno.Edyta(Edit113)->Enabled());
     EXPECT_EQ(okno.Edyta(Edit101)->Hint(), "jeśli nie znasz zużycia paliwa, to zostaw to pole puste");
     EXPECT_EQ(okno.Edyta(Edit91)->Hint(), "Jeśli inwestor jest płatnikiem VAT, to podaj kwotę NETTO");
 
-    const std::pair<const char*, const char*> przyciski[] = {
-        {"BitBtn27", "Oblicz F"}, {"BitBtn29", "Oszacuj F"}, {"BitBtn18", "Oblicz V"},
-        {"BitBtn19", "Oblicz zużycie paliwa"}, {"BitBtn1", "Dodaj Stację"},
+    const std::pair<NazwaPrzycisku, const char*> przyciski[] = {
+        {BitBtn27, "Oblicz F"}, {BitBtn29, "Oszacuj F"}, {BitBtn18, "Oblicz V"},
+        {BitBtn19, "Oblicz zużycie paliwa"}, {BitBtn1, "Dodaj Stację"},
     };
-    for (const auto& [nazwa, podpis] : przyciski) EXPECT_EQ(Kontrolka<TBitBtn>(okno, nazwa)->Caption(), podpis);
+    for (const auto& [nazwa, podpis] : przyciski) EXPECT_EQ(okno.Przycisk(nazwa)->Caption(), podpis);
 
     // Each "Oblicz U" button stands in the row of the U field it serves, with its "U śr." button.
     struct Wiersz {
@@ -304,12 +302,12 @@ TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
         {16, 70, 48},  {25, 159, 49}, {26, 161, 50}, {17, 72, 51},
     };
     for (const Wiersz& w : wiersze) {
-        TBitBtn* obliczU = Kontrolka<TBitBtn>(okno, "BitBtn" + std::to_string(w.obliczU));
-        TBitBtn* srednieU = Kontrolka<TBitBtn>(okno, "BitBtn" + std::to_string(w.srednieU));
+        TBitBtn* obliczU = PoNazwie<TBitBtn>(okno, "BitBtn" + std::to_string(w.obliczU));
+        TBitBtn* srednieU = PoNazwie<TBitBtn>(okno, "BitBtn" + std::to_string(w.srednieU));
         EXPECT_EQ(obliczU->Caption(), "Oblicz U");
         EXPECT_EQ(srednieU->Caption(), "U śr.");
-        EXPECT_EQ(obliczU->Parent(), okno.Edyta(Edit(w.u))->Parent()) << w.obliczU;
-        EXPECT_EQ(obliczU->Top() + 1, okno.Edyta(Edit(w.u))->Top()) << w.obliczU;
+        EXPECT_EQ(obliczU->Parent(), PoNazwie<TEdit>(okno, Edit(w.u))->Parent()) << w.obliczU;
+        EXPECT_EQ(obliczU->Top() + 1, PoNazwie<TEdit>(okno, Edit(w.u))->Top()) << w.obliczU;
         EXPECT_EQ(srednieU->Top(), obliczU->Top()) << w.srednieU;
     }
 }

@@ -2,7 +2,6 @@
 // instead of a click that seems to do nothing.
 #include "support/OknoTest.h"
 
-#include "app/Kontrolki.h"
 #include "platform/ui/Ui.h"
 
 #include <fstream>
@@ -16,7 +15,7 @@ TEST_F(PomocTest, HelpOpensItsContentsOrSaysThatNoPagesAreInstalled)
 {
     TForm1& okno = UtworzOknoGlowne();
     okno.Show();
-    TMenuItem* pomoc = Kontrolka<TMenuItem>(okno, "Pomoc2");
+    TMenuItem* pomoc = okno.Pomoc2;
     pomoc->UserClick();
     const auto shown = services.messages->takeShown();
     ASSERT_EQ(shown.size(), 1u);

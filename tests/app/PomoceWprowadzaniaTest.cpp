@@ -68,7 +68,7 @@ protected:
         Form8 = nullptr, Form40 = nullptr, Form43 = nullptr;
     }
 
-    TEdit* E(int numer) { return okno->Edyta(Edit(numer)); }
+    TEdit* E(int numer) { return PoNazwie<TEdit>(*okno, Edit(numer)); }
 
     // The warnings shown since the last call, as "caption: text".
     std::vector<std::string> Komunikaty()

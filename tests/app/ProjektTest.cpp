@@ -6,7 +6,6 @@
 #include "RekordTestowy.h"
 #include "StarszeUklady.h"
 #include "WzorzecRekordu.h"
-#include "app/Kontrolki.h"
 #include "app/OknaProgramu.h"
 #include "app/PrzywrocProjekt.h"
 #include "app/velu1_projekt.h"
@@ -89,16 +88,16 @@ protected:
     // A project typed by hand and computed: the caption and status bar of a saved file.
     void Wpisz()
     {
-        Form1->Edyta("Edit13")->SetText("7");
-        Form1->Edyta("EditTytulProjektu")->SetText("Szkoła");
+        Form1->Edyta(velu1::Edit13)->SetText("7");
+        Form1->Edyta(velu1::EditTytulProjektu)->SetText("Szkoła");
         Form1->TabSheet2->SetTabVisible(true);
         Form1->SetCaption("ORVIK     stary.okp");
         Form1->StatusBar1->SetSimpleText("stary.okp");
     }
     void SprawdzNietkniety()
     {
-        EXPECT_EQ(Form1->Edyta("Edit13")->Text(), "7");
-        EXPECT_EQ(Form1->Edyta("EditTytulProjektu")->Text(), "Szkoła");
+        EXPECT_EQ(Form1->Edyta(velu1::Edit13)->Text(), "7");
+        EXPECT_EQ(Form1->Edyta(velu1::EditTytulProjektu)->Text(), "Szkoła");
         EXPECT_TRUE(Form1->TabSheet2->TabVisible());
         EXPECT_EQ(Form1->Caption(), "ORVIK     stary.okp");
         EXPECT_EQ(Form1->StatusBar1->SimpleText(), "stary.okp");
@@ -127,7 +126,7 @@ TEST_F(ProjektTest, WritesRunTheControlsOwnHandlersAndReadBack)
     const OknaProgramu okna = Okna();
     okna.ustawTekst(Forma::Form1, "Edit17", "12");
     okna.ustawTekst(Forma::Form1, "Edit20", "3");
-    EXPECT_EQ(okna.tekst(Forma::Form1, "Edit33"), Form1->Edyta("Edit33")->Text());
+    EXPECT_EQ(okna.tekst(Forma::Form1, "Edit33"), Form1->Edyta(velu1::Edit33)->Text());
     EXPECT_NE(okna.tekst(Forma::Form1, "Edit33"), "");
 
     okna.ustawKomorke(Forma::Form1, "StringGrid1", 11, 1, "31");
@@ -206,23 +205,23 @@ TEST_F(ProjektTest, StoredStatesLoadAsTheirRulesSay)
         std::function<void(std::vector<std::uint8_t>&)> zmien;
         std::function<void()> sprawdz;
     };
-    const auto tekst = [](const char* nazwa) { return Form1->Edyta(nazwa)->Text(); };
+    const auto tekst = [](NazwaEdycji nazwa) { return Form1->Edyta(nazwa)->Text(); };
     const Przypadek przypadki[] = {
-        {"investor address stays its own", [](auto&) {}, [&] { EXPECT_EQ(tekst("Edit7"), "1021"); }},
+        {"investor address stays its own", [](auto&) {}, [&] { EXPECT_EQ(tekst(velu1::Edit7), "1021"); }},
         {"unit heat price recomputed",
          [](auto& r) { Tekst(r, 10818, "100"); Tekst(r, 10629, "50"); },
-         [&] { EXPECT_EQ(tekst("Edit111"), "2,00"); }},
+         [&] { EXPECT_EQ(tekst(velu1::Edit111), "2,00"); }},
         {"unit heat price empty without heat use",
          [](auto& r) { Tekst(r, 10818, "100"); Tekst(r, 10629, ""); },
-         [&] { EXPECT_EQ(tekst("Edit111"), ""); }},
+         [&] { EXPECT_EQ(tekst(velu1::Edit111), ""); }},
         {"heat production 8, fuel oil",
          [](auto& r) { I32(r, 10848, 8); r[10460] = 3; },
-         [&] { EXPECT_EQ(Kontrolka<TLabel>(*Form1, "Label161")->Caption(), "GJ/t"); }},
+         [&] { EXPECT_EQ(Kontrolka(*Form1, velu1::Label161)->Caption(), "GJ/t"); }},
         {"heat production 3 disables, values stay",
          [](auto& r) { I32(r, 10848, 3); },
          [&] {
-             EXPECT_FALSE(Kontrolka<TGroupBox>(*Form1, "GroupBoxK")->Enabled());
-             EXPECT_EQ(tekst("Edit102"), "10671");
+             EXPECT_FALSE(Kontrolka(*Form1, velu1::GroupBoxK)->Enabled());
+             EXPECT_EQ(tekst(velu1::Edit102), "10671");
          }},
         {"empty E result hides its tab", [](auto& r) { Tekst(r, 10853, ""); },
          [] { EXPECT_FALSE(Form1->TabSheet2->TabVisible()); }},
@@ -255,8 +254,8 @@ TEST_F(ProjektTest, StoredStatesLoadAsTheirRulesSay)
         {"mode byte 1", [](auto& r) { r[10852] = 1; },
          [&] {
              EXPECT_TRUE(Form1->Tylkooptymalizacja1->Checked());
-             EXPECT_FALSE(Form1->Edyta("Edit13")->Enabled());
-             EXPECT_EQ(tekst("Edit13"), "1627");
+             EXPECT_FALSE(Form1->Edyta(velu1::Edit13)->Enabled());
+             EXPECT_EQ(tekst(velu1::Edit13), "1627");
          }},
         {"window row 5 facing S-W", [](auto& r) { r[9332] = 4; Tekst(r, 91466, "okno"); },
          [] {
@@ -271,9 +270,9 @@ TEST_F(ProjektTest, StoredStatesLoadAsTheirRulesSay)
         {"method byte 1 is the simplified method", [](auto& r) { r[91774] = 1; },
          [] { EXPECT_TRUE(Form1->Uproszczona->Checked()); }},
         {"heating mode byte 5 selects the boiler house", [](auto& r) { r[10459] = 5; },
-         [] { EXPECT_EQ(Kontrolka<TRadioGroup>(*Form1, "RadioGroup1")->ItemIndex(), 1); }},
+         [] { EXPECT_EQ(Kontrolka(*Form1, velu1::RadioGroup1)->ItemIndex(), 1); }},
         {"heating mode byte 0x80 selects none", [](auto& r) { r[10459] = 0x80; },
-         [] { EXPECT_EQ(Kontrolka<TRadioGroup>(*Form1, "RadioGroup1")->ItemIndex(), -1); }},
+         [] { EXPECT_EQ(Kontrolka(*Form1, velu1::RadioGroup1)->ItemIndex(), -1); }},
         {"degree days 0 with the tariff filled",
          [](auto& r) {
              for (int c = 0; c < 12; ++c) Tekst(r, 10195 + 22 * c + 11, "0");
@@ -281,9 +280,9 @@ TEST_F(ProjektTest, StoredStatesLoadAsTheirRulesSay)
              r[10459] = 0;
              for (int j = 0; j < 5; ++j) Tekst(r, 10461 + 21 * j, "2");
          },
-         [&] { EXPECT_EQ(tekst("Edit96"), "10566"); }},
+         [&] { EXPECT_EQ(tekst(velu1::Edit96), "10566"); }},
         {"air stream before 0", [](auto& r) { Tekst(r, 89620, "0"); },
-         [] { EXPECT_EQ(Kontrolka<TLabel>(*Form15, "Label4")->Caption(), "89569"); }},
+         [] { EXPECT_EQ(Kontrolka(*Form15, velu15::Label4)->Caption(), "89569"); }},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -312,7 +311,7 @@ TEST_F(ProjektTest, SaveNewOpenGivesTheSavedProjectBack)
     services.messages->queueAnswer(MsgResult::No);
     Form1->Nowy1Click();
     EXPECT_EQ(Form1->Caption(), "ORVIK");
-    EXPECT_EQ(Form1->Edyta("Edit13")->Text(), "");
+    EXPECT_EQ(Form1->Edyta(velu1::Edit13)->Text(), "");
     EXPECT_FALSE(Form1->TabSheet2->TabVisible());
     EXPECT_EQ(Form1->PageControl1->ActivePage(), Form1->PageControl1->Pages(0));
     Komunikaty();
@@ -348,10 +347,10 @@ TEST_F(ProjektTest, ANewProjectKeepsTheFormTextOfTheAirStreamBeforeThroughSaveAn
     EXPECT_EQ(std::string(zapis.begin() + 89621, zapis.begin() + 89621 + zapis[89620]), "Label2");
 
     // What the window copied when it was shown gives way to the file's text.
-    Kontrolka<TLabel>(*Form15, "Label2")->SetCaption("120");
+    Kontrolka(*Form15, velu15::Label2)->SetCaption("120");
     services.files->queuePath(plik);
     Form1->Otwrz1Click();
-    EXPECT_EQ(Kontrolka<TLabel>(*Form15, "Label2")->Caption(), "Label2");
+    EXPECT_EQ(Kontrolka(*Form15, velu15::Label2)->Caption(), "Label2");
     Komunikaty();
 }
 
@@ -417,7 +416,7 @@ TEST_F(ProjektTest, AStoredTextEndsAtItsFirstNul)
     services.files->queuePath(Plik("nul.okp", bajty));
     Form1->Otwrz1Click();
     EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
-    EXPECT_EQ(Form1->Edyta("Edit107")->Text(), "77");
+    EXPECT_EQ(Form1->Edyta(velu1::Edit107)->Text(), "77");
 }
 
 TEST_F(ProjektTest, AFailedSaveKeepsWhatWasThereAndShowsNoConfirmation)
@@ -462,7 +461,7 @@ TEST_F(ProjektTest, NewClearsOnlyAfterNoOrACompletedSave)
         if (p.odpowiedz == MsgResult::Yes) services.files->queuePath(p.plik.empty() ? "" : (folder / p.plik).string());
         Form1->Nowy1Click();
         Komunikaty();
-        EXPECT_EQ(Form1->Edyta("Edit13")->Text(), p.wyczyszczony ? "" : "7") << static_cast<int>(p.odpowiedz) << p.plik;
+        EXPECT_EQ(Form1->Edyta(velu1::Edit13)->Text(), p.wyczyszczony ? "" : "7") << static_cast<int>(p.odpowiedz) << p.plik;
         EXPECT_EQ(Form1->Caption(), p.wyczyszczony ? "ORVIK" : "ORVIK     stary.okp");
         if (!p.plik.empty()) {
             EXPECT_EQ(fs::file_size(folder / p.plik), RozmiarProjektu);
@@ -532,7 +531,7 @@ TEST_F(ProjektTest, TheStartUpArgumentOpensOnceOverTheFreshWindows)
     argumentyProgramu.clear();
     EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
     EXPECT_EQ(Form1->Caption(), "ORVIK     " + plik);
-    EXPECT_EQ(Form1->Edyta("Edit13")->Text(), "1627");
+    EXPECT_EQ(Form1->Edyta(velu1::Edit13)->Text(), "1627");
 }
 
 } // namespace

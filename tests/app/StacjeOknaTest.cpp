@@ -514,7 +514,7 @@ TEST_F(StacjeOknaTest, AnAddedStationRepricesDistrictHeating)
     lista->UserType("Gdańsk");
     WypelnijSiatke();
     okno.Lista(ComboBox1)->UserChoose(2);
-    for (const auto& [pole, tekst] : {std::pair{"Edit89", "10000"}, {"Edit90", "0"}, {"Edit91", "30"}, {"Edit92", "2000"}})
+    for (const auto& [pole, tekst] : {std::pair{Edit89, "10000"}, {Edit90, "0"}, {Edit91, "30"}, {Edit92, "2000"}})
         okno.Edyta(pole)->UserType(tekst);
     okno.Edyta(Edit93)->UserType("5");
     const std::string przedDodaniem = okno.Edyta(Edit96)->Text();

@@ -7,7 +7,6 @@
 #include "RekordTestowy.h"
 #include "StarszeUklady.h"
 #include "WzorzecRekordu.h"
-#include "app/Kontrolki.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "app/OknaProgramu.h"
 #include "app/velu1_projekt.h"
@@ -29,6 +28,9 @@ namespace orvik::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The assessment's five verdicts, best first.
+const NazwaEtykiety Werdykty[] = {velu1::Label687, velu1::Label688, velu1::Label689, velu1::Label690, velu1::Label691};
 using wzorzec::StaryUklad;
 
 const std::string Odczytany = "Projekt został pomyślnie odczytany z pliku!";
@@ -132,9 +134,9 @@ protected:
     // Values of their own for what the reset leaves as it is, and rows 9-32's pages shown.
     void Oznacz()
     {
-        Kontrolka<TLabel>(*Form15, "Label2")->SetCaption("L2");
-        Kontrolka<TLabel>(*Form15, "Label4")->SetCaption("L4");
-        Kontrolka<TEdit>(*Form15, "Edit117")->SetText("117");
+        Kontrolka(*Form15, velu15::Label2)->SetCaption("L2");
+        Kontrolka(*Form15, velu15::Label4)->SetCaption("L4");
+        Kontrolka(*Form15, velu15::Edit117)->SetText("117");
         for (int r = 9; r <= 32; ++r) {
             Kontrolka(*Form1, SlotOkna(r).wyniki.zakladka)->SetCaption("stara");
             Kontrolka(*Form1, SlotOkna(r).wyniki.zakladka)->SetTabVisible(true);
@@ -239,9 +241,9 @@ TEST_F(StarszeProjektyTest, EachLayoutShowsWhatItHoldsAndLeavesTheRest)
             }
             EXPECT_EQ(bledy, 0);
             if (u.nazwa == "1.0") {
-                EXPECT_EQ(Kontrolka<TLabel>(*Form15, "Label2")->Caption(), "L2");
-                EXPECT_EQ(Kontrolka<TLabel>(*Form15, "Label4")->Caption(), "L4");
-                EXPECT_EQ(Kontrolka<TEdit>(*Form15, "Edit117")->Text(), "117");
+                EXPECT_EQ(Kontrolka(*Form15, velu15::Label2)->Caption(), "L2");
+                EXPECT_EQ(Kontrolka(*Form15, velu15::Label4)->Caption(), "L4");
+                EXPECT_EQ(Kontrolka(*Form15, velu15::Edit117)->Text(), "117");
             }
             SprawdzPodpisy(u, dalszePrzed);
 
@@ -273,12 +275,12 @@ TEST_F(StarszeProjektyTest, StoredStatesLoadAsTheirRulesSay)
     const std::vector<std::string> pozniejsze = {"91772", "49492", "49580"};
     const auto widoczne = [](int werdykt) {
         for (int k = 0; k < 5; ++k)
-            EXPECT_EQ(Kontrolka<TLabel>(*Form1, "Label" + std::to_string(687 + k))->Visible(), k == werdykt) << k;
+            EXPECT_EQ(Kontrolka(*Form1, Werdykty[k])->Visible(), k == werdykt) << k;
     };
     const auto paliwo = [](int pozycja, const char* jednostka) {
         return [=] {
             EXPECT_EQ(Form1->Lista(velu1::ComboBox4)->ItemIndex(), pozycja);
-            EXPECT_EQ(Kontrolka<TLabel>(*Form1, "Label161")->Caption(), jednostka);
+            EXPECT_EQ(Kontrolka(*Form1, velu1::Label161)->Caption(), jednostka);
         };
     };
     const Przypadek przypadki[] = {
@@ -290,8 +292,8 @@ TEST_F(StarszeProjektyTest, StoredStatesLoadAsTheirRulesSay)
         {wszystkie, "mode byte 1", [](auto& r) { r[10852] = 1; }, 1,
          [] {
              EXPECT_TRUE(Form1->Tylkooptymalizacja1->Checked());
-             EXPECT_FALSE(Form1->Edyta("Edit13")->Enabled());
-             EXPECT_EQ(Form1->Edyta("Edit13")->Text(), "1627");
+             EXPECT_FALSE(Form1->Edyta(velu1::Edit13)->Enabled());
+             EXPECT_EQ(Form1->Edyta(velu1::Edit13)->Text(), "1627");
          }},
         {wszystkie, "empty Edit108 hides E", [](auto& r) { Tekst(r, 10853, ""); }, 1,
          [] { EXPECT_FALSE(Form1->TabSheet2->TabVisible()); }},
@@ -322,7 +324,7 @@ TEST_F(StarszeProjektyTest, StoredStatesLoadAsTheirRulesSay)
             auto rekord = Otagowany();
             p.zmien(rekord);
             Form1->WyczyscProjekt();
-            Kontrolka<TLabel>(*Form1, "Label687")->SetVisible(true);
+            Kontrolka(*Form1, velu1::Label687)->SetVisible(true);
             services.files->queuePath(Plik("p.okp", wzorzec::DoUkladu(u, rekord, 0xEE, p.paliwo1)));
             Form1->Otwrz1->UserClick();
             const auto komunikaty = Komunikaty();
@@ -337,7 +339,7 @@ TEST_F(StarszeProjektyTest, StoredStatesLoadAsTheirRulesSay)
 // Typed by hand and shown under a file's name: what a failed open must leave.
 void Wpisz()
 {
-    Form1->Edyta("Edit13")->SetText("7");
+    Form1->Edyta(velu1::Edit13)->SetText("7");
     Form1->TabSheet2->SetTabVisible(true);
     Form1->SetCaption("ORVIK     stary.okp");
     Form1->StatusBar1->SetSimpleText("stary.okp");
@@ -345,7 +347,7 @@ void Wpisz()
 
 void SprawdzNietkniety()
 {
-    EXPECT_EQ(Form1->Edyta("Edit13")->Text(), "7");
+    EXPECT_EQ(Form1->Edyta(velu1::Edit13)->Text(), "7");
     EXPECT_TRUE(Form1->TabSheet2->TabVisible());
     EXPECT_EQ(Form1->Caption(), "ORVIK     stary.okp");
     EXPECT_EQ(Form1->StatusBar1->SimpleText(), "stary.okp");

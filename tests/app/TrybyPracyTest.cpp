@@ -2,7 +2,6 @@
 // without, the method shows its own groups, and each handler acts on the marks it finds.
 #include "support/OknoTest.h"
 
-#include "app/Kontrolki.h"
 #include "platform/ui/Ui.h"
 
 #include <map>
@@ -66,7 +65,7 @@ protected:
         okno = &UtworzOknoGlowne();
     }
 
-    TGroupBox* Ramka(const char* nazwa) { return Kontrolka<TGroupBox>(*okno, nazwa); }
+    TGroupBox* Ramka(NazwaRamki nazwa) { return Kontrolka(*okno, nazwa); }
     std::vector<bool> Widocznosc()
     {
         return {Ramka(GroupBox83)->Visible(), Ramka(GroupBox84)->Visible(), Ramka(GroupBox7)->Visible()};
@@ -87,8 +86,7 @@ TEST_F(TrybyPracyTest, OptimisationOnlyDisablesExactlyItsInputsWithTheirGroupsLa
     ASSERT_EQ(nazwy.size(), 135u);
     for (const std::string& nazwa : nazwy) oczekiwane.insert(dynamic_cast<TControl*>(okno->FindComponent(nazwa)));
     int etykiety = 0;
-    for (const char* grupa : {"GroupBox3", "GroupBox36", "GroupBox7", "GroupBox83", "GroupBox84", "GroupBox85",
-                              "GroupBox86", "GroupBox87"}) {
+    for (NazwaRamki grupa : {GroupBox3, GroupBox36, GroupBox7, GroupBox83, GroupBox84, GroupBox85, GroupBox86, GroupBox87}) {
         const TGroupBox* g = Ramka(grupa);
         for (int i = 0; i < g->ControlCount(); ++i)
             if (auto* etykieta = dynamic_cast<TLabel*>(g->Controls(i))) {

@@ -3,7 +3,6 @@
 // the tab's fields.
 #include "support/OknoTest.h"
 
-#include "app/Kontrolki.h"
 #include "app/velu1_walidacja.h"
 #include "platform/ui/Ui.h"
 
@@ -80,13 +79,7 @@ protected:
         return okno;
     }
 
-    static void Ustaw(TForm1& okno, const std::string& nazwa, const std::string& tekst)
-    {
-        if (nazwa.rfind("ComboBox", 0) == 0)
-            Kontrolka<TComboBox>(okno, nazwa)->SetText(tekst);
-        else
-            okno.Edyta(nazwa)->SetText(tekst);
-    }
+    static void Ustaw(TForm1& okno, const std::string& nazwa, const std::string& tekst) { WpiszWPole(okno, nazwa, tekst); }
 
     struct Odrzucenie {
         std::string pole, komunikat;
@@ -273,12 +266,12 @@ TEST_F(WalidacjaTest, MessagesNameTheFieldByItsShortNameOrOrientation)
 TEST_F(WalidacjaTest, EmptyOptionalFieldsAreFilledWithZeroAndTheTotalsStillPass)
 {
     TForm1& okno = Okno();
-    for (const char* pole : {"Edit13", "Edit14", "Edit15", "Edit16"}) okno.Edyta(pole)->SetText("1");
-    for (int i = 17; i <= 32; ++i) okno.Edyta(E(i))->SetText("");
+    for (NazwaEdycji pole : {Edit13, Edit14, Edit15, Edit16}) okno.Edyta(pole)->SetText("1");
+    for (int i = 17; i <= 32; ++i) PoNazwie<TEdit>(okno, E(i))->SetText("");
 
     EXPECT_TRUE(okno.Walidacja().SprawdzDaneObliczen());
     EXPECT_TRUE(services.messages->takeShown().empty());
-    for (int i = 17; i <= 32; ++i) EXPECT_EQ(okno.Edyta(E(i))->Text(), "0") << E(i);
+    for (int i = 17; i <= 32; ++i) EXPECT_EQ(PoNazwie<TEdit>(okno, E(i))->Text(), "0") << E(i);
     EXPECT_EQ(okno.Edyta(Edit33)->Text(), "0,00");
     EXPECT_EQ(okno.Edyta(Edit107)->Text(), "100");
 }
@@ -286,7 +279,7 @@ TEST_F(WalidacjaTest, EmptyOptionalFieldsAreFilledWithZeroAndTheTotalsStillPass)
 TEST_F(WalidacjaTest, TheStationIsCheckedBetweenTheTemperaturesAndTheWalls)
 {
     TForm1& okno = Okno();
-    for (const char* pole : {"Edit13", "Edit14", "Edit15", "Edit16"}) okno.Edyta(pole)->SetText("1");
+    for (NazwaEdycji pole : {Edit13, Edit14, Edit15, Edit16}) okno.Edyta(pole)->SetText("1");
     okno.Lista(ComboBox2)->SetText("");
     okno.Edyta(Edit17)->SetText("x");
     okno.Lista(ComboBox1)->SetText("x");
@@ -320,18 +313,18 @@ TEST_F(WalidacjaTest, PartitionCheckVisitsOnlyWhatTheOptimisationReads)
 TEST_F(WalidacjaTest, PartitionCheckFillsEmptyAreasWithOneAndUValuesWithZeroAndAFullCheckKeepsThem)
 {
     TForm1& okno = Okno();
-    for (const char* pole : {"Edit13", "Edit14", "Edit15", "Edit16"}) okno.Edyta(pole)->SetText("1");
+    for (NazwaEdycji pole : {Edit13, Edit14, Edit15, Edit16}) okno.Edyta(pole)->SetText("1");
     for (const std::string& pole : Przegrody()) {
         if (pole == "Edit83" || pole == "ComboBox1") continue;
-        okno.Edyta(pole)->SetText("");
+        WpiszWPole(okno, pole, "");
     }
     okno.Edyta(Edit36)->SetText("");  // TR is not read by the optimisation
 
     EXPECT_TRUE(okno.Walidacja().SprawdzDanePrzegrod());
-    for (const char* pole : {"Edit17", "Edit34", "Edit182", "Edit59", "Edit65", "Edit71"})
-        EXPECT_EQ(okno.Edyta(pole)->Text(), "1") << pole;
-    for (const char* pole : {"Edit18", "Edit35", "Edit183", "Edit60", "Edit66", "Edit72", "Edit118"})
-        EXPECT_EQ(okno.Edyta(pole)->Text(), "0") << pole;
+    for (NazwaEdycji pole : {Edit17, Edit34, Edit182, Edit59, Edit65, Edit71})
+        EXPECT_EQ(okno.Edyta(pole)->Text(), "1") << pole.tekst;
+    for (NazwaEdycji pole : {Edit18, Edit35, Edit183, Edit60, Edit66, Edit72, Edit118})
+        EXPECT_EQ(okno.Edyta(pole)->Text(), "0") << pole.tekst;
     EXPECT_EQ(okno.Edyta(Edit36)->Text(), "");
 
     EXPECT_TRUE(okno.Walidacja().SprawdzDaneObliczen());

@@ -4,7 +4,6 @@
 #include "support/OknoTest.h"
 #include "support/StanOkna.h"
 
-#include "app/Kontrolki.h"
 #include "app/PolaFormy.h"
 #include "app/ZakladkaOceny.h"
 #include "auxiliary/okna/helpWspKorWent.h"
@@ -152,7 +151,7 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
     okno.ComboBoxProdukcjaCieplaChange();
     okno.SetCaption("ORVIK - projekt.opt");
     okno.StatusBar1->SetSimpleText("zapisano");
-    ASSERT_FALSE(okno.Edyta("Edit17")->Enabled());
+    ASSERT_FALSE(okno.Edyta(Edit17)->Enabled());
     ASSERT_FALSE(okno.Ramka(GroupBoxK)->Enabled());
     services.messages->takeShown();
 
@@ -164,17 +163,17 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
     // What the comparison covers, said plainly: the mode off with its inputs enabled, the
     // simplified method's groups, both cost groups, the totals as "0" and not "0,00".
     EXPECT_FALSE(okno.Tylkooptymalizacja1->Checked());
-    EXPECT_TRUE(okno.Edyta("Edit17")->Enabled());
-    EXPECT_TRUE(okno.Edyta("Edit293")->Enabled());
+    EXPECT_TRUE(okno.Edyta(Edit17)->Enabled());
+    EXPECT_TRUE(okno.Edyta(Edit293)->Enabled());
     EXPECT_TRUE(okno.Uproszczona->Checked());
     EXPECT_FALSE(okno.Ramka(GroupBox83)->Visible());
     EXPECT_FALSE(okno.Ramka(GroupBox84)->Visible());
     EXPECT_TRUE(okno.Ramka(GroupBox7)->Visible());
     EXPECT_TRUE(okno.Ramka(GroupBoxC)->Enabled());
     EXPECT_TRUE(okno.Ramka(GroupBoxK)->Enabled());
-    EXPECT_EQ(okno.Edyta("Edit33")->Text(), "0");
-    EXPECT_EQ(okno.Edyta("Edit58")->Text(), "0");
-    EXPECT_EQ(okno.Edyta("Edit117")->Text(), "0");
+    EXPECT_EQ(okno.Edyta(Edit33)->Text(), "0");
+    EXPECT_EQ(okno.Edyta(Edit58)->Text(), "0");
+    EXPECT_EQ(okno.Edyta(Edit117)->Text(), "0");
     EXPECT_TRUE(Form5->SPBT1->Checked());
     EXPECT_FALSE(Kontrolka(*Form5, velu5::GroupBox16)->Visible());
     EXPECT_TRUE(services.messages->takeShown().empty());
@@ -183,17 +182,17 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
 TEST_F(WyczyscProjektTest, AWallAreaThatDoesNotConvertIsReportedAndTheResetCompletes)
 {
     TForm1& okno = Okna();
-    okno.Edyta("Edit17")->SetText("10");
-    okno.Edyta("Edit19")->SetText("abc");
+    okno.Edyta(Edit17)->SetText("10");
+    okno.Edyta(Edit19)->SetText("abc");
     services.messages->takeShown();
 
     okno.WyczyscProjekt();
 
     // Emptying the first area sums the rest, which meets "abc" before the reset empties it.
     EXPECT_FALSE(services.messages->takeShown().empty());
-    EXPECT_EQ(okno.Edyta("Edit19")->Text(), "");
-    EXPECT_EQ(okno.Edyta("Edit33")->Text(), "0");
-    EXPECT_EQ(okno.Edyta("Edit293")->Text(), "110");
+    EXPECT_EQ(okno.Edyta(Edit19)->Text(), "");
+    EXPECT_EQ(okno.Edyta(Edit33)->Text(), "0");
+    EXPECT_EQ(okno.Edyta(Edit293)->Text(), "110");
     EXPECT_EQ(okno.Caption(), "ORVIK");
 }
 

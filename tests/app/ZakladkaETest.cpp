@@ -17,7 +17,7 @@ using namespace velu1;
 namespace {
 
 struct Wynik {
-    std::string nazwa;
+    NazwaEdycji nazwa;
     std::string grupa;
     std::string podpis;
     std::string jednostka;
@@ -30,17 +30,17 @@ const std::string Bilans = "Qh = Qt + Qv - 0,9 * (Qs + Qi) ";
 const std::vector<Wynik>& PolaWynikow()
 {
     static const std::vector<Wynik> pola = {
-        {"Edit108", Geometria, "Kubatura ogrzewana:", "m³"},
-        {"Edit109", Geometria, "Pole powierzchni przegród zewnętrznych:", "m²"},
-        {"Edit110", Geometria, "Współczynnik kształtu:", "1/m"},
-        {"Edit84", Bilans, "Łączne straty ciepła przez przenikanie w sezonie grzewczym, Qt", "GJ"},
-        {"Edit88", Bilans, "Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym, Qv", "GJ"},
-        {"Edit94", Bilans, "Łączne straty ciepła", "GJ"},
-        {"Edit95", Bilans, "Zyski ciepła od promieniowania słonecznego w sezonie grzewczym, Qs", "GJ"},
-        {"Edit98", Bilans, " Wewnętrzne zyski ciepła w sezonie grzewczym, Qi", "GJ"},
-        {"Edit115", Bilans, "Łączne zyski ciepła", "GJ"},
-        {"Edit116", Bilans, "Sezonowe zapotrzebowanie na ciepło do ogrzewania, Qh", "GJ"},
-        {"Edit97", Bilans, "Wskaźnik sezonowego zapotrzebowania na ciepło do ogrzewania budynku, E", "kWh/(m³·a)"},
+        {Edit108, Geometria, "Kubatura ogrzewana:", "m³"},
+        {Edit109, Geometria, "Pole powierzchni przegród zewnętrznych:", "m²"},
+        {Edit110, Geometria, "Współczynnik kształtu:", "1/m"},
+        {Edit84, Bilans, "Łączne straty ciepła przez przenikanie w sezonie grzewczym, Qt", "GJ"},
+        {Edit88, Bilans, "Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym, Qv", "GJ"},
+        {Edit94, Bilans, "Łączne straty ciepła", "GJ"},
+        {Edit95, Bilans, "Zyski ciepła od promieniowania słonecznego w sezonie grzewczym, Qs", "GJ"},
+        {Edit98, Bilans, " Wewnętrzne zyski ciepła w sezonie grzewczym, Qi", "GJ"},
+        {Edit115, Bilans, "Łączne zyski ciepła", "GJ"},
+        {Edit116, Bilans, "Sezonowe zapotrzebowanie na ciepło do ogrzewania, Qh", "GJ"},
+        {Edit97, Bilans, "Wskaźnik sezonowego zapotrzebowania na ciepło do ogrzewania budynku, E", "kWh/(m³·a)"},
     };
     return pola;
 }
@@ -51,7 +51,7 @@ TEST_F(ZakladkaETest, EveryResultFieldStandsInItsGroupBetweenCaptionAndUnitEmpty
 {
     TForm1& okno = UtworzOknoGlowne();
     for (const Wynik& w : PolaWynikow()) {
-        SCOPED_TRACE(w.nazwa);
+        SCOPED_TRACE(w.nazwa.tekst);
         TEdit* pole = okno.Edyta(w.nazwa);
         EXPECT_EQ(Grupa(pole), w.grupa);
         EXPECT_EQ(pole->Text(), "");
@@ -238,7 +238,7 @@ TEST_F(ObliczETest, SmallBuildingTypedIntoTheWindowGivesItsFiguresAndVerdict)
         EXPECT_EQ(okno.Siatka(SG2)->Cells(0, 0), p.qt);
         for (int r = 1; r < 9; ++r) EXPECT_EQ(okno.Siatka(SG2)->Cells(0, r), "0,0") << r;
         EXPECT_EQ(okno.Edyta(Edit84)->Text(), p.qt);
-        for (const char* zero : {"Edit88", "Edit95", "Edit98", "Edit115"}) EXPECT_EQ(okno.Edyta(zero)->Text(), "0,0") << zero;
+        for (NazwaEdycji zero : {Edit88, Edit95, Edit98, Edit115}) EXPECT_EQ(okno.Edyta(zero)->Text(), "0,0") << zero.tekst;
         EXPECT_EQ(okno.Edyta(Edit94)->Text(), p.qt);
         EXPECT_EQ(okno.Edyta(Edit116)->Text(), p.qt);
         EXPECT_EQ(okno.Edyta(Edit97)->Text(), p.e);

@@ -2,7 +2,6 @@
 // the optimisation window titles and shows the pages of the chosen partitions.
 #include "support/OknoTest.h"
 
-#include "app/Kontrolki.h"
 #include "app/ZakladkaOptymalizacji.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "platform/ui/Ui.h"
@@ -29,8 +28,8 @@ protected:
 
     TForm1* glowne = nullptr;
 
-    TTabSheet* Strona(const std::string& nazwa) const { return Kontrolka<TTabSheet>(*glowne, nazwa); }
-    std::string Ramka(const std::string& nazwa) const { return Kontrolka<TGroupBox>(*glowne, nazwa)->Caption(); }
+    TTabSheet* Strona(const std::string& nazwa) const { return PoNazwie<TTabSheet>(*glowne, nazwa); }
+    std::string Ramka(const std::string& nazwa) const { return PoNazwie<TGroupBox>(*glowne, nazwa)->Caption(); }
 
     // The names of the pages shown, among the kind pages and the 51 leaf pages.
     std::vector<std::string> Widoczne() const
@@ -59,7 +58,7 @@ TEST_F(ZakladkaOptymalizacjiTest, HoldsTheSevenKindPagesInOrderHiddenWithTheTab)
 {
     TForm1& okno = *glowne;
     EXPECT_FALSE(okno.TabSheet4->TabVisible());
-    auto* rodzaje = Kontrolka<TPageControl>(okno, "PageControl2");
+    auto* rodzaje = PoNazwie<TPageControl>(okno, "PageControl2");
     ASSERT_EQ(rodzaje->PageCount(), 7);
     const char* const podpisy[] = {"Ściany zewnętrzne",
                                    "Okna i drzwi",
@@ -73,7 +72,7 @@ TEST_F(ZakladkaOptymalizacjiTest, HoldsTheSevenKindPagesInOrderHiddenWithTheTab)
         EXPECT_EQ(rodzaje->Pages(i)->Caption(), podpisy[i]);
     }
     // Window rows 1 to 7, then row 8 on an older page, then rows 9 to 32.
-    auto* okna = Kontrolka<TPageControl>(okno, "PageControl5");
+    auto* okna = PoNazwie<TPageControl>(okno, "PageControl5");
     ASSERT_EQ(okna->PageCount(), 32);
     EXPECT_EQ(okna->Pages(6)->Name(), "TabSheet12");
     EXPECT_EQ(okna->Pages(7)->Name(), "TabSheet23");
@@ -111,7 +110,7 @@ TEST_F(ZakladkaOptymalizacjiTest, EveryPageStartsWithItsNumberOrOrientation)
         TTabSheet* strona = Strona(p.strona);
         EXPECT_EQ(strona->Caption(), p.podpis);
         EXPECT_EQ(Ramka(p.ramka), p.podpisRamki);
-        EXPECT_EQ(Kontrolka<TGroupBox>(okno, p.ramka)->Parent(), strona);
+        EXPECT_EQ(PoNazwie<TGroupBox>(okno, p.ramka)->Parent(), strona);
         if (p.stronaRodzaju) EXPECT_EQ(strona->PageControl()->Parent(), Strona(p.stronaRodzaju));
         else EXPECT_EQ(strona->PageControl()->Name(), "PageControl2");
     }
@@ -183,11 +182,11 @@ TEST_F(ZakladkaOptymalizacjiTest, WithNothingTickedHidesEveryPage)
 TEST_F(ZakladkaOptymalizacjiTest, TitlesThePagesAfterTheDescriptionsAsTheyAreNow)
 {
     TForm1& okno = *glowne;
-    okno.Edyta("Edit138")->SetText("Parter");
+    okno.Edyta(Edit138)->SetText("Parter");
     okno.Lista(ComboBox5)->SetItemIndex(1);
-    okno.Edyta("Edit174")->SetText("2");
-    okno.Edyta("Edit139")->SetText("");
-    okno.Edyta("Edit172")->SetText("Piwnica");
+    okno.Edyta(Edit174)->SetText("2");
+    okno.Edyta(Edit139)->SetText("");
+    okno.Edyta(Edit172)->SetText("Piwnica");
     Przygotuj({1});
 
     EXPECT_EQ(Strona("TabSheet29")->Caption(), "Parter");
@@ -201,7 +200,7 @@ TEST_F(ZakladkaOptymalizacjiTest, TitlesThePagesAfterTheDescriptionsAsTheyAreNow
     EXPECT_EQ(Strona("TabSheet16")->Caption(), "Podłoga na gruncie w piwnicy - I strefa");
     EXPECT_EQ(Ramka("GroupBox30"), "Określenie optymalnego oporu cieplnego - Strop nad przejazdem");
 
-    okno.Edyta("Edit138")->SetText("Piętro");
+    okno.Edyta(Edit138)->SetText("Piętro");
     Przygotuj({1});
     EXPECT_EQ(Strona("TabSheet29")->Caption(), "Piętro");
 }

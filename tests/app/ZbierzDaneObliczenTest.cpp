@@ -2,7 +2,6 @@
 // offset, cut to its capacity; item indexes as bytes; the reserved runs left alone.
 #include "support/OknoTest.h"
 
-#include "app/Kontrolki.h"
 #include "app/velu1_oblicz.h"
 #include "calc/DaneObliczen.h"
 #include "platform/base/RecordBuffer.h"
@@ -71,12 +70,7 @@ protected:
         daneObliczen = TDaneObliczen{};
     }
 
-    void Wpisz(const std::string& kontrolka, const std::string& tekst)
-    {
-        TComponent* c = Form1->FindComponent(kontrolka);
-        if (auto* pole = dynamic_cast<TEdit*>(c)) pole->SetText(tekst);
-        else Kontrolka<TComboBox>(*Form1, kontrolka)->SetText(tekst);
-    }
+    static void Wpisz(const std::string& kontrolka, const std::string& tekst) { WpiszWPole(*Form1, kontrolka, tekst); }
 
     RecordBuffer Rekord() const
     {

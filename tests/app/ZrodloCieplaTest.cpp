@@ -3,7 +3,6 @@
 // station grid, the boiler-house chain, and OBLICZ's steps that fill the tab "Obliczenie Q".
 #include "support/OknoTest.h"
 
-#include "app/Kontrolki.h"
 #include "app/RodzajePrzegrod.h"
 #include "app/velu1_oblicz.h"
 #include "calc/DaneObliczen.h"
@@ -19,7 +18,11 @@ namespace orvik::test {
 using namespace velu1;
 namespace {
 
-const std::vector<std::string> KosztyKotlowni = {"Edit102", "Edit103", "Edit104", "Edit105", "Edit106", "Edit99", "Edit112"};
+const std::vector<NazwaEdycji> KosztyKotlowni = {Edit102, Edit103, Edit104, Edit105, Edit106, Edit99, Edit112};
+// The district heating tariff's fields, top to bottom.
+const NazwaEdycji PolaTaryfy[] = {Edit89, Edit90, Edit91, Edit92, Edit93};
+// Each cost's "zmienny" box, in the same order.
+const std::vector<NazwaPolaWyboru> ZmienneKotlowni = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7};
 
 class ZrodloCieplaTest : public OknoTest {
 protected:
@@ -33,10 +36,10 @@ protected:
         return okno;
     }
 
-    static std::string Tekst(const TForm1& okno, const std::string& nazwa) { return okno.Edyta(nazwa)->Text(); }
-    static TRadioGroup* Sposob(const TForm1& okno) { return Kontrolka<TRadioGroup>(okno, "RadioGroup1"); }
+    static std::string Tekst(const TForm1& okno, NazwaEdycji nazwa) { return okno.Edyta(nazwa)->Text(); }
+    static TRadioGroup* Sposob(const TForm1& okno) { return Kontrolka(okno, RadioGroup1); }
 
-    static void Wpisz(TForm1& okno, const std::string& nazwa, const std::string& tekst)
+    static void Wpisz(TForm1& okno, NazwaEdycji nazwa, const std::string& tekst)
     {
         TEdit* pole = okno.Edyta(nazwa);
         pole->SetFocus();
@@ -58,11 +61,11 @@ protected:
     static void Taryfa(TForm1& okno)
     {
         okno.Lista(ComboBox1)->UserChoose(2); // -20
-        Wpisz(okno, "Edit89", "10000");
-        Wpisz(okno, "Edit90", "0");
-        Wpisz(okno, "Edit91", "30");
-        Wpisz(okno, "Edit92", "2000");
-        Wpisz(okno, "Edit93", "5");
+        Wpisz(okno, Edit89, "10000");
+        Wpisz(okno, Edit90, "0");
+        Wpisz(okno, Edit91, "30");
+        Wpisz(okno, Edit92, "2000");
+        Wpisz(okno, Edit93, "5");
     }
 };
 
@@ -87,13 +90,13 @@ TEST_F(ZrodloCieplaTest, EveryHeatProductionItemWritesItsPreset)
     for (const Kotlownia& k : kotlownie) {
         SCOPED_TRACE("item " + std::to_string(k.pozycja));
         TForm1& okno = Okno();
-        Wpisz(okno, "Edit89", "123");
+        Wpisz(okno, Edit89, "123");
         Sposob(okno)->UserChoose(1);
         okno.Lista(ComboBox4)->UserChoose(4);
-        Wpisz(okno, "Edit101", "5");
+        Wpisz(okno, Edit101, "5");
         for (std::size_t i = 0; i < KosztyKotlowni.size(); ++i) {
             Wpisz(okno, KosztyKotlowni[i], "7");
-            Kontrolka<TCheckBox>(okno, "CheckBox" + std::to_string(i + 1))->UserClick();
+            Kontrolka(okno, ZmienneKotlowni[i])->UserClick();
         }
         Sposob(okno)->UserChoose(0);
 
@@ -106,18 +109,18 @@ TEST_F(ZrodloCieplaTest, EveryHeatProductionItemWritesItsPreset)
         EXPECT_FALSE(okno.Ramka(GroupBoxC)->Enabled());
         EXPECT_FALSE(okno.Ramka(GroupBoxK)->Enabled());
         EXPECT_EQ(okno.Lista(ComboBox4)->ItemIndex(), k.paliwo);
-        EXPECT_EQ(Tekst(okno, "Edit100"), k.wartoscOpalowa);
+        EXPECT_EQ(Tekst(okno, Edit100), k.wartoscOpalowa);
         EXPECT_EQ(okno.Etykieta(Label161)->Caption(), k.jednostka);
         EXPECT_EQ(okno.Etykieta(Label163)->Caption(), k.jednostkaZuzycia);
         EXPECT_EQ(okno.Etykieta(Label160)->Visible(), k.szescienne);
         EXPECT_EQ(okno.Etykieta(Label168)->Visible(), k.szescienne);
         for (std::size_t i = 0; i < KosztyKotlowni.size(); ++i) {
-            EXPECT_EQ(Tekst(okno, KosztyKotlowni[i]), "0") << KosztyKotlowni[i];
-            EXPECT_FALSE(Kontrolka<TCheckBox>(okno, "CheckBox" + std::to_string(i + 1))->Checked()) << i + 1;
+            EXPECT_EQ(Tekst(okno, KosztyKotlowni[i]), "0") << KosztyKotlowni[i].tekst;
+            EXPECT_FALSE(Kontrolka(okno, ZmienneKotlowni[i])->Checked()) << i + 1;
         }
-        EXPECT_EQ(Tekst(okno, "Edit113"), "0");
-        for (const char* pusty : {"Edit101", "Edit114", "Edit111"}) EXPECT_EQ(Tekst(okno, pusty), "") << pusty;
-        EXPECT_EQ(Tekst(okno, "Edit89"), "123");
+        EXPECT_EQ(Tekst(okno, Edit113), "0");
+        for (NazwaEdycji pusty : {Edit101, Edit114, Edit111}) EXPECT_EQ(Tekst(okno, pusty), "") << pusty.tekst;
+        EXPECT_EQ(Tekst(okno, Edit89), "123");
         Application->DestroyForms();
     }
 }
@@ -128,7 +131,7 @@ TEST_F(ZrodloCieplaTest, DistrictHeatingItemSetsItsTariffAndDisablesBothCostGrou
     Stacja(okno);
     Taryfa(okno);
     Sposob(okno)->UserChoose(1);
-    Wpisz(okno, "Edit102", "7");
+    Wpisz(okno, Edit102, "7");
     services.messages->takeShown();
 
     okno.Lista(ComboBoxProdukcjaCiepla)->UserChoose(7);
@@ -140,9 +143,9 @@ TEST_F(ZrodloCieplaTest, DistrictHeatingItemSetsItsTariffAndDisablesBothCostGrou
     EXPECT_FALSE(okno.Ramka(GroupBoxC)->Enabled());
     EXPECT_FALSE(okno.Ramka(GroupBoxK)->Enabled());
     const std::vector<std::string> taryfa = {"0", "0", "50", "0", "0"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Tekst(okno, "Edit" + std::to_string(89 + i)), taryfa[i]) << 89 + i;
-    EXPECT_EQ(Tekst(okno, "Edit96"), "50,00");
-    EXPECT_EQ(Tekst(okno, "Edit102"), "7");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Tekst(okno, PolaTaryfy[i]), taryfa[i]) << 89 + i;
+    EXPECT_EQ(Tekst(okno, Edit96), "50,00");
+    EXPECT_EQ(Tekst(okno, Edit102), "7");
     EXPECT_TRUE(services.messages->takeShown().empty());
 
     // Back to the user's own costs: everything can be edited again and nothing is rewritten.
@@ -151,8 +154,8 @@ TEST_F(ZrodloCieplaTest, DistrictHeatingItemSetsItsTariffAndDisablesBothCostGrou
     EXPECT_TRUE(okno.Ramka(GroupBoxC)->Enabled());
     EXPECT_TRUE(okno.Ramka(GroupBoxK)->Enabled());
     EXPECT_EQ(Sposob(okno)->ItemIndex(), 0);
-    EXPECT_EQ(Tekst(okno, "Edit91"), "50");
-    EXPECT_EQ(Tekst(okno, "Edit96"), "50,00");
+    EXPECT_EQ(Tekst(okno, Edit91), "50");
+    EXPECT_EQ(Tekst(okno, Edit96), "50,00");
 }
 
 // The reset and the project reader set the item from code, which runs nothing, then call the
@@ -164,15 +167,15 @@ TEST_F(ZrodloCieplaTest, TheHandlerCalledAfterAnItemSetFromCode)
     produkcja->SetItemIndex(1);
     EXPECT_TRUE(Sposob(okno)->Enabled());
     okno.ComboBoxProdukcjaCieplaChange();
-    EXPECT_EQ(Tekst(okno, "Edit100"), "42");
+    EXPECT_EQ(Tekst(okno, Edit100), "42");
     EXPECT_FALSE(Sposob(okno)->Enabled());
 
     produkcja->SetItemIndex(-1);
     okno.ComboBoxProdukcjaCieplaChange();
     EXPECT_EQ(Sposob(okno)->ItemIndex(), 1);
     EXPECT_EQ(okno.Lista(ComboBox4)->ItemIndex(), -1);
-    EXPECT_EQ(Tekst(okno, "Edit100"), "");
-    EXPECT_EQ(Tekst(okno, "Edit102"), "0");
+    EXPECT_EQ(Tekst(okno, Edit100), "");
+    EXPECT_EQ(Tekst(okno, Edit102), "0");
     EXPECT_FALSE(okno.Ramka(GroupBoxK)->Enabled());
 }
 
@@ -194,24 +197,24 @@ TEST_F(ZrodloCieplaTest, EachFuelSetsItsUnitsAndCalorificValue)
     Sposob(okno)->UserChoose(1);
     for (const Przypadek& p : paliwa) {
         SCOPED_TRACE("fuel " + std::to_string(p.paliwo));
-        Wpisz(okno, "Edit101", "100");
+        Wpisz(okno, Edit101, "100");
         okno.Lista(ComboBox4)->UserChoose(p.paliwo);
-        EXPECT_EQ(Tekst(okno, "Edit100"), p.wartoscOpalowa);
+        EXPECT_EQ(Tekst(okno, Edit100), p.wartoscOpalowa);
         EXPECT_EQ(okno.Etykieta(Label161)->Caption(), p.jednostka);
         EXPECT_EQ(okno.Etykieta(Label163)->Caption(), p.jednostkaZuzycia);
         EXPECT_EQ(okno.Etykieta(Label160)->Visible(), p.szescienne);
         EXPECT_EQ(okno.Etykieta(Label168)->Visible(), p.szescienne);
         // A new fuel empties the fuel use, and the heat use derived from it.
-        EXPECT_EQ(Tekst(okno, "Edit101"), "");
-        EXPECT_EQ(Tekst(okno, "Edit114"), "");
+        EXPECT_EQ(Tekst(okno, Edit101), "");
+        EXPECT_EQ(Tekst(okno, Edit114), "");
     }
 
     // A fuel typed by hand is no item: only the fuel use is emptied.
-    Wpisz(okno, "Edit101", "3");
+    Wpisz(okno, Edit101, "3");
     okno.Lista(ComboBox4)->SetFocus();
     okno.Lista(ComboBox4)->UserType("drewno");
-    EXPECT_EQ(Tekst(okno, "Edit101"), "");
-    EXPECT_EQ(Tekst(okno, "Edit100"), "0,0036");
+    EXPECT_EQ(Tekst(okno, Edit101), "");
+    EXPECT_EQ(Tekst(okno, Edit100), "0,0036");
     EXPECT_EQ(okno.Etykieta(Label161)->Caption(), "GJ/kWh");
 }
 
@@ -243,29 +246,29 @@ TEST_F(ZrodloCieplaTest, DistrictHeatingPriceFollowsTheTariffAndTheTemperatures)
     TForm1& okno = Okno();
     Stacja(okno);
     Taryfa(okno);
-    EXPECT_EQ(Tekst(okno, "Edit96"), "52,54");
+    EXPECT_EQ(Tekst(okno, Edit96), "52,54");
 
     // tz -16: Δt 36.
     okno.Lista(ComboBox1)->UserChoose(0);
-    EXPECT_EQ(Tekst(okno, "Edit96"), "50,79");
+    EXPECT_EQ(Tekst(okno, Edit96), "50,79");
     okno.Lista(ComboBox1)->UserChoose(2);
-    EXPECT_EQ(Tekst(okno, "Edit96"), "52,54");
+    EXPECT_EQ(Tekst(okno, Edit96), "52,54");
 
     // A subscription of 100 counts as a power charge of 100 would.
-    Wpisz(okno, "Edit90", "100");
-    const std::string zAbonamentem = Tekst(okno, "Edit96");
-    Wpisz(okno, "Edit90", "0");
-    Wpisz(okno, "Edit89", "10100");
-    EXPECT_EQ(Tekst(okno, "Edit96"), zAbonamentem);
+    Wpisz(okno, Edit90, "100");
+    const std::string zAbonamentem = Tekst(okno, Edit96);
+    Wpisz(okno, Edit90, "0");
+    Wpisz(okno, Edit89, "10100");
+    EXPECT_EQ(Tekst(okno, Edit96), zAbonamentem);
     EXPECT_NE(zAbonamentem, "52,54");
-    Wpisz(okno, "Edit89", "10000");
+    Wpisz(okno, Edit89, "10000");
 
-    Wpisz(okno, "Edit83", "20,5");
-    EXPECT_EQ(Tekst(okno, "Edit96"), "błąd");
-    Wpisz(okno, "Edit83", "20");
-    EXPECT_EQ(Tekst(okno, "Edit96"), "52,54");
-    Wpisz(okno, "Edit93", "");
-    EXPECT_EQ(Tekst(okno, "Edit96"), "");
+    Wpisz(okno, Edit83, "20,5");
+    EXPECT_EQ(Tekst(okno, Edit96), "błąd");
+    Wpisz(okno, Edit83, "20");
+    EXPECT_EQ(Tekst(okno, Edit96), "52,54");
+    Wpisz(okno, Edit93, "");
+    EXPECT_EQ(Tekst(okno, Edit96), "");
     EXPECT_TRUE(services.messages->takeShown().empty());
 }
 
@@ -281,32 +284,32 @@ TEST_F(ZrodloCieplaTest, DistrictHeatingPriceFollowsEveryTypedStationCell)
     siatka->SetFocus();
 
     siatka->UserEditCell(10, 1, "19"); // Sd 4180
-    EXPECT_EQ(Tekst(okno, "Edit96"), "50,95");
+    EXPECT_EQ(Tekst(okno, Edit96), "50,95");
     siatka->UserEditCell(3, 0, "x");
-    EXPECT_EQ(Tekst(okno, "Edit96"), "");
+    EXPECT_EQ(Tekst(okno, Edit96), "");
     siatka->UserEditCell(3, 0, "");
-    EXPECT_EQ(Tekst(okno, "Edit96"), "");
+    EXPECT_EQ(Tekst(okno, Edit96), "");
     siatka->UserEditCell(3, 0, "-");
-    EXPECT_EQ(Tekst(okno, "Edit96"), "");
+    EXPECT_EQ(Tekst(okno, Edit96), "");
     siatka->UserEditCell(3, 0, "0");
-    EXPECT_EQ(Tekst(okno, "Edit96"), "50,95");
+    EXPECT_EQ(Tekst(okno, Edit96), "50,95");
     siatka->UserEditCell(10, 1, "19,5"); // a day count must be whole
-    EXPECT_EQ(Tekst(okno, "Edit96"), "");
+    EXPECT_EQ(Tekst(okno, Edit96), "");
     siatka->UserEditCell(10, 1, "0");
-    EXPECT_EQ(Tekst(okno, "Edit96"), "52,54");
+    EXPECT_EQ(Tekst(okno, Edit96), "52,54");
     EXPECT_TRUE(services.messages->takeShown().empty());
 
     // A season of no heating days: no price, and the division by zero is told once, when the
     // grid is left.
     for (int m = 0; m < 10; ++m) siatka->UserEditCell(m, 1, "0");
-    EXPECT_EQ(Tekst(okno, "Edit96"), "");
+    EXPECT_EQ(Tekst(okno, Edit96), "");
     EXPECT_TRUE(services.messages->takeShown().empty());
     okno.Edyta(Edit89)->Widget()->setFocus(Qt::MouseFocusReason); // the user clicks into a tariff field
     Application->ProcessMessages();
     const auto komunikaty = services.messages->takeShown();
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0].text, "Dzielenie zmiennoprzecinkowe przez zero");
-    EXPECT_EQ(Tekst(okno, "Edit96"), "");
+    EXPECT_EQ(Tekst(okno, Edit96), "");
 }
 
 // The station check, with its messages, runs once the seven fields are filled, on every tariff
@@ -317,23 +320,23 @@ TEST_F(ZrodloCieplaTest, TheStationCheckDecidesWhetherThePriceIsComputed)
     Stacja(okno);
     okno.Lista(ComboBox2)->SetText("");
     okno.Lista(ComboBox1)->UserChoose(2);
-    for (int pole = 89; pole <= 92; ++pole) Wpisz(okno, "Edit" + std::to_string(pole), "1");
+    for (int i = 0; i < 4; ++i) Wpisz(okno, PolaTaryfy[i], "1");
     EXPECT_TRUE(services.messages->takeShown().empty());
-    Wpisz(okno, "Edit93", "1");
+    Wpisz(okno, Edit93, "1");
     const auto komunikaty = services.messages->takeShown();
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0].text, "Nie podałeś nazwy stacji meteorologicznej!");
-    EXPECT_EQ(Tekst(okno, "Edit96"), "");
+    EXPECT_EQ(Tekst(okno, Edit96), "");
 
     okno.Lista(ComboBox2)->SetText("Kraków");
     okno.Edit89Change();
     EXPECT_TRUE(services.messages->takeShown().empty());
-    EXPECT_NE(Tekst(okno, "Edit96"), "");
+    EXPECT_NE(Tekst(okno, Edit96), "");
 
     okno.Siatka(StringGrid1)->SetCells(3, 1, "20,5");
     okno.Edit89Change();
     EXPECT_EQ(services.messages->takeShown().size(), 1u);
-    EXPECT_EQ(Tekst(okno, "Edit96"), "");
+    EXPECT_EQ(Tekst(okno, Edit96), "");
 }
 
 TEST_F(ZrodloCieplaTest, BoilerHouseChainFromFuelToUnitPrice)
@@ -343,35 +346,35 @@ TEST_F(ZrodloCieplaTest, BoilerHouseChainFromFuelToUnitPrice)
     okno.Lista(ComboBox4)->UserChoose(0);
 
     // The button derives the fuel use, which rewrites the heat use from the rounded fuel use.
-    Wpisz(okno, "Edit114", "100");
+    Wpisz(okno, Edit114, "100");
     okno.Przycisk(BitBtn19)->UserClick();
-    EXPECT_EQ(Tekst(okno, "Edit101"), "2777,778");
-    EXPECT_EQ(Tekst(okno, "Edit114"), "100,00");
+    EXPECT_EQ(Tekst(okno, Edit101), "2777,778");
+    EXPECT_EQ(Tekst(okno, Edit114), "100,00");
 
-    Wpisz(okno, "Edit102", "1000");
-    Wpisz(okno, "Edit105", "500");
-    EXPECT_EQ(Tekst(okno, "Edit113"), "1500,00");
-    EXPECT_EQ(Tekst(okno, "Edit111"), "15,00");
+    Wpisz(okno, Edit102, "1000");
+    Wpisz(okno, Edit105, "500");
+    EXPECT_EQ(Tekst(okno, Edit113), "1500,00");
+    EXPECT_EQ(Tekst(okno, Edit111), "15,00");
 
     // Typing a fuel use fills the heat use and then the unit price.
-    Wpisz(okno, "Edit101", "5000");
-    EXPECT_EQ(Tekst(okno, "Edit114"), "180,00");
-    EXPECT_EQ(Tekst(okno, "Edit111"), "8,33");
+    Wpisz(okno, Edit101, "5000");
+    EXPECT_EQ(Tekst(okno, Edit114), "180,00");
+    EXPECT_EQ(Tekst(okno, Edit111), "8,33");
 
     // Typing the actual costs by hand prices them too.
-    Wpisz(okno, "Edit113", "900");
-    EXPECT_EQ(Tekst(okno, "Edit111"), "5,00");
+    Wpisz(okno, Edit113, "900");
+    EXPECT_EQ(Tekst(okno, Edit111), "5,00");
 
-    Wpisz(okno, "Edit104", "abc");
-    EXPECT_EQ(Tekst(okno, "Edit113"), "błąd");
-    EXPECT_EQ(Tekst(okno, "Edit111"), "");
-    Wpisz(okno, "Edit104", "");
-    EXPECT_EQ(Tekst(okno, "Edit113"), "1500,00");
-    EXPECT_EQ(Tekst(okno, "Edit111"), "8,33");
+    Wpisz(okno, Edit104, "abc");
+    EXPECT_EQ(Tekst(okno, Edit113), "błąd");
+    EXPECT_EQ(Tekst(okno, Edit111), "");
+    Wpisz(okno, Edit104, "");
+    EXPECT_EQ(Tekst(okno, Edit113), "1500,00");
+    EXPECT_EQ(Tekst(okno, Edit111), "8,33");
 
     // Another fuel empties the fuel use and with it the heat use and the unit price.
     okno.Lista(ComboBox4)->UserChoose(2);
-    for (const char* pusty : {"Edit101", "Edit114", "Edit111"}) EXPECT_EQ(Tekst(okno, pusty), "") << pusty;
+    for (NazwaEdycji pusty : {Edit101, Edit114, Edit111}) EXPECT_EQ(Tekst(okno, pusty), "") << pusty.tekst;
     EXPECT_TRUE(services.messages->takeShown().empty());
 }
 
@@ -380,16 +383,16 @@ TEST_F(ZrodloCieplaTest, TheTabObliczenieQHoldsItsResultControls)
 {
     TForm1& okno = UtworzOknoGlowne();
     struct Siatka {
-        const char* nazwa;
+        NazwaSiatki nazwa;
         std::vector<std::string> wiersze;
     };
     const Siatka siatki[] = {
-        {"SG3", std::vector<std::string>(NazwyRodzajowPrzegrod.begin(), NazwyRodzajowPrzegrod.end())},
-        {"SG4", {"Pomieszczenia użytkowane powyżej 12 godzin", "Pomieszczenia użytkowane poniżej 12 godzin"}},
+        {SG3, std::vector<std::string>(NazwyRodzajowPrzegrod.begin(), NazwyRodzajowPrzegrod.end())},
+        {SG4, {"Pomieszczenia użytkowane powyżej 12 godzin", "Pomieszczenia użytkowane poniżej 12 godzin"}},
     };
     for (const Siatka& s : siatki) {
-        SCOPED_TRACE(s.nazwa);
-        TStringGrid* siatka = Kontrolka<TStringGrid>(okno, s.nazwa);
+        SCOPED_TRACE(s.nazwa.tekst);
+        TStringGrid* siatka = Kontrolka(okno, s.nazwa);
         EXPECT_EQ(siatka->ColCount(), 1);
         EXPECT_EQ(siatka->RowCount(), static_cast<int>(s.wiersze.size()));
         EXPECT_EQ(siatka->FixedCols(), 0);
@@ -410,7 +413,7 @@ TEST_F(ZrodloCieplaTest, TheTabObliczenieQHoldsItsResultControls)
         while (c && c != okno.TabSheet3) c = c->Parent();
         EXPECT_EQ(c, okno.TabSheet3);
     }
-    EXPECT_EQ(Tekst(okno, "Edit85"), "");
+    EXPECT_EQ(Tekst(okno, Edit85), "");
     EXPECT_TRUE(okno.Edyta(Edit85)->ReadOnly());
     EXPECT_EQ(okno.Etykieta(LabelRoczneKoszty)->Caption(), "1000000");
     EXPECT_EQ(okno.Etykieta(LabelMiesieczneKoszty)->Caption(), "1000000");
@@ -436,16 +439,16 @@ TEST_F(ZrodloCieplaTest, QAndTheHeatingCostsAreWrittenIntoTheirTab)
     EXPECT_EQ(okno.Siatka(SG3)->Cells(0, 0), "1,2");
     EXPECT_EQ(okno.Siatka(SG3)->Cells(0, 1), "0,7"); // row 1 faces S
     EXPECT_EQ(okno.Siatka(SG4)->Cells(0, 0), "0,0");
-    EXPECT_EQ(Tekst(okno, "Edit85"), "1,9");
+    EXPECT_EQ(Tekst(okno, Edit85), "1,9");
     okno.Lista(ComboBox3)->UserChoose(2); // N
     okno.Obliczenia().ObliczQ();
     EXPECT_EQ(okno.Siatka(SG3)->Cells(0, 1), "0,8");
-    EXPECT_EQ(Tekst(okno, "Edit85"), "2,0");
+    EXPECT_EQ(Tekst(okno, Edit85), "2,0");
 
     // District heating at the worked tariff, 1000 m², Qh 500 GJ.
     Stacja(okno);
     Taryfa(okno);
-    Wpisz(okno, "Edit15", "1000");
+    Wpisz(okno, Edit15, "1000");
     okno.Obliczenia().ZbierzDaneObliczen();
     // The seasonal demand Qh is a result of the tab "Obliczenie E"; a field stands in where this
     // build's window has none.

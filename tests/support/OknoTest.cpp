@@ -61,20 +61,29 @@ void OknoTest::UtworzOknaObliczenia(TForm1& okno)
 
 void OknoTest::WpiszMalyBudynek(TForm1& okno)
 {
-    const std::pair<const char*, const char*> pola[] = {
-        {"Edit13", "1"},    {"Edit14", "4"},   {"Edit15", "100"}, {"Edit16", "250"}, {"Edit83", "20"},
-        {"Edit17", "100"},  {"Edit18", "0,3"}, {"Edit34", "10"},  {"Edit35", "2,0"}, {"Edit36", "0,7"},
-        {"Edit118", "-10"}, {"Edit119", "5"},  {"Edit59", "100"}, {"Edit60", "0,2"}, {"Edit61", "100"},
-        {"Edit62", "0,4"},  {"Edit73", "1"},   {"Edit75", "1"},   {"Edit82", "200"},
+    using namespace velu1;
+    const std::pair<NazwaEdycji, const char*> pola[] = {
+        {Edit13, "1"},    {Edit14, "4"},   {Edit15, "100"}, {Edit16, "250"}, {Edit83, "20"},
+        {Edit17, "100"},  {Edit18, "0,3"}, {Edit34, "10"},  {Edit35, "2,0"}, {Edit36, "0,7"},
+        {Edit118, "-10"}, {Edit119, "5"},  {Edit59, "100"}, {Edit60, "0,2"}, {Edit61, "100"},
+        {Edit62, "0,4"},  {Edit73, "1"},   {Edit75, "1"},   {Edit82, "200"},
     };
     for (const auto& [nazwa, tekst] : pola) okno.Edyta(nazwa)->SetText(tekst);
-    okno.Lista(velu1::ComboBox1)->SetText("-20");
-    okno.Lista(velu1::ComboBox2)->SetText("Testowa");
+    okno.Lista(ComboBox1)->SetText("-20");
+    okno.Lista(ComboBox2)->SetText("Testowa");
     for (int m = 0; m < 12; ++m) {
         const bool sezon = m < 3 || m > 8;
-        okno.Siatka(velu1::StringGrid1)->SetCells(m, 0, "0,0");
-        okno.Siatka(velu1::StringGrid1)->SetCells(m, 1, sezon ? "30" : "0");
+        okno.Siatka(StringGrid1)->SetCells(m, 0, "0,0");
+        okno.Siatka(StringGrid1)->SetCells(m, 1, sezon ? "30" : "0");
     }
+}
+
+void OknoTest::WpiszWPole(const TForm1& okno, const std::string& nazwa, const std::string& tekst)
+{
+    TComponent* pole = okno.FindComponent(nazwa);
+    if (auto* edycja = dynamic_cast<TEdit*>(pole)) edycja->SetText(tekst);
+    else if (auto* lista = dynamic_cast<TComboBox*>(pole)) lista->SetText(tekst);
+    else throw std::logic_error("the main window has no field " + nazwa);
 }
 
 void OknoTest::Zapisz(const std::string& nazwa, const std::string& tresc) const

@@ -7,6 +7,7 @@
 #include "support/UiTest.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace orvik::test {
@@ -30,6 +31,17 @@ protected:
     // -10 °C; basement ceiling 100 m² U 0,4 at 5 °C; a bathroom and a kitchen; 200 m³ of rooms
     // used over 12 h a day.
     static void WpiszMalyBudynek(TForm1& okno);
+
+    // The tests that write a window's layout out by its controls' numbers ("Edit" + 17), apart
+    // from the program's tables, reach a control so; a missing one, or one of another class,
+    // raises std::logic_error.
+    template <class T> static T* PoNazwie(const TForm& okno, const std::string& nazwa)
+    {
+        if (auto* kontrolka = dynamic_cast<T*>(okno.FindComponent(nazwa))) return kontrolka;
+        throw std::logic_error(okno.Name() + " has no " + nazwa + " of the kind asked for");
+    }
+    // The text of the main window's edit or combo box of that name.
+    static void WpiszWPole(const TForm1& okno, const std::string& nazwa, const std::string& tekst);
 
     // Writes a file of the program's directory with exactly these bytes.
     void Zapisz(const std::string& nazwa, const std::string& tresc) const;

@@ -1,9 +1,10 @@
 #pragma once
 // The typed errors of the program's arithmetic, conversions and files. Their messages are
 // Polish UTF-8 texts meant for the user: the default handler shows them as they are.
+#include "platform/base/NazwaKontrolki.h"
+
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace orvik {
 
@@ -22,11 +23,11 @@ public:
 // the window can name the field to the user and put the focus on it.
 class EFieldConvertError : public EConvertError {
 public:
-    EFieldConvertError(std::string field, const std::string& message) : EConvertError(message), field_(std::move(field)) {}
-    const std::string& field() const { return field_; }
+    EFieldConvertError(NazwaPola field, const std::string& message) : EConvertError(message), field_(field) {}
+    NazwaPola field() const { return field_; }
 
 private:
-    std::string field_;
+    NazwaPola field_;
 };
 
 // A non-zero value divided by zero: the calculations' guard turns it into its own message.

@@ -139,7 +139,7 @@ double StrToFloat(std::string_view text)
     return value;
 }
 
-double FieldToFloat(std::string_view text, const std::string& field)
+double FieldToFloat(std::string_view text, NazwaPola field)
 {
     double value = 0;
     if (!TryStrToFloat(text, value))

@@ -2,6 +2,8 @@
 // Numbers as the user sees them: text with a decimal comma, whatever the system locale.
 // Parsing follows the rules of the fields the program was made for; formatting follows the
 // output patterns ("0", "0.0", "0.00", ...) with ties rounded away from zero on the decimal value.
+#include "platform/base/NazwaKontrolki.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,9 +17,8 @@ inline constexpr char DecimalSeparator = ',';
 double StrToFloat(std::string_view text);
 bool TryStrToFloat(std::string_view text, double& value);
 
-// StrToFloat of the text of the field named `field` (a control's name): a failure raises
-// EFieldConvertError naming it.
-double FieldToFloat(std::string_view text, const std::string& field);
+// StrToFloat of the text of the field `field`: a failure raises EFieldConvertError naming it.
+double FieldToFloat(std::string_view text, NazwaPola field);
 
 // A 32-bit integer: optional leading blanks, an optional sign, decimal digits only.
 std::int32_t StrToInt(std::string_view text);
