@@ -10,7 +10,9 @@
 #include "app/velu1_optymalizacja.h"
 #include "app/velu1_pomocnicze.h"
 #include "app/velu1_projekt.h"
+#include "app/Przeciaganie.h"
 #include "app/velu1_poTermomodernizacji.h"
+#include "app/velu1_pomoceWprowadzania.h"
 #include "app/velu1_stacje.h"
 #include "app/velu1_trybyPracy.h"
 #include "app/velu1_walidacja.h"
@@ -68,6 +70,8 @@ void TForm1::UtworzWspolpracownikow()
     projekt_ = std::make_unique<PoleceniaProjektu>(*this, *czyszczenie_);
     pomocnicze_ = std::make_unique<ProgramyPomocnicze>(*this);
     kalkulatorU_ = std::make_unique<OtwieranieKalkulatoraU>(*this);
+    pomoce_ = std::make_unique<PomoceWprowadzania>(*this, *Podpowiedzi1);
+    przeciaganie_ = std::make_unique<PrzeciaganiePudel>(*this);
 }
 
 void TForm1::UtworzMenu()
@@ -219,6 +223,14 @@ void TForm1::Podpowiedzi1Click() { tryby_->PrzelaczPodpowiedzi(); }
 void TForm1::UproszczonaClick() { tryby_->WybierzUproszczona(); }
 
 void TForm1::DokladnaClick() { tryby_->WybierzDokladna(); }
+
+void TForm1::Edit17Change() { pomoce_->SumujPowierzchnieScian(); }
+
+void TForm1::Edit34Change() { pomoce_->SumujPowierzchnieOkien(); }
+
+void TForm1::Edit73Change() { pomoce_->SumujStrumienPowietrza(); }
+
+void TForm1::KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel) { cel.SetText(zrodlo.Text()); }
 
 void TForm1::ObliczClick() { obliczenia_->Oblicz(); }
 
