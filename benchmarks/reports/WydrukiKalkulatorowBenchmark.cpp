@@ -28,18 +28,18 @@ using namespace orvik;
 // Nothing of the main window is read but the address.
 class Adres : public PolaOkna {
 public:
-    std::string tekst(const std::string&) const override { return "Kraków"; }
-    void ustawTekst(const std::string&, const std::string&) override {}
-    int indeks(const std::string&) const override { return -1; }
-    bool zaznaczony(const std::string&) const override { return false; }
-    std::string komorka(const std::string&, int, int) const override { return {}; }
-    void ustawKomorke(const std::string&, int, int, const std::string&) override {}
-    int biezacyWiersz(const std::string&) const override { return 0; }
-    void ustawBiezacyWiersz(const std::string&, int) override {}
-    bool widoczny(const std::string&) const override { return true; }
-    void ustawWidoczny(const std::string&, bool) override {}
-    void ustawKolorCzcionki(const std::string&, Kolor) override {}
-    void ustawLewo(const std::string&, int) override {}
+    std::string tekst(NazwaPola) const override { return "Kraków"; }
+    void ustawTekst(NazwaPola, const std::string&) override {}
+    int indeks(NazwaPola) const override { return -1; }
+    bool zaznaczony(NazwaPola) const override { return false; }
+    std::string komorka(NazwaSiatki, int, int) const override { return {}; }
+    void ustawKomorke(NazwaSiatki, int, int, const std::string&) override {}
+    int biezacyWiersz(NazwaSiatki) const override { return 0; }
+    void ustawBiezacyWiersz(NazwaSiatki, int) override {}
+    bool widoczny(NazwaPola) const override { return true; }
+    void ustawWidoczny(NazwaPola, bool) override {}
+    void ustawKolorCzcionki(NazwaPola, Kolor) override {}
+    void ustawLewo(NazwaPola, int) override {}
 };
 
 std::filesystem::path Folder()

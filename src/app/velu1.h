@@ -17,6 +17,7 @@
 
 namespace orvik {
 
+class CzyszczenieProjektu;
 class OcenaPoTermomodernizacji;
 class OptymalizacjaPrzegrod;
 class OtwieranieKalkulatoraU;
@@ -24,6 +25,7 @@ class PoleceniaProjektu;
 class ProgramyPomocnicze;
 class SekwencjaObliczen;
 class StacjeMeteorologiczne;
+class TrybyPracy;
 class WalidacjaDanych;
 class ZrodloCiepla;
 struct WierszPrzegrody;
@@ -95,12 +97,8 @@ public:
     // Window rows 1 to 32 face S, W, N, E, S-W, N-W, N-E, S-E in turn.
     void UstawOrientacjeOkien();
 
-    // A new project: every input of this window, of the optimisation input window and of the
-    // ventilation-after window at its default, results emptied, result tabs hidden, the
-    // optimisation-only mode off, the simplified method. The hints mode and the selected page stay.
-    void WyczyscProjekt();
-    // The 32 window and door rows: orientations in turn, names "1" to "32", the rest emptied.
-    void WyczyscOkna();
+    // The reset to a new project (velu1_wyczysc.h).
+    CzyszczenieProjektu& Czyszczenie() const { return *czyszczenie_; }
 
     // The weather-station group of "Dane do obliczeń" (velu1_stacje.h).
     StacjeMeteorologiczne& Stacje() const { return *stacje_; }
@@ -138,9 +136,7 @@ private:
     std::unique_ptr<SekwencjaObliczen> obliczenia_;
 
 private:
-    // Gives each named control back the state the window's tables start it with.
-    void Przywroc(const std::vector<std::string>& nazwy);
-
+    std::unique_ptr<CzyszczenieProjektu> czyszczenie_;
     std::unique_ptr<PoleceniaProjektu> projekt_;
     void UtworzMenu();
     void UtworzZakladki();
@@ -178,14 +174,14 @@ private:
     void BitBtn2Click();
     std::unique_ptr<StacjeMeteorologiczne> stacje_;
 
-    // Work modes and data-entry aids (velu1_trybyPracy.cpp, velu1_pomoceWprowadzania.cpp, Przeciaganie.cpp).
 public:
-    // The mode handlers act on the current check marks: code that needs a given state sets the
-    // opposite mark first and then runs the handler.
+    // The work modes (velu1_trybyPracy.h) act on the current check marks: code that needs a given
+    // state sets the opposite mark first and then runs the handler.
     void Tylkooptymalizacja1Click();
     void Podpowiedzi1Click();
     void UproszczonaClick();
     void DokladnaClick();
+    // The data-entry aids (velu1_pomoceWprowadzania.cpp, Przeciaganie.cpp).
     // Running totals: wall areas into velu1::Edit33, window and door areas into velu1::Edit58, the ventilation
     // air stream into velu1::Edit117.
     void Edit17Change();
@@ -194,6 +190,7 @@ public:
     void KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel);
 
 private:
+    std::unique_ptr<TrybyPracy> tryby_;
     void UstawPomoceWprowadzania();
     void UstawPrzeciaganie();
     // Where the left button went down on a scroll box's background; one for all of them.

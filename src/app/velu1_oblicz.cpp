@@ -90,7 +90,7 @@ void SekwencjaObliczen::Oblicz()
         const std::optional<MiejscePola> miejsce = ZnajdzMiejscePola(e.field());
         if (!miejsce) throw;
         // Named as the check before OBLICZ names a field, and pointed at the same way.
-        walidacja_.OdrzucTekstPola(*Kontrolka<TWinControl>(okno_, e.field()), PolaFormy(okno_).tekst(e.field().tekst),
+        walidacja_.OdrzucTekstPola(*Kontrolka<TWinControl>(okno_, e.field()), PolaFormy(okno_).tekst(e.field()),
                         '"' + miejsce->nazwa + '"', miejsce->strona);
     } catch (...) {
         // Any other failure is told by the default handler in its own words; its partial

@@ -17,7 +17,7 @@ namespace orvik {
 namespace {
 
 struct TemperaturaZewnetrzna {
-    Nazwa pole;
+    NazwaPola pole;
     const char* komunikat;
     bool fokusPrzedKomunikatem;
 };
@@ -54,8 +54,8 @@ void OtwieranieKalkulatoraU::ObliczU(const WierszPrzegrody& przegroda)
         return;
     }
     const TemperaturaZewnetrzna zewnetrzna = Temperatura(przegroda.rodzaj);
-    TWinControl* pole = dynamic_cast<TWinControl*>(okno_.FindComponent(zewnetrzna.pole.tekst));
-    const std::string tekst = PolaFormy(okno_).tekst(zewnetrzna.pole.tekst);
+    TWinControl* pole = Kontrolka<TWinControl>(okno_, zewnetrzna.pole);
+    const std::string tekst = PolaFormy(okno_).tekst(zewnetrzna.pole);
     if (!JestLiczba(tekst)) {
         if (zewnetrzna.fokusPrzedKomunikatem) pole->SetFocus();
         ShowMessage(" - Błąd", zewnetrzna.komunikat, MsgIcon::Error);

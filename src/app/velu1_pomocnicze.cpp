@@ -22,7 +22,7 @@ void ProgramyPomocnicze::KalkulatorPowierzchni() { Form29->ShowModal(); }
 
 void ProgramyPomocnicze::EstymatorPowierzchni() { Form100->ShowModal(); }
 
-void ProgramyPomocnicze::SrednieU(const std::string& poleU)
+void ProgramyPomocnicze::SrednieU(NazwaEdycji poleU)
 {
     Form37->poleDocelowe = poleU;
     Form37->ShowModal();

@@ -2,6 +2,8 @@
 // The auxiliary programs the main window opens from its menu and from buttons beside its fields:
 // the system calculator, the area calculator and estimator, the mean-U calculator and the
 // air-exchange analysis.
+#include "platform/base/NazwaKontrolki.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,7 +23,7 @@ public:
     void KalkulatorPowierzchni();
     void EstymatorPowierzchni();
     // The mean-U calculator, whose result goes into the U field `poleU` of its row.
-    void SrednieU(const std::string& poleU);
+    void SrednieU(NazwaEdycji poleU);
     // The air-exchange analysis in place of the main window; `cel`: where "Prześlij" sends its
     // result.
     void AnalizaWymianyPowietrza(CelPrzeslania cel);

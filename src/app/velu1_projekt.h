@@ -10,11 +10,12 @@
 
 namespace orvik {
 
+class CzyszczenieProjektu;
 class TForm1;
 
 class PoleceniaProjektu {
 public:
-    explicit PoleceniaProjektu(TForm1& okno);
+    PoleceniaProjektu(TForm1& okno, CzyszczenieProjektu& czyszczenie);
 
     // New: offers to save first; clears the project unless the answer or the save was given up.
     void Nowy();
@@ -35,6 +36,7 @@ private:
     void PokazNazwePliku(const std::string& nazwaPliku);
 
     TForm1& okno_;
+    CzyszczenieProjektu& czyszczenie_;
     // Each dialog starts from the name last chosen in it.
     std::string ostatniOtwarty_;
     std::string ostatniZapisany_;

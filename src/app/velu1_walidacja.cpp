@@ -7,10 +7,10 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"
 #include "platform/services/Services.h"
-#include "platform/ui/Edit.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/Menus.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Formularz.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
 
 #include <algorithm>
@@ -50,11 +50,11 @@ void WalidacjaDanych::PrzytnijTekst(NazwaPola pole)
     // Blanks around a number would reach the snapshot and take places of its digits there. A text
     // of blanks only stays: it is not empty, and fails as such.
     PolaFormy pola(okno_);
-    const std::string tekst = pola.tekst(pole.tekst);
+    const std::string tekst = pola.tekst(pole);
     const auto poczatek = std::find_if_not(tekst.begin(), tekst.end(), Odstep);
     const auto koniec = std::find_if_not(tekst.rbegin(), tekst.rend(), Odstep).base();
     if (poczatek < koniec && (poczatek != tekst.begin() || koniec != tekst.end()))
-        pola.ustawTekst(pole.tekst, std::string(poczatek, koniec));
+        pola.ustawTekst(pole, std::string(poczatek, koniec));
 }
 
 bool WalidacjaDanych::OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona)
@@ -84,7 +84,7 @@ bool WalidacjaDanych::SprawdzTekstPola(TWinControl& kontrolka, const std::string
 bool WalidacjaDanych::SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
                                 std::map<std::string, float>& sumy, int strona)
 {
-    const std::string tekst = PolaFormy(okno_).tekst(krok.pole->tekst);
+    const std::string tekst = PolaFormy(okno_).tekst(*krok.pole);
     double wartosc = 0;
     // The text has converted already; as a real it is the same number.
     TryStrToFloat(tekst, wartosc);
@@ -132,7 +132,7 @@ bool WalidacjaDanych::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
         }
         // The name is formed when the field is reached, from the short name or orientation shown then.
         const std::string nazwa =
-            NazwaWKomunikacie(k.nazwa, k.zrodloNazwy ? PolaFormy(okno_).tekst(k.zrodloNazwy->tekst) : "");
+            NazwaWKomunikacie(k.nazwa, k.zrodloNazwy ? PolaFormy(okno_).tekst(*k.zrodloNazwy) : "");
         const NazwaPola pole = *k.pole;
         PrzytnijTekst(pole);
         bool dobre = true;

@@ -45,7 +45,7 @@ void TForm1::PodlaczZdarzenia()
     // "Oszacuj F", and each row's "U śr.", which sends the mean into the row's U field.
     Przycisk(BitBtn29)->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
     for (const WierszPrzegrody& w : WierszePrzegrod())
-        if (w.srednieU) Przycisk(*w.srednieU)->OnClick = [this, poleU = std::string(w.u)] { pomocnicze_->SrednieU(poleU); };
+        if (w.srednieU) Przycisk(*w.srednieU)->OnClick = [this, poleU = w.u] { pomocnicze_->SrednieU(poleU); };
     // "Oblicz U" of each partition row: each button names its own partition, so the one pressed is
     // known without asking the focus.
     for (const WierszPrzegrody& w : WierszePrzegrod())

@@ -70,7 +70,7 @@ void SumujKosztyKotlowni(PolaOkna& pola)
 {
     float suma = 0;
     for (const auto& pozycja : PozycjeKosztowKotlowni) {
-        const std::string tekst = pola.tekst(std::string(pozycja.pole));
+        const std::string tekst = pola.tekst(pozycja.pole);
         if (tekst.empty()) continue;
         double wartosc = 0;
         if (!TryStrToFloat(tekst, wartosc)) {

@@ -7,7 +7,7 @@
 
 namespace orvik {
 
-std::string KontrolkaOrientacjiOkna(std::size_t wiersz)
+NazwaListy KontrolkaOrientacjiOkna(std::size_t wiersz)
 {
     static const std::vector<WierszPrzegrody> okna = WierszeRodzaju(RodzajPrzegrody::Okno);
     return *okna.at(wiersz).orientacja;

@@ -11,9 +11,9 @@ namespace orvik {
 
 using namespace velu1;
 
-std::map<const std::string*, std::string> ZrodlaTekstowDanychObliczen(const TDaneObliczen& d)
+std::map<const std::string*, NazwaPola> ZrodlaTekstowDanychObliczen(const TDaneObliczen& d)
 {
-    std::map<const std::string*, std::string> z = {
+    std::map<const std::string*, NazwaPola> z = {
         {&d.nazwiskoProjektanta, EImie},
         {&d.uprawnieniaProjektanta, EUpraw},
         {&d.dataAudytu, MaskEdit1},
@@ -60,8 +60,8 @@ std::map<const std::string*, std::string> ZrodlaTekstowDanychObliczen(const TDan
     const std::string* inwestor[] = {&d.miejscowoscInwestora, &d.kodPocztowyInwestora, &d.ulicaInwestora,
                                      &d.numerInwestora,       &d.telefonInwestora,     &d.faksEmailInwestora};
     for (std::size_t i = 0; i < PolaAdresuBudynku.size(); ++i) {
-        z[budynek[i]] = PolaAdresuBudynku[i].tekst;
-        z[inwestor[i]] = PolaAdresuInwestora[i].tekst;
+        z.insert_or_assign(budynek[i], PolaAdresuBudynku[i]);
+        z.insert_or_assign(inwestor[i], PolaAdresuInwestora[i]);
     }
     // Each partition row's area and U, by the row's kind and number.
     const std::string* pola[LiczbaRodzajowPrzegrod][LiczbaWierszyOkien] = {};
@@ -89,11 +89,12 @@ std::map<const std::string*, std::string> ZrodlaTekstowDanychObliczen(const TDan
     for (const WierszPrzegrody& w : WierszePrzegrod()) {
         const auto k = static_cast<std::size_t>(w.rodzaj);
         const auto i = static_cast<std::size_t>(w.numer - 1);
-        z[pola[k][i]] = w.pole.tekst;
-        z[wartosciU[k][i]] = w.u.tekst;
-        if (w.tr) z[&d.oknoTR[i]] = w.tr->tekst;
+        z.insert_or_assign(pola[k][i], w.pole);
+        z.insert_or_assign(wartosciU[k][i], w.u);
+        if (w.tr) z.insert_or_assign(&d.oknoTR[i], *w.tr);
     }
-    for (std::size_t i = 0; i < PozycjeKosztowKotlowni.size(); ++i) z[&d.kosztKotlowni[i]] = PozycjeKosztowKotlowni[i].pole.tekst;
+    for (std::size_t i = 0; i < PozycjeKosztowKotlowni.size(); ++i)
+        z.insert_or_assign(&d.kosztKotlowni[i], PozycjeKosztowKotlowni[i].pole);
     return z;
 }
 

@@ -13,8 +13,8 @@ using namespace velu1;
 
 namespace {
 
-double Real(const PolaOkna& okno, const char* pole) { return StrToFloat(okno.tekst(pole)); }
-double Calkowita(const PolaOkna& okno, const char* pole) { return StrToInt(okno.tekst(pole)); }
+double Real(const PolaOkna& okno, NazwaPola pole) { return StrToFloat(okno.tekst(pole)); }
+double Calkowita(const PolaOkna& okno, NazwaPola pole) { return StrToInt(okno.tekst(pole)); }
 
 // A steady gain of `moc` watts over the season's hours, in GJ.
 float ZyskSezonowy(const PolaOkna& okno, double moc)

@@ -83,7 +83,7 @@ void ObszarA(Tabela& t)
     constexpr std::size_t przesuniecie = 11;
     TDaneObliczen wzor;
     std::map<const std::string*, Zrodlo> teksty;
-    for (const auto& [pole, kontrolka] : ZrodlaTekstowDanychObliczen(wzor)) teksty[pole] = {F1, kontrolka};
+    for (const auto& [pole, kontrolka] : ZrodlaTekstowDanychObliczen(wzor)) teksty[pole] = {F1, kontrolka.tekst};
     // The descriptions in the snapshot's order.
     const NazwaEdycji opisy[] = {Edit162, Edit163, Edit164, Edit165, Edit166, Edit167,
                                  Edit168, Edit169, Edit170, Edit171, Edit172};

@@ -24,20 +24,20 @@ TEST_F(PolaFormyTest, ReadsEveryKindOfField)
     okno.Etykieta(Label161)->SetCaption("GJ/t");
     okno.Siatka(StringGrid1)->SetCells(11, 1, "31");
 
-    EXPECT_EQ(pola.tekst("Edit83"), "20");
-    EXPECT_EQ(pola.tekst("MaskEdit1"), "  .  .  ");
-    EXPECT_EQ(pola.tekst("ComboBox1"), "-20");
-    EXPECT_EQ(pola.tekst("ComboBoxProdukcjaCiepla"), "koszt obliczeniowy");
-    EXPECT_EQ(pola.tekst("Label161"), "GJ/t");
-    EXPECT_EQ(pola.indeks("ComboBox1"), 2);
-    EXPECT_EQ(pola.indeks("ComboBox4"), -1);
-    EXPECT_EQ(pola.indeks("RadioGroup1"), 0);
-    EXPECT_FALSE(pola.zaznaczony("CheckBox3"));
-    EXPECT_TRUE(pola.zaznaczony("Podpowiedzi1"));
-    EXPECT_TRUE(pola.zaznaczony("Uproszczona"));
-    EXPECT_FALSE(pola.zaznaczony("Dokladna"));
-    EXPECT_EQ(pola.komorka("StringGrid1", 11, 1), "31");
-    EXPECT_EQ(pola.komorka("StringGrid1", 0, 0), "");
+    EXPECT_EQ(pola.tekst(Edit83), "20");
+    EXPECT_EQ(pola.tekst(MaskEdit1), "  .  .  ");
+    EXPECT_EQ(pola.tekst(ComboBox1), "-20");
+    EXPECT_EQ(pola.tekst(ComboBoxProdukcjaCiepla), "koszt obliczeniowy");
+    EXPECT_EQ(pola.tekst(Label161), "GJ/t");
+    EXPECT_EQ(pola.indeks(ComboBox1), 2);
+    EXPECT_EQ(pola.indeks(ComboBox4), -1);
+    EXPECT_EQ(pola.indeks(RadioGroup1), 0);
+    EXPECT_FALSE(pola.zaznaczony(CheckBox3));
+    EXPECT_TRUE(pola.zaznaczony(NazwaKontrolki<KlasaKontrolki::PozycjaMenu>{"Podpowiedzi1"}));
+    EXPECT_TRUE(pola.zaznaczony(Uproszczona));
+    EXPECT_FALSE(pola.zaznaczony(Dokladna));
+    EXPECT_EQ(pola.komorka(StringGrid1, 11, 1), "31");
+    EXPECT_EQ(pola.komorka(StringGrid1, 0, 0), "");
 }
 
 TEST_F(PolaFormyTest, WritesGoThroughTheControls)
@@ -46,22 +46,22 @@ TEST_F(PolaFormyTest, WritesGoThroughTheControls)
     PolaFormy pola(okno);
     int zmiany = 0;
     okno.Edyta(Edit113)->OnChange = [&] { ++zmiany; };
-    pola.ustawTekst("Edit113", "1500,00");
-    pola.ustawTekst("Edit113", "1500,00");
+    pola.ustawTekst(Edit113, "1500,00");
+    pola.ustawTekst(Edit113, "1500,00");
     EXPECT_EQ(okno.Edyta(Edit113)->Text(), "1500,00");
     EXPECT_EQ(zmiany, 1);
 
-    pola.ustawTekst("ComboBox2", "Kraków");
+    pola.ustawTekst(ComboBox2, "Kraków");
     EXPECT_EQ(okno.Lista(ComboBox2)->Text(), "Kraków");
-    pola.ustawTekst("Label163", "kWh");
+    pola.ustawTekst(Label163, "kWh");
     EXPECT_EQ(okno.Etykieta(Label163)->Caption(), "kWh");
-    pola.ustawKomorke("StringGrid1", 3, 0, "-1,5");
+    pola.ustawKomorke(StringGrid1, 3, 0, "-1,5");
     EXPECT_EQ(okno.Siatka(StringGrid1)->Cells(3, 0), "-1,5");
-    pola.ustawKolorCzcionki("Edit111", KolorCzerwony);
+    pola.ustawKolorCzcionki(Edit111, KolorCzerwony);
     EXPECT_EQ(okno.Edyta(Edit111)->Font().Color(), clRed);
-    pola.ustawBiezacyWiersz("StringGrid1", 1);
+    pola.ustawBiezacyWiersz(StringGrid1, 1);
     EXPECT_EQ(okno.Siatka(StringGrid1)->Row(), 1);
-    pola.ustawLewo("Label163", 31);
+    pola.ustawLewo(Label163, 31);
     EXPECT_EQ(okno.Etykieta(Label163)->Left(), 31);
 }
 
@@ -69,12 +69,12 @@ TEST_F(PolaFormyTest, AMissingNameOrAnotherKindIsAFaultOfTheCode)
 {
     TForm1& okno = UtworzOknoGlowne();
     PolaFormy pola(okno);
-    EXPECT_THROW(pola.tekst("Edit999"), std::logic_error);
-    EXPECT_THROW(pola.ustawTekst("CheckBox1", "x"), std::logic_error);
-    EXPECT_THROW(pola.indeks("Edit17"), std::logic_error);
-    EXPECT_THROW(pola.zaznaczony("ComboBox4"), std::logic_error);
-    EXPECT_THROW(pola.komorka("Edit17", 0, 0), std::logic_error);
-    EXPECT_THROW(pola.ustawBiezacyWiersz("Label163", 0), std::logic_error);
+    EXPECT_THROW(pola.tekst(NazwaEdycji{"Edit999"}), std::logic_error);
+    EXPECT_THROW(pola.ustawTekst(CheckBox1, "x"), std::logic_error);
+    EXPECT_THROW(pola.indeks(Edit17), std::logic_error);
+    EXPECT_THROW(pola.zaznaczony(ComboBox4), std::logic_error);
+    EXPECT_THROW(pola.komorka(NazwaSiatki{"Edit17"}, 0, 0), std::logic_error);
+    EXPECT_THROW(pola.ustawBiezacyWiersz(NazwaSiatki{"Label163"}, 0), std::logic_error);
     EXPECT_THROW(Kontrolka<TEdit>(okno, NazwaPola(velu1::ComboBox1)), std::logic_error);
 }
 

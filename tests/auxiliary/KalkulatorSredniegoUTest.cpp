@@ -1,6 +1,7 @@
 // The mean-U calculator window: the mean as the rows change, "Pobierz U" from project files,
 // sending into the field that opened it, and clearing.
 #include "auxiliary/okna/KalkSrU.h"
+#include "calc/NazwyOknaGlownego.h"
 
 #include "PolaWPamieci.h"
 #include "support/UiTest.h"
@@ -106,7 +107,7 @@ TEST_F(KalkulatorSredniegoUTest, AShortOrMissingFileIsReportedAndTheFieldKept)
 
 TEST_F(KalkulatorSredniegoUTest, SendingWritesTheTargetAndClosesClearingEmptiesEveryRow)
 {
-    okno->poleDocelowe = "Edit159";
+    okno->poleDocelowe = velu1::Edit159;
     Application->SetModalPump([&](TForm&) {
         Wpisz(0, "12,5", "1,2");
         Wpisz(1, "7,5", "0,25");
@@ -117,7 +118,7 @@ TEST_F(KalkulatorSredniegoUTest, SendingWritesTheTargetAndClosesClearingEmptiesE
     EXPECT_EQ(glowne->teksty, (std::map<std::string, std::string>{{"Edit159", "0,84"}}));
 
     // The rows stay to the next opening.
-    okno->poleDocelowe = "Edit72";
+    okno->poleDocelowe = velu1::Edit72;
     Application->SetModalPump([&](TForm&) {
         EXPECT_EQ(Srednia(), "0,84");
         for (std::size_t r = 0; r < Wiersze.size(); ++r) Wpisz(r, "1", "1");

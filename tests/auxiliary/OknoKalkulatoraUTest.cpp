@@ -729,15 +729,15 @@ TEST_F(ObliczUTest, EachButtonOpensTheCalculatorForItsOwnPartitionWithItsTempera
 TEST_F(ObliczUTest, AMissingTemperatureIsReportedWithItsFieldFocusedAndNothingOpens)
 {
     struct Przypadek {
-        const char* pole;
+        NazwaPola pole;
         const char* przycisk;
         const char* komunikat;
     };
     const std::vector<Przypadek> przypadki = {
-        {"Edit83", "BitBtn3", "Wprowadź obliczeniową temperaturę wewnętrzną!"},
-        {"Edit118", "BitBtn20", "Wprowadź obliczeniową temperaturę zewnętrzną na poddaszu nieogrzewanym!"},
-        {"Edit119", "BitBtn12", "Wprowadź obliczeniową temperaturę zewnętrzną dla stropu nad piwnicą!"},
-        {"ComboBox1", "BitBtn17", "Wprowadź obliczeniową temperaturę zewnętrzną!"},
+        {velu1::Edit83, "BitBtn3", "Wprowadź obliczeniową temperaturę wewnętrzną!"},
+        {velu1::Edit118, "BitBtn20", "Wprowadź obliczeniową temperaturę zewnętrzną na poddaszu nieogrzewanym!"},
+        {velu1::Edit119, "BitBtn12", "Wprowadź obliczeniową temperaturę zewnętrzną dla stropu nad piwnicą!"},
+        {velu1::ComboBox1, "BitBtn17", "Wprowadź obliczeniową temperaturę zewnętrzną!"},
     };
     int otwarte = 0;
     Application->SetModalPump([&](TForm& forma) {
@@ -745,8 +745,8 @@ TEST_F(ObliczUTest, AMissingTemperatureIsReportedWithItsFieldFocusedAndNothingOp
         forma.Close();
     });
     for (const Przypadek& p : przypadki) {
-        SCOPED_TRACE(p.pole);
-        TWinControl* pole = dynamic_cast<TWinControl*>(glowne->FindComponent(p.pole));
+        SCOPED_TRACE(p.pole.tekst);
+        TWinControl* pole = Kontrolka<TWinControl>(*glowne, p.pole);
         const std::string bylo = PolaFormy(*glowne).tekst(p.pole);
         PolaFormy(*glowne).ustawTekst(p.pole, "");
         Btn(p.przycisk)->UserClick();

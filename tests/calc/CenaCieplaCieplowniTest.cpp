@@ -35,7 +35,7 @@ struct Taryfa {
     std::string cena()
     {
         ObliczCeneCieplowni(pola, sprawdz);
-        return pola.tekst("Edit96");
+        return pola.tekst(velu1::Edit96);
     }
 };
 
@@ -97,12 +97,12 @@ TEST(CenaCieplaCieplowni, ZeroDegreeDaysEmptyThePriceAndReachTheCaller)
     ASSERT_EQ(t.cena(), "52,54");
     t.pola.komorki[{"StringGrid1", 0, 1}] = "0";
     EXPECT_THROW(t.cena(), EZeroDivide);
-    EXPECT_EQ(t.pola.tekst("Edit96"), "");
+    EXPECT_EQ(t.pola.tekst(velu1::Edit96), "");
 
     t.pola.teksty["Edit96"] = "52,54";
     for (const char* pole : {"Edit89", "Edit92"}) t.pola.teksty[pole] = "0";
     EXPECT_THROW(t.cena(), EInvalidOp); // 0 / 0
-    EXPECT_EQ(t.pola.tekst("Edit96"), "");
+    EXPECT_EQ(t.pola.tekst(velu1::Edit96), "");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "calc/KosztyEksploatacji.h"
+#include "calc/NazwyOknaGlownego.h"
 
 #include "support/PolaWPamieci.h"
 #include "platform/base/Errors.h"
@@ -27,13 +28,13 @@ TEST(KosztyEksploatacji, PriceOfTheChosenHeatingMode)
 {
     Koszty k;
     ObliczKosztyEksploatacji(k.pola, k.dane);
-    EXPECT_EQ(k.pola.tekst("LabelRoczneKoszty"), "26270");
-    EXPECT_EQ(k.pola.tekst("LabelMiesieczneKoszty"), "2,2");
+    EXPECT_EQ(k.pola.tekst(velu1::LabelRoczneKoszty), "26270");
+    EXPECT_EQ(k.pola.tekst(velu1::LabelMiesieczneKoszty), "2,2");
 
     k.dane.sposobOgrzewania = 1;
     ObliczKosztyEksploatacji(k.pola, k.dane);
-    EXPECT_EQ(k.pola.tekst("LabelRoczneKoszty"), "7500");
-    EXPECT_EQ(k.pola.tekst("LabelMiesieczneKoszty"), "0,6");
+    EXPECT_EQ(k.pola.tekst(velu1::LabelRoczneKoszty), "7500");
+    EXPECT_EQ(k.pola.tekst(velu1::LabelMiesieczneKoszty), "0,6");
 }
 
 TEST(KosztyEksploatacji, FailuresReachTheCaller)

@@ -19,11 +19,12 @@ public:
     GrupaKotlowni()
     {
         for (const char* pole : {"Edit100", "Edit101", "Edit114", "Edit113", "Edit111"}) teksty[pole] = "";
-        for (const auto& pozycja : PozycjeKosztowKotlowni) teksty[std::string(pozycja.pole)] = "";
+        for (const auto& pozycja : PozycjeKosztowKotlowni) teksty[pozycja.pole.tekst] = "";
     }
 
-    void ustawTekst(const std::string& pole, const std::string& tekst) override
+    void ustawTekst(NazwaPola nazwa, const std::string& tekst) override
     {
+        const std::string pole = nazwa.tekst;
         if (teksty.at(pole) == tekst) return;
         teksty[pole] = tekst;
         if (pole == "Edit100" || pole == "Edit101") ObliczZuzycieCiepla(*this);
@@ -43,41 +44,41 @@ private:
 TEST(KosztyKotlowni, FuelUseFromHeatUseRewritesTheHeatUse)
 {
     GrupaKotlowni okno;
-    okno.ustawTekst("Edit100", std::string(Paliwa[0].wartoscOpalowa)); // gas
-    okno.ustawTekst("Edit114", "100");
+    okno.ustawTekst(velu1::Edit100, std::string(Paliwa[0].wartoscOpalowa)); // gas
+    okno.ustawTekst(velu1::Edit114, "100");
     ObliczZuzyciePaliwa(okno);
-    EXPECT_EQ(okno.tekst("Edit101"), "2777,778");
-    EXPECT_EQ(okno.tekst("Edit114"), "100,00"); // 0,036 · 2777,778
+    EXPECT_EQ(okno.tekst(velu1::Edit101), "2777,778");
+    EXPECT_EQ(okno.tekst(velu1::Edit114), "100,00"); // 0,036 · 2777,778
 }
 
 TEST(KosztyKotlowni, CostItemsSumIntoActualCostsAndUnitPrice)
 {
     GrupaKotlowni okno;
-    okno.ustawTekst("Edit102", "1000");
-    okno.ustawTekst("Edit99", "500");
-    EXPECT_EQ(okno.tekst("Edit113"), "1500,00");
-    EXPECT_EQ(okno.tekst("Edit111"), ""); // no heat use yet
-    okno.ustawTekst("Edit114", "100");
-    EXPECT_EQ(okno.tekst("Edit111"), "15,00");
+    okno.ustawTekst(velu1::Edit102, "1000");
+    okno.ustawTekst(velu1::Edit99, "500");
+    EXPECT_EQ(okno.tekst(velu1::Edit113), "1500,00");
+    EXPECT_EQ(okno.tekst(velu1::Edit111), ""); // no heat use yet
+    okno.ustawTekst(velu1::Edit114, "100");
+    EXPECT_EQ(okno.tekst(velu1::Edit111), "15,00");
 
-    okno.ustawTekst("Edit105", "abc");
-    EXPECT_EQ(okno.tekst("Edit113"), "błąd");
-    EXPECT_EQ(okno.tekst("Edit111"), "");
+    okno.ustawTekst(velu1::Edit105, "abc");
+    EXPECT_EQ(okno.tekst(velu1::Edit113), "błąd");
+    EXPECT_EQ(okno.tekst(velu1::Edit111), "");
 }
 
 TEST(KosztyKotlowni, TypedFuelUseFillsHeatUseThenPrice)
 {
     GrupaKotlowni okno;
-    okno.ustawTekst("Edit102", "840");
-    okno.ustawTekst("Edit100", "42");
-    okno.ustawTekst("Edit101", "2");
-    EXPECT_EQ(okno.tekst("Edit114"), "84,00");
-    EXPECT_EQ(okno.tekst("Edit111"), "10,00");
+    okno.ustawTekst(velu1::Edit102, "840");
+    okno.ustawTekst(velu1::Edit100, "42");
+    okno.ustawTekst(velu1::Edit101, "2");
+    EXPECT_EQ(okno.tekst(velu1::Edit114), "84,00");
+    EXPECT_EQ(okno.tekst(velu1::Edit111), "10,00");
 
     // Changing the fuel empties the fuel use, and with it the heat use and the price.
-    okno.ustawTekst("Edit101", "");
-    EXPECT_EQ(okno.tekst("Edit114"), "");
-    EXPECT_EQ(okno.tekst("Edit111"), "");
+    okno.ustawTekst(velu1::Edit101, "");
+    EXPECT_EQ(okno.tekst(velu1::Edit114), "");
+    EXPECT_EQ(okno.tekst(velu1::Edit111), "");
 }
 
 TEST(KosztyKotlowni, EmptyOrBadInputsEmptyTheDerivedField)
@@ -91,10 +92,10 @@ TEST(KosztyKotlowni, EmptyOrBadInputsEmptyTheDerivedField)
         PolaWPamieci pola;
         pola.teksty = {{"Edit114", p.cieplo}, {"Edit100", p.wartoscOpalowa}, {"Edit101", "7,000"}, {"Edit113", "500"}};
         ObliczZuzyciePaliwa(pola);
-        EXPECT_EQ(pola.tekst("Edit101"), "");
+        EXPECT_EQ(pola.tekst(velu1::Edit101), "");
         pola.teksty["Edit101"] = p.cieplo;
         ObliczZuzycieCiepla(pola);
-        EXPECT_EQ(pola.tekst("Edit114"), "");
+        EXPECT_EQ(pola.tekst(velu1::Edit114), "");
     }
 }
 
@@ -103,10 +104,10 @@ TEST(KosztyKotlowni, ZeroCalorificValueKeepsTheFuelUse)
     PolaWPamieci pola;
     pola.teksty = {{"Edit114", "100"}, {"Edit100", "0"}, {"Edit101", "7,000"}};
     ObliczZuzyciePaliwa(pola);
-    EXPECT_EQ(pola.tekst("Edit101"), "7,000");
+    EXPECT_EQ(pola.tekst(velu1::Edit101), "7,000");
     pola.teksty["Edit114"] = "0";
     EXPECT_THROW(ObliczZuzyciePaliwa(pola), EInvalidOp);
-    EXPECT_EQ(pola.tekst("Edit101"), "7,000");
+    EXPECT_EQ(pola.tekst(velu1::Edit101), "7,000");
 }
 
 TEST(KosztyKotlowni, AResultBeyondSinglePrecisionIsEmptiedNotShownAsInf)
@@ -114,12 +115,12 @@ TEST(KosztyKotlowni, AResultBeyondSinglePrecisionIsEmptiedNotShownAsInf)
     PolaWPamieci pola;
     pola.teksty = {{"Edit113", "1e30"}, {"Edit114", "1e-20"}, {"Edit100", "1e30"}, {"Edit101", "1e30"}, {"Edit111", "1"}};
     ObliczCeneCiepla(pola);
-    EXPECT_EQ(pola.tekst("Edit111"), "");
+    EXPECT_EQ(pola.tekst(velu1::Edit111), "");
     ObliczZuzycieCiepla(pola);
-    EXPECT_EQ(pola.tekst("Edit114"), "");
+    EXPECT_EQ(pola.tekst(velu1::Edit114), "");
     pola.teksty = {{"Edit114", "1e30"}, {"Edit100", "1e-20"}, {"Edit101", "7,000"}};
     ObliczZuzyciePaliwa(pola);
-    EXPECT_EQ(pola.tekst("Edit101"), "");
+    EXPECT_EQ(pola.tekst(velu1::Edit101), "");
 }
 
 TEST(KosztyKotlowni, UnitPriceOverZeroHeatUseIsEmptied)
@@ -128,10 +129,10 @@ TEST(KosztyKotlowni, UnitPriceOverZeroHeatUseIsEmptied)
         PolaWPamieci pola;
         pola.teksty = {{"Edit113", "1500,00"}, {"Edit114", cieplo}, {"Edit111", "15,00"}};
         ObliczCeneCiepla(pola);
-        EXPECT_EQ(pola.tekst("Edit111"), "");
+        EXPECT_EQ(pola.tekst(velu1::Edit111), "");
         pola.teksty["Edit113"] = "0";
         ObliczCeneCiepla(pola);
-        EXPECT_EQ(pola.tekst("Edit111"), "");
+        EXPECT_EQ(pola.tekst(velu1::Edit111), "");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/ObliczE.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/SprawdzenieE.h"
@@ -24,7 +25,7 @@ void ExpectFields(const BudynekTestowy& b, const Pola& oczekiwane, const std::st
 {
     for (const auto& [pole, tekst] : oczekiwane) {
         const std::string pokazany =
-            pole.starts_with("SG2:") ? b.sg2(std::stoi(pole.substr(4))) : b.okno.tekst(pole);
+            pole.starts_with("SG2:") ? b.sg2(std::stoi(pole.substr(4))) : b.okno.teksty.at(pole);
         EXPECT_EQ(pokazany, tekst) << opis << ": " << pole;
     }
 }
@@ -125,8 +126,8 @@ TEST(ObliczE, WorkedFigures)
         {"a window row without an orientation adds no solar gain",
          [](BudynekTestowy& b) {
              for (std::size_t i : {0, 1}) b.dane.oknoPole[i] = "10", b.dane.oknoU[i] = "1", b.dane.oknoTR[i] = "0,5";
-             b.okno.indeksy[KontrolkaOrientacjiOkna(0)] = -1;
-             b.okno.indeksy[KontrolkaOrientacjiOkna(1)] = 2; // N: 0,5 · 10 · 145 · 0,00216 = 1,566
+             b.okno.indeksy[KontrolkaOrientacjiOkna(0).tekst] = -1;
+             b.okno.indeksy[KontrolkaOrientacjiOkna(1).tekst] = 2; // N: 0,5 · 10 · 145 · 0,00216 = 1,566
          },
          {{"Edit95", "1,6"}}},
     };
@@ -184,7 +185,7 @@ BudynekTestowy Dom()
         {"2", "2,5", "0,001", 6}};
     for (std::size_t i = 0; i < std::size(okna); ++i) {
         d.oknoPole[i] = okna[i].pole, d.oknoU[i] = okna[i].u, d.oknoTR[i] = okna[i].tr;
-        b.okno.indeksy[KontrolkaOrientacjiOkna(i)] = okna[i].orientacja;
+        b.okno.indeksy[KontrolkaOrientacjiOkna(i).tekst] = okna[i].orientacja;
     }
     d.dachPole[0] = "100", d.dachU[0] = "0,2";
     d.dachPole[3] = "50", d.dachU[3] = "0,2";
@@ -284,9 +285,9 @@ TEST(ObliczE, DetailedGainsEachOverTheSeason)
 
 TEST(ObliczE, EveryWindowRowReadsItsOwnOrientation)
 {
-    EXPECT_EQ(KontrolkaOrientacjiOkna(0), "ComboBox3");
-    EXPECT_EQ(KontrolkaOrientacjiOkna(1), "ComboBox5");
-    EXPECT_EQ(KontrolkaOrientacjiOkna(31), "ComboBox35");
+    EXPECT_STREQ(KontrolkaOrientacjiOkna(0).tekst, "ComboBox3");
+    EXPECT_STREQ(KontrolkaOrientacjiOkna(1).tekst, "ComboBox5");
+    EXPECT_STREQ(KontrolkaOrientacjiOkna(31).tekst, "ComboBox35");
 
     const int promieniowanie[] = {350, 220, 145, 235, 310, 160, 165, 320}; // S W N E S-W N-W N-E S-E
     for (int i = 0; i < 8; ++i) EXPECT_EQ(WyznaczPromieniowanieSloneczne(i), promieniowanie[i]);
@@ -297,9 +298,9 @@ TEST(ObliczE, EveryWindowRowReadsItsOwnOrientation)
         BudynekTestowy b;
         b.dane.oknoPole[wiersz] = "100", b.dane.oknoTR[wiersz] = "1";
         const int orientacja = static_cast<int>((wiersz * 3 + 1) % 8);
-        b.okno.indeksy[KontrolkaOrientacjiOkna(wiersz)] = orientacja;
+        b.okno.indeksy[KontrolkaOrientacjiOkna(wiersz).tekst] = orientacja;
         ObliczE(b.okno, b.dane);
-        EXPECT_EQ(b.okno.tekst("Edit95"), FormatFloat("0.0", 0.216 * promieniowanie[orientacja])) << wiersz;
+        EXPECT_EQ(b.okno.tekst(velu1::Edit95), FormatFloat("0.0", 0.216 * promieniowanie[orientacja])) << wiersz;
     }
 }
 
@@ -318,9 +319,9 @@ TEST(ObliczE, ZeroVolumeIsADivisionByZero)
     b.dane.scianyZewnPoleRazem = "100";
     b.okno.teksty["Edit110"] = "0,55"; // from the run before
     EXPECT_THROW(ObliczE(b.okno, b.dane), EZeroDivide);
-    EXPECT_EQ(b.okno.tekst("Edit108"), "0");
-    EXPECT_EQ(b.okno.tekst("Edit109"), "100");
-    EXPECT_EQ(b.okno.tekst("Edit110"), "0,55");
+    EXPECT_EQ(b.okno.tekst(velu1::Edit108), "0");
+    EXPECT_EQ(b.okno.tekst(velu1::Edit109), "100");
+    EXPECT_EQ(b.okno.tekst(velu1::Edit110), "0,55");
 
     BudynekTestowy pusty; // nothing at all: 0 / 0
     pusty.dane.kubaturaOgrzewana = "0";

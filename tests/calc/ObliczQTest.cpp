@@ -40,7 +40,7 @@ struct Budynek {
     std::string oblicz(const char* siatka, int wiersz)
     {
         ObliczQ(pola, dane);
-        return siatka[0] == 'E' ? pola.tekst(siatka) : pola.komorka(siatka, 0, wiersz);
+        return siatka[0] == 'E' ? pola.teksty.at(siatka) : pola.komorki.at({siatka, 0, wiersz});
     }
 };
 

@@ -53,9 +53,9 @@ struct Budynek : BudynekTestowy {
         ZbierzUPo(okno, dane, u);
     }
 
-    std::string e(int kolumna, int wiersz) const { return okno.komorka("StringGrid30", kolumna, wiersz); }
-    std::string q(int kolumna, int wiersz) const { return okno.komorka("StringGrid32", kolumna, wiersz); }
-    std::string t(const std::string& pole) const { return okno.tekst(pole); }
+    std::string e(int kolumna, int wiersz) const { return okno.komorka(velu1::StringGrid30, kolumna, wiersz); }
+    std::string q(int kolumna, int wiersz) const { return okno.komorka(velu1::StringGrid32, kolumna, wiersz); }
+    std::string t(const std::string& pole) const { return okno.teksty.at(pole); }
 };
 
 TEST(ObliczPorownanie, WithoutOptimisationEveryRowEqualsItsRowBefore)
@@ -83,8 +83,8 @@ TEST(ObliczPorownanie, WithoutOptimisationEveryRowEqualsItsRowBefore)
     EXPECT_EQ(b.q(0, 0), "1,2");
     EXPECT_EQ(b.q(1, 0), "0");
     EXPECT_EQ(b.q(1, 5), "0"); // an empty kind
-    EXPECT_EQ(b.okno.komorka("StringGrid31", 0, 1), "0,0");
-    EXPECT_EQ(b.okno.komorka("StringGrid31", 1, 1), "0"); // 0,0 after and before
+    EXPECT_EQ(b.okno.komorka(velu1::StringGrid31, 0, 1), "0,0");
+    EXPECT_EQ(b.okno.komorka(velu1::StringGrid31, 1, 1), "0"); // 0,0 after and before
     EXPECT_EQ(b.t("Edit120"), "1,2");
     EXPECT_EQ(b.t("Edit135"), "0");
 
@@ -254,16 +254,16 @@ TEST(ObliczPorownanie, VentilationLoadAfterTakesTheWindowsVolumesAndCm)
     // Above 12 h: (2000 · 0,34 · 40 · 1,1 − 9 · 1000) / 1000 = 20,92; below: 0,34 · 40 · 100 · 1,1 − 7000 < 0.
     b.wentylacjaPo.teksty = {{"Edit117", "0"}, {"Edit82", "2000"}, {"Edit81", "100"}, {"EditCm", "1,1"}};
     PorownajQ(b.okno, b.wentylacjaPo, b.dane, b.u);
-    EXPECT_EQ(b.okno.komorka("StringGrid31", 0, 0), "20,9");
-    EXPECT_EQ(b.okno.komorka("StringGrid31", 0, 1), "0,0");
-    EXPECT_EQ(b.okno.komorka("StringGrid31", 1, 1), "0");
+    EXPECT_EQ(b.okno.komorka(velu1::StringGrid31, 0, 0), "20,9");
+    EXPECT_EQ(b.okno.komorka(velu1::StringGrid31, 0, 1), "0,0");
+    EXPECT_EQ(b.okno.komorka(velu1::StringGrid31, 1, 1), "0");
     EXPECT_EQ(b.t("Edit120"), "20,9");
 
     // Simplified: c_m is 1 whatever EditCm holds: 27200 − 9000 = 18,2.
     b.okno.zaznaczenia["Uproszczona"] = true;
     b.wentylacjaPo.teksty["EditCm"] = "nie liczba";
     PorownajQ(b.okno, b.wentylacjaPo, b.dane, b.u);
-    EXPECT_EQ(b.okno.komorka("StringGrid31", 0, 0), "18,2");
+    EXPECT_EQ(b.okno.komorka(velu1::StringGrid31, 0, 0), "18,2");
 }
 
 TEST(ObliczPorownanie, OperatingCosts)
@@ -315,7 +315,7 @@ TEST(OcenaEnergetyczna, TheScoreChoosesItsVerdictOnTheUnroundedValue)
         OcenEnergetycznie(b.okno, b.dane, {25.0F, 40.0F}, p.qPo);
         EXPECT_EQ(b.t("Label686"), p.pokazane) << p.qPo;
         for (const char* werdykt : {"Label687", "Label688", "Label689", "Label690", "Label691"})
-            EXPECT_EQ(b.okno.widoczny(werdykt), p.werdykt && std::string(p.werdykt) == werdykt) << p.qPo << werdykt;
+            EXPECT_EQ(b.okno.widocznosci.at(werdykt), p.werdykt && std::string(p.werdykt) == werdykt) << p.qPo << werdykt;
         EXPECT_EQ(b.t("Label673"), "25,00");
         EXPECT_EQ(b.t("Label675"), "40,00");
         EXPECT_EQ(b.t("Label674"), "30,00");
@@ -330,7 +330,7 @@ TEST(OcenaEnergetyczna, AZeroLoadBeforeEndsTheRunAtTheScore)
     b.okno.teksty = {{"Edit97", "0,00"}, {"Edit116", "0,0"}, {"Edit85", "0,0"}};
     b.okno.widocznosci["Label688"] = true;
     EXPECT_THROW(OcenEnergetycznie(b.okno, b.dane, {0, 0}, 1.0F), EZeroDivide);
-    EXPECT_TRUE(b.okno.widoczny("Label688")) << "the verdicts are not touched";
+    EXPECT_TRUE(b.okno.widoczny(velu1::Label688)) << "the verdicts are not touched";
 }
 
 // Each slot's entered U is its 1-based page number / 100, so an entry names its slot.

@@ -67,7 +67,7 @@ protected:
     OknoOptymalizacji t;
     StaleCzesciCeny ceny{0, 40}; // Z 12,4416, Oe 40 zł/GJ
     ZapisaneKomunikaty komunikaty;
-    const std::string siatka = StronaOkna5.siatkaWariantow.tekst;
+    const NazwaSiatki siatka = StronaOkna5.siatkaWariantow;
 
     // S53 = 180 · 20^(5/3) = 26525,03 at tw 20; U before 2,6.
     void oblicz(const TekstyOkna& teksty)
@@ -75,8 +75,8 @@ protected:
         ObliczWariantyOkien(t.okno, StronaOkna5, OrientacjaOkna5, ParametryWymianyOkna(teksty), 2.6f, UMaxOkna, ceny,
                             komunikaty);
     }
-    int wybrany() const { return t.okno.biezaceWiersze.at(siatka); }
-    bool pustyWiersz(const std::string& s, int r) const { return t.wiersz(s, r) == " |  |  |  |  | "; }
+    int wybrany() const { return t.okno.biezaceWiersze.at(siatka.tekst); }
+    bool pustyWiersz(NazwaSiatki s, int r) const { return t.wiersz(s, r) == " |  |  |  |  | "; }
 };
 
 TEST_F(WariantyOkienTest, PricesEveryVariantAndChoosesTheShortestPayback)

@@ -149,7 +149,7 @@ TEST_F(ArkuszUTTest, ListRowsFollowOneAnotherInTheirOrder)
         const WierszPrzegrody& okno_ = wierszeOkien.at(static_cast<std::size_t>(r - 1));
         okno.teksty[okno_.pole] = std::to_string(r);
         okno.teksty[*okno_.opis] = "O" + std::to_string(r);
-        okno.teksty[KontrolkaOrientacjiOkna(static_cast<std::size_t>(r - 1))] = "N-E";
+        okno.teksty[KontrolkaOrientacjiOkna(static_cast<std::size_t>(r - 1)).tekst] = "N-E";
     }
     const char* polaPrzegrod[] = {"Edit148", "Edit150", "Edit152", "Edit61", "Edit154", "Edit63", "Edit156",
                                   "Edit65",  "Edit67",  "Edit69",  "Edit158", "Edit160", "Edit71"};

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orvik {
@@ -83,7 +84,7 @@ public:
     static const TabelaFormy& Tabela();
 
     // The name of the main-window U field that receives the mean; set before the window opens.
-    std::string poleDocelowe;
+    std::optional<NazwaEdycji> poleDocelowe;
 
 private:
     void Edit1Change();

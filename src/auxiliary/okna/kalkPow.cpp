@@ -25,8 +25,8 @@ const std::array<NazwaKontrolki<KlasaKontrolki::Etykieta>, LiczbaPrzegrodSzacowa
 
 // The main window's fields of each result, in sending order: the area and the short name.
 struct Przeslanie {
-    const char* pole;
-    const char* poleNazwy;
+    NazwaEdycji pole;
+    NazwaEdycji poleNazwy;
     const char* nazwa;
 };
 const std::array<Przeslanie, LiczbaPrzegrodSzacowanych> Przeslania = {{

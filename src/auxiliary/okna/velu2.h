@@ -22,7 +22,7 @@ namespace orvik {
 // 141, 142, the passage ceiling 15; 0 for a row without the button.
 int KodPrzegrodyU(const WierszPrzegrody& wiersz);
 // The U field "PRZEŚLIJ U" fills for a code; nothing for a code of no partition.
-const char* PoleUPrzegrody(int kod);
+std::optional<NazwaEdycji> PoleUPrzegrody(int kod);
 
 // The company data the designer's copy takes.
 struct FirmaProjektanta {
@@ -108,7 +108,7 @@ private:
     void Nowy1Click();
     void Otwrz1Click();
     void WczytajSchemat();
-    std::string TekstGlownego(const char* pole) const;
+    std::string TekstGlownego(NazwaPola pole) const;
 
     void BitBtn4Click();
     void RG2Click();

@@ -89,14 +89,14 @@ void TForm2::PrzesunWarstwe(int przesuniecie)
 void TForm2::BitBtn1Click()
 {
     if (!oknoGlowne_.pola || !oknoGlowne_.kodPrzegrodyU) return;
-    if (const char* pole = PoleUPrzegrody(oknoGlowne_.kodPrzegrodyU()))
-        oknoGlowne_.pola->ustawTekst(pole, Kontrolka(*this, Label30)->Caption());
+    if (const std::optional<NazwaEdycji> pole = PoleUPrzegrody(oknoGlowne_.kodPrzegrodyU()))
+        oknoGlowne_.pola->ustawTekst(*pole, Kontrolka(*this, Label30)->Caption());
 }
 
 void TForm2::PodlaczDaneFormalne()
 {
-    const auto glowne = [this](const std::string& pole) { return TekstGlownego(pole.c_str()); };
-    const auto para = [glowne](const std::string& a, const std::string& b) { return glowne(a) + " " + glowne(b); };
+    const auto glowne = [this](NazwaPola pole) { return TekstGlownego(pole); };
+    const auto para = [glowne](NazwaEdycji a, NazwaEdycji b) { return glowne(a) + " " + glowne(b); };
     const auto ustaw = [this](NazwaKontrolki<KlasaKontrolki::Edycja> pole, const std::string& tekst) {
         Kontrolka(*this, pole)->SetText(tekst);
     };

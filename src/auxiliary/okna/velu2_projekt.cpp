@@ -93,12 +93,12 @@ int KodPrzegrodyU(const WierszPrzegrody& wiersz)
     return 0;
 }
 
-const char* PoleUPrzegrody(int kod)
+std::optional<NazwaEdycji> PoleUPrzegrody(int kod)
 {
-    if (kod == 0) return nullptr;
+    if (kod == 0) return std::nullopt;
     for (const WierszPrzegrody& w : WierszePrzegrod())
-        if (KodPrzegrodyU(w) == kod) return w.u.tekst;
-    return nullptr;
+        if (KodPrzegrodyU(w) == kod) return w.u;
+    return std::nullopt;
 }
 
 void TForm2::UstawOtwarcie(std::optional<TemperaturyU> temperatury, bool przeslanie)
@@ -111,7 +111,7 @@ void TForm2::UstawOtwarcie(std::optional<TemperaturyU> temperatury, bool przesla
     }
 }
 
-std::string TForm2::TekstGlownego(const char* pole) const
+std::string TForm2::TekstGlownego(NazwaPola pole) const
 {
     return oknoGlowne_.pola ? oknoGlowne_.pola->tekst(pole) : std::string();
 }
@@ -154,8 +154,8 @@ void TForm2::FormActivate()
     Kontrolka(*this, SG1)->SetCol(0);
     Kontrolka(*this, SG1)->SetRow(0);
 
-    Kontrolka(*this, Edit6)->SetText(temperaturyOtwarcia_ ? temperaturyOtwarcia_->tw : TekstGlownego(velu1::Edit83.tekst));
-    Kontrolka(*this, Edit7)->SetText(temperaturyOtwarcia_ ? temperaturyOtwarcia_->te : TekstGlownego(velu1::ComboBox1.tekst));
+    Kontrolka(*this, Edit6)->SetText(temperaturyOtwarcia_ ? temperaturyOtwarcia_->tw : TekstGlownego(velu1::Edit83));
+    Kontrolka(*this, Edit7)->SetText(temperaturyOtwarcia_ ? temperaturyOtwarcia_->te : TekstGlownego(velu1::ComboBox1));
 
     WczytajTabliceCisnien();
 

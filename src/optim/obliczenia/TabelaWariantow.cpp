@@ -41,7 +41,7 @@ int TabelaWariantow::najkrotszyZwrot(int n) const
     return wybrany;
 }
 
-void TabelaWariantow::wybierz(int wiersz, const std::string& siatkaWybranego)
+void TabelaWariantow::wybierz(int wiersz, NazwaSiatki siatkaWybranego)
 {
     okno_.ustawBiezacyWiersz(siatka_, wiersz);
     for (int kolumna = 0; kolumna < KolumnyWariantu; ++kolumna)

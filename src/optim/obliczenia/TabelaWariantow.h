@@ -8,7 +8,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace orvik {
 
@@ -16,7 +15,7 @@ inline constexpr int KolumnyWariantu = 6;
 
 class TabelaWariantow {
 public:
-    TabelaWariantow(PolaOkna& okno, std::string siatka) : okno_(okno), siatka_(std::move(siatka)) {}
+    TabelaWariantow(PolaOkna& okno, NazwaSiatki siatka) : okno_(okno), siatka_(siatka) {}
 
     // Writes the text into the grid and keeps it; returns the number it shows.
     double wpisz(int kolumna, int wiersz, const std::string& tekst);
@@ -37,11 +36,11 @@ public:
     int najkrotszyZwrot(int n) const;
 
     // The chosen row becomes the grid's current row, and its texts row 0 of the summary grid.
-    void wybierz(int wiersz, const std::string& siatkaWybranego);
+    void wybierz(int wiersz, NazwaSiatki siatkaWybranego);
 
 private:
     PolaOkna& okno_;
-    std::string siatka_;
+    NazwaSiatki siatka_;
     std::array<std::array<std::string, KolumnyWariantu>, LiczbaWariantow> teksty_;
 };
 

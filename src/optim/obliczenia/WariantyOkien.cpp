@@ -23,7 +23,7 @@ void OpiszDane(PolaOkna& okno, const StronaWynikow& strona, const TParametryWymi
     okno.ustawTekst(Etykieta(strona, WartoscOkna::Tz), IntToStr(p.tz));
 }
 
-void OproznijWybrany(PolaOkna& okno, const std::string& siatka)
+void OproznijWybrany(PolaOkna& okno, NazwaSiatki siatka)
 {
     for (int kolumna = 0; kolumna < KolumnyWariantu; ++kolumna) okno.ustawKomorke(siatka, kolumna, 0, "");
 }
@@ -43,7 +43,7 @@ float ObliczStopniodniInfiltracji(const KomorkiStacji& komorki, std::int32_t tw)
     return suma;
 }
 
-void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikow& strona, const std::string& orientacja,
+void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikow& strona, NazwaListy orientacja,
                          const TParametryWymianyOkna& p, float u0, double uMax, CzesciCenyCiepla& ceny,
                          KomunikatyObliczen& komunikaty)
 {

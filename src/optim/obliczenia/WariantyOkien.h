@@ -21,7 +21,7 @@ float ObliczStopniodniInfiltracji(const KomorkiStacji& komorki, std::int32_t tw)
 // combo box named `orientacja`) for a row whose U before is u0; a chosen U above uMax is warned
 // about through `komunikaty`, the choice stays. A row with no variants shows its values and empty
 // grids. A zero divisor (Sd 0, a zero saving) raises EZeroDivide or EInvalidOp: the run ends there.
-void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikow& strona, const std::string& orientacja,
+void ObliczWariantyOkien(PolaOkna& okno, const StronaWynikow& strona, NazwaListy orientacja,
                          const TParametryWymianyOkna& p, float u0, double uMax, CzesciCenyCiepla& ceny,
                          KomunikatyObliczen& komunikaty);
 

@@ -163,7 +163,7 @@ void TForm15::FormActivate()
     Kontrolka(*this, Label2)->SetCaption(glowne.tekst(velu1::Edit117));
 
     // The hints name the values before modernisation; the part after "|" goes to the status bar.
-    auto przed = [&glowne](const std::string& pole) { return "przed: " + glowne.tekst(pole); };
+    auto przed = [&glowne](NazwaPola pole) { return "przed: " + glowne.tekst(pole); };
     // The main window's fields of the same names hold the values before.
     for (auto nazwa : {Edit74, Edit76, Edit78, Edit80, Edit87}) Kontrolka(*this, nazwa)->SetHint(przed(nazwa) + " m^3");
     for (auto nazwa : {Edit86, Edit73, Edit75, Edit77, Edit79}) Kontrolka(*this, nazwa)->SetHint(przed(nazwa));

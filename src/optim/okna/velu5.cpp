@@ -117,9 +117,9 @@ void TForm5::FormCreate()
         if (!slot.jestOknem()) Pole(slot.przegroda.lambda)->SetReadOnly(true);
 }
 
-std::string TForm5::TekstOknaGlownego(const std::string& kontrolka) const
+std::string TForm5::TekstOknaGlownego(NazwaPola kontrolka) const
 {
-    return oknoGlowne_.pola && !kontrolka.empty() ? oknoGlowne_.pola->tekst(kontrolka) : std::string();
+    return oknoGlowne_.pola ? oknoGlowne_.pola->tekst(kontrolka) : std::string();
 }
 
 void TForm5::FormActivate()

@@ -119,7 +119,7 @@ private:
     void PodlaczZdarzenia();
     void FormCreate();
     // The main window's text of a field; "" while no main window is connected.
-    std::string TekstOknaGlownego(const std::string& kontrolka) const;
+    std::string TekstOknaGlownego(NazwaPola kontrolka) const;
     // Reports a failing slot and shows its page.
     void ZglosBlad(const TPrzegrodaDoOptymalizacji& slot);
     // The ticked slots of a criterion: checked (the first failure reported) or gathered.

@@ -38,7 +38,7 @@ struct Preset {
     const char* lambda;
     int cena0, krokCeny;
     bool cenaZMiejscemPoPrzecinku;
-    const char* tzZ; // the main window's field
+    NazwaPola tzZ; // the main window's field
     int kosztStaly, kosztMaterialu;
 };
 

@@ -6,6 +6,8 @@
 #include "calc/PolaOkna.h"
 #include "optim/porownanie/UPoModernizacji.h"
 
+#include <optional>
+
 namespace orvik {
 
 // `okno` is the main window, `wentylacjaPo` the ventilation-after window (Edit117, Edit81,
@@ -27,7 +29,7 @@ void PorownajKoszty(PolaOkna& okno, const TDaneObliczen& dane);
 void OcenEnergetycznie(PolaOkna& okno, const TDaneObliczen& dane, const WynikiE& e, float qPo);
 
 // The verdict label for a score, none outside 0 to 100. The bands are tested on p itself.
-const char* WerdyktOceny(float p);
+std::optional<NazwaEtykiety> WerdyktOceny(float p);
 
 // Whether "Ocena energetyczna" may be offered: each of the 27 slots of walls, window rows 1 to 8,
 // roofs, basement ceilings, the floor, basement walls and the passage ceiling is checked on the

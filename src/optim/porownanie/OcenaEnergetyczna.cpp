@@ -33,11 +33,11 @@ constexpr std::array<Werdykt, 5> Werdykty = {{
 
 } // namespace
 
-const char* WerdyktOceny(float p)
+std::optional<NazwaEtykiety> WerdyktOceny(float p)
 {
     for (const Werdykt& w : Werdykty)
-        if (p >= w.od && (w.gornaWlacznie ? p <= w.doWlacznie : p < w.doWlacznie)) return w.etykieta.tekst;
-    return nullptr;
+        if (p >= w.od && (w.gornaWlacznie ? p <= w.doWlacznie : p < w.doWlacznie)) return w.etykieta;
+    return std::nullopt;
 }
 
 void OcenEnergetycznie(PolaOkna& okno, const TDaneObliczen& d, const WynikiE& e, float qPo)
@@ -54,7 +54,7 @@ void OcenEnergetycznie(PolaOkna& okno, const TDaneObliczen& d, const WynikiE& e,
     okno.ustawTekst(Label686, FormatFloat("0", p));
     // Never an earlier run's verdict beside this score: all are hidden before one is shown.
     for (const Werdykt& w : Werdykty) okno.ustawWidoczny(w.etykieta, false);
-    if (const char* werdykt = WerdyktOceny(p)) okno.ustawWidoczny(werdykt, true);
+    if (const std::optional<NazwaEtykiety> werdykt = WerdyktOceny(p)) okno.ustawWidoczny(*werdykt, true);
 }
 
 void ObliczPorownanie(PolaOkna& okno, const PolaOkna& wentylacjaPo, const TDaneObliczen& dane, const UPoModernizacji& u)

@@ -6,9 +6,9 @@
 
 namespace orvik {
 
-double Pokazana(const PolaOkna& okno, const std::string& pole) { return StrToFloat(okno.tekst(pole)); }
+double Pokazana(const PolaOkna& okno, NazwaPola pole) { return StrToFloat(okno.tekst(pole)); }
 
-double PokazanaKomorka(const PolaOkna& okno, const std::string& siatka, int kolumna, int wiersz)
+double PokazanaKomorka(const PolaOkna& okno, NazwaSiatki siatka, int kolumna, int wiersz)
 {
     return StrToFloat(okno.komorka(siatka, kolumna, wiersz));
 }

@@ -10,8 +10,8 @@
 namespace orvik {
 
 // The number a field shows; a text that does not convert raises EConvertError.
-double Pokazana(const PolaOkna& okno, const std::string& pole);
-double PokazanaKomorka(const PolaOkna& okno, const std::string& siatka, int kolumna, int wiersz);
+double Pokazana(const PolaOkna& okno, NazwaPola pole);
+double PokazanaKomorka(const PolaOkna& okno, NazwaSiatki siatka, int kolumna, int wiersz);
 
 // The text of a computed change or saving: the value with the pattern, or "0" when the value
 // cannot be computed (a shown value that does not convert, a division by zero).

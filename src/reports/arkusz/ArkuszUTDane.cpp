@@ -18,7 +18,7 @@ constexpr const char* adres[] = {"Miejscowość", "Kod pocztowy", "Ulica", "Nume
 
 struct WierszDanych {
     const char* etykieta;
-    const char* pole;
+    NazwaEdycji pole;
     bool liczba;
 };
 

@@ -37,7 +37,7 @@ constexpr RodzajPrzegrody rodzajePrzegrod[] = {
 
 struct WierszWyniku {
     const char* etykieta;
-    const char* pole;
+    NazwaEdycji pole;
 };
 
 // A block's title and, below it, a centred 12 pt line the workbook keeps for itself.
@@ -48,7 +48,7 @@ void TytulBloku(ZapisArkusza& zapis, int p, const std::string& tytul)
     zapis.rozmiar('F', p + 6, 'F', p + 6, 12);
 }
 
-void Wiersz(ZapisArkusza& zapis, int r, const std::string& etykieta, const std::string& pole)
+void Wiersz(ZapisArkusza& zapis, int r, const std::string& etykieta, NazwaEdycji pole)
 {
     zapis.tekst('B', r, etykieta);
     zapis.liczbaPola('J', r, pole);
@@ -61,7 +61,7 @@ void NaglowekTabeli(ZapisArkusza& zapis, int r, const char* rodzaj, const char* 
 
 // The nine partition kinds' rows under the header row h, their numbers from a result grid's rows;
 // returns the last row written.
-int WierszeRodzajow(ZapisArkusza& zapis, int h, const char* RodzajPrzegrody::*etykieta, const std::string& siatka)
+int WierszeRodzajow(ZapisArkusza& zapis, int h, const char* RodzajPrzegrody::*etykieta, NazwaSiatki siatka)
 {
     int r = h;
     for (int k = 0; k < 9; ++k) {

@@ -17,9 +17,9 @@ CellValue LiczbaZTekstu(const std::string& tekst)
     return TryStrToFloat(tekst, liczba) ? CellValue::ofNumber(liczba) : CellValue::ofText("");
 }
 
-bool WierszDoZapisu(const PolaOkna& okno, std::initializer_list<std::string> polaLiczb)
+bool WierszDoZapisu(const PolaOkna& okno, std::initializer_list<NazwaPola> polaLiczb)
 {
-    for (const std::string& pole : polaLiczb)
+    for (NazwaPola pole : polaLiczb)
         if (okno.tekst(pole) == "0") return false;
     return true;
 }
@@ -29,17 +29,17 @@ void ZapisArkusza::tekst(char kolumna, int wiersz, const std::string& tekst)
     arkusz_.setText(Komorka(kolumna, wiersz), tekst);
 }
 
-void ZapisArkusza::tekstPola(char kolumna, int wiersz, const std::string& pole)
+void ZapisArkusza::tekstPola(char kolumna, int wiersz, NazwaPola pole)
 {
     arkusz_.setText(Komorka(kolumna, wiersz), okno_.tekst(pole));
 }
 
-void ZapisArkusza::liczbaPola(char kolumna, int wiersz, const std::string& pole)
+void ZapisArkusza::liczbaPola(char kolumna, int wiersz, NazwaPola pole)
 {
     wartosc(kolumna, wiersz, LiczbaZTekstu(okno_.tekst(pole)));
 }
 
-void ZapisArkusza::liczbaKomorki(char kolumna, int wiersz, const std::string& siatka, int kolumnaSiatki,
+void ZapisArkusza::liczbaKomorki(char kolumna, int wiersz, NazwaSiatki siatka, int kolumnaSiatki,
                                  int wierszSiatki)
 {
     wartosc(kolumna, wiersz, LiczbaZTekstu(okno_.komorka(siatka, kolumnaSiatki, wierszSiatki)));

@@ -20,7 +20,7 @@ CellValue LiczbaZTekstu(const std::string& tekst);
 
 // A row of a list (walls, partitions, windows) is written only when each of its number fields
 // differs from the exact text "0": "0,00", " 0" or an empty field keep the row.
-bool WierszDoZapisu(const PolaOkna& okno, std::initializer_list<std::string> polaLiczb);
+bool WierszDoZapisu(const PolaOkna& okno, std::initializer_list<NazwaPola> polaLiczb);
 
 class ZapisArkusza {
 public:
@@ -32,9 +32,9 @@ public:
     // A fixed text.
     void tekst(char kolumna, int wiersz, const std::string& tekst);
     // The text of a field, as it is: "0012" stays a text.
-    void tekstPola(char kolumna, int wiersz, const std::string& pole);
-    void liczbaPola(char kolumna, int wiersz, const std::string& pole);
-    void liczbaKomorki(char kolumna, int wiersz, const std::string& siatka, int kolumnaSiatki, int wierszSiatki);
+    void tekstPola(char kolumna, int wiersz, NazwaPola pole);
+    void liczbaPola(char kolumna, int wiersz, NazwaPola pole);
+    void liczbaKomorki(char kolumna, int wiersz, NazwaSiatki siatka, int kolumnaSiatki, int wierszSiatki);
     // A fixed text in bold.
     void pogrubionyTekst(char kolumna, int wiersz, const std::string& tekst);
     // A table's header row: its texts by column, then bold from `lewa` to `prawa`.

@@ -117,7 +117,7 @@ std::string MalarzRaportu::CenaCiepla() const
     return pola_.tekst(pola_.indeks(velu1::RadioGroup1) != 0 ? velu1::Edit111 : velu1::Edit96);
 }
 
-void MalarzRaportu::WypelnijWarianty(const std::string& siatkaWariantow)
+void MalarzRaportu::WypelnijWarianty(NazwaSiatki siatkaWariantow)
 {
     TStringGrid& s = tabele_.Siatka("SGOptS");
     for (int r = 1; r <= LiczbaWariantowRaportu; ++r)
@@ -137,7 +137,7 @@ void MalarzRaportu::WypelnijParametry(std::initializer_list<std::string> wiersz0
     WpiszWiersz(parametry, 5, wiersz5);
 }
 
-void MalarzRaportu::RysujOptymalizacjePrzegrody(const std::string& siatkaWariantow, const std::string& tytul,
+void MalarzRaportu::RysujOptymalizacjePrzegrody(NazwaSiatki siatkaWariantow, const std::string& tytul,
                                           const std::string& u0, const std::string& lambda, const std::string& tw,
                                           const std::string& tz, const std::string& material, const std::string& okres)
 {
@@ -166,7 +166,7 @@ void MalarzRaportu::RysujOptymalizacjePrzegrody(const std::string& siatkaWariant
     if (!spbt) DrukujTabele("QmGridOptSNPV", XOptymalizacji, 205_mm, SzerokoscOptymalizacji);
 }
 
-void MalarzRaportu::RysujOptymalizacjeOkna(const std::string& siatkaWariantow, const std::string& tytul,
+void MalarzRaportu::RysujOptymalizacjeOkna(NazwaSiatki siatkaWariantow, const std::string& tytul,
                                      const std::string& u0, const std::string& a0, const std::string& l0,
                                      const std::string& tw, const std::string& tz)
 {

@@ -35,16 +35,16 @@ private:
     void RysujWizytowke();
     void RysujSlot(const SlotRaportu& slot);
     // The variant table is a grid of the main window.
-    void RysujOptymalizacjePrzegrody(const std::string& siatkaWariantow, const std::string& tytul, const std::string& u0,
+    void RysujOptymalizacjePrzegrody(NazwaSiatki siatkaWariantow, const std::string& tytul, const std::string& u0,
                                      const std::string& lambda, const std::string& tw, const std::string& tz,
                                      const std::string& material, const std::string& okres);
-    void RysujOptymalizacjeOkna(const std::string& siatkaWariantow, const std::string& tytul, const std::string& u0,
+    void RysujOptymalizacjeOkna(NazwaSiatki siatkaWariantow, const std::string& tytul, const std::string& u0,
                                 const std::string& a0, const std::string& l0, const std::string& tw,
                                 const std::string& tz);
     void RysujStrone(Sekcja sekcja);
     void RysujTytul(int rozmiar, Milimetry y, const std::string& tytul);
     void DrukujTabele(const char* drukarka, Milimetry odLewejKrawedzi, Milimetry y, Milimetry szerokosc);
-    void WypelnijWarianty(const std::string& siatkaWariantow);
+    void WypelnijWarianty(NazwaSiatki siatkaWariantow);
     // The parameter table: two rows of the page's own, the heat price, U0, tw, then the tz row.
     void WypelnijParametry(std::initializer_list<std::string> wiersz0, std::initializer_list<std::string> wiersz1,
                            const std::string& u0, const std::string& tw, std::initializer_list<std::string> wiersz5);

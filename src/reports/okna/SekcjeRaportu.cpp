@@ -126,9 +126,9 @@ bool SekcjaDostepna(const SekcjaRaportu& sekcja, const PolaOkna& pola)
 {
     switch (sekcja.kiedy) {
     case Dostepnosc::Zawsze: return true;
-    case Dostepnosc::Strona: return pola.widoczny(sekcja.strona);
-    case Dostepnosc::Optymalizacja: return pola.widoczny(velu1::TabSheet4) && pola.widoczny(sekcja.strona);
-    case Dostepnosc::Porownanie: return pola.widoczny(velu1::TabSheet19) && pola.widoczny(sekcja.strona);
+    case Dostepnosc::Strona: return pola.widoczny(NazwaStrony{sekcja.strona});
+    case Dostepnosc::Optymalizacja: return pola.widoczny(velu1::TabSheet4) && pola.widoczny(NazwaStrony{sekcja.strona});
+    case Dostepnosc::Porownanie: return pola.widoczny(velu1::TabSheet19) && pola.widoczny(NazwaStrony{sekcja.strona});
     }
     return false;
 }

@@ -69,7 +69,7 @@ void WpiszWiersz(TStringGrid& siatka, int wiersz, std::initializer_list<std::str
 void WypelnijTabeleRaportu(const PolaOkna& p, const TabeleRobocze& tabele)
 {
     using namespace velu1;
-    auto t = [&p](const std::string& kontrolka) { return p.tekst(kontrolka); };
+    auto t = [&p](NazwaPola kontrolka) { return p.tekst(kontrolka); };
     auto tabela = [&tabele](const char* nazwa) { return Wypelniacz(tabele.Siatka(nazwa)); };
 
     Wypelniacz sg1 = tabela("SG1");

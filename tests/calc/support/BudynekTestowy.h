@@ -3,6 +3,7 @@
 // window's inputs at their defaults, V = 1000 m³, tw = 20 °C and a season of Sd = 3800 K·day
 // (January only: te 0 °C, 190 days). Tests set what their case needs on top.
 #include "calc/DaneObliczen.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/OrientacjaOkien.h"
 #include "calc/Stopniodni.h"
 #include "PolaWPamieci.h"
@@ -31,7 +32,7 @@ struct BudynekTestowy {
         stacja[0] = {"0", "190"};
         ustawStacje(stacja);
         for (std::size_t wiersz = 0; wiersz < LiczbaWierszyOkien; ++wiersz)
-            okno.indeksy[KontrolkaOrientacjiOkna(wiersz)] = static_cast<int>(wiersz % 8);
+            okno.indeksy[KontrolkaOrientacjiOkna(wiersz).tekst] = static_cast<int>(wiersz % 8);
         okno.teksty.insert({{"Edit277", "1"}, {"Edit278", "1"}, {"Edit13", "0"}, {"Edit14", "0"}, {"Edit279", "65"},
                             {"Edit280", "15"}, {"Edit292", "25"}, {"Edit293", "110"}, {"Edit281", "0"},
                             {"Edit282", "15"}, {"Edit283", "0"}, {"Edit286", "0"}, {"Edit289", "0"},
@@ -45,7 +46,7 @@ struct BudynekTestowy {
             for (int wiersz = 0; wiersz < 2; ++wiersz) okno.komorki[{"StringGrid1", m, wiersz}] = stacja[m][wiersz];
     }
 
-    std::string sg2(int wiersz) const { return okno.komorka("SG2", 0, wiersz); }
+    std::string sg2(int wiersz) const { return okno.komorka(velu1::SG2, 0, wiersz); }
 };
 
 } // namespace orvik

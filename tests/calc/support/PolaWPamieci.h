@@ -20,18 +20,21 @@ public:
     std::map<std::string, int> polozeniaLewe;
     std::map<std::string, bool> widocznosci;
 
-    std::string tekst(const std::string& k) const override { return wartosc(teksty, k); }
-    void ustawTekst(const std::string& k, const std::string& t) override { teksty[k] = t; }
-    int indeks(const std::string& k) const override { return wartosc(indeksy, k); }
-    bool zaznaczony(const std::string& k) const override { return wartosc(zaznaczenia, k); }
-    std::string komorka(const std::string& s, int c, int r) const override { return wartosc(komorki, std::tuple(s, c, r)); }
-    void ustawKomorke(const std::string& s, int c, int r, const std::string& t) override { komorki[{s, c, r}] = t; }
-    int biezacyWiersz(const std::string& s) const override { return wartosc(biezaceWiersze, s); }
-    void ustawBiezacyWiersz(const std::string& s, int r) override { biezaceWiersze[s] = r; }
-    bool widoczny(const std::string& k) const override { return wartosc(widocznosci, k); }
-    void ustawWidoczny(const std::string& k, bool w) override { widocznosci[k] = w; }
-    void ustawKolorCzcionki(const std::string& k, Kolor kolor) override { koloryCzcionki[k] = kolor; }
-    void ustawLewo(const std::string& k, int piksele) override { polozeniaLewe[k] = piksele; }
+    std::string tekst(NazwaPola k) const override { return wartosc(teksty, k.tekst); }
+    void ustawTekst(NazwaPola k, const std::string& t) override { teksty[k.tekst] = t; }
+    int indeks(NazwaPola k) const override { return wartosc(indeksy, k.tekst); }
+    bool zaznaczony(NazwaPola k) const override { return wartosc(zaznaczenia, k.tekst); }
+    std::string komorka(NazwaSiatki s, int c, int r) const override
+    {
+        return wartosc(komorki, std::tuple(std::string(s.tekst), c, r));
+    }
+    void ustawKomorke(NazwaSiatki s, int c, int r, const std::string& t) override { komorki[{s.tekst, c, r}] = t; }
+    int biezacyWiersz(NazwaSiatki s) const override { return wartosc(biezaceWiersze, s.tekst); }
+    void ustawBiezacyWiersz(NazwaSiatki s, int r) override { biezaceWiersze[s.tekst] = r; }
+    bool widoczny(NazwaPola k) const override { return wartosc(widocznosci, k.tekst); }
+    void ustawWidoczny(NazwaPola k, bool w) override { widocznosci[k.tekst] = w; }
+    void ustawKolorCzcionki(NazwaPola k, Kolor kolor) override { koloryCzcionki[k.tekst] = kolor; }
+    void ustawLewo(NazwaPola k, int piksele) override { polozeniaLewe[k.tekst] = piksele; }
 
 private:
     // A field the test did not set is a fault of the test, not an empty text.

@@ -49,7 +49,7 @@ struct OknoOptymalizacji {
     }
 
     // The six cells of a grid row, "6 | 1,50 | ...".
-    std::string wiersz(const std::string& siatka, int r) const
+    std::string wiersz(NazwaSiatki siatka, int r) const
     {
         std::string tekst;
         for (int k = 0; k < 6; ++k) tekst += (k ? " | " : "") + okno.komorka(siatka, k, r);
