@@ -44,6 +44,19 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladki();
     ZbudujFormularz(*this, TabelaPolDanych(), {{sFormalne, TabSheet0}, {sObliczenia, TabSheet1}});
     UtworzZakladkiWynikow();
+    UtworzWspolpracownikow();
+    PodlaczZdarzenia();
+
+    OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
+}
+
+TForm1::~TForm1() = default;
+
+// In the order they need each other; each is given the window, its parts and the collaborators it
+// works with.
+void TForm1::UtworzWspolpracownikow()
+{
     tryby_ = std::make_unique<TrybyPracy>(*this, *Tylkooptymalizacja1, *Podpowiedzi1, *Uproszczona, *Dokladna);
     stacje_ = std::make_unique<StacjeMeteorologiczne>(*this, [this] { Edit89Change(); });
     zrodloCiepla_ = std::make_unique<ZrodloCiepla>(*this, *stacje_);
@@ -55,13 +68,7 @@ TForm1::TForm1() : TForm("Form1")
     projekt_ = std::make_unique<PoleceniaProjektu>(*this, *czyszczenie_);
     pomocnicze_ = std::make_unique<ProgramyPomocnicze>(*this);
     kalkulatorU_ = std::make_unique<OtwieranieKalkulatoraU>(*this);
-    PodlaczZdarzenia();
-
-    OnCreate = [this] { FormCreate(); };
-    OnShow = [this] { FormShow(); };
 }
-
-TForm1::~TForm1() = default;
 
 void TForm1::UtworzMenu()
 {
