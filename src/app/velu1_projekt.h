@@ -3,7 +3,7 @@
 // project by name. A file is read and checked before anything in the windows changes, and saved
 // through the safe replace, so neither a bad file nor a failed save loses the project on screen
 // or on disk.
-#include "project/KodekProjektu.h"
+#include "project/UkladyProjektu.h"
 
 #include <optional>
 #include <string>

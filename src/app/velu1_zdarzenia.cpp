@@ -1,7 +1,10 @@
 // Every handler of the main window's menu and fields is attached here, in one place; the data-entry
-// aids (velu1_pomoceWprowadzania.cpp) attach theirs from their own table of fields.
+// aids (velu1_pomoceWprowadzania.h) and the dragging of the long tabs (Przeciaganie.h) attach the
+// rest of theirs from their own tables.
 #include "app/velu1.h"
+#include "app/Przeciaganie.h"
 #include "app/velu1_obliczU.h"
+#include "app/velu1_pomoceWprowadzania.h"
 #include "app/velu1_pomocnicze.h"
 #include "app/velu1_projekt.h"
 #include "app/velu1_zrodloCiepla.h"
@@ -81,7 +84,18 @@ void TForm1::PodlaczZdarzenia()
         Edyta(koszt.pole)->OnChange = [this] { Edit102Change(); };
     Przycisk(BitBtn19)->OnClick = [this] { zrodloCiepla_->ObliczZuzyciePaliwa(); };
 
-    UstawPomoceWprowadzania();
+    // The data-entry aids: the running totals, the investor's address following the building's,
+    // the default short names, the panels and windows beside a field, dragging the long tabs.
+    for (NazwaEdycji pole : PolaPowierzchniScian()) Edyta(pole)->OnChange = [this] { Edit17Change(); };
+    for (NazwaEdycji pole : PolaPowierzchniOkien()) Edyta(pole)->OnChange = [this] { Edit34Change(); };
+    for (NazwaEdycji pole : PolaWentylacji()) Edyta(pole)->OnChange = [this] { Edit73Change(); };
+    for (std::size_t i = 0; i < PolaAdresuBudynku.size(); ++i) {
+        TEdit* budynek = Edyta(PolaAdresuBudynku[i]);
+        TEdit* inwestor = Edyta(PolaAdresuInwestora[i]);
+        budynek->OnChange = [this, budynek, inwestor] { KopiujPoleAdresu(*budynek, *inwestor); };
+    }
+    pomoce_->Podlacz();
+    przeciaganie_->Podlacz();
 }
 
 } // namespace orvik
