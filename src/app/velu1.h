@@ -132,26 +132,6 @@ private:
     void Edit73Change();
     void KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel);
 
-    TMainMenu* MainMenu1;
-    TMenuItem* Pliki1;
-    TMenuItem* Nowy1;
-    TMenuItem* Zapisz1;
-    TMenuItem* ZapiszdlaiRu1;
-    TMenuItem* Koniec1;
-    TMenuItem* Wydruki1;
-    TMenuItem* Ustawienia1;
-    TMenuItem* Drukuj1;
-    TMenuItem* DrukujdoiRuUT1;
-    TMenuItem* Pomoc1;
-    TMenuItem* Oprogramie1;
-    TMenuItem* Trybpracy1;
-    TMenuItem* Metodaobliczeniowa1;
-    TMenuItem* Pomocnicze;
-    TMenuItem* Analizawymianypowietrza1;
-    TMenuItem* Kalkulatorpowierzchni1;
-    TMenuItem* Estymatorpowierzchniprzegrd1;
-    TMenuItem* Oblicz1;
-
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;
 

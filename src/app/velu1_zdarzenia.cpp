@@ -22,19 +22,19 @@ using namespace velu1;
 void TForm1::PodlaczZdarzenia()
 {
     // Menu commands.
-    Nowy1->OnClick = [this] { Nowy1Click(); };
+    Kontrolka(*this, Nowy1)->OnClick = [this] { Nowy1Click(); };
     Otwrz1->OnClick = [this] { Otwrz1Click(); };
-    Zapisz1->OnClick = [this] { projekt_->ZapiszPlik(); };
-    Koniec1->OnClick = [this] { Koniec1Click(); };
-    Ustawienia1->OnClick = [this] { Ustawienia1Click(); };
-    Drukuj1->OnClick = [this] { Drukuj1Click(); };
-    DrukujdoiRuUT1->OnClick = [this] { DrukujdoiRuUT1Click(); };
+    Kontrolka(*this, Zapisz1)->OnClick = [this] { projekt_->ZapiszPlik(); };
+    Kontrolka(*this, Koniec1)->OnClick = [this] { Koniec1Click(); };
+    Kontrolka(*this, Ustawienia1)->OnClick = [this] { Ustawienia1Click(); };
+    Kontrolka(*this, Drukuj1)->OnClick = [this] { Drukuj1Click(); };
+    Kontrolka(*this, DrukujdoiRuUT1)->OnClick = [this] { DrukujdoiRuUT1Click(); };
     Pomoc2->OnClick = [this] { Pomoc2Click(); };
-    Oprogramie1->OnClick = [this] { Oprogramie1Click(); };
+    Kontrolka(*this, Oprogramie1)->OnClick = [this] { Oprogramie1Click(); };
     Wspczynnikprzenikaniaciepa1->OnClick = [this] { Wspczynnikprzenikaniaciepa1Click(); };
-    Analizawymianypowietrza1->OnClick = [this] { Analizawymianypowietrza1Click(); };
-    Kalkulatorpowierzchni1->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
-    Estymatorpowierzchniprzegrd1->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
+    Kontrolka(*this, Analizawymianypowietrza1)->OnClick = [this] { Analizawymianypowietrza1Click(); };
+    Kontrolka(*this, Kalkulatorpowierzchni1)->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
+    Kontrolka(*this, Estymatorpowierzchniprzegrd1)->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
     KALKULATOR1->OnClick = [this] { KALKULATOR1Click(); };
 
     // Work modes.
@@ -59,7 +59,7 @@ void TForm1::PodlaczZdarzenia()
     Przycisk(BitBtn27)->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
 
     // OBLICZ.
-    Oblicz1->OnClick = [this] { ObliczClick(); };
+    Kontrolka(*this, Oblicz1)->OnClick = [this] { ObliczClick(); };
 
     // The weather-station group.
     Lista(ComboBox2)->OnChange = [this] { ComboBox2Change(); };
