@@ -4,6 +4,7 @@
 #include "app/PrzywrocProjekt.h"
 #include "app/velu1.h"
 #include "app/velu1_projekt.h"
+#include "app/velu1_wyczysc.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
 #include "platform/services/Program.h"
@@ -102,7 +103,7 @@ BENCHMARK(BM_Zapisz)->Unit(benchmark::kMicrosecond);
 void BM_Wyczysc(benchmark::State& state)
 {
     TForm1& okno = Okna();
-    for (auto _ : state) okno.WyczyscProjekt();
+    for (auto _ : state) okno.Czyszczenie().WyczyscProjekt();
 }
 BENCHMARK(BM_Wyczysc)->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,9 @@
 #include "app/velu1_projekt.h"
 #include "app/velu1_poTermomodernizacji.h"
 #include "app/velu1_stacje.h"
+#include "app/velu1_trybyPracy.h"
 #include "app/velu1_walidacja.h"
+#include "app/velu1_wyczysc.h"
 #include "app/velu1_zrodloCiepla.h"
 #include "auxiliary/okna/velu10.h"
 #include "auxiliary/okna/velu6.h"
@@ -42,15 +44,7 @@ TForm1::TForm1() : TForm("Form1")
     UtworzZakladki();
     ZbudujFormularz(*this, TabelaPolDanych(), {{sFormalne, TabSheet0}, {sObliczenia, TabSheet1}});
     UtworzZakladkiWynikow();
-    stacje_ = std::make_unique<StacjeMeteorologiczne>(*this, [this] { Edit89Change(); });
-    zrodloCiepla_ = std::make_unique<ZrodloCiepla>(*this, *stacje_);
-    walidacja_ = std::make_unique<WalidacjaDanych>(*this, *PageControl1, *Uproszczona, *stacje_);
-    optymalizacja_ = std::make_unique<OptymalizacjaPrzegrod>(*this);
-    ocena_ = std::make_unique<OcenaPoTermomodernizacji>(*this, *TabSheet19);
-    obliczenia_ = std::make_unique<SekwencjaObliczen>(*this, *walidacja_, *zrodloCiepla_, *optymalizacja_, *ocena_);
-    projekt_ = std::make_unique<PoleceniaProjektu>(*this);
-    pomocnicze_ = std::make_unique<ProgramyPomocnicze>(*this);
-    kalkulatorU_ = std::make_unique<OtwieranieKalkulatoraU>(*this);
+    UtworzWspolpracownikow();
     PodlaczZdarzenia();
 
     OnCreate = [this] { FormCreate(); };
@@ -58,6 +52,23 @@ TForm1::TForm1() : TForm("Form1")
 }
 
 TForm1::~TForm1() = default;
+
+// In the order they need each other; each is given the window, its parts and the collaborators it
+// works with.
+void TForm1::UtworzWspolpracownikow()
+{
+    tryby_ = std::make_unique<TrybyPracy>(*this, *Tylkooptymalizacja1, *Podpowiedzi1, *Uproszczona, *Dokladna);
+    stacje_ = std::make_unique<StacjeMeteorologiczne>(*this, [this] { Edit89Change(); });
+    zrodloCiepla_ = std::make_unique<ZrodloCiepla>(*this, *stacje_);
+    walidacja_ = std::make_unique<WalidacjaDanych>(*this, *PageControl1, *Uproszczona, *stacje_);
+    optymalizacja_ = std::make_unique<OptymalizacjaPrzegrod>(*this);
+    ocena_ = std::make_unique<OcenaPoTermomodernizacji>(*this, *TabSheet19);
+    obliczenia_ = std::make_unique<SekwencjaObliczen>(*this, *walidacja_, *zrodloCiepla_, *optymalizacja_, *ocena_);
+    czyszczenie_ = std::make_unique<CzyszczenieProjektu>(*this, *stacje_);
+    projekt_ = std::make_unique<PoleceniaProjektu>(*this, *czyszczenie_);
+    pomocnicze_ = std::make_unique<ProgramyPomocnicze>(*this);
+    kalkulatorU_ = std::make_unique<OtwieranieKalkulatoraU>(*this);
+}
 
 void TForm1::UtworzMenu()
 {
@@ -200,6 +211,14 @@ void TForm1::BitBtn2Click() { stacje_->UsunWybrana(); }
 void TForm1::Nowy1Click() { projekt_->Nowy(); }
 
 void TForm1::Otwrz1Click() { projekt_->Otworz(); }
+
+void TForm1::Tylkooptymalizacja1Click() { tryby_->PrzelaczTylkoOptymalizacje(); }
+
+void TForm1::Podpowiedzi1Click() { tryby_->PrzelaczPodpowiedzi(); }
+
+void TForm1::UproszczonaClick() { tryby_->WybierzUproszczona(); }
+
+void TForm1::DokladnaClick() { tryby_->WybierzDokladna(); }
 
 void TForm1::ObliczClick() { obliczenia_->Oblicz(); }
 

@@ -1,22 +1,16 @@
 #pragma once
 // The main window: the building data live in its fields, the results in its result tabs, and
-// every command of the program starts from its menu.
-#include "app/SprawdzaneDane.h"
+// every command of the program starts from its menu. The window builds its controls and attaches
+// its handlers; each handler hands its work to the collaborator of that job (the velu1_*.h
+// headers), which the window owns and gives what it needs.
 #include "calc/NazwyOknaGlownego.h"
 #include "platform/ui/Formularz.h"
-#include "project/KodekProjektu.h"
-#include "project/UkladyProjektu.h"
 
-#include <cstdint>
-#include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace orvik {
 
+class CzyszczenieProjektu;
 class OcenaPoTermomodernizacji;
 class OptymalizacjaPrzegrod;
 class OtwieranieKalkulatoraU;
@@ -24,6 +18,7 @@ class PoleceniaProjektu;
 class ProgramyPomocnicze;
 class SekwencjaObliczen;
 class StacjeMeteorologiczne;
+class TrybyPracy;
 class WalidacjaDanych;
 class ZrodloCiepla;
 struct WierszPrzegrody;
@@ -42,39 +37,14 @@ public:
     TTabSheet* TabSheet19;
     TStatusBar* StatusBar1;
 
-    TMainMenu* MainMenu1;
-    TMenuItem* Pliki1;
-    TMenuItem* Nowy1;
     TMenuItem* Otwrz1;
-    TMenuItem* Zapisz1;
-    TMenuItem* ZapiszdlaiRu1;
-    TMenuItem* Koniec1;
-    TMenuItem* Wydruki1;
-    TMenuItem* Ustawienia1;
-    TMenuItem* Drukuj1;
-    TMenuItem* DrukujdoiRuUT1;
-    TMenuItem* Pomoc1;
     TMenuItem* Pomoc2;
-    TMenuItem* Oprogramie1;
-    TMenuItem* Trybpracy1;
+    TMenuItem* KALKULATOR1;
     TMenuItem* Tylkooptymalizacja1;
     TMenuItem* Podpowiedzi1;
-    TMenuItem* Metodaobliczeniowa1;
     TMenuItem* Uproszczona;
     TMenuItem* Dokladna;
-    TMenuItem* Pomocnicze;
     TMenuItem* Wspczynnikprzenikaniaciepa1;
-    TMenuItem* Analizawymianypowietrza1;
-    TMenuItem* Kalkulatorpowierzchni1;
-    TMenuItem* Estymatorpowierzchniprzegrd1;
-    TMenuItem* KALKULATOR1;
-    TMenuItem* Oblicz1;
-
-    // The menu "Projekty" (velu1_projekt.h): New and Open.
-    PoleceniaProjektu& Projekt() const { return *projekt_; }
-    void Nowy1Click();
-    void Otwrz1Click();
-
 
     // False when the program's directory could not be prepared: the start-up then ends.
     bool Zainstalowany() const { return zainstalowany_; }
@@ -95,56 +65,36 @@ public:
     // Window rows 1 to 32 face S, W, N, E, S-W, N-W, N-E, S-E in turn.
     void UstawOrientacjeOkien();
 
-    // A new project: every input of this window, of the optimisation input window and of the
-    // ventilation-after window at its default, results emptied, result tabs hidden, the
-    // optimisation-only mode off, the simplified method. The hints mode and the selected page stay.
-    void WyczyscProjekt();
-    // The 32 window and door rows: orientations in turn, names "1" to "32", the rest emptied.
-    void WyczyscOkna();
-
-    // The weather-station group of "Dane do obliczeń" (velu1_stacje.h).
+    // The collaborators, for the code that runs their steps on their own: the project reader,
+    // the start-up and the tests.
+    PoleceniaProjektu& Projekt() const { return *projekt_; }
+    CzyszczenieProjektu& Czyszczenie() const { return *czyszczenie_; }
     StacjeMeteorologiczne& Stacje() const { return *stacje_; }
-    // The station chosen in velu1::ComboBox2 into the grid.
-    void ComboBox2Change();
-
-    // The check of "Dane do obliczeń" (velu1_walidacja.h).
     WalidacjaDanych& Walidacja() const { return *walidacja_; }
-    // OBLICZ and its steps (velu1_oblicz.h), the partition optimisation it offers
-    // (velu1_optymalizacja.h) and the assessment after it (velu1_poTermomodernizacji.h).
     SekwencjaObliczen& Obliczenia() const { return *obliczenia_; }
     OptymalizacjaPrzegrod& Optymalizacja() const { return *optymalizacja_; }
     OcenaPoTermomodernizacji& Ocena() const { return *ocena_; }
-    // OBLICZ (menu item Oblicz1).
+
+    // The handlers that code runs as the user would. Setting an item or a check mark from code
+    // runs nothing: the reset and the project reader run these afterwards. The work modes act on
+    // the current check marks: code that needs a given state sets the opposite mark first.
+    void Nowy1Click();
+    void Otwrz1Click();
     void ObliczClick();
-
-    // ---- The heat source (velu1_zrodloCiepla.h). Setting an item from code runs nothing: the reset
-    // and the project reader call these afterwards. ----
-    // The heating mode and both cost groups for the chosen heat production.
+    void ComboBox2Change();
     void ComboBoxProdukcjaCieplaChange();
-    // Units and calorific value of the chosen fuel.
     void ComboBox4Change();
-    // The district-heating unit price into velu1::Edit96.
     void Edit89Change();
+    void Tylkooptymalizacja1Click();
+    void Podpowiedzi1Click();
+    void UproszczonaClick();
+    void DokladnaClick();
 
 private:
-    // The cost group of the chosen heating mode.
-    void RadioGroup1Click();
-    // The sum of the boiler house's cost items.
-    void Edit102Change();
-    std::unique_ptr<ZrodloCiepla> zrodloCiepla_;
-    std::unique_ptr<WalidacjaDanych> walidacja_;
-    std::unique_ptr<OptymalizacjaPrzegrod> optymalizacja_;
-    std::unique_ptr<OcenaPoTermomodernizacji> ocena_;
-    std::unique_ptr<SekwencjaObliczen> obliczenia_;
-
-private:
-    // Gives each named control back the state the window's tables start it with.
-    void Przywroc(const std::vector<std::string>& nazwy);
-
-    std::unique_ptr<PoleceniaProjektu> projekt_;
     void UtworzMenu();
     void UtworzZakladki();
     void UtworzZakladkiWynikow();
+    void UtworzWspolpracownikow();
     // Every handler of the menu and the fields (velu1_zdarzenia.cpp).
     void PodlaczZdarzenia();
 
@@ -156,48 +106,69 @@ private:
     void DrukujdoiRuUT1Click();
     void Pomoc2Click();
     void Oprogramie1Click();
+    void KALKULATOR1Click();
     void Wspczynnikprzenikaniaciepa1Click();
     void Analizawymianypowietrza1Click();
-    // "Oblicz V": the air-exchange analysis sends its result into the ventilation fields.
-    void BitBtn18Click();
     void Kalkulatorpowierzchni1Click();
     void Estymatorpowierzchniprzegrd1Click();
-    void KALKULATOR1Click();
-    std::unique_ptr<ProgramyPomocnicze> pomocnicze_;
-
-
-    // "Oblicz U" of a partition row (velu1_obliczU.h).
-    void Button2Click(const WierszPrzegrody& przegroda);
-    std::unique_ptr<OtwieranieKalkulatoraU> kalkulatorU_;
-
-    bool pierwszePokazanie = true;
-    bool zainstalowany_ = false;
-
     // "Dodaj" and "Usuń" of the station group.
     void BitBtn1Click();
     void BitBtn2Click();
-    std::unique_ptr<StacjeMeteorologiczne> stacje_;
+    // "Oblicz V": the air-exchange analysis sends its result into the ventilation fields.
+    void BitBtn18Click();
+    // "Oblicz U" of a partition row.
+    void Button2Click(const WierszPrzegrody& przegroda);
+    // The cost group of the chosen heating mode.
+    void RadioGroup1Click();
+    // The sum of the boiler house's cost items.
+    void Edit102Change();
 
-    // Work modes and data-entry aids (velu1_trybyPracy.cpp, velu1_pomoceWprowadzania.cpp, Przeciaganie.cpp).
-public:
-    // The mode handlers act on the current check marks: code that needs a given state sets the
-    // opposite mark first and then runs the handler.
-    void Tylkooptymalizacja1Click();
-    void Podpowiedzi1Click();
-    void UproszczonaClick();
-    void DokladnaClick();
-    // Running totals: wall areas into velu1::Edit33, window and door areas into velu1::Edit58, the ventilation
-    // air stream into velu1::Edit117.
+    // The data-entry aids (velu1_pomoceWprowadzania.cpp, Przeciaganie.cpp). Running totals: wall
+    // areas into velu1::Edit33, window and door areas into velu1::Edit58, the ventilation air
+    // stream into velu1::Edit117.
     void Edit17Change();
     void Edit34Change();
     void Edit73Change();
     void KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel);
-
-private:
     void UstawPomoceWprowadzania();
     void UstawPrzeciaganie();
     // Where the left button went down on a scroll box's background; one for all of them.
     int poczatekPrzeciagania = 0;
+
+    TMainMenu* MainMenu1;
+    TMenuItem* Pliki1;
+    TMenuItem* Nowy1;
+    TMenuItem* Zapisz1;
+    TMenuItem* ZapiszdlaiRu1;
+    TMenuItem* Koniec1;
+    TMenuItem* Wydruki1;
+    TMenuItem* Ustawienia1;
+    TMenuItem* Drukuj1;
+    TMenuItem* DrukujdoiRuUT1;
+    TMenuItem* Pomoc1;
+    TMenuItem* Oprogramie1;
+    TMenuItem* Trybpracy1;
+    TMenuItem* Metodaobliczeniowa1;
+    TMenuItem* Pomocnicze;
+    TMenuItem* Analizawymianypowietrza1;
+    TMenuItem* Kalkulatorpowierzchni1;
+    TMenuItem* Estymatorpowierzchniprzegrd1;
+    TMenuItem* Oblicz1;
+
+    bool pierwszePokazanie = true;
+    bool zainstalowany_ = false;
+
+    std::unique_ptr<TrybyPracy> tryby_;
+    std::unique_ptr<StacjeMeteorologiczne> stacje_;
+    std::unique_ptr<ZrodloCiepla> zrodloCiepla_;
+    std::unique_ptr<WalidacjaDanych> walidacja_;
+    std::unique_ptr<OptymalizacjaPrzegrod> optymalizacja_;
+    std::unique_ptr<OcenaPoTermomodernizacji> ocena_;
+    std::unique_ptr<SekwencjaObliczen> obliczenia_;
+    std::unique_ptr<CzyszczenieProjektu> czyszczenie_;
+    std::unique_ptr<PoleceniaProjektu> projekt_;
+    std::unique_ptr<ProgramyPomocnicze> pomocnicze_;
+    std::unique_ptr<OtwieranieKalkulatoraU> kalkulatorU_;
 };
 
 extern TForm1* Form1;

@@ -5,6 +5,7 @@
 #include "app/PrzywrocProjekt.h"
 #include "app/velu1.h"
 #include "app/velu1_projekt.h"
+#include "app/velu1_wyczysc.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
 #include "platform/base/SafeReplace.h"
@@ -35,7 +36,10 @@ FileDialogOptions OpcjeProjektu(const std::string& tytul, const std::string& ost
 
 } // namespace
 
-PoleceniaProjektu::PoleceniaProjektu(TForm1& okno) : okno_(okno) {}
+PoleceniaProjektu::PoleceniaProjektu(TForm1& okno, CzyszczenieProjektu& czyszczenie)
+    : okno_(okno), czyszczenie_(czyszczenie)
+{
+}
 
 void PoleceniaProjektu::PokazNazwePliku(const std::string& nazwaPliku)
 {
@@ -50,7 +54,7 @@ void PoleceniaProjektu::Nowy()
     if (odpowiedz == MsgResult::Cancel) return;
     // The user asked to keep the work: a save given up in its dialog clears nothing.
     if (odpowiedz == MsgResult::Yes && !ZapiszPlik()) return;
-    okno_.WyczyscProjekt();
+    czyszczenie_.WyczyscProjekt();
     okno_.PageControl1->SetActivePage(okno_.PageControl1->Pages(0));
 }
 
@@ -133,7 +137,7 @@ void PoleceniaProjektu::Otworz()
     // Read and checked first: a file that cannot be loaded leaves the project as it was.
     const auto wartosci = CzytajPlikProjektu(*plik);
     if (!wartosci) return;
-    okno_.WyczyscProjekt();
+    czyszczenie_.WyczyscProjekt();
     PokazProjekt(*plik, *wartosci);
 }
 

@@ -3,18 +3,19 @@
 // project by name. A file is read and checked before anything in the windows changes, and saved
 // through the safe replace, so neither a bad file nor a failed save loses the project on screen
 // or on disk.
-#include "project/KodekProjektu.h"
+#include "project/UkladyProjektu.h"
 
 #include <optional>
 #include <string>
 
 namespace orvik {
 
+class CzyszczenieProjektu;
 class TForm1;
 
 class PoleceniaProjektu {
 public:
-    explicit PoleceniaProjektu(TForm1& okno);
+    PoleceniaProjektu(TForm1& okno, CzyszczenieProjektu& czyszczenie);
 
     // New: offers to save first; clears the project unless the answer or the save was given up.
     void Nowy();
@@ -35,6 +36,7 @@ private:
     void PokazNazwePliku(const std::string& nazwaPliku);
 
     TForm1& okno_;
+    CzyszczenieProjektu& czyszczenie_;
     // Each dialog starts from the name last chosen in it.
     std::string ostatniOtwarty_;
     std::string ostatniZapisany_;

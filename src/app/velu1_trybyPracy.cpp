@@ -1,10 +1,11 @@
 // The work modes of the main window's menu: the optimisation-only mode, the hints mode and the
 // calculation method. The check marks are the modes' only state.
 #include "app/PolaDanych.h"
-#include "app/velu1.h"
+#include "app/velu1_trybyPracy.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/WierszePrzegrod.h"
 #include "platform/ui/Formularz.h"
+#include "platform/ui/Menus.h"
 
 #include <vector>
 
@@ -47,37 +48,44 @@ const NazwaRamki GrupyZEtykietami[] = {GroupBox3,  GroupBox36, GroupBox7,  Group
 
 } // namespace
 
-void TForm1::Tylkooptymalizacja1Click()
+TrybyPracy::TrybyPracy(TForm& okno, TMenuItem& tylkoOptymalizacja, TMenuItem& podpowiedzi, TMenuItem& uproszczona,
+                       TMenuItem& dokladna)
+    : okno_(okno), tylkoOptymalizacja_(tylkoOptymalizacja), podpowiedzi_(podpowiedzi), uproszczona_(uproszczona),
+      dokladna_(dokladna)
 {
-    Tylkooptymalizacja1->SetChecked(!Tylkooptymalizacja1->Checked());
-    const bool wlaczone = !Tylkooptymalizacja1->Checked();
+}
+
+void TrybyPracy::PrzelaczTylkoOptymalizacje()
+{
+    tylkoOptymalizacja_.SetChecked(!tylkoOptymalizacja_.Checked());
+    const bool wlaczone = !tylkoOptymalizacja_.Checked();
     static const std::vector<NazwaPola> pola = PolaPozaOptymalizacja();
-    for (NazwaPola nazwa : pola) Kontrolka<TControl>(*this, nazwa)->SetEnabled(wlaczone);
+    for (NazwaPola nazwa : pola) Kontrolka<TControl>(okno_, nazwa)->SetEnabled(wlaczone);
     for (NazwaRamki nazwa : GrupyZEtykietami) {
-        const TGroupBox* grupa = Ramka(nazwa);
+        const TGroupBox* grupa = Kontrolka(okno_, nazwa);
         for (int i = 0; i < grupa->ControlCount(); ++i)
             if (auto* etykieta = dynamic_cast<TLabel*>(grupa->Controls(i))) etykieta->SetEnabled(wlaczone);
     }
 }
 
-void TForm1::Podpowiedzi1Click() { Podpowiedzi1->SetChecked(!Podpowiedzi1->Checked()); }
+void TrybyPracy::PrzelaczPodpowiedzi() { podpowiedzi_.SetChecked(!podpowiedzi_.Checked()); }
 
-void TForm1::UproszczonaClick()
+void TrybyPracy::WybierzUproszczona()
 {
-    if (!Dokladna->Checked()) return;
-    Uproszczona->SetChecked(true);
-    Ramka(GroupBox83)->SetVisible(false);
-    Ramka(GroupBox84)->SetVisible(false);
-    Ramka(GroupBox7)->SetVisible(true);
+    if (!dokladna_.Checked()) return;
+    uproszczona_.SetChecked(true);
+    Kontrolka(okno_, GroupBox83)->SetVisible(false);
+    Kontrolka(okno_, GroupBox84)->SetVisible(false);
+    Kontrolka(okno_, GroupBox7)->SetVisible(true);
 }
 
-void TForm1::DokladnaClick()
+void TrybyPracy::WybierzDokladna()
 {
-    if (!Uproszczona->Checked()) return;
-    Dokladna->SetChecked(true);
-    Ramka(GroupBox83)->SetVisible(true);
-    Ramka(GroupBox84)->SetVisible(true);
-    Ramka(GroupBox7)->SetVisible(false);
+    if (!uproszczona_.Checked()) return;
+    dokladna_.SetChecked(true);
+    Kontrolka(okno_, GroupBox83)->SetVisible(true);
+    Kontrolka(okno_, GroupBox84)->SetVisible(true);
+    Kontrolka(okno_, GroupBox7)->SetVisible(false);
 }
 
 } // namespace orvik

@@ -10,6 +10,7 @@
 #include "app/ZakladkaQ.h"
 #include "app/velu1.h"
 #include "app/velu1_stacje.h"
+#include "app/velu1_wyczysc.h"
 #include "calc/KosztyKotlowni.h"
 #include "calc/WierszePrzegrod.h"
 #include "calc/NazwyWentylacjiPo.h"
@@ -71,24 +72,26 @@ std::vector<std::string> Wyniki(const TabelaFormy& tabela)
 
 } // namespace
 
-void TForm1::Przywroc(const std::vector<std::string>& nazwy)
+CzyszczenieProjektu::CzyszczenieProjektu(TForm1& okno, StacjeMeteorologiczne& stacje) : okno_(okno), stacje_(stacje) {}
+
+void CzyszczenieProjektu::Przywroc(const std::vector<std::string>& nazwy)
 {
     for (const std::string& nazwa : nazwy) {
         const auto poczatek = PoczatkiOknaGlownego().find(nazwa);
         if (poczatek == PoczatkiOknaGlownego().end()) throw std::logic_error("the main window's tables have no " + nazwa);
-        PrzywrocPoczatek(*this, poczatek->second);
+        PrzywrocPoczatek(okno_, poczatek->second);
     }
 }
 
-void TForm1::WyczyscOkna()
+void CzyszczenieProjektu::WyczyscOkna()
 {
-    UstawOrientacjeOkien();
+    okno_.UstawOrientacjeOkien();
     for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno)) Przywroc({*w.opis, w.pole, w.u, *w.tr});
     // The areas have rewritten the total.
     Przywroc({velu1::Edit58});
 }
 
-void TForm1::WyczyscProjekt()
+void CzyszczenieProjektu::WyczyscProjekt()
 {
     // Each building-address field copies itself into the investor's, which is emptied after it.
     Przywroc({velu1::EditTytulProjektu, velu1::EditTypObiektu, velu1::EditSprawdzajacy, velu1::EditUprawnieniaSprawdzajacego, velu1::EImie,
@@ -117,20 +120,20 @@ void TForm1::WyczyscProjekt()
               velu1::Edit106, velu1::Edit99, velu1::Edit112, velu1::Edit113});
     // Choosing an item from code runs nothing: the handler enables what a lumped price disabled.
     Przywroc({velu1::ComboBoxProdukcjaCiepla});
-    ComboBoxProdukcjaCieplaChange();
+    okno_.ComboBoxProdukcjaCieplaChange();
     for (const PozycjaKosztuKotlowni& koszt : PozycjeKosztowKotlowni) Przywroc({koszt.zmienna});
-    stacje_->WyczyscSiatkeStacji();
+    stacje_.WyczyscSiatkeStacji();
     // The handler toggles: checked first, so the mode ends off with every input enabled.
-    Tylkooptymalizacja1->SetChecked(true);
-    Tylkooptymalizacja1Click();
+    okno_.Tylkooptymalizacja1->SetChecked(true);
+    okno_.Tylkooptymalizacja1Click();
     Przywroc({velu1::Edit138, velu1::Edit139, velu1::Edit140, velu1::Edit141, velu1::Edit142, velu1::Edit143,
               velu1::Edit144, velu1::Edit145});
     Przywroc({velu1::Edit162, velu1::Edit163, velu1::Edit164, velu1::Edit165, velu1::Edit148, velu1::Edit149, velu1::Edit150, velu1::Edit151, velu1::Edit152,
               velu1::Edit153, velu1::Edit166, velu1::Edit167, velu1::Edit154, velu1::Edit155, velu1::Edit168, velu1::Edit169, velu1::Edit156, velu1::Edit157,
               velu1::Edit170, velu1::Edit171, velu1::Edit172, velu1::Edit158, velu1::Edit159, velu1::Edit160, velu1::Edit161});
     // The handler acts only from the detailed method: whatever it was, the simplified one follows.
-    Dokladna->SetChecked(true);
-    UproszczonaClick();
+    okno_.Dokladna->SetChecked(true);
+    okno_.UproszczonaClick();
     Przywroc({velu1::Edit277, velu1::Edit294, velu1::Edit278});
     PrzywrocOkno(*Form15, TForm15::Tabela(), {velu15::EditCr, velu15::EditCm, velu15::EditCw});
     Przywroc({velu1::Edit279, velu1::Edit280, velu1::Edit281, velu1::Edit282, velu1::Edit283, velu1::Edit284,
@@ -148,7 +151,7 @@ void TForm1::WyczyscProjekt()
                      {KlasaKontrolki::Siatka, KlasaKontrolki::Etykieta, KlasaKontrolki::Strona, KlasaKontrolki::Ramka}));
     // A new project has no header values: the form's "0,00" would be saved as if computed.
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji())
-        for (const NazwaEtykiety& wartosc : s.wyniki.wartosci) Kontrolka(*this, wartosc)->SetCaption("");
+        for (const NazwaEtykiety& wartosc : s.wyniki.wartosci) Kontrolka(okno_, wartosc)->SetCaption("");
     Form5->Wyczysc();
     // The volumes too: the previous project's must not be saved into the next one.
     PrzywrocOkno(*Form15, TForm15::Tabela(),
@@ -160,9 +163,9 @@ void TForm1::WyczyscProjekt()
     // project without an assessment.
     Przywroc(Wyniki(TabelaOcenyEnergetycznej()));
 
-    for (TTabSheet* wyniki : {TabSheet2, TabSheet3, TabSheet4, TabSheet19}) wyniki->SetTabVisible(false);
-    SetCaption(nazwaProgramu);
-    StatusBar1->SetSimpleText("");
+    for (TTabSheet* wyniki : {okno_.TabSheet2, okno_.TabSheet3, okno_.TabSheet4, okno_.TabSheet19}) wyniki->SetTabVisible(false);
+    okno_.SetCaption(nazwaProgramu);
+    okno_.StatusBar1->SetSimpleText("");
 }
 
 } // namespace orvik

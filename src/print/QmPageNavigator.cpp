@@ -54,15 +54,30 @@ TQmNavButton::TQmNavButton(TQmNavigateBtn kind, TQmPageNavigator& navigator) : Q
 TQmPageNavigator::TQmPageNavigator(QWidget* parent) : TQmWinControl(parent)
 {
     visibleButtons_.set();
-    for (int k = 0; k < QmNavigateBtnCount; ++k) {
-        const auto kind = static_cast<TQmNavigateBtn>(k);
-        buttons_[k] = new TQmNavButton(kind, *this);
-        hints_[k] = Buttons[k].hint;
-    }
-    applyHints();
+    for (int k = 0; k < QmNavigateBtnCount; ++k) hints_[k] = Buttons[k].hint;
     resize(ButtonsWidth() + 18, buttonHeight_ + 16);
     layoutButtons();
+}
+
+void TQmPageNavigator::makeButtons()
+{
+    if (buttonsMade()) return;
+    for (int k = 0; k < QmNavigateBtnCount; ++k) buttons_[k] = new TQmNavButton(static_cast<TQmNavigateBtn>(k), *this);
+    applyHints();
+    layoutButtons();
     refreshButtons();
+}
+
+TQmNavButton& TQmPageNavigator::Button(TQmNavigateBtn kind)
+{
+    makeButtons();
+    return *buttons_[kind];
+}
+
+void TQmPageNavigator::showEvent(QShowEvent* event)
+{
+    makeButtons();
+    TQmWinControl::showEvent(event);
 }
 
 TQmPageNavigator::~TQmPageNavigator()
@@ -101,6 +116,7 @@ void TQmPageNavigator::layoutButtons()
 {
     if (autoSize_) resize(sizeHint());
     updateGeometry();
+    if (!buttonsMade()) return;
     const QRect client = contentsRect();
     int x = std::max(0, (client.width() - ButtonsWidth()) / 2);
     const int y = std::max(0, (client.height() - buttonHeight_) / 2);
@@ -138,11 +154,13 @@ bool TQmPageNavigator::buttonEnabled(TQmNavigateBtn kind) const
 
 void TQmPageNavigator::refreshButtons()
 {
+    if (!buttonsMade()) return;
     for (int k = 0; k < QmNavigateBtnCount; ++k) buttons_[k]->setEnabled(buttonEnabled(static_cast<TQmNavigateBtn>(k)));
 }
 
 void TQmPageNavigator::applyHints()
 {
+    if (!buttonsMade()) return;
     for (int k = 0; k < QmNavigateBtnCount; ++k)
         buttons_[k]->setToolTip(showButtonHints_ ? QString::fromStdString(hints_[k]) : QString());
 }

@@ -82,7 +82,9 @@ public:
     const TQmNavButtonSet& VisibleButtons() const { return visibleButtons_; }
     void SetVisibleButtons(const TQmNavButtonSet& value);
 
-    TQmNavButton& Button(TQmNavigateBtn kind) { return *buttons_[kind]; }
+    // The buttons are made when the navigator is first shown or a button asked for: a print preview
+    // window made at start-up draws no glyph before it is opened.
+    TQmNavButton& Button(TQmNavigateBtn kind);
     const std::string& Hint(TQmNavigateBtn kind) const { return hints_[kind]; }
     // The row of visible buttons with the spaces between groups.
     int ButtonsWidth() const;
@@ -98,8 +100,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void makeButtons();
+    bool buttonsMade() const { return buttons_[0] != nullptr; }
     void layoutButtons();
     void refreshButtons();
     bool buttonEnabled(TQmNavigateBtn kind) const;

@@ -10,6 +10,7 @@
 #include "calc/NazwyOknaGlownego.h"
 #include "app/OknaProgramu.h"
 #include "app/velu1_projekt.h"
+#include "app/velu1_wyczysc.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
@@ -216,7 +217,7 @@ TEST_F(StarszeProjektyTest, EachLayoutShowsWhatItHoldsAndLeavesTheRest)
             if (u.wersja1) rekord[10460] = 2; // the file's fuel byte 1 is oil
             NoweOkna();
             Oznacz();
-            if (!start) Form1->WyczyscProjekt();
+            if (!start) Form1->Czyszczenie().WyczyscProjekt();
             const auto przed = Zapis();
             const auto dalszePrzed = PodpisyDalszychOkien();
             const std::string podpisPrzed = Form1->Caption();
@@ -323,7 +324,7 @@ TEST_F(StarszeProjektyTest, StoredStatesLoadAsTheirRulesSay)
             const StaryUklad& u = wzorzec::StaryUkladNazwany(nazwa);
             auto rekord = Otagowany();
             p.zmien(rekord);
-            Form1->WyczyscProjekt();
+            Form1->Czyszczenie().WyczyscProjekt();
             Kontrolka(*Form1, velu1::Label687)->SetVisible(true);
             services.files->queuePath(Plik("p.okp", wzorzec::DoUkladu(u, rekord, 0xEE, p.paliwo1)));
             Form1->Otwrz1->UserClick();

@@ -6,6 +6,7 @@
 
 #include "app/PolaFormy.h"
 #include "app/ZakladkaOceny.h"
+#include "app/velu1_wyczysc.h"
 #include "auxiliary/okna/helpWspKorWent.h"
 #include "auxiliary/okna/velu10.h"
 #include "calc/NazwyWentylacjiPo.h"
@@ -155,7 +156,7 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
     ASSERT_FALSE(okno.Ramka(GroupBoxK)->Enabled());
     services.messages->takeShown();
 
-    okno.WyczyscProjekt();
+    okno.Czyszczenie().WyczyscProjekt();
 
     EXPECT_EQ(Inne(ZPustymiWartosciami(swiezeGlowne), ZapiszStan(okno), Dozwolona), std::vector<std::string>{});
     EXPECT_EQ(Inne(swiezeOkno5, ZapiszStan(*Form5), DozwolonaOkna5), std::vector<std::string>{});
@@ -186,7 +187,7 @@ TEST_F(WyczyscProjektTest, AWallAreaThatDoesNotConvertIsReportedAndTheResetCompl
     okno.Edyta(Edit19)->SetText("abc");
     services.messages->takeShown();
 
-    okno.WyczyscProjekt();
+    okno.Czyszczenie().WyczyscProjekt();
 
     // Emptying the first area sums the rest, which meets "abc" before the reset empties it.
     EXPECT_FALSE(services.messages->takeShown().empty());
@@ -209,7 +210,7 @@ TEST_F(WyczyscProjektTest, TheStationListKeepsItsEntriesAndOnlyTheChosenNameAndG
     ASSERT_EQ(okno.Lista(ComboBox2)->Items().Count(), 1);
     ASSERT_EQ(okno.Siatka(StringGrid1)->Cells(0, 1), "30");
 
-    okno.WyczyscProjekt();
+    okno.Czyszczenie().WyczyscProjekt();
 
     EXPECT_EQ(okno.Lista(ComboBox2)->Items().Count(), 1);
     EXPECT_EQ(okno.Lista(ComboBox2)->Text(), "");

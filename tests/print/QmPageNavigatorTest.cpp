@@ -43,6 +43,30 @@ TEST(TQmPageNavigator, WithoutAPreviewEveryButtonIsDisabled)
     EXPECT_EQ(navigator.height(), 34 + 16);
 }
 
+// A print preview window is made at start-up: its navigator draws its glyphs when first shown, with
+// the hints, states and places the buttons would have had from the start.
+TEST(TQmPageNavigator, ItsButtonsAreMadeWhenItIsFirstShown)
+{
+    auto preview = newPreview();
+    TQmPageNavigator navigator;
+    navigator.SetPreview(preview.get());
+    preview->NewPage();
+    TQmNavButtonSet visible;
+    visible.set();
+    visible.reset(qmAddPage);
+    navigator.SetVisibleButtons(visible);
+    navigator.SetShowButtonHints(false);
+    EXPECT_TRUE(navigator.findChildren<TQmNavButton*>().empty());
+    navigator.show();
+    ASSERT_EQ(navigator.findChildren<TQmNavButton*>().size(), std::size_t(QmNavigateBtnCount));
+    EXPECT_TRUE(navigator.Button(qmPrevPage).isEnabled());
+    EXPECT_FALSE(navigator.Button(qmNextPage).isEnabled());
+    EXPECT_TRUE(navigator.Button(qmFitWholePage).toolTip().isEmpty());
+    EXPECT_FALSE(navigator.Button(qmAddPage).isVisible());
+    EXPECT_TRUE(navigator.Button(qmDeletePage).isVisible());
+    EXPECT_EQ(navigator.Button(qmDeletePage).x(), navigator.Button(qmLastPage).x() + 34 + 8);
+}
+
 TEST(TQmPageNavigator, ButtonsFollowThePreview)
 {
     auto preview = newPreview();

@@ -10,21 +10,43 @@
 namespace orvik {
 
 TComboBox::TComboBox(TWinControl* parent, const std::string& name, TComboBoxStyle style)
-    : TWinControl(parent, name, new QComboBox(ContainerOf(parent)))
+    : TWinControl(parent, name), style_(style)
 {
-    combo_ = static_cast<QComboBox*>(Widget());
-    combo_->setInsertPolicy(QComboBox::NoInsert);
     SetBounds(0, 0, 145, 21);
     items_.SetListener([this](TStrings::ChangeKind kind, int index) { ItemsChanged(kind, index); });
-    SetStyle(style);
+    MakeWidgetIfShown();
+}
+
+QWidget* TComboBox::MakeWidget(QWidget* container)
+{
+    combo_ = new QComboBox(container);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) {
         Guarded([this, index] { UserChoose(index); });
     });
+    return combo_;
+}
+
+void TComboBox::ApplyState()
+{
+    ApplyStyle();
+    Rebuild();
+}
+
+std::vector<QWidget*> TComboBox::OwnChainWidgets() const
+{
+    if (combo_->lineEdit()) return {combo_, combo_->lineEdit()};
+    return {combo_};
 }
 
 void TComboBox::SetStyle(TComboBoxStyle style)
 {
     style_ = style;
+    if (combo_) ApplyStyle();
+}
+
+void TComboBox::ApplyStyle()
+{
     const QSignalBlocker blocker(combo_);
     combo_->setEditable(style_ == csDropDown);
     QLineEdit* edit = combo_->lineEdit();
@@ -94,6 +116,7 @@ void TComboBox::UserChoose(int index)
 void TComboBox::UserType(const std::string& text)
 {
     if (style_ != csDropDown || !Reachable()) return;
+    Widget();
     QLineEdit* edit = combo_->lineEdit();
     QString typed = QString::fromStdString(text);
     if (maxLength_ > 0) typed.truncate(maxLength_);
@@ -110,6 +133,7 @@ void TComboBox::ItemsChanged(TStrings::ChangeKind kind, int index)
 
 void TComboBox::Rebuild()
 {
+    if (!combo_) return;
     if (!ShowsItems()) {
         const QSignalBlocker blocker(combo_);
         combo_->clear();
@@ -130,6 +154,7 @@ bool TComboBox::ShowsItems() const
 
 void TComboBox::ShowState()
 {
+    if (!combo_) return;
     const QSignalBlocker blocker(combo_);
     // Choosing (even choosing none again) puts the item's text into an editable box.
     if (combo_->currentIndex() != itemIndex_) combo_->setCurrentIndex(itemIndex_);

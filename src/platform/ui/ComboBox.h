@@ -2,7 +2,8 @@
 // A combo box, editable (csDropDown) or a list only (csDropDownList). Setting ItemIndex from code
 // runs nothing. Writing the text of an editable combo runs OnChange when it differs from the
 // text shown, and then no item is selected (ItemIndex -1), even when the text equals an item.
-// The user's choice from the list and the user's typing run OnChange.
+// The user's choice from the list and the user's typing run OnChange. Its Qt box is made when it
+// is first shown; until then the combo keeps its items, choice and text itself.
 #include "platform/ui/Strings.h"
 #include "platform/ui/WinControl.h"
 
@@ -47,13 +48,20 @@ public:
 
     std::function<void()> OnChange;
 
+protected:
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
+    bool TabStopWithoutWidget() const override { return true; }
+    std::vector<QWidget*> OwnChainWidgets() const override;
+
 private:
+    void ApplyStyle();
     void ItemsChanged(TStrings::ChangeKind kind, int index);
     void Rebuild();
     bool ShowsItems() const;
     void ShowState();
 
-    QComboBox* combo_;
+    QComboBox* combo_ = nullptr;
     TStrings items_;
     TComboBoxStyle style_ = csDropDown;
     int itemIndex_ = -1;

@@ -62,13 +62,19 @@ QWidget* TControl::MakeWidget(QWidget* /*container*/)
 
 QWidget* TControl::Widget() const
 {
-    if (!widget_) const_cast<TControl*>(this)->Realize();
+    if (widget_) return widget_;
+    // With the widgets of its container's other controls that are to be shown, as showing the
+    // container makes them: code that asks for one widget (the next stop of the Tab key, what
+    // lies beside it) finds its neighbours there too.
+    ContainerOf(parent_);
+    for (const auto& sibling : parent_->children_)
+        if (!sibling->widget_ && (sibling.get() == this || sibling->visible_)) sibling->Realize();
     return widget_;
 }
 
 void TControl::MakeWidgetIfShown()
 {
-    if (parent_->widget_ && parent_->ClientWidget()->isVisible()) Realize();
+    if (parent_->widget_ && ContainerOf(parent_)->isVisible()) Realize();
     else parent_->MakeChildrenWhenShown();
 }
 
@@ -86,6 +92,7 @@ void TControl::Realize()
     if (fontOrColorSet_) ApplyFontAndColor();
     if (!enabled_) widget_->setEnabled(false);
     if (hintSet_) ApplyHint();
+    WidgetMade();
     widget_->setVisible(visible_);
 }
 

@@ -57,7 +57,8 @@ public:
     QFont OwnFont(QFont font) const;
 
     // The Qt widget, for the layer's tests and for drawing layers that build on a control. A control
-    // that makes its widget only once it is shown makes it here when asked first.
+    // that makes its widget only once it is shown makes it here when asked first, with the
+    // widgets of the other visible controls of its container.
     QWidget* Widget() const;
     // Whether the control has its Qt widget yet.
     bool HasWidget() const { return widget_ != nullptr; }
@@ -97,6 +98,8 @@ private:
     friend class TWinControl;
     void ApplyFontAndColor();
     void ApplyHint();
+    // The widget is made and has its state, before it is shown.
+    virtual void WidgetMade() {}
     void RealignParent();
     void Realize();
     // Lies in the container's widget among its siblings' as the control does among the controls.

@@ -6,13 +6,31 @@
 #include <QLineEdit>
 
 namespace orvik {
+namespace {
 
-TEdit::TEdit(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new QLineEdit(ContainerOf(parent)))
+// Qt's line keeps at most this many characters of a text written into it.
+constexpr std::size_t NajdluzszyTekstLinii = 32767;
+
+// The text as a Qt line given it shows it: text that is not valid UTF-8 comes back changed.
+std::string JakPokazany(const std::string& text)
 {
-    edit_ = static_cast<QLineEdit*>(Widget());
-    edit_->setValidator(new LengthLimit(edit_, maxLength_));
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return QString::fromStdString(text).toStdString();
+    return text;
+}
+
+} // namespace
+
+TEdit::TEdit(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
+{
     SetBounds(0, 0, 121, 21);
+    MakeWidgetIfShown();
+}
+
+QWidget* TEdit::MakeWidget(QWidget* container)
+{
+    edit_ = new QLineEdit(container);
+    edit_->setValidator(new LengthLimit(edit_, maxLength_));
     // The calculations read thousands of fields a run: the text is kept as the edit shows it,
     // following every change Qt makes to it (code, typing, undo, a mask), instead of being
     // converted from Qt's at each read. Qt tells of the user's edit before the change itself.
@@ -21,6 +39,13 @@ TEdit::TEdit(TWinControl* parent, const std::string& name)
         shown_ = text.toStdString();
         TextChanged(true);
     });
+    return edit_;
+}
+
+void TEdit::ApplyState()
+{
+    if (!shown_.empty()) edit_->setText(QString::fromStdString(shown_));
+    if (readOnly_) edit_->setReadOnly(true);
 }
 
 std::string TEdit::Text() const
@@ -31,14 +56,17 @@ std::string TEdit::Text() const
 void TEdit::SetText(const std::string& text)
 {
     if (text == shown_) return;
-    edit_->setText(QString::fromStdString(text));
+    // Qt cuts a text too long for its line: that one goes there at once.
+    if (!edit_ && text.size() > NajdluzszyTekstLinii) Widget();
+    if (edit_) edit_->setText(QString::fromStdString(text));
+    else shown_ = JakPokazany(text);
     TextChanged(false);
 }
 
 void TEdit::SetReadOnly(bool readOnly)
 {
     readOnly_ = readOnly;
-    edit_->setReadOnly(readOnly_);
+    if (edit_) edit_->setReadOnly(readOnly_);
 }
 
 void TEdit::UserType(const std::string& text)
@@ -46,6 +74,7 @@ void TEdit::UserType(const std::string& text)
     if (readOnly_) return;
     QString typed = QString::fromStdString(text);
     if (maxLength_ > 0) typed.truncate(maxLength_);
+    Widget();
     edit_->selectAll();
     edit_->insert(typed);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A one-line edit field. Writing Text from code runs OnChange only when the text differs from
-// the one shown; the user's typing runs it at every keystroke that changes the text.
+// the one shown; the user's typing runs it at every keystroke that changes the text. Its Qt line
+// is made when it is first shown; until then the field keeps its text and flags itself.
 #include "platform/ui/WinControl.h"
 
 #include <functional>
@@ -29,12 +30,16 @@ public:
     std::function<void()> OnChange;
 
 protected:
+    // Made with the widget; nullptr before.
     QLineEdit* LineEdit() const { return edit_; }
     // The text as shown changed, by the user (guarded) or by code.
     void TextChanged(bool byUser);
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
+    bool TabStopWithoutWidget() const override { return true; }
 
 private:
-    QLineEdit* edit_;
+    QLineEdit* edit_ = nullptr;
     std::string shown_;
     std::string lastText_;
     bool readOnly_ = false;

@@ -142,6 +142,7 @@ private:
     int wstrzymaneStrony_ = 0;
     std::vector<TPageControl*> stronyDoPokazania_;
 
+    TabChain tabChain_;
     FormWindow* window_;
     QVBoxLayout* layout_;
     QWidget* client_;

@@ -1,6 +1,6 @@
 #include "platform/ui/Label.h"
 
-#include "platform/ui/WinControl.h"
+#include "platform/ui/Form.h"
 
 #include <QApplication>
 #include <QFont>
@@ -53,14 +53,14 @@ QSize Zmierz(QLabel& label, bool zawijana, int szerokosc)
     return rozmiar;
 }
 
-// The font a Qt label made now in the container would show: the container's, with what the
-// control's own font sets (as TControl gives it) over it. Without a class font for labels only.
-QFont CzcionkaEtykiety(const QWidget& kontener, const TControl& etykieta, bool ustawionaWlasna)
+// The font a Qt label made now in a container of font `kontenera` would show: the container's,
+// with what the control's own font sets (as TControl gives it) over it. Without a class font for
+// labels only.
+QFont CzcionkaEtykiety(QFont kontenera, const TControl& etykieta, bool ustawionaWlasna)
 {
-    QFont czcionka = kontener.font();
-    czcionka.setResolveMask(0);
-    if (!ustawionaWlasna) return czcionka;
-    return etykieta.OwnFont(QApplication::font()).resolve(czcionka);
+    kontenera.setResolveMask(0);
+    if (!ustawionaWlasna) return kontenera;
+    return etykieta.OwnFont(QApplication::font()).resolve(kontenera);
 }
 
 // The measure of a label that has no Qt label yet, taken as Zmierz takes it (the font as the
@@ -88,9 +88,15 @@ QSize ZmierzBezEtykiety(const Miara& klucz)
     return rozmiar;
 }
 
+// Whether no widget class of a label or of the containers has a font of its own: a label's font
+// then follows from its containers' controls alone (TWinControl::ClientFont).
 bool BezCzcionkiKlasy()
 {
-    static const bool bez = QApplication::font("QLabel").isCopyOf(QApplication::font());
+    static const bool bez = [] {
+        for (const char* klasa : {"QLabel", "QWidget", "QFrame", "QGroupBox", "QAbstractScrollArea", "QScrollArea"})
+            if (!QApplication::font(klasa).isCopyOf(QApplication::font())) return false;
+        return true;
+    }();
     return bez;
 }
 
@@ -150,11 +156,9 @@ void TLabel::SetAutoSize(bool autoSize)
 void TLabel::Fit()
 {
     if (!autoSize_) return;
-    // A label measured without its Qt label needs its container's font.
-    if (!label_ && (!BezCzcionkiKlasy() || !Parent()->HasWidget())) Widget();
+    if (!label_ && !BezCzcionkiKlasy()) Widget();
     if (!label_) {
-        const QWidget& kontener = *ContainerOf(Parent());
-        const QFont czcionka(CzcionkaEtykiety(kontener, *this, FontOrColorSet()), &kontener);
+        const QFont czcionka(CzcionkaEtykiety(Parent()->ClientFont(), *this, FontOrColorSet()), Form()->Widget());
         const QString tekst = QString::fromStdString(StripAccelChar(caption_));
         miara_ = std::make_unique<Miara>(orvik::Miara{czcionka, tekst, wordWrap_ ? Width() : -1});
         SetSizePending(!wordWrap_, true);

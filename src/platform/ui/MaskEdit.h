@@ -20,8 +20,13 @@ public:
     void SetText(const std::string& text) override;
     void UserType(const std::string& text) override;
 
+protected:
+    void ApplyState() override;
+
 private:
     std::string maskText_;
+    // The text in the mask while there is no Qt line.
+    std::string fitted_;
     std::optional<MaskLayout> layout_;
 };
 

@@ -45,6 +45,13 @@ TPageControl::TPageControl(TWinControl* parent, const std::string& name)
     SetBounds(0, 0, 289, 193);
 }
 
+std::vector<QWidget*> TPageControl::OwnChainWidgets() const
+{
+    std::vector<QWidget*> widgets = {bar_};
+    for (QWidget* button : bar_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) widgets.push_back(button);
+    return widgets;
+}
+
 TPageControl::~TPageControl()
 {
     if (tabsStale_ || pagesStale_) std::erase(Form()->stronyDoPokazania_, this);

@@ -36,6 +36,9 @@ public:
 
 protected:
     QWidget* ClientWidget() const override { return area_; }
+    // The tab bar and its scroll buttons.
+    std::vector<QWidget*> OwnChainWidgets() const override;
+    bool InFocusChainWithoutWidget() const override { return true; }
 
 private:
     friend class TTabSheet;

@@ -3,17 +3,77 @@
 #include "platform/ui/EventHook.h"
 #include "platform/ui/Form.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFont>
 #include <QRect>
 #include <QWidget>
 
 namespace orvik {
 
-TWinControl::TWinControl(TWinControl* parent, const std::string& name, QWidget* widget) : TControl(parent, name, widget) {}
+TWinControl::TWinControl(TWinControl* parent, const std::string& name, QWidget* widget) : TControl(parent, name, widget)
+{
+    Chain().Append(this);
+}
 
 TWinControl::TWinControl(const std::string& name, QWidget* window) : TControl(name, window) {}
 
-TWinControl::~TWinControl() = default;
+TWinControl::TWinControl(TWinControl* parent, const std::string& name) : TControl(parent, name)
+{
+    Chain().Append(this);
+}
+
+TWinControl::~TWinControl()
+{
+    if (Parent()) Chain().Remove(this);
+}
+
+QFont TWinControl::ClientFont() const
+{
+    if (HasWidget()) return ClientWidget()->font();
+    // As Qt gives a widget of a class without a font of its own: its parent's font with what
+    // its own sets over it.
+    QFont font = Parent()->ClientFont();
+    font.setResolveMask(0);
+    if (!FontOrColorSet()) return font;
+    return OwnFont(QApplication::font()).resolve(font);
+}
+
+TabChain& TWinControl::Chain() const
+{
+    return Form()->tabChain_;
+}
+
+std::vector<QWidget*> TWinControl::ChainWidgets() const
+{
+    std::vector<QWidget*> widgets = OwnChainWidgets();
+    std::erase_if(widgets, [](const QWidget* w) { return w->focusPolicy() == Qt::NoFocus; });
+    return widgets;
+}
+
+bool TWinControl::TakesTab() const
+{
+    if (!HasWidget()) return TabStopWithoutWidget();
+    for (const QWidget* stop : TabStops())
+        if (stop->focusPolicy() != Qt::NoFocus) return true;
+    return false;
+}
+
+bool TWinControl::InFocusChain() const
+{
+    return HasWidget() ? !ChainWidgets().empty() : InFocusChainWithoutWidget();
+}
+
+void TWinControl::WidgetMade()
+{
+    Chain().Place(this);
+    for (const auto& child : children_) {
+        if (!child->HasWidget()) {
+            MakeChildrenWhenShown();
+            break;
+        }
+    }
+}
 
 void TWinControl::Adopt(TControl* child)
 {
@@ -61,7 +121,8 @@ void TWinControl::WatchResize()
 
 void TWinControl::MakeChildrenWhenShown()
 {
-    if (showWatched_) return;
+    // A container without its widget watches once it has one (WidgetMade).
+    if (showWatched_ || !HasWidget()) return;
     showWatched_ = true;
     EventHook::Install(ClientWidget(), [this](QEvent* event) {
         if (event->type() == QEvent::Show)
@@ -106,13 +167,14 @@ void TWinControl::AlignControls()
 
 void SetTabOrder(const std::vector<TWinControl*>& order)
 {
-    QWidget* previous = nullptr;
-    for (const TWinControl* control : order) {
-        for (QWidget* stop : control->TabStops()) {
-            if (stop->focusPolicy() == Qt::NoFocus) continue;
-            if (previous) QWidget::setTabOrder(previous, stop);
-            previous = stop;
+    TWinControl* previous = nullptr;
+    for (TWinControl* control : order) {
+        if (!control->TakesTab()) continue;
+        if (previous) {
+            control->Chain().MoveAfter(control, previous);
+            if (control->HasWidget()) control->Chain().Place(control);
         }
+        previous = control;
     }
 }
 

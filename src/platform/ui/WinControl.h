@@ -3,6 +3,7 @@
 // form's own focused control: they fire when the focus moves between controls of one form, not
 // when another window (a message box, a modal form) takes it for a while.
 #include "platform/ui/Control.h"
+#include "platform/ui/TabChain.h"
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,9 @@ public:
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
 
+    // The font the widgets made in this container get, whether or not its widget is made yet.
+    QFont ClientFont() const;
+
     // Whether a child is shown by this container: a page control shows only its active page.
     virtual bool ShowsChild(const TControl& child) const;
 
@@ -37,6 +41,16 @@ public:
 protected:
     TWinControl(TWinControl* parent, const std::string& name, QWidget* widget);
     TWinControl(const std::string& name, QWidget* window);
+    // A control whose widget is made when it is first shown (see TControl).
+    TWinControl(TWinControl* parent, const std::string& name);
+
+    // Whether the widget, not made yet, will be a stop of the Tab key.
+    virtual bool TabStopWithoutWidget() const { return false; }
+    // Whether the widgets, not made yet, will have a widget that takes the focus in Qt's chain.
+    virtual bool InFocusChainWithoutWidget() const { return TabStopWithoutWidget(); }
+    // The control's own widgets in Qt's focus chain, in their order: its tab stops and the parts
+    // that stand with them (an editable combo's line).
+    virtual std::vector<QWidget*> OwnChainWidgets() const { return TabStops(); }
 
     // Where children's widgets go.
     virtual QWidget* ClientWidget() const { return Widget(); }
@@ -49,7 +63,17 @@ protected:
 
 private:
     friend class TControl;
+    friend class TabChain;
+    friend void SetTabOrder(const std::vector<TWinControl*>& order);
     void Adopt(TControl* child);
+    void WidgetMade() override;
+    TabChain& Chain() const;
+    // OwnChainWidgets that take the focus.
+    std::vector<QWidget*> ChainWidgets() const;
+    // Whether SetTabOrder moves the control: it has a stop that takes the focus.
+    bool TakesTab() const;
+    // Whether a widget of its own in Qt's chain takes the focus.
+    bool InFocusChain() const;
     void WatchResize();
     // Children that wait for their widgets get them when this container's widget is shown.
     void MakeChildrenWhenShown();
@@ -57,6 +81,8 @@ private:
     std::vector<std::unique_ptr<TControl>> children_;
     bool resizeWatched_ = false;
     bool showWatched_ = false;
+    TWinControl* tabPrev_ = nullptr;
+    TWinControl* tabNext_ = nullptr;
 };
 
 // Makes the Tab key go through the controls in this order (the order they were created in is the

@@ -25,6 +25,25 @@ TEST(Cp1250, UnknownCharactersBecomeQuestionMarks)
     EXPECT_EQ(Utf8Length("żółw"), 4u);
 }
 
+// Runs of ASCII are copied whole: a control character or a letter of the upper half at any place
+// of a text of any length is still found.
+TEST(Cp1250, EveryPlaceOfALongTextIsConverted)
+{
+    for (std::size_t length = 1; length <= 20; ++length)
+        for (std::size_t at = 0; at < length; ++at)
+            for (const char odd : {'\x01', '\x1F', '\x7F', '\xA3', '\xB9', '\xFF'}) {
+                std::string bytes(length, 'a');
+                bytes[at] = odd;
+                const bool control = static_cast<unsigned char>(odd) < 0x20;
+                const std::string text = std::string(at, 'a') + (control ? "" : Cp1250ToUtf8(std::string(1, odd)))
+                                         + std::string(length - at - 1, 'a');
+                EXPECT_EQ(Cp1250FieldToUtf8(bytes), text) << length << ' ' << at << ' ' << int(odd);
+                if (!control) {
+                    EXPECT_EQ(Utf8ToCp1250(text), bytes) << length << ' ' << at << ' ' << int(odd);
+                }
+            }
+}
+
 // The table agrees with the system's own converter for every assigned byte.
 TEST(Cp1250, AgreesWithIconv)
 {

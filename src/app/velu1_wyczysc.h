@@ -1,0 +1,30 @@
+#pragma once
+// The reset to a new project: the main window, the optimisation input window and the
+// ventilation-after window back to their starting state, results emptied and result tabs hidden.
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+class StacjeMeteorologiczne;
+class TForm1;
+
+class CzyszczenieProjektu {
+public:
+    CzyszczenieProjektu(TForm1& okno, StacjeMeteorologiczne& stacje);
+
+    // Every input at its default, results emptied, result tabs hidden, the optimisation-only mode
+    // off, the simplified method. The hints mode and the selected page stay.
+    void WyczyscProjekt();
+    // The 32 window and door rows: orientations in turn, names "1" to "32", the rest emptied.
+    void WyczyscOkna();
+
+private:
+    // Gives each named control back the state the window's tables start it with.
+    void Przywroc(const std::vector<std::string>& nazwy);
+
+    TForm1& okno_;
+    StacjeMeteorologiczne& stacje_;
+};
+
+} // namespace orvik

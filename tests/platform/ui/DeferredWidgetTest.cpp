@@ -1,0 +1,180 @@
+// Controls on a page or window not shown yet have no Qt widgets: what code writes into them is
+// kept and shown once the page is, their handlers run as they would with the widgets, and the Tab
+// key goes through the widgets made late as it would had each been made with its control.
+#include "support/UiTest.h"
+
+#include "platform/ui/Ui.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace orvik::test {
+namespace {
+
+// A form whose second page the user has not opened yet.
+class PageForm : public TForm {
+public:
+    PageForm() : TForm("Form1")
+    {
+        Pages = new TPageControl(this, "PageControl1");
+        Pages->SetBounds(0, 0, 400, 300);
+        First = new TTabSheet(Pages, "TabSheet1");
+        Second = new TTabSheet(Pages, "TabSheet2");
+    }
+    TPageControl* Pages;
+    TTabSheet* First;
+    TTabSheet* Second;
+};
+
+class DeferredWidgetTest : public UiTest {
+protected:
+    PageForm* Shown()
+    {
+        auto* form = Application->CreateForm<PageForm>();
+        form->Show();
+        Application->ProcessMessages();
+        return form;
+    }
+};
+
+TEST_F(DeferredWidgetTest, AnEditShowsWhatWasWrittenBeforeItsPageWasShown)
+{
+    PageForm* form = Shown();
+    auto* edit = new TEdit(form->Second, "Edit1");
+    int changes = 0;
+    edit->OnChange = [&changes] { ++changes; };
+    edit->SetText("12,5");
+    edit->SetText("12,5");
+    edit->SetReadOnly(true);
+    edit->SetMaxLength(3);
+    edit->SetBounds(10, 20, 60, 21);
+    EXPECT_FALSE(edit->HasWidget());
+    EXPECT_EQ(edit->Text(), "12,5");
+    EXPECT_EQ(changes, 1);
+
+    form->Pages->SetActivePage(form->Second);
+    ASSERT_TRUE(edit->HasWidget());
+    auto* line = static_cast<QLineEdit*>(edit->Widget());
+    EXPECT_EQ(line->text(), QString("12,5"));
+    EXPECT_TRUE(line->isReadOnly());
+    EXPECT_EQ(line->geometry(), QRect(10, 20, 60, 21));
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(changes, 1); // showing is no change
+
+    edit->SetText("12,5");
+    EXPECT_EQ(changes, 1);
+    edit->SetReadOnly(false);
+    edit->UserType("12345");
+    EXPECT_EQ(edit->Text(), "123");
+    EXPECT_EQ(changes, 2);
+}
+
+// A date's text reads the same whether its Qt line exists or not.
+TEST_F(DeferredWidgetTest, AMaskedTextReadsTheSameBeforeAndAfterItsWidgetIsMade)
+{
+    PageForm* form = Shown();
+    for (const std::string text : {"", "12.03.24", "1.3.24", "12.03", "ab", "12032024", "  .  .  "}) {
+        SCOPED_TRACE(text);
+        auto* date = new TMaskEdit(form->Second, "");
+        date->SetEditMask("!99/99/00;1;_");
+        date->SetText(text);
+        ASSERT_FALSE(date->HasWidget());
+        const std::string before = date->Text();
+        date->Widget();
+        EXPECT_EQ(date->Text(), before);
+    }
+}
+
+TEST_F(DeferredWidgetTest, AComboShowsItsItemsChoiceAndTextOnceShown)
+{
+    PageForm* form = Shown();
+    auto* list = new TComboBox(form->Second, "ComboBox1", csDropDownList);
+    auto* editable = new TComboBox(form->Second, "ComboBox2");
+    int changes = 0;
+    editable->OnChange = [&changes] { ++changes; };
+    list->SetSorted(true);
+    list->Items().Assign({"żwir", "beton", "cegła"});
+    list->SetItemIndex(1);
+    editable->Items().Assign({"1", "2"});
+    editable->SetItemIndex(0);
+    editable->SetText("2,5");
+    EXPECT_FALSE(list->HasWidget());
+    EXPECT_EQ(list->Text(), "cegła");
+    EXPECT_EQ(editable->ItemIndex(), -1);
+    EXPECT_EQ(changes, 1);
+
+    form->Pages->SetActivePage(form->Second);
+    auto* qtList = static_cast<QComboBox*>(list->Widget());
+    auto* qtEditable = static_cast<QComboBox*>(editable->Widget());
+    EXPECT_FALSE(qtList->isEditable());
+    EXPECT_EQ(qtList->count(), 3);
+    EXPECT_EQ(qtList->currentText(), QString("cegła"));
+    ASSERT_TRUE(qtEditable->isEditable());
+    EXPECT_EQ(qtEditable->currentIndex(), -1);
+    EXPECT_EQ(qtEditable->lineEdit()->text(), QString("2,5"));
+    EXPECT_EQ(changes, 1);
+
+    editable->UserChoose(1);
+    EXPECT_EQ(editable->Text(), "2");
+    EXPECT_EQ(changes, 2);
+}
+
+// The Tab key's stops, from the window round to it again, pages not shown included.
+std::vector<QWidget*> TabStops(QWidget* window)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !w->isHidden()) stops.push_back(w);
+    return stops;
+}
+
+// Created in one order, put in another, shown page by page in yet another: the Tab key follows the
+// order given, and the first stop is the one the window gives the focus when it is shown.
+TEST_F(DeferredWidgetTest, TheTabKeyFollowsTheOrderGivenWhicheverPageWasShownFirst)
+{
+    auto* form = Application->CreateForm<PageForm>();
+    auto* onSecond = new TEdit(form->Second, "Edit1");
+    auto* button = new TButton(form, "Button1");
+    auto* onFirst = new TComboBox(form->First, "ComboBox1");
+    auto* last = new TEdit(form->First, "Edit2");
+    SetTabOrder({onSecond, onFirst, last, button});
+    form->Pages->SetActivePage(form->Second);
+    form->Show();
+    form->Pages->SetActivePage(form->First);
+    Application->ProcessMessages();
+
+    QWidget* bar = form->Pages->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(TabStops(form->Widget()),
+              (std::vector<QWidget*>{bar, onSecond->Widget(), onFirst->Widget(), last->Widget(), button->Widget()}));
+}
+
+// A control on a page not shown yet can be made the form's focused control; it gets the focus,
+// running OnEnter once, when it is focused after its page is shown.
+TEST_F(DeferredWidgetTest, FocusingAControlOnAPageNotShownWaitsForThePage)
+{
+    PageForm* form = Shown();
+    auto* edit = new TEdit(form->Second, "Edit1");
+    int entered = 0;
+    edit->OnEnter = [&entered] { ++entered; };
+    edit->SetFocus();
+    EXPECT_EQ(form->ActiveControl(), edit);
+    EXPECT_FALSE(edit->Focused());
+    EXPECT_FALSE(edit->HasWidget());
+    EXPECT_EQ(entered, 0);
+
+    form->Pages->SetActivePage(form->Second);
+    edit->SetFocus();
+    Application->ProcessMessages();
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_EQ(QApplication::focusWidget(), edit->Widget());
+    EXPECT_EQ(entered, 1);
+}
+
+} // namespace
+} // namespace orvik::test
