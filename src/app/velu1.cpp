@@ -73,36 +73,36 @@ void TForm1::UtworzWspolpracownikow()
 void TForm1::UtworzMenu()
 {
     MainMenu1 = new TMainMenu(this, "MainMenu1");
-    auto odstep = [this](const std::string& nazwa) { new TMenuItem(MainMenu1, nazwa, ""); };
+    auto odstep = [this](NazwaKontrolki<KlasaKontrolki::PozycjaMenu> nazwa) { new TMenuItem(MainMenu1, nazwa.tekst, ""); };
 
-    Pliki1 = new TMenuItem(MainMenu1, "Pliki1", "Projekty");
-    Nowy1 = new TMenuItem(Pliki1, "Nowy1", "Nowy");
-    Otwrz1 = new TMenuItem(Pliki1, "Otwrz1", "Otwórz");
-    Zapisz1 = new TMenuItem(Pliki1, "Zapisz1", "Zapisz");
-    ZapiszdlaiRu1 = new TMenuItem(Pliki1, "ZapiszdlaiRu1", "Zapisz dla iRu <= 2.1.5");
+    Pliki1 = new TMenuItem(MainMenu1, velu1::Pliki1.tekst, "Projekty");
+    Nowy1 = new TMenuItem(Pliki1, velu1::Nowy1.tekst, "Nowy");
+    Otwrz1 = new TMenuItem(Pliki1, velu1::Otwrz1.tekst, "Otwórz");
+    Zapisz1 = new TMenuItem(Pliki1, velu1::Zapisz1.tekst, "Zapisz");
+    ZapiszdlaiRu1 = new TMenuItem(Pliki1, velu1::ZapiszdlaiRu1.tekst, "Zapisz dla iRu <= 2.1.5");
     // The other program's project format is described nowhere: a file written in a format made up
     // here would be read by no program.
     ZapiszdlaiRu1->SetEnabled(false);
     ZapiszdlaiRu1->SetHint("Niedostępne|Zapis projektu dla starszych wersji programu iRu nie jest dostępny.");
-    Koniec1 = new TMenuItem(Pliki1, "Koniec1", "Koniec");
+    Koniec1 = new TMenuItem(Pliki1, velu1::Koniec1.tekst, "Koniec");
 
-    Wydruki1 = new TMenuItem(MainMenu1, "Wydruki1", "Wydruki");
-    Ustawienia1 = new TMenuItem(Wydruki1, "Ustawienia1", "Ustawienia drukarki");
-    Drukuj1 = new TMenuItem(Wydruki1, "Drukuj1", "Analiza energetyczna");
-    DrukujdoiRuUT1 = new TMenuItem(Wydruki1, "DrukujdoiRuUT1", "Drukuj do iRu UT");
+    Wydruki1 = new TMenuItem(MainMenu1, velu1::Wydruki1.tekst, "Wydruki");
+    Ustawienia1 = new TMenuItem(Wydruki1, velu1::Ustawienia1.tekst, "Ustawienia drukarki");
+    Drukuj1 = new TMenuItem(Wydruki1, velu1::Drukuj1.tekst, "Analiza energetyczna");
+    DrukujdoiRuUT1 = new TMenuItem(Wydruki1, velu1::DrukujdoiRuUT1.tekst, "Drukuj do iRu UT");
 
-    Pomoc1 = new TMenuItem(MainMenu1, "Pomoc1", "Pomoc");
-    Pomoc2 = new TMenuItem(Pomoc1, "Pomoc2", "Pomoc");
-    Oprogramie1 = new TMenuItem(Pomoc1, "Oprogramie1", "O programie");
+    Pomoc1 = new TMenuItem(MainMenu1, velu1::Pomoc1.tekst, "Pomoc");
+    Pomoc2 = new TMenuItem(Pomoc1, velu1::Pomoc2.tekst, "Pomoc");
+    Oprogramie1 = new TMenuItem(Pomoc1, velu1::Oprogramie1.tekst, "O programie");
 
-    odstep("N1");
-    Trybpracy1 = new TMenuItem(MainMenu1, "Trybpracy1", "Tryb pracy");
+    odstep(velu1::N1);
+    Trybpracy1 = new TMenuItem(MainMenu1, velu1::Trybpracy1.tekst, "Tryb pracy");
     Tylkooptymalizacja1 = new TMenuItem(Trybpracy1, velu1::Tylkooptymalizacja1.tekst, "Tylko optymalizacja przegród");
-    Podpowiedzi1 = new TMenuItem(Trybpracy1, "Podpowiedzi1", "Podpowiedzi");
+    Podpowiedzi1 = new TMenuItem(Trybpracy1, velu1::Podpowiedzi1.tekst, "Podpowiedzi");
     Podpowiedzi1->SetChecked(true);
 
-    odstep("N2");
-    Metodaobliczeniowa1 = new TMenuItem(MainMenu1, "Metodaobliczeniowa1", "Metoda obliczeniowa");
+    odstep(velu1::N2);
+    Metodaobliczeniowa1 = new TMenuItem(MainMenu1, velu1::Metodaobliczeniowa1.tekst, "Metoda obliczeniowa");
     Uproszczona = new TMenuItem(Metodaobliczeniowa1, velu1::Uproszczona.tekst, "Uproszczona");
     Dokladna = new TMenuItem(Metodaobliczeniowa1, velu1::Dokladna.tekst, "Dokładna");
     for (TMenuItem* item : {Uproszczona, Dokladna}) {
@@ -111,17 +111,17 @@ void TForm1::UtworzMenu()
     }
     Uproszczona->SetChecked(true);
 
-    odstep("N3");
-    Pomocnicze = new TMenuItem(MainMenu1, "Pomocnicze", "Programy pomocnicze");
-    Wspczynnikprzenikaniaciepa1 = new TMenuItem(Pomocnicze, "Wspczynnikprzenikaniaciepa1", "Współczynnik przenikania ciepła");
-    Analizawymianypowietrza1 = new TMenuItem(Pomocnicze, "Analizawymianypowietrza1", "Analiza wymiany powietrza");
-    Kalkulatorpowierzchni1 = new TMenuItem(Pomocnicze, "Kalkulatorpowierzchni1", "Kalkulator powierzchni");
-    Estymatorpowierzchniprzegrd1 = new TMenuItem(Pomocnicze, "Estymatorpowierzchniprzegrd1", "Estymator powierzchni przegród");
+    odstep(velu1::N3);
+    Pomocnicze = new TMenuItem(MainMenu1, velu1::Pomocnicze.tekst, "Programy pomocnicze");
+    Wspczynnikprzenikaniaciepa1 = new TMenuItem(Pomocnicze, velu1::Wspczynnikprzenikaniaciepa1.tekst, "Współczynnik przenikania ciepła");
+    Analizawymianypowietrza1 = new TMenuItem(Pomocnicze, velu1::Analizawymianypowietrza1.tekst, "Analiza wymiany powietrza");
+    Kalkulatorpowierzchni1 = new TMenuItem(Pomocnicze, velu1::Kalkulatorpowierzchni1.tekst, "Kalkulator powierzchni");
+    Estymatorpowierzchniprzegrd1 = new TMenuItem(Pomocnicze, velu1::Estymatorpowierzchniprzegrd1.tekst, "Estymator powierzchni przegród");
 
-    odstep("N4");
-    KALKULATOR1 = new TMenuItem(MainMenu1, "KALKULATOR1", "KALKULATOR");
-    odstep("N5");
-    Oblicz1 = new TMenuItem(MainMenu1, "Oblicz1", "OBLICZ");
+    odstep(velu1::N4);
+    KALKULATOR1 = new TMenuItem(MainMenu1, velu1::KALKULATOR1.tekst, "KALKULATOR");
+    odstep(velu1::N5);
+    Oblicz1 = new TMenuItem(MainMenu1, velu1::Oblicz1.tekst, "OBLICZ");
     Oblicz1->SetDefault(true);
 }
 
@@ -131,19 +131,19 @@ void TForm1::UtworzZakladki()
     StatusBar1->SetAlign(alBottom);
     StatusBar1->SetAutoHint(true);
 
-    PageControl1 = new TPageControl(this, "PageControl1");
+    PageControl1 = new TPageControl(this, velu1::PageControl1.tekst);
     PageControl1->SetAlign(alClient);
-    auto zakladka = [this](const std::string& nazwa, const std::string& tytul) {
-        auto* strona = new TTabSheet(PageControl1, nazwa);
+    auto zakladka = [this](NazwaStrony nazwa, const std::string& tytul) {
+        auto* strona = new TTabSheet(PageControl1, nazwa.tekst);
         strona->SetCaption(tytul);
         return strona;
     };
-    TabSheet0 = zakladka("TabSheet0", "Dane formalne");
-    TabSheet1 = zakladka("TabSheet1", "Dane do obliczeń");
-    TabSheet2 = zakladka("TabSheet2", "Obliczenie E");
-    TabSheet3 = zakladka("TabSheet3", "Obliczenie Q");
-    TabSheet4 = zakladka("TabSheet4", "Optymalizacja przegród");
-    TabSheet19 = zakladka("TabSheet19", "Ocena budynku");
+    TabSheet0 = zakladka(velu1::TabSheet0, "Dane formalne");
+    TabSheet1 = zakladka(velu1::TabSheet1, "Dane do obliczeń");
+    TabSheet2 = zakladka(velu1::TabSheet2, "Obliczenie E");
+    TabSheet3 = zakladka(velu1::TabSheet3, "Obliczenie Q");
+    TabSheet4 = zakladka(velu1::TabSheet4, "Optymalizacja przegród");
+    TabSheet19 = zakladka(velu1::TabSheet19, "Ocena budynku");
     // A result tab is shown only while its results are current.
     for (TTabSheet* wyniki : {TabSheet2, TabSheet3, TabSheet4, TabSheet19}) wyniki->SetTabVisible(false);
 }

@@ -494,4 +494,41 @@ ORVIK_KONTROLKA(PozycjaMenu, Tylkooptymalizacja1);
 ORVIK_KONTROLKA(PozycjaMenu, Uproszczona);
 ORVIK_KONTROLKA(PozycjaMenu, Dokladna);
 
+// The rest of the menu, in its order, separators included.
+ORVIK_KONTROLKA(PozycjaMenu, Pliki1);
+ORVIK_KONTROLKA(PozycjaMenu, Nowy1);
+ORVIK_KONTROLKA(PozycjaMenu, Otwrz1);
+ORVIK_KONTROLKA(PozycjaMenu, Zapisz1);
+ORVIK_KONTROLKA(PozycjaMenu, ZapiszdlaiRu1);
+ORVIK_KONTROLKA(PozycjaMenu, Koniec1);
+ORVIK_KONTROLKA(PozycjaMenu, Wydruki1);
+ORVIK_KONTROLKA(PozycjaMenu, Ustawienia1);
+ORVIK_KONTROLKA(PozycjaMenu, Drukuj1);
+ORVIK_KONTROLKA(PozycjaMenu, DrukujdoiRuUT1);
+ORVIK_KONTROLKA(PozycjaMenu, Pomoc1);
+ORVIK_KONTROLKA(PozycjaMenu, Pomoc2);
+ORVIK_KONTROLKA(PozycjaMenu, Oprogramie1);
+ORVIK_KONTROLKA(PozycjaMenu, N1);
+ORVIK_KONTROLKA(PozycjaMenu, Trybpracy1);
+ORVIK_KONTROLKA(PozycjaMenu, Podpowiedzi1);
+ORVIK_KONTROLKA(PozycjaMenu, N2);
+ORVIK_KONTROLKA(PozycjaMenu, Metodaobliczeniowa1);
+ORVIK_KONTROLKA(PozycjaMenu, N3);
+ORVIK_KONTROLKA(PozycjaMenu, Pomocnicze);
+ORVIK_KONTROLKA(PozycjaMenu, Wspczynnikprzenikaniaciepa1);
+ORVIK_KONTROLKA(PozycjaMenu, Analizawymianypowietrza1);
+ORVIK_KONTROLKA(PozycjaMenu, Kalkulatorpowierzchni1);
+ORVIK_KONTROLKA(PozycjaMenu, Estymatorpowierzchniprzegrd1);
+ORVIK_KONTROLKA(PozycjaMenu, N4);
+ORVIK_KONTROLKA(PozycjaMenu, KALKULATOR1);
+ORVIK_KONTROLKA(PozycjaMenu, N5);
+ORVIK_KONTROLKA(PozycjaMenu, Oblicz1);
+
+// The tabs, which the window makes itself.
+ORVIK_KONTROLKA(Strony, PageControl1);
+ORVIK_KONTROLKA(Strona, TabSheet0); // "Dane formalne"
+ORVIK_KONTROLKA(Strona, TabSheet1); // "Dane do obliczeń"
+ORVIK_KONTROLKA(Strona, TabSheet2); // "Obliczenie E"
+ORVIK_KONTROLKA(Strona, TabSheet3); // "Obliczenie Q"
+
 } // namespace orvik::velu1

@@ -19,4 +19,12 @@ ORVIK_KONTROLKA(Edycja, Edit48);    // growth of the heating cost [%]
 ORVIK_KONTROLKA(PozycjaMenu, SPBT1);
 ORVIK_KONTROLKA(PozycjaMenu, NPV1);
 
+
+// The rest of the menu, in its order.
+ORVIK_KONTROLKA(PozycjaMenu, Wyb);
+ORVIK_KONTROLKA(PozycjaMenu, Pomoc1);
+ORVIK_KONTROLKA(PozycjaMenu, Pomoc2);
+ORVIK_KONTROLKA(PozycjaMenu, OProgramie1);
+ORVIK_KONTROLKA(PozycjaMenu, KALKULATOR1);
+ORVIK_KONTROLKA(PozycjaMenu, PRZEPROWADOPTYMALIZACJ1);
 } // namespace orvik::velu5

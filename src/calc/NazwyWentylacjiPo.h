@@ -29,6 +29,9 @@ ORVIK_KONTROLKA(Edycja, EditCm);
 ORVIK_KONTROLKA(Edycja, EditCw);
 ORVIK_KONTROLKA(Przycisk, BitBtn18); // "Oblicz V"
 ORVIK_KONTROLKA(Przycisk, BitBtn1);  // "DALEJ"
+
+// The menu's one item, "DALEJ".
+ORVIK_KONTROLKA(PozycjaMenu, OK1);
 } // namespace velu15
 
 } // namespace orvik

@@ -59,6 +59,21 @@ ORVIK_KONTROLKA(Etykieta, Label22);
 ORVIK_KONTROLKA(Etykieta, Label23);
 ORVIK_KONTROLKA(Etykieta, Label26);
 ORVIK_KONTROLKA(Etykieta, Label29);
+
+// The menu, in its order.
+ORVIK_KONTROLKA(PozycjaMenu, Projekty1);
+ORVIK_KONTROLKA(PozycjaMenu, Nowy1);
+ORVIK_KONTROLKA(PozycjaMenu, Otwrz1);
+ORVIK_KONTROLKA(PozycjaMenu, Zapisz1);
+ORVIK_KONTROLKA(PozycjaMenu, Koniec1);
+ORVIK_KONTROLKA(PozycjaMenu, Wydruki1);
+ORVIK_KONTROLKA(PozycjaMenu, Ustawieniadrukarki1);
+ORVIK_KONTROLKA(PozycjaMenu, Wyniki1);
+ORVIK_KONTROLKA(PozycjaMenu, Pomoc1);
+ORVIK_KONTROLKA(PozycjaMenu, Pomoc2);
+ORVIK_KONTROLKA(PozycjaMenu, Oprogramie1);
+ORVIK_KONTROLKA(PozycjaMenu, Oblicz1);
+ORVIK_KONTROLKA(PozycjaMenu, Prze1);
 } // namespace orvik_f
 
 } // namespace orvik

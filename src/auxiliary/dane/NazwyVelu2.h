@@ -145,6 +145,21 @@ ORVIK_KONTROLKA(Przycisk, BitBtnWstawProjektanta);
 ORVIK_KONTROLKA(Przycisk, BitBtnWstawObiekt);
 ORVIK_KONTROLKA(Przycisk, BitBtnWstawPozostale);
 ORVIK_KONTROLKA(Przycisk, BitBtnWstawWeryfikatora);
+
+// The menu, in its order.
+ORVIK_KONTROLKA(PozycjaMenu, Projekty1);
+ORVIK_KONTROLKA(PozycjaMenu, Nowy1);
+ORVIK_KONTROLKA(PozycjaMenu, Otwrz1);
+ORVIK_KONTROLKA(PozycjaMenu, Zapisz1);
+ORVIK_KONTROLKA(PozycjaMenu, Koniec1);
+ORVIK_KONTROLKA(PozycjaMenu, Wydruki1);
+ORVIK_KONTROLKA(PozycjaMenu, Ustawienia1);
+ORVIK_KONTROLKA(PozycjaMenu, Drukuj2);
+ORVIK_KONTROLKA(PozycjaMenu, Pomoc1);
+ORVIK_KONTROLKA(PozycjaMenu, Pomoc2);
+ORVIK_KONTROLKA(PozycjaMenu, f1);
+ORVIK_KONTROLKA(PozycjaMenu, PRZEGRODYTYPOWE1);
+ORVIK_KONTROLKA(PozycjaMenu, KALKULATOR1);
 } // namespace velu2
 
 } // namespace orvik

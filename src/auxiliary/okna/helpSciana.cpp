@@ -6,6 +6,11 @@
 
 namespace orvik {
 
+namespace helpSciana {
+// The warning sign beside the table, made by hand.
+ORVIK_KONTROLKA(Etykieta, LabelIkona);
+} // namespace helpSciana
+
 TForm25* Form25 = nullptr;
 
 namespace {
@@ -70,7 +75,7 @@ TForm25::TForm25() : TForm("Form25")
     }();
     const KoncePotokow konce = ZbudujTeksty(*this, tabela, PrawaKrawedzTabelU(tabela));
 
-    auto* ikona = new TLabel(this, "LabelIkona");
+    auto* ikona = new TLabel(this, helpSciana::LabelIkona.tekst);
     ikona->Font().SetBold(true);
     ikona->Font().SetSize(14);
     ikona->Font().SetColor(clBlue);

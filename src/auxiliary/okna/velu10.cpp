@@ -202,21 +202,21 @@ void TForm10::UtworzMenu()
         item->OnClick = [this, obsluga] { (this->*obsluga)(); };
         return item;
     };
-    Projekty1 = new TMenuItem(MainMenu1, "Projekty1", "Projekty");
-    Nowy1 = polecenie(new TMenuItem(Projekty1, "Nowy1", "Nowy"), &TForm10::Nowy1Click);
-    Otwrz1 = polecenie(new TMenuItem(Projekty1, "Otwrz1", "Otwórz"), &TForm10::WczytajProjektV);
-    Zapisz1 = new TMenuItem(Projekty1, "Zapisz1", "Zapisz");
+    Projekty1 = new TMenuItem(MainMenu1, velu10::Projekty1.tekst, "Projekty");
+    Nowy1 = polecenie(new TMenuItem(Projekty1, velu10::Nowy1.tekst, "Nowy"), &TForm10::Nowy1Click);
+    Otwrz1 = polecenie(new TMenuItem(Projekty1, velu10::Otwrz1.tekst, "Otwórz"), &TForm10::WczytajProjektV);
+    Zapisz1 = new TMenuItem(Projekty1, velu10::Zapisz1.tekst, "Zapisz");
     Zapisz1->OnClick = [this] { ZapiszProjektV(); };
-    Koniec1 = polecenie(new TMenuItem(Projekty1, "Koniec1", "Koniec"), &TForm10::Koniec1Click);
-    Wydruki1 = new TMenuItem(MainMenu1, "Wydruki1", "Wydruki");
-    Ustawienia1 = new TMenuItem(Wydruki1, "Ustawienia1", "Ustawienia");
+    Koniec1 = polecenie(new TMenuItem(Projekty1, velu10::Koniec1.tekst, "Koniec"), &TForm10::Koniec1Click);
+    Wydruki1 = new TMenuItem(MainMenu1, velu10::Wydruki1.tekst, "Wydruki");
+    Ustawienia1 = new TMenuItem(Wydruki1, velu10::Ustawienia1.tekst, "Ustawienia");
     Ustawienia1->OnClick = [] { Services::printerSetup().setup(); };
-    Wydruki2 = new TMenuItem(Wydruki1, "Wydruki2", "Drukuj");
+    Wydruki2 = new TMenuItem(Wydruki1, velu10::Wydruki2.tekst, "Drukuj");
     Wydruki2->SetEnabled(false);
     Wydruki2->SetHint("Niedostępne|Ta wersja programu nie drukuje jeszcze analizy wymiany powietrza.");
-    Pomoc1 = new TMenuItem(MainMenu1, "Pomoc1", "Pomoc");
-    Pomoc2 = polecenie(new TMenuItem(Pomoc1, "Pomoc2", "Pomoc"), &TForm10::Pomoc2Click);
-    Oprogramie1 = new TMenuItem(Pomoc1, "Oprogramie1", "O programie");
+    Pomoc1 = new TMenuItem(MainMenu1, velu10::Pomoc1.tekst, "Pomoc");
+    Pomoc2 = polecenie(new TMenuItem(Pomoc1, velu10::Pomoc2.tekst, "Pomoc"), &TForm10::Pomoc2Click);
+    Oprogramie1 = new TMenuItem(Pomoc1, velu10::Oprogramie1.tekst, "O programie");
     Oprogramie1->OnClick = [] { Form6->ShowModal(); };
 }
 

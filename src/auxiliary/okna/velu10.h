@@ -46,6 +46,19 @@ ORVIK_KONTROLKA(Przycisk, BitBtn10);  // "&Kopiuj okno"
 ORVIK_KONTROLKA(Przycisk, BitBtn11);  // "&Wklej okno"
 ORVIK_KONTROLKA(Przycisk, BitBtn3);   // "Oblicz"
 ORVIK_KONTROLKA(Przycisk, BitBtn9);   // "&PRZEŚLIJ V"
+
+// The menu, in its order.
+ORVIK_KONTROLKA(PozycjaMenu, Projekty1);
+ORVIK_KONTROLKA(PozycjaMenu, Nowy1);
+ORVIK_KONTROLKA(PozycjaMenu, Otwrz1);
+ORVIK_KONTROLKA(PozycjaMenu, Zapisz1);
+ORVIK_KONTROLKA(PozycjaMenu, Koniec1);
+ORVIK_KONTROLKA(PozycjaMenu, Wydruki1);
+ORVIK_KONTROLKA(PozycjaMenu, Ustawienia1);
+ORVIK_KONTROLKA(PozycjaMenu, Wydruki2);
+ORVIK_KONTROLKA(PozycjaMenu, Pomoc1);
+ORVIK_KONTROLKA(PozycjaMenu, Pomoc2);
+ORVIK_KONTROLKA(PozycjaMenu, Oprogramie1);
 } // namespace velu10
 
 class TStatusBar;

@@ -1,9 +1,16 @@
 #include "auxiliary/okna/velu9.h"
 
+#include "platform/base/NazwaKontrolki.h"
 #include "platform/services/InstallDirectory.h"
 #include "platform/services/ProgramInfo.h"
 
 namespace orvik {
+
+namespace velu9 {
+// The splash window's controls, made by hand.
+ORVIK_KONTROLKA(Obraz, Image1);
+ORVIK_KONTROLKA(Etykieta, Label1);
+} // namespace velu9
 
 namespace {
 
@@ -25,12 +32,12 @@ TForm9::TForm9() : TForm("Form9")
     SetPosition(poScreenCenter);
 
     // The picture fills the window; the version and the bar stand on it.
-    auto* obraz = new TImage(this, "Image1");
+    auto* obraz = new TImage(this, velu9::Image1.tekst);
     obraz->SetBounds(0, 0, 730, 523);
     obraz->SetStretch(true);
     WczytajObrazPowitania(*obraz);
 
-    Label1 = new TLabel(this, "Label1");
+    Label1 = new TLabel(this, velu9::Label1.tekst);
     Label1->SetBounds(44, 222, 300, 20);
     Label1->SetCaption("v. " + wersjaProgramu);
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the calculators' printouts share: the preview and its navigator in a window, the
 // "Wydruki" menu, and the grid printer of a calculator's grid.
+#include "platform/base/NazwaKontrolki.h"
 #include "platform/ui/Ui.h"
 #include "print/QmControls.h"
 #include "print/QmGridPrint.h"
@@ -9,6 +10,16 @@
 #include <memory>
 
 namespace orvik {
+
+namespace podglad {
+// The navigator's panel and the "Wydruki" menu, in its order.
+ORVIK_KONTROLKA(Panel, Panel2);
+ORVIK_KONTROLKA(PozycjaMenu, Wydruki1);
+ORVIK_KONTROLKA(PozycjaMenu, Drukujwszystko1);
+ORVIK_KONTROLKA(PozycjaMenu, Drukujbiecstron1);
+ORVIK_KONTROLKA(PozycjaMenu, N1);
+ORVIK_KONTROLKA(PozycjaMenu, Koniec1);
+} // namespace podglad
 
 class TQmPrintDevice;
 

@@ -142,13 +142,13 @@ TForm30::TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<Pol
     malarz_ = std::make_unique<MalarzRaportu>(Podglad(), *tabele_, *pola_, *polaOptymalizacji_, wizytowka, wierszOptimum);
 
     MainMenu1 = new TMainMenu(this, "MainMenu1");
-    auto* Akcja1 = new TMenuItem(MainMenu1, "Akcja1", "Wydruki");
-    Firma1 = new TMenuItem(Akcja1, "Firma1", "Wizytówka");
-    new TMenuItem(Akcja1, "N2", "-");
-    Drukujwszystko1 = new TMenuItem(Akcja1, "Drukujwszystko1", "Drukuj wszystko");
-    Drukujbiecstron1 = new TMenuItem(Akcja1, "Drukujbiecstron1", "Drukuj bieżącą stronę");
-    new TMenuItem(Akcja1, "N1", "-");
-    Koniec1 = new TMenuItem(Akcja1, "Koniec1", "Koniec");
+    auto* Akcja1 = new TMenuItem(MainMenu1, wydruk::Akcja1.tekst, "Wydruki");
+    Firma1 = new TMenuItem(Akcja1, wydruk::Firma1.tekst, "Wizytówka");
+    new TMenuItem(Akcja1, wydruk::N2.tekst, "-");
+    Drukujwszystko1 = new TMenuItem(Akcja1, wydruk::Drukujwszystko1.tekst, "Drukuj wszystko");
+    Drukujbiecstron1 = new TMenuItem(Akcja1, wydruk::Drukujbiecstron1.tekst, "Drukuj bieżącą stronę");
+    new TMenuItem(Akcja1, wydruk::N1.tekst, "-");
+    Koniec1 = new TMenuItem(Akcja1, wydruk::Koniec1.tekst, "Koniec");
     Firma1->OnClick = [this] { Firma1Click(); };
     Drukujwszystko1->OnClick = [this] { Podglad().Print(); };
     Drukujbiecstron1->OnClick = [this] { Podglad().PrintCurrentPage(); };

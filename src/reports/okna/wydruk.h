@@ -29,6 +29,15 @@ ORVIK_KONTROLKA(Przycisk, BitBtnL);
 ORVIK_KONTROLKA(Przycisk, BitBtnR);
 ORVIK_KONTROLKA(Przycisk, BitBtnU);
 ORVIK_KONTROLKA(Przycisk, BitBtnD);
+
+// The menu, in its order.
+ORVIK_KONTROLKA(PozycjaMenu, Akcja1);
+ORVIK_KONTROLKA(PozycjaMenu, Firma1);
+ORVIK_KONTROLKA(PozycjaMenu, N2);
+ORVIK_KONTROLKA(PozycjaMenu, Drukujwszystko1);
+ORVIK_KONTROLKA(PozycjaMenu, Drukujbiecstron1);
+ORVIK_KONTROLKA(PozycjaMenu, N1);
+ORVIK_KONTROLKA(PozycjaMenu, Koniec1);
 } // namespace wydruk
 
 class MalarzRaportu;

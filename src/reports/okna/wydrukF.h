@@ -2,6 +2,7 @@
 // Print preview of the area calculator's results: the walls, windows and doors by type, each as a
 // table under its title. While it is open the calculator's three result grids are lent to it
 // with a heading row and a "RAZEM" row; closing gives them back as they were.
+#include "platform/base/NazwaKontrolki.h"
 #include "calc/PolaOkna.h"
 #include "platform/ui/Ui.h"
 #include "reports/okna/Milimetry.h"
@@ -12,6 +13,16 @@
 #include <memory>
 
 namespace orvik {
+
+namespace wydrukF {
+// The menu "Ustawienia", in its order.
+ORVIK_KONTROLKA(PozycjaMenu, Ustawienia1);
+ORVIK_KONTROLKA(PozycjaMenu, Nagwek1);
+ORVIK_KONTROLKA(PozycjaMenu, ciany1);
+ORVIK_KONTROLKA(PozycjaMenu, Okna1);
+ORVIK_KONTROLKA(PozycjaMenu, Drzwi1);
+ORVIK_KONTROLKA(PozycjaMenu, Wydrukna1stronie1);
+} // namespace wydrukF
 
 class TForm33 : public TForm {
 public:

@@ -3,6 +3,7 @@
 // corrections, the page of the linear-bridge addition, and for a typical partition with a diagram
 // a drawing sheet with frame, vendor logo, diagram, layer table and title block. While it is
 // open the calculator's layer grid is lent to it with a heading row; closing gives it back.
+#include "platform/base/NazwaKontrolki.h"
 #include "platform/ui/Ui.h"
 #include "reports/okna/Milimetry.h"
 #include "reports/okna/PodgladWydruku.h"
@@ -13,6 +14,16 @@
 #include <vector>
 
 namespace orvik {
+
+namespace wydrukU {
+// The controls the window makes itself.
+ORVIK_KONTROLKA(Strony, PageControl1);
+ORVIK_KONTROLKA(Strona, TabSheet1);
+ORVIK_KONTROLKA(Strona, TabSheet2);
+ORVIK_KONTROLKA(Obraz, ImagePALU);
+ORVIK_KONTROLKA(Obraz, ImageBASTERIN);
+ORVIK_KONTROLKA(Siatka, SGDaneFormalne);
+} // namespace wydrukU
 
 class TForm50 : public TForm {
 public:
