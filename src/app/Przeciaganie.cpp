@@ -1,6 +1,8 @@
 // Scrolling the long tabs by dragging on a scroll box's background: the further the pointer
 // goes from where the left button went down, the faster the box scrolls.
-#include "app/velu1.h"
+#include "app/Przeciaganie.h"
+
+#include "platform/ui/Ui.h"
 
 #include <cstdlib>
 #include <vector>
@@ -22,24 +24,23 @@ void ZbierzPudla(const TWinControl& kontrolka, std::vector<TScrollBox*>& pudla)
 }
 } // namespace
 
-void TForm1::UstawPrzeciaganie()
+PrzeciaganiePudel::PrzeciaganiePudel(TWinControl& okno) : okno_(okno) {}
+
+void PrzeciaganiePudel::Podlacz()
 {
-    // Every scroll box of the window, found on it rather than listed, so a tab built later with
-    // its own box (the comparison tabs' ScrollBox1 and ScrollBox5) scrolls alike without a change
-    // here; it must only be built before this runs.
     std::vector<TScrollBox*> pudla;
-    ZbierzPudla(*this, pudla);
+    ZbierzPudla(okno_, pudla);
     for (TScrollBox* pudlo : pudla) {
         pudlo->OnMouseDown = [this](TMouseButton, TShiftState stan, int, int y) {
             if (!(stan & ssLeft)) return;
             SetScreenCursor(crSizeNS);
-            poczatekPrzeciagania = y;
+            poczatek_ = y;
         };
         // The press point stays where it was, so every move scrolls again.
         pudlo->OnMouseMove = [this, pudlo](TShiftState stan, int, int y) {
             if (!(stan & ssLeft)) return;
-            const int krok = std::abs(y - poczatekPrzeciagania) / PikseleNaKrok;
-            pudlo->SetVertScrollPosition(pudlo->VertScrollPosition() + (y > poczatekPrzeciagania ? krok : -krok));
+            const int krok = std::abs(y - poczatek_) / PikseleNaKrok;
+            pudlo->SetVertScrollPosition(pudlo->VertScrollPosition() + (y > poczatek_ ? krok : -krok));
         };
         pudlo->OnMouseUp = [](TMouseButton, TShiftState, int, int) { SetScreenCursor(crDefault); };
     }

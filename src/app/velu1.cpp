@@ -10,7 +10,9 @@
 #include "app/velu1_optymalizacja.h"
 #include "app/velu1_pomocnicze.h"
 #include "app/velu1_projekt.h"
+#include "app/Przeciaganie.h"
 #include "app/velu1_poTermomodernizacji.h"
+#include "app/velu1_pomoceWprowadzania.h"
 #include "app/velu1_stacje.h"
 #include "app/velu1_trybyPracy.h"
 #include "app/velu1_walidacja.h"
@@ -68,43 +70,45 @@ void TForm1::UtworzWspolpracownikow()
     projekt_ = std::make_unique<PoleceniaProjektu>(*this, *czyszczenie_);
     pomocnicze_ = std::make_unique<ProgramyPomocnicze>(*this);
     kalkulatorU_ = std::make_unique<OtwieranieKalkulatoraU>(*this);
+    pomoce_ = std::make_unique<PomoceWprowadzania>(*this, *Podpowiedzi1);
+    przeciaganie_ = std::make_unique<PrzeciaganiePudel>(*this);
 }
 
 void TForm1::UtworzMenu()
 {
-    MainMenu1 = new TMainMenu(this, "MainMenu1");
-    auto odstep = [this](NazwaKontrolki<KlasaKontrolki::PozycjaMenu> nazwa) { new TMenuItem(MainMenu1, nazwa.tekst, ""); };
+    auto* menu = new TMainMenu(this, "MainMenu1");
+    auto odstep = [menu](NazwaKontrolki<KlasaKontrolki::PozycjaMenu> nazwa) { new TMenuItem(menu, nazwa.tekst, ""); };
 
-    Pliki1 = new TMenuItem(MainMenu1, velu1::Pliki1.tekst, "Projekty");
-    Nowy1 = new TMenuItem(Pliki1, velu1::Nowy1.tekst, "Nowy");
-    Otwrz1 = new TMenuItem(Pliki1, velu1::Otwrz1.tekst, "Otwórz");
-    Zapisz1 = new TMenuItem(Pliki1, velu1::Zapisz1.tekst, "Zapisz");
-    ZapiszdlaiRu1 = new TMenuItem(Pliki1, velu1::ZapiszdlaiRu1.tekst, "Zapisz dla iRu <= 2.1.5");
+    auto* pliki = new TMenuItem(menu, velu1::Pliki1.tekst, "Projekty");
+    new TMenuItem(pliki, velu1::Nowy1.tekst, "Nowy");
+    Otwrz1 = new TMenuItem(pliki, velu1::Otwrz1.tekst, "Otwórz");
+    new TMenuItem(pliki, velu1::Zapisz1.tekst, "Zapisz");
+    auto* zapiszDlaIRu = new TMenuItem(pliki, velu1::ZapiszdlaiRu1.tekst, "Zapisz dla iRu <= 2.1.5");
     // The other program's project format is described nowhere: a file written in a format made up
     // here would be read by no program.
-    ZapiszdlaiRu1->SetEnabled(false);
-    ZapiszdlaiRu1->SetHint("Niedostępne|Zapis projektu dla starszych wersji programu iRu nie jest dostępny.");
-    Koniec1 = new TMenuItem(Pliki1, velu1::Koniec1.tekst, "Koniec");
+    zapiszDlaIRu->SetEnabled(false);
+    zapiszDlaIRu->SetHint("Niedostępne|Zapis projektu dla starszych wersji programu iRu nie jest dostępny.");
+    new TMenuItem(pliki, velu1::Koniec1.tekst, "Koniec");
 
-    Wydruki1 = new TMenuItem(MainMenu1, velu1::Wydruki1.tekst, "Wydruki");
-    Ustawienia1 = new TMenuItem(Wydruki1, velu1::Ustawienia1.tekst, "Ustawienia drukarki");
-    Drukuj1 = new TMenuItem(Wydruki1, velu1::Drukuj1.tekst, "Analiza energetyczna");
-    DrukujdoiRuUT1 = new TMenuItem(Wydruki1, velu1::DrukujdoiRuUT1.tekst, "Drukuj do iRu UT");
+    auto* wydruki = new TMenuItem(menu, velu1::Wydruki1.tekst, "Wydruki");
+    new TMenuItem(wydruki, velu1::Ustawienia1.tekst, "Ustawienia drukarki");
+    new TMenuItem(wydruki, velu1::Drukuj1.tekst, "Analiza energetyczna");
+    new TMenuItem(wydruki, velu1::DrukujdoiRuUT1.tekst, "Drukuj do iRu UT");
 
-    Pomoc1 = new TMenuItem(MainMenu1, velu1::Pomoc1.tekst, "Pomoc");
-    Pomoc2 = new TMenuItem(Pomoc1, velu1::Pomoc2.tekst, "Pomoc");
-    Oprogramie1 = new TMenuItem(Pomoc1, velu1::Oprogramie1.tekst, "O programie");
+    auto* pomoc = new TMenuItem(menu, velu1::Pomoc1.tekst, "Pomoc");
+    Pomoc2 = new TMenuItem(pomoc, velu1::Pomoc2.tekst, "Pomoc");
+    new TMenuItem(pomoc, velu1::Oprogramie1.tekst, "O programie");
 
     odstep(velu1::N1);
-    Trybpracy1 = new TMenuItem(MainMenu1, velu1::Trybpracy1.tekst, "Tryb pracy");
-    Tylkooptymalizacja1 = new TMenuItem(Trybpracy1, velu1::Tylkooptymalizacja1.tekst, "Tylko optymalizacja przegród");
-    Podpowiedzi1 = new TMenuItem(Trybpracy1, velu1::Podpowiedzi1.tekst, "Podpowiedzi");
+    auto* trybPracy = new TMenuItem(menu, velu1::Trybpracy1.tekst, "Tryb pracy");
+    Tylkooptymalizacja1 = new TMenuItem(trybPracy, velu1::Tylkooptymalizacja1.tekst, "Tylko optymalizacja przegród");
+    Podpowiedzi1 = new TMenuItem(trybPracy, velu1::Podpowiedzi1.tekst, "Podpowiedzi");
     Podpowiedzi1->SetChecked(true);
 
     odstep(velu1::N2);
-    Metodaobliczeniowa1 = new TMenuItem(MainMenu1, velu1::Metodaobliczeniowa1.tekst, "Metoda obliczeniowa");
-    Uproszczona = new TMenuItem(Metodaobliczeniowa1, velu1::Uproszczona.tekst, "Uproszczona");
-    Dokladna = new TMenuItem(Metodaobliczeniowa1, velu1::Dokladna.tekst, "Dokładna");
+    auto* metoda = new TMenuItem(menu, velu1::Metodaobliczeniowa1.tekst, "Metoda obliczeniowa");
+    Uproszczona = new TMenuItem(metoda, velu1::Uproszczona.tekst, "Uproszczona");
+    Dokladna = new TMenuItem(metoda, velu1::Dokladna.tekst, "Dokładna");
     for (TMenuItem* item : {Uproszczona, Dokladna}) {
         item->SetRadioItem(true);
         item->SetGroupIndex(1);
@@ -112,17 +116,17 @@ void TForm1::UtworzMenu()
     Uproszczona->SetChecked(true);
 
     odstep(velu1::N3);
-    Pomocnicze = new TMenuItem(MainMenu1, velu1::Pomocnicze.tekst, "Programy pomocnicze");
-    Wspczynnikprzenikaniaciepa1 = new TMenuItem(Pomocnicze, velu1::Wspczynnikprzenikaniaciepa1.tekst, "Współczynnik przenikania ciepła");
-    Analizawymianypowietrza1 = new TMenuItem(Pomocnicze, velu1::Analizawymianypowietrza1.tekst, "Analiza wymiany powietrza");
-    Kalkulatorpowierzchni1 = new TMenuItem(Pomocnicze, velu1::Kalkulatorpowierzchni1.tekst, "Kalkulator powierzchni");
-    Estymatorpowierzchniprzegrd1 = new TMenuItem(Pomocnicze, velu1::Estymatorpowierzchniprzegrd1.tekst, "Estymator powierzchni przegród");
+    auto* pomocnicze = new TMenuItem(menu, velu1::Pomocnicze.tekst, "Programy pomocnicze");
+    Wspczynnikprzenikaniaciepa1 = new TMenuItem(pomocnicze, velu1::Wspczynnikprzenikaniaciepa1.tekst, "Współczynnik przenikania ciepła");
+    new TMenuItem(pomocnicze, velu1::Analizawymianypowietrza1.tekst, "Analiza wymiany powietrza");
+    new TMenuItem(pomocnicze, velu1::Kalkulatorpowierzchni1.tekst, "Kalkulator powierzchni");
+    new TMenuItem(pomocnicze, velu1::Estymatorpowierzchniprzegrd1.tekst, "Estymator powierzchni przegród");
 
     odstep(velu1::N4);
-    KALKULATOR1 = new TMenuItem(MainMenu1, velu1::KALKULATOR1.tekst, "KALKULATOR");
+    KALKULATOR1 = new TMenuItem(menu, velu1::KALKULATOR1.tekst, "KALKULATOR");
     odstep(velu1::N5);
-    Oblicz1 = new TMenuItem(MainMenu1, velu1::Oblicz1.tekst, "OBLICZ");
-    Oblicz1->SetDefault(true);
+    auto* oblicz1 = new TMenuItem(menu, velu1::Oblicz1.tekst, "OBLICZ");
+    oblicz1->SetDefault(true);
 }
 
 void TForm1::UtworzZakladki()
@@ -219,6 +223,14 @@ void TForm1::Podpowiedzi1Click() { tryby_->PrzelaczPodpowiedzi(); }
 void TForm1::UproszczonaClick() { tryby_->WybierzUproszczona(); }
 
 void TForm1::DokladnaClick() { tryby_->WybierzDokladna(); }
+
+void TForm1::Edit17Change() { pomoce_->SumujPowierzchnieScian(); }
+
+void TForm1::Edit34Change() { pomoce_->SumujPowierzchnieOkien(); }
+
+void TForm1::Edit73Change() { pomoce_->SumujStrumienPowietrza(); }
+
+void TForm1::KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel) { cel.SetText(zrodlo.Text()); }
 
 void TForm1::ObliczClick() { obliczenia_->Oblicz(); }
 

@@ -15,7 +15,9 @@ class OcenaPoTermomodernizacji;
 class OptymalizacjaPrzegrod;
 class OtwieranieKalkulatoraU;
 class PoleceniaProjektu;
+class PomoceWprowadzania;
 class ProgramyPomocnicze;
+class PrzeciaganiePudel;
 class SekwencjaObliczen;
 class StacjeMeteorologiczne;
 class TrybyPracy;
@@ -123,37 +125,12 @@ private:
     // The sum of the boiler house's cost items.
     void Edit102Change();
 
-    // The data-entry aids (velu1_pomoceWprowadzania.cpp, Przeciaganie.cpp). Running totals: wall
-    // areas into velu1::Edit33, window and door areas into velu1::Edit58, the ventilation air
-    // stream into velu1::Edit117.
+    // The running totals of the data-entry aids, and the investor's address field following the
+    // building's.
     void Edit17Change();
     void Edit34Change();
     void Edit73Change();
     void KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel);
-    void UstawPomoceWprowadzania();
-    void UstawPrzeciaganie();
-    // Where the left button went down on a scroll box's background; one for all of them.
-    int poczatekPrzeciagania = 0;
-
-    TMainMenu* MainMenu1;
-    TMenuItem* Pliki1;
-    TMenuItem* Nowy1;
-    TMenuItem* Zapisz1;
-    TMenuItem* ZapiszdlaiRu1;
-    TMenuItem* Koniec1;
-    TMenuItem* Wydruki1;
-    TMenuItem* Ustawienia1;
-    TMenuItem* Drukuj1;
-    TMenuItem* DrukujdoiRuUT1;
-    TMenuItem* Pomoc1;
-    TMenuItem* Oprogramie1;
-    TMenuItem* Trybpracy1;
-    TMenuItem* Metodaobliczeniowa1;
-    TMenuItem* Pomocnicze;
-    TMenuItem* Analizawymianypowietrza1;
-    TMenuItem* Kalkulatorpowierzchni1;
-    TMenuItem* Estymatorpowierzchniprzegrd1;
-    TMenuItem* Oblicz1;
 
     bool pierwszePokazanie = true;
     bool zainstalowany_ = false;
@@ -169,6 +146,8 @@ private:
     std::unique_ptr<PoleceniaProjektu> projekt_;
     std::unique_ptr<ProgramyPomocnicze> pomocnicze_;
     std::unique_ptr<OtwieranieKalkulatoraU> kalkulatorU_;
+    std::unique_ptr<PomoceWprowadzania> pomoce_;
+    std::unique_ptr<PrzeciaganiePudel> przeciaganie_;
 };
 
 extern TForm1* Form1;

@@ -1,8 +1,8 @@
 // What the main window does for the user while the building data are typed in: the running
-// totals, the investor address following the building's, the partitions' default short names,
-// and the reference panels and information windows shown beside the field being edited.
+// totals, the partitions' default short names, and the reference panels and information windows
+// shown beside the field being edited.
 #include "app/PolaDanych.h"
-#include "app/velu1.h"
+#include "app/velu1_pomoceWprowadzania.h"
 #include "auxiliary/okna/helpCieplownia.h"
 #include "auxiliary/okna/helpDach.h"
 #include "auxiliary/okna/helpKoBio.h"
@@ -24,6 +24,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Formularz.h"
+#include "platform/ui/Menus.h"
 
 #include <algorithm>
 #include <functional>
@@ -45,10 +46,6 @@ std::vector<NazwaEdycji> PolaRodzaju(RodzajPrzegrody rodzaj, NazwaEdycji WierszP
     for (const WierszPrzegrody& w : WierszeRodzaju(rodzaj)) pola.push_back(w.*pole);
     return pola;
 }
-
-std::vector<NazwaEdycji> PolaScian() { return PolaRodzaju(RodzajPrzegrody::ScianaZewnetrzna, &WierszPrzegrody::pole); }
-
-std::vector<NazwaEdycji> PolaOkien() { return PolaRodzaju(RodzajPrzegrody::Okno, &WierszPrzegrody::pole); }
 
 std::vector<NazwaEdycji> WartosciU(RodzajPrzegrody rodzaj) { return PolaRodzaju(rodzaj, &WierszPrzegrody::u); }
 
@@ -81,13 +78,13 @@ void PokazSume(TEdit& wynik, const char* wzorzec, const std::function<float()>& 
     if (!tekst) ShowMessage(" - Błąd", komunikat, MsgIcon::Warning);
 }
 
-void SumaPowierzchni(const TForm1& okno, const std::vector<NazwaEdycji>& pola, NazwaEdycji wynik,
+void SumaPowierzchni(const TForm& okno, const std::vector<NazwaEdycji>& pola, NazwaEdycji wynik,
                      const std::string& komunikat)
 {
-    PokazSume(*okno.Edyta(wynik), "0.00", [&] {
+    PokazSume(*Kontrolka(okno, wynik), "0.00", [&] {
         float suma = 0;
         for (NazwaEdycji nazwa : pola) {
-            const std::string tekst = okno.Edyta(nazwa)->Text();
+            const std::string tekst = Kontrolka(okno, nazwa)->Text();
             if (!tekst.empty()) suma = Dodaj(suma, StrToFloat(tekst));
         }
         return suma;
@@ -142,7 +139,7 @@ TForm* OknoPaliwa(int paliwo)
 
 std::vector<NazwaPola> PolaPomocy(const std::vector<NazwaEdycji>& nazwy) { return {nazwy.begin(), nazwy.end()}; }
 
-std::vector<Pomoc> Pomoce(TForm1& okno)
+std::vector<Pomoc> Pomoce(TForm& okno)
 {
     auto panel = [&okno](NazwaPanelu nazwa) { return [&okno, nazwa]() -> TControl* { return Kontrolka(okno, nazwa); }; };
     return {
@@ -156,7 +153,7 @@ std::vector<Pomoc> Pomoce(TForm1& okno)
         {{Edit107}, [] { return Form16; }, Sposob::Okno, true},
         {{Edit89}, [] { return Form24; }, Sposob::Okno, true},
         // Leaving hides the window of the fuel chosen by then.
-        {{Edit102}, [&okno] { return OknoPaliwa(okno.Lista(ComboBox4)->ItemIndex()); }, Sposob::Okno, true},
+        {{Edit102}, [&okno] { return OknoPaliwa(Kontrolka(okno, ComboBox4)->ItemIndex()); }, Sposob::Okno, true},
         {PolaPomocy(WartosciU(RodzajPrzegrody::ScianaZewnetrzna)), [] { return Form25; }, Sposob::Okno, true},
         {PolaPomocy(WartosciU(RodzajPrzegrody::Dach)), [] { return Form26; }, Sposob::Okno, false},
         {PolaPomocy(WartosciU(RodzajPrzegrody::StropNadPiwnica)), [] { return Form27; }, Sposob::Okno, false},
@@ -181,40 +178,51 @@ void Ukryj(const Pomoc& pomoc)
 
 } // namespace
 
-void TForm1::Edit17Change() { SumaPowierzchni(*this, PolaScian(), Edit33, "Podałeś błędną wartość pola powierzchni!"); }
-
-void TForm1::Edit34Change() { SumaPowierzchni(*this, PolaOkien(), Edit58, "Błędna wielkość pola powierzchni!"); }
-
-void TForm1::Edit73Change()
+std::vector<NazwaEdycji> PolaPowierzchniScian()
 {
-    PokazSume(*Edyta(Edit117), "0", [this] {
+    return PolaRodzaju(RodzajPrzegrody::ScianaZewnetrzna, &WierszPrzegrody::pole);
+}
+
+std::vector<NazwaEdycji> PolaPowierzchniOkien() { return PolaRodzaju(RodzajPrzegrody::Okno, &WierszPrzegrody::pole); }
+
+std::vector<NazwaEdycji> PolaWentylacji()
+{
+    std::vector<NazwaEdycji> pola;
+    for (const auto& [ilosc, strumien] : ParyWentylacji) pola.insert(pola.end(), {ilosc, strumien});
+    return pola;
+}
+
+PomoceWprowadzania::PomoceWprowadzania(TForm& okno, const TMenuItem& podpowiedzi) : okno_(okno), podpowiedzi_(podpowiedzi)
+{
+}
+
+void PomoceWprowadzania::SumujPowierzchnieScian()
+{
+    SumaPowierzchni(okno_, PolaPowierzchniScian(), Edit33, "Podałeś błędną wartość pola powierzchni!");
+}
+
+void PomoceWprowadzania::SumujPowierzchnieOkien()
+{
+    SumaPowierzchni(okno_, PolaPowierzchniOkien(), Edit58, "Błędna wielkość pola powierzchni!");
+}
+
+void PomoceWprowadzania::SumujStrumienPowietrza()
+{
+    PokazSume(*Kontrolka(okno_, Edit117), "0", [this] {
         float suma = 0;
         for (const auto& [ilosc, strumien] : ParyWentylacji) {
-            const std::string a = Edyta(ilosc)->Text();
-            const std::string b = Edyta(strumien)->Text();
+            const std::string a = Kontrolka(okno_, ilosc)->Text();
+            const std::string b = Kontrolka(okno_, strumien)->Text();
             if (!a.empty() && !b.empty()) suma = Dodaj(suma, StrToFloat(a) * StrToFloat(b));
         }
         return suma;
     }, "Podałeś złe dane!");
 }
 
-void TForm1::KopiujPoleAdresu(TEdit& zrodlo, TEdit& cel) { cel.SetText(zrodlo.Text()); }
-
-void TForm1::UstawPomoceWprowadzania()
+void PomoceWprowadzania::Podlacz()
 {
-    for (NazwaEdycji pole : PolaScian()) Edyta(pole)->OnChange = [this] { Edit17Change(); };
-    for (NazwaEdycji pole : PolaOkien()) Edyta(pole)->OnChange = [this] { Edit34Change(); };
-    for (const auto& [ilosc, strumien] : ParyWentylacji)
-        for (NazwaEdycji pole : {ilosc, strumien}) Edyta(pole)->OnChange = [this] { Edit73Change(); };
-
-    for (std::size_t i = 0; i < PolaAdresuBudynku.size(); ++i) {
-        TEdit* budynek = Edyta(PolaAdresuBudynku[i]);
-        TEdit* inwestor = Edyta(PolaAdresuInwestora[i]);
-        budynek->OnChange = [this, budynek, inwestor] { KopiujPoleAdresu(*budynek, *inwestor); };
-    }
-
     for (const auto& [nazwa, domyslna] : NazwyDomyslne()) {
-        TEdit* pole = Edyta(nazwa);
+        TEdit* pole = Kontrolka(okno_, nazwa);
         pole->OnExit = [pole, domyslna] {
             if (Pusty(pole->Text())) pole->SetText(domyslna);
         };
@@ -222,24 +230,22 @@ void TForm1::UstawPomoceWprowadzania()
 
     // A field may show more than one thing (the climate zones' panel and map).
     std::vector<std::pair<NazwaPola, std::vector<Pomoc>>> pomocePol;
-    for (const Pomoc& pomoc : Pomoce(*this))
+    for (const Pomoc& pomoc : Pomoce(okno_))
         for (NazwaPola pole : pomoc.pola) {
             auto dane = std::find_if(pomocePol.begin(), pomocePol.end(), [pole](const auto& p) { return p.first == pole; });
             if (dane == pomocePol.end()) dane = pomocePol.insert(pomocePol.end(), {pole, {}});
             dane->second.push_back(pomoc);
         }
     for (const auto& [nazwa, pomoce] : pomocePol) {
-        auto* pole = Kontrolka<TWinControl>(*this, nazwa);
+        auto* pole = Kontrolka<TWinControl>(okno_, nazwa);
         pole->OnEnter = [this, pomoce] {
             for (const Pomoc& pomoc : pomoce)
-                if (!pomoc.tylkoPodpowiedzi || Podpowiedzi1->Checked()) Pokaz(pomoc);
+                if (!pomoc.tylkoPodpowiedzi || podpowiedzi_.Checked()) Pokaz(pomoc);
         };
         pole->OnExit = [pomoce] {
             for (const Pomoc& pomoc : pomoce) Ukryj(pomoc);
         };
     }
-
-    UstawPrzeciaganie();
 }
 
 } // namespace orvik

@@ -1,7 +1,10 @@
 // Every handler of the main window's menu and fields is attached here, in one place; the data-entry
-// aids (velu1_pomoceWprowadzania.cpp) attach theirs from their own table of fields.
+// aids (velu1_pomoceWprowadzania.h) and the dragging of the long tabs (Przeciaganie.h) attach the
+// rest of theirs from their own tables.
 #include "app/velu1.h"
+#include "app/Przeciaganie.h"
 #include "app/velu1_obliczU.h"
+#include "app/velu1_pomoceWprowadzania.h"
 #include "app/velu1_pomocnicze.h"
 #include "app/velu1_projekt.h"
 #include "app/velu1_zrodloCiepla.h"
@@ -19,19 +22,19 @@ using namespace velu1;
 void TForm1::PodlaczZdarzenia()
 {
     // Menu commands.
-    Nowy1->OnClick = [this] { Nowy1Click(); };
+    Kontrolka(*this, Nowy1)->OnClick = [this] { Nowy1Click(); };
     Otwrz1->OnClick = [this] { Otwrz1Click(); };
-    Zapisz1->OnClick = [this] { projekt_->ZapiszPlik(); };
-    Koniec1->OnClick = [this] { Koniec1Click(); };
-    Ustawienia1->OnClick = [this] { Ustawienia1Click(); };
-    Drukuj1->OnClick = [this] { Drukuj1Click(); };
-    DrukujdoiRuUT1->OnClick = [this] { DrukujdoiRuUT1Click(); };
+    Kontrolka(*this, Zapisz1)->OnClick = [this] { projekt_->ZapiszPlik(); };
+    Kontrolka(*this, Koniec1)->OnClick = [this] { Koniec1Click(); };
+    Kontrolka(*this, Ustawienia1)->OnClick = [this] { Ustawienia1Click(); };
+    Kontrolka(*this, Drukuj1)->OnClick = [this] { Drukuj1Click(); };
+    Kontrolka(*this, DrukujdoiRuUT1)->OnClick = [this] { DrukujdoiRuUT1Click(); };
     Pomoc2->OnClick = [this] { Pomoc2Click(); };
-    Oprogramie1->OnClick = [this] { Oprogramie1Click(); };
+    Kontrolka(*this, Oprogramie1)->OnClick = [this] { Oprogramie1Click(); };
     Wspczynnikprzenikaniaciepa1->OnClick = [this] { Wspczynnikprzenikaniaciepa1Click(); };
-    Analizawymianypowietrza1->OnClick = [this] { Analizawymianypowietrza1Click(); };
-    Kalkulatorpowierzchni1->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
-    Estymatorpowierzchniprzegrd1->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
+    Kontrolka(*this, Analizawymianypowietrza1)->OnClick = [this] { Analizawymianypowietrza1Click(); };
+    Kontrolka(*this, Kalkulatorpowierzchni1)->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
+    Kontrolka(*this, Estymatorpowierzchniprzegrd1)->OnClick = [this] { Estymatorpowierzchniprzegrd1Click(); };
     KALKULATOR1->OnClick = [this] { KALKULATOR1Click(); };
 
     // Work modes.
@@ -56,7 +59,7 @@ void TForm1::PodlaczZdarzenia()
     Przycisk(BitBtn27)->OnClick = [this] { Kalkulatorpowierzchni1Click(); };
 
     // OBLICZ.
-    Oblicz1->OnClick = [this] { ObliczClick(); };
+    Kontrolka(*this, Oblicz1)->OnClick = [this] { ObliczClick(); };
 
     // The weather-station group.
     Lista(ComboBox2)->OnChange = [this] { ComboBox2Change(); };
@@ -81,7 +84,18 @@ void TForm1::PodlaczZdarzenia()
         Edyta(koszt.pole)->OnChange = [this] { Edit102Change(); };
     Przycisk(BitBtn19)->OnClick = [this] { zrodloCiepla_->ObliczZuzyciePaliwa(); };
 
-    UstawPomoceWprowadzania();
+    // The data-entry aids: the running totals, the investor's address following the building's,
+    // the default short names, the panels and windows beside a field, dragging the long tabs.
+    for (NazwaEdycji pole : PolaPowierzchniScian()) Edyta(pole)->OnChange = [this] { Edit17Change(); };
+    for (NazwaEdycji pole : PolaPowierzchniOkien()) Edyta(pole)->OnChange = [this] { Edit34Change(); };
+    for (NazwaEdycji pole : PolaWentylacji()) Edyta(pole)->OnChange = [this] { Edit73Change(); };
+    for (std::size_t i = 0; i < PolaAdresuBudynku.size(); ++i) {
+        TEdit* budynek = Edyta(PolaAdresuBudynku[i]);
+        TEdit* inwestor = Edyta(PolaAdresuInwestora[i]);
+        budynek->OnChange = [this, budynek, inwestor] { KopiujPoleAdresu(*budynek, *inwestor); };
+    }
+    pomoce_->Podlacz();
+    przeciaganie_->Podlacz();
 }
 
 } // namespace orvik

@@ -14,7 +14,7 @@ namespace orvik {
 class PolaOkna;
 
 // What the window uses of the main window while it is shown: the main window hands it over for
-// the showing (TForm1::PoTermomodernizacji).
+// the showing (OcenaPoTermomodernizacji::PoTermomodernizacji).
 struct OknoGlowneWentylacji {
     // The stream before, the counts and the heated rooms' volume, the method ("Dokladna") and the
     // values before that the hints name.

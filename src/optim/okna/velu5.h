@@ -17,7 +17,7 @@
 namespace orvik {
 
 // What the window uses of the main window while it is shown: the main window hands it over for
-// the showing (TForm1::PokazOptymalizacje).
+// the showing (SekwencjaObliczen::PokazOptymalizacje).
 struct OknoGlowneOptymalizacji {
     // The partitions' descriptions, orientations and U fields, the design temperatures and the
     // work mode's menu item "Tylkooptymalizacja1".

@@ -2,6 +2,7 @@
 
 #include "platform/base/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -67,18 +68,26 @@ bool IsPrintableAscii(std::uint8_t b) { return b >= 0x20 && b < 0x80; }
 
 } // namespace
 
-// Runs of ASCII, most of any text, are copied whole.
 std::string Utf8ToCp1250(std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t ascii = RunOf(utf8, i, IsAscii);
-        out.append(utf8, i, ascii);
-        i += ascii;
-        if (i < utf8.size()) out += encodeCodePoint(NextCodePoint(utf8, i));
-    }
+    // A character takes one byte, never more than it takes in UTF-8.
+    std::string out(utf8.size(), '\0');
+    out.resize(Utf8ToCp1250(utf8, out));
     return out;
+}
+
+// Runs of ASCII, most of any text, are copied whole.
+std::size_t Utf8ToCp1250(std::string_view utf8, std::span<char> out)
+{
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < utf8.size() && written < out.size();) {
+        const std::size_t ascii = std::min(RunOf(utf8, i, IsAscii), out.size() - written);
+        std::copy_n(utf8.data() + i, ascii, out.data() + written);
+        written += ascii;
+        i += ascii;
+        if (i < utf8.size() && written < out.size()) out[written++] = encodeCodePoint(NextCodePoint(utf8, i));
+    }
+    return written;
 }
 
 std::string Cp1250ToUtf8(std::string_view bytes)

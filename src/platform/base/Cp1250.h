@@ -1,6 +1,8 @@
 #pragma once
 // The single-byte code page of the program's files (Windows-1250). The program holds text as
 // UTF-8; files hold one byte per character.
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,8 @@ namespace orvik {
 
 // UTF-8 to cp1250; a character the code page lacks becomes '?'.
 std::string Utf8ToCp1250(std::string_view utf8);
+// The same written into out, as much of the text as it holds; answers the bytes written.
+std::size_t Utf8ToCp1250(std::string_view utf8, std::span<char> out);
 
 // cp1250 to UTF-8; every byte has a character (the five unassigned ones map to U+0081 etc.).
 std::string Cp1250ToUtf8(std::string_view bytes);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 #include <stdexcept>
 
 namespace orvik {
@@ -21,11 +22,11 @@ void RecordBuffer::checkRange(std::size_t offset, std::size_t length) const
 void RecordBuffer::putString(std::size_t offset, std::size_t capacity, std::string_view utf8)
 {
     checkRange(offset, capacity + 1);
-    std::string encoded = Utf8ToCp1250(utf8);
-    encoded.resize(std::min({encoded.size(), capacity, std::size_t{255}}));
-    bytes_[offset] = static_cast<std::uint8_t>(encoded.size());
-    std::fill_n(bytes_.begin() + offset + 1, capacity, 0);
-    std::copy(encoded.begin(), encoded.end(), bytes_.begin() + offset + 1);
+    // Encoded in place, as much as the field and its length byte hold; the rest of the field is zeros.
+    const std::span<char> field(reinterpret_cast<char*>(bytes_.data() + offset + 1), capacity);
+    const std::size_t length = Utf8ToCp1250(utf8, field.first(std::min(capacity, std::size_t{255})));
+    bytes_[offset] = static_cast<std::uint8_t>(length);
+    std::fill(field.begin() + static_cast<std::ptrdiff_t>(length), field.end(), '\0');
 }
 
 std::string RecordBuffer::getString(std::size_t offset, std::size_t capacity) const

@@ -44,6 +44,16 @@ TEST(Cp1250, EveryPlaceOfALongTextIsConverted)
             }
 }
 
+// Written into a field, a text stops where the field ends, a letter of two UTF-8 bytes taking one.
+TEST(Cp1250, AFieldTakesAsMuchOfTheTextAsItHolds)
+{
+    char field[4] = {'x', 'x', 'x', 'x'};
+    EXPECT_EQ(Utf8ToCp1250("łąka", std::span(field, 3)), 3u);
+    EXPECT_EQ(std::string(field, 4), "\xB3\xB9kx");
+    EXPECT_EQ(Utf8ToCp1250("ab", std::span(field, 4)), 2u);
+    EXPECT_EQ(Utf8ToCp1250("żółw", std::span(field, 0)), 0u);
+}
+
 // The table agrees with the system's own converter for every assigned byte.
 TEST(Cp1250, AgreesWithIconv)
 {

@@ -1,0 +1,39 @@
+#pragma once
+// What the main window does for the user while the building data are typed in: the running
+// totals, the partitions' default short names, and the reference panels and information windows
+// shown beside the field being edited.
+#include "calc/NazwyOknaGlownego.h"
+
+#include <vector>
+
+namespace orvik {
+
+class TForm;
+class TMenuItem;
+
+// The fields whose change runs each running total: wall areas, window and door areas, and the
+// ventilation pairs (a count or air changes, and its stream per room or the volume).
+std::vector<NazwaEdycji> PolaPowierzchniScian();
+std::vector<NazwaEdycji> PolaPowierzchniOkien();
+std::vector<NazwaEdycji> PolaWentylacji();
+
+class PomoceWprowadzania {
+public:
+    // `podpowiedzi`: the hints mode's menu item; some windows show only while it is checked.
+    PomoceWprowadzania(TForm& okno, const TMenuItem& podpowiedzi);
+
+    // Attaches the default short names and the panels and windows to their fields.
+    void Podlacz();
+
+    // The running totals: wall areas into velu1::Edit33, window and door areas into
+    // velu1::Edit58, the ventilation air stream into velu1::Edit117.
+    void SumujPowierzchnieScian();
+    void SumujPowierzchnieOkien();
+    void SumujStrumienPowietrza();
+
+private:
+    TForm& okno_;
+    const TMenuItem& podpowiedzi_;
+};
+
+} // namespace orvik
