@@ -1,152 +1,82 @@
 #include "app/OknaProgramu.h"
 
-#include "platform/ui/Ui.h"
-
-#include <stdexcept>
+#include <algorithm>
 
 namespace orvik {
 
 namespace {
 
-[[noreturn]] void ZlyRodzaj(const TForm& okno, const std::string& nazwa, const char* co)
-{
-    throw std::logic_error(okno.Name() + "." + nazwa + " has no " + co);
-}
+using K = KlasaKontrolki;
 
-template <class T> T* Jako(TComponent* c, const TForm& okno, const std::string& nazwa, const char* co)
+// Whether a control of the class holds the property.
+bool MaWlasciwosc(K klasa, Wlasciwosc wlasciwosc)
 {
-    if (auto* k = dynamic_cast<T*>(c)) return k;
-    ZlyRodzaj(okno, nazwa, co);
-}
-
-bool Tekstowa(TComponent* c)
-{
-    return dynamic_cast<TEdit*>(c) || dynamic_cast<TComboBox*>(c) || dynamic_cast<TLabel*>(c);
+    switch (wlasciwosc) {
+    case Wlasciwosc::Tekst: return klasa == K::Edycja || klasa == K::Data || klasa == K::Lista || klasa == K::Etykieta;
+    case Wlasciwosc::Komorka:
+    case Wlasciwosc::WierszSiatki: return klasa == K::Siatka;
+    case Wlasciwosc::Indeks: return klasa == K::Lista || klasa == K::Opcje;
+    case Wlasciwosc::Zaznaczenie:
+    case Wlasciwosc::Kryterium: return klasa == K::PoleWyboru || klasa == K::PozycjaMenu;
+    case Wlasciwosc::ZakladkaWidoczna: return klasa == K::Strona;
+    case Wlasciwosc::Werdykt: return klasa == K::Etykieta;
+    }
+    return false;
 }
 
 } // namespace
 
-TForm& OknaProgramu::okno(Forma forma) const
+std::string OknaProgramu::tekst(Forma forma, NazwaPola nazwa) const { return pola(forma).tekst(nazwa); }
+
+void OknaProgramu::ustawTekst(Forma forma, NazwaPola nazwa, const std::string& tekst) const
 {
-    switch (forma) {
-    case Forma::Form1: return form1_;
-    case Forma::Form5: return form5_;
-    case Forma::Form15: break;
-    }
-    return form15_;
+    pola(forma).ustawTekst(nazwa, tekst);
 }
 
-TComponent* OknaProgramu::znajdz(Forma forma, const std::string& nazwa) const { return okno(forma).FindComponent(nazwa); }
-
-std::string OknaProgramu::tekst(Forma forma, const std::string& nazwa) const
+std::string OknaProgramu::komorka(Forma forma, NazwaSiatki siatka, int kolumna, int wiersz) const
 {
-    TComponent* c = znajdz(forma, nazwa);
-    if (auto* pole = dynamic_cast<TEdit*>(c)) return pole->Text();
-    if (auto* lista = dynamic_cast<TComboBox*>(c)) return lista->Text();
-    if (auto* etykieta = dynamic_cast<TLabel*>(c)) return etykieta->Caption();
-    ZlyRodzaj(okno(forma), nazwa, "text");
+    return pola(forma).komorka(siatka, kolumna, wiersz);
 }
 
-void OknaProgramu::ustawTekst(Forma forma, const std::string& nazwa, const std::string& tekst) const
+void OknaProgramu::ustawKomorke(Forma forma, NazwaSiatki siatka, int kolumna, int wiersz, const std::string& tekst) const
 {
-    TComponent* c = znajdz(forma, nazwa);
-    if (auto* pole = dynamic_cast<TEdit*>(c)) return pole->SetText(tekst);
-    if (auto* lista = dynamic_cast<TComboBox*>(c)) return lista->SetText(tekst);
-    if (auto* etykieta = dynamic_cast<TLabel*>(c)) return etykieta->SetCaption(tekst);
-    ZlyRodzaj(okno(forma), nazwa, "text");
+    pola(forma).ustawKomorke(siatka, kolumna, wiersz, tekst);
 }
 
-std::string OknaProgramu::komorka(Forma forma, const std::string& siatka, int kolumna, int wiersz) const
+int OknaProgramu::indeks(Forma forma, NazwaPola nazwa) const { return pola(forma).indeks(nazwa); }
+
+void OknaProgramu::ustawIndeks(Forma forma, NazwaPola nazwa, int indeks) const { pola(forma).ustawIndeks(nazwa, indeks); }
+
+bool OknaProgramu::zaznaczony(Forma forma, NazwaPola nazwa) const { return pola(forma).zaznaczony(nazwa); }
+
+void OknaProgramu::ustawZaznaczenie(Forma forma, NazwaPola nazwa, bool zaznaczony) const
 {
-    return Jako<TStringGrid>(znajdz(forma, siatka), okno(forma), siatka, "cells")->Cells(kolumna, wiersz);
+    pola(forma).ustawZaznaczenie(nazwa, zaznaczony);
 }
 
-void OknaProgramu::ustawKomorke(Forma forma, const std::string& siatka, int kolumna, int wiersz,
-                                const std::string& tekst) const
+bool OknaProgramu::zakladkaWidoczna(Forma forma, NazwaStrony zakladka) const { return pola(forma).widoczny(zakladka); }
+
+void OknaProgramu::ustawZakladke(Forma forma, NazwaStrony zakladka, bool widoczna) const
 {
-    Jako<TStringGrid>(znajdz(forma, siatka), okno(forma), siatka, "cells")->SetCells(kolumna, wiersz, tekst);
+    pola(forma).ustawWidoczny(zakladka, widoczna);
 }
 
-int OknaProgramu::indeks(Forma forma, const std::string& nazwa) const
+int OknaProgramu::wierszSiatki(Forma forma, NazwaSiatki siatka) const { return pola(forma).biezacyWiersz(siatka); }
+
+void OknaProgramu::ustawWierszSiatki(Forma forma, NazwaSiatki siatka, int wiersz) const
 {
-    TComponent* c = znajdz(forma, nazwa);
-    if (auto* lista = dynamic_cast<TComboBox*>(c)) return lista->ItemIndex();
-    if (auto* opcje = dynamic_cast<TRadioGroup*>(c)) return opcje->ItemIndex();
-    ZlyRodzaj(okno(forma), nazwa, "item index");
+    pola(forma).ustawBiezacyWiersz(siatka, wiersz);
 }
 
-void OknaProgramu::ustawIndeks(Forma forma, const std::string& nazwa, int indeks) const
-{
-    TComponent* c = znajdz(forma, nazwa);
-    if (auto* lista = dynamic_cast<TComboBox*>(c)) return lista->SetItemIndex(indeks);
-    if (auto* opcje = dynamic_cast<TRadioGroup*>(c)) return opcje->SetItemIndex(indeks);
-    ZlyRodzaj(okno(forma), nazwa, "item index");
-}
+bool OknaProgramu::widoczna(Forma forma, NazwaPola nazwa) const { return pola(forma).widoczny(nazwa); }
 
-bool OknaProgramu::zaznaczony(Forma forma, const std::string& nazwa) const
+bool OknaProgramu::pasuje(const PoleProjektu& pole) const
 {
-    TComponent* c = znajdz(forma, nazwa);
-    if (auto* pole = dynamic_cast<TCheckBox*>(c)) return pole->Checked();
-    if (auto* pozycja = dynamic_cast<TMenuItem*>(c)) return pozycja->Checked();
-    ZlyRodzaj(okno(forma), nazwa, "check mark");
-}
-
-void OknaProgramu::ustawZaznaczenie(Forma forma, const std::string& nazwa, bool zaznaczony) const
-{
-    TComponent* c = znajdz(forma, nazwa);
-    if (auto* pole = dynamic_cast<TCheckBox*>(c)) return pole->SetChecked(zaznaczony);
-    if (auto* pozycja = dynamic_cast<TMenuItem*>(c)) return pozycja->SetChecked(zaznaczony);
-    ZlyRodzaj(okno(forma), nazwa, "check mark");
-}
-
-bool OknaProgramu::zakladkaWidoczna(Forma forma, const std::string& zakladka) const
-{
-    return Jako<TTabSheet>(znajdz(forma, zakladka), okno(forma), zakladka, "TabVisible")->TabVisible();
-}
-
-void OknaProgramu::ustawZakladke(Forma forma, const std::string& zakladka, bool widoczna) const
-{
-    Jako<TTabSheet>(znajdz(forma, zakladka), okno(forma), zakladka, "TabVisible")->SetTabVisible(widoczna);
-}
-
-int OknaProgramu::wierszSiatki(Forma forma, const std::string& siatka) const
-{
-    return Jako<TStringGrid>(znajdz(forma, siatka), okno(forma), siatka, "Row")->Row();
-}
-
-void OknaProgramu::ustawWierszSiatki(Forma forma, const std::string& siatka, int wiersz) const
-{
-    Jako<TStringGrid>(znajdz(forma, siatka), okno(forma), siatka, "Row")->SetRow(wiersz);
-}
-
-bool OknaProgramu::widoczna(Forma forma, const std::string& nazwa) const
-{
-    return Jako<TControl>(znajdz(forma, nazwa), okno(forma), nazwa, "Visible")->Visible();
-}
-
-void OknaProgramu::ustawWidocznosc(Forma forma, const std::string& nazwa, bool widoczna) const
-{
-    Jako<TControl>(znajdz(forma, nazwa), okno(forma), nazwa, "Visible")->SetVisible(widoczna);
-}
-
-bool OknaProgramu::pasuje(const PoleProjektu& pole, bool* istnieje) const
-{
-    TComponent* c = znajdz(pole.forma, pole.kontrolka);
-    if (istnieje) *istnieje = c != nullptr;
-    switch (pole.wlasciwosc) {
-    case Wlasciwosc::Tekst: return Tekstowa(c);
-    case Wlasciwosc::Komorka:
-    case Wlasciwosc::WierszSiatki: return dynamic_cast<TStringGrid*>(c) != nullptr;
-    case Wlasciwosc::Indeks: return dynamic_cast<TComboBox*>(c) || dynamic_cast<TRadioGroup*>(c);
-    case Wlasciwosc::Zaznaczenie:
-    case Wlasciwosc::Kryterium: return dynamic_cast<TCheckBox*>(c) || dynamic_cast<TMenuItem*>(c);
-    case Wlasciwosc::ZakladkaWidoczna: return dynamic_cast<TTabSheet*>(c) != nullptr;
-    case Wlasciwosc::Werdykt:
-        for (const NazwaEtykiety& etykieta : EtykietyWerdyktu)
-            if (!dynamic_cast<TLabel*>(znajdz(pole.forma, etykieta))) return false;
-        return true;
-    }
-    return false;
+    const PolaFormy& okno = pola(pole.forma);
+    if (pole.wlasciwosc == Wlasciwosc::Werdykt)
+        return std::all_of(EtykietyWerdyktu.begin(), EtykietyWerdyktu.end(),
+                           [&okno](NazwaEtykiety etykieta) { return okno.ma(etykieta); });
+    return okno.ma(pole.kontrolka) && MaWlasciwosc(pole.kontrolka.klasa, pole.wlasciwosc);
 }
 
 } // namespace orvik

@@ -49,11 +49,29 @@ int PolaFormy::indeks(NazwaPola nazwa) const
     }
 }
 
+void PolaFormy::ustawIndeks(NazwaPola nazwa, int indeks)
+{
+    switch (nazwa.klasa) {
+    case K::Lista: return Kontrolka<TComboBox>(forma(), nazwa)->SetItemIndex(indeks);
+    case K::Opcje: return Kontrolka<TRadioGroup>(forma(), nazwa)->SetItemIndex(indeks);
+    default: ZlyRodzaj(forma(), nazwa, "item index");
+    }
+}
+
 bool PolaFormy::zaznaczony(NazwaPola nazwa) const
 {
     switch (nazwa.klasa) {
     case K::PoleWyboru: return Kontrolka<TCheckBox>(forma(), nazwa)->Checked();
     case K::PozycjaMenu: return Kontrolka<TMenuItem>(forma(), nazwa)->Checked();
+    default: ZlyRodzaj(forma(), nazwa, "check mark");
+    }
+}
+
+void PolaFormy::ustawZaznaczenie(NazwaPola nazwa, bool zaznaczony)
+{
+    switch (nazwa.klasa) {
+    case K::PoleWyboru: return Kontrolka<TCheckBox>(forma(), nazwa)->SetChecked(zaznaczony);
+    case K::PozycjaMenu: return Kontrolka<TMenuItem>(forma(), nazwa)->SetChecked(zaznaczony);
     default: ZlyRodzaj(forma(), nazwa, "check mark");
     }
 }
@@ -91,5 +109,7 @@ void PolaFormy::ustawKolorCzcionki(NazwaPola nazwa, Kolor kolor)
 }
 
 void PolaFormy::ustawLewo(NazwaPola nazwa, int piksele) { Kontrolka<TControl>(forma(), nazwa)->SetLeft(piksele); }
+
+bool PolaFormy::ma(NazwaPola nazwa) const { return JestKlasy(forma().FindComponent(nazwa.tekst), nazwa.klasa); }
 
 } // namespace orvik

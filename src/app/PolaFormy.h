@@ -29,6 +29,13 @@ public:
     void ustawKolorCzcionki(NazwaPola kontrolka, Kolor kolor) override;
     void ustawLewo(NazwaPola kontrolka, int piksele) override;
 
+    // What the project record sets besides: a combo box's or radio group's item, the check mark of
+    // a check box or menu item.
+    void ustawIndeks(NazwaPola kontrolka, int indeks);
+    void ustawZaznaczenie(NazwaPola kontrolka, bool zaznaczony);
+    // Whether the window has the control, of the class its name says.
+    bool ma(NazwaPola kontrolka) const;
+
 private:
     TForm& forma() const { return znajdzForme_(); }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The three windows that hold a project, as the project record sees them: properties of their
-// controls found by window and name, so the record's fill runs on the real windows and on a plain
-// table in the tests alike. Filling the record only reads.
+// controls found by window and typed name, so the record's fill runs on the real windows and on a
+// plain table in the tests alike. Filling the record only reads.
+#include "platform/base/NazwaKontrolki.h"
+
 #include <string>
 
 namespace orvik {
@@ -14,18 +16,18 @@ public:
     virtual ~OknaProjektu() = default;
 
     // The text of an edit, masked edit or combo box, the caption of a label.
-    virtual std::string tekst(Forma forma, const std::string& kontrolka) const = 0;
-    virtual std::string komorka(Forma forma, const std::string& siatka, int kolumna, int wiersz) const = 0;
+    virtual std::string tekst(Forma forma, NazwaPola kontrolka) const = 0;
+    virtual std::string komorka(Forma forma, NazwaSiatki siatka, int kolumna, int wiersz) const = 0;
     // The item index of a combo box or radio group (-1: nothing chosen).
-    virtual int indeks(Forma forma, const std::string& kontrolka) const = 0;
+    virtual int indeks(Forma forma, NazwaPola kontrolka) const = 0;
     // The check mark of a check box (a greyed box counts as clear) or of a menu item.
-    virtual bool zaznaczony(Forma forma, const std::string& kontrolka) const = 0;
+    virtual bool zaznaczony(Forma forma, NazwaPola kontrolka) const = 0;
     // Whether a page shows its tab (TabVisible).
-    virtual bool zakladkaWidoczna(Forma forma, const std::string& zakladka) const = 0;
+    virtual bool zakladkaWidoczna(Forma forma, NazwaStrony zakladka) const = 0;
     // A grid's current row (Row).
-    virtual int wierszSiatki(Forma forma, const std::string& siatka) const = 0;
+    virtual int wierszSiatki(Forma forma, NazwaSiatki siatka) const = 0;
     // Whether a label is set visible (Visible).
-    virtual bool widoczna(Forma forma, const std::string& kontrolka) const = 0;
+    virtual bool widoczna(Forma forma, NazwaPola kontrolka) const = 0;
 };
 
 } // namespace orvik

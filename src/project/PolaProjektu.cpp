@@ -33,7 +33,7 @@ namespace {
 // Where a field's value comes from.
 struct Zrodlo {
     Forma forma;
-    std::string kontrolka;
+    NazwaPola kontrolka;
     Wlasciwosc wlasciwosc = Wlasciwosc::Tekst;
     int kolumna = 0;
     int wiersz = 0;
@@ -46,11 +46,8 @@ public:
     void obszar(ObszarRekordu o) { obszar_ = o; }
 
     void tekst(std::size_t offset, std::size_t n, const Zrodlo& z) { dodaj(offset, TypPola::S, n, z); }
-    void tekst(std::size_t offset, std::size_t n, Forma f, const std::string& kontrolka)
-    {
-        tekst(offset, n, {f, kontrolka});
-    }
-    void komorka(std::size_t offset, std::size_t n, Forma f, const std::string& siatka, int kolumna, int wiersz)
+    void tekst(std::size_t offset, std::size_t n, Forma f, NazwaPola kontrolka) { tekst(offset, n, {f, kontrolka}); }
+    void komorka(std::size_t offset, std::size_t n, Forma f, NazwaSiatki siatka, int kolumna, int wiersz)
     {
         tekst(offset, n, {f, siatka, Wlasciwosc::Komorka, kolumna, wiersz});
     }
@@ -83,27 +80,28 @@ void ObszarA(Tabela& t)
     constexpr std::size_t przesuniecie = 11;
     TDaneObliczen wzor;
     std::map<const std::string*, Zrodlo> teksty;
-    for (const auto& [pole, kontrolka] : ZrodlaTekstowDanychObliczen(wzor)) teksty[pole] = {F1, kontrolka.tekst};
+    for (const auto& [pole, kontrolka] : ZrodlaTekstowDanychObliczen(wzor)) teksty.insert_or_assign(pole, Zrodlo{F1, kontrolka});
     // The descriptions in the snapshot's order.
     const NazwaEdycji opisy[] = {Edit162, Edit163, Edit164, Edit165, Edit166, Edit167,
                                  Edit168, Edit169, Edit170, Edit171, Edit172};
     std::size_t opis = 0;
-    for (std::string& pole : wzor.dachOpis) teksty[&pole] = {F1, opisy[opis++]};
-    for (std::string& pole : wzor.stropNadPiwnicaOpis) teksty[&pole] = {F1, opisy[opis++]};
-    for (std::string& pole : wzor.scianaOddzielajacaOpis) teksty[&pole] = {F1, opisy[opis++]};
-    for (std::string& pole : wzor.scianaPiwnicyOpis) teksty[&pole] = {F1, opisy[opis++]};
+    for (std::string& pole : wzor.dachOpis) teksty.insert_or_assign(&pole, Zrodlo{F1, opisy[opis++]});
+    for (std::string& pole : wzor.stropNadPiwnicaOpis) teksty.insert_or_assign(&pole, Zrodlo{F1, opisy[opis++]});
+    for (std::string& pole : wzor.scianaOddzielajacaOpis) teksty.insert_or_assign(&pole, Zrodlo{F1, opisy[opis++]});
+    for (std::string& pole : wzor.scianaPiwnicyOpis) teksty.insert_or_assign(&pole, Zrodlo{F1, opisy[opis++]});
     for (int m = 0; m < 12; ++m) {
-        teksty[&wzor.temperaturaMiesiaca[static_cast<std::size_t>(m)]] = {F1, StringGrid1, Wlasciwosc::Komorka, m, 0};
-        teksty[&wzor.dniOgrzewaniaMiesiaca[static_cast<std::size_t>(m)]] = {F1, StringGrid1, Wlasciwosc::Komorka, m, 1};
+        const auto miesiac = static_cast<std::size_t>(m);
+        teksty.insert_or_assign(&wzor.temperaturaMiesiaca[miesiac], Zrodlo{F1, StringGrid1, Wlasciwosc::Komorka, m, 0});
+        teksty.insert_or_assign(&wzor.dniOgrzewaniaMiesiaca[miesiac], Zrodlo{F1, StringGrid1, Wlasciwosc::Komorka, m, 1});
     }
 
     std::map<const std::uint8_t*, Zrodlo> bajty;
     for (std::size_t r = 0; r < wzor.oknoOrientacja.size(); ++r)
-        bajty[&wzor.oknoOrientacja[r]] = {F1, KontrolkaOrientacjiOkna(r), Wlasciwosc::Indeks};
-    bajty[&wzor.sposobOgrzewania] = {F1, RadioGroup1, Wlasciwosc::Indeks};
-    bajty[&wzor.typPaliwa] = {F1, ComboBox4, Wlasciwosc::Indeks};
+        bajty.insert_or_assign(&wzor.oknoOrientacja[r], Zrodlo{F1, KontrolkaOrientacjiOkna(r), Wlasciwosc::Indeks});
+    bajty.insert_or_assign(&wzor.sposobOgrzewania, Zrodlo{F1, RadioGroup1, Wlasciwosc::Indeks});
+    bajty.insert_or_assign(&wzor.typPaliwa, Zrodlo{F1, ComboBox4, Wlasciwosc::Indeks});
     for (std::size_t i = 0; i < wzor.kosztZmienny.size(); ++i)
-        bajty[&wzor.kosztZmienny[i]] = {F1, PozycjeKosztowKotlowni.at(i).zmienna, Wlasciwosc::Zaznaczenie};
+        bajty.insert_or_assign(&wzor.kosztZmienny[i], Zrodlo{F1, PozycjeKosztowKotlowni.at(i).zmienna, Wlasciwosc::Zaznaczenie});
 
     wzor.visit(Overloaded{
         [&](std::string& pole, std::size_t n, std::size_t offset) { t.tekst(przesuniecie + offset, n, teksty.at(&pole)); },
@@ -156,7 +154,7 @@ void ObszarB(Tabela& t)
     t.i8(68569, {F1, EtykietyWerdyktu[0], Wlasciwosc::Werdykt});
 }
 
-void Cennik(Tabela& t, std::size_t offset, const std::string& siatka)
+void Cennik(Tabela& t, std::size_t offset, NazwaSiatki siatka)
 {
     for (int c = 0; c < 14; ++c) t.komorka(offset + 11 * c, 10, F5, siatka, c, 0);
 }
@@ -199,10 +197,10 @@ void ObszarC(Tabela& t)
 
 // The page bytes of a window in its kinds' order: each kind's tab (when it has a byte), then its
 // leaf pages; window rows 9 to 32 come last.
-std::vector<std::string> Zakladki(Forma forma, std::initializer_list<RodzajSlotu> kolejnosc)
+std::vector<NazwaStrony> Zakladki(Forma forma, std::initializer_list<RodzajSlotu> kolejnosc)
 {
     const bool glowne = forma == F1;
-    std::vector<std::string> zakladki;
+    std::vector<NazwaStrony> zakladki;
     if (glowne) zakladki.push_back(velu1::TabSheet4);
     for (RodzajSlotu rodzaj : kolejnosc) {
         // The main window's wall kind tab has no byte.
@@ -210,8 +208,8 @@ std::vector<std::string> Zakladki(Forma forma, std::initializer_list<RodzajSlotu
         for (const auto& s : PrzegrodyDoOptymalizacji()) {
             if (s.rodzaj != rodzaj || (s.jestOknem() && s.numerWRodzaju > 8)) continue;
             const auto& opis = s.opisRodzaju();
-            const std::string& rodzajowa = glowne ? opis.zakladkaWynikow : opis.zakladkaWejsciowa;
-            const std::string& lisc = glowne ? s.wyniki.zakladka : s.zakladka;
+            const NazwaStrony rodzajowa = glowne ? opis.zakladkaWynikow : opis.zakladkaWejsciowa;
+            const NazwaStrony lisc = glowne ? s.wyniki.zakladka : s.zakladka;
             if (pierwsza && rodzajowa != lisc) zakladki.push_back(rodzajowa);
             pierwsza = false;
             zakladki.push_back(lisc);
@@ -224,9 +222,9 @@ std::vector<std::string> Zakladki(Forma forma, std::initializer_list<RodzajSlotu
 void ObszarD(Tabela& t)
 {
     namespace v = velu15;
-    const std::string wentylacja[] = {v::Edit73, v::Edit74, v::Edit75,  v::Edit76, v::Edit77,
-                                      v::Edit78, v::Edit79, v::Edit80,  v::Edit86, v::Edit87,
-                                      v::Edit117, v::Label4, v::Label2, v::Edit82, v::Edit81};
+    const NazwaPola wentylacja[] = {v::Edit73, v::Edit74, v::Edit75,  v::Edit76, v::Edit77,
+                                    v::Edit78, v::Edit79, v::Edit80,  v::Edit86, v::Edit87,
+                                    v::Edit117, v::Label4, v::Label2, v::Edit82, v::Edit81};
     for (int k = 0; k < 15; ++k) t.tekst(89008 + 51 * k, 50, F15, wentylacja[k]);
 
     for (int c = 0; c < 3; ++c)
@@ -264,7 +262,7 @@ void ObszarD(Tabela& t)
                                  velu1::Edit282, velu1::Edit283, velu1::Edit284, velu1::Edit285, velu1::Edit286,
                                  velu1::Edit287, velu1::Edit288, velu1::Edit289, velu1::Edit290, velu1::Edit291};
     for (int k = 0; k < 15; ++k) t.tekst(91841 + 11 * k, 10, F1, zyski[k]);
-    const char* const formalne[] = {EditTytulProjektu, EditTypObiektu, EditSprawdzajacy, EditUprawnieniaSprawdzajacego};
+    const NazwaEdycji formalne[] = {EditTytulProjektu, EditTypObiektu, EditSprawdzajacy, EditUprawnieniaSprawdzajacego};
     for (int k = 0; k < 4; ++k) t.tekst(92006 + 101 * k, 100, F1, formalne[k]);
     const NazwaEtykiety koszty[] = {velu1::LabelRoczneKoszty,         velu1::LabelMiesieczneKoszty,
                                     velu1::LabelRoczneKosztyPrzed,    velu1::LabelMiesieczneKosztyPrzed,

@@ -48,13 +48,16 @@ struct PoleProjektu {
     std::size_t pojemnosc; // characters of an S field; 0 otherwise
     ObszarRekordu obszar;
     Forma forma;
-    std::string kontrolka;
+    NazwaPola kontrolka;
     Wlasciwosc wlasciwosc;
     int kolumna = 0;
     int wiersz = 0;
     RegulaBajtu regula = RegulaBajtu::Niezerowy;
 
     std::size_t rozmiar() const;
+    // The control as the grid or the page its property says it is.
+    NazwaSiatki siatka() const { return JakoKlasy<KlasaKontrolki::Siatka>(kontrolka); }
+    NazwaStrony strona() const { return JakoKlasy<KlasaKontrolki::Strona>(kontrolka); }
 };
 
 // Ordered by offset; each byte of the record lies in at most one field.

@@ -8,11 +8,11 @@ WartoscPola Odczytaj(const OknaProjektu& okna, const PoleProjektu& p)
 {
     switch (p.wlasciwosc) {
     case Wlasciwosc::Tekst: return okna.tekst(p.forma, p.kontrolka);
-    case Wlasciwosc::Komorka: return okna.komorka(p.forma, p.kontrolka, p.kolumna, p.wiersz);
+    case Wlasciwosc::Komorka: return okna.komorka(p.forma, p.siatka(), p.kolumna, p.wiersz);
     case Wlasciwosc::Indeks: return std::int32_t{okna.indeks(p.forma, p.kontrolka)};
     case Wlasciwosc::Zaznaczenie: return okna.zaznaczony(p.forma, p.kontrolka);
-    case Wlasciwosc::ZakladkaWidoczna: return okna.zakladkaWidoczna(p.forma, p.kontrolka);
-    case Wlasciwosc::WierszSiatki: return std::int32_t{okna.wierszSiatki(p.forma, p.kontrolka)};
+    case Wlasciwosc::ZakladkaWidoczna: return okna.zakladkaWidoczna(p.forma, p.strona());
+    case Wlasciwosc::WierszSiatki: return std::int32_t{okna.wierszSiatki(p.forma, p.siatka())};
     case Wlasciwosc::Kryterium: return std::int32_t{okna.zaznaczony(p.forma, p.kontrolka) ? 0 : 1};
     case Wlasciwosc::Werdykt:
         for (std::size_t k = 0; k < EtykietyWerdyktu.size(); ++k)

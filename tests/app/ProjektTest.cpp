@@ -118,29 +118,29 @@ TEST_F(ProjektTest, EveryFieldOfTheRecordFindsAControlOfItsKind)
 {
     const OknaProgramu okna = Okna();
     for (const PoleProjektu& pole : PolaProjektu())
-        EXPECT_TRUE(okna.pasuje(pole)) << Nazwa(pole.forma) << "." << pole.kontrolka << " at " << pole.offset;
+        EXPECT_TRUE(okna.pasuje(pole)) << Nazwa(pole.forma) << "." << pole.kontrolka.tekst << " at " << pole.offset;
 }
 
 TEST_F(ProjektTest, WritesRunTheControlsOwnHandlersAndReadBack)
 {
     const OknaProgramu okna = Okna();
-    okna.ustawTekst(Forma::Form1, "Edit17", "12");
-    okna.ustawTekst(Forma::Form1, "Edit20", "3");
-    EXPECT_EQ(okna.tekst(Forma::Form1, "Edit33"), Form1->Edyta(velu1::Edit33)->Text());
-    EXPECT_NE(okna.tekst(Forma::Form1, "Edit33"), "");
+    okna.ustawTekst(Forma::Form1, velu1::Edit17, "12");
+    okna.ustawTekst(Forma::Form1, velu1::Edit20, "3");
+    EXPECT_EQ(okna.tekst(Forma::Form1, velu1::Edit33), Form1->Edyta(velu1::Edit33)->Text());
+    EXPECT_NE(okna.tekst(Forma::Form1, velu1::Edit33), "");
 
-    okna.ustawKomorke(Forma::Form1, "StringGrid1", 11, 1, "31");
-    EXPECT_EQ(okna.komorka(Forma::Form1, "StringGrid1", 11, 1), "31");
-    okna.ustawIndeks(Forma::Form1, "ComboBox4", 3);
-    EXPECT_EQ(okna.indeks(Forma::Form1, "ComboBox4"), 3);
-    okna.ustawZaznaczenie(Forma::Form1, "CheckBox2", true);
-    EXPECT_TRUE(okna.zaznaczony(Forma::Form1, "CheckBox2"));
-    okna.ustawZakladke(Forma::Form1, "TabSheet4", false);
-    EXPECT_FALSE(okna.zakladkaWidoczna(Forma::Form1, "TabSheet4"));
-    okna.ustawZakladke(Forma::Form1, "TabSheet4", true);
-    EXPECT_TRUE(okna.zakladkaWidoczna(Forma::Form1, "TabSheet4"));
-    EXPECT_THROW(okna.ustawIndeks(Forma::Form1, "Edit17", 1), std::logic_error);
-    EXPECT_THROW(okna.tekst(Forma::Form1, "BrakTakiejKontrolki"), std::logic_error);
+    okna.ustawKomorke(Forma::Form1, velu1::StringGrid1, 11, 1, "31");
+    EXPECT_EQ(okna.komorka(Forma::Form1, velu1::StringGrid1, 11, 1), "31");
+    okna.ustawIndeks(Forma::Form1, velu1::ComboBox4, 3);
+    EXPECT_EQ(okna.indeks(Forma::Form1, velu1::ComboBox4), 3);
+    okna.ustawZaznaczenie(Forma::Form1, velu1::CheckBox2, true);
+    EXPECT_TRUE(okna.zaznaczony(Forma::Form1, velu1::CheckBox2));
+    okna.ustawZakladke(Forma::Form1, velu1::TabSheet4, false);
+    EXPECT_FALSE(okna.zakladkaWidoczna(Forma::Form1, velu1::TabSheet4));
+    okna.ustawZakladke(Forma::Form1, velu1::TabSheet4, true);
+    EXPECT_TRUE(okna.zakladkaWidoczna(Forma::Form1, velu1::TabSheet4));
+    EXPECT_THROW(okna.ustawIndeks(Forma::Form1, velu1::Edit17, 1), std::logic_error);
+    EXPECT_THROW(okna.tekst(Forma::Form1, NazwaEdycji{"BrakTakiejKontrolki"}), std::logic_error);
 }
 
 // The fields whose value a load makes differ from the file on purpose.
@@ -184,7 +184,7 @@ TEST_F(ProjektTest, ATaggedRecordLoadsIntoEveryControlAndSavesBackByteForByte)
         const bool rowne = std::equal(rekord.begin() + static_cast<std::ptrdiff_t>(p.offset),
                                       rekord.begin() + static_cast<std::ptrdiff_t>(p.offset + p.rozmiar()),
                                       zapis.begin() + static_cast<std::ptrdiff_t>(p.offset));
-        if (!rowne && ++bledy < 40) ADD_FAILURE() << p.kontrolka << " at " << p.offset;
+        if (!rowne && ++bledy < 40) ADD_FAILURE() << p.kontrolka.tekst << " at " << p.offset;
     }
     EXPECT_EQ(bledy, 0);
     // Window 17's edits show slot 18's tags.
@@ -327,7 +327,7 @@ TEST_F(ProjektTest, SaveNewOpenGivesTheSavedProjectBack)
         EXPECT_TRUE(std::equal(przed.begin() + static_cast<std::ptrdiff_t>(p.offset),
                                przed.begin() + static_cast<std::ptrdiff_t>(p.offset + p.rozmiar()),
                                po.begin() + static_cast<std::ptrdiff_t>(p.offset)))
-            << p.kontrolka << " at " << p.offset;
+            << p.kontrolka.tekst << " at " << p.offset;
     }
     // The dialogs start from the names last chosen in them.
     services.files->queuePath("");
@@ -406,7 +406,7 @@ TEST_F(ProjektTest, AStoredTextEndsAtItsFirstNul)
 {
     auto bajty = RekordOtagowany();
     for (const PoleProjektu& p : PolaProjektu()) {
-        if (p.kontrolka != "Edit107" || p.forma != Forma::Form1) continue;
+        if (p.kontrolka != NazwaPola(velu1::Edit107) || p.forma != Forma::Form1) continue;
         std::fill_n(bajty.begin() + static_cast<std::ptrdiff_t>(p.offset), p.pojemnosc + 1, 0);
         bajty[p.offset] = 255;
         bajty[p.offset + 1] = '7';

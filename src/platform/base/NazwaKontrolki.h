@@ -5,6 +5,7 @@
 // and code says Edit114 where it means that control: a misspelt name does not compile, and the
 // form kit (platform/ui/Formularz.h) hands back a TEdit* for it. The names carry no widget, so
 // the calculations read fields by the same constants through PolaOkna.
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,14 @@ struct NazwaPola {
         return a.klasa == b.klasa && std::string_view(a.tekst) == std::string_view(b.tekst);
     }
 };
+
+// The typed name of a name of any class, where code knows its class (a record field holding a
+// grid's cell names a grid): a name of another class is a fault of the program's code.
+template <KlasaKontrolki K> NazwaKontrolki<K> JakoKlasy(NazwaPola nazwa)
+{
+    if (nazwa.klasa != K) throw std::logic_error(std::string(nazwa.tekst) + " is of another kind");
+    return {nazwa.tekst};
+}
 
 // A name and its class, as a row of a window's table holds it; a typed name converts to it.
 struct Nazwa {

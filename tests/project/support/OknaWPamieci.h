@@ -22,16 +22,16 @@ public:
     std::map<Klucz, int> wiersze;
     std::map<Klucz, bool> widoczne;
 
-    std::string tekst(Forma f, const std::string& k) const override { return wartosc(teksty, Klucz{f, k}); }
-    std::string komorka(Forma f, const std::string& s, int c, int r) const override
+    std::string tekst(Forma f, NazwaPola k) const override { return wartosc(teksty, Klucz{f, k.tekst}); }
+    std::string komorka(Forma f, NazwaSiatki s, int c, int r) const override
     {
-        return wartosc(komorki, KluczKomorki{f, s, c, r});
+        return wartosc(komorki, KluczKomorki{f, s.tekst, c, r});
     }
-    int indeks(Forma f, const std::string& k) const override { return wartosc(indeksy, Klucz{f, k}); }
-    bool zaznaczony(Forma f, const std::string& k) const override { return wartosc(zaznaczenia, Klucz{f, k}); }
-    bool zakladkaWidoczna(Forma f, const std::string& k) const override { return wartosc(zakladki, Klucz{f, k}); }
-    int wierszSiatki(Forma f, const std::string& k) const override { return wartosc(wiersze, Klucz{f, k}); }
-    bool widoczna(Forma f, const std::string& k) const override { return wartosc(widoczne, Klucz{f, k}); }
+    int indeks(Forma f, NazwaPola k) const override { return wartosc(indeksy, Klucz{f, k.tekst}); }
+    bool zaznaczony(Forma f, NazwaPola k) const override { return wartosc(zaznaczenia, Klucz{f, k.tekst}); }
+    bool zakladkaWidoczna(Forma f, NazwaStrony k) const override { return wartosc(zakladki, Klucz{f, k.tekst}); }
+    int wierszSiatki(Forma f, NazwaSiatki k) const override { return wartosc(wiersze, Klucz{f, k.tekst}); }
+    bool widoczna(Forma f, NazwaPola k) const override { return wartosc(widoczne, Klucz{f, k.tekst}); }
 
 private:
     // A property the test did not set is a fault of the table asking for it.

@@ -278,17 +278,18 @@ OknaWPamieci OknaTestowe()
 
 WartoscPola Wartosc(const OknaWPamieci& okna, const Pole& p)
 {
+    const OknaWPamieci::Klucz klucz{p.forma, p.kontrolka};
     switch (p.wlasciwosc) {
-    case Wlasciwosc::Tekst: return okna.tekst(p.forma, p.kontrolka);
-    case Wlasciwosc::Komorka: return okna.komorka(p.forma, p.kontrolka, p.kolumna, p.wiersz);
-    case Wlasciwosc::Indeks: return std::int32_t{okna.indeks(p.forma, p.kontrolka)};
-    case Wlasciwosc::Zaznaczenie: return okna.zaznaczony(p.forma, p.kontrolka);
-    case Wlasciwosc::ZakladkaWidoczna: return okna.zakladkaWidoczna(p.forma, p.kontrolka);
-    case Wlasciwosc::WierszSiatki: return std::int32_t{okna.wierszSiatki(p.forma, p.kontrolka)};
-    case Wlasciwosc::Kryterium: return std::int32_t{okna.zaznaczony(p.forma, p.kontrolka) ? 0 : 1};
+    case Wlasciwosc::Tekst: return okna.teksty.at(klucz);
+    case Wlasciwosc::Komorka: return okna.komorki.at({p.forma, p.kontrolka, p.kolumna, p.wiersz});
+    case Wlasciwosc::Indeks: return std::int32_t{okna.indeksy.at(klucz)};
+    case Wlasciwosc::Zaznaczenie: return okna.zaznaczenia.at(klucz);
+    case Wlasciwosc::ZakladkaWidoczna: return okna.zakladki.at(klucz);
+    case Wlasciwosc::WierszSiatki: return std::int32_t{okna.wiersze.at(klucz)};
+    case Wlasciwosc::Kryterium: return std::int32_t{okna.zaznaczenia.at(klucz) ? 0 : 1};
     case Wlasciwosc::Werdykt:
         for (int k = 0; k < 5; ++k)
-            if (okna.widoczna(p.forma, Nr("Label", 687 + k))) return std::int32_t{k};
+            if (okna.widoczne.at({p.forma, Nr("Label", 687 + k)})) return std::int32_t{k};
         return std::int32_t{0};
     }
     return {};
