@@ -106,7 +106,7 @@ def findings(tree):
             # The code's own text before the literal, on its line, and what follows it.
             line_start = code.rfind("\n", 0, start) + 1
             before = code[line_start:start]
-            after = code[end:].lstrip()
+            after = code[end:].lstrip().lstrip(")").lstrip()  # std::string("Edit") + ...
             where = f"{relative}:{code.count(chr(10), 0, start) + 1}"
             if content and BARE_PREFIX.match(content) and (after.startswith("+") or before.rstrip().endswith("+")):
                 found.append(f'{where}: a name built at run time from "{content}"')

@@ -5,6 +5,7 @@
 // check for condensation on the inner surface. Everything here works on the texts of the
 // calculator's fields, as the window holds them, and writes its results back as texts.
 #include "auxiliary/dane/TablicaCisnien.h"
+#include "platform/base/NazwaKontrolki.h"
 
 #include <optional>
 #include <string>
@@ -60,7 +61,7 @@ struct DaneU {
 struct BladDanychU {
     int strona = 0;
     std::string komunikat;
-    std::string fokus;
+    std::optional<NazwaPola> fokus; // the field to mend, where there is one
 };
 
 struct WynikU {

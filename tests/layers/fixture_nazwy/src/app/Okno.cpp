@@ -22,6 +22,7 @@ void Okno(TForm& okno)
     new TStatusBar(&okno, "StatusBar1");                 // no control typed names name: passes
     for (int i = 1; i <= 7; ++i) okno.FindComponent("CheckBox" + std::to_string(i));
     okno.FindComponent(std::to_string(2) + "Edit");      // built the other way round
+    okno.FindComponent(std::string("Label") + "7");      // built from a string made of a literal
     Opisz(R"(Edit12)");                                  // a raw literal
     Opisz("Strona 1 z 2");                               // no name: passes
 }
