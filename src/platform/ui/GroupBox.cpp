@@ -4,19 +4,28 @@
 
 namespace orvik {
 
-TGroupBox::TGroupBox(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new QGroupBox(ContainerOf(parent)))
+TGroupBox::TGroupBox(TWinControl* parent, const std::string& name) : TWinControl(parent, name), caption_(name)
 {
-    box_ = static_cast<QGroupBox*>(Widget());
     SetBounds(0, 0, 185, 105);
-    SetCaption(name);
+    MakeWidgetIfShown();
+}
+
+QWidget* TGroupBox::MakeWidget(QWidget* container)
+{
+    box_ = new QGroupBox(container);
+    return box_;
+}
+
+void TGroupBox::ApplyState()
+{
+    box_->setTitle(QString::fromStdString(caption_));
 }
 
 void TGroupBox::SetCaption(const std::string& caption)
 {
     if (caption == caption_) return;
     caption_ = caption;
-    box_->setTitle(QString::fromStdString(caption_));
+    if (box_) box_->setTitle(QString::fromStdString(caption_));
 }
 
 } // namespace orvik

@@ -1,5 +1,5 @@
 #pragma once
-// A framed group of controls with a caption.
+// A framed group of controls with a caption. Its Qt group is made when it is first shown.
 #include "platform/ui/WinControl.h"
 
 class QGroupBox;
@@ -13,8 +13,12 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
+protected:
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
+
 private:
-    QGroupBox* box_;
+    QGroupBox* box_ = nullptr;
     std::string caption_;
 };
 
