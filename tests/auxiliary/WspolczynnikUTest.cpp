@@ -392,7 +392,7 @@ TEST(ObliczU, ChecksInTheirOrderWithPageAndFocus)
         const BladDanychU blad = Blad(d);
         EXPECT_EQ(blad.strona, c.strona);
         EXPECT_EQ(blad.komunikat, c.komunikat);
-        EXPECT_EQ(blad.fokus, c.fokus);
+        EXPECT_EQ(blad.fokus ? blad.fokus->tekst : "", std::string(c.fokus));
     }
 }
 

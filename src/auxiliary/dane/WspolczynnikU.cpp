@@ -59,12 +59,12 @@ const std::vector<KrokSprawdzeniaU>& KrokiSprawdzenia()
 {
     const auto liczbaWarstw = [](const DaneU& d) { return static_cast<std::int32_t>(d.warstwy.size()); };
     static const std::vector<KrokSprawdzeniaU> kroki = {
-        {[](const DaneU& d) { return d.warstwy.empty(); }, {-1, "Nie wprowadziłeś warstw przegrody!", ""}},
+        {[](const DaneU& d) { return d.warstwy.empty(); }, {-1, "Nie wprowadziłeś warstw przegrody!", std::nullopt}},
         {[](const DaneU& d) { return LiczbaPrzestrzeniDachowych(d.warstwy) > 1; },
-         {-1, "Wprowadziłeś więcej niż 1 przestrzeń dachową!", ""}},
+         {-1, "Wprowadziłeś więcej niż 1 przestrzeń dachową!", std::nullopt}},
         // The corrections.
         {[](const DaneU& d) { return d.nieszczelnosci && !(Liczba(d.warstwaNieszczelnosci) && Liczba(d.poziomNieszczelnosci)); },
-         {1, "Błąd - nieszczelność w warstwie izolacji!", ""}},
+         {1, "Błąd - nieszczelność w warstwie izolacji!", std::nullopt}},
         {[=](const DaneU& d) {
              const std::int32_t k = Calkowita(d.warstwaNieszczelnosci, 0);
              return d.nieszczelnosci && (k < 1 || k > liczbaWarstw(d));
@@ -74,32 +74,32 @@ const std::vector<KrokSprawdzeniaU>& KrokiSprawdzenia()
              return d.laczniki && !(Liczba(d.lambdaLacznika) && Liczba(d.liczbaLacznikow) && Liczba(d.przekrojLacznika)
                                     && Liczba(d.alfa));
          },
-         {1, "Błąd - łączniki mechaniczne!", ""}},
+         {1, "Błąd - łączniki mechaniczne!", std::nullopt}},
         {[](const DaneU& d) { return d.laczniki && Calkowita(d.liczbaLacznikow, -1) < 0; },
          {1, "Błąd - numer warstwy zawierającej nieszczelność - liczba łączników musi być liczbą naturalną!", velu2::Edit3}},
-        {[](const DaneU& d) { return d.dodatekWlasny && !Liczba(d.dodatek); }, {1, "Błąd - dodatek własny!", ""}},
+        {[](const DaneU& d) { return d.dodatekWlasny && !Liczba(d.dodatek); }, {1, "Błąd - dodatek własny!", std::nullopt}},
         {[](const DaneU& d) {
              return d.stropodachOdwrocony
                     && !(Liczba(d.opad) && Liczba(d.drenaz) && Liczba(d.wspolczynnikX) && Calkowita(d.warstwaMembrany)
                          && PustyLubLiczba(d.oporNadMembrana) && PustyLubLiczba(d.oporCalkowity));
          },
-         {1, "Błąd - poprawka dla stropodachów odwróconych!", ""}},
+         {1, "Błąd - poprawka dla stropodachów odwróconych!", std::nullopt}},
         // A membrane numbered below 1 would make R1 sum layers that do not exist.
         {[](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) < 1; },
          {1, "Błąd - poprawka dla stropodachów odwróconych!", velu2::Edit19}},
         {[=](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) >= liczbaWarstw(d); },
          {1, "Błąd - warstwa będąca membraną wodochronną nie może być ostatnią warstwą przegrody!", velu2::Edit19}},
         {[](const DaneU& d) { return d.mostkiObliczone && !Liczba(d.dodatekObliczony); },
-         {2, "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!", ""}},
+         {2, "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!", std::nullopt}},
         {[](const DaneU& d) { return d.elementyPionowe && !Liczba(d.dodatekPionowy); },
-         {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!", ""}},
+         {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!", std::nullopt}},
         {[](const DaneU& d) { return d.elementyPoziome && !Liczba(d.dodatekPoziomy); },
-         {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!", ""}},
+         {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!", std::nullopt}},
         {[](const DaneU& d) { return d.otwory && !Liczba(d.dodatekOtworow); },
-         {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", ""}},
+         {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", std::nullopt}},
         // The resistances and temperatures.
-        {[](const DaneU& d) { return !(Liczba(d.rsi) && Liczba(d.rse)); }, {0, "Błąd - opory przejmowania ciepła!", ""}},
-        {[](const DaneU& d) { return !(Calkowita(d.ti) && Calkowita(d.te)); }, {0, "Błąd - temperatury obliczeniowe!", ""}},
+        {[](const DaneU& d) { return !(Liczba(d.rsi) && Liczba(d.rse)); }, {0, "Błąd - opory przejmowania ciepła!", std::nullopt}},
+        {[](const DaneU& d) { return !(Calkowita(d.ti) && Calkowita(d.te)); }, {0, "Błąd - temperatury obliczeniowe!", std::nullopt}},
     };
     return kroki;
 }
@@ -259,7 +259,7 @@ std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& d, const Tabl
             for (std::size_t r = static_cast<std::size_t>(StrToInt(d.warstwaMembrany)); r < d.warstwy.size(); ++r)
                 r1 = Single(r1 + opory[r]);
         const float rt = d.oporCalkowity.empty() ? sumaR : Pojedyncza(d.oporCalkowity);
-        if (!(rt > 0)) return BladDanychU{1, "Błąd - poprawka dla stropodachów odwróconych!", ""};
+        if (!(rt > 0)) return BladDanychU{1, "Błąd - poprawka dla stropodachów odwróconych!", std::nullopt};
         if (d.oporNadMembrana.empty()) wynik.oporNadMembrana = Tekst("0.00", r1);
         if (d.oporCalkowity.empty()) wynik.oporCalkowity = Tekst("0.00", rt);
         const float stosunek = Single(r1 / static_cast<double>(rt));

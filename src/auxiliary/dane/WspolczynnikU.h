@@ -6,6 +6,8 @@
 // calculator's fields, as the window holds them, and writes its results back as texts.
 #include "auxiliary/dane/TablicaCisnien.h"
 
+#include "platform/base/NazwaKontrolki.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -56,11 +58,11 @@ struct DaneU {
 };
 
 // A refused input: the page of the calculator to show (0 "Przegroda termiczna", 1 "Mostki
-// cieplne", 2 "Mostki liniowe"), the message and the control that takes the focus ("" none).
+// cieplne", 2 "Mostki liniowe"), the message and the edit that takes the focus, if any.
 struct BladDanychU {
     int strona = 0;
     std::string komunikat;
-    std::string fokus;
+    std::optional<NazwaEdycji> fokus = std::nullopt;
 };
 
 struct WynikU {

@@ -41,10 +41,8 @@ constexpr std::array<KolumnaSiatki, 6> KolumnySiatek = {{{SG1, 0}, {SG1, 1}, {SG
 // and H recomputing Rg after them, the check boxes their enabling).
 enum class Krok { Tekst, Znacznik, Indeks, IndeksRodzaju, IndeksPodlogi };
 struct PoleOkna {
-    const char* nazwa;
+    NazwaPola nazwa;
     Krok krok;
-
-    template <KlasaKontrolki Klasa> constexpr PoleOkna(NazwaKontrolki<Klasa> n, Krok k) : nazwa(n.tekst), krok(k) {}
 };
 constexpr PoleOkna KolejnoscWczytania[] = {
     {ComboBox2, Krok::IndeksRodzaju},
@@ -199,7 +197,7 @@ void TForm2::UstawProjekt(const TProjektU& p)
 {
     const auto indeksWListach = [](std::int32_t indeks, int liczba) { return indeks >= 0 && indeks < liczba ? indeks : -1; };
     TRadioGroup* warunki = Kontrolka(*this, RG2);
-    if (const auto it = p.indeksy.find(RG2); it != p.indeksy.end())
+    if (const auto it = p.indeksy.find(RG2.tekst); it != p.indeksy.end())
         warunki->SetItemIndex(indeksWListach(it->second, warunki->Items().Count()));
     liczbaWarstw = std::clamp(p.liczbaWarstw, 0, WierszeProjektuU);
     for (std::size_t k = 0; k < KolumnySiatek.size(); ++k)
@@ -207,22 +205,22 @@ void TForm2::UstawProjekt(const TProjektU& p)
             Kontrolka(*this, KolumnySiatek[k].siatka)->SetCells(KolumnySiatek[k].kolumna, r, p.kolumny[k][static_cast<std::size_t>(r)]);
 
     for (const PoleOkna& pole : KolejnoscWczytania) {
-        TComponent* kontrolka = FindComponent(pole.nazwa);
+        TComponent* kontrolka = Kontrolka<TComponent>(*this, pole.nazwa);
         switch (pole.krok) {
         case Krok::Tekst: {
-            const auto it = p.teksty.find(pole.nazwa);
+            const auto it = p.teksty.find(pole.nazwa.tekst);
             if (it == p.teksty.end()) break;
             if (auto* e = dynamic_cast<TEdit*>(kontrolka)) e->SetText(it->second);
             else if (auto* c = dynamic_cast<TComboBox*>(kontrolka)) c->SetText(it->second);
             break;
         }
         case Krok::Znacznik:
-            if (p.znaczniki.count(pole.nazwa)) dynamic_cast<TCheckBox&>(*kontrolka).SetChecked(p.Znacznik(pole.nazwa));
+            if (p.znaczniki.count(pole.nazwa.tekst)) dynamic_cast<TCheckBox&>(*kontrolka).SetChecked(p.Znacznik(pole.nazwa.tekst));
             break;
         case Krok::Indeks:
         case Krok::IndeksRodzaju:
         case Krok::IndeksPodlogi: {
-            const auto it = p.indeksy.find(pole.nazwa);
+            const auto it = p.indeksy.find(pole.nazwa.tekst);
             if (it == p.indeksy.end()) break;
             if (auto* r = dynamic_cast<TRadioGroup*>(kontrolka)) {
                 r->SetItemIndex(indeksWListach(it->second, r->Items().Count()));
@@ -236,16 +234,16 @@ void TForm2::UstawProjekt(const TProjektU& p)
         }
         }
         // The result and the condensation line come after the temperatures and resistances.
-        if (std::string_view(pole.nazwa) == Edit12.tekst) {
-            Kontrolka(*this, Label30)->SetCaption(p.Tekst(Label30));
+        if (pole.nazwa == NazwaPola(Edit12)) {
+            Kontrolka(*this, Label30)->SetCaption(p.Tekst(Label30.tekst));
             TLabel* kondensacja = Kontrolka(*this, Label33);
-            const bool jest = p.Znacznik(Label33);
+            const bool jest = p.Znacznik(Label33.tekst);
             kondensacja->SetVisible(jest);
             kondensacja->Font().SetColor(jest ? kolorKondensacji : clBlack);
             kondensacja->SetCaption(jest ? TekstKondensacji : "");
         }
     }
-    if (p.Znacznik(CheckBoxPrzegrodaTypowa)) {
+    if (p.Znacznik(CheckBoxPrzegrodaTypowa.tekst)) {
         for (auto przycisk : {BitBtn6, BitBtn7, BitBtn2, BitBtn3}) Kontrolka(*this, przycisk)->SetVisible(false);
         WczytajSchemat();
     }
