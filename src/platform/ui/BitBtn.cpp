@@ -9,7 +9,14 @@ TBitBtn::TBitBtn(TWinControl* parent, const std::string& name) : TButton(parent,
 
 void TBitBtn::SetGlyph(const std::string& path)
 {
-    PushButton()->setIcon(QIcon(QString::fromStdString(path)));
+    glyph_ = path;
+    if (PushButton()) PushButton()->setIcon(QIcon(QString::fromStdString(glyph_)));
+}
+
+void TBitBtn::ApplyState()
+{
+    TButton::ApplyState();
+    if (!glyph_.empty()) PushButton()->setIcon(QIcon(QString::fromStdString(glyph_)));
 }
 
 } // namespace orvik

@@ -10,6 +10,12 @@ public:
 
     // A picture file (PNG or BMP).
     void SetGlyph(const std::string& path);
+
+protected:
+    void ApplyState() override;
+
+private:
+    std::string glyph_;
 };
 
 } // namespace orvik

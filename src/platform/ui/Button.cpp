@@ -7,20 +7,29 @@
 
 namespace orvik {
 
-TButton::TButton(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new QPushButton(ContainerOf(parent)))
+TButton::TButton(TWinControl* parent, const std::string& name) : TWinControl(parent, name), caption_(name)
 {
-    button_ = static_cast<QPushButton*>(Widget());
-    button_->setAutoDefault(false);
     SetBounds(0, 0, 75, 25);
-    SetCaption(name);
+    MakeWidgetIfShown();
+}
+
+QWidget* TButton::MakeWidget(QWidget* container)
+{
+    button_ = new QPushButton(container);
+    button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { Guarded([this] { Click(); }); });
+    return button_;
+}
+
+void TButton::ApplyState()
+{
+    button_->setText(QString::fromStdString(caption_));
 }
 
 void TButton::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    button_->setText(QString::fromStdString(caption_));
+    if (button_) button_->setText(QString::fromStdString(caption_));
 }
 
 void TButton::Click()
@@ -31,7 +40,7 @@ void TButton::Click()
 
 void TButton::UserClick()
 {
-    if (Reachable()) button_->click();
+    if (Reachable()) static_cast<QPushButton*>(Widget())->click();
 }
 
 } // namespace orvik

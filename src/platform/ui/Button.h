@@ -1,6 +1,7 @@
 #pragma once
 // A push button. Clicking it first sets its form's modal result to the button's ModalResult
-// (when not mrNone), which ends the form's modal loop, then runs OnClick.
+// (when not mrNone), which ends the form's modal loop, then runs OnClick. Its Qt button is made
+// when it is first shown.
 #include "platform/ui/WinControl.h"
 
 #include <functional>
@@ -27,10 +28,14 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    // Made with the widget; nullptr before.
     QPushButton* PushButton() const { return button_; }
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
+    bool TabStopWithoutWidget() const override { return true; }
 
 private:
-    QPushButton* button_;
+    QPushButton* button_ = nullptr;
     std::string caption_;
     TModalResult modalResult_ = mrNone;
 };

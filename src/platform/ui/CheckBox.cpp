@@ -7,31 +7,41 @@
 
 namespace orvik {
 
-TCheckBox::TCheckBox(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new QCheckBox(ContainerOf(parent)))
+TCheckBox::TCheckBox(TWinControl* parent, const std::string& name) : TWinControl(parent, name), caption_(name)
 {
-    box_ = static_cast<QCheckBox*>(Widget());
     SetBounds(0, 0, 97, 17);
-    SetCaption(name);
+    MakeWidgetIfShown();
+}
+
+QWidget* TCheckBox::MakeWidget(QWidget* container)
+{
+    box_ = new QCheckBox(container);
     QObject::connect(box_, &QCheckBox::clicked, box_, [this](bool checked) {
         checked_ = checked;
         Guarded([this] {
             if (OnClick) OnClick();
         });
     });
+    return box_;
+}
+
+void TCheckBox::ApplyState()
+{
+    box_->setText(QString::fromStdString(caption_));
+    box_->setChecked(checked_);
 }
 
 void TCheckBox::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    box_->setText(QString::fromStdString(caption_));
+    if (box_) box_->setText(QString::fromStdString(caption_));
 }
 
 void TCheckBox::SetChecked(bool checked)
 {
     if (checked_ == checked) return;
     checked_ = checked;
-    {
+    if (box_) {
         const QSignalBlocker blocker(box_);
         box_->setChecked(checked_);
     }
@@ -40,7 +50,7 @@ void TCheckBox::SetChecked(bool checked)
 
 void TCheckBox::UserClick()
 {
-    if (Reachable()) box_->click();
+    if (Reachable()) static_cast<QCheckBox*>(Widget())->click();
 }
 
 } // namespace orvik

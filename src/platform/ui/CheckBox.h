@@ -1,5 +1,6 @@
 #pragma once
-// A check box. Setting Checked from code runs OnClick when the state changes, as a click does.
+// A check box. Setting Checked from code runs OnClick when the state changes, as a click does. Its
+// Qt box is made when it is first shown.
 #include "platform/ui/WinControl.h"
 
 #include <functional>
@@ -22,8 +23,13 @@ public:
 
     std::function<void()> OnClick;
 
+protected:
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
+    bool TabStopWithoutWidget() const override { return true; }
+
 private:
-    QCheckBox* box_;
+    QCheckBox* box_ = nullptr;
     std::string caption_;
     bool checked_ = false;
 };

@@ -10,6 +10,19 @@ namespace orvik {
 
 TCheckListBox::TCheckListBox(TWinControl* parent, const std::string& name) : TListBox(parent, name)
 {
+    // Made already when its container was shown.
+    if (List()) FollowTicks();
+}
+
+QWidget* TCheckListBox::MakeWidget(QWidget* container)
+{
+    QWidget* list = TListBox::MakeWidget(container);
+    FollowTicks();
+    return list;
+}
+
+void TCheckListBox::FollowTicks()
+{
     QObject::connect(List(), &QListWidget::itemChanged, List(), [this](QListWidgetItem* item) {
         const int index = List()->row(item);
         const bool ticked = item->checkState() == Qt::Checked;
@@ -89,6 +102,7 @@ void TCheckListBox::ItemsRebuilt()
 
 void TCheckListBox::ShowCheck(int index)
 {
+    if (!List()) return;
     const QSignalBlocker blocker(List());
     QListWidgetItem* item = List()->item(index);
     const Qt::ItemFlags flags = item->flags() | Qt::ItemIsUserCheckable;

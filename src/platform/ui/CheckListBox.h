@@ -25,10 +25,13 @@ public:
     std::function<void()> OnClickCheck;
 
 protected:
+    QWidget* MakeWidget(QWidget* container) override;
     void ItemsRebuilt() override;
     void ItemsChanged(TStrings::ChangeKind kind, int index) override;
 
 private:
+    // The user's ticks in the list reach the items.
+    void FollowTicks();
     void ShowCheck(int index);
 
     void CheckIndex(int index) const;

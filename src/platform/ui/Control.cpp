@@ -63,12 +63,16 @@ QWidget* TControl::MakeWidget(QWidget* /*container*/)
 QWidget* TControl::Widget() const
 {
     if (widget_) return widget_;
-    // With the widgets of its container's other controls that are to be shown, as showing the
-    // container makes them: code that asks for one widget (the next stop of the Tab key, what
-    // lies beside it) finds its neighbours there too.
-    ContainerOf(parent_);
-    for (const auto& sibling : parent_->children_)
-        if (!sibling->widget_ && (sibling.get() == this || sibling->visible_)) sibling->Realize();
+    // With the widgets of the other controls its page (or window) shows, as showing the page
+    // makes them: code that asks for one widget (the next stop of the Tab key, what lies beside
+    // it) finds its neighbours there too.
+    TWinControl* page = parent_;
+    while (page->parent_ && !page->IsPage()) page = page->parent_;
+    page->MakeShownWidgets();
+    if (!widget_) {
+        ContainerOf(parent_);
+        const_cast<TControl*>(this)->Realize();
+    }
     return widget_;
 }
 

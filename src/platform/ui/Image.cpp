@@ -96,8 +96,11 @@ QWidget* TImage::MakeWidget(QWidget* container)
 void TImage::ApplyState()
 {
     label_->setScaledContents(stretch_);
-    const RgbImage& picture = Decoded();
-    if (picture.width != 0) label_->setPixmap(PixmapOf(picture));
+    // A file not decoded yet is shown as it is decoded.
+    if (undecoded_) return DecodeWhenNeeded();
+    if (width_ == 0) return;
+    label_->setPixmap(PixmapOf(Picture()));
+    ReleasePixels();
 }
 
 void TImage::UserClick()
@@ -108,32 +111,56 @@ void TImage::UserClick()
 void TImage::LoadFromFile(const std::string& path)
 {
     // Read whole through the bounded reader: a FIFO, a device or a folder is refused at once.
-    const std::vector<std::uint8_t> bytes = ReadRegularFile(path, MaxPictureFileBytes);
-    Show(DecodePicture(bytes, path));
+    std::vector<std::uint8_t> bytes = ReadRegularFile(path, MaxPictureFileBytes);
+    RgbImage image = DecodePicture(bytes, path);
+    Show(std::move(image), std::move(bytes));
 }
 
 void TImage::LoadFromFileWhenNeeded(const std::string& path)
 {
     Clear();
     try {
-        undecoded_ = ReadRegularFile(path, MaxPictureFileBytes);
+        file_ = ReadRegularFile(path, MaxPictureFileBytes);
     } catch (const EInOutError&) {
         return;
     }
-    if (label_) Decoded();
+    undecoded_ = true;
+    if (label_) DecodeWhenNeeded();
 }
 
-const RgbImage& TImage::Decoded() const
+void TImage::DecodeWhenNeeded() const
 {
-    if (undecoded_.empty()) return picture_;
-    const std::vector<std::uint8_t> bytes = std::move(undecoded_);
-    undecoded_.clear();
+    if (!undecoded_) return;
+    undecoded_ = false;
+    auto& self = const_cast<TImage&>(*this);
+    std::vector<std::uint8_t> bytes = std::move(file_);
+    file_.clear();
     try {
-        const_cast<TImage*>(this)->Show(DecodePicture(bytes, {}));
+        RgbImage image = DecodePicture(bytes, {});
+        self.Show(std::move(image), std::move(bytes));
     } catch (const EInOutError&) {
         // Left empty, as a picture that could not be loaded at once.
     }
-    return picture_;
+}
+
+int TImage::PictureWidth() const
+{
+    DecodeWhenNeeded();
+    return width_;
+}
+
+int TImage::PictureHeight() const
+{
+    DecodeWhenNeeded();
+    return height_;
+}
+
+const RgbImage& TImage::Picture() const
+{
+    DecodeWhenNeeded();
+    // Decoded before from the same bytes, so it decodes again.
+    if (pixels_.width == 0 && width_ != 0) pixels_ = DecodePicture(file_, {});
+    return pixels_;
 }
 
 void TImage::Assign(const TImage& zrodlo)
@@ -142,21 +169,33 @@ void TImage::Assign(const TImage& zrodlo)
         Clear();
         return;
     }
-    Show(zrodlo.picture_);
+    Show(zrodlo.Picture(), zrodlo.file_);
 }
 
-void TImage::Show(RgbImage image)
+void TImage::Show(RgbImage image, std::vector<std::uint8_t> file)
 {
-    undecoded_.clear();
-    if (label_) label_->setPixmap(PixmapOf(image));
-    picture_ = std::move(image);
+    undecoded_ = false;
+    width_ = image.width;
+    height_ = image.height;
+    pixels_ = std::move(image);
+    file_ = std::move(file);
+    if (!label_) return;
+    label_->setPixmap(PixmapOf(pixels_));
+    ReleasePixels();
+}
+
+void TImage::ReleasePixels()
+{
+    if (!file_.empty()) pixels_ = RgbImage{};
 }
 
 void TImage::Clear()
 {
-    undecoded_.clear();
+    undecoded_ = false;
+    file_.clear();
+    pixels_ = RgbImage{};
+    width_ = height_ = 0;
     if (label_) label_->clear();
-    picture_ = RgbImage{};
 }
 
 void TImage::SetStretch(bool stretch)

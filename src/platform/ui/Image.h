@@ -26,11 +26,11 @@ public:
     void Clear();
     // Shows the picture another image shows (nothing when it shows none).
     void Assign(const TImage& zrodlo);
-    bool Empty() const { return Decoded().width == 0; }
-    int PictureWidth() const { return Decoded().width; }
-    int PictureHeight() const { return Decoded().height; }
+    bool Empty() const { return PictureWidth() == 0; }
+    int PictureWidth() const;
+    int PictureHeight() const;
     // The picture's own pixels (empty when there is none), as printed pages draw it.
-    const RgbImage& Picture() const { return Decoded(); }
+    const RgbImage& Picture() const;
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
 
@@ -43,13 +43,20 @@ protected:
     void ApplyState() override;
 
 private:
-    void Show(RgbImage image);
-    const RgbImage& Decoded() const;
+    // Shows the picture; file is the file's bytes it was decoded from (none for a copied one).
+    void Show(RgbImage image, std::vector<std::uint8_t> file);
+    // Decodes a file read by LoadFromFileWhenNeeded, once.
+    void DecodeWhenNeeded() const;
+    // Once the label shows a picture of a file, its pixels wait in the file's bytes until a printed
+    // page asks for them: the splash does not hold its picture twice while the windows are built.
+    void ReleasePixels();
 
     QLabel* label_ = nullptr;
-    mutable RgbImage picture_;
-    // A file read by LoadFromFileWhenNeeded and not decoded yet.
-    mutable std::vector<std::uint8_t> undecoded_;
+    mutable RgbImage pixels_;
+    mutable std::vector<std::uint8_t> file_;
+    mutable bool undecoded_ = false;
+    mutable int width_ = 0;
+    mutable int height_ = 0;
     bool stretch_ = false;
 };
 

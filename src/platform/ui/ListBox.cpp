@@ -7,17 +7,27 @@
 
 namespace orvik {
 
-TListBox::TListBox(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new QListWidget(ContainerOf(parent)))
+TListBox::TListBox(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
 {
-    list_ = static_cast<QListWidget*>(Widget());
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
     SetBounds(0, 0, 121, 97);
     items_.SetListener([this](TStrings::ChangeKind kind, int index) { ItemsChanged(kind, index); });
+    MakeWidgetIfShown();
+}
+
+QWidget* TListBox::MakeWidget(QWidget* container)
+{
+    list_ = new QListWidget(container);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(list_, &QListWidget::itemClicked, list_, [this](QListWidgetItem* item) {
         const int index = list_->row(item);
         Guarded([this, index] { UserChoose(index); });
     });
+    return list_;
+}
+
+void TListBox::ApplyState()
+{
+    Rebuild();
 }
 
 void TListBox::SetSorted(bool sorted)
@@ -48,6 +58,7 @@ void TListBox::ItemsChanged(TStrings::ChangeKind kind, int index)
 
 void TListBox::Rebuild()
 {
+    if (!list_) return;
     {
         const QSignalBlocker blocker(list_);
         list_->clear();
@@ -59,6 +70,7 @@ void TListBox::Rebuild()
 
 void TListBox::ShowSelection()
 {
+    if (!list_) return;
     const QSignalBlocker blocker(list_);
     list_->setCurrentRow(itemIndex_);
 }

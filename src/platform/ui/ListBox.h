@@ -1,6 +1,6 @@
 #pragma once
 // A list of items to choose one from. Setting ItemIndex from code runs nothing; the user's
-// choice runs OnClick.
+// choice runs OnClick. Its Qt list is made when it is first shown.
 #include "platform/ui/Strings.h"
 #include "platform/ui/WinControl.h"
 
@@ -28,7 +28,11 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    // Made with the widget; nullptr before.
     QListWidget* List() const { return list_; }
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
+    bool TabStopWithoutWidget() const override { return true; }
     // The list's rows were rebuilt from the items.
     virtual void ItemsRebuilt() {}
     virtual void ItemsChanged(TStrings::ChangeKind kind, int index);
@@ -37,7 +41,7 @@ private:
     void Rebuild();
     void ShowSelection();
 
-    QListWidget* list_;
+    QListWidget* list_ = nullptr;
     TStrings items_;
     int itemIndex_ = -1;
 };

@@ -12,22 +12,32 @@
 
 namespace orvik {
 
-TRadioGroup::TRadioGroup(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new QGroupBox(ContainerOf(parent)))
+TRadioGroup::TRadioGroup(TWinControl* parent, const std::string& name) : TWinControl(parent, name), caption_(name)
 {
-    box_ = static_cast<QGroupBox*>(Widget());
+    SetBounds(0, 0, 185, 105);
+    items_.SetListener([this](TStrings::ChangeKind kind, int index) { ItemsChanged(kind, index); });
+    MakeWidgetIfShown();
+}
+
+QWidget* TRadioGroup::MakeWidget(QWidget* container)
+{
+    box_ = new QGroupBox(container);
     new QGridLayout(box_);
     group_ = new QButtonGroup(box_);
-    SetBounds(0, 0, 185, 105);
-    SetCaption(name);
-    items_.SetListener([this](TStrings::ChangeKind kind, int index) { ItemsChanged(kind, index); });
     QObject::connect(group_, &QButtonGroup::idClicked, box_, [this](int id) { Guarded([this, id] { UserChoose(id); }); });
+    return box_;
+}
+
+void TRadioGroup::ApplyState()
+{
+    box_->setTitle(QString::fromStdString(caption_));
+    Rebuild();
 }
 
 void TRadioGroup::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    box_->setTitle(QString::fromStdString(caption_));
+    if (box_) box_->setTitle(QString::fromStdString(caption_));
 }
 
 void TRadioGroup::SetColumns(int columns)
@@ -64,29 +74,25 @@ std::vector<QWidget*> TRadioGroup::TabStops() const
 
 void TRadioGroup::Rebuild()
 {
+    if (!box_) return;
     for (QRadioButton* button : buttons_) delete button;
     buttons_.clear();
     auto* grid = static_cast<QGridLayout*>(box_->layout());
     const int perColumn = (items_.Count() + columns_ - 1) / columns_;
-    // New buttons would join the end of the window's tab order; they keep the group's place,
-    // right after the last control before the group that can take the focus.
-    QWidget* before = box_->previousInFocusChain();
-    while (before && before != box_ && (before->focusPolicy() == Qt::NoFocus || box_->isAncestorOf(before)))
-        before = before->previousInFocusChain();
-    if (before == box_) before = nullptr;
     for (int i = 0; i < items_.Count(); ++i) {
         auto* button = new QRadioButton(QString::fromStdString(items_[i]), box_);
         group_->addButton(button, i);
         grid->addWidget(button, i % perColumn, i / perColumn);
         buttons_.push_back(button);
-        if (before) QWidget::setTabOrder(before, button);
-        before = button;
     }
+    // New buttons would join the end of the window's tab order; they keep the group's place.
+    TakeTabPlace();
     ShowSelection();
 }
 
 void TRadioGroup::ShowSelection()
 {
+    if (!box_) return;
     // Exclusive buttons cannot all be unchecked; "none selected" needs that for a moment.
     group_->setExclusive(false);
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {

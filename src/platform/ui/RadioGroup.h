@@ -1,6 +1,7 @@
 #pragma once
 // A framed group of radio buttons, one per item. Setting ItemIndex from code runs OnClick when
-// the selection changes, as the user's choice does.
+// the selection changes, as the user's choice does. Its Qt group and buttons are made when it is
+// first shown.
 #include "platform/ui/Strings.h"
 #include "platform/ui/WinControl.h"
 
@@ -35,13 +36,18 @@ public:
 
     std::function<void()> OnClick;
 
+protected:
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
+    bool TabStopWithoutWidget() const override { return items_.Count() > 0; }
+
 private:
     void ItemsChanged(TStrings::ChangeKind kind, int index);
     void Rebuild();
     void ShowSelection();
 
-    QGroupBox* box_;
-    QButtonGroup* group_;
+    QGroupBox* box_ = nullptr;
+    QButtonGroup* group_ = nullptr;
     std::vector<QRadioButton*> buttons_;
     TStrings items_;
     std::string caption_;

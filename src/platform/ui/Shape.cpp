@@ -35,14 +35,28 @@ protected:
 
 } // namespace
 
-TShape::TShape(TWinControl* parent, const std::string& name) : TControl(parent, name, new ShapeWidget(ContainerOf(parent)))
+TShape::TShape(TWinControl* parent, const std::string& name) : TControl(parent, name)
 {
     SetBounds(0, 0, 65, 65);
+    MakeWidgetIfShown();
+}
+
+QWidget* TShape::MakeWidget(QWidget* container)
+{
+    return new ShapeWidget(container);
+}
+
+void TShape::ApplyState()
+{
+    auto* widget = static_cast<ShapeWidget*>(Widget());
+    widget->brush = brushColor_;
+    widget->pen = penWidth_;
 }
 
 void TShape::SetBrushColor(TColor color)
 {
     brushColor_ = color;
+    if (!HasWidget()) return;
     auto* widget = static_cast<ShapeWidget*>(Widget());
     widget->brush = color;
     widget->update();
@@ -51,6 +65,7 @@ void TShape::SetBrushColor(TColor color)
 void TShape::SetPenWidth(int width)
 {
     penWidth_ = std::max(1, width);
+    if (!HasWidget()) return;
     auto* widget = static_cast<ShapeWidget*>(Widget());
     widget->pen = penWidth_;
     widget->update();

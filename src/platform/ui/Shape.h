@@ -1,6 +1,6 @@
 #pragma once
 // A drawn figure on a form: a rounded square filled with the brush colour and outlined with a pen
-// of the given width, as a frame behind a picture.
+// of the given width, as a frame behind a picture. Its widget is made when it is first shown.
 #include "platform/ui/Control.h"
 
 namespace orvik {
@@ -13,6 +13,10 @@ public:
     void SetBrushColor(TColor color);
     int PenWidth() const { return penWidth_; }
     void SetPenWidth(int width);
+
+protected:
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
 
 private:
     TColor brushColor_ = clWhite;

@@ -106,10 +106,16 @@ int RamkaWidoku()
 
 } // namespace
 
-TStringGrid::TStringGrid(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new QWidget(ContainerOf(parent)))
+TStringGrid::TStringGrid(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
 {
-    QWidget* host = Widget();
+    Resize(5, 5);
+    SetBounds(0, 0, 320, 120);
+    MakeWidgetIfShown();
+}
+
+QWidget* TStringGrid::MakeWidget(QWidget* container)
+{
+    auto* host = new QWidget(container);
     host->setProperty(WlasciwoscPola, true);
     // The grid is a stop of the Tab key before its view exists; the view takes the focus after.
     host->setFocusPolicy(Qt::StrongFocus);
@@ -118,8 +124,7 @@ TStringGrid::TStringGrid(TWinControl* parent, const std::string& name)
         if (event->type() == QEvent::Resize && view_) view_->setGeometry(host->rect());
         return false;
     });
-    Resize(5, 5);
-    SetBounds(0, 0, 320, 120);
+    return host;
 }
 
 QTableView& TStringGrid::View()

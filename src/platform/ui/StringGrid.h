@@ -81,6 +81,10 @@ public:
     // The user changed the text of cell (col, row) in the editor; the cell holds it already.
     std::function<void(int col, int row, const std::string& text)> OnSetEditText;
 
+protected:
+    QWidget* MakeWidget(QWidget* container) override;
+    bool TabStopWithoutWidget() const override { return true; }
+
 private:
     friend class GridModel;
     friend class GridEditing;

@@ -21,6 +21,7 @@ public:
 
 protected:
     void ApplyVisible() override;
+    bool IsPage() const override { return true; }
 
 private:
     friend class TPageControl;

@@ -132,6 +132,16 @@ void TWinControl::MakeChildrenWhenShown()
     });
 }
 
+void TWinControl::MakeShownWidgets()
+{
+    ClientWidget();
+    for (const auto& child : children_) {
+        if (!child->Visible() || !ShowsChild(*child)) continue;
+        if (!child->widget_) child->Realize();
+        if (auto* inner = dynamic_cast<TWinControl*>(child.get())) inner->MakeShownWidgets();
+    }
+}
+
 void TWinControl::AlignControls()
 {
     QRect room = ClientWidget()->contentsRect();

@@ -51,6 +51,8 @@ protected:
     // The control's own widgets in Qt's focus chain, in their order: its tab stops and the parts
     // that stand with them (an editable combo's line).
     virtual std::vector<QWidget*> OwnChainWidgets() const { return TabStops(); }
+    // Its widgets, made anew, take the control's place in Qt's focus chain.
+    void TakeTabPlace() { Chain().Place(this); }
 
     // Where children's widgets go.
     virtual QWidget* ClientWidget() const { return Widget(); }
@@ -77,6 +79,10 @@ private:
     void WatchResize();
     // Children that wait for their widgets get them when this container's widget is shown.
     void MakeChildrenWhenShown();
+    // Makes the widgets of every control inside that showing this container would show.
+    void MakeShownWidgets();
+    // A page of its own (a tab sheet): what Widget() makes with a control inside.
+    virtual bool IsPage() const { return false; }
 
     std::vector<std::unique_ptr<TControl>> children_;
     bool resizeWatched_ = false;

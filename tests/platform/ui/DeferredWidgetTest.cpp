@@ -5,9 +5,17 @@
 
 #include "platform/ui/Ui.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
 #include <QWidget>
 
 #include <string>
@@ -122,6 +130,86 @@ TEST_F(DeferredWidgetTest, AComboShowsItsItemsChoiceAndTextOnceShown)
     editable->UserChoose(1);
     EXPECT_EQ(editable->Text(), "2");
     EXPECT_EQ(changes, 2);
+}
+
+// Boxes, buttons, lists, option groups and grids given their state before their page is shown show
+// it once it is, and the handlers that writing ran then do not run again when they are made.
+TEST_F(DeferredWidgetTest, ChoicesAndCellsWrittenBeforeThePageIsShownAreShownWithIt)
+{
+    PageForm* form = Shown();
+    auto* check = new TCheckBox(form->Second, "CheckBox1");
+    auto* button = new TBitBtn(form->Second, "BitBtn1");
+    auto* list = new TListBox(form->Second, "ListBox1");
+    auto* ticks = new TCheckListBox(form->Second, "CheckListBox1");
+    auto* options = new TRadioGroup(form->Second, "RadioGroup1");
+    auto* grid = new TStringGrid(form->Second, "StringGrid1");
+    std::vector<std::string> runs;
+    check->OnClick = [&runs] { runs.push_back("check"); };
+    options->OnClick = [&runs] { runs.push_back("options"); };
+    check->SetCaption("Ogrzewanie");
+    check->SetChecked(true);
+    button->SetCaption("&Oblicz");
+    list->Items().Assign({"a", "b", "c"});
+    list->SetItemIndex(2);
+    ticks->Items().Assign({"x", "y"});
+    ticks->SetChecked(1, true);
+    ticks->SetItemEnabled(0, false);
+    options->SetCaption("Rodzaj");
+    options->Items().Assign({"jeden", "dwa"});
+    options->SetItemIndex(1);
+    grid->SetColCount(3);
+    grid->SetCells(2, 1, "4,5");
+    grid->SetRow(1);
+    grid->SetCol(2);
+    for (const TControl* c : std::vector<const TControl*>{check, button, list, ticks, options, grid}) EXPECT_FALSE(c->HasWidget());
+    EXPECT_EQ(runs, (std::vector<std::string>{"check", "options"}));
+
+    form->Pages->SetActivePage(form->Second);
+    Application->ProcessMessages();
+    auto* qtCheck = static_cast<QCheckBox*>(check->Widget());
+    EXPECT_EQ(qtCheck->text(), QString("Ogrzewanie"));
+    EXPECT_TRUE(qtCheck->isChecked());
+    EXPECT_EQ(static_cast<QPushButton*>(button->Widget())->text(), QString("&Oblicz"));
+    auto* qtList = static_cast<QListWidget*>(list->Widget());
+    EXPECT_EQ(qtList->count(), 3);
+    EXPECT_EQ(qtList->currentRow(), 2);
+    auto* qtTicks = static_cast<QListWidget*>(ticks->Widget());
+    EXPECT_EQ(qtTicks->item(1)->checkState(), Qt::Checked);
+    EXPECT_FALSE(qtTicks->item(0)->flags() & Qt::ItemIsEnabled);
+    auto* qtOptions = static_cast<QGroupBox*>(options->Widget());
+    EXPECT_EQ(qtOptions->title(), QString("Rodzaj"));
+    const QList<QRadioButton*> buttons = qtOptions->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_TRUE(buttons[1]->isChecked());
+    auto* view = grid->Widget()->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model()->index(1, 2).data().toString(), QString("4,5"));
+    EXPECT_EQ(view->currentIndex().row(), 1);
+    EXPECT_EQ(view->currentIndex().column(), 2);
+    EXPECT_EQ(runs, (std::vector<std::string>{"check", "options"}));
+
+    // The widgets made answer the user as ever.
+    check->UserClick();
+    buttons[0]->click();
+    ticks->UserToggle(1);
+    EXPECT_FALSE(ticks->Checked(1));
+    EXPECT_EQ(runs, (std::vector<std::string>{"check", "options", "check", "options"}));
+    EXPECT_FALSE(check->Checked());
+    EXPECT_EQ(options->ItemIndex(), 0);
+}
+
+// A list with check boxes made on a page shown already follows the user's ticks too.
+TEST_F(DeferredWidgetTest, AListWithCheckBoxesOnAShownPageFollowsTheTicks)
+{
+    PageForm* form = Shown();
+    auto* ticks = new TCheckListBox(form->First, "CheckListBox1");
+    ASSERT_TRUE(ticks->HasWidget());
+    int clicks = 0;
+    ticks->OnClickCheck = [&clicks] { ++clicks; };
+    ticks->Items().Assign({"x", "y"});
+    static_cast<QListWidget*>(ticks->Widget())->item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(ticks->Checked(0));
+    EXPECT_EQ(clicks, 1);
 }
 
 // The Tab key's stops, from the window round to it again, pages not shown included.

@@ -149,6 +149,16 @@ TEST_F(ImageTest, APictureLoadedForLaterIsShownWhenItsWindowIsAndIsEmptyWhenUnus
     EXPECT_EQ(label->pixmap().size(), QSize(40, 30));
     EXPECT_EQ(logo->PictureWidth(), 12);
     EXPECT_EQ(logo->PictureHeight(), 7);
+    // A picture on screen still gives its pixels to a printed page and to a copy.
+    const RgbImage expected = DecodeJpeg(EncodeTestPicture(40, 30));
+    EXPECT_EQ(shown->Picture().rgb, expected.rgb);
+    auto* copy = new TImage(form, "Copy");
+    copy->Assign(*shown);
+    EXPECT_EQ(copy->Picture().rgb, expected.rgb);
+    shown->LoadFromFile(SaveFile(folder / "other.jpg", EncodeTestPicture(20, 10)));
+    EXPECT_EQ(shown->Picture().width, 20);
+    EXPECT_EQ(label->pixmap().size(), QSize(20, 10));
+    EXPECT_EQ(copy->Picture().rgb, expected.rgb);
 
     const std::string unusable[] = {damaged, (folder / "missing.jpg").string(), folder.string()};
     for (std::size_t i = 0; i < std::size(unusable); ++i) {
