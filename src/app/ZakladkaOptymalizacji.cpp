@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,25 +18,25 @@ using K = KlasaKontrolki;
 // How the result pages of one kind of partition are grouped and titled.
 struct RodzajWynikow {
     RodzajSlotu rodzaj;
-    const char* strony;  // the page control of its leaf pages; "" where the kind page is the leaf
+    std::optional<NazwaStron> strony; // the page control of its leaf pages; none where the kind page is the leaf
     const char* podpis;  // the kind page's caption
     const char* wRamce;  // the kind as the frames name it
 };
 
 const std::array<RodzajWynikow, 7> RodzajeWynikow = {{
-    {RodzajSlotu::ScianaZewnetrzna, "PageControl4", "Ściany zewnętrzne", "Ściany zewnętrzne"},
-    {RodzajSlotu::Okno, "PageControl5", "Okna i drzwi", "Okna i drzwi"},
-    {RodzajSlotu::Dach, "PageControl6", "Dach / stropodach / taras", "Dach / stropodach / taras"},
-    {RodzajSlotu::StropNadPiwnica, "PageControl7", "Strop nad piwnicą nieogrzewaną", "Strop nad piwnicą nieogrzewaną"},
-    {RodzajSlotu::Podloga, "", "Podłoga na gruncie w piwnicy - I strefa", "Podłoga na gruncie w piwnicy - I strefa"},
-    {RodzajSlotu::ScianaPiwnicy, "PageControl8", "Ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem",
+    {RodzajSlotu::ScianaZewnetrzna, NazwaStron{"PageControl4"}, "Ściany zewnętrzne", "Ściany zewnętrzne"},
+    {RodzajSlotu::Okno, NazwaStron{"PageControl5"}, "Okna i drzwi", "Okna i drzwi"},
+    {RodzajSlotu::Dach, NazwaStron{"PageControl6"}, "Dach / stropodach / taras", "Dach / stropodach / taras"},
+    {RodzajSlotu::StropNadPiwnica, NazwaStron{"PageControl7"}, "Strop nad piwnicą nieogrzewaną", "Strop nad piwnicą nieogrzewaną"},
+    {RodzajSlotu::Podloga, std::nullopt, "Podłoga na gruncie w piwnicy - I strefa", "Podłoga na gruncie w piwnicy - I strefa"},
+    {RodzajSlotu::ScianaPiwnicy, NazwaStron{"PageControl8"}, "Ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem",
      "Ściany pom. ogrz. w piwnicy styk. się z gruntem"},
-    {RodzajSlotu::StropNadPrzejazdem, "", "Strop nad przejazdem", "Strop nad przejazdem"},
+    {RodzajSlotu::StropNadPrzejazdem, std::nullopt, "Strop nad przejazdem", "Strop nad przejazdem"},
 }};
 
 const RodzajWynikow& Rodzaj(RodzajSlotu rodzaj) { return RodzajeWynikow.at(static_cast<std::size_t>(rodzaj)); }
 
-bool MaStronyPrzegrod(const RodzajWynikow& r) { return *r.strony != '\0'; }
+bool MaStronyPrzegrod(const RodzajWynikow& r) { return r.strony.has_value(); }
 
 const std::string TytulRamki = "Określenie optymalnego oporu cieplnego";
 
@@ -93,7 +94,7 @@ private:
         tabela_.push_back({.nazwa = PierwszaPrzegroda(r.rodzaj).opisRodzaju().zakladkaWynikow,
                            .id = idRodzaju + i, .rodzic = idStrony, .podpis = r.podpis});
         if (MaStronyPrzegrod(r))
-            tabela_.push_back({.nazwa = {K::Strony, r.strony}, .id = idStronRodzaju + i, .rodzic = idRodzaju + i,
+            tabela_.push_back({.nazwa = *r.strony, .id = idStronRodzaju + i, .rodzic = idRodzaju + i,
                                .cechy = WypelniaRodzica});
     }
 

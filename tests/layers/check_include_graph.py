@@ -10,9 +10,10 @@ line, and the check fails.
     check_include_graph.py --fixture DIR   checks DIR and requires exactly the violations listed
                                            in DIR/expected.txt (the check must keep finding them)
 """
-import pathlib
 import re
 import sys
+
+import tree_check
 
 PLATFORM = ["platform/base", "platform/services", "platform/spreadsheet", "platform/ui"]
 WINDOWS = PLATFORM + ["calc"]
@@ -115,26 +116,8 @@ def violations(tree):
 
 
 def main(argv):
-    if len(argv) == 3 and argv[1] == "--fixture":
-        fixture = pathlib.Path(argv[2])
-        expected = (fixture / "expected.txt").read_text(encoding="utf-8").splitlines()
-        found = violations(fixture)
-        if found != expected:
-            print("the fixture's violations differ from expected.txt:", *found, sep="\n  ")
-            return 1
-        print(f"the check names the {len(found)} deliberate violations of the fixture")
-        return 0
-    if len(argv) != 2:
-        print(__doc__)
-        return 2
-    found = violations(pathlib.Path(argv[1]))
-    for violation in found:
-        print(violation)
-    if found:
-        print(f"{len(found)} includes break the layering")
-        return 1
-    print("every include keeps to the layering")
-    return 0
+    return tree_check.run(argv, __doc__, violations, "the check names the {} deliberate violations of the fixture",
+                          "{} includes break the layering", "every include keeps to the layering")
 
 
 if __name__ == "__main__":

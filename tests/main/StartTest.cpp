@@ -105,7 +105,7 @@ TEST_F(StartTest, EveryNameOfTheSlotAndSectionTablesIsAControlOfItsClass)
         if (s.orientacja) dodaj(form1, *s.orientacja);
     }
     for (const SekcjaRaportu& sekcja : SekcjeRaportu())
-        if (sekcja.strona) dodaj(form1, Nazwa(KlasaKontrolki::Strona, sekcja.strona));
+        if (sekcja.strona) dodaj(form1, Nazwa(*sekcja.strona));
     for (Nazwa n : {Nazwa(velu1::Tylkooptymalizacja1), Nazwa(velu1::Uproszczona), Nazwa(velu1::Dokladna)}) dodaj(form1, n);
     for (Nazwa n : {Nazwa(velu5::SPBT1), Nazwa(velu5::NPV1)}) dodaj(form5, n);
 

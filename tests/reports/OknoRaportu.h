@@ -18,8 +18,17 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 namespace orvik::test {
+
+// A staging table's grid, and its printer, by the name the tests write out.
+inline const TabelaRaportu& TabelaONazwie(const std::string& nazwa)
+{
+    for (const TabelaRaportu& t : TabeleRaportu())
+        if (nazwa == t.siatka.tekst || nazwa == t.drukarka.tekst) return t;
+    throw std::logic_error("the report has no staging table " + nazwa);
+}
 
 // Every text the report reads holds its own control's name, every cell "grid c,r"; every result
 // page is hidden.
@@ -45,7 +54,7 @@ inline std::unique_ptr<PolaWPamieci> PolaOznaczone()
     siatka("StringGrid31", 2, 2);
     siatka("StringGrid32", 2, 9);
     for (const SekcjaRaportu& s : SekcjeRaportu())
-        if (s.strona) p->widocznosci[s.strona] = false;
+        if (s.strona) p->widocznosci[s.strona->tekst] = false;
     p->widocznosci["TabSheet4"] = false;
     p->widocznosci["TabSheet19"] = false;
     // The optimisation result pages: header labels, variant tables with their chosen rows.

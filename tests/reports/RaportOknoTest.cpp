@@ -79,7 +79,7 @@ TEST(SekcjeRaportuTest, EachSlotHasTheSectionOfItsResultPageAndTheOthersTheirLay
         const SlotRaportu& slot = SlotyRaportu()[k];
         const SekcjaRaportu& sekcja = OpisSekcji(slot.sekcja);
         EXPECT_EQ(sekcja.kiedy, Dostepnosc::Optymalizacja) << k;
-        EXPECT_STREQ(sekcja.strona, PrzegrodyDoOptymalizacji()[k].wyniki.zakladka.tekst) << k;
+        EXPECT_STREQ(sekcja.strona->tekst, PrzegrodyDoOptymalizacji()[k].wyniki.zakladka.tekst) << k;
         EXPECT_EQ(slot.sekcja, SekcjaOptymalizacji(PrzegrodyDoOptymalizacji()[k].numer)) << k;
     }
     for (const SekcjaRaportu& sekcja : SekcjeRaportu())
@@ -176,7 +176,7 @@ TEST_F(RaportOknoTest, TheCompanyWindowOpenedFromTheReportKeepsTheUsersTicks)
 TEST_F(RaportOknoTest, StagingTablesHoldTheMainWindowsTextsAndTheirCaptions)
 {
     Pokaz();
-    auto komorka = [&](const char* siatka, int c, int r) { return okno->Siatka(siatka).Cells(c, r); };
+    auto komorka = [&](const char* siatka, int c, int r) { return okno->Siatka(TabelaONazwie(siatka).siatka).Cells(c, r); };
     struct Oczekiwana {
         const char* siatka;
         int c, r;
@@ -257,16 +257,16 @@ TEST_F(RaportOknoTest, StagingTablesHaveTheirShapes)
 {
     for (const TabelaRaportu& t : TabeleRaportu()) {
         const TStringGrid& s = okno->Siatka(t.siatka);
-        EXPECT_EQ(s.ColCount(), t.kolumny) << t.siatka;
-        EXPECT_EQ(s.RowCount(), t.wiersze) << t.siatka;
-        EXPECT_EQ(s.FixedCols(), t.staleKolumny) << t.siatka;
-        EXPECT_EQ(s.FixedRows(), t.staleWiersze) << t.siatka;
-        EXPECT_EQ(s.FixedColor() & 0xFFFFFF, 0xE6E6E6u) << t.siatka;
-        EXPECT_EQ(s.RowHeights(t.wiersze - 1), 24) << t.siatka;
-        EXPECT_EQ(okno->Drukarka(t.drukarka).Grid()->ColWidth(t.kolumny - 1), t.szerokosci.back()) << t.siatka;
+        EXPECT_EQ(s.ColCount(), t.kolumny) << t.siatka.tekst;
+        EXPECT_EQ(s.RowCount(), t.wiersze) << t.siatka.tekst;
+        EXPECT_EQ(s.FixedCols(), t.staleKolumny) << t.siatka.tekst;
+        EXPECT_EQ(s.FixedRows(), t.staleWiersze) << t.siatka.tekst;
+        EXPECT_EQ(s.FixedColor() & 0xFFFFFF, 0xE6E6E6u) << t.siatka.tekst;
+        EXPECT_EQ(s.RowHeights(t.wiersze - 1), 24) << t.siatka.tekst;
+        EXPECT_EQ(okno->Drukarka(t.drukarka).Grid()->ColWidth(t.kolumny - 1), t.szerokosci.back()) << t.siatka.tekst;
     }
-    EXPECT_EQ(okno->Siatka("SG10").ColWidths(3), 26);
-    EXPECT_EQ(okno->Siatka("SGOptSp").ColWidths(2), 77);
+    EXPECT_EQ(okno->Siatka(wydruk::SG10).ColWidths(3), 26);
+    EXPECT_EQ(okno->Siatka(wydruk::SGOptSp).ColWidths(2), 77);
 }
 
 // The cells a grid printer put on page 1, by their text.
@@ -283,7 +283,7 @@ protected:
     {
         TQmPreview& p = okno->Podglad();
         p.Clear();
-        okno->Drukarka(drukarka).Print(qmMillimeters, 20, 30, 170);
+        okno->Drukarka(TabelaONazwie(drukarka).drukarka).Print(qmMillimeters, 20, 30, 170);
         std::vector<Komorka> komorki;
         const TQmBaseObjectList& obiekty = p.Document().GetPage(1).Objects();
         for (int k = 0; k < obiekty.Count(); ++k)
@@ -338,8 +338,8 @@ TEST_F(StyleRaportuTest, PartitionRowsWithoutDataAreHiddenAndEmptied)
     EXPECT_NE(Znajdz(sciany, "Edit140"), nullptr);
     EXPECT_EQ(Znajdz(sciany, "Edit141"), nullptr);
     EXPECT_NE(Znajdz(sciany, "RAZEM"), nullptr);
-    EXPECT_EQ(okno->Siatka("SG4").Cells(0, 2), "");
-    EXPECT_EQ(okno->Siatka("SG4").Cells(1, 2), "");
+    EXPECT_EQ(okno->Siatka(wydruk::SG4).Cells(0, 2), "");
+    EXPECT_EQ(okno->Siatka(wydruk::SG4).Cells(1, 2), "");
     ASSERT_NE(Znajdz(sciany, "TYP ŚCIAN"), nullptr);
     EXPECT_TRUE(Znajdz(sciany, "TYP ŚCIAN")->pogrubiona);
     EXPECT_FALSE(Znajdz(sciany, "Edit138")->pogrubiona);
@@ -352,11 +352,11 @@ TEST_F(StyleRaportuTest, PartitionRowsWithoutDataAreHiddenAndEmptied)
         const std::string opis = "S - " + std::to_string(r);
         const Komorka* k = Znajdz(rzedy, opis);
         EXPECT_EQ(k != nullptr, okna[r - 1].widoczny) << r;
-        if (!k) EXPECT_EQ(okno->Siatka("SG4a").Cells(3, r), "") << r;
+        if (!k) EXPECT_EQ(okno->Siatka(wydruk::SG4a).Cells(3, r), "") << r;
     }
     // A printed window row asks for 5 mm (the printer still grows it to its text); a wall row
     // keeps the table's own height.
-    TQmGridPrint& drukarka = okno->Drukarka("QmGrid4a");
+    TQmGridPrint& drukarka = okno->Drukarka(wydruk::QmGrid4a);
     TQmValue wysokosc(qmInches, 1);
     drukarka.OnGetRowHeight(drukarka, 4, wysokosc);
     EXPECT_NEAR(wysokosc.GetValue(qmMillimeters), 5, 1e-9);
@@ -372,7 +372,7 @@ TEST_F(StyleRaportuTest, PartitionRowsWithoutDataAreHiddenAndEmptied)
 TEST_F(StyleRaportuTest, TheChosenVariantAndTheUnitColumnAreFilled)
 {
     Pokaz();
-    TStringGrid& opt = okno->Siatka("SGOptS");
+    TStringGrid& opt = okno->Siatka(wydruk::SGOptS);
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 15; ++r) opt.SetCells(c, r, std::to_string(c) + "," + std::to_string(r));
     okno->wierszOptimum = 3;
@@ -384,7 +384,7 @@ TEST_F(StyleRaportuTest, TheChosenVariantAndTheUnitColumnAreFilled)
     EXPECT_TRUE(Znajdz(warianty, "2,0")->pogrubiona);
     EXPECT_FALSE(Znajdz(warianty, "2,3")->pogrubiona);
 
-    TStringGrid& par = okno->Siatka("SGOptSp");
+    TStringGrid& par = okno->Siatka(wydruk::SGOptSp);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 3; ++c) par.SetCells(c, r, "p" + std::to_string(c) + std::to_string(r));
     auto szare = [&] {

@@ -50,14 +50,14 @@ protected:
     std::vector<std::string> Kolumna(const char* siatka, int c) const
     {
         std::vector<std::string> komorki;
-        const TStringGrid& s = okno->Siatka(siatka);
+        const TStringGrid& s = okno->Siatka(TabelaONazwie(siatka).siatka);
         for (int r = 0; r < s.RowCount(); ++r) komorki.push_back(s.Cells(c, r));
         return komorki;
     }
     // Every optimisation page available; `wOknie` builds the sections it ticks itself.
     void PokazOptymalizacje(const std::function<void()>& wOknie)
     {
-        for (const SlotRaportu& s : SlotyRaportu()) glowne->widocznosci[OpisSekcji(s.sekcja).strona] = true;
+        for (const SlotRaportu& s : SlotyRaportu()) glowne->widocznosci[OpisSekcji(s.sekcja).strona->tekst] = true;
         glowne->widocznosci["TabSheet4"] = true;
         Pokaz([&] {
             for (int k = 0; k < LiczbaSekcji; ++k) okno->CheckLB->SetChecked(k, false);
@@ -197,9 +197,9 @@ TEST_F(RaportStronyTest, TheCriterionDecidesTheHeadingsTheTzRowAndTheEconomicTab
         SCOPED_TRACE(std::to_string(p.sekcja) + (p.spbt ? " SPBT" : " NPV"));
         optymalizacja->zaznaczenia["SPBT1"] = p.spbt;
         PokazOptymalizacje([&] {
-            okno->Siatka("SGOptSNPV").SetCells(0, 1, "");
+            okno->Siatka(wydruk::SGOptSNPV).SetCells(0, 1, "");
             Buduj({p.sekcja});
-            EXPECT_EQ(okno->Siatka("SGOptS").Cells(5, 0), p.kolumna5);
+            EXPECT_EQ(okno->Siatka(wydruk::SGOptS).Cells(5, 0), p.kolumna5);
             EXPECT_EQ(Kolumna("SGOptSp", 0), p.parametry);
             const std::vector<Napis> strona = Strona(1);
             EXPECT_EQ(Znajdz(strona, "Tz0") != nullptr, p.parametry[5] == "Tz0");
@@ -221,7 +221,7 @@ TEST_F(RaportStronyTest, TheHeatPriceFollowsTheHeatingMode)
         PokazOptymalizacje([&] {
             for (int sekcja : {5, 44}) {
                 Buduj({sekcja});
-                EXPECT_EQ(okno->Siatka("SGOptSp").Cells(2, 2), cena) << tryb << " " << sekcja;
+                EXPECT_EQ(okno->Siatka(wydruk::SGOptSp).Cells(2, 2), cena) << tryb << " " << sekcja;
             }
         });
     }
@@ -354,7 +354,7 @@ protected:
         glowne->teksty["Label76"] = "40,78 >= 37,40";
         glowne->teksty["Label78"] = "Wymagania prawne nie są spełnione!";
         for (const SekcjaRaportu& s : SekcjeRaportu())
-            if (s.strona) glowne->widocznosci[s.strona] = true;
+            if (s.strona) glowne->widocznosci[s.strona->tekst] = true;
         glowne->widocznosci["TabSheet4"] = glowne->widocznosci["TabSheet19"] = true;
         optymalizacja->zaznaczenia["SPBT1"] = false;
     }
@@ -364,7 +364,7 @@ protected:
     {
         std::vector<Koniec> konce;
         for (const TabelaRaportu& t : TabeleRaportu())
-            okno->Drukarka(t.drukarka).OnFinishGrid = [&, nazwa = std::string(t.drukarka)](TQmAbstractGridPrint&,
+            okno->Drukarka(t.drukarka).OnFinishGrid = [&, nazwa = std::string(t.drukarka.tekst)](TQmAbstractGridPrint&,
                                                                                           TQmValue& y) {
                 konce.push_back({nazwa, okno->Podglad().CurrentPage(), y.GetValue(qmMillimeters)});
             };

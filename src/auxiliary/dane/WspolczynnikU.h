@@ -5,7 +5,6 @@
 // check for condensation on the inner surface. Everything here works on the texts of the
 // calculator's fields, as the window holds them, and writes its results back as texts.
 #include "auxiliary/dane/TablicaCisnien.h"
-
 #include "platform/base/NazwaKontrolki.h"
 
 #include <optional>
@@ -62,7 +61,7 @@ struct DaneU {
 struct BladDanychU {
     int strona = 0;
     std::string komunikat;
-    std::optional<NazwaEdycji> fokus = std::nullopt;
+    std::optional<NazwaPola> fokus; // the field to mend, where there is one
 };
 
 struct WynikU {

@@ -501,7 +501,7 @@ void TForm2::PokazBlad(const BladDanychU& blad)
 {
     if (blad.strona >= 0) Kontrolka(*this, PageControl1)->SetActivePageIndex(blad.strona);
     ShowMessage(" - Błąd", blad.komunikat, MsgIcon::Error);
-    if (blad.fokus) Kontrolka(*this, *blad.fokus)->SetFocus();
+    if (blad.fokus) Kontrolka<TWinControl>(*this, *blad.fokus)->SetFocus();
 }
 
 void TForm2::PokazWynik(const WynikU& wynik)

@@ -32,6 +32,7 @@ enum class KlasaKontrolki {
     Strona,      // TTabSheet
     Rozdzielacz, // TSplitter: a bar dragging the room between two aligned controls
     PozycjaMenu, // TMenuItem: an item of the window's menu, made by the window, not by a table
+    DrukarkaSiatki, // a report window's grid printer: kept by the window, no component of its form
 };
 
 // A name known to be of a control of class K.
@@ -55,6 +56,7 @@ using NazwaRamki = NazwaKontrolki<KlasaKontrolki::Ramka>;
 using NazwaPanelu = NazwaKontrolki<KlasaKontrolki::Panel>;
 using NazwaStron = NazwaKontrolki<KlasaKontrolki::Strony>;
 using NazwaStrony = NazwaKontrolki<KlasaKontrolki::Strona>;
+using NazwaDrukarki = NazwaKontrolki<KlasaKontrolki::DrukarkaSiatki>;
 
 // A typed name whose class is kept as a value: a list of controls of several classes, and the
 // field interfaces of the calculations (an edit's text, a label's caption), take it. Only a typed

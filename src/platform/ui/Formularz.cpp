@@ -397,6 +397,7 @@ bool JestKlasy(const TComponent* c, K klasa)
     case K::Strona: return dynamic_cast<const TTabSheet*>(c) != nullptr;
     case K::Rozdzielacz: return dynamic_cast<const TSplitter*>(c) != nullptr;
     case K::PozycjaMenu: return dynamic_cast<const TMenuItem*>(c) != nullptr;
+    case K::DrukarkaSiatki: return false;
     }
     return false;
 }

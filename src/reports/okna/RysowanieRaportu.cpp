@@ -8,6 +8,7 @@
 #include "print/QmCanvas.h"
 #include "print/QmControls.h"
 #include "print/QmPreview.h"
+#include "reports/okna/NazwyRaportu.h"
 #include "reports/okna/TabeleRobocze.h"
 #include "reports/okna/WypelnianieRaportu.h"
 #include "reports/okna/logo.h"
@@ -73,7 +74,7 @@ void MalarzRaportu::RysujTytul(int rozmiar, Milimetry y, const std::string& tytu
     NapiszNaSrodku(c, srodekStrony, y, tytul);
 }
 
-void MalarzRaportu::DrukujTabele(const char* drukarka, Milimetry odLewejKrawedzi, Milimetry y, Milimetry szerokosc)
+void MalarzRaportu::DrukujTabele(NazwaDrukarki drukarka, Milimetry odLewejKrawedzi, Milimetry y, Milimetry szerokosc)
 {
     Drukuj(tabele_.Drukarka(drukarka), lewaKrawedz + odLewejKrawedzi, y, szerokosc);
 }
@@ -119,7 +120,7 @@ std::string MalarzRaportu::CenaCiepla() const
 
 void MalarzRaportu::WypelnijWarianty(NazwaSiatki siatkaWariantow)
 {
-    TStringGrid& s = tabele_.Siatka("SGOptS");
+    TStringGrid& s = tabele_.Siatka(wydruk::SGOptS);
     for (int r = 1; r <= LiczbaWariantowRaportu; ++r)
         for (int c = 0; c < 6; ++c) s.SetCells(c, r, pola_.komorka(siatkaWariantow, c, r - 1));
     wierszOptimum_ = pola_.biezacyWiersz(siatkaWariantow) + 1;
@@ -128,7 +129,7 @@ void MalarzRaportu::WypelnijWarianty(NazwaSiatki siatkaWariantow)
 void MalarzRaportu::WypelnijParametry(std::initializer_list<std::string> wiersz0, std::initializer_list<std::string> wiersz1,
                                 const std::string& u0, const std::string& tw, std::initializer_list<std::string> wiersz5)
 {
-    TStringGrid& parametry = tabele_.Siatka("SGOptSp");
+    TStringGrid& parametry = tabele_.Siatka(wydruk::SGOptSp);
     WpiszWiersz(parametry, 0, wiersz0);
     WpiszWiersz(parametry, 1, wiersz1);
     WpiszWiersz(parametry, 2, {"Jednostkowa cena ciepła", "zł/GJ", CenaCiepla()});
@@ -142,7 +143,7 @@ void MalarzRaportu::RysujOptymalizacjePrzegrody(NazwaSiatki siatkaWariantow, con
                                           const std::string& tz, const std::string& material, const std::string& okres)
 {
     const bool spbt = polaOptymalizacji_.zaznaczony(velu5::SPBT1);
-    TStringGrid& warianty = tabele_.Siatka("SGOptS");
+    TStringGrid& warianty = tabele_.Siatka(wydruk::SGOptS);
     WpiszWiersz(warianty, 0, {"Docieplenie [cm]", "dR [m^2*K/W]", "U1 [W/(m^2*K)]", "dU [W/(m^2*K)]", "Nu [zł/m^2]",
                               spbt ? "SPBT [lata]" : "NPV [zł/m^2]"});
     WypelnijWarianty(siatkaWariantow);
@@ -151,8 +152,8 @@ void MalarzRaportu::RysujOptymalizacjePrzegrody(NazwaSiatki siatkaWariantow, con
                       {"Tz0", "st. C", tz});
     if (!spbt) {
         // Under NPV the outside temperature plays no part: its row is emptied, and so hidden.
-        WpiszWiersz(tabele_.Siatka("SGOptSp"), 5, {"", "", ""});
-        TStringGrid& npv = tabele_.Siatka("SGOptSNPV");
+        WpiszWiersz(tabele_.Siatka(wydruk::SGOptSp), 5, {"", "", ""});
+        TStringGrid& npv = tabele_.Siatka(wydruk::SGOptSNPV);
         WpiszWiersz(npv, 0, {"Zakładany czas korzystania z efektów inwestycji [lata]", okres});
         WpiszWiersz(npv, 1, {"Stopa dyskontowa [%]", polaOptymalizacji_.tekst(velu5::Edit47)});
         WpiszWiersz(npv, 2, {"Stopa wzrostu kosztu ogrzewania ponad stopę spadku wartości pieniądza w czasie [%]",
@@ -161,16 +162,16 @@ void MalarzRaportu::RysujOptymalizacjePrzegrody(NazwaSiatki siatkaWariantow, con
 
     RysujTytul(14, 30_mm, "Określenie optymalnego oporu cieplnego przegrody");
     RysujTytul(12, 38_mm, tytul);
-    DrukujTabele("QmGridOptSp", XOptymalizacji, 60_mm, SzerokoscOptymalizacji);
-    DrukujTabele("QmGridOptS", XOptymalizacji, 100_mm, SzerokoscOptymalizacji);
-    if (!spbt) DrukujTabele("QmGridOptSNPV", XOptymalizacji, 205_mm, SzerokoscOptymalizacji);
+    DrukujTabele(wydruk::QmGridOptSp, XOptymalizacji, 60_mm, SzerokoscOptymalizacji);
+    DrukujTabele(wydruk::QmGridOptS, XOptymalizacji, 100_mm, SzerokoscOptymalizacji);
+    if (!spbt) DrukujTabele(wydruk::QmGridOptSNPV, XOptymalizacji, 205_mm, SzerokoscOptymalizacji);
 }
 
 void MalarzRaportu::RysujOptymalizacjeOkna(NazwaSiatki siatkaWariantow, const std::string& tytul,
                                      const std::string& u0, const std::string& a0, const std::string& l0,
                                      const std::string& tw, const std::string& tz)
 {
-    TStringGrid& warianty = tabele_.Siatka("SGOptS");
+    TStringGrid& warianty = tabele_.Siatka(wydruk::SGOptS);
     WpiszWiersz(warianty, 0, {"a1", "da", "dOinf [GJ/m^2*a]", "U1 [W/(m^2*K)]", "Nu [zł/m^2]", "SPBT [lata]"});
     WypelnijWarianty(siatkaWariantow);
 
@@ -178,8 +179,8 @@ void MalarzRaportu::RysujOptymalizacjeOkna(NazwaSiatki siatkaWariantow, const st
 
     RysujTytul(14, 30_mm, "Określenie optymalnego usprawnienia");
     RysujTytul(12, 40_mm, tytul);
-    DrukujTabele("QmGridOptSp", XOptymalizacji, 55_mm, SzerokoscOptymalizacji);
-    DrukujTabele("QmGridOptS", XOptymalizacji, 100_mm, SzerokoscOptymalizacji);
+    DrukujTabele(wydruk::QmGridOptSp, XOptymalizacji, 55_mm, SzerokoscOptymalizacji);
+    DrukujTabele(wydruk::QmGridOptS, XOptymalizacji, 100_mm, SzerokoscOptymalizacji);
 }
 
 } // namespace orvik

@@ -43,7 +43,7 @@ private:
                                 const std::string& tz);
     void RysujStrone(Sekcja sekcja);
     void RysujTytul(int rozmiar, Milimetry y, const std::string& tytul);
-    void DrukujTabele(const char* drukarka, Milimetry odLewejKrawedzi, Milimetry y, Milimetry szerokosc);
+    void DrukujTabele(NazwaDrukarki drukarka, Milimetry odLewejKrawedzi, Milimetry y, Milimetry szerokosc);
     void WypelnijWarianty(NazwaSiatki siatkaWariantow);
     // The parameter table: two rows of the page's own, the heat price, U0, tw, then the tz row.
     void WypelnijParametry(std::initializer_list<std::string> wiersz0, std::initializer_list<std::string> wiersz1,

@@ -41,7 +41,7 @@ enum class Dostepnosc { Zawsze, Strona, Optymalizacja, Porownanie };
 // A staging table on a page: its grid printer, its X from the report's left edge (lewaKrawedz),
 // its Y and width.
 struct TabelaNaStronie {
-    const char* drukarka;
+    NazwaDrukarki drukarka;
     Milimetry odLewejKrawedzi, y, szerokosc;
 };
 
@@ -56,7 +56,7 @@ struct UkladStrony {
 struct SekcjaRaportu {
     const char* podpis;
     Dostepnosc kiedy;
-    const char* strona; // the main window's tab page; none for Zawsze
+    std::optional<NazwaStrony> strona; // the main window's tab page; none for Zawsze
     std::optional<UkladStrony> uklad = std::nullopt; // none for an optimisation page: its slot lays it out
 };
 
@@ -65,9 +65,9 @@ const SekcjaRaportu& OpisSekcji(Sekcja sekcja);
 
 // The staging tables: their shape, where they stand and how their printer prints them.
 struct TabelaRaportu {
-    const char* siatka;
-    const char* strona;    // the hidden page of the report window holding it
-    const char* drukarka;  // its grid printer
+    NazwaSiatki siatka;
+    NazwaStrony strona;     // the hidden page of the report window holding it
+    NazwaDrukarki drukarka; // its grid printer
     int kolumny, wiersze;
     int staleKolumny, staleWiersze;
     std::vector<int> szerokosci;

@@ -2,6 +2,7 @@
 #include "reports/okna/TabeleRobocze.h"
 
 #include "print/QmCanvas.h"
+#include "reports/okna/NazwyRaportu.h"
 
 #include <algorithm>
 #include <optional>
@@ -40,14 +41,15 @@ struct WierszePrzegrod {
 
 void UstawWyglad(TQmGridPrint& drukarka, const TabelaRaportu& t, TStringGrid& siatka, const int& wierszOptimum)
 {
-    const std::string nazwa = t.drukarka;
+    using namespace wydruk;
+    const NazwaDrukarki nazwa = t.drukarka;
     drukarka.Font().SetName("Arial");
     drukarka.Font().SetSize(t.rozmiar);
     drukarka.FixedCellFont().SetName("Arial");
     drukarka.FixedCellFont().SetSize(t.rozmiarStalych);
     drukarka.WordWrap = t.zawijanie;
-    if (nazwa == "QmGridOptS") drukarka.DefaultCellAlignment = TQmAlignment::Center;
-    if (nazwa == "QmGrid1" || nazwa == "QmGrid2" || nazwa == "QmGrid3") drukarka.DefaultCellVertAlignment = qmMiddle;
+    if (nazwa == QmGridOptS) drukarka.DefaultCellAlignment = TQmAlignment::Center;
+    if (nazwa == QmGrid1 || nazwa == QmGrid2 || nazwa == QmGrid3) drukarka.DefaultCellVertAlignment = qmMiddle;
 
     const std::vector<int> pogrubione = t.pogrubioneWiersze;
     drukarka.OnDrawCell = [&wierszOptimum, pogrubione, nazwa](TQmGridPrint& sender, int col, int row,
@@ -57,8 +59,8 @@ void UstawWyglad(TQmGridPrint& drukarka, const TabelaRaportu& t, TStringGrid& si
             styl.Bold = true;
             canvas.Font().SetStyle(styl);
         }
-        if (nazwa == "QmGridOptS" && row == wierszOptimum) canvas.Brush().SetColor(ZoltyOptimum);
-        if (nazwa == "QmGridOptSp" && col == 1) canvas.Brush().SetColor(SzaraKolumna);
+        if (nazwa == QmGridOptS && row == wierszOptimum) canvas.Brush().SetColor(ZoltyOptimum);
+        if (nazwa == QmGridOptSp && col == 1) canvas.Brush().SetColor(SzaraKolumna);
         sender.DefaultDrawCell(rect, col, row);
     };
     const std::vector<int> srodkowe = t.srodkoweKolumny;
@@ -70,9 +72,9 @@ void UstawWyglad(TQmGridPrint& drukarka, const TabelaRaportu& t, TStringGrid& si
 
     // A hidden row has its cells emptied as well: the printer grows a row to its wrapped text.
     std::optional<WierszePrzegrod> przegrody;
-    if (nazwa == "QmGrid4") przegrody = WierszePrzegrod{3, {0, 9}, 0_mm};
-    if (nazwa == "QmGrid4a") przegrody = WierszePrzegrod{4, {0, 33}, 5_mm};
-    if (nazwa == "QmGrid4b") przegrody = WierszePrzegrod{3, {0}, 0_mm};
+    if (nazwa == QmGrid4) przegrody = WierszePrzegrod{3, {0, 9}, 0_mm};
+    if (nazwa == QmGrid4a) przegrody = WierszePrzegrod{4, {0, 33}, 5_mm};
+    if (nazwa == QmGrid4b) przegrody = WierszePrzegrod{3, {0}, 0_mm};
     if (przegrody) {
         TStringGrid* s = &siatka;
         drukarka.OnGetRowHeight = [s, p = *przegrody](TQmAbstractGridPrint&, int row, TQmValue& wysokosc) {
@@ -87,7 +89,7 @@ void UstawWyglad(TQmGridPrint& drukarka, const TabelaRaportu& t, TStringGrid& si
             Ustaw(wysokosc, 0_mm);
         };
     }
-    if (nazwa == "QmGridOptSp") {
+    if (nazwa == QmGridOptSp) {
         TStringGrid* s = &siatka;
         drukarka.OnGetRowHeight = [s](TQmAbstractGridPrint&, int row, TQmValue& wysokosc) {
             if (row == 5 && s->Cells(0, 5).empty()) Ustaw(wysokosc, 0_mm);

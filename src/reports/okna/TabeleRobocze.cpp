@@ -28,17 +28,14 @@ TabeleRobocze::TabeleRobocze(const TForm& okno, TQmPreview& podglad, const int& 
     }
 }
 
-TStringGrid& TabeleRobocze::Siatka(const std::string& nazwa) const
-{
-    return *Kontrolka(okno_, NazwaKontrolki<KlasaKontrolki::Siatka>{nazwa.c_str()});
-}
+TStringGrid& TabeleRobocze::Siatka(NazwaSiatki nazwa) const { return *Kontrolka(okno_, nazwa); }
 
-TQmGridPrint& TabeleRobocze::Drukarka(const std::string& nazwa) const
+TQmGridPrint& TabeleRobocze::Drukarka(NazwaDrukarki nazwa) const
 {
     const auto& tabele = TabeleRaportu();
     for (std::size_t k = 0; k < tabele.size(); ++k)
         if (nazwa == tabele[k].drukarka) return *drukarki_.at(k);
-    throw std::logic_error("Form30 has no grid printer " + nazwa);
+    throw std::logic_error(std::string("Form30 has no grid printer ") + nazwa.tekst);
 }
 
 } // namespace orvik

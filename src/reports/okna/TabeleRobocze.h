@@ -21,8 +21,8 @@ public:
     // table holding the chosen variant, read whenever that table prints.
     TabeleRobocze(const TForm& okno, TQmPreview& podglad, const int& wierszOptimum);
 
-    TStringGrid& Siatka(const std::string& nazwa) const;
-    TQmGridPrint& Drukarka(const std::string& nazwa) const;
+    TStringGrid& Siatka(NazwaSiatki nazwa) const;
+    TQmGridPrint& Drukarka(NazwaDrukarki nazwa) const;
 
 private:
     const TForm& okno_;

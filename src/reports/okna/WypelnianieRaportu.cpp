@@ -4,6 +4,7 @@
 
 #include "calc/NazwyOknaGlownego.h"
 #include "calc/WierszePrzegrod.h"
+#include "reports/okna/NazwyRaportu.h"
 #include "reports/okna/TabeleRobocze.h"
 
 #include <initializer_list>
@@ -70,23 +71,23 @@ void WypelnijTabeleRaportu(const PolaOkna& p, const TabeleRobocze& tabele)
 {
     using namespace velu1;
     auto t = [&p](NazwaPola kontrolka) { return p.tekst(kontrolka); };
-    auto tabela = [&tabele](const char* nazwa) { return Wypelniacz(tabele.Siatka(nazwa)); };
+    auto tabela = [&tabele](NazwaSiatki nazwa) { return Wypelniacz(tabele.Siatka(nazwa)); };
 
-    Wypelniacz sg1 = tabela("SG1");
+    Wypelniacz sg1 = tabela(wydruk::SG1);
     sg1.wiersz(0, {"", "Adres budynku", "Adres inwestora"});
     const char* const adres[6] = {"Miejscowość", "Kod pocztowy", "Ulica", "Numer", "Telefon", "Fax/e-mail"};
     for (std::size_t k = 0; k < 6; ++k)
         sg1.wiersz(static_cast<int>(k) + 1, {adres[k], t(PolaAdresuBudynku[k]), t(PolaAdresuInwestora[k])});
 
-    tabela("SG2").wiersz(0, {"Inwestor", t(EInwest)});
+    tabela(wydruk::SG2).wiersz(0, {"Inwestor", t(EInwest)});
 
-    Wypelniacz sg3 = tabela("SG3");
+    Wypelniacz sg3 = tabela(wydruk::SG3);
     sg3.wiersz(0, {"Data wykonania audytu", t(MaskEdit1)});
     sg3.wiersz(1, {"Wykonawca audytu", t(EImie)});
     sg3.wiersz(2, {"Uprawnienia wykonawcy", t(EUpraw)});
     sg3.wiersz(3, {"Podpis wykonawcy", ""});
 
-    Wypelniacz sg4c = tabela("SG4c");
+    Wypelniacz sg4c = tabela(wydruk::SG4c);
     sg4c.wiersz(0, {"Liczba mieszkań", t(Edit13)});
     sg4c.wiersz(1, {"Liczba mieszkańców", t(Edit14)});
     sg4c.wiersz(2, {"Powierzchnia ogrzewana [m^2]", t(Edit15)});
@@ -95,9 +96,9 @@ void WypelnijTabeleRaportu(const PolaOkna& p, const TabeleRobocze& tabele)
     sg4c.wiersz(5, {"Współczynnik kształtu [1/m]", t(Edit110)});
 
     // The partition rows in the main window's order: walls, windows, then the other partitions.
-    Wypelniacz sg4 = tabela("SG4");
-    Wypelniacz sg4a = tabela("SG4a");
-    Wypelniacz sg4b = tabela("SG4b");
+    Wypelniacz sg4 = tabela(wydruk::SG4);
+    Wypelniacz sg4a = tabela(wydruk::SG4a);
+    Wypelniacz sg4b = tabela(wydruk::SG4b);
     sg4.wiersz(0, {"TYP ŚCIAN", "POWIERZCHNIA [m^2]", "U [W/(m^2*K)]"});
     sg4a.wiersz(0, {"ORIENTACJA OKIEN/DRZWI", "POWIERZCHNIA [m^2]", "U [W/(m^2*K)]", "TR"});
     sg4b.wiersz(0, {"PRZEGRODA", "POWIERZCHNIA [m^2]", "U [W/(m^2*K)]"});
@@ -116,7 +117,7 @@ void WypelnijTabeleRaportu(const PolaOkna& p, const TabeleRobocze& tabele)
     sg4.wiersz(9, {"RAZEM", t(Edit33), ""});
     sg4a.wiersz(33, {"RAZEM", t(Edit58), "", ""});
 
-    Wypelniacz sg11 = tabela("SG11");
+    Wypelniacz sg11 = tabela(wydruk::SG11);
     sg11.wiersz(0, {"RODZAJ STRAT CIEPŁA", "STRATY [GJ]"});
     for (int k = 1; k <= 9; ++k)
         sg11.wiersz(k, {std::string("Przez przenikanie - ") + RodzajePrzegrod[k - 1], p.komorka(SG2, 0, k - 1)});
@@ -124,31 +125,31 @@ void WypelnijTabeleRaportu(const PolaOkna& p, const TabeleRobocze& tabele)
     sg11.wiersz(11, {StratyWentylacja, t(Edit88)});
     sg11.wiersz(12, {"ŁĄCZNE STRATY CIEPŁA", t(Edit94)});
 
-    Wypelniacz sg11a = tabela("SG11a");
+    Wypelniacz sg11a = tabela(wydruk::SG11a);
     sg11a.wiersz(0, {"RODZAJ ZYSKÓW CIEPŁA", "ZYSKI [GJ]"});
     sg11a.wiersz(1, {ZyskiSloneczne, t(Edit95)});
     sg11a.wiersz(2, {ZyskiWewnetrzne, t(Edit98)});
     sg11a.wiersz(3, {"ŁĄCZNE ZYSKI CIEPŁA", t(Edit115)});
 
-    tabela("SG11b").wiersz(0, {"SEZONOWE ZAPOTRZEBOWANIE NA CIEPŁO DO OGRZEWANIA [GJ]", t(Edit116)});
+    tabela(wydruk::SG11b).wiersz(0, {"SEZONOWE ZAPOTRZEBOWANIE NA CIEPŁO DO OGRZEWANIA [GJ]", t(Edit116)});
 
-    Wypelniacz sg11c = tabela("SG11c");
+    Wypelniacz sg11c = tabela(wydruk::SG11c);
     sg11c.wiersz(0, {WskaznikE, t(Edit97)});
     sg11c.wiersz(1, {"Sprawdzenie wymagań prawnych", t(Label76)});
     sg11c.wiersz(2, {"Spełnienie wymagań prawnych", t(Label78)});
 
-    Wypelniacz sg5 = tabela("SG5");
+    Wypelniacz sg5 = tabela(wydruk::SG5);
     sg5.wiersz(0, {"OBLICZENIOWE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ", "ZAPOTRZEBOWANIE [kW]"});
     for (int k = 1; k <= 9; ++k) sg5.wiersz(k, {RodzajePrzegrodWielka[k - 1], p.komorka(SG3, 0, k - 1)});
     sg5.wiersz(10, {WentylacjaPowyzej, p.komorka(SG4, 0, 0)});
     sg5.wiersz(11, {WentylacjaPonizej, p.komorka(SG4, 0, 1)});
     sg5.wiersz(12, {MocBudynku, t(Edit85)});
 
-    Wypelniacz sg5a = tabela("SG5a");
+    Wypelniacz sg5a = tabela(wydruk::SG5a);
     sg5a.wiersz(0, {KosztyRoczne, t(LabelRoczneKoszty)});
     sg5a.wiersz(1, {KosztyMiesieczne, t(LabelMiesieczneKoszty)});
 
-    Wypelniacz sg10 = tabela("SG10");
+    Wypelniacz sg10 = tabela(wydruk::SG10);
     sg10.wiersz(0, {"RODZAJ STRAT CIEPŁA", "STRATY [GJ]", "ZMIANA [%]", "OSZCZĘDNOŚĆ w obiekcie [%]"});
     for (int k = 1; k <= 9; ++k)
         sg10.wiersz(k, {std::string("Przez przenikanie - ") + RodzajePrzegrod[k - 1], p.komorka(StringGrid30, 0, k - 1),
@@ -158,16 +159,16 @@ void WypelnijTabeleRaportu(const PolaOkna& p, const TabeleRobocze& tabele)
     // The change of the total losses stands under the saving's heading.
     sg10.wiersz(12, {"ŁĄCZNE STRATY CIEPŁA", t(Edit128), "", t(Edit130)});
 
-    Wypelniacz sg10a = tabela("SG10a");
+    Wypelniacz sg10a = tabela(wydruk::SG10a);
     sg10a.wiersz(0, {"RODZAJ ZYSKÓW CIEPŁA", "ZYSKI [GJ]", "ZMIANA [%]"});
     sg10a.wiersz(1, {ZyskiSloneczne, t(Edit123), t(Edit131)});
     sg10a.wiersz(2, {ZyskiWewnetrzne, t(Edit124), t(Edit132)});
     sg10a.wiersz(3, {"ŁĄCZNE ZYSKI CIEPŁA", t(Edit125), t(Edit133)});
 
-    tabela("SG10b").wiersz(0, {"SEZONOWE ZAPOTRZEBOWANIE NA CIEPŁO DO OGRZEWANIA [GJ] | zmiana [%]", t(Edit129), t(Edit134)});
-    tabela("SG10c").wiersz(0, {WskaznikE, t(Edit136)});
+    tabela(wydruk::SG10b).wiersz(0, {"SEZONOWE ZAPOTRZEBOWANIE NA CIEPŁO DO OGRZEWANIA [GJ] | zmiana [%]", t(Edit129), t(Edit134)});
+    tabela(wydruk::SG10c).wiersz(0, {WskaznikE, t(Edit136)});
 
-    Wypelniacz sg12 = tabela("SG12");
+    Wypelniacz sg12 = tabela(wydruk::SG12);
     sg12.wiersz(0, {"OBLICZENIOWE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ", "ZAPOTRZEBOWANIE [kW]", "ZMIANA [%]"});
     for (int k = 1; k <= 9; ++k)
         sg12.wiersz(k, {RodzajePrzegrodWielka[k - 1], p.komorka(StringGrid32, 0, k - 1), p.komorka(StringGrid32, 1, k - 1)});
@@ -175,12 +176,12 @@ void WypelnijTabeleRaportu(const PolaOkna& p, const TabeleRobocze& tabele)
     sg12.wiersz(11, {WentylacjaPonizej, p.komorka(StringGrid31, 0, 1), p.komorka(StringGrid31, 1, 1)});
     sg12.wiersz(12, {MocBudynku, t(Edit120), t(Edit135)});
 
-    Wypelniacz sg12a = tabela("SG12a");
+    Wypelniacz sg12a = tabela(wydruk::SG12a);
     sg12a.wiersz(0, {"KOSZTY EKSPLOATACJI BUDYNKU", "PRZED", "PO"});
     sg12a.wiersz(1, {KosztyRoczne, t(LabelRoczneKosztyPrzed), t(LabelRoczneKosztyPo)});
     sg12a.wiersz(2, {KosztyMiesieczne, t(LabelMiesieczneKosztyPrzed), t(LabelMiesieczneKosztyPo)});
 
-    Wypelniacz sg12b = tabela("SG12b");
+    Wypelniacz sg12b = tabela(wydruk::SG12b);
     sg12b.wiersz(0, {"ROCZNE OSZCZĘDNOŚCI [zł/rok]", t(LabelRoczneOszczednosciZl)});
     sg12b.wiersz(1, {"ROCZNE OSZCZĘDNOŚCI [%]", t(LabelRoczneOszczednosciProc)});
 }

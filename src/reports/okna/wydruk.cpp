@@ -38,21 +38,21 @@ enum : int { pLista, pStrony, sRaport, s1, s2, s3, s4, sOpt, s6, sQpo, pDol, gWi
 
 // The hidden pages holding the staging tables.
 struct UkrytaStrona {
-    const char* nazwa;
+    NazwaStrony nazwa;
     int id;
     const char* podpis;
 };
 constexpr UkrytaStrona UkryteStrony[] = {
-    {"TabSheet2", s1, "1"},   {"TabSheet3", s2, "2"},   {"TabSheet7", s3, "3"},     {"TabSheet4", s4, "4"},
-    {"TabSheet5", sOpt, "opt"}, {"TabSheet6", s6, "6"}, {"TabSheet8", sQpo, "Qpo"},
+    {TabSheet2, s1, "1"},   {TabSheet3, s2, "2"},   {TabSheet7, s3, "3"},     {TabSheet4, s4, "4"},
+    {TabSheet5, sOpt, "opt"}, {TabSheet6, s6, "6"}, {TabSheet8, sQpo, "Qpo"},
 };
 
 // A staging table names a page of its own window: any other name is a fault of the tables.
-int Strona(const std::string& nazwa)
+int Strona(NazwaStrony nazwa)
 {
     for (const UkrytaStrona& s : UkryteStrony)
         if (nazwa == s.nazwa) return s.id;
-    throw std::logic_error("Form30 has no page " + nazwa + " for a staging table");
+    throw std::logic_error(std::string("Form30 has no page ") + nazwa.tekst + " for a staging table");
 }
 
 void Blad(const std::string& tekst) { ShowMessage(" - Błąd", tekst, MsgIcon::Error); }
@@ -76,7 +76,6 @@ void UstawPodglad(TQmPreview& p)
 
 const TabelaFormy& TForm30::Tabela()
 {
-    using K = KlasaKontrolki;
     static const TabelaFormy tabela = [] {
         TabelaFormy t = {
             {.nazwa = Panel2, .id = pLista, .obszar = {0, 0, 249, 445}},
@@ -86,7 +85,7 @@ const TabelaFormy& TForm30::Tabela()
             {.nazwa = TabSheet1, .id = sRaport, .rodzic = pStrony, .podpis = "Analiza energetyczna"},
         };
         for (const UkrytaStrona& s : UkryteStrony)
-            t.push_back({.nazwa = {K::Strona, s.nazwa}, .id = s.id, .rodzic = pStrony, .podpis = s.podpis});
+            t.push_back({.nazwa = s.nazwa, .id = s.id, .rodzic = pStrony, .podpis = s.podpis});
         t.insert(t.end(), {
             {.nazwa = Panel1, .id = pDol, .obszar = {0, 445, 727, 55}},
             {.nazwa = GroupBox1, .id = gWizytowka, .rodzic = pDol, .podpis = "Wizytówka", .obszar = {4, 2, 185, 50}},
@@ -99,7 +98,7 @@ const TabelaFormy& TForm30::Tabela()
         });
         int gora = 0;
         for (const TabelaRaportu& s : TabeleRaportu()) {
-            t.push_back({.nazwa = {K::Siatka, s.siatka}, .rodzic = Strona(s.strona), .obszar = {0, gora, 400, 100},
+            t.push_back({.nazwa = s.siatka, .rodzic = Strona(s.strona), .obszar = {0, gora, 400, 100},
                          .siatka = {s.kolumny, s.wiersze, 64, 24}});
             gora += 104;
         }
@@ -170,8 +169,8 @@ TForm30::TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<Pol
 
 TForm30::~TForm30() = default;
 
-TStringGrid& TForm30::Siatka(const std::string& nazwa) const { return tabele_->Siatka(nazwa); }
-TQmGridPrint& TForm30::Drukarka(const std::string& nazwa) const { return tabele_->Drukarka(nazwa); }
+TStringGrid& TForm30::Siatka(NazwaSiatki nazwa) const { return tabele_->Siatka(nazwa); }
+TQmGridPrint& TForm30::Drukarka(NazwaDrukarki nazwa) const { return tabele_->Drukarka(nazwa); }
 
 void TForm30::FormCreate()
 {

@@ -6,6 +6,7 @@
 #include "calc/PolaOkna.h"
 #include "platform/ui/Formularz.h"
 #include "print/QmControls.h"
+#include "reports/okna/NazwyRaportu.h"
 #include "reports/pliki/PlikiFirmy.h"
 
 #include <memory>
@@ -15,30 +16,6 @@ namespace orvik {
 
 class TQmGridPrint;
 class TQmPrintDevice;
-
-namespace wydruk {
-ORVIK_KONTROLKA(Panel, Panel1);
-ORVIK_KONTROLKA(Panel, Panel2);
-ORVIK_KONTROLKA(Rozdzielacz, Splitter1);
-ORVIK_KONTROLKA(Strony, PageControl1);
-ORVIK_KONTROLKA(Strona, TabSheet1);
-ORVIK_KONTROLKA(Ramka, GroupBox1);
-ORVIK_KONTROLKA(Przycisk, BitBtnP);
-ORVIK_KONTROLKA(Przycisk, BitBtnM);
-ORVIK_KONTROLKA(Przycisk, BitBtnL);
-ORVIK_KONTROLKA(Przycisk, BitBtnR);
-ORVIK_KONTROLKA(Przycisk, BitBtnU);
-ORVIK_KONTROLKA(Przycisk, BitBtnD);
-
-// The menu, in its order.
-ORVIK_KONTROLKA(PozycjaMenu, Akcja1);
-ORVIK_KONTROLKA(PozycjaMenu, Firma1);
-ORVIK_KONTROLKA(PozycjaMenu, N2);
-ORVIK_KONTROLKA(PozycjaMenu, Drukujwszystko1);
-ORVIK_KONTROLKA(PozycjaMenu, Drukujbiecstron1);
-ORVIK_KONTROLKA(PozycjaMenu, N1);
-ORVIK_KONTROLKA(PozycjaMenu, Koniec1);
-} // namespace wydruk
 
 class MalarzRaportu;
 class TabeleRobocze;
@@ -61,8 +38,8 @@ public:
     TMenuItem* Koniec1;
 
     TQmPreview& Podglad() const { return QmP->Preview(); }
-    TStringGrid& Siatka(const std::string& nazwa) const;
-    TQmGridPrint& Drukarka(const std::string& nazwa) const;
+    TStringGrid& Siatka(NazwaSiatki nazwa) const;
+    TQmGridPrint& Drukarka(NazwaDrukarki nazwa) const;
 
     // The business card's place and scale, read at creation and written at the end.
     ParametryLoga wizytowka;

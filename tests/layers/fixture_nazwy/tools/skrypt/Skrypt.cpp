@@ -1,0 +1,1 @@
+void Kliknij() { Kliknij("BitBtn3"); }
