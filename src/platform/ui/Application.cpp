@@ -79,6 +79,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
     TForm* raw = form.get();
     owned_.push_back(std::move(form));
     if (!mainForm_) mainForm_ = raw;
+    raw->ZwolnijStrony();
     raw->DoCreate();
 }
 

@@ -137,9 +137,13 @@ private:
     // While OnActivate of a modal form runs, its page controls turn their pages and tabs in the
     // model only; the screen follows once, when it ends (a window that hides every page and shows
     // some again on activation would otherwise draw each one in between).
+    // So do they while the form's constructor builds them (TApplication::Adopt ends that): a
+    // tab added to a bar lays out every tab before it again.
     friend class TPageControl;
     friend class WstrzymaneStrony;
-    int wstrzymaneStrony_ = 0;
+    // Ends one hold; the last shows what changed.
+    void ZwolnijStrony();
+    int wstrzymaneStrony_ = 1;
     std::vector<TPageControl*> stronyDoPokazania_;
 
     TabChain tabChain_;

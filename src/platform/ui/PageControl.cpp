@@ -161,8 +161,13 @@ WstrzymaneStrony::WstrzymaneStrony(TForm& form) : form_(form) { ++form_.wstrzyma
 
 WstrzymaneStrony::~WstrzymaneStrony()
 {
-    if (--form_.wstrzymaneStrony_ > 0) return;
-    for (TPageControl* strony : std::exchange(form_.stronyDoPokazania_, {})) strony->ApplyHeld();
+    form_.ZwolnijStrony();
+}
+
+void TForm::ZwolnijStrony()
+{
+    if (--wstrzymaneStrony_ > 0) return;
+    for (TPageControl* strony : std::exchange(stronyDoPokazania_, {})) strony->ApplyHeld();
 }
 
 void TPageControl::RebuildTabs()

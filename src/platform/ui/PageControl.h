@@ -41,6 +41,7 @@ protected:
     bool InFocusChainWithoutWidget() const override { return true; }
 
 private:
+    friend class TForm;
     friend class TTabSheet;
     friend class WstrzymaneStrony;
     void AddPage(TTabSheet* page);

@@ -8,9 +8,15 @@
 
 namespace orvik {
 
-TPanel::TPanel(TWinControl* parent, const std::string& name) : TWinControl(parent, name, new QFrame(ContainerOf(parent)))
+TPanel::TPanel(TWinControl* parent, const std::string& name) : TWinControl(parent, name), caption_(name)
 {
-    frame_ = static_cast<QFrame*>(Widget());
+    SetBounds(0, 0, 185, 41);
+    MakeWidgetIfShown();
+}
+
+QWidget* TPanel::MakeWidget(QWidget* container)
+{
+    frame_ = new QFrame(container);
     frame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     captionLabel_ = new QLabel(frame_);
     captionLabel_->setTextFormat(Qt::PlainText);
@@ -21,14 +27,18 @@ TPanel::TPanel(TWinControl* parent, const std::string& name) : TWinControl(paren
         if (event->type() == QEvent::Resize) captionLabel_->setGeometry(frame_->contentsRect());
         return false;
     });
-    SetBounds(0, 0, 185, 41);
-    SetCaption(name);
+    return frame_;
+}
+
+void TPanel::ApplyState()
+{
+    captionLabel_->setText(QString::fromStdString(StripAccelChar(caption_)));
 }
 
 void TPanel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    captionLabel_->setText(QString::fromStdString(StripAccelChar(caption_)));
+    if (captionLabel_) captionLabel_->setText(QString::fromStdString(StripAccelChar(caption_)));
 }
 
 } // namespace orvik

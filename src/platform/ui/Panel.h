@@ -1,6 +1,7 @@
 #pragma once
 // A raised area holding controls, with a caption centred on it (the coloured information panels
-// of the forms are panels with a Color and labels on them).
+// of the forms are panels with a Color and labels on them). Its Qt frame is made when it is first
+// shown.
 #include "platform/ui/WinControl.h"
 
 class QFrame;
@@ -15,9 +16,13 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
+protected:
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
+
 private:
-    QFrame* frame_;
-    QLabel* captionLabel_;
+    QFrame* frame_ = nullptr;
+    QLabel* captionLabel_ = nullptr;
     std::string caption_;
 };
 

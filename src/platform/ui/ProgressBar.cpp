@@ -6,14 +6,18 @@
 
 namespace orvik {
 
-TProgressBar::TProgressBar(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new QProgressBar(ContainerOf(parent)))
+TProgressBar::TProgressBar(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
 {
-    bar_ = static_cast<QProgressBar*>(Widget());
+    SetBounds(0, 0, 150, 16);
+    MakeWidgetIfShown();
+}
+
+QWidget* TProgressBar::MakeWidget(QWidget* container)
+{
+    bar_ = new QProgressBar(container);
     bar_->setTextVisible(false);
     bar_->setFocusPolicy(Qt::NoFocus);
-    SetBounds(0, 0, 150, 16);
-    Apply();
+    return bar_;
 }
 
 void TProgressBar::SetMin(int min)
@@ -42,6 +46,7 @@ void TProgressBar::StepIt()
 void TProgressBar::Apply()
 {
     position_ = std::clamp(position_, min_, std::max(min_, max_));
+    if (!bar_) return;
     bar_->setRange(min_, max_);
     bar_->setValue(position_);
 }

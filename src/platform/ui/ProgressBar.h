@@ -1,5 +1,5 @@
 #pragma once
-// A progress bar stepped by code.
+// A progress bar stepped by code. Its Qt bar is made when it is first shown.
 #include "platform/ui/WinControl.h"
 
 class QProgressBar;
@@ -22,10 +22,14 @@ public:
     // Advances the position by Step, stopping at Max.
     void StepIt();
 
+protected:
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override { Apply(); }
+
 private:
     void Apply();
 
-    QProgressBar* bar_;
+    QProgressBar* bar_ = nullptr;
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;

@@ -1,8 +1,6 @@
 #include "reports/okna/wydruk.h"
 
 #include "calc/NazwyOknaGlownego.h"
-#include "platform/base/Errors.h"
-#include "platform/services/Program.h"
 #include "platform/services/ProgramInfo.h"
 #include "print/QmCanvas.h"
 #include "print/QmGraphics.h"
@@ -13,10 +11,12 @@
 #include "print/QmPreview.h"
 #include "print/QmPrintDevice.h"
 #include "print/QmPrinter.h"
+#include "reports/okna/ListaRozdzialow.h"
 #include "reports/okna/PodgladWydruku.h"
 #include "reports/okna/RysowanieRaportu.h"
 #include "reports/okna/SekcjeRaportu.h"
 #include "reports/okna/TabeleRobocze.h"
+#include "reports/okna/WizytowkaRaportu.h"
 #include "reports/okna/WypelnianieRaportu.h"
 #include "reports/okna/logo.h"
 
@@ -30,8 +30,6 @@ TForm30* Form30 = nullptr;
 using namespace wydruk;
 
 namespace {
-
-const char* const PlikParametrowLoga = "paramloga.dta";
 
 // The hidden pages holding the staging tables, in the order of the page control.
 enum : int { pLista, pStrony, sRaport, s1, s2, s3, s4, sOpt, s6, sQpo, pDol, gWizytowka };
@@ -54,8 +52,6 @@ int Strona(NazwaStrony nazwa)
         if (nazwa == s.nazwa) return s.id;
     throw std::logic_error(std::string("Form30 has no page ") + nazwa.tekst + " for a staging table");
 }
-
-void Blad(const std::string& tekst) { ShowMessage(" - Błąd", tekst, MsgIcon::Error); }
 
 // The header's centre names the building at every showing; the footer's left the program.
 void UstawPodglad(TQmPreview& p)
@@ -139,6 +135,8 @@ TForm30::TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<Pol
     UstawPodglad(Podglad());
     tabele_ = std::make_unique<TabeleRobocze>(*this, Podglad(), wierszOptimum);
     malarz_ = std::make_unique<MalarzRaportu>(Podglad(), *tabele_, *pola_, *polaOptymalizacji_, wizytowka, wierszOptimum);
+    lista_ = std::make_unique<ListaRozdzialow>(*CheckLB, Podglad(), *malarz_, *pola_);
+    obslugaWizytowki_ = std::make_unique<WizytowkaRaportu>(wizytowka, [this] { CheckLBClickCheck(); });
 
     MainMenu1 = new TMainMenu(this, "MainMenu1");
     auto* Akcja1 = new TMenuItem(MainMenu1, wydruk::Akcja1.tekst, "Wydruki");
@@ -153,12 +151,12 @@ TForm30::TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<Pol
     Drukujbiecstron1->OnClick = [this] { Podglad().PrintCurrentPage(); };
     Koniec1->OnClick = [this] { Close(); };
 
-    Kontrolka(*this, BitBtnP)->OnClick = [this] { PrzesunWizytowke(0, 0, 0.1); };
-    Kontrolka(*this, BitBtnM)->OnClick = [this] { PrzesunWizytowke(0, 0, -0.1); };
-    Kontrolka(*this, BitBtnL)->OnClick = [this] { PrzesunWizytowke(-10, 0, 0); };
-    Kontrolka(*this, BitBtnR)->OnClick = [this] { PrzesunWizytowke(10, 0, 0); };
-    Kontrolka(*this, BitBtnU)->OnClick = [this] { PrzesunWizytowke(0, -10, 0); };
-    Kontrolka(*this, BitBtnD)->OnClick = [this] { PrzesunWizytowke(0, 10, 0); };
+    Kontrolka(*this, BitBtnP)->OnClick = [this] { obslugaWizytowki_->Przesun(0, 0, 0.1); };
+    Kontrolka(*this, BitBtnM)->OnClick = [this] { obslugaWizytowki_->Przesun(0, 0, -0.1); };
+    Kontrolka(*this, BitBtnL)->OnClick = [this] { obslugaWizytowki_->Przesun(-10, 0, 0); };
+    Kontrolka(*this, BitBtnR)->OnClick = [this] { obslugaWizytowki_->Przesun(10, 0, 0); };
+    Kontrolka(*this, BitBtnU)->OnClick = [this] { obslugaWizytowki_->Przesun(0, -10, 0); };
+    Kontrolka(*this, BitBtnD)->OnClick = [this] { obslugaWizytowki_->Przesun(0, 10, 0); };
 
     // Closing the company-data window opened from here must not re-tick the sections.
     SetActivateOnReturn(false);
@@ -175,60 +173,26 @@ TQmGridPrint& TForm30::Drukarka(NazwaDrukarki nazwa) const { return tabele_->Dru
 void TForm30::FormCreate()
 {
     Podglad().Footer().CaptionLeft().SetCaption(std::string(nazwaProgramu) + " " + wersjaProgramu);
-    const std::optional<ParametryLoga> zPliku = WczytajPlikParametrowLoga(PlikProgramu(PlikParametrowLoga));
-    wizytowka = zPliku.value_or(ParametryLoga{});
-    plikWizytowkiNieczytelny = !zPliku;
+    obslugaWizytowki_->Wczytaj();
 }
 
-void TForm30::FormDestroy()
-{
-    if (plikWizytowkiNieczytelny && wizytowka == ParametryLoga{}) return;
-    try {
-        ZapiszPlikParametrowLoga(PlikProgramu(PlikParametrowLoga), wizytowka);
-    } catch (const EInOutError& e) {
-        Blad(e.what());
-    }
-}
+void TForm30::FormDestroy() { obslugaWizytowki_->Zapisz(); }
 
 void TForm30::FormActivate()
 {
     malarz_->UstawStrone();
-    listaGotowa = false;
-    UstawListeRozdzialow();
-    listaGotowa = true;
+    lista_->UstawPrzyPokazaniu();
     WypelnijTabeleRaportu();
     Podglad().Header().CaptionCenter().SetCaption("Analiza energetyczna budynku: " + pola_->tekst(velu1::Edit1) + ", " +
                                                   pola_->tekst(velu1::Edit3) + " " + pola_->tekst(velu1::Edit4));
     BudujRaport();
 }
 
-void TForm30::UstawListeRozdzialow()
-{
-    for (int k = 0; k < LiczbaSekcji; ++k) {
-        const bool dostepna = SekcjaDostepna(SekcjeRaportu()[static_cast<std::size_t>(k)], *pola_);
-        CheckLB->SetItemEnabled(k, dostepna);
-        CheckLB->SetChecked(k, dostepna);
-    }
-}
+void TForm30::UstawListeRozdzialow() { lista_->Ustaw(); }
 
-void TForm30::CheckLBClickCheck()
-{
-    if (listaGotowa) BudujRaport();
-}
+void TForm30::CheckLBClickCheck() { lista_->ZaznaczenieZmienione(); }
 
-void TForm30::BudujRaport()
-{
-    TQmPreview& p = Podglad();
-    ZbudujDokument(p, [&] {
-        bool pierwsza = true;
-        for (int k = 0; k < LiczbaSekcji; ++k) {
-            if (!CheckLB->Checked(k)) continue;
-            if (!pierwsza) p.NewPage();
-            malarz_->RysujSekcje(static_cast<Sekcja>(k));
-            pierwsza = false;
-        }
-    });
-}
+void TForm30::BudujRaport() { lista_->BudujRaport(); }
 
 void TForm30::Firma1Click()
 {
@@ -237,11 +201,5 @@ void TForm30::Firma1Click()
 }
 
 void TForm30::WypelnijTabeleRaportu() { orvik::WypelnijTabeleRaportu(*pola_, *tabele_); }
-
-void TForm30::PrzesunWizytowke(int dx, int dy, double dSkala)
-{
-    orvik::PrzesunWizytowke(wizytowka, dx, dy, dSkala);
-    CheckLBClickCheck();
-}
 
 } // namespace orvik

@@ -2,7 +2,8 @@
 // Print preview of the energy-analysis report. Every showing copies the main window's texts into
 // the hidden staging tables, makes available (and ticks) the sections whose results exist, and
 // lays the ticked sections out as pages; the user unticks sections, moves the business card and
-// prints all pages or the current one.
+// prints all pages or the current one. The window builds its controls and attaches its handlers;
+// the section list and the business card's file each have a collaborator of their own.
 #include "calc/PolaOkna.h"
 #include "platform/ui/Formularz.h"
 #include "print/QmControls.h"
@@ -17,8 +18,10 @@ namespace orvik {
 class TQmGridPrint;
 class TQmPrintDevice;
 
+class ListaRozdzialow;
 class MalarzRaportu;
 class TabeleRobocze;
+class WizytowkaRaportu;
 
 class TForm30 : public TForm {
 public:
@@ -46,6 +49,7 @@ public:
     // The row of the optimisation table holding the chosen variant.
     int wierszOptimum = 0;
 
+    // The steps of a showing, for code that runs them on their own.
     void UstawListeRozdzialow();
     void WypelnijTabeleRaportu();
     void BudujRaport();
@@ -56,16 +60,14 @@ private:
     void FormDestroy();
     void CheckLBClickCheck();
     void Firma1Click();
-    void PrzesunWizytowke(int dx, int dy, double dSkala);
 
     TQmPreviewControl* QmP;
     std::unique_ptr<PolaOkna> pola_;
     std::unique_ptr<PolaOkna> polaOptymalizacji_;
-    bool listaGotowa = false;
-    // A file that could not be read stays as it is while the card is not moved.
-    bool plikWizytowkiNieczytelny = false;
     std::unique_ptr<TabeleRobocze> tabele_;
     std::unique_ptr<MalarzRaportu> malarz_;
+    std::unique_ptr<ListaRozdzialow> lista_;
+    std::unique_ptr<WizytowkaRaportu> obslugaWizytowki_;
 };
 
 extern TForm30* Form30;

@@ -11,7 +11,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -196,6 +198,32 @@ TEST_F(DeferredWidgetTest, ChoicesAndCellsWrittenBeforeThePageIsShownAreShownWit
     EXPECT_EQ(runs, (std::vector<std::string>{"check", "options", "check", "options"}));
     EXPECT_FALSE(check->Checked());
     EXPECT_EQ(options->ItemIndex(), 0);
+}
+
+// A label on a panel whose frame is not made yet is measured in the font the panel will give it.
+TEST_F(DeferredWidgetTest, ALabelOnAPanelNotMadeYetTakesThePanelsFont)
+{
+    PageForm* form = Shown();
+    auto* panel = new TPanel(form->Second, "Panel1");
+    panel->Font().SetSize(14);
+    panel->Font().SetBold(true);
+    panel->SetColor(clYellow);
+    auto* label = new TLabel(panel, "Label1");
+    label->SetCaption("Współczynnik U");
+    auto* bar = new TProgressBar(form->Second, "ProgressBar1");
+    bar->SetMax(4);
+    bar->StepIt();
+    const QSize measured(label->Width(), label->Height());
+    ASSERT_FALSE(panel->HasWidget());
+    ASSERT_FALSE(label->HasWidget());
+
+    form->Pages->SetActivePage(form->Second);
+    auto* qtLabel = static_cast<QLabel*>(label->Widget());
+    EXPECT_TRUE(qtLabel->font().bold());
+    EXPECT_EQ(qtLabel->font().pointSize(), 14);
+    EXPECT_EQ(measured, qtLabel->sizeHint());
+    EXPECT_EQ(qtLabel->size(), measured);
+    EXPECT_EQ(static_cast<QProgressBar*>(bar->Widget())->value(), 4);
 }
 
 // A list with check boxes made on a page shown already follows the user's ticks too.
