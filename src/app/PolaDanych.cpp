@@ -483,7 +483,7 @@ void Panele(TabelaFormy& k)
     for (const OpisPanelu& p : UtworzPanele()) {
         const std::size_t panel = k.size();
         k.push_back(
-            {.nazwa = {K::Panel, p.nazwa}, .id = id, .rodzic = p.grupa, .cechy = Ukryta, .kolor = JasnozoltyKolor});
+            {.nazwa = p.nazwa, .id = id, .rodzic = p.grupa, .cechy = Ukryta, .kolor = JasnozoltyKolor});
         int gora = 4;
         for (const auto& wiersz : p.tresc) {
             for (std::size_t c = 0; c < wiersz.size(); ++c)
@@ -491,8 +491,8 @@ void Panele(TabelaFormy& k)
                              .obszar = {p.kolumny.at(c), gora - 3}});
             gora += WysokoscLinii;
         }
-        if (!p.przycisk.empty()) {
-            k.push_back({.nazwa = {K::Przycisk, p.przycisk}, .rodzic = id, .podpis = p.podpisPrzycisku,
+        if (p.przycisk) {
+            k.push_back({.nazwa = *p.przycisk, .rodzic = id, .podpis = p.podpisPrzycisku,
                          .obszar = {6, gora + 2, p.szerokosc - 12, MetrykiFormularza.wysokoscPola + 2},
                          .cechy = Ukryta});
             gora += MetrykiFormularza.wysokoscPola + 6;

@@ -6,6 +6,7 @@
 #include "calc/OrientacjaOkien.h"
 #include "platform/ui/Formularz.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ enum : int { sFormalne = LiczbaGrup, sObliczenia, sPrzewijanie, pPierwszyPanel }
 // A light-yellow reference panel that the data-entry aids show beside a field while it has the
 // focus; hidden at start. Its text is a small table: a row of one cell spans the panel.
 struct OpisPanelu {
-    std::string nazwa;
+    NazwaPanelu nazwa;
     GrupaPol grupa;
     int lewa;            // pixels in the group
     int wiersz;          // the group's row its top is level with
@@ -60,7 +61,7 @@ struct OpisPanelu {
     std::vector<int> kolumny; // left edge of each cell column in the panel
     std::vector<std::vector<std::string>> tresc;
     // A hidden button at the bottom of the panel: name and caption.
-    std::string przycisk = {};
+    std::optional<NazwaPrzycisku> przycisk = std::nullopt;
     std::string podpisPrzycisku = {};
 };
 

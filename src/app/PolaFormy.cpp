@@ -16,15 +16,22 @@ using K = KlasaKontrolki;
     throw std::logic_error(forma.Name() + "." + nazwa.tekst + " has no " + co);
 }
 
+// The control of a name whose class the caller has found to be Klasa: one cast, to that class, on
+// the calculations' hot path.
+template <KlasaKontrolki Klasa> auto* Jako(const TForm& forma, NazwaPola nazwa)
+{
+    return Kontrolka(forma, NazwaKontrolki<Klasa>{nazwa.tekst});
+}
+
 } // namespace
 
 std::string PolaFormy::tekst(NazwaPola nazwa) const
 {
     switch (nazwa.klasa) {
-    case K::Edycja:
-    case K::Data: return Kontrolka<TEdit>(forma(), nazwa)->Text();
-    case K::Lista: return Kontrolka<TComboBox>(forma(), nazwa)->Text();
-    case K::Etykieta: return Kontrolka<TLabel>(forma(), nazwa)->Caption();
+    case K::Edycja: return Jako<K::Edycja>(forma(), nazwa)->Text();
+    case K::Data: return Jako<K::Data>(forma(), nazwa)->Text();
+    case K::Lista: return Jako<K::Lista>(forma(), nazwa)->Text();
+    case K::Etykieta: return Jako<K::Etykieta>(forma(), nazwa)->Caption();
     default: ZlyRodzaj(forma(), nazwa, "text");
     }
 }
@@ -32,10 +39,10 @@ std::string PolaFormy::tekst(NazwaPola nazwa) const
 void PolaFormy::ustawTekst(NazwaPola nazwa, const std::string& tekst)
 {
     switch (nazwa.klasa) {
-    case K::Edycja:
-    case K::Data: return Kontrolka<TEdit>(forma(), nazwa)->SetText(tekst);
-    case K::Lista: return Kontrolka<TComboBox>(forma(), nazwa)->SetText(tekst);
-    case K::Etykieta: return Kontrolka<TLabel>(forma(), nazwa)->SetCaption(tekst);
+    case K::Edycja: return Jako<K::Edycja>(forma(), nazwa)->SetText(tekst);
+    case K::Data: return Jako<K::Data>(forma(), nazwa)->SetText(tekst);
+    case K::Lista: return Jako<K::Lista>(forma(), nazwa)->SetText(tekst);
+    case K::Etykieta: return Jako<K::Etykieta>(forma(), nazwa)->SetCaption(tekst);
     default: ZlyRodzaj(forma(), nazwa, "text");
     }
 }
@@ -43,8 +50,8 @@ void PolaFormy::ustawTekst(NazwaPola nazwa, const std::string& tekst)
 int PolaFormy::indeks(NazwaPola nazwa) const
 {
     switch (nazwa.klasa) {
-    case K::Lista: return Kontrolka<TComboBox>(forma(), nazwa)->ItemIndex();
-    case K::Opcje: return Kontrolka<TRadioGroup>(forma(), nazwa)->ItemIndex();
+    case K::Lista: return Jako<K::Lista>(forma(), nazwa)->ItemIndex();
+    case K::Opcje: return Jako<K::Opcje>(forma(), nazwa)->ItemIndex();
     default: ZlyRodzaj(forma(), nazwa, "item index");
     }
 }
@@ -52,8 +59,8 @@ int PolaFormy::indeks(NazwaPola nazwa) const
 void PolaFormy::ustawIndeks(NazwaPola nazwa, int indeks)
 {
     switch (nazwa.klasa) {
-    case K::Lista: return Kontrolka<TComboBox>(forma(), nazwa)->SetItemIndex(indeks);
-    case K::Opcje: return Kontrolka<TRadioGroup>(forma(), nazwa)->SetItemIndex(indeks);
+    case K::Lista: return Jako<K::Lista>(forma(), nazwa)->SetItemIndex(indeks);
+    case K::Opcje: return Jako<K::Opcje>(forma(), nazwa)->SetItemIndex(indeks);
     default: ZlyRodzaj(forma(), nazwa, "item index");
     }
 }
@@ -61,8 +68,8 @@ void PolaFormy::ustawIndeks(NazwaPola nazwa, int indeks)
 bool PolaFormy::zaznaczony(NazwaPola nazwa) const
 {
     switch (nazwa.klasa) {
-    case K::PoleWyboru: return Kontrolka<TCheckBox>(forma(), nazwa)->Checked();
-    case K::PozycjaMenu: return Kontrolka<TMenuItem>(forma(), nazwa)->Checked();
+    case K::PoleWyboru: return Jako<K::PoleWyboru>(forma(), nazwa)->Checked();
+    case K::PozycjaMenu: return Jako<K::PozycjaMenu>(forma(), nazwa)->Checked();
     default: ZlyRodzaj(forma(), nazwa, "check mark");
     }
 }
@@ -70,8 +77,8 @@ bool PolaFormy::zaznaczony(NazwaPola nazwa) const
 void PolaFormy::ustawZaznaczenie(NazwaPola nazwa, bool zaznaczony)
 {
     switch (nazwa.klasa) {
-    case K::PoleWyboru: return Kontrolka<TCheckBox>(forma(), nazwa)->SetChecked(zaznaczony);
-    case K::PozycjaMenu: return Kontrolka<TMenuItem>(forma(), nazwa)->SetChecked(zaznaczony);
+    case K::PoleWyboru: return Jako<K::PoleWyboru>(forma(), nazwa)->SetChecked(zaznaczony);
+    case K::PozycjaMenu: return Jako<K::PozycjaMenu>(forma(), nazwa)->SetChecked(zaznaczony);
     default: ZlyRodzaj(forma(), nazwa, "check mark");
     }
 }
@@ -92,13 +99,13 @@ void PolaFormy::ustawBiezacyWiersz(NazwaSiatki siatka, int wiersz) { Kontrolka(f
 
 bool PolaFormy::widoczny(NazwaPola nazwa) const
 {
-    if (nazwa.klasa == K::Strona) return Kontrolka<TTabSheet>(forma(), nazwa)->TabVisible();
+    if (nazwa.klasa == K::Strona) return Jako<K::Strona>(forma(), nazwa)->TabVisible();
     return Kontrolka<TControl>(forma(), nazwa)->Visible();
 }
 
 void PolaFormy::ustawWidoczny(NazwaPola nazwa, bool widoczny)
 {
-    if (nazwa.klasa == K::Strona) return Kontrolka<TTabSheet>(forma(), nazwa)->SetTabVisible(widoczny);
+    if (nazwa.klasa == K::Strona) return Jako<K::Strona>(forma(), nazwa)->SetTabVisible(widoczny);
     Kontrolka<TControl>(forma(), nazwa)->SetVisible(widoczny);
 }
 

@@ -91,7 +91,7 @@ public:
 private:
     void DodajRodzaj(const RodzajWynikow& r, int i)
     {
-        tabela_.push_back({.nazwa = {K::Strona, PierwszaPrzegroda(r.rodzaj).opisRodzaju().zakladkaWynikow},
+        tabela_.push_back({.nazwa = PierwszaPrzegroda(r.rodzaj).opisRodzaju().zakladkaWynikow,
                            .id = idRodzaju + i, .rodzic = idStrony, .podpis = r.podpis});
         if (MaStronyPrzegrod(r))
             tabela_.push_back({.nazwa = *r.strony, .id = idStronRodzaju + i, .rodzic = idRodzaju + i,
@@ -110,11 +110,11 @@ private:
     }
 
     // One header value: "U0  =", the value the optimisation writes, its unit.
-    void Wartosc(int ramka, const std::string& podpis, const std::string& etykieta, const std::string& poczatkowa,
+    void Wartosc(int ramka, const std::string& podpis, NazwaEtykiety etykieta, const std::string& poczatkowa,
                  const std::string& jednostka, int x, int y)
     {
         Napis(ramka, podpis, x, y);
-        DodajEtykiete({K::Etykieta, etykieta}, ramka, poczatkowa, x + 44, y);
+        DodajEtykiete(etykieta, ramka, poczatkowa, x + 44, y);
         if (!jednostka.empty()) Napis(ramka, jednostka, x + 96, y);
     }
 
@@ -124,10 +124,10 @@ private:
         Wartosc(ramka, "λ  =", Etykieta(w, WartoscPrzegrody::Lambda), "0,000", "W/(m·K)", 12, 36);
         Wartosc(ramka, "tw  =", Etykieta(w, WartoscPrzegrody::Tw), "0", "°C", 12, 54);
         // The "tz" line only SPBT uses: NPV empties its caption, index and unit with the value.
-        DodajEtykiete({K::Etykieta, w.podpisTz}, ramka, "tz  =", 312, 18);
-        DodajEtykiete({K::Etykieta, Etykieta(w, WartoscPrzegrody::Tz)}, ramka, "0", 356, 18);
-        DodajEtykiete({K::Etykieta, w.indeksTz}, ramka, "0", 392, 14, 6);
-        DodajEtykiete({K::Etykieta, w.jednostkaTz}, ramka, "°C", 400, 18);
+        DodajEtykiete(w.podpisTz, ramka, "tz  =", 312, 18);
+        DodajEtykiete(Etykieta(w, WartoscPrzegrody::Tz), ramka, "0", 356, 18);
+        DodajEtykiete(w.indeksTz, ramka, "0", 392, 14, 6);
+        DodajEtykiete(w.jednostkaTz, ramka, "°C", 400, 18);
     }
 
     void WartosciOkna(const StronaWynikow& w, int ramka)
@@ -161,8 +161,8 @@ private:
                                .obszar = {Lewo + k * SzerokoscKolumny, GoraPaneli, SzerokoscKolumny, WysokoscPaneli},
                                .kolor = ZielonyNaglowka});
             if (k == 5) {
-                DodajEtykiete({K::Etykieta, s.wyniki.kryterium}, panel, "SPBT", 31, 3);
-                DodajEtykiete({K::Etykieta, s.wyniki.jednostkaKryterium}, panel, "[lata]", 40, 21);
+                DodajEtykiete(s.wyniki.kryterium, panel, "SPBT", 31, 3);
+                DodajEtykiete(s.wyniki.jednostkaKryterium, panel, "[lata]", 40, 21);
                 continue;
             }
             const Naglowek& n = naglowki.at(static_cast<std::size_t>(k));
@@ -183,20 +183,20 @@ private:
         int strona = idRodzaju + indeksRodzaju;
         if (MaStronyPrzegrod(r)) {
             strona = IdPrzegrody(s, kStrona);
-            tabela_.push_back({.nazwa = {K::Strona, s.wyniki.zakladka}, .id = strona,
+            tabela_.push_back({.nazwa = s.wyniki.zakladka, .id = strona,
                                .rodzic = idStronRodzaju + indeksRodzaju, .podpis = s.podpisZakladki});
         }
         const int ramka = IdPrzegrody(s, kRamka);
-        tabela_.push_back({.nazwa = {K::Ramka, s.wyniki.ramka}, .id = ramka, .rodzic = strona,
+        tabela_.push_back({.nazwa = s.wyniki.ramka, .id = ramka, .rodzic = strona,
                            .podpis = PoczatkowaRamka(s), .obszar = {Lewo, 2, SzerokoscTabeli, 80}});
         if (s.jestOknem()) WartosciOkna(s.wyniki, ramka);
         else WartosciPrzegrody(s.wyniki, ramka);
         Naglowki(s, strona);
-        tabela_.push_back({.nazwa = {K::Siatka, s.wyniki.siatkaWariantow}, .rodzic = strona,
+        tabela_.push_back({.nazwa = s.wyniki.siatkaWariantow, .rodzic = strona,
                            .obszar = {Lewo, GoraWariantow, SzerokoscTabeli, WysokoscTabeli},
                            .siatka = {6, 14, SzerokoscKolumny - 1, WysokoscWiersza}});
         Napis(strona, "Parametry zoptymalizowanej przegrody:", Lewo, GoraWybranego - 18);
-        tabela_.push_back({.nazwa = {K::Siatka, s.wyniki.siatkaWybranego}, .rodzic = strona,
+        tabela_.push_back({.nazwa = s.wyniki.siatkaWybranego, .rodzic = strona,
                            .obszar = {Lewo, GoraWybranego, SzerokoscTabeli, WysokoscWiersza + 3},
                            .siatka = {6, 1, SzerokoscKolumny - 1, WysokoscWiersza}});
     }

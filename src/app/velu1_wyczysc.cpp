@@ -45,11 +45,11 @@ const std::map<std::string, OpisKontrolki>& PoczatkiOknaGlownego()
 }
 
 // Each named control of another window as that window's table starts it.
-void PrzywrocOkno(const TForm& okno, const TabelaFormy& tabela, const std::vector<std::string>& nazwy)
+void PrzywrocOkno(const TForm& okno, const TabelaFormy& tabela, std::initializer_list<NazwaPola> nazwy)
 {
-    for (const std::string& nazwa : nazwy) {
-        const OpisKontrolki* opis = WierszTabeli(tabela, nazwa);
-        if (opis == nullptr) throw std::logic_error(okno.Name() + "'s table has no " + nazwa);
+    for (NazwaPola nazwa : nazwy) {
+        const OpisKontrolki* opis = WierszTabeli(tabela, nazwa.tekst);
+        if (opis == nullptr) throw std::logic_error(okno.Name() + "'s table has no " + nazwa.tekst);
         PrzywrocPoczatek(okno, *opis);
     }
 }
@@ -74,13 +74,21 @@ std::vector<std::string> Wyniki(const TabelaFormy& tabela)
 
 CzyszczenieProjektu::CzyszczenieProjektu(TForm1& okno, StacjeMeteorologiczne& stacje) : okno_(okno), stacje_(stacje) {}
 
+void CzyszczenieProjektu::Przywroc(std::initializer_list<NazwaPola> nazwy)
+{
+    for (NazwaPola nazwa : nazwy) Przywroc(nazwa.tekst);
+}
+
 void CzyszczenieProjektu::Przywroc(const std::vector<std::string>& nazwy)
 {
-    for (const std::string& nazwa : nazwy) {
-        const auto poczatek = PoczatkiOknaGlownego().find(nazwa);
-        if (poczatek == PoczatkiOknaGlownego().end()) throw std::logic_error("the main window's tables have no " + nazwa);
-        PrzywrocPoczatek(okno_, poczatek->second);
-    }
+    for (const std::string& nazwa : nazwy) Przywroc(nazwa);
+}
+
+void CzyszczenieProjektu::Przywroc(const std::string& nazwa)
+{
+    const auto poczatek = PoczatkiOknaGlownego().find(nazwa);
+    if (poczatek == PoczatkiOknaGlownego().end()) throw std::logic_error("the main window's tables have no " + nazwa);
+    PrzywrocPoczatek(okno_, poczatek->second);
 }
 
 void CzyszczenieProjektu::WyczyscOkna()

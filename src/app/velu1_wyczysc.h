@@ -1,6 +1,9 @@
 #pragma once
 // The reset to a new project: the main window, the optimisation input window and the
 // ventilation-after window back to their starting state, results emptied and result tabs hidden.
+#include "platform/base/NazwaKontrolki.h"
+
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,7 +24,10 @@ public:
 
 private:
     // Gives each named control back the state the window's tables start it with.
+    void Przywroc(std::initializer_list<NazwaPola> nazwy);
+    // The same for names read from the rows of a table.
     void Przywroc(const std::vector<std::string>& nazwy);
+    void Przywroc(const std::string& nazwa);
 
     TForm1& okno_;
     StacjeMeteorologiczne& stacje_;

@@ -648,7 +648,7 @@ TEST_F(ObliczTest, OptimisationOnlyAsksForTheHeatPowerOnceARunWhateverTheSlots)
         EXPECT_EQ(services.input->asked(), std::vector<std::string>(static_cast<std::size_t>(przebieg), Moc));
         EXPECT_TRUE(okno.TabSheet4->TabVisible());
         for (const TPrzegrodaDoOptymalizacji* s : sloty)
-            EXPECT_TRUE(Kontrolka(okno, s->wyniki.zakladka)->TabVisible()) << s->wyniki.zakladka;
+            EXPECT_TRUE(Kontrolka(okno, s->wyniki.zakladka)->TabVisible()) << s->wyniki.zakladka.tekst;
         EXPECT_EQ(mocCieplnaBudynku, 0.0f);
     }
 }

@@ -132,7 +132,7 @@ TEST_F(KalkulatorUTest, EachBoxEnablesItsFieldsTogetherWithTheirLabelsAndUnits)
     struct Grupa {
         NazwaKontrolki<KlasaKontrolki::Strona> strona;
         NazwaPolaWyboru pole;
-        std::vector<std::string> kontrolki;
+        std::vector<NazwaPola> kontrolki;
     };
     const Grupa grupy[] = {
         {TabSheet2, CheckBox1, {LabelNrWarstwy, Edit1, LabelDeltaU, ComboBox1, LabelJednostkaDeltaU}},
@@ -150,15 +150,15 @@ TEST_F(KalkulatorUTest, EachBoxEnablesItsFieldsTogetherWithTheirLabelsAndUnits)
         {TabSheet3, CheckBox7, {LabelElement, ComboBox3, Edit21}},
         {TabSheet3, CheckBox8, {LabelPowierzchnia, ComboBox8, LabelJednostkaPowierzchni, Edit22}},
     };
-    const auto wlaczone = [this](const std::vector<std::string>& nazwy) {
+    const auto wlaczone = [this](const std::vector<NazwaPola>& nazwy) {
         std::vector<bool> stany;
-        for (const std::string& nazwa : nazwy) {
-            const auto* kontrolka = dynamic_cast<const TControl*>(okno->FindComponent(nazwa));
+        for (NazwaPola nazwa : nazwy) {
+            const auto* kontrolka = dynamic_cast<const TControl*>(okno->FindComponent(nazwa.tekst));
             stany.push_back(kontrolka != nullptr && kontrolka->Enabled());
         }
         return stany;
     };
-    const std::vector<std::string> opisyMostkow = {RadioGroup1, LabelMostkiPelne, LabelMostkiOtwory, LabelMostkiBalkony};
+    const std::vector<NazwaPola> opisyMostkow = {RadioGroup1, LabelMostkiPelne, LabelMostkiOtwory, LabelMostkiBalkony};
     for (const Grupa& g : grupy) {
         SCOPED_TRACE(g.pole.tekst);
         const std::size_t n = g.kontrolki.size();

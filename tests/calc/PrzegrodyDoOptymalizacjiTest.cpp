@@ -71,9 +71,9 @@ TEST(PrzegrodyDoOptymalizacji, ASlotIsFoundByItsKindAndNumber)
 }
 
 // Every control a slot names, window by window.
-std::vector<std::string> NazwyForm5(const TPrzegrodaDoOptymalizacji& s)
+std::vector<NazwaPola> NazwyForm5(const TPrzegrodaDoOptymalizacji& s)
 {
-    std::vector<std::string> n = {s.poleWyboru, s.etykietaU, s.przyciskStandardowy};
+    std::vector<NazwaPola> n = {s.poleWyboru, s.etykietaU, s.przyciskStandardowy};
     if (s.rodzaj != RodzajSlotu::Podloga && s.rodzaj != RodzajSlotu::StropNadPrzejazdem) n.push_back(s.zakladka);
     const auto& p = s.przegroda;
     const auto& o = s.okno;
@@ -85,15 +85,15 @@ std::vector<std::string> NazwyForm5(const TPrzegrodaDoOptymalizacji& s)
     return n;
 }
 
-std::vector<std::string> NazwyForm1(const TPrzegrodaDoOptymalizacji& s)
+std::vector<NazwaPola> NazwyForm1(const TPrzegrodaDoOptymalizacji& s)
 {
     const auto& w = s.wyniki;
-    std::vector<std::string> n = {s.poleU, w.ramka, w.kryterium, w.jednostkaKryterium, w.siatkaWariantow, w.siatkaWybranego};
+    std::vector<NazwaPola> n = {s.poleU, w.ramka, w.kryterium, w.jednostkaKryterium, w.siatkaWariantow, w.siatkaWybranego};
     if (s.rodzaj != RodzajSlotu::Podloga && s.rodzaj != RodzajSlotu::StropNadPrzejazdem) n.push_back(w.zakladka);
     if (s.opis) n.push_back(*s.opis);
     if (s.orientacja) n.push_back(*s.orientacja);
     else n.insert(n.end(), {w.podpisTz, w.indeksTz, w.jednostkaTz});
-    for (const NazwaEtykiety& wartosc : w.wartosci) n.push_back(wartosc.tekst);
+    for (const NazwaEtykiety& wartosc : w.wartosci) n.push_back(wartosc);
     return n;
 }
 
@@ -102,8 +102,8 @@ TEST(PrzegrodyDoOptymalizacji, NoControlServesTwoSlotsOrTwoRoles)
     std::set<std::string> form5, form1;
     std::size_t liczba5 = 0, liczba1 = 0;
     for (const auto& s : PrzegrodyDoOptymalizacji()) {
-        for (const auto& n : NazwyForm5(s)) { EXPECT_FALSE(n.empty()) << s.numer; form5.insert(n); ++liczba5; }
-        for (const auto& n : NazwyForm1(s)) { EXPECT_FALSE(n.empty()) << s.numer; form1.insert(n); ++liczba1; }
+        for (NazwaPola n : NazwyForm5(s)) { EXPECT_FALSE(std::string(n.tekst).empty()) << s.numer; form5.insert(n.tekst); ++liczba5; }
+        for (NazwaPola n : NazwyForm1(s)) { EXPECT_FALSE(std::string(n.tekst).empty()) << s.numer; form1.insert(n.tekst); ++liczba1; }
         EXPECT_EQ(s.wyniki.wartosci.size(), s.jestOknem() ? 5u : 4u);
     }
     EXPECT_EQ(form5.size(), liczba5);

@@ -45,8 +45,8 @@ TEST(WierszePrzegrodTest, NoControlServesTwoRows)
 {
     std::set<std::string> nazwy;
     std::size_t liczba = 0;
-    auto dodaj = [&](const char* nazwa) {
-        nazwy.insert(nazwa);
+    auto dodaj = [&](NazwaPola nazwa) {
+        nazwy.insert(nazwa.tekst);
         ++liczba;
     };
     for (const WierszPrzegrody& w : WierszePrzegrod()) {

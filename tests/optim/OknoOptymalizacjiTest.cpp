@@ -37,7 +37,7 @@ protected:
         for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
             if (s.opis) glowne.teksty[s.opis->tekst] = std::to_string(s.numerWRodzaju);
             if (s.orientacja) glowne.teksty[s.orientacja->tekst] = "S";
-            glowne.teksty[s.poleU] = "0,30";
+            glowne.teksty[s.poleU.tekst] = "0,30";
         }
         for (const char* t : {"Edit83", "ComboBox1", "Edit118", "Edit119"}) glowne.teksty[t] = "";
         glowne.teksty["Edit83"] = "20";
@@ -158,8 +158,8 @@ TEST_F(OknoOptymalizacjiTest, ActivationShowsThePartitionsWithDataInBothModes)
 TEST_F(OknoOptymalizacjiTest, ActivationWritesCaptionsAndULabelsAsTheMainWindowHoldsThem)
 {
     glowne.teksty[Slot(9).opis->tekst] = "1";
-    glowne.teksty[Slot(1).poleU] = "0,3";
-    glowne.teksty[Slot(2).poleU] = "";
+    glowne.teksty[Slot(1).poleU.tekst] = "0,3";
+    glowne.teksty[Slot(2).poleU.tekst] = "";
     glowne.teksty[Slot(1).opis->tekst] = "Północ";
     okno->FormActivate();
     EXPECT_EQ(Strona(9)->Caption(), "S - 1");
@@ -266,7 +266,7 @@ TEST_F(OknoOptymalizacjiTest, ReturningFromTheAboutWindowRebuildsThePagesAndKeep
             okno->Lista(Slot(1).przegroda.material)->UserChoose(1);
             EXPECT_EQ(okno->Pole(Slot(1).przegroda.lambda)->Text(), "0,039");
             glowne.teksty[Slot(1).opis->tekst] = "Nowa";
-            glowne.teksty[Slot(1).poleU] = "0,25";
+            glowne.teksty[Slot(1).poleU.tekst] = "0,25";
             okno->OProgramie1->Click();
             return;
         }

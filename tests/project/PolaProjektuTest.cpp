@@ -45,7 +45,7 @@ TEST(PolaProjektu, TileTheRecord)
     }
     ASSERT_EQ(dlugoscPrzerwy.size(), LiczbaSlotow);
     for (const auto& s : PrzegrodyDoOptymalizacji())
-        EXPECT_EQ(dlugoscPrzerwy[s.wyniki.siatkaWariantow], s.jestOknem() ? 1u : 2u) << s.numer;
+        EXPECT_EQ(dlugoscPrzerwy[s.wyniki.siatkaWariantow.tekst], s.jestOknem() ? 1u : 2u) << s.numer;
     std::set<std::size_t> wszystkie = stale;
     wszystkie.insert(przedWierszem.begin(), przedWierszem.end());
     EXPECT_EQ(std::set<std::size_t>(wolne.begin(), wolne.end()), wszystkie);

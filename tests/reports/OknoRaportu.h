@@ -59,9 +59,9 @@ inline std::unique_ptr<PolaWPamieci> PolaOznaczone()
     p->widocznosci["TabSheet19"] = false;
     // The optimisation result pages: header labels, variant tables with their chosen rows.
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
-        for (const NazwaEtykiety& etykieta : s.wyniki.wartosci) p->teksty[etykieta] = etykieta.tekst;
-        siatka(s.wyniki.siatkaWariantow, 6, 14);
-        p->biezaceWiersze[s.wyniki.siatkaWariantow] = 2;
+        for (const NazwaEtykiety& etykieta : s.wyniki.wartosci) p->teksty[etykieta.tekst] = etykieta.tekst;
+        siatka(s.wyniki.siatkaWariantow.tekst, 6, 14);
+        p->biezaceWiersze[s.wyniki.siatkaWariantow.tekst] = 2;
     }
     p->indeksy["RadioGroup1"] = 0;
     return p;
@@ -74,8 +74,8 @@ inline std::unique_ptr<PolaWPamieci> PolaOptymalizacjiOznaczone()
     auto p = std::make_unique<PolaWPamieci>();
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
         if (s.jestOknem()) continue;
-        p->teksty[s.przegroda.material] = s.przegroda.material.tekst;
-        p->teksty[s.przegroda.liczbaLat] = s.przegroda.liczbaLat.tekst;
+        p->teksty[s.przegroda.material.tekst] = s.przegroda.material.tekst;
+        p->teksty[s.przegroda.liczbaLat.tekst] = s.przegroda.liczbaLat.tekst;
     }
     p->teksty["Edit47"] = "Edit47";
     p->teksty["Edit48"] = "Edit48";

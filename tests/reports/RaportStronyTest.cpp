@@ -340,11 +340,11 @@ protected:
             const bool dane = pelny || w.numer == 1 && (w.rodzaj == RodzajPrzegrody::ScianaZewnetrzna ||
                                                         w.rodzaj == RodzajPrzegrody::Okno || w.rodzaj == RodzajPrzegrody::Dach ||
                                                         w.rodzaj == RodzajPrzegrody::StropNadPiwnica);
-            glowne->teksty[w.pole] = dane ? "100,00" : "";
-            glowne->teksty[w.u] = dane ? "0,300" : "";
-            if (w.tr) glowne->teksty[*w.tr] = dane ? "0,70" : "";
-            if (w.opis) glowne->teksty[*w.opis] = pelny ? "Abcdefghij" : "1";
-            if (w.orientacja) glowne->teksty[*w.orientacja] = pelny ? "S-W" : "S";
+            glowne->teksty[w.pole.tekst] = dane ? "100,00" : "";
+            glowne->teksty[w.u.tekst] = dane ? "0,300" : "";
+            if (w.tr) glowne->teksty[w.tr->tekst] = dane ? "0,70" : "";
+            if (w.opis) glowne->teksty[w.opis->tekst] = pelny ? "Abcdefghij" : "1";
+            if (w.orientacja) glowne->teksty[w.orientacja->tekst] = pelny ? "S-W" : "S";
         }
         // Results as the main window writes them: short numbers.
         for (auto& [komorka, tekst] : glowne->komorki) tekst = "-12,3";

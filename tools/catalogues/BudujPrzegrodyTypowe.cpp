@@ -142,9 +142,9 @@ void Domyslne(TProjektU& p)
     for (const Nazwa& lista : {Nazwa(RG2), Nazwa(RadioGroup1), Nazwa(ComboBox4), Nazwa(ComboBox5), Nazwa(ComboBox6),
                                Nazwa(ComboBox3), Nazwa(ComboBox7), Nazwa(ComboBox8)})
         p.indeksy[lista.tekst] = 0;
-    p.teksty[Edit20] = FormatFloat("0.00", DodatekElementowPionowych(0, 0, 0));
-    p.teksty[Edit21] = "0,00";
-    p.teksty[Edit22] = FormatFloat("0.00", DodatekOtworow(0));
+    p.teksty[Edit20.tekst] = FormatFloat("0.00", DodatekElementowPionowych(0, 0, 0));
+    p.teksty[Edit21.tekst] = "0,00";
+    p.teksty[Edit22.tekst] = FormatFloat("0.00", DodatekOtworow(0));
 }
 
 } // namespace
@@ -219,14 +219,14 @@ int main(int argc, char** argv)
             const auto wynik = ObliczU(dane, cisnienia);
             if (const auto* blad = std::get_if<BladDanychU>(&wynik)) throw katalogi::BladWiersza(numer, blad->komunikat);
             const WynikU& u = std::get<WynikU>(wynik);
-            p.indeksy[ComboBox2] = std::stoi(f[4]);
+            p.indeksy[ComboBox2.tekst] = std::stoi(f[4]);
             for (const auto& [pole, tekst] : {std::pair<Nazwa, std::string>{Edit6, dane.ti}, {Edit7, dane.te},
                                               {Edit8, dane.rsi}, {Edit9, dane.rse}, {Label30, u.tekstUk},
                                               {ComboBoxDostawcaPrzegrody, f[0]}, {ComboBoxRodzajPrzegrody, f[1]},
                                               {EditNazwaPrzegrody, f[3]}, {EditKodPrzegrody, f[2]}})
                 p.teksty[pole.tekst] = tekst;
-            p.znaczniki[Label33] = u.kondensacja;
-            p.znaczniki[CheckBoxPrzegrodaTypowa] = true;
+            p.znaczniki[Label33.tekst] = u.kondensacja;
+            p.znaczniki[CheckBoxPrzegrodaTypowa.tekst] = true;
             std::filesystem::create_directories(okt->parent_path());
             ReplaceFileSafely(*okt, ZakodujProjektU(p).bytes());
             ReplaceFileSafely(*PlikPrzegrodyTypowej(wyjscie, f[0], f[2], ".jpg"), Jpeg(Schemat(warstwy)));

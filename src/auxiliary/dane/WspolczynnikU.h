@@ -57,7 +57,7 @@ struct DaneU {
 };
 
 // A refused input: the page of the calculator to show (0 "Przegroda termiczna", 1 "Mostki
-// cieplne", 2 "Mostki liniowe"), the message and the control that takes the focus ("" none).
+// cieplne", 2 "Mostki liniowe"), the message and the edit that takes the focus, if any.
 struct BladDanychU {
     int strona = 0;
     std::string komunikat;

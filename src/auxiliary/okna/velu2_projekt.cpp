@@ -197,7 +197,7 @@ void TForm2::UstawProjekt(const TProjektU& p)
 {
     const auto indeksWListach = [](std::int32_t indeks, int liczba) { return indeks >= 0 && indeks < liczba ? indeks : -1; };
     TRadioGroup* warunki = Kontrolka(*this, RG2);
-    if (const auto it = p.indeksy.find(RG2); it != p.indeksy.end())
+    if (const auto it = p.indeksy.find(RG2.tekst); it != p.indeksy.end())
         warunki->SetItemIndex(indeksWListach(it->second, warunki->Items().Count()));
     liczbaWarstw = std::clamp(p.liczbaWarstw, 0, WierszeProjektuU);
     for (std::size_t k = 0; k < KolumnySiatek.size(); ++k)
@@ -235,15 +235,15 @@ void TForm2::UstawProjekt(const TProjektU& p)
         }
         // The result and the condensation line come after the temperatures and resistances.
         if (pole.nazwa == NazwaPola(Edit12)) {
-            Kontrolka(*this, Label30)->SetCaption(p.Tekst(Label30));
+            Kontrolka(*this, Label30)->SetCaption(p.Tekst(Label30.tekst));
             TLabel* kondensacja = Kontrolka(*this, Label33);
-            const bool jest = p.Znacznik(Label33);
+            const bool jest = p.Znacznik(Label33.tekst);
             kondensacja->SetVisible(jest);
             kondensacja->Font().SetColor(jest ? kolorKondensacji : clBlack);
             kondensacja->SetCaption(jest ? TekstKondensacji : "");
         }
     }
-    if (p.Znacznik(CheckBoxPrzegrodaTypowa)) {
+    if (p.Znacznik(CheckBoxPrzegrodaTypowa.tekst)) {
         for (auto przycisk : {BitBtn6, BitBtn7, BitBtn2, BitBtn3}) Kontrolka(*this, przycisk)->SetVisible(false);
         WczytajSchemat();
     }

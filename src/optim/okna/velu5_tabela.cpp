@@ -36,13 +36,13 @@ OpisKontrolki Napis(int rodzic, const std::string& tekst, int lewa, int gora)
     return {.nazwa = {K::Etykieta}, .rodzic = rodzic, .podpis = tekst, .obszar = {lewa, gora}};
 }
 
-OpisKontrolki PoleW(const std::string& nazwa, int rodzic, Obszar obszar, unsigned cechy = 0)
+OpisKontrolki PoleW(NazwaEdycji nazwa, int rodzic, Obszar obszar, unsigned cechy = 0)
 {
-    return {.nazwa = {K::Edycja, nazwa}, .rodzic = rodzic, .obszar = obszar, .cechy = cechy};
+    return {.nazwa = nazwa, .rodzic = rodzic, .obszar = obszar, .cechy = cechy};
 }
 
 // An edit with its caption before it and its unit after it, both on the edit's line.
-void PoleZOpisem(TabelaFormy& t, int rodzic, const std::string& podpis, int lewaPodpisu, const std::string& nazwa,
+void PoleZOpisem(TabelaFormy& t, int rodzic, const std::string& podpis, int lewaPodpisu, NazwaEdycji nazwa,
                  Obszar obszar, const std::string& jednostka, const std::string& podpowiedz = {})
 {
     t.push_back(Napis(rodzic, podpis, lewaPodpisu, obszar.gora + 4));
@@ -52,9 +52,9 @@ void PoleZOpisem(TabelaFormy& t, int rodzic, const std::string& podpis, int lewa
     if (!jednostka.empty()) t.push_back(Napis(rodzic, jednostka, obszar.lewa + obszar.szerokosc + 5, obszar.gora + 4));
 }
 
-OpisKontrolki Cennik(const std::string& nazwa, int rodzic, int lewa, int gora, int szerokoscKolumny)
+OpisKontrolki Cennik(NazwaSiatki nazwa, int rodzic, int lewa, int gora, int szerokoscKolumny)
 {
-    return {.nazwa = {K::Siatka, nazwa}, .rodzic = rodzic,
+    return {.nazwa = nazwa, .rodzic = rodzic,
             .obszar = {lewa, gora, static_cast<int>(LiczbaWariantow) * (szerokoscKolumny + 1) + 4, 28},
             .cechy = Edytowalna, .siatka = {static_cast<int>(LiczbaWariantow), 1, szerokoscKolumny, 24}};
 }
@@ -63,10 +63,10 @@ OpisKontrolki Cennik(const std::string& nazwa, int rodzic, int lewa, int gora, i
 void GoraStrony(TabelaFormy& t, const TPrzegrodaDoOptymalizacji& s)
 {
     const int strona = IdStrony(s);
-    t.push_back({.nazwa = {K::PoleWyboru, s.poleWyboru}, .rodzic = strona, .podpis = "OPTYMALIZACJA",
+    t.push_back({.nazwa = s.poleWyboru, .rodzic = strona, .podpis = "OPTYMALIZACJA",
                  .obszar = {8, 4, 130, 21}});
-    t.push_back({.nazwa = {K::Etykieta, s.etykietaU}, .rodzic = strona, .podpis = "U  =", .obszar = {160, 7}});
-    t.push_back({.nazwa = {K::Przycisk, s.przyciskStandardowy}, .rodzic = strona, .podpis = "Wstaw parametry standardowe",
+    t.push_back({.nazwa = s.etykietaU, .rodzic = strona, .podpis = "U  =", .obszar = {160, 7}});
+    t.push_back({.nazwa = s.przyciskStandardowy, .rodzic = strona, .podpis = "Wstaw parametry standardowe",
                  .obszar = {500, 2, 210, 25}});
 }
 
@@ -75,18 +75,18 @@ void StronaPrzegrody(TabelaFormy& t, const TPrzegrodaDoOptymalizacji& s)
     const KontrolkiPrzegrody& p = s.przegroda;
     const int ogolna = IdGrupy(s, gOgolna), spbt = IdGrupy(s, gSPBT), vat = IdGrupy(s, gVAT), npv = IdGrupy(s, gNPV);
     GoraStrony(t, s);
-    t.push_back({.nazwa = {K::Ramka, p.grupaOgolna}, .id = ogolna, .rodzic = IdStrony(s),
+    t.push_back({.nazwa = p.grupaOgolna, .id = ogolna, .rodzic = IdStrony(s),
                  .podpis = "Parametry optymalizacji - ogólne", .obszar = {4, 30, 712, 78}});
     t.push_back(Napis(ogolna, "Docieplenie:", 8, 22));
-    t.push_back({.nazwa = {K::Lista, p.material}, .rodzic = ogolna, .obszar = {90, 18, 470, 22}});
-    t.push_back({.nazwa = {K::Przycisk, p.dodajMaterial}, .rodzic = ogolna, .podpis = "Dodaj Materiał",
+    t.push_back({.nazwa = p.material, .rodzic = ogolna, .obszar = {90, 18, 470, 22}});
+    t.push_back({.nazwa = p.dodajMaterial, .rodzic = ogolna, .podpis = "Dodaj Materiał",
                  .obszar = {580, 16, 120, 25}});
     PoleZOpisem(t, ogolna, "Współczynnik przewodzenia ciepła  λ =", 8, p.lambda, {250, 48, 60, 21}, "W/(m*K)");
     PoleZOpisem(t, ogolna, "tw0 dla przegrody =", 385, p.tw, {510, 48, 40, 21}, "°C");
-    t.push_back({.nazwa = {K::Przycisk, p.usunMaterial}, .rodzic = ogolna, .podpis = "Usuń Materiał",
+    t.push_back({.nazwa = p.usunMaterial, .rodzic = ogolna, .podpis = "Usuń Materiał",
                  .obszar = {580, 46, 120, 25}});
 
-    t.push_back({.nazwa = {K::Ramka, p.grupaSPBT}, .id = spbt, .rodzic = IdStrony(s),
+    t.push_back({.nazwa = p.grupaSPBT, .id = spbt, .rodzic = IdStrony(s),
                  .podpis = "Parametry optymalizacji - wskaźnik SPBT", .obszar = {4, 112, 712, 120}});
     t.push_back(Napis(spbt, "grubość docieplenia [cm]", LewaCennika, 16));
     for (std::size_t i = 0; i < LiczbaWariantow; ++i)
@@ -94,13 +94,13 @@ void StronaPrzegrody(TabelaFormy& t, const TPrzegrodaDoOptymalizacji& s)
     t.push_back(Napis(spbt, "cena [zł/m²]", 8, 54));
     t.push_back(Cennik(p.cennik, spbt, LewaCennika, 48, SzerokoscKolumnyCen));
     PoleZOpisem(t, spbt, "tz0 dla przegrody =", 8, p.tz, {140, 86, 40, 21}, "°C");
-    t.push_back({.nazwa = {K::Panel, p.panelVAT}, .id = vat, .rodzic = spbt, .obszar = {210, 80, 496, 36}, .cechy = Ukryta});
+    t.push_back({.nazwa = p.panelVAT, .id = vat, .rodzic = spbt, .obszar = {210, 80, 496, 36}, .cechy = Ukryta});
     t.push_back({.nazwa = {K::Etykieta}, .rodzic = vat,
                  .podpis = "Jeżeli inwestor może odliczyć podatek VAT - podaj ceny netto; w przeciwnym wypadku - ceny "
                            "brutto. Cena docieplenia powinna zawierać koszt dokumentacji (inwentaryzacja, projekt i audyt).",
                  .obszar = {4, 2, 488, 32}, .cechy = Zawijana});
 
-    t.push_back({.nazwa = {K::Ramka, p.grupaNPV}, .id = npv, .rodzic = IdStrony(s),
+    t.push_back({.nazwa = p.grupaNPV, .id = npv, .rodzic = IdStrony(s),
                  .podpis = "Parametry optymalizacji - wskaźnik NPV", .obszar = {4, 112, 712, 120}, .cechy = Ukryta});
     PoleZOpisem(t, npv, "Zakładana liczba lat korzystania z efektów inwestycji:", 8, p.liczbaLat, {340, 20, 60, 21},
                 "lat(a)");
@@ -114,7 +114,7 @@ void StronaOkna(TabelaFormy& t, const TPrzegrodaDoOptymalizacji& s)
     const KontrolkiOkna& o = s.okno;
     const int grupa = IdGrupy(s, gOkno);
     GoraStrony(t, s);
-    t.push_back({.nazwa = {K::Ramka, o.grupa}, .id = grupa, .rodzic = IdStrony(s), .podpis = "Parametry optymalizacji",
+    t.push_back({.nazwa = o.grupa, .id = grupa, .rodzic = IdStrony(s), .podpis = "Parametry optymalizacji",
                  .obszar = {4, 30, 712, 180}});
     PoleZOpisem(t, grupa, "a0 =", 8, o.a0, {44, 20, 60, 21}, "m³/(m·h·daPa^(2/3))");
     PoleZOpisem(t, grupa, "l0 =", 300, o.l0, {336, 20, 60, 21}, "m");
@@ -137,7 +137,7 @@ TabelaFormy ZbudujTabele()
         const OpisRodzajuSlotu& r = s.opisRodzaju();
         if (r.stronaWejsciowa != rodzaj) {
             rodzaj = r.stronaWejsciowa;
-            t.push_back({.nazwa = {K::Strona, r.zakladkaWejsciowa}, .id = idRodzaju + rodzaj, .rodzic = idStrony,
+            t.push_back({.nazwa = r.zakladkaWejsciowa, .id = idRodzaju + rodzaj, .rodzic = idStrony,
                          .podpis = PodpisyRodzajow[rodzaj]});
             if (r.kontrolkaStronWejsciowych)
                 t.push_back({.nazwa = *r.kontrolkaStronWejsciowych, .id = idStronRodzaju + rodzaj,
@@ -147,7 +147,7 @@ TabelaFormy ZbudujTabele()
             // The kind tab is the slot's page itself: its controls stand on it directly.
             t.push_back({.nazwa = {K::Panel}, .id = IdStrony(s), .rodzic = idRodzaju + rodzaj, .cechy = WypelniaRodzica});
         } else {
-            t.push_back({.nazwa = {K::Strona, s.zakladka}, .id = IdStrony(s), .rodzic = idStronRodzaju + rodzaj,
+            t.push_back({.nazwa = s.zakladka, .id = IdStrony(s), .rodzic = idStronRodzaju + rodzaj,
                          .podpis = s.podpisZakladki});
         }
         if (s.jestOknem()) StronaOkna(t, s);
@@ -155,10 +155,10 @@ TabelaFormy ZbudujTabele()
     }
     t.push_back({.nazwa = GroupBox16, .id = idGrup, .podpis = "Parametry ekonomiczne", .obszar = {4, 350, 722, 84},
                  .cechy = Ukryta});
-    PoleZOpisem(t, idGrup, "Stopa dyskontowa: ", 8, Edit47.tekst, {520, 20, 60, 21}, "%",
+    PoleZOpisem(t, idGrup, "Stopa dyskontowa: ", 8, Edit47, {520, 20, 60, 21}, "%",
                 "w okresie 30 lat można przyjąć 8-10%");
     PoleZOpisem(t, idGrup, "Stopa wzrostu kosztu ogrzewania ponad stopę spadku wartości pieniądza w czasie:", 8,
-                Edit48.tekst, {520, 50, 60, 21}, "%", "można przyjąć 2-3%");
+                Edit48, {520, 50, 60, 21}, "%", "można przyjąć 2-3%");
     return t;
 }
 

@@ -39,11 +39,6 @@ enum class KlasaKontrolki {
 template <KlasaKontrolki K> struct NazwaKontrolki {
     const char* tekst = "";
 
-    operator std::string() const { return tekst; }
-    // Lists of names of several classes, and the field interfaces of the calculations, take the
-    // plain text.
-    constexpr operator const char*() const { return tekst; }
-
     friend constexpr bool operator==(NazwaKontrolki a, NazwaKontrolki b)
     {
         return std::string_view(a.tekst) == std::string_view(b.tekst);
