@@ -78,13 +78,12 @@ void PokazSume(TEdit& wynik, const char* wzorzec, const std::function<float()>& 
     if (!tekst) ShowMessage(" - Błąd", komunikat, MsgIcon::Warning);
 }
 
-void SumaPowierzchni(const TForm& okno, const std::vector<NazwaEdycji>& pola, NazwaEdycji wynik,
-                     const std::string& komunikat)
+void SumaPowierzchni(TEdit& wynik, const std::vector<TEdit*>& pola, const std::string& komunikat)
 {
-    PokazSume(*Kontrolka(okno, wynik), "0.00", [&] {
+    PokazSume(wynik, "0.00", [&] {
         float suma = 0;
-        for (NazwaEdycji nazwa : pola) {
-            const std::string tekst = Kontrolka(okno, nazwa)->Text();
+        for (const TEdit* pole : pola) {
+            const std::string& tekst = pole->Text();
             if (!tekst.empty()) suma = Dodaj(suma, StrToFloat(tekst));
         }
         return suma;
@@ -196,14 +195,25 @@ PomoceWprowadzania::PomoceWprowadzania(TForm& okno, const TMenuItem& podpowiedzi
 {
 }
 
+const PomoceWprowadzania::Suma& PomoceWprowadzania::Znajdz(Suma& suma, NazwaEdycji wynik,
+                                                           std::vector<NazwaEdycji> (*skladniki)()) const
+{
+    if (suma.wynik) return suma;
+    for (NazwaEdycji nazwa : skladniki()) suma.skladniki.push_back(Kontrolka(okno_, nazwa));
+    suma.wynik = Kontrolka(okno_, wynik);
+    return suma;
+}
+
 void PomoceWprowadzania::SumujPowierzchnieScian()
 {
-    SumaPowierzchni(okno_, PolaPowierzchniScian(), Edit33, "Podałeś błędną wartość pola powierzchni!");
+    const Suma& suma = Znajdz(powierzchnieScian_, Edit33, PolaPowierzchniScian);
+    SumaPowierzchni(*suma.wynik, suma.skladniki, "Podałeś błędną wartość pola powierzchni!");
 }
 
 void PomoceWprowadzania::SumujPowierzchnieOkien()
 {
-    SumaPowierzchni(okno_, PolaPowierzchniOkien(), Edit58, "Błędna wielkość pola powierzchni!");
+    const Suma& suma = Znajdz(powierzchnieOkien_, Edit58, PolaPowierzchniOkien);
+    SumaPowierzchni(*suma.wynik, suma.skladniki, "Błędna wielkość pola powierzchni!");
 }
 
 void PomoceWprowadzania::SumujStrumienPowietrza()

@@ -8,6 +8,7 @@
 
 namespace orvik {
 
+class TEdit;
 class TForm;
 class TMenuItem;
 
@@ -32,8 +33,18 @@ public:
     void SumujStrumienPowietrza();
 
 private:
+    // A total and its items, found on first use: the totals run at every change of an item, some
+    // sixty times while a project opens.
+    struct Suma {
+        TEdit* wynik = nullptr;
+        std::vector<TEdit*> skladniki;
+    };
+    const Suma& Znajdz(Suma& suma, NazwaEdycji wynik, std::vector<NazwaEdycji> (*skladniki)()) const;
+
     TForm& okno_;
     const TMenuItem& podpowiedzi_;
+    Suma powierzchnieScian_;
+    Suma powierzchnieOkien_;
 };
 
 } // namespace orvik

@@ -84,11 +84,27 @@ void CzyszczenieProjektu::Przywroc(const std::vector<std::string>& nazwy)
     for (const std::string& nazwa : nazwy) Przywroc(nazwa);
 }
 
-void CzyszczenieProjektu::Przywroc(const std::string& nazwa)
+const std::unordered_map<std::string, CzyszczenieProjektu::Poczatek, CzyszczenieProjektu::SkrotNazwy, std::equal_to<>>&
+CzyszczenieProjektu::Poczatki()
 {
-    const auto poczatek = PoczatkiOknaGlownego().find(nazwa);
-    if (poczatek == PoczatkiOknaGlownego().end()) throw std::logic_error("the main window's tables have no " + nazwa);
-    PrzywrocPoczatek(okno_, poczatek->second);
+    if (wersjaPoczatkow_ == okno_.WersjaSkladu()) return poczatki_;
+    poczatki_.clear();
+    for (const auto& [nazwa, opis] : PoczatkiOknaGlownego()) {
+        TComponent* c = okno_.FindComponent(nazwa);
+        poczatki_.emplace(nazwa, Poczatek{JestKlasy(c, opis.nazwa.klasa) ? c : nullptr, &opis});
+    }
+    wersjaPoczatkow_ = okno_.WersjaSkladu();
+    return poczatki_;
+}
+
+void CzyszczenieProjektu::Przywroc(std::string_view nazwa)
+{
+    const auto poczatek = Poczatki().find(nazwa);
+    if (poczatek == Poczatki().end()) throw std::logic_error("the main window's tables have no " + std::string(nazwa));
+    const auto [kontrolka, opis] = poczatek->second;
+    if (kontrolka == nullptr)
+        throw std::logic_error(okno_.Name() + " has no " + std::string(nazwa) + " of its table's kind");
+    PrzywrocPoczatek(*kontrolka, *opis);
 }
 
 void CzyszczenieProjektu::WyczyscOkna()

@@ -445,28 +445,38 @@ void PrzywrocPoczatek(const TForm& okno, const OpisKontrolki& opis)
     TComponent* c = okno.FindComponent(opis.nazwa.tekst);
     if (c == nullptr || !JestKlasy(c, opis.nazwa.klasa))
         throw std::logic_error(okno.Name() + " has no " + opis.nazwa.tekst + " of its table's kind");
-    if (auto* pole = dynamic_cast<TEdit*>(c)) {
-        pole->SetText(opis.tekst);
-    } else if (auto* lista = dynamic_cast<TComboBox*>(c)) {
-        lista->SetItemIndex(opis.indeks);
+    PrzywrocPoczatek(*c, opis);
+}
+
+void PrzywrocPoczatek(TComponent& c, const OpisKontrolki& opis)
+{
+    switch (opis.nazwa.klasa) {
+    case K::Edycja:
+    case K::Data: return static_cast<TEdit&>(c).SetText(opis.tekst);
+    case K::Lista: {
+        auto& lista = static_cast<TComboBox&>(c);
+        lista.SetItemIndex(opis.indeks);
         // A list-only combo's text is its item's.
-        if (lista->Style() != csDropDownList) lista->SetText(opis.tekst);
-    } else if (auto* etykieta = dynamic_cast<TLabel*>(c)) {
-        etykieta->SetCaption(opis.podpis);
-        etykieta->SetVisible(!MaCeche(opis, Ukryta));
-    } else if (auto* pole = dynamic_cast<TCheckBox*>(c)) {
-        pole->SetChecked(false);
-    } else if (auto* siatka = dynamic_cast<TStringGrid*>(c)) {
-        for (int w = 0; w < siatka->RowCount(); ++w)
-            for (int k = 0; k < siatka->ColCount(); ++k) siatka->SetCells(k, w, "");
-    } else if (auto* opcje = dynamic_cast<TRadioGroup*>(c)) {
-        opcje->SetItemIndex(opis.indeks);
-    } else if (auto* ramka = dynamic_cast<TGroupBox*>(c)) {
-        ramka->SetCaption(opis.podpis);
-    } else if (auto* strona = dynamic_cast<TTabSheet*>(c)) {
-        strona->SetCaption(opis.podpis);
-    } else {
-        throw std::logic_error(opis.nazwa.tekst + ": a " + okno.Name() + " control with no starting state to restore");
+        if (lista.Style() != csDropDownList) lista.SetText(opis.tekst);
+        return;
+    }
+    case K::Etykieta: {
+        auto& etykieta = static_cast<TLabel&>(c);
+        etykieta.SetCaption(opis.podpis);
+        etykieta.SetVisible(!MaCeche(opis, Ukryta));
+        return;
+    }
+    case K::PoleWyboru: return static_cast<TCheckBox&>(c).SetChecked(false);
+    case K::Siatka: {
+        auto& siatka = static_cast<TStringGrid&>(c);
+        for (int w = 0; w < siatka.RowCount(); ++w)
+            for (int k = 0; k < siatka.ColCount(); ++k) siatka.SetCells(k, w, "");
+        return;
+    }
+    case K::Opcje: return static_cast<TRadioGroup&>(c).SetItemIndex(opis.indeks);
+    case K::Ramka: return static_cast<TGroupBox&>(c).SetCaption(opis.podpis);
+    case K::Strona: return static_cast<TTabSheet&>(c).SetCaption(opis.podpis);
+    default: throw std::logic_error(opis.nazwa.tekst + ": a control with no starting state to restore");
     }
 }
 

@@ -158,6 +158,8 @@ std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& 
 // caption (not the tab's visibility). Writes run the control's handlers as the user's would; a
 // list's item and a grid's cells run none.
 void PrzywrocPoczatek(const TForm& okno, const OpisKontrolki& opis);
+// The same for a control found beforehand, of the class its row names (JestKlasy).
+void PrzywrocPoczatek(TComponent& kontrolka, const OpisKontrolki& opis);
 
 // The row of a table that names a control; nullptr when none does.
 const OpisKontrolki* WierszTabeli(const TabelaFormy& tabela, const std::string& nazwa);
