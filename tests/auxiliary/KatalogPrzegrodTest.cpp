@@ -33,9 +33,9 @@ TProjektU Typowa(const std::string& dostawca, const std::string& rodzaj, const s
     p.kolumny[1] = {"Beton", "Wełna"};
     p.kolumny[2] = {"1,35", "0,036"};
     p.kolumny[3] = {"0,24", "0,15"};
-    p.znaczniki["CheckBoxPrzegrodaTypowa"] = true;
-    p.teksty = {{"ComboBoxDostawcaPrzegrody", dostawca}, {"ComboBoxRodzajPrzegrody", rodzaj},
-                {"EditNazwaPrzegrody", nazwa}, {"EditKodPrzegrody", kod}, {"Label30", "0,222"}};
+    p.znaczniki[velu2::CheckBoxPrzegrodaTypowa] = true;
+    p.teksty = {{velu2::ComboBoxDostawcaPrzegrody, dostawca}, {velu2::ComboBoxRodzajPrzegrody, rodzaj},
+                {velu2::EditNazwaPrzegrody, nazwa}, {velu2::EditKodPrzegrody, kod}, {velu2::Label30, "0,222"}};
     return p;
 }
 
@@ -112,7 +112,7 @@ TEST_F(KatalogPrzegrodTest, ListsOnlyTypicalPartitionsOfTheChosenVendorAndKind)
         ZapiszBajty(palu / "C.okt", starszy.bytes());
     }
     TProjektU zwykla = Typowa("PALU", "Ściana", "Zwykła", "D");
-    zwykla.znaczniki["CheckBoxPrzegrodaTypowa"] = false;
+    zwykla.znaczniki[velu2::CheckBoxPrzegrodaTypowa] = false;
     Plik("D.okt", zwykla);
     Plik("E.okt", Typowa("palu", "Ściana", "Inny dostawca", "E"));
     Plik("F.okt", Typowa("PALU", "ściana", "Inny rodzaj", "F"));
@@ -256,11 +256,11 @@ TEST_F(KatalogPrzegrodTest, DamagedTypicalFilesAreLeftOutOrEnteredWithinTheirLim
         EXPECT_GE(Form2->liczbaWarstw, 0);
         EXPECT_LE(Form2->liczbaWarstw, 13);
         for (const auto& [nazwa, indeks] : Form2->Projekt().indeksy) {
-            const TComponent* lista = Form2->FindComponent(nazwa);
+            const TComponent* lista = Kontrolka<TComponent>(*Form2, nazwa);
             const int elementy = dynamic_cast<const TComboBox*>(lista) ? dynamic_cast<const TComboBox*>(lista)->Items().Count()
                                                                         : dynamic_cast<const TRadioGroup&>(*lista).Items().Count();
-            EXPECT_GE(indeks, -1) << nazwa;
-            EXPECT_LT(indeks, elementy) << nazwa;
+            EXPECT_GE(indeks, -1) << nazwa.tekst;
+            EXPECT_LT(indeks, elementy) << nazwa.tekst;
         }
     }
     EXPECT_GT(wprowadzone, 0);

@@ -165,8 +165,8 @@ TEST_F(OknoKalkulatoraUTest, SavingAndReopeningGivesTheSameWindow)
     okno->Otwrz1->Click();
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | Czy chcesz zapisać projekt do pliku?"});
     TProjektU po = okno->Projekt();
-    EXPECT_EQ(po.Tekst("Edit8"), "1,000");
-    po.teksty["Edit8"] = "9,99";
+    EXPECT_EQ(po.Tekst(Edit8), "1,000");
+    po.teksty[Edit8] = "9,99";
     EXPECT_TRUE(Rowne(przed, po));
     EXPECT_EQ(Uk(), "0,254");
     EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
@@ -175,6 +175,48 @@ TEST_F(OknoKalkulatoraUTest, SavingAndReopeningGivesTheSameWindow)
     EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(2, 1), "0,85");  // the damp conditions' λ came back with RG2
     EXPECT_TRUE(Kontrolka(*okno, Edit5)->Enabled());
     EXPECT_EQ(Kontrolka(*okno, MaskEditData)->Text(), "12.05.26");
+}
+
+// A project saved from the window, with corrections and formal data, opens and is saved again
+// byte for byte as it was.
+TEST_F(OknoKalkulatoraUTest, ASavedFileOpensAndSavesBackByteForByte)
+{
+    Sciana();
+    Kontrolka(*okno, CheckBox1)->SetChecked(true);
+    Kontrolka(*okno, Edit1)->SetText("2");
+    Kontrolka(*okno, ComboBox1)->SetText("0,01");
+    Kontrolka(*okno, CheckBox4)->SetChecked(true);
+    Kontrolka(*okno, Edit13)->SetText("0,07");
+    Kontrolka(*okno, RadioGroup1)->SetItemIndex(1);
+    Kontrolka(*okno, EditNazwaPrzegrodyZwyklej)->SetText("Ściana szczytowa");
+    Kontrolka(*okno, EditWeryfikator)->SetText("Anna Weryfikator");
+    Kontrolka(*okno, RG2)->UserChoose(1);
+    const fs::path plik = folder / "zapisany.oku", kopia = folder / "kopia.oku";
+    services.files->queuePath(plik.string());
+    okno->Zapisz1->Click();
+    okno->FormActivate();
+
+    services.files->queuePath(plik.string());
+    okno->Otwrz1->Click();
+    ASSERT_EQ(Komunikaty(), std::vector<std::string>{});
+    EXPECT_EQ(Kontrolka(*okno, EditWeryfikator)->Text(), "Anna Weryfikator");
+    services.files->queuePath(kopia.string());
+    okno->Zapisz1->Click();
+    const std::vector<std::uint8_t> zapisane = ReadRegularFile(kopia, TProjektU::Rozmiar);
+    const std::vector<std::uint8_t> wzor = ReadRegularFile(plik, TProjektU::Rozmiar);
+    ASSERT_EQ(zapisane.size(), TProjektU::Rozmiar);
+    EXPECT_TRUE(zapisane == wzor) << "first differing byte at "
+                                  << std::mismatch(zapisane.begin(), zapisane.end(), wzor.begin()).first - zapisane.begin();
+}
+
+// Every field of every layout names a control of the calculator of the class its name says.
+TEST_F(OknoKalkulatoraUTest, EveryFieldOfTheProjectLayoutsIsAControlOfItsClass)
+{
+    TabelaFormy pola;
+    for (std::size_t rozmiar : RozmiaryProjektuU)
+        for (const PoleProjektuU& pole : PolaProjektuU(rozmiar)) pola.push_back({.nazwa = Nazwa(pole.nazwa.klasa, pole.nazwa.tekst)});
+    EXPECT_EQ(SprawdzFormularz(*okno, pola), std::vector<std::string>{});
+    EXPECT_GT(pola.size(), 5u * 40);
 }
 
 TEST_F(OknoKalkulatoraUTest, NewResetsOnlyAfterASuccessfulSave)
@@ -237,20 +279,20 @@ void ExpectFieldsATypedValueWouldPass(const TForm2& okno)
     EXPECT_LE(okno.liczbaWarstw, 13);
     const TProjektU p = okno.Projekt();
     for (const auto& [nazwa, indeks] : p.indeksy) {
-        const TComponent* lista = okno.FindComponent(nazwa);
+        const TComponent* lista = Kontrolka<TComponent>(okno, nazwa);
         const auto* combo = dynamic_cast<const TComboBox*>(lista);
         const int elementy = combo ? combo->Items().Count() : dynamic_cast<const TRadioGroup&>(*lista).Items().Count();
-        EXPECT_GE(indeks, -1) << nazwa;
-        EXPECT_LT(indeks, elementy) << nazwa;
+        EXPECT_GE(indeks, -1) << nazwa.tekst;
+        EXPECT_LT(indeks, elementy) << nazwa.tekst;
     }
-    std::string wynik = p.Tekst("Label30");
+    std::string wynik = p.Tekst(Label30);
     std::replace(wynik.begin(), wynik.end(), '.', ',');
     double liczba = 0;
     EXPECT_TRUE(wynik.empty() || TryStrToFloat(wynik, liczba)) << wynik;
     const auto czysty = [](const std::string& t) {
         return std::none_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
     };
-    for (const auto& [nazwa, tekst] : p.teksty) EXPECT_TRUE(czysty(tekst)) << nazwa;
+    for (const auto& [nazwa, tekst] : p.teksty) EXPECT_TRUE(czysty(tekst)) << nazwa.tekst;
     for (const auto& kolumna : p.kolumny)
         for (const std::string& komorka : kolumna) EXPECT_TRUE(czysty(komorka));
 }
@@ -359,10 +401,10 @@ TEST_F(OknoKalkulatoraUTest, ATypicalPartitionHidesTheLayerButtonsAndShowsItsDia
         TProjektU projekt;
         projekt.liczbaWarstw = 1;
         projekt.kolumny[1][0] = "Beton";
-        projekt.znaczniki["CheckBoxPrzegrodaTypowa"] = true;
-        projekt.teksty["ComboBoxDostawcaPrzegrody"] = p.dostawca;
-        projekt.teksty["EditKodPrzegrody"] = p.kod;
-        projekt.teksty["Label30"] = "0,321";
+        projekt.znaczniki[CheckBoxPrzegrodaTypowa] = true;
+        projekt.teksty[ComboBoxDostawcaPrzegrody] = p.dostawca;
+        projekt.teksty[EditKodPrzegrody] = p.kod;
+        projekt.teksty[Label30] = "0,321";
         const fs::path plik = folder / "typowa.okt";
         ZapiszBajty(plik, ZakodujProjektU(projekt).bytes());
         services.files->queuePath(plik.string());
@@ -386,9 +428,9 @@ TEST_F(OknoKalkulatoraUTest, ATypicalPartitionHidesTheLayerButtonsAndShowsItsDia
     EXPECT_TRUE(Kontrolka(*okno, BitBtn2)->Visible());
     services.files->queuePath((folder / "typowa.okt").string());
     TProjektU projekt;
-    projekt.znaczniki["CheckBoxPrzegrodaTypowa"] = true;
-    projekt.teksty["ComboBoxDostawcaPrzegrody"] = "PALU";
-    projekt.teksty["EditKodPrzegrody"] = "W1";
+    projekt.znaczniki[CheckBoxPrzegrodaTypowa] = true;
+    projekt.teksty[ComboBoxDostawcaPrzegrody] = "PALU";
+    projekt.teksty[EditKodPrzegrody] = "W1";
     ZapiszBajty(folder / "typowa.okt", ZakodujProjektU(projekt).bytes());
     okno->Otwrz1->Click();
     Kontrolka(*okno, BitBtn10)->Click();

@@ -1,6 +1,8 @@
 #include "auxiliary/dane/ProjektU.h"
 
+#include "auxiliary/dane/NazwyVelu2.h"
 #include "platform/base/Cp1250.h"
+#include "platform/base/RegularFile.h"
 
 #include "PomocTestow.h"
 
@@ -10,6 +12,7 @@
 #include <random>
 
 using namespace orvik;
+using namespace orvik::velu2;
 namespace fs = std::filesystem;
 
 namespace {
@@ -65,19 +68,19 @@ TEST_F(ProjektUTest, EachOlderSizeRestoresExactlyItsOwnFields)
     struct Przypadek {
         std::size_t rozmiar;
         Rekord rekord;
-        std::map<std::string, std::string> teksty;  // fields this layout restores beyond the shared ones
-        std::vector<std::string> puste;             // fields it has no place for
+        WartosciPol<std::string> teksty;  // fields this layout restores beyond the shared ones
+        std::vector<NazwaPola> puste;     // fields it has no place for
     };
     std::vector<Przypadek> przypadki;
     {
         Rekord r = Wspolny(2216);
         r.bajt(2204, 1).tekst(2205, 10, "0,02");
-        przypadki.push_back({2216, r, {{"Edit5", "0,02"}}, {"Edit13", "Edit14", "EditWeryfikator", "MaskEditData"}});
+        przypadki.push_back({2216, r, {{Edit5, "0,02"}}, {Edit13, Edit14, EditWeryfikator, MaskEditData}});
     }
     {
         Rekord r = Wspolny(63696);
         r.bajt(2204, 1).tekst(2205, 10, "0,07").bajt(2216, 1).tekst(2217, 10, "0,02");
-        przypadki.push_back({63696, r, {{"Edit13", "0,07"}, {"Edit5", "0,02"}}, {"Edit14", "EditWeryfikator"}});
+        przypadki.push_back({63696, r, {{Edit13, "0,07"}, {Edit5, "0,02"}}, {Edit14, EditWeryfikator}});
     }
     {
         Rekord r = Wspolny(65376);
@@ -86,12 +89,12 @@ TEST_F(ProjektUTest, EachOlderSizeRestoresExactlyItsOwnFields)
         r.tekst(64027, 10, "S01").tekst(64038, 100, "Jan Inwestor").tekst(64038 + 12 * 101, 100, "Anna Weryfikator");
         r.tekst(65351, 10, "01/02/03").tekst(65362, 10, "R-7");
         przypadki.push_back({65376, r,
-                             {{"Edit13", "0,07"}, {"Edit14", "3"}, {"Edit22", "0,50"}, {"ComboBoxDostawcaPrzegrody", "PALU"},
-                              {"ComboBoxRodzajPrzegrody", "Ściana"}, {"EditNazwaPrzegrody", "Mur dwuwarstwowy"},
-                              {"EditKodPrzegrody", "S01"}, {"EditNazwaInwestora", "Jan Inwestor"},
-                              {"EditWeryfikator", "Anna Weryfikator"}, {"MaskEditData", "01/02/03"},
-                              {"EditNumerRysunku", "R-7"}},
-                             {"EditUprawnieniaWeryfikatora", "EditNazwaPrzegrodyZwyklej"}});
+                             {{Edit13, "0,07"}, {Edit14, "3"}, {Edit22, "0,50"}, {ComboBoxDostawcaPrzegrody, "PALU"},
+                              {ComboBoxRodzajPrzegrody, "Ściana"}, {EditNazwaPrzegrody, "Mur dwuwarstwowy"},
+                              {EditKodPrzegrody, "S01"}, {EditNazwaInwestora, "Jan Inwestor"},
+                              {EditWeryfikator, "Anna Weryfikator"}, {MaskEditData, "01/02/03"},
+                              {EditNumerRysunku, "R-7"}},
+                             {EditUprawnieniaWeryfikatora, EditNazwaPrzegrodyZwyklej}});
     }
     {
         Rekord r = Wspolny(65524);
@@ -99,11 +102,11 @@ TEST_F(ProjektUTest, EachOlderSizeRestoresExactlyItsOwnFields)
         r.tekst(63926, 150, std::string(150, 'n')).tekst(64077, 10, "D02");
         r.tekst(64088 + 13 * 101, 100, "upr. 12/34").tekst(65502, 10, "05/06/07").tekst(65513, 10, "R-8");
         przypadki.push_back({65524, r,
-                             {{"ComboBoxDostawcaPrzegrody", "BASTERIN"}, {"ComboBoxRodzajPrzegrody", "Dach skośny"},
-                              {"EditNazwaPrzegrody", std::string(150, 'n')}, {"EditKodPrzegrody", "D02"},
-                              {"EditUprawnieniaWeryfikatora", "upr. 12/34"}, {"MaskEditData", "05/06/07"},
-                              {"EditNumerRysunku", "R-8"}},
-                             {"EditNazwaPrzegrodyZwyklej"}});
+                             {{ComboBoxDostawcaPrzegrody, "BASTERIN"}, {ComboBoxRodzajPrzegrody, "Dach skośny"},
+                              {EditNazwaPrzegrody, std::string(150, 'n')}, {EditKodPrzegrody, "D02"},
+                              {EditUprawnieniaWeryfikatora, "upr. 12/34"}, {MaskEditData, "05/06/07"},
+                              {EditNumerRysunku, "R-8"}},
+                             {EditNazwaPrzegrodyZwyklej}});
     }
     {
         Rekord r = Wspolny(65628);
@@ -111,9 +114,9 @@ TEST_F(ProjektUTest, EachOlderSizeRestoresExactlyItsOwnFields)
         r.tekst(64189 + 13 * 101, 100, "upr. 99").tekst(65603, 10, "09/10/11").tekst(65614, 10, "R-9");
         r.bajt(63762, 1).int32(63764, 2).int32(63768, 1).int32(63772, 1).tekst(63776, 10, "0,15");
         przypadki.push_back({65628, r,
-                             {{"EditNazwaPrzegrodyZwyklej", "Ściana kolankowa"}, {"ComboBoxDostawcaPrzegrody", "PALU"},
-                              {"EditKodPrzegrody", "W3"}, {"EditUprawnieniaWeryfikatora", "upr. 99"},
-                              {"MaskEditData", "09/10/11"}, {"EditNumerRysunku", "R-9"}, {"Edit20", "0,15"}},
+                             {{EditNazwaPrzegrodyZwyklej, "Ściana kolankowa"}, {ComboBoxDostawcaPrzegrody, "PALU"},
+                              {EditKodPrzegrody, "W3"}, {EditUprawnieniaWeryfikatora, "upr. 99"},
+                              {MaskEditData, "09/10/11"}, {EditNumerRysunku, "R-9"}, {Edit20, "0,15"}},
                              {}});
     }
     for (const Przypadek& p : przypadki) {
@@ -127,20 +130,20 @@ TEST_F(ProjektUTest, EachOlderSizeRestoresExactlyItsOwnFields)
         EXPECT_EQ(projekt->kolumny[3][0], "0,015");
         EXPECT_EQ(projekt->kolumny[KolumnaSG2][1], "0,85");
         EXPECT_EQ(projekt->kolumny[4][1], "1");
-        EXPECT_EQ(projekt->Indeks("ComboBox2"), 9);
-        EXPECT_EQ(projekt->Indeks("RG2"), 1);
-        EXPECT_EQ(projekt->Indeks("RadioGroup1"), 2);
-        EXPECT_EQ(projekt->Tekst("Edit7"), "-18");
-        EXPECT_EQ(projekt->Tekst("Label30"), "1,234");
-        EXPECT_TRUE(projekt->Znacznik("Label33"));
-        EXPECT_TRUE(projekt->Znacznik("CheckBox3"));
-        EXPECT_EQ(projekt->Tekst("Edit4"), "0,00002");
-        EXPECT_EQ(projekt->Znacznik("CheckBox4"), p.rozmiar != 2216);
-        for (const auto& [nazwa, tekst] : p.teksty) EXPECT_EQ(projekt->Tekst(nazwa), tekst) << nazwa;
-        for (const std::string& nazwa : p.puste) EXPECT_EQ(projekt->teksty.count(nazwa), 0u) << nazwa;
+        EXPECT_EQ(projekt->Indeks(ComboBox2), 9);
+        EXPECT_EQ(projekt->Indeks(RG2), 1);
+        EXPECT_EQ(projekt->Indeks(RadioGroup1), 2);
+        EXPECT_EQ(projekt->Tekst(Edit7), "-18");
+        EXPECT_EQ(projekt->Tekst(Label30), "1,234");
+        EXPECT_TRUE(projekt->Znacznik(Label33));
+        EXPECT_TRUE(projekt->Znacznik(CheckBox3));
+        EXPECT_EQ(projekt->Tekst(Edit4), "0,00002");
+        EXPECT_EQ(projekt->Znacznik(CheckBox4), p.rozmiar != 2216);
+        for (const auto& [nazwa, tekst] : p.teksty) EXPECT_EQ(projekt->Tekst(nazwa), tekst) << nazwa.tekst;
+        for (NazwaPola nazwa : p.puste) EXPECT_EQ(projekt->teksty.count(nazwa), 0u) << nazwa.tekst;
         if (p.rozmiar == 65628) {
-            EXPECT_EQ(projekt->Indeks("ComboBox4"), 2);
-            EXPECT_TRUE(projekt->Znacznik("CheckBoxPrzegrodaTypowa"));
+            EXPECT_EQ(projekt->Indeks(ComboBox4), 2);
+            EXPECT_TRUE(projekt->Znacznik(CheckBoxPrzegrodaTypowa));
         }
     }
 }
@@ -156,18 +159,34 @@ TEST_F(ProjektUTest, WritingGivesTheNewestRecordAndReadingItBackGivesTheSameProj
     EXPECT_EQ(zapisany.bytes(), r.bajty);
 }
 
+// Every shipped typical partition, a file made outside the calculator, reads and writes back
+// unchanged.
+TEST_F(ProjektUTest, StoredFilesReadAndWriteBackByteForByte)
+{
+    int pliki = 0;
+    for (const auto& plik : fs::recursive_directory_iterator(fs::path(ORVIK_SHIPPED_DATA_DIR) / "PrzegrodyTypowe")) {
+        if (plik.path().extension() != ".okt") continue;
+        SCOPED_TRACE(plik.path().filename().string());
+        ++pliki;
+        const std::optional<TProjektU> projekt = CzytajPlikProjektuU(plik.path());
+        ASSERT_TRUE(projekt);
+        EXPECT_TRUE(ZakodujProjektU(*projekt).bytes() == ReadRegularFile(plik.path(), TProjektU::Rozmiar));
+    }
+    EXPECT_GT(pliki, 10);
+}
+
 TEST_F(ProjektUTest, TextsAreCutToTheirFieldsAndCountsKeptWithinTheGrid)
 {
     TProjektU p;
     p.liczbaWarstw = 40;
-    p.teksty["Edit6"] = "123456789012345";
+    p.teksty[Edit6] = "123456789012345";
     p.kolumny[1][12] = std::string(300, 'x');
     const RecordBuffer rekord = ZakodujProjektU(p);
     EXPECT_EQ(rekord.bytes()[0], 13);
     EXPECT_EQ(rekord.bytes()[2036], 10);
     const std::optional<TProjektU> z = OdczytajProjektU(rekord);
     ASSERT_TRUE(z);
-    EXPECT_EQ(z->Tekst("Edit6"), "1234567890");
+    EXPECT_EQ(z->Tekst(Edit6), "1234567890");
     EXPECT_EQ(z->kolumny[1][12], std::string(100, 'x'));
 
 }
@@ -251,8 +270,8 @@ TEST_F(ProjektUTest, GarbageOfEverySizeIsRefusedOrReadWithinTheLimits)
                     EXPECT_TRUE(bezZnakowSterujacych(k));
                 }
             for (const auto& [nazwa, tekst] : p->teksty) {
-                EXPECT_LE(Utf8ToCp1250(tekst).size(), 150u) << nazwa;
-                EXPECT_TRUE(bezZnakowSterujacych(tekst)) << nazwa;
+                EXPECT_LE(Utf8ToCp1250(tekst).size(), 150u) << nazwa.tekst;
+                EXPECT_TRUE(bezZnakowSterujacych(tekst)) << nazwa.tekst;
             }
         }
     }
@@ -271,10 +290,10 @@ TEST_F(ProjektUTest, TheCatalogueReadsItsOwnTwoLayouts)
     const auto a = CzytajPrzegrodeTypowa(folder / "B1.okt");
     const auto b = CzytajPrzegrodeTypowa(folder / "B2.okt");
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->Tekst("EditKodPrzegrody"), "B1");
-    EXPECT_EQ(b->Tekst("EditKodPrzegrody"), "B2");
-    EXPECT_EQ(b->Tekst("ComboBoxDostawcaPrzegrody"), "BASTERIN");
-    EXPECT_TRUE(b->Znacznik("CheckBoxPrzegrodaTypowa"));
+    EXPECT_EQ(a->Tekst(EditKodPrzegrody), "B1");
+    EXPECT_EQ(b->Tekst(EditKodPrzegrody), "B2");
+    EXPECT_EQ(b->Tekst(ComboBoxDostawcaPrzegrody), "BASTERIN");
+    EXPECT_TRUE(b->Znacznik(CheckBoxPrzegrodaTypowa));
     EXPECT_FALSE(CzytajPrzegrodeTypowa(folder / "B3.okt"));
 
     // Every size but the newest layout's reads the older layout from the file's start.

@@ -200,7 +200,7 @@ TEST_F(OknoOptymalizacjiTest, Window15sTickEnablesExactlyItsPage)
     int zmienione = 0;
     for (const auto& [kontrolka, byla] : przed) {
         const bool naStronie = Wewnatrz(kontrolka, strona) && kontrolka != Tick(23) &&
-                               kontrolka->Name() != slot.etykietaU;
+                               kontrolka->Name() != slot.etykietaU.tekst;
         EXPECT_EQ(po.at(kontrolka), naStronie ? true : byla) << kontrolka->Name();
         if (naStronie) { EXPECT_FALSE(byla) << kontrolka->Name(); }
         zmienione += po.at(kontrolka) != byla;

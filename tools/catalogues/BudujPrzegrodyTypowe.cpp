@@ -139,12 +139,12 @@ std::vector<std::uint8_t> Jpeg(const Obraz& o)
 void Domyslne(TProjektU& p)
 {
     using namespace velu2;
-    for (const Nazwa& lista : {Nazwa(RG2), Nazwa(RadioGroup1), Nazwa(ComboBox4), Nazwa(ComboBox5), Nazwa(ComboBox6),
-                               Nazwa(ComboBox3), Nazwa(ComboBox7), Nazwa(ComboBox8)})
-        p.indeksy[lista.tekst] = 0;
-    p.teksty[Edit20.tekst] = FormatFloat("0.00", DodatekElementowPionowych(0, 0, 0));
-    p.teksty[Edit21.tekst] = "0,00";
-    p.teksty[Edit22.tekst] = FormatFloat("0.00", DodatekOtworow(0));
+    for (NazwaPola lista : {NazwaPola(RG2), NazwaPola(RadioGroup1), NazwaPola(ComboBox4), NazwaPola(ComboBox5),
+                            NazwaPola(ComboBox6), NazwaPola(ComboBox3), NazwaPola(ComboBox7), NazwaPola(ComboBox8)})
+        p.indeksy[lista] = 0;
+    p.teksty[Edit20] = FormatFloat("0.00", DodatekElementowPionowych(0, 0, 0));
+    p.teksty[Edit21] = "0,00";
+    p.teksty[Edit22] = FormatFloat("0.00", DodatekOtworow(0));
 }
 
 } // namespace
@@ -192,7 +192,7 @@ int main(int argc, char** argv)
             if (ustawienia.count("H")) {
                 if (!f[5].empty()) throw katalogi::BladWiersza(numer, "Rg of a wall against the ground comes from H");
                 dane.rsi = TekstOporuGruntuSciany(ustawienia.at("H"));
-                p.teksty[Edit12.tekst] = ustawienia.at("H");
+                p.teksty[Edit12] = ustawienia.at("H");
             }
             if (ustawienia.count("p")) {
                 dane.stropodachOdwrocony = true;
@@ -200,10 +200,10 @@ int main(int argc, char** argv)
                 dane.drenaz = ustawienia.at("f");
                 dane.wspolczynnikX = ustawienia.at("x");
                 dane.warstwaMembrany = ustawienia.at("n");
-                p.znaczniki[CheckBox5.tekst] = true;
+                p.znaczniki[CheckBox5] = true;
                 // R1 and RT stay empty, as the user leaves them: OBLICZ U computes them again.
-                for (const auto& [pole, klucz] : {std::pair<Nazwa, const char*>{Edit14, "p"}, {Edit15, "f"}, {Edit16, "x"}, {Edit19, "n"}})
-                    p.teksty[pole.tekst] = ustawienia.at(klucz);
+                for (const auto& [pole, klucz] : {std::pair<NazwaPola, const char*>{Edit14, "p"}, {Edit15, "f"}, {Edit16, "x"}, {Edit19, "n"}})
+                    p.teksty[pole] = ustawienia.at(klucz);
             }
             p.liczbaWarstw = static_cast<int>(warstwy.size());
             for (std::size_t i = 0; i < warstwy.size(); ++i) {
@@ -219,14 +219,14 @@ int main(int argc, char** argv)
             const auto wynik = ObliczU(dane, cisnienia);
             if (const auto* blad = std::get_if<BladDanychU>(&wynik)) throw katalogi::BladWiersza(numer, blad->komunikat);
             const WynikU& u = std::get<WynikU>(wynik);
-            p.indeksy[ComboBox2.tekst] = std::stoi(f[4]);
-            for (const auto& [pole, tekst] : {std::pair<Nazwa, std::string>{Edit6, dane.ti}, {Edit7, dane.te},
+            p.indeksy[ComboBox2] = std::stoi(f[4]);
+            for (const auto& [pole, tekst] : {std::pair<NazwaPola, std::string>{Edit6, dane.ti}, {Edit7, dane.te},
                                               {Edit8, dane.rsi}, {Edit9, dane.rse}, {Label30, u.tekstUk},
                                               {ComboBoxDostawcaPrzegrody, f[0]}, {ComboBoxRodzajPrzegrody, f[1]},
                                               {EditNazwaPrzegrody, f[3]}, {EditKodPrzegrody, f[2]}})
-                p.teksty[pole.tekst] = tekst;
-            p.znaczniki[Label33.tekst] = u.kondensacja;
-            p.znaczniki[CheckBoxPrzegrodaTypowa.tekst] = true;
+                p.teksty[pole] = tekst;
+            p.znaczniki[Label33] = u.kondensacja;
+            p.znaczniki[CheckBoxPrzegrodaTypowa] = true;
             std::filesystem::create_directories(okt->parent_path());
             ReplaceFileSafely(*okt, ZakodujProjektU(p).bytes());
             ReplaceFileSafely(*PlikPrzegrodyTypowej(wyjscie, f[0], f[2], ".jpg"), Jpeg(Schemat(warstwy)));

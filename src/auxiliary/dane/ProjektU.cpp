@@ -36,13 +36,12 @@ constexpr std::size_t LiczbaWarstw = 0;
 
 using T = TypPolaU;
 
-// A field takes the name of its control only as the calculator's table declares it.
-PoleProjektuU S(std::size_t poczatek, const Nazwa& pole, std::size_t pojemnosc = Liczba)
+PoleProjektuU S(std::size_t poczatek, NazwaPola pole, std::size_t pojemnosc = Liczba)
 {
-    return {poczatek, T::Tekst, pole.tekst, pojemnosc};
+    return {poczatek, T::Tekst, pole, pojemnosc};
 }
-PoleProjektuU Z(std::size_t poczatek, const Nazwa& pole) { return {poczatek, T::Znacznik, pole.tekst, 0}; }
-PoleProjektuU I(std::size_t poczatek, const Nazwa& pole) { return {poczatek, T::Indeks, pole.tekst, 0}; }
+PoleProjektuU Z(std::size_t poczatek, NazwaPola pole) { return {poczatek, T::Znacznik, pole, 0}; }
+PoleProjektuU I(std::size_t poczatek, NazwaPola pole) { return {poczatek, T::Indeks, pole, 0}; }
 
 void Dopisz(std::vector<PoleProjektuU>& do_, const std::vector<PoleProjektuU>& pola)
 {
@@ -154,19 +153,19 @@ std::optional<TProjektU> CzytajRekord(const std::filesystem::path& plik, std::si
 
 } // namespace
 
-std::string TProjektU::Tekst(const std::string& nazwa) const
+std::string TProjektU::Tekst(NazwaPola nazwa) const
 {
     const auto it = teksty.find(nazwa);
     return it == teksty.end() ? std::string() : it->second;
 }
 
-bool TProjektU::Znacznik(const std::string& nazwa) const
+bool TProjektU::Znacznik(NazwaPola nazwa) const
 {
     const auto it = znaczniki.find(nazwa);
     return it != znaczniki.end() && it->second;
 }
 
-std::int32_t TProjektU::Indeks(const std::string& nazwa) const
+std::int32_t TProjektU::Indeks(NazwaPola nazwa) const
 {
     const auto it = indeksy.find(nazwa);
     return it == indeksy.end() ? -1 : it->second;
@@ -242,7 +241,7 @@ std::optional<TProjektU> OdczytajProjektU(const RecordBuffer& rekord)
         case T::Indeks: projekt.indeksy[p.nazwa] = rekord.getI32(p.poczatek); break;
         }
     }
-    if (!WynikCzytelny(projekt.Tekst(Label30.tekst))) return std::nullopt;
+    if (!WynikCzytelny(projekt.Tekst(Label30))) return std::nullopt;
     return projekt;
 }
 

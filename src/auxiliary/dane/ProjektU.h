@@ -1,7 +1,9 @@
 #pragma once
 // The U-value calculator's project file (.oku) and the typical-partition file (.okt): one
 // fixed-size record, told from its older layouts by the file's size. Every field is named by the
-// calculator's control it comes from, so the window and the catalogue builder share one table.
+// typed name of the calculator's control it comes from, so the window and the catalogue builder
+// share one table; the file itself holds no names, only the values at their places.
+#include "platform/base/NazwaKontrolki.h"
 #include "platform/base/RecordBuffer.h"
 
 #include <array>
@@ -11,11 +13,24 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace orvik {
 
 inline constexpr int WierszeProjektuU = 13;
+
+// Orders typed names, so that a record's values are kept by their control's name.
+struct PorzadekNazw {
+    bool operator()(NazwaPola a, NazwaPola b) const
+    {
+        return std::tuple(a.klasa, std::string_view(a.tekst)) < std::tuple(b.klasa, std::string_view(b.tekst));
+    }
+};
+
+// The values of a record's fields by the name of their control.
+template <class T> using WartosciPol = std::map<NazwaPola, T, PorzadekNazw>;
 
 struct TProjektU {
     // The record written now; the older ones are read only.
@@ -24,16 +39,16 @@ struct TProjektU {
     int liczbaWarstw = 0; // 0..13
     // SG1 columns 0..4 (number, name, λ, d, code), then SG2 column 0 (the other λ).
     std::array<std::array<std::string, WierszeProjektuU>, 6> kolumny{};
-    // Texts of edits, combo boxes and Label30, by control name.
-    std::map<std::string, std::string> teksty;
-    // Check states, by check box name; "Label33" is the condensation warning.
-    std::map<std::string, bool> znaczniki;
-    // Item indexes (-1 none), by list or radio group name.
-    std::map<std::string, std::int32_t> indeksy;
+    // Texts of edits, combo boxes and Label30.
+    WartosciPol<std::string> teksty;
+    // Check states of check boxes; Label33's is the condensation warning's.
+    WartosciPol<bool> znaczniki;
+    // Item indexes (-1 none) of lists and radio groups.
+    WartosciPol<std::int32_t> indeksy;
 
-    std::string Tekst(const std::string& nazwa) const;
-    bool Znacznik(const std::string& nazwa) const;
-    std::int32_t Indeks(const std::string& nazwa) const;
+    std::string Tekst(NazwaPola nazwa) const;
+    bool Znacznik(NazwaPola nazwa) const;
+    std::int32_t Indeks(NazwaPola nazwa) const;
 };
 
 inline constexpr std::size_t KolumnaSG2 = 5;
@@ -58,7 +73,7 @@ enum class TypPolaU { Tekst, Znacznik, Indeks };
 struct PoleProjektuU {
     std::size_t poczatek;
     TypPolaU typ;
-    std::string nazwa;
+    NazwaPola nazwa;
     std::size_t pojemnosc; // a text's capacity
 };
 

@@ -22,8 +22,8 @@ enum : int { gDostepne, gWarstwy, gSchemat };
 std::optional<TProjektU> PrzegrodaListy(const std::filesystem::path& plik, const std::string& dostawca, const std::string& rodzaj)
 {
     std::optional<TProjektU> p = CzytajPrzegrodeTypowa(plik);
-    if (!p || !p->Znacznik(velu2::CheckBoxPrzegrodaTypowa.tekst) || p->Tekst(velu2::ComboBoxDostawcaPrzegrody.tekst) != dostawca
-        || p->Tekst(velu2::ComboBoxRodzajPrzegrody.tekst) != rodzaj)
+    if (!p || !p->Znacznik(velu2::CheckBoxPrzegrodaTypowa) || p->Tekst(velu2::ComboBoxDostawcaPrzegrody) != dostawca
+        || p->Tekst(velu2::ComboBoxRodzajPrzegrody) != rodzaj)
         return std::nullopt;
     return p;
 }
@@ -125,8 +125,8 @@ void TForm41::ComboBoxRodzajPrzegrodyChange()
         for (const auto& plik : okt) {
             const std::optional<TProjektU> p = PrzegrodaListy(plik, dostawca, rodzaj);
             if (!p) continue;
-            nazwy->Items().Add(p->Tekst(velu2::EditNazwaPrzegrody.tekst));
-            kody->Items().Add(p->Tekst(velu2::EditKodPrzegrody.tekst));
+            nazwy->Items().Add(p->Tekst(velu2::EditNazwaPrzegrody));
+            kody->Items().Add(p->Tekst(velu2::EditKodPrzegrody));
             pliki_.push_back(plik);
         }
     }
@@ -146,8 +146,8 @@ void TForm41::ListBoxPrzegrodyClick()
     const std::string kod = Kontrolka(*this, ListBoxKody)->Items()[i];
     const std::optional<TProjektU> p = PrzegrodaListy(pliki_[static_cast<std::size_t>(i)], dostawca,
                                                       Kontrolka(*this, ComboBoxRodzajPrzegrody)->Text());
-    if (p && p->Tekst(velu2::EditNazwaPrzegrody.tekst) == Kontrolka(*this, ListBoxPrzegrody)->Items()[i]
-        && p->Tekst(velu2::EditKodPrzegrody.tekst) == kod) {
+    if (p && p->Tekst(velu2::EditNazwaPrzegrody) == Kontrolka(*this, ListBoxPrzegrody)->Items()[i]
+        && p->Tekst(velu2::EditKodPrzegrody) == kod) {
         for (int r = 0; r < p->liczbaWarstw; ++r)
             for (int k = 0; k < 4; ++k) warstwy->SetCells(k, r, p->kolumny[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)]);
     }

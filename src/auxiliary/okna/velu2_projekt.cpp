@@ -179,7 +179,7 @@ TProjektU TForm2::Projekt() const
         for (int r = 0; r < WierszeProjektuU; ++r)
             p.kolumny[k][static_cast<std::size_t>(r)] = Kontrolka(*this, KolumnySiatek[k].siatka)->Cells(KolumnySiatek[k].kolumna, r);
     for (const PoleProjektuU& pole : PolaProjektuU(TProjektU::Rozmiar)) {
-        TComponent* kontrolka = FindComponent(pole.nazwa);
+        TComponent* kontrolka = Kontrolka<TComponent>(*this, pole.nazwa);
         if (pole.nazwa == Label30) p.teksty[pole.nazwa] = Kontrolka(*this, Label30)->Caption();
         else if (pole.nazwa == Label33)
             p.znaczniki[pole.nazwa] = Kontrolka(*this, Label33)->Visible() && Kontrolka(*this, Label33)->Caption() == TekstKondensacji;
@@ -197,7 +197,7 @@ void TForm2::UstawProjekt(const TProjektU& p)
 {
     const auto indeksWListach = [](std::int32_t indeks, int liczba) { return indeks >= 0 && indeks < liczba ? indeks : -1; };
     TRadioGroup* warunki = Kontrolka(*this, RG2);
-    if (const auto it = p.indeksy.find(RG2.tekst); it != p.indeksy.end())
+    if (const auto it = p.indeksy.find(RG2); it != p.indeksy.end())
         warunki->SetItemIndex(indeksWListach(it->second, warunki->Items().Count()));
     liczbaWarstw = std::clamp(p.liczbaWarstw, 0, WierszeProjektuU);
     for (std::size_t k = 0; k < KolumnySiatek.size(); ++k)
@@ -208,19 +208,19 @@ void TForm2::UstawProjekt(const TProjektU& p)
         TComponent* kontrolka = Kontrolka<TComponent>(*this, pole.nazwa);
         switch (pole.krok) {
         case Krok::Tekst: {
-            const auto it = p.teksty.find(pole.nazwa.tekst);
+            const auto it = p.teksty.find(pole.nazwa);
             if (it == p.teksty.end()) break;
             if (auto* e = dynamic_cast<TEdit*>(kontrolka)) e->SetText(it->second);
             else if (auto* c = dynamic_cast<TComboBox*>(kontrolka)) c->SetText(it->second);
             break;
         }
         case Krok::Znacznik:
-            if (p.znaczniki.count(pole.nazwa.tekst)) dynamic_cast<TCheckBox&>(*kontrolka).SetChecked(p.Znacznik(pole.nazwa.tekst));
+            if (p.znaczniki.count(pole.nazwa)) dynamic_cast<TCheckBox&>(*kontrolka).SetChecked(p.Znacznik(pole.nazwa));
             break;
         case Krok::Indeks:
         case Krok::IndeksRodzaju:
         case Krok::IndeksPodlogi: {
-            const auto it = p.indeksy.find(pole.nazwa.tekst);
+            const auto it = p.indeksy.find(pole.nazwa);
             if (it == p.indeksy.end()) break;
             if (auto* r = dynamic_cast<TRadioGroup*>(kontrolka)) {
                 r->SetItemIndex(indeksWListach(it->second, r->Items().Count()));
@@ -235,15 +235,15 @@ void TForm2::UstawProjekt(const TProjektU& p)
         }
         // The result and the condensation line come after the temperatures and resistances.
         if (pole.nazwa == NazwaPola(Edit12)) {
-            Kontrolka(*this, Label30)->SetCaption(p.Tekst(Label30.tekst));
+            Kontrolka(*this, Label30)->SetCaption(p.Tekst(Label30));
             TLabel* kondensacja = Kontrolka(*this, Label33);
-            const bool jest = p.Znacznik(Label33.tekst);
+            const bool jest = p.Znacznik(Label33);
             kondensacja->SetVisible(jest);
             kondensacja->Font().SetColor(jest ? kolorKondensacji : clBlack);
             kondensacja->SetCaption(jest ? TekstKondensacji : "");
         }
     }
-    if (p.Znacznik(CheckBoxPrzegrodaTypowa.tekst)) {
+    if (p.Znacznik(CheckBoxPrzegrodaTypowa)) {
         for (auto przycisk : {BitBtn6, BitBtn7, BitBtn2, BitBtn3}) Kontrolka(*this, przycisk)->SetVisible(false);
         WczytajSchemat();
     }
@@ -258,7 +258,7 @@ void TForm2::WczytajSchemat()
 bool TForm2::ListyPrzyjmuja(const TProjektU& projekt) const
 {
     for (const auto& [nazwa, indeks] : projekt.indeksy) {
-        const TComponent* lista = FindComponent(nazwa);
+        const TComponent* lista = Kontrolka<TComponent>(*this, nazwa);
         int elementy = 0;
         if (const auto* r = dynamic_cast<const TRadioGroup*>(lista)) elementy = r->Items().Count();
         else if (const auto* c = dynamic_cast<const TComboBox*>(lista)) elementy = c->Items().Count();

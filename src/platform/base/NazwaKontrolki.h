@@ -43,7 +43,6 @@ template <KlasaKontrolki K> struct NazwaKontrolki {
     {
         return std::string_view(a.tekst) == std::string_view(b.tekst);
     }
-    friend bool operator==(NazwaKontrolki a, const std::string& b) { return b == a.tekst; }
 };
 
 using NazwaEtykiety = NazwaKontrolki<KlasaKontrolki::Etykieta>;

@@ -63,27 +63,26 @@ QFont CzcionkaEtykiety(QFont kontenera, const TControl& etykieta, bool ustawiona
     return etykieta.OwnFont(QApplication::font()).resolve(kontenera);
 }
 
-// The measure of a label that has no Qt label yet, taken as Zmierz takes it (the font as the
-// container's widget shows it), on a label of its own that lives for the measure only.
+// What a Qt label made now with this font and text gives as its size hint, or wrapped as its height
+// for the width: its text laid out once as QLabel lays out plain text aligned top-left, without
+// margin, indent, frame or buddy (in a box 2000 wide when not wrapped). A new label given no text
+// is no text label to Qt: as wide as an average character and a line high, and wrapped without a
+// height for a width.
+QSize ZmierzTekst(const QFont& czcionka, const QString& tekst, int szerokosc)
+{
+    const QFontMetrics metryki(czcionka);
+    const bool zawijana = szerokosc >= 0;
+    if (tekst.isEmpty()) return zawijana ? QSize(szerokosc, -1) : QSize(metryki.averageCharWidth(), metryki.lineSpacing());
+    const int flagi = Qt::AlignLeft | Qt::AlignTop | (zawijana ? Qt::TextWordWrap : 0);
+    const QSize rozmiar = metryki.boundingRect(QRect(0, 0, zawijana ? szerokosc : 2000, 2000), flagi, tekst).size();
+    return zawijana ? QSize(szerokosc, rozmiar.height()) : rozmiar;
+}
+
+// The measure of a label that has no Qt label yet, as the one it will get would take it.
 QSize ZmierzBezEtykiety(const Miara& klucz)
 {
     if (const auto znana = Miary().constFind(klucz); znana != Miary().constEnd()) return *znana;
-    const bool zawijana = klucz.szerokosc >= 0;
-    QSize rozmiar;
-    if (!zawijana && !klucz.tekst.isEmpty()) {
-        rozmiar = QFontMetrics(klucz.czcionka).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, klucz.tekst).size();
-    } else {
-        QLabel proba;
-        proba.setTextFormat(Qt::PlainText);
-        proba.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        proba.setWordWrap(zawijana);
-        proba.setText(klucz.tekst);
-        proba.ensurePolished();
-        QFont pelna = klucz.czcionka;
-        pelna.setResolveMask(QFont::AllPropertiesResolved);
-        proba.setFont(pelna);
-        rozmiar = zawijana ? QSize(klucz.szerokosc, proba.heightForWidth(klucz.szerokosc)) : JednaLinia(proba);
-    }
+    const QSize rozmiar = ZmierzTekst(klucz.czcionka, klucz.tekst, klucz.szerokosc);
     Miary().insert(klucz, rozmiar);
     return rozmiar;
 }
@@ -102,7 +101,13 @@ bool BezCzcionkiKlasy()
 
 } // namespace
 
-struct TLabel::Miara : orvik::Miara {};
+// Taken as they are when the size is to be measured; the screen's resolution and the shown text
+// follow when it is.
+struct TLabel::Miara {
+    QFont czcionka;
+    std::string podpis;
+    int szerokosc = -1;
+};
 
 TLabel::TLabel(TWinControl* parent, const std::string& name) : TControl(parent, name)
 {
@@ -114,7 +119,8 @@ TLabel::~TLabel() = default;
 
 void TLabel::MeasurePending(int& width, int& height) const
 {
-    const QSize rozmiar = ZmierzBezEtykiety(*miara_);
+    const QString tekst = QString::fromStdString(StripAccelChar(miara_->podpis));
+    const QSize rozmiar = ZmierzBezEtykiety({QFont(miara_->czcionka, Form()->Widget()), tekst, miara_->szerokosc});
     width = rozmiar.width();
     height = rozmiar.height();
 }
@@ -158,9 +164,8 @@ void TLabel::Fit()
     if (!autoSize_) return;
     if (!label_ && !BezCzcionkiKlasy()) Widget();
     if (!label_) {
-        const QFont czcionka(CzcionkaEtykiety(Parent()->ClientFont(), *this, FontOrColorSet()), Form()->Widget());
-        const QString tekst = QString::fromStdString(StripAccelChar(caption_));
-        miara_ = std::make_unique<Miara>(orvik::Miara{czcionka, tekst, wordWrap_ ? Width() : -1});
+        if (!miara_) miara_ = std::make_unique<Miara>();
+        *miara_ = {CzcionkaEtykiety(Parent()->ClientFont(), *this, FontOrColorSet()), caption_, wordWrap_ ? Width() : -1};
         SetSizePending(!wordWrap_, true);
         return;
     }

@@ -3,7 +3,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/PlikTekstowy.h"
 
-#include <cstdlib>
 
 namespace orvik {
 
@@ -16,8 +15,10 @@ bool Pusty(const std::string& tekst) { return tekst.find_first_not_of(" \t\r\n")
 // Far beyond these the page's drawing would turn the card's pixels into numbers no device holds.
 bool KartaNaStronie(const ParametryLoga& p)
 {
+    // Compared as a range: the magnitude of the lowest int does not fit an int.
     constexpr int najdalej = 100000;
-    return std::abs(p.x) <= najdalej && std::abs(p.y) <= najdalej && p.skala > 0 && p.skala <= 100;
+    const auto naStronie = [](int v) { return v >= -najdalej && v <= najdalej; };
+    return naStronie(p.x) && naStronie(p.y) && p.skala > 0 && p.skala <= 100;
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +191,54 @@ TEST_F(LabelTest, MeasuresItsTextBeforeItHasAWidgetAsItsWidgetWouldInItsContaine
         EXPECT_EQ(wysokosc, p.zawijana ? qt->heightForWidth(70) : qt->sizeHint().height());
         EXPECT_EQ(qt->size(), QSize(szerokosc, wysokosc));
     }
+}
+
+// Every kind of caption, wrapped at every kind of width, in plain and changed fonts: measured
+// before the label has a widget, it is what its widget asks for once made (a height for a width
+// that Qt does not give counts as none).
+TEST_F(LabelTest, MeasuresAnyCaptionWithoutAWidgetAsItsWidgetDoes)
+{
+    struct Czcionka {
+        int rozmiar = 0;
+        bool pogrubiona = false;
+        bool kursywa = false;
+        std::string kroj = {};
+    };
+    const Czcionka czcionki[] = {{}, {0, true}, {7}, {12, true}, {0, false, true}, {9, false, false, "Liberation Serif"}};
+    const std::string podpisy[] = {
+        "", "0", "U0  =", "   ", "Koszty && ceny", "&Oblicz", "Grubość\ndocieplenia",
+        "Określenie optymalnego oporu cieplnego przegrody zewnętrznej",
+        "Współczynnikprzenikaniaciepłaprzegrodyzewnętrznej [W/(m²·K)]", "Ściany && stropy && dachy budynku",
+    };
+    const int szerokosci[] = {-1, 0, 1, 30, 60, 150, 400}; // -1: not wrapped
+    auto* form = Application->CreateForm<TForm>("Form1");
+    for (const Czcionka& c : czcionki)
+        for (const std::string& podpis : podpisy)
+            for (const int szerokosc : szerokosci)
+                for (int raz = 0; raz < 2; ++raz) { // measured, then remembered
+                    SCOPED_TRACE("\"" + podpis + "\" at " + std::to_string(szerokosc) + ", size " + std::to_string(c.rozmiar)
+                                 + (c.pogrubiona ? " bold" : "") + (c.kursywa ? " italic" : "") + " " + c.kroj);
+                    auto* etykieta = new TLabel(form, "");
+                    if (c.rozmiar > 0) etykieta->Font().SetSize(c.rozmiar);
+                    etykieta->Font().SetBold(c.pogrubiona);
+                    etykieta->Font().SetItalic(c.kursywa);
+                    etykieta->Font().SetName(c.kroj);
+                    if (szerokosc >= 0) {
+                        etykieta->SetWidth(szerokosc);
+                        etykieta->SetWordWrap(true);
+                    }
+                    etykieta->SetCaption(podpis);
+                    const int w = etykieta->Width();
+                    const int h = etykieta->Height();
+                    ASSERT_FALSE(etykieta->HasWidget());
+                    const auto* qt = static_cast<QLabel*>(etykieta->Widget());
+                    if (szerokosc >= 0) {
+                        EXPECT_EQ(w, szerokosc);
+                        EXPECT_EQ(h, std::max(0, qt->heightForWidth(szerokosc)));
+                    } else {
+                        EXPECT_EQ(QSize(w, h), qt->sizeHint());
+                    }
+                }
 }
 
 // A label keeps what it is given while its page has not been shown, and its widget shows all of it
