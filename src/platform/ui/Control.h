@@ -84,6 +84,7 @@ protected:
     // setting the size does.
     void SetSizePending(bool width, bool height);
     virtual void MeasurePending(int& /*width*/, int& /*height*/) const {}
+    bool WidthPending() const { return widthPending_; }
     // Whether the font or colour was ever set (a widget made later gets them then).
     bool FontOrColorSet() const { return fontOrColorSet_; }
 

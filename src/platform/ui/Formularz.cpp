@@ -311,8 +311,7 @@ private:
         if (k.wiersz >= 0 && !k.podpis.empty()) {
             TLabel* podpis = Napis(rodzic, "", k.podpis, OpisRodzica(k).kolumny.at(static_cast<std::size_t>(k.kolumna - 1)),
                                    k.wiersz);
-            const int koniec = kontrolka->Left() - OdstepPodpisu;
-            if (podpis->Left() + podpis->Width() > koniec) podpis->SetWidth(std::max(0, koniec - podpis->Left()));
+            podpis->LimitWidth(kontrolka->Left() - OdstepPodpisu - podpis->Left());
         }
         if (k.wiersz >= 0 && !k.jednostka.empty())
             Napis(rodzic, "", k.jednostka, kontrolka->Left() + kontrolka->Width() + 4, k.wiersz);

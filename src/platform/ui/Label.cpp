@@ -11,6 +11,9 @@
 #include <QSize>
 #include <QString>
 
+#include <algorithm>
+#include <limits>
+
 namespace orvik {
 namespace {
 
@@ -107,6 +110,7 @@ struct TLabel::Miara {
     QFont czcionka;
     std::string podpis;
     int szerokosc = -1;
+    int najwyzej = std::numeric_limits<int>::max(); // the width it may take at the most
 };
 
 TLabel::TLabel(TWinControl* parent, const std::string& name) : TControl(parent, name)
@@ -121,7 +125,7 @@ void TLabel::MeasurePending(int& width, int& height) const
 {
     const QString tekst = QString::fromStdString(StripAccelChar(miara_->podpis));
     const QSize rozmiar = ZmierzBezEtykiety({QFont(miara_->czcionka, Form()->Widget()), tekst, miara_->szerokosc});
-    width = rozmiar.width();
+    width = std::min(rozmiar.width(), miara_->najwyzej);
     height = rozmiar.height();
 }
 
@@ -157,6 +161,14 @@ void TLabel::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
     Fit();
+}
+
+void TLabel::LimitWidth(int width)
+{
+    width = std::max(width, 0);
+    // A width still to be measured is cut when it is: the caption need not be measured now.
+    if (WidthPending()) miara_->najwyzej = width;
+    else if (Width() > width) SetWidth(width);
 }
 
 void TLabel::Fit()

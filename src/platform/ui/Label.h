@@ -21,6 +21,9 @@ public:
     void SetWordWrap(bool wordWrap);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
+    // Narrows the label to `width` if its caption is wider: a caption too long for its room is cut.
+    // A caption set later takes its own width again.
+    void LimitWidth(int width);
 
 protected:
     QWidget* MakeWidget(QWidget* container) override;

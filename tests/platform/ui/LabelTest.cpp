@@ -241,6 +241,44 @@ TEST_F(LabelTest, MeasuresAnyCaptionWithoutAWidgetAsItsWidgetDoes)
                 }
 }
 
+// A caption too long for its room is cut to it, whether its width is measured yet or not, and
+// whether it has a widget; a shorter one keeps its width, and a caption set later its own.
+TEST_F(LabelTest, LimitsItsWidthToItsRoom)
+{
+    struct Przypadek {
+        std::string podpis;
+        int miejsce;
+        bool zmierzona; // the width read before the limit
+        bool zWidgetem;
+    };
+    const Przypadek przypadki[] = {
+        {"Obliczeniowa temperatura wewnętrzna tw:", 60, false, false},
+        {"Obliczeniowa temperatura wewnętrzna tw:", 60, true, false},
+        {"Obliczeniowa temperatura wewnętrzna tw:", 60, false, true},
+        {"Obliczeniowa temperatura wewnętrzna tw:", -5, false, false},
+        {"ulica:", 200, false, false},
+        {"ulica:", 200, true, false},
+        {"ulica:", 200, false, true},
+    };
+    auto* form = Application->CreateForm<TForm>("Form1");
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE("\"" + p.podpis + "\" in " + std::to_string(p.miejsce));
+        auto* wzor = new TLabel(form, "");
+        wzor->SetCaption(p.podpis);
+        const int wlasna = wzor->Width();
+        auto* etykieta = new TLabel(form, "");
+        etykieta->SetCaption(p.podpis);
+        if (p.zWidgetem) etykieta->Widget();
+        if (p.zmierzona) etykieta->Width();
+        etykieta->LimitWidth(p.miejsce);
+        EXPECT_EQ(etykieta->Width(), std::clamp(p.miejsce, 0, wlasna));
+        EXPECT_EQ(etykieta->Height(), wzor->Height());
+        EXPECT_EQ(etykieta->Widget()->width(), etykieta->Width());
+        etykieta->SetCaption(p.podpis + " ");
+        EXPECT_GT(etykieta->Width(), wlasna);
+    }
+}
+
 // A label keeps what it is given while its page has not been shown, and its widget shows all of it
 // once the page is, in its place among the widgets of the page.
 TEST_F(LabelTest, MakesItsWidgetWhenItsPageIsFirstShown)
