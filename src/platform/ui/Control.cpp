@@ -107,7 +107,8 @@ void TControl::Realize()
     if (!enabled_) widget_->setEnabled(false);
     if (hintSet_) ApplyHint();
     WidgetMade();
-    widget_->setVisible(visible_);
+    // A page of a page control shows only while it is the active one.
+    widget_->setVisible(visible_ && parent_->ShowsChild(*this));
 }
 
 void TControl::TakeStackPlace()

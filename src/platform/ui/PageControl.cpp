@@ -16,10 +16,15 @@
 
 namespace orvik {
 
-TPageControl::TPageControl(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new QWidget(ContainerOf(parent)))
+TPageControl::TPageControl(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
 {
-    QWidget* frame = Widget();
+    SetBounds(0, 0, 289, 193);
+    MakeWidgetIfShown();
+}
+
+QWidget* TPageControl::MakeWidget(QWidget* container)
+{
+    auto* frame = new QWidget(container);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -31,7 +36,8 @@ TPageControl::TPageControl(TWinControl* parent, const std::string& name)
     layout->addWidget(area_, 1);
     EventHook::Install(area_, [this](QEvent* event) {
         if (event->type() == QEvent::Resize)
-            for (TTabSheet* page : pages_) page->Widget()->setGeometry(area_->rect());
+            for (TTabSheet* page : pages_)
+                if (page->HasWidget()) page->Widget()->setGeometry(area_->rect());
         return false;
     });
     auto chosen = [this](int tab) {
@@ -42,7 +48,21 @@ TPageControl::TPageControl(TWinControl* parent, const std::string& name)
     };
     QObject::connect(bar_, &QTabBar::tabBarClicked, bar_, chosen);
     QObject::connect(bar_, &QTabBar::currentChanged, bar_, chosen);
-    SetBounds(0, 0, 289, 193);
+    return frame;
+}
+
+void TPageControl::ApplyState()
+{
+    if (tabPosition_ != tpTop) PlaceTabs();
+    // Now, held or not: showing the bar lays the page control out by the tabs it has then, and a
+    // hidden bar given tabs later does not ask for that again.
+    RebuildTabs();
+}
+
+QWidget* TPageControl::ClientWidget() const
+{
+    Widget();
+    return area_;
 }
 
 std::vector<QWidget*> TPageControl::OwnChainWidgets() const
@@ -60,7 +80,6 @@ TPageControl::~TPageControl()
 void TPageControl::AddPage(TTabSheet* page)
 {
     pages_.push_back(page);
-    page->Widget()->setGeometry(area_->rect());
     if (!active_) active_ = page;
     TabsChanged();
     PagesChanged();
@@ -89,10 +108,15 @@ void TPageControl::SetActivePageIndex(int index)
 void TPageControl::SetTabPosition(TTabPosition position)
 {
     tabPosition_ = position;
+    if (bar_) PlaceTabs();
+}
+
+void TPageControl::PlaceTabs()
+{
     auto* layout = static_cast<QVBoxLayout*>(Widget()->layout());
     layout->removeWidget(bar_);
-    layout->insertWidget(position == tpTop ? 0 : 1, bar_);
-    bar_->setShape(position == tpTop ? QTabBar::RoundedNorth : QTabBar::RoundedSouth);
+    layout->insertWidget(tabPosition_ == tpTop ? 0 : 1, bar_);
+    bar_->setShape(tabPosition_ == tpTop ? QTabBar::RoundedNorth : QTabBar::RoundedSouth);
 }
 
 void TPageControl::UserSelectPage(TTabSheet* page)
@@ -172,6 +196,8 @@ void TForm::ZwolnijStrony()
 
 void TPageControl::RebuildTabs()
 {
+    // The bar made later shows the tabs then.
+    if (!bar_) return;
     // Only the tabs that changed: the main window adds, names and hides some sixty pages one by one,
     // and laying out every tab again each time was a good part of the start-up.
     const QSignalBlocker blocker(bar_);
@@ -199,7 +225,12 @@ void TPageControl::RebuildTabs()
 
 void TPageControl::ShowActive()
 {
-    for (TTabSheet* page : pages_) page->Widget()->setVisible(page == active_ && page->Visible());
+    // A page gets its Qt page when it is first shown.
+    for (TTabSheet* page : pages_) {
+        const bool shown = page == active_ && page->Visible();
+        if (page->HasWidget()) page->Widget()->setVisible(shown);
+        else if (shown) page->MakeWidgetIfShown();
+    }
 }
 
 } // namespace orvik

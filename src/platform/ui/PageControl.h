@@ -3,7 +3,8 @@
 // whose tab is hidden can still be made active (its contents show, no tab is marked). Page
 // indexes count every page, hidden tabs included. Hiding the active page's tab makes the tab
 // that takes its place active (none when no tab is left); showing a tab while no page is active
-// makes its page active. Nothing runs a handler.
+// makes its page active. Nothing runs a handler. Its Qt tab bar is made when it is first shown,
+// and each page's Qt page when that page is first shown.
 #include "platform/ui/WinControl.h"
 
 #include <vector>
@@ -35,7 +36,9 @@ public:
     bool ShowsChild(const TControl& child) const override;
 
 protected:
-    QWidget* ClientWidget() const override { return area_; }
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
+    QWidget* ClientWidget() const override;
     // The tab bar and its scroll buttons.
     std::vector<QWidget*> OwnChainWidgets() const override;
     bool InFocusChainWithoutWidget() const override { return true; }
@@ -51,12 +54,13 @@ private:
     void PagesChanged();
     bool Held();
     void ApplyHeld();
+    void PlaceTabs();
     void RebuildTabs();
     void ShowActive();
     std::vector<TTabSheet*> VisibleTabs() const;
 
-    QTabBar* bar_;
-    QWidget* area_;
+    QTabBar* bar_ = nullptr;
+    QWidget* area_ = nullptr;
     std::vector<TTabSheet*> pages_;
     std::vector<TTabSheet*> shown_; // the pages of the bar's tabs, in their order
     TTabSheet* active_ = nullptr;

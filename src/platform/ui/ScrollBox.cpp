@@ -35,10 +35,15 @@ TShiftState ToShiftState(Qt::MouseButtons buttons)
 
 } // namespace
 
-TScrollBox::TScrollBox(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new QScrollArea(ContainerOf(parent)))
+TScrollBox::TScrollBox(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
 {
-    area_ = static_cast<QScrollArea*>(Widget());
+    SetBounds(0, 0, 185, 41);
+    MakeWidgetIfShown();
+}
+
+QWidget* TScrollBox::MakeWidget(QWidget* container)
+{
+    area_ = new QScrollArea(container);
     area_->setFocusPolicy(Qt::NoFocus);
     content_ = new QWidget;
     area_->setWidget(content_);
@@ -48,16 +53,31 @@ TScrollBox::TScrollBox(TWinControl* parent, const std::string& name)
         return false;
     });
     EventHook::Install(content_, [this](QEvent* event) { return MouseEvent(event); });
-    SetBounds(0, 0, 185, 41);
+    return area_;
+}
+
+void TScrollBox::ApplyState()
+{
+    FitContent();
+}
+
+QWidget* TScrollBox::ClientWidget() const
+{
+    Widget();
+    return content_;
 }
 
 int TScrollBox::VertScrollPosition() const
 {
-    return area_->verticalScrollBar()->value();
+    // A box not made yet is at its top.
+    return area_ ? area_->verticalScrollBar()->value() : 0;
 }
 
 void TScrollBox::SetVertScrollPosition(int position)
 {
+    // Only the box's area knows how far it can scroll.
+    if (!area_ && position <= 0) return;
+    Widget();
     area_->verticalScrollBar()->setValue(position);
 }
 
@@ -68,6 +88,7 @@ void TScrollBox::ChildChanged()
 
 void TScrollBox::FitContent()
 {
+    if (!area_) return;
     int width = area_->viewport()->width();
     int height = area_->viewport()->height();
     for (int i = 0; i < ControlCount(); ++i) {
@@ -112,7 +133,8 @@ bool TScrollBox::MouseEvent(QEvent* event)
 
 void TScrollBox::ScrollInView(const TControl& control)
 {
-    area_->ensureWidgetVisible(control.Widget());
+    QWidget* widget = control.Widget(); // makes the box's area too
+    area_->ensureWidgetVisible(widget);
 }
 
 } // namespace orvik

@@ -1,5 +1,6 @@
 #pragma once
-// A scrolling area holding controls; it scrolls as far as its children reach.
+// A scrolling area holding controls; it scrolls as far as its children reach. Its Qt area is made
+// when it is first shown.
 #include "platform/ui/WinControl.h"
 
 #include <functional>
@@ -29,15 +30,17 @@ public:
     std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseUp;
 
 protected:
-    QWidget* ClientWidget() const override { return content_; }
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
+    QWidget* ClientWidget() const override;
     void ChildChanged() override;
 
 private:
     void FitContent();
     bool MouseEvent(QEvent* event);
 
-    QScrollArea* area_;
-    QWidget* content_;
+    QScrollArea* area_ = nullptr;
+    QWidget* content_ = nullptr;
     bool pressedHere_ = false;
 };
 

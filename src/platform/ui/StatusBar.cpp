@@ -5,27 +5,40 @@
 
 namespace orvik {
 
-TStatusBar::TStatusBar(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new QStatusBar(ContainerOf(parent)))
+TStatusBar::TStatusBar(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
 {
-    bar_ = static_cast<QStatusBar*>(Widget());
+    SetHeight(19);
+    SetAlign(alBottom);
+    MakeWidgetIfShown();
+}
+
+QWidget* TStatusBar::MakeWidget(QWidget* container)
+{
+    bar_ = new QStatusBar(container);
     bar_->setSizeGripEnabled(false);
     bar_->setFocusPolicy(Qt::NoFocus);
     label_ = new QLabel(bar_);
     label_->setTextFormat(Qt::PlainText);
     bar_->addWidget(label_, 1);
-    SetHeight(19);
-    SetAlign(alBottom);
+    return bar_;
+}
+
+void TStatusBar::ApplyState()
+{
+    if (!simpleText_.empty()) label_->setText(QString::fromStdString(simpleText_));
+    if (!hint_.empty()) bar_->showMessage(QString::fromStdString(hint_));
 }
 
 void TStatusBar::SetSimpleText(const std::string& text)
 {
     simpleText_ = text;
-    label_->setText(QString::fromStdString(text));
+    if (label_) label_->setText(QString::fromStdString(text));
 }
 
 void TStatusBar::DisplayHint(const std::string& hint)
 {
+    hint_ = hint;
+    if (!bar_) return;
     // A temporary message hides the simple text without replacing it.
     if (hint.empty()) bar_->clearMessage();
     else bar_->showMessage(QString::fromStdString(hint));
@@ -33,8 +46,7 @@ void TStatusBar::DisplayHint(const std::string& hint)
 
 std::string TStatusBar::ShownText() const
 {
-    const QString message = bar_->currentMessage();
-    return message.isEmpty() ? simpleText_ : message.toStdString();
+    return hint_.empty() ? simpleText_ : hint_;
 }
 
 } // namespace orvik

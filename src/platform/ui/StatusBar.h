@@ -1,6 +1,6 @@
 #pragma once
 // The status bar along the bottom of a form: one simple text, and with AutoHint the long hint of
-// the control under the pointer while it rests there.
+// the control under the pointer while it rests there. Its Qt bar is made when it is first shown.
 #include "platform/ui/WinControl.h"
 
 class QLabel;
@@ -20,13 +20,18 @@ public:
     // What the bar shows now: a hint while one is displayed, else the simple text.
     std::string ShownText() const;
 
+protected:
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
+
 private:
     friend class TForm;
     void DisplayHint(const std::string& hint);
 
-    QStatusBar* bar_;
-    QLabel* label_;
+    QStatusBar* bar_ = nullptr;
+    QLabel* label_ = nullptr;
     std::string simpleText_;
+    std::string hint_;
     bool autoHint_ = false;
 };
 

@@ -7,9 +7,20 @@
 namespace orvik {
 
 TTabSheet::TTabSheet(TPageControl* pageControl, const std::string& name)
-    : TWinControl(pageControl, name, new QWidget(ContainerOf(pageControl))), pageControl_(pageControl), caption_(name)
+    : TWinControl(pageControl, name), pageControl_(pageControl), caption_(name)
 {
     pageControl_->AddPage(this);
+}
+
+QWidget* TTabSheet::MakeWidget(QWidget* container)
+{
+    return new QWidget(container);
+}
+
+void TTabSheet::ApplyState()
+{
+    // A page fills its page control's page area.
+    Widget()->setGeometry(Widget()->parentWidget()->rect());
 }
 
 void TTabSheet::SetCaption(const std::string& caption)

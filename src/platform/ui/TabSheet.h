@@ -1,5 +1,6 @@
 #pragma once
-// One page of a page control; the controls of the page are its children.
+// One page of a page control; the controls of the page are its children. Its Qt page is made
+// when it is first shown.
 #include "platform/ui/WinControl.h"
 
 namespace orvik {
@@ -20,6 +21,8 @@ public:
     int PageIndex() const;
 
 protected:
+    QWidget* MakeWidget(QWidget* container) override;
+    void ApplyState() override;
     void ApplyVisible() override;
     bool IsPage() const override { return true; }
 

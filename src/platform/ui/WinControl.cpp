@@ -67,6 +67,10 @@ bool TWinControl::InFocusChain() const
 void TWinControl::WidgetMade()
 {
     Chain().Place(this);
+    if (resizeWatched_) {
+        WatchResizeOfWidget();
+        AlignControls();
+    }
     for (const auto& child : children_) {
         if (!child->HasWidget()) {
             MakeChildrenWhenShown();
@@ -113,6 +117,12 @@ void TWinControl::WatchResize()
 {
     if (resizeWatched_) return;
     resizeWatched_ = true;
+    // A container without its widget watches once it has one (WidgetMade).
+    if (HasWidget()) WatchResizeOfWidget();
+}
+
+void TWinControl::WatchResizeOfWidget()
+{
     EventHook::Install(ClientWidget(), [this](QEvent* event) {
         if (event->type() == QEvent::Resize) AlignControls();
         return false;
@@ -127,7 +137,7 @@ void TWinControl::MakeChildrenWhenShown()
     EventHook::Install(ClientWidget(), [this](QEvent* event) {
         if (event->type() == QEvent::Show)
             for (const auto& child : children_)
-                if (!child->widget_ && child->Visible()) child->Realize();
+                if (!child->widget_ && child->Visible() && ShowsChild(*child)) child->Realize();
         return false;
     });
 }
@@ -144,6 +154,8 @@ void TWinControl::MakeShownWidgets()
 
 void TWinControl::AlignControls()
 {
+    // A container not made yet lays its children out when it is made (WidgetMade).
+    if (!HasWidget()) return;
     QRect room = ClientWidget()->contentsRect();
     for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (const auto& child : children_) {

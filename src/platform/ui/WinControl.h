@@ -77,6 +77,7 @@ private:
     // Whether a widget of its own in Qt's chain takes the focus.
     bool InFocusChain() const;
     void WatchResize();
+    void WatchResizeOfWidget();
     // Children that wait for their widgets get them when this container's widget is shown.
     void MakeChildrenWhenShown();
     // Makes the widgets of every control inside that showing this container would show.

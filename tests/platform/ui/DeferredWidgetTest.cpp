@@ -3,6 +3,7 @@
 // key goes through the widgets made late as it would had each been made with its control.
 #include "support/UiTest.h"
 
+#include "platform/ui/StosGrup.h"
 #include "platform/ui/Ui.h"
 
 #include <QAbstractButton>
@@ -16,10 +17,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -290,6 +295,192 @@ TEST_F(DeferredWidgetTest, FocusingAControlOnAPageNotShownWaitsForThePage)
     EXPECT_TRUE(edit->Focused());
     EXPECT_EQ(QApplication::focusWidget(), edit->Widget());
     EXPECT_EQ(entered, 1);
+}
+
+// Containers on a page not shown yet: what code sets up in them is kept without Qt widgets and
+// shown once the page is.
+struct DeferredContainer {
+    const char* what;
+    std::function<TWinControl*(TTabSheet& page)> build;
+    std::function<void(TWinControl& container)> check;
+};
+
+std::vector<QString> TabTexts(const QTabBar& bar)
+{
+    std::vector<QString> texts;
+    for (int i = 0; i < bar.count(); ++i) texts.push_back(bar.tabText(i));
+    return texts;
+}
+
+TTabSheet* Sheet(TWinControl& pages, int index)
+{
+    return static_cast<TPageControl&>(pages).Pages(index);
+}
+
+const std::vector<DeferredContainer>& DeferredContainers()
+{
+    static const std::vector<DeferredContainer> cases = {
+        {"pages with a hidden tab, the last active, tabs below",
+         [](TTabSheet& page) -> TWinControl* {
+             auto* pages = new TPageControl(&page, "PageControl2");
+             for (const char* caption : {"Ściany", "Okna", "Dachy"}) new TTabSheet(pages, caption);
+             pages->Pages(0)->SetCaption("Ściany zewnętrzne");
+             pages->Pages(1)->SetTabVisible(false);
+             pages->SetActivePageIndex(2);
+             pages->SetTabPosition(tpBottom);
+             return pages;
+         },
+         [](TWinControl& pages) {
+             const QTabBar* bar = pages.Widget()->findChild<QTabBar*>();
+             ASSERT_NE(bar, nullptr);
+             EXPECT_EQ(TabTexts(*bar), (std::vector<QString>{"Ściany zewnętrzne", "Dachy"}));
+             EXPECT_EQ(bar->currentIndex(), 1);
+             EXPECT_EQ(bar->shape(), QTabBar::RoundedSouth);
+             EXPECT_GT(bar->y(), 0);
+             EXPECT_TRUE(Sheet(pages, 2)->Widget()->isVisible());
+             // Pages the user has not turned to yet have none.
+             EXPECT_FALSE(Sheet(pages, 0)->HasWidget());
+             EXPECT_FALSE(Sheet(pages, 1)->HasWidget());
+         }},
+        {"pages whose active one has its tab hidden",
+         [](TTabSheet& page) -> TWinControl* {
+             auto* pages = new TPageControl(&page, "PageControl2");
+             for (const char* name : {"TabSheet5", "TabSheet6"}) new TTabSheet(pages, name);
+             pages->SetActivePageIndex(1);
+             pages->Pages(1)->SetTabVisible(false);
+             pages->SetActivePageIndex(1);
+             new TEdit(pages->Pages(1), "Edit1");
+             return pages;
+         },
+         [](TWinControl& pages) {
+             const QTabBar* bar = pages.Widget()->findChild<QTabBar*>();
+             ASSERT_NE(bar, nullptr);
+             EXPECT_EQ(TabTexts(*bar), (std::vector<QString>{"TabSheet5"}));
+             EXPECT_EQ(bar->currentIndex(), 0);
+             EXPECT_EQ(static_cast<TPageControl&>(pages).ActivePageIndex(), 1);
+             TTabSheet* active = Sheet(pages, 1);
+             ASSERT_TRUE(active->HasWidget());
+             EXPECT_TRUE(active->Widget()->isVisible());
+             EXPECT_TRUE(active->Controls(0)->HasWidget());
+             EXPECT_FALSE(Sheet(pages, 0)->HasWidget());
+         }},
+        {"a scroll box reaching as far as its controls",
+         [](TTabSheet& page) -> TWinControl* {
+             auto* box = new TScrollBox(&page, "ScrollBox1");
+             box->SetBounds(0, 0, 150, 100);
+             new TEdit(box, "Edit1");
+             box->Controls(0)->SetBounds(10, 300, 121, 21);
+             box->SetVertScrollPosition(0);
+             EXPECT_EQ(box->VertScrollPosition(), 0);
+             return box;
+         },
+         [](TWinControl& box) {
+             auto* area = static_cast<QScrollArea*>(box.Widget());
+             EXPECT_EQ(area->widget()->height(), 321);
+             EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+             EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+             EXPECT_EQ(box.Controls(0)->Widget()->parentWidget(), area->widget());
+         }},
+        {"a stack of groups with a hidden one",
+         [](TTabSheet& page) -> TWinControl* {
+             auto* stack = new TStosGrup(&page, "ScrollBox1");
+             stack->SetBounds(0, 0, 300, 200);
+             for (const char* name : {"GroupBox1", "GroupBox2", "GroupBox3"}) {
+                 auto* group = new TGroupBox(stack, name);
+                 group->SetHeight(50);
+                 stack->Dodaj(group);
+             }
+             stack->Controls(1)->SetVisible(false);
+             return stack;
+         },
+         [](TWinControl& stack) {
+             EXPECT_EQ(stack.Controls(0)->Widget()->geometry(), QRect(4, 4, 185, 50));
+             EXPECT_FALSE(stack.Controls(1)->HasWidget());
+             EXPECT_EQ(stack.Controls(2)->Widget()->geometry(), QRect(4, 58, 185, 50));
+         }},
+        {"a status bar with a text and a hint shown",
+         [](TTabSheet& page) -> TWinControl* {
+             auto* bar = new TStatusBar(&page, "StatusBar1");
+             bar->SetSimpleText("C:\\projekty\\dom.okp");
+             EXPECT_EQ(bar->ShownText(), "C:\\projekty\\dom.okp");
+             return bar;
+         },
+         [](TWinControl& bar) {
+             auto* qtBar = static_cast<QStatusBar*>(bar.Widget());
+             const QLabel* label = qtBar->findChild<QLabel*>();
+             ASSERT_NE(label, nullptr);
+             EXPECT_EQ(label->text(), QString("C:\\projekty\\dom.okp"));
+             EXPECT_EQ(qtBar->geometry(), QRect(0, bar.Parent()->Height() - 19, bar.Parent()->Width(), 19));
+         }},
+    };
+    return cases;
+}
+
+TEST_F(DeferredWidgetTest, ContainersKeepWhatWasSetUpInThemUntilTheirPageIsShown)
+{
+    for (const DeferredContainer& c : DeferredContainers()) {
+        SCOPED_TRACE(c.what);
+        PageForm* form = Shown();
+        TWinControl* container = c.build(*form->Second);
+        EXPECT_FALSE(container->HasWidget());
+        for (int i = 0; i < container->ControlCount(); ++i) EXPECT_FALSE(container->Controls(i)->HasWidget());
+
+        form->Pages->SetActivePage(form->Second);
+        Application->ProcessMessages();
+        ASSERT_TRUE(container->HasWidget());
+        EXPECT_TRUE(container->Widget()->isVisible());
+        c.check(*container);
+    }
+}
+
+// A form not shown yet is its window and its client area; showing it makes what it shows.
+TEST_F(DeferredWidgetTest, AFormNotShownHoldsNoQtWidgetsBelowItsWindow)
+{
+    auto* form = Application->CreateForm<PageForm>();
+    auto* bar = new TStatusBar(form, "StatusBar1");
+    bar->SetAutoHint(true);
+    bar->SetSimpleText("projekt.okp");
+    auto* stack = new TStosGrup(form->First, "ScrollBox1");
+    stack->Dodaj(new TGroupBox(stack, "GroupBox1"));
+    new TScrollBox(form->Second, "ScrollBox2");
+    new TPageControl(form->Second, "PageControl2");
+    Application->ProcessMessages();
+    EXPECT_EQ(form->Widget()->findChildren<QWidget*>().size(), 1); // the client area
+
+    form->Show();
+    Application->ProcessMessages();
+    EXPECT_TRUE(bar->HasWidget());
+    EXPECT_TRUE(stack->Controls(0)->HasWidget());
+    EXPECT_FALSE(form->Second->HasWidget());
+    EXPECT_EQ(static_cast<QStatusBar*>(bar->Widget())->findChild<QLabel*>()->text(), QString("projekt.okp"));
+}
+
+// Code that asks for a page control's widget while its form is still being built (a control of
+// the old kind put on one of its pages) gets a bar that shows the tabs added after it.
+TEST_F(DeferredWidgetTest, APageControlMadeWhileItsFormIsBuiltShowsItsTabs)
+{
+    class EarlyForm : public TForm {
+    public:
+        EarlyForm() : TForm("Form1")
+        {
+            SetClientSize(400, 300);
+            Pages = new TPageControl(this, "PageControl1");
+            auto* first = new TTabSheet(Pages, "TabSheet1");
+            first->Widget();
+            first->SetCaption("Podgląd");
+            new TTabSheet(Pages, "TabSheet2");
+            Pages->SetAlign(alClient);
+        }
+        TPageControl* Pages;
+    };
+    auto* form = Application->CreateForm<EarlyForm>();
+    form->Show();
+    Application->ProcessMessages();
+    const QTabBar* bar = form->Pages->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(TabTexts(*bar), (std::vector<QString>{"Podgląd", "TabSheet2"}));
+    EXPECT_GT(bar->height(), 0);
+    EXPECT_EQ(form->Pages->Pages(0)->Widget()->mapTo(form->Pages->Widget(), QPoint(0, 0)).y(), bar->height());
 }
 
 } // namespace
