@@ -337,19 +337,24 @@ private:
     // row by row from left to right; a radio group is a stop of its own in its place.
     void UstawKolejnoscTab() const
     {
+        // The rows that stop the Tab key, by container, row by row: one pass over the table, which
+        // holds thousands of rows in the windows with many containers.
+        std::map<int, std::vector<const OpisKontrolki*>> wKontenerach;
+        for (const OpisKontrolki& k : tabela_)
+            if (!k.nazwa.tekst.empty() && Fokusowalna(k.nazwa.klasa) && k.nazwa.klasa != K::Opcje)
+                wKontenerach[k.rodzic].push_back(&k);
+        for (auto& [id, wKontenerze] : wKontenerach)
+            std::stable_sort(wKontenerze.begin(), wKontenerze.end(), [](const OpisKontrolki* a, const OpisKontrolki* b) {
+                return std::pair(a->wiersz, a->kolumna) < std::pair(b->wiersz, b->kolumna);
+            });
         std::vector<TWinControl*> kolejnosc;
         std::vector<int> kontenery = {-1};
         kontenery.insert(kontenery.end(), kolejnosc_.begin(), kolejnosc_.end());
         for (int id : kontenery) {
             if (opisy_.contains(id) && opisy_.at(id)->nazwa.klasa == K::Opcje) kolejnosc.push_back(kontenery_.at(id));
-            std::vector<const OpisKontrolki*> wKontenerze;
-            for (const OpisKontrolki& k : tabela_)
-                if (k.rodzic == id && !k.nazwa.tekst.empty() && Fokusowalna(k.nazwa.klasa) && k.nazwa.klasa != K::Opcje)
-                    wKontenerze.push_back(&k);
-            std::stable_sort(wKontenerze.begin(), wKontenerze.end(), [](const OpisKontrolki* a, const OpisKontrolki* b) {
-                return std::pair(a->wiersz, a->kolumna) < std::pair(b->wiersz, b->kolumna);
-            });
-            for (const OpisKontrolki* k : wKontenerze)
+            const auto wKontenerze = wKontenerach.find(id);
+            if (wKontenerze == wKontenerach.end()) continue;
+            for (const OpisKontrolki* k : wKontenerze->second)
                 kolejnosc.push_back(static_cast<TWinControl*>(okno_.FindComponent(k->nazwa.tekst)));
         }
         SetTabOrder(kolejnosc);
