@@ -1,6 +1,11 @@
 #include "app/OknaProgramu.h"
 
+#include "platform/ui/Formularz.h"
+#include "platform/ui/Ui.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 
 namespace orvik {
 
@@ -24,7 +29,101 @@ bool MaWlasciwosc(K klasa, Wlasciwosc wlasciwosc)
     return false;
 }
 
+// The record fields' controls of the last set of windows asked for. The windows live for the
+// program's run, so a save or an open finds some 2,500 controls once, not each time; a window
+// made again, or one that gains or loses a control, is another set.
+std::shared_ptr<const std::vector<TComponent*>> KontrolkiPol(const std::array<TForm*, 3>& formy)
+{
+    static std::array<std::uint64_t, 3> wersjeZnalezionych{};
+    static std::shared_ptr<const std::vector<TComponent*>> znalezione;
+    std::array<std::uint64_t, 3> wersje{};
+    for (std::size_t k = 0; k < formy.size(); ++k) wersje[k] = formy[k]->WersjaSkladu();
+    if (znalezione && wersje == wersjeZnalezionych) return znalezione;
+
+    auto kontrolki = std::make_shared<std::vector<TComponent*>>();
+    kontrolki->reserve(PolaProjektu().size());
+    for (const PoleProjektu& p : PolaProjektu()) {
+        TComponent* c = formy[static_cast<std::size_t>(p.forma)]->FindComponent(p.kontrolka.tekst);
+        const bool pasuje = JestKlasy(c, p.kontrolka.klasa) && MaWlasciwosc(p.kontrolka.klasa, p.wlasciwosc);
+        kontrolki->push_back(pasuje ? c : nullptr);
+    }
+    wersjeZnalezionych = wersje;
+    znalezione = std::move(kontrolki);
+    return znalezione;
+}
+
 } // namespace
+
+OknaProgramu::OknaProgramu(TForm& form1, TForm& form5, TForm& form15)
+    : pola_{PolaFormy(form1), PolaFormy(form5), PolaFormy(form15)}, kontrolki_(KontrolkiPol({&form1, &form5, &form15}))
+{
+}
+
+TComponent& OknaProgramu::kontrolka(const PoleProjektu& pole) const
+{
+    if (TComponent* c = kontrolki_->at(pole.numer)) return *c;
+    throw std::logic_error(std::string("a project window has no ") + pole.kontrolka.tekst + " of the kind asked for");
+}
+
+std::string OknaProgramu::tekst(const PoleProjektu& pole) const
+{
+    return PolaFormy::Tekst(kontrolka(pole), pole.kontrolka.klasa);
+}
+
+void OknaProgramu::ustawTekst(const PoleProjektu& pole, const std::string& tekst) const
+{
+    PolaFormy::UstawTekst(kontrolka(pole), pole.kontrolka.klasa, tekst);
+}
+
+std::string OknaProgramu::komorka(const PoleProjektu& pole) const
+{
+    return static_cast<TStringGrid&>(kontrolka(pole)).Cells(pole.kolumna, pole.wiersz);
+}
+
+void OknaProgramu::ustawKomorke(const PoleProjektu& pole, const std::string& tekst) const
+{
+    static_cast<TStringGrid&>(kontrolka(pole)).SetCells(pole.kolumna, pole.wiersz, tekst);
+}
+
+int OknaProgramu::indeks(const PoleProjektu& pole) const
+{
+    return PolaFormy::Indeks(kontrolka(pole), pole.kontrolka.klasa);
+}
+
+void OknaProgramu::ustawIndeks(const PoleProjektu& pole, int indeks) const
+{
+    PolaFormy::UstawIndeks(kontrolka(pole), pole.kontrolka.klasa, indeks);
+}
+
+bool OknaProgramu::zaznaczony(const PoleProjektu& pole) const
+{
+    return PolaFormy::Zaznaczony(kontrolka(pole), pole.kontrolka.klasa);
+}
+
+void OknaProgramu::ustawZaznaczenie(const PoleProjektu& pole, bool zaznaczony) const
+{
+    PolaFormy::UstawZaznaczenie(kontrolka(pole), pole.kontrolka.klasa, zaznaczony);
+}
+
+bool OknaProgramu::zakladkaWidoczna(const PoleProjektu& pole) const
+{
+    return static_cast<TTabSheet&>(kontrolka(pole)).TabVisible();
+}
+
+void OknaProgramu::ustawZakladke(const PoleProjektu& pole, bool widoczna) const
+{
+    static_cast<TTabSheet&>(kontrolka(pole)).SetTabVisible(widoczna);
+}
+
+int OknaProgramu::wierszSiatki(const PoleProjektu& pole) const
+{
+    return static_cast<TStringGrid&>(kontrolka(pole)).Row();
+}
+
+void OknaProgramu::ustawWierszSiatki(const PoleProjektu& pole, int wiersz) const
+{
+    static_cast<TStringGrid&>(kontrolka(pole)).SetRow(wiersz);
+}
 
 std::string OknaProgramu::tekst(Forma forma, NazwaPola nazwa) const { return pola(forma).tekst(nazwa); }
 

@@ -4,32 +4,47 @@
 // the setters serve the load and behave as the controls do for code (an edit's change handler runs
 // when its text changes, a check box's click when its mark changes, a radio group's click when its
 // selection changes; item indexes, menu marks, cells, rows, captions and visibility run nothing).
+// A record field's control is found once for a set of windows, not at every save and open.
 #include "app/PolaFormy.h"
 #include "project/OknaProjektu.h"
 #include "project/PolaProjektu.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace orvik {
 
+class TComponent;
 class TForm;
 
 class OknaProgramu : public OknaProjektu {
 public:
-    OknaProgramu(TForm& form1, TForm& form5, TForm& form15)
-        : pola_{PolaFormy(form1), PolaFormy(form5), PolaFormy(form15)}
-    {
-    }
+    OknaProgramu(TForm& form1, TForm& form5, TForm& form15);
 
-    std::string tekst(Forma forma, NazwaPola kontrolka) const override;
-    std::string komorka(Forma forma, NazwaSiatki siatka, int kolumna, int wiersz) const override;
-    int indeks(Forma forma, NazwaPola kontrolka) const override;
-    bool zaznaczony(Forma forma, NazwaPola kontrolka) const override;
-    bool zakladkaWidoczna(Forma forma, NazwaStrony zakladka) const override;
-    int wierszSiatki(Forma forma, NazwaSiatki siatka) const override;
+    std::string tekst(const PoleProjektu& pole) const override;
+    std::string komorka(const PoleProjektu& pole) const override;
+    int indeks(const PoleProjektu& pole) const override;
+    bool zaznaczony(const PoleProjektu& pole) const override;
+    bool zakladkaWidoczna(const PoleProjektu& pole) const override;
+    int wierszSiatki(const PoleProjektu& pole) const override;
     bool widoczna(Forma forma, NazwaPola kontrolka) const override;
 
+    void ustawTekst(const PoleProjektu& pole, const std::string& tekst) const;
+    void ustawKomorke(const PoleProjektu& pole, const std::string& tekst) const;
+    void ustawIndeks(const PoleProjektu& pole, int indeks) const;
+    void ustawZaznaczenie(const PoleProjektu& pole, bool zaznaczony) const;
+    void ustawZakladke(const PoleProjektu& pole, bool widoczna) const;
+    void ustawWierszSiatki(const PoleProjektu& pole, int wiersz) const;
+
+    // The same properties of any control of the windows, found by its name.
+    std::string tekst(Forma forma, NazwaPola kontrolka) const;
+    std::string komorka(Forma forma, NazwaSiatki siatka, int kolumna, int wiersz) const;
+    int indeks(Forma forma, NazwaPola kontrolka) const;
+    bool zaznaczony(Forma forma, NazwaPola kontrolka) const;
+    bool zakladkaWidoczna(Forma forma, NazwaStrony zakladka) const;
+    int wierszSiatki(Forma forma, NazwaSiatki siatka) const;
     void ustawTekst(Forma forma, NazwaPola kontrolka, const std::string& tekst) const;
     void ustawKomorke(Forma forma, NazwaSiatki siatka, int kolumna, int wiersz, const std::string& tekst) const;
     void ustawIndeks(Forma forma, NazwaPola kontrolka, int indeks) const;
@@ -43,9 +58,14 @@ public:
 
 private:
     PolaFormy& pola(Forma forma) const { return pola_[static_cast<std::size_t>(forma)]; }
+    // The field's control; one the windows lack is a fault of the program's code.
+    TComponent& kontrolka(const PoleProjektu& pole) const;
 
     // In the order of Forma. A view of the windows: a write changes a window, not this object.
     mutable std::array<PolaFormy, 3> pola_;
+    // The control of each record field, in the order of PolaProjektu(); nullptr where a window
+    // lacks it, or it is of another class than its name says or one without the field's property.
+    std::shared_ptr<const std::vector<TComponent*>> kontrolki_;
 };
 
 } // namespace orvik

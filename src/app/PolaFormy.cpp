@@ -11,76 +11,98 @@ namespace {
 
 using K = KlasaKontrolki;
 
-[[noreturn]] void ZlyRodzaj(const TForm& forma, NazwaPola nazwa, const char* co)
+[[noreturn]] void ZlyRodzaj(const TComponent& kontrolka, const char* co)
 {
-    throw std::logic_error(forma.Name() + "." + nazwa.tekst + " has no " + co);
+    throw std::logic_error(kontrolka.Name() + " has no " + co);
 }
 
-// The control of a name whose class the caller has found to be Klasa: one cast, to that class, on
-// the calculations' hot path.
-template <KlasaKontrolki Klasa> auto* Jako(const TForm& forma, NazwaPola nazwa)
+// A control whose class the caller has found to be Klasa.
+template <KlasaKontrolki Klasa> auto& Jako(TComponent& kontrolka)
 {
-    return Kontrolka(forma, NazwaKontrolki<Klasa>{nazwa.tekst});
+    return static_cast<typename KlasaPlatformy<Klasa>::Typ&>(kontrolka);
 }
 
 } // namespace
 
-std::string PolaFormy::tekst(NazwaPola nazwa) const
+TComponent& PolaFormy::znajdz(NazwaPola nazwa) const
 {
-    switch (nazwa.klasa) {
-    case K::Edycja: return Jako<K::Edycja>(forma(), nazwa)->Text();
-    case K::Data: return Jako<K::Data>(forma(), nazwa)->Text();
-    case K::Lista: return Jako<K::Lista>(forma(), nazwa)->Text();
-    case K::Etykieta: return Jako<K::Etykieta>(forma(), nazwa)->Caption();
-    default: ZlyRodzaj(forma(), nazwa, "text");
+    TComponent* kontrolka = forma().FindComponent(nazwa.tekst);
+    if (!JestKlasy(kontrolka, nazwa.klasa))
+        throw std::logic_error(forma().Name() + " has no " + nazwa.tekst + " of the kind asked for");
+    return *kontrolka;
+}
+
+std::string PolaFormy::Tekst(TComponent& c, KlasaKontrolki klasa)
+{
+    switch (klasa) {
+    case K::Edycja: return Jako<K::Edycja>(c).Text();
+    case K::Data: return Jako<K::Data>(c).Text();
+    case K::Lista: return Jako<K::Lista>(c).Text();
+    case K::Etykieta: return Jako<K::Etykieta>(c).Caption();
+    default: ZlyRodzaj(c, "text");
     }
 }
 
-void PolaFormy::ustawTekst(NazwaPola nazwa, const std::string& tekst)
+void PolaFormy::UstawTekst(TComponent& c, KlasaKontrolki klasa, const std::string& tekst)
 {
-    switch (nazwa.klasa) {
-    case K::Edycja: return Jako<K::Edycja>(forma(), nazwa)->SetText(tekst);
-    case K::Data: return Jako<K::Data>(forma(), nazwa)->SetText(tekst);
-    case K::Lista: return Jako<K::Lista>(forma(), nazwa)->SetText(tekst);
-    case K::Etykieta: return Jako<K::Etykieta>(forma(), nazwa)->SetCaption(tekst);
-    default: ZlyRodzaj(forma(), nazwa, "text");
+    switch (klasa) {
+    case K::Edycja: return Jako<K::Edycja>(c).SetText(tekst);
+    case K::Data: return Jako<K::Data>(c).SetText(tekst);
+    case K::Lista: return Jako<K::Lista>(c).SetText(tekst);
+    case K::Etykieta: return Jako<K::Etykieta>(c).SetCaption(tekst);
+    default: ZlyRodzaj(c, "text");
     }
 }
 
-int PolaFormy::indeks(NazwaPola nazwa) const
+int PolaFormy::Indeks(TComponent& c, KlasaKontrolki klasa)
 {
-    switch (nazwa.klasa) {
-    case K::Lista: return Jako<K::Lista>(forma(), nazwa)->ItemIndex();
-    case K::Opcje: return Jako<K::Opcje>(forma(), nazwa)->ItemIndex();
-    default: ZlyRodzaj(forma(), nazwa, "item index");
+    switch (klasa) {
+    case K::Lista: return Jako<K::Lista>(c).ItemIndex();
+    case K::Opcje: return Jako<K::Opcje>(c).ItemIndex();
+    default: ZlyRodzaj(c, "item index");
     }
 }
 
-void PolaFormy::ustawIndeks(NazwaPola nazwa, int indeks)
+void PolaFormy::UstawIndeks(TComponent& c, KlasaKontrolki klasa, int indeks)
 {
-    switch (nazwa.klasa) {
-    case K::Lista: return Jako<K::Lista>(forma(), nazwa)->SetItemIndex(indeks);
-    case K::Opcje: return Jako<K::Opcje>(forma(), nazwa)->SetItemIndex(indeks);
-    default: ZlyRodzaj(forma(), nazwa, "item index");
+    switch (klasa) {
+    case K::Lista: return Jako<K::Lista>(c).SetItemIndex(indeks);
+    case K::Opcje: return Jako<K::Opcje>(c).SetItemIndex(indeks);
+    default: ZlyRodzaj(c, "item index");
     }
 }
 
-bool PolaFormy::zaznaczony(NazwaPola nazwa) const
+bool PolaFormy::Zaznaczony(TComponent& c, KlasaKontrolki klasa)
 {
-    switch (nazwa.klasa) {
-    case K::PoleWyboru: return Jako<K::PoleWyboru>(forma(), nazwa)->Checked();
-    case K::PozycjaMenu: return Jako<K::PozycjaMenu>(forma(), nazwa)->Checked();
-    default: ZlyRodzaj(forma(), nazwa, "check mark");
+    switch (klasa) {
+    case K::PoleWyboru: return Jako<K::PoleWyboru>(c).Checked();
+    case K::PozycjaMenu: return Jako<K::PozycjaMenu>(c).Checked();
+    default: ZlyRodzaj(c, "check mark");
     }
 }
+
+void PolaFormy::UstawZaznaczenie(TComponent& c, KlasaKontrolki klasa, bool zaznaczony)
+{
+    switch (klasa) {
+    case K::PoleWyboru: return Jako<K::PoleWyboru>(c).SetChecked(zaznaczony);
+    case K::PozycjaMenu: return Jako<K::PozycjaMenu>(c).SetChecked(zaznaczony);
+    default: ZlyRodzaj(c, "check mark");
+    }
+}
+
+std::string PolaFormy::tekst(NazwaPola nazwa) const { return Tekst(znajdz(nazwa), nazwa.klasa); }
+
+void PolaFormy::ustawTekst(NazwaPola nazwa, const std::string& tekst) { UstawTekst(znajdz(nazwa), nazwa.klasa, tekst); }
+
+int PolaFormy::indeks(NazwaPola nazwa) const { return Indeks(znajdz(nazwa), nazwa.klasa); }
+
+void PolaFormy::ustawIndeks(NazwaPola nazwa, int indeks) { UstawIndeks(znajdz(nazwa), nazwa.klasa, indeks); }
+
+bool PolaFormy::zaznaczony(NazwaPola nazwa) const { return Zaznaczony(znajdz(nazwa), nazwa.klasa); }
 
 void PolaFormy::ustawZaznaczenie(NazwaPola nazwa, bool zaznaczony)
 {
-    switch (nazwa.klasa) {
-    case K::PoleWyboru: return Jako<K::PoleWyboru>(forma(), nazwa)->SetChecked(zaznaczony);
-    case K::PozycjaMenu: return Jako<K::PozycjaMenu>(forma(), nazwa)->SetChecked(zaznaczony);
-    default: ZlyRodzaj(forma(), nazwa, "check mark");
-    }
+    UstawZaznaczenie(znajdz(nazwa), nazwa.klasa, zaznaczony);
 }
 
 std::string PolaFormy::komorka(NazwaSiatki siatka, int kolumna, int wiersz) const
@@ -99,13 +121,13 @@ void PolaFormy::ustawBiezacyWiersz(NazwaSiatki siatka, int wiersz) { Kontrolka(f
 
 bool PolaFormy::widoczny(NazwaPola nazwa) const
 {
-    if (nazwa.klasa == K::Strona) return Jako<K::Strona>(forma(), nazwa)->TabVisible();
+    if (nazwa.klasa == K::Strona) return Jako<K::Strona>(znajdz(nazwa)).TabVisible();
     return Kontrolka<TControl>(forma(), nazwa)->Visible();
 }
 
 void PolaFormy::ustawWidoczny(NazwaPola nazwa, bool widoczny)
 {
-    if (nazwa.klasa == K::Strona) return Jako<K::Strona>(forma(), nazwa)->SetTabVisible(widoczny);
+    if (nazwa.klasa == K::Strona) return Jako<K::Strona>(znajdz(nazwa)).SetTabVisible(widoczny);
     Kontrolka<TControl>(forma(), nazwa)->SetVisible(widoczny);
 }
 

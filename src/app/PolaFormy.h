@@ -8,6 +8,7 @@
 
 namespace orvik {
 
+class TComponent;
 class TForm;
 
 class PolaFormy : public PolaOkna {
@@ -36,8 +37,18 @@ public:
     // Whether the window has the control, of the class its name says.
     bool ma(NazwaPola kontrolka) const;
 
+    // The same properties of a control found beforehand, of the class `klasa` its name says.
+    static std::string Tekst(TComponent& kontrolka, KlasaKontrolki klasa);
+    static void UstawTekst(TComponent& kontrolka, KlasaKontrolki klasa, const std::string& tekst);
+    static int Indeks(TComponent& kontrolka, KlasaKontrolki klasa);
+    static void UstawIndeks(TComponent& kontrolka, KlasaKontrolki klasa, int indeks);
+    static bool Zaznaczony(TComponent& kontrolka, KlasaKontrolki klasa);
+    static void UstawZaznaczenie(TComponent& kontrolka, KlasaKontrolki klasa, bool zaznaczony);
+
 private:
     TForm& forma() const { return znajdzForme_(); }
+    // The control of a name, of the class the name says.
+    TComponent& znajdz(NazwaPola kontrolka) const;
 
     std::function<TForm&()> znajdzForme_;
 };

@@ -74,14 +74,14 @@ private:
     {
         const PoleProjektu& p = PolaProjektu()[i];
         switch (p.wlasciwosc) {
-        case Wlasciwosc::Tekst: return okna_.ustawTekst(p.forma, p.kontrolka, tekst(i));
-        case Wlasciwosc::Komorka: return okna_.ustawKomorke(p.forma, p.siatka(), p.kolumna, p.wiersz, tekst(i));
+        case Wlasciwosc::Tekst: return okna_.ustawTekst(p, tekst(i));
+        case Wlasciwosc::Komorka: return okna_.ustawKomorke(p, tekst(i));
         // A radio group clamps the index to its items: a stored 2..127 selects the last, a
         // negative byte none.
-        case Wlasciwosc::Indeks: return okna_.ustawIndeks(p.forma, p.kontrolka, liczba(i));
-        case Wlasciwosc::Zaznaczenie: return okna_.ustawZaznaczenie(p.forma, p.kontrolka, prawda(i));
-        case Wlasciwosc::ZakladkaWidoczna: return okna_.ustawZakladke(p.forma, p.strona(), prawda(i));
-        case Wlasciwosc::WierszSiatki: return okna_.ustawWierszSiatki(p.forma, p.siatka(), liczba(i));
+        case Wlasciwosc::Indeks: return okna_.ustawIndeks(p, liczba(i));
+        case Wlasciwosc::Zaznaczenie: return okna_.ustawZaznaczenie(p, prawda(i));
+        case Wlasciwosc::ZakladkaWidoczna: return okna_.ustawZakladke(p, prawda(i));
+        case Wlasciwosc::WierszSiatki: return okna_.ustawWierszSiatki(p, liczba(i));
         case Wlasciwosc::Kryterium:
         case Wlasciwosc::Werdykt: break; // actions of their own
         }
@@ -91,7 +91,7 @@ private:
     void brak(std::size_t i) const
     {
         const PoleProjektu& p = PolaProjektu()[i];
-        if (p.wlasciwosc == Wlasciwosc::ZakladkaWidoczna) okna_.ustawZakladke(p.forma, p.strona(), false);
+        if (p.wlasciwosc == Wlasciwosc::ZakladkaWidoczna) okna_.ustawZakladke(p, false);
     }
 
     void podpisz(const TPrzegrodaDoOptymalizacji& s, const std::string& zakladka, const std::string& ramka,

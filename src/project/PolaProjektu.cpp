@@ -283,6 +283,7 @@ std::vector<PoleProjektu> ZbudujPola()
     t.obszar(ObszarRekordu::D);
     ObszarD(t);
     std::sort(pola.begin(), pola.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    for (std::size_t i = 0; i < pola.size(); ++i) pola[i].numer = i;
     return pola;
 }
 

@@ -53,6 +53,7 @@ struct PoleProjektu {
     int kolumna = 0;
     int wiersz = 0;
     RegulaBajtu regula = RegulaBajtu::Niezerowy;
+    std::size_t numer = 0; // the field's place in PolaProjektu()
 
     std::size_t rozmiar() const;
     // The control as the grid or the page its property says it is.

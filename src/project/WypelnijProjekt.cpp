@@ -7,13 +7,13 @@ namespace {
 WartoscPola Odczytaj(const OknaProjektu& okna, const PoleProjektu& p)
 {
     switch (p.wlasciwosc) {
-    case Wlasciwosc::Tekst: return okna.tekst(p.forma, p.kontrolka);
-    case Wlasciwosc::Komorka: return okna.komorka(p.forma, p.siatka(), p.kolumna, p.wiersz);
-    case Wlasciwosc::Indeks: return std::int32_t{okna.indeks(p.forma, p.kontrolka)};
-    case Wlasciwosc::Zaznaczenie: return okna.zaznaczony(p.forma, p.kontrolka);
-    case Wlasciwosc::ZakladkaWidoczna: return okna.zakladkaWidoczna(p.forma, p.strona());
-    case Wlasciwosc::WierszSiatki: return std::int32_t{okna.wierszSiatki(p.forma, p.siatka())};
-    case Wlasciwosc::Kryterium: return std::int32_t{okna.zaznaczony(p.forma, p.kontrolka) ? 0 : 1};
+    case Wlasciwosc::Tekst: return okna.tekst(p);
+    case Wlasciwosc::Komorka: return okna.komorka(p);
+    case Wlasciwosc::Indeks: return std::int32_t{okna.indeks(p)};
+    case Wlasciwosc::Zaznaczenie: return okna.zaznaczony(p);
+    case Wlasciwosc::ZakladkaWidoczna: return okna.zakladkaWidoczna(p);
+    case Wlasciwosc::WierszSiatki: return std::int32_t{okna.wierszSiatki(p)};
+    case Wlasciwosc::Kryterium: return std::int32_t{okna.zaznaczony(p) ? 0 : 1};
     case Wlasciwosc::Werdykt:
         for (std::size_t k = 0; k < EtykietyWerdyktu.size(); ++k)
             if (okna.widoczna(p.forma, EtykietyWerdyktu[k])) return static_cast<std::int32_t>(k);

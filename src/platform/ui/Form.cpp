@@ -25,6 +25,12 @@
 namespace orvik {
 namespace {
 
+std::uint64_t NowaWersjaSkladu()
+{
+    static std::uint64_t ostatnia = 0;
+    return ++ostatnia;
+}
+
 TStatusBar* FindHintBar(const TWinControl& container)
 {
     for (int i = 0; i < container.ControlCount(); ++i) {
@@ -43,7 +49,8 @@ bool Contains(const QWidget* outer, const QWidget* inner)
 
 } // namespace
 
-TForm::TForm(const std::string& name) : TWinControl(name, new FormWindow(*this)), caption_(name)
+TForm::TForm(const std::string& name)
+    : TWinControl(name, new FormWindow(*this)), wersjaSkladu_(NowaWersjaSkladu()), caption_(name)
 {
     window_ = static_cast<FormWindow*>(Widget());
     layout_ = new QVBoxLayout(window_);
@@ -389,13 +396,17 @@ void TForm::RegisterComponent(TComponent* component)
 {
     if (!components_.emplace(component->Name(), component).second)
         throw std::logic_error("Two components named " + Name() + "." + component->Name());
+    wersjaSkladu_ = NowaWersjaSkladu();
 }
 
 void TForm::UnregisterComponent(TComponent* component)
 {
     if (lastFound_ == component) lastFound_ = nullptr;
     const auto found = components_.find(component->Name());
-    if (found != components_.end() && found->second == component) components_.erase(found);
+    if (found != components_.end() && found->second == component) {
+        components_.erase(found);
+        wersjaSkladu_ = NowaWersjaSkladu();
+    }
 }
 
 void TForm::AdoptMenu(TMainMenu* menu, QWidget* menuBar)

@@ -11,6 +11,7 @@
 // message boxes and dialogs never fire it, nor does the window manager.
 #include "platform/ui/WinControl.h"
 
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <memory>
@@ -83,6 +84,9 @@ public:
     TMainMenu* Menu() const { return menu_.get(); }
     // A control or menu item of this form by name, or nullptr.
     TComponent* FindComponent(const std::string& name) const;
+    // Changes whenever a component joins or leaves the form, and no two forms ever share one: what
+    // a caller found by name once stays good while this stays the same.
+    std::uint64_t WersjaSkladu() const { return wersjaSkladu_; }
 
     // The form-kit tables (platform/ui/Formularz.h) the form was built from, for the check that
     // every name in them is a control of its class.
@@ -155,6 +159,7 @@ private:
     // The calculations fill a grid cell by cell and read a field several times over: the same name
     // comes many times in a row, and the map of thousands of names costs cache misses each time.
     mutable TComponent* lastFound_ = nullptr;
+    std::uint64_t wersjaSkladu_;
     std::vector<const std::vector<OpisKontrolki>*> tabele_;
     std::string caption_;
     int clientWidth_ = 0;

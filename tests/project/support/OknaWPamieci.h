@@ -1,6 +1,7 @@
 #pragma once
 // The three project windows as a plain table, for testing the project record without windows.
 #include "project/OknaProjektu.h"
+#include "project/PolaProjektu.h"
 
 #include <map>
 #include <stdexcept>
@@ -22,15 +23,18 @@ public:
     std::map<Klucz, int> wiersze;
     std::map<Klucz, bool> widoczne;
 
-    std::string tekst(Forma f, NazwaPola k) const override { return wartosc(teksty, Klucz{f, k.tekst}); }
-    std::string komorka(Forma f, NazwaSiatki s, int c, int r) const override
+    std::string tekst(const PoleProjektu& p) const override { return wartosc(teksty, Klucz{p.forma, p.kontrolka.tekst}); }
+    std::string komorka(const PoleProjektu& p) const override
     {
-        return wartosc(komorki, KluczKomorki{f, s.tekst, c, r});
+        return wartosc(komorki, KluczKomorki{p.forma, p.kontrolka.tekst, p.kolumna, p.wiersz});
     }
-    int indeks(Forma f, NazwaPola k) const override { return wartosc(indeksy, Klucz{f, k.tekst}); }
-    bool zaznaczony(Forma f, NazwaPola k) const override { return wartosc(zaznaczenia, Klucz{f, k.tekst}); }
-    bool zakladkaWidoczna(Forma f, NazwaStrony k) const override { return wartosc(zakladki, Klucz{f, k.tekst}); }
-    int wierszSiatki(Forma f, NazwaSiatki k) const override { return wartosc(wiersze, Klucz{f, k.tekst}); }
+    int indeks(const PoleProjektu& p) const override { return wartosc(indeksy, Klucz{p.forma, p.kontrolka.tekst}); }
+    bool zaznaczony(const PoleProjektu& p) const override { return wartosc(zaznaczenia, Klucz{p.forma, p.kontrolka.tekst}); }
+    bool zakladkaWidoczna(const PoleProjektu& p) const override
+    {
+        return wartosc(zakladki, Klucz{p.forma, p.kontrolka.tekst});
+    }
+    int wierszSiatki(const PoleProjektu& p) const override { return wartosc(wiersze, Klucz{p.forma, p.kontrolka.tekst}); }
     bool widoczna(Forma f, NazwaPola k) const override { return wartosc(widoczne, Klucz{f, k.tekst}); }
 
 private:
