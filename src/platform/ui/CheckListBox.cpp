@@ -95,9 +95,9 @@ void TCheckListBox::ItemsChanged(TStrings::ChangeKind kind, int index)
     TListBox::ItemsChanged(kind, index);
 }
 
-void TCheckListBox::ItemsRebuilt()
+void TCheckListBox::RowMade(int index)
 {
-    for (int i = 0; i < static_cast<int>(checked_.size()); ++i) ShowCheck(i);
+    ShowCheck(index);
 }
 
 void TCheckListBox::ShowCheck(int index)

@@ -26,7 +26,7 @@ public:
 
 protected:
     QWidget* MakeWidget(QWidget* container) override;
-    void ItemsRebuilt() override;
+    void RowMade(int index) override;
     void ItemsChanged(TStrings::ChangeKind kind, int index) override;
 
 private:

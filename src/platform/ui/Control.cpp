@@ -13,11 +13,18 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace orvik {
 namespace {
 
-const char* const ControlProperty = "orvikControl";
+// The control of each widget made for one. Not a Qt property: setting one sends an event through
+// the application for every widget made. Never destroyed, as controls may outlive static objects.
+std::unordered_map<const QWidget*, TControl*>& ControlsOfWidgets()
+{
+    static auto* controls = new std::unordered_map<const QWidget*, TControl*>;
+    return *controls;
+}
 
 QColor ToQColor(TColor color)
 {
@@ -36,14 +43,14 @@ bool IsInputWidget(const QWidget* widget)
 TControl::TControl(TWinControl* parent, const std::string& name, QWidget* widget)
     : TComponent(parent->Form(), name), parent_(parent), widget_(widget)
 {
-    widget_->setProperty(ControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    ControlsOfWidgets()[widget_] = this;
     parent_->Adopt(this);
     widget_->setVisible(true);
 }
 
 TControl::TControl(const std::string& name, QWidget* window) : TComponent(nullptr, name), parent_(nullptr), widget_(window)
 {
-    widget_->setProperty(ControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    ControlsOfWidgets()[widget_] = this;
     visible_ = false;
 }
 
@@ -53,7 +60,10 @@ TControl::TControl(TWinControl* parent, const std::string& name)
     parent_->Adopt(this);
 }
 
-TControl::~TControl() = default;
+TControl::~TControl()
+{
+    if (widget_) ControlsOfWidgets().erase(widget_);
+}
 
 QWidget* TControl::MakeWidget(QWidget* /*container*/)
 {
@@ -86,7 +96,7 @@ void TControl::Realize()
 {
     if (widget_) return;
     widget_ = MakeWidget(ContainerOf(parent_));
-    widget_->setProperty(ControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    ControlsOfWidgets()[widget_] = this;
     TakeStackPlace();
     // As a widget made with the control: polished first, then given its state.
     widget_->ensurePolished();
@@ -116,9 +126,10 @@ void TControl::TakeStackPlace()
 
 TControl* TControl::OfWidget(QWidget* widget)
 {
+    const auto& controls = ControlsOfWidgets();
     for (QWidget* w = widget; w; w = w->parentWidget()) {
-        const QVariant value = w->property(ControlProperty);
-        if (value.isValid()) return reinterpret_cast<TControl*>(value.value<quintptr>());
+        const auto found = controls.find(w);
+        if (found != controls.end()) return found->second;
     }
     return nullptr;
 }

@@ -53,7 +53,9 @@ void TListBox::UserChoose(int index)
 void TListBox::ItemsChanged(TStrings::ChangeKind kind, int index)
 {
     itemIndex_ = TStrings::FollowChoice(itemIndex_, kind, index);
-    Rebuild();
+    if (!list_) return;
+    if (ShowItemChange(kind, index)) ShowSelection();
+    else Rebuild();
 }
 
 void TListBox::Rebuild()
@@ -64,8 +66,33 @@ void TListBox::Rebuild()
         list_->clear();
         for (int i = 0; i < items_.Count(); ++i) list_->addItem(QString::fromStdString(items_[i]));
     }
-    ItemsRebuilt();
+    for (int i = 0; i < items_.Count(); ++i) RowMade(i);
     ShowSelection();
+}
+
+bool TListBox::ShowItemChange(TStrings::ChangeKind kind, int index)
+{
+    // A list on screen that is rebuilt scrolls its chosen item into view, and a deleted row moves
+    // its scrolled rows: there only an added or renamed row with nothing chosen keeps the rebuild's
+    // picture. A list not on screen ends the same either way (a report fills its sections one by one).
+    if (list_->isVisible() && (itemIndex_ >= 0 || kind == TStrings::ChangeKind::Deleted)) return false;
+    const QSignalBlocker blocker(list_);
+    switch (kind) {
+    case TStrings::ChangeKind::Inserted:
+        list_->insertItem(index, QString::fromStdString(items_[index]));
+        RowMade(index);
+        return true;
+    case TStrings::ChangeKind::Deleted:
+        delete list_->takeItem(index);
+        return true;
+    case TStrings::ChangeKind::Replaced:
+        list_->item(index)->setText(QString::fromStdString(items_[index]));
+        return true;
+    case TStrings::ChangeKind::Cleared:
+    case TStrings::ChangeKind::Sorted:
+        break;
+    }
+    return false;
 }
 
 void TListBox::ShowSelection()

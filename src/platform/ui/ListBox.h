@@ -33,12 +33,14 @@ protected:
     QWidget* MakeWidget(QWidget* container) override;
     void ApplyState() override;
     bool TabStopWithoutWidget() const override { return true; }
-    // The list's rows were rebuilt from the items.
-    virtual void ItemsRebuilt() {}
+    // The list's row index was made for its item.
+    virtual void RowMade(int /*index*/) {}
     virtual void ItemsChanged(TStrings::ChangeKind kind, int index);
 
 private:
     void Rebuild();
+    // Changes the one row the item change touched; false when the whole list must be rebuilt.
+    bool ShowItemChange(TStrings::ChangeKind kind, int index);
     void ShowSelection();
 
     QListWidget* list_ = nullptr;

@@ -5,10 +5,95 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiErrors.h"
 
+#include <QListWidget>
+#include <QScrollBar>
+
+#include <functional>
+#include <string>
+
 namespace orvik::test {
 namespace {
 
 class ListsTest : public UiTest {};
+
+// What the Qt list shows, row by row: the text, and for a check list the tick and whether it is
+// enabled; the chosen row last.
+std::string Shown(const QListWidget& list)
+{
+    std::string rows;
+    for (int i = 0; i < list.count(); ++i) {
+        const QListWidgetItem* item = list.item(i);
+        rows += item->text().toStdString();
+        if (item->flags() & Qt::ItemIsUserCheckable)
+            rows += std::string(item->checkState() == Qt::Checked ? "+" : "-") + (item->flags() & Qt::ItemIsEnabled ? "" : "!");
+        rows += ";";
+    }
+    return rows + "@" + std::to_string(list.currentRow());
+}
+
+std::string Expected(const TCheckListBox& ticks)
+{
+    std::string rows;
+    for (int i = 0; i < ticks.Items().Count(); ++i)
+        rows += ticks.Items()[i] + (ticks.Checked(i) ? "+" : "-") + (ticks.ItemEnabled(i) ? "" : "!") + ";";
+    return rows + "@" + std::to_string(ticks.ItemIndex());
+}
+
+// Whether the window is on screen or not, the rows follow every change of the items one by one.
+TEST_F(ListsTest, ACheckListShowsEveryChangeOfItsItemsTicksAndChoice)
+{
+    const std::vector<std::pair<const char*, std::function<void(TCheckListBox&)>>> steps{
+        {"add", [](TCheckListBox& l) { l.Items().Add("Dane ogólne"); }},
+        {"add ticked", [](TCheckListBox& l) { l.SetChecked(l.Items().Add("Przegrody"), true); }},
+        {"insert first", [](TCheckListBox& l) { l.Items().Insert(0, "Strona tytułowa"); }},
+        {"disable", [](TCheckListBox& l) { l.SetItemEnabled(1, false); }},
+        {"choose", [](TCheckListBox& l) { l.SetItemIndex(2); }},
+        {"insert before chosen", [](TCheckListBox& l) { l.Items().Insert(1, "Wizytówka"); }},
+        {"rename", [](TCheckListBox& l) { l.Items().SetStrings(0, "Tytuł"); }},
+        {"delete before chosen", [](TCheckListBox& l) { l.Items().Delete(0); }},
+        {"delete chosen", [](TCheckListBox& l) { l.Items().Delete(2); }},
+        {"add after", [](TCheckListBox& l) { l.Items().Add("Ocena"); }},
+        {"sort", [](TCheckListBox& l) { l.SetSorted(true); }},
+        {"add sorted", [](TCheckListBox& l) { l.Items().Add("Koszty"); }},
+        {"clear", [](TCheckListBox& l) { l.Items().Clear(); }},
+        {"add again", [](TCheckListBox& l) { l.Items().Add("Porównanie"); }},
+    };
+    for (const bool onScreen : {false, true}) {
+        auto* form = Application->CreateForm<TForm>(onScreen ? "Form30" : "Form33");
+        auto* sections = new TCheckListBox(form, "CheckLB");
+        if (onScreen) form->Show();
+        const auto* qt = static_cast<const QListWidget*>(sections->Widget());
+        for (const auto& [what, step] : steps) {
+            step(*sections);
+            EXPECT_EQ(Shown(*qt), Expected(*sections)) << what << (onScreen ? " on screen" : "");
+        }
+    }
+}
+
+// A list on screen keeps its rows scrolled as they were when nothing is chosen, and brings the
+// chosen row into view when the items change.
+TEST_F(ListsTest, AListOnScreenKeepsItsScrollOrShowsItsChoiceAsItemsChange)
+{
+    auto* form = Application->CreateForm<TForm>("Form41");
+    auto* list = new TListBox(form, "ListBoxPrzegrody");
+    for (int i = 0; i < 50; ++i) list->Items().Add("przegroda " + std::to_string(i));
+    form->Show();
+    Application->ProcessMessages();
+    auto* qt = static_cast<QListWidget*>(list->Widget());
+    qt->verticalScrollBar()->setValue(20);
+    list->Items().Add("przegroda 50");
+    Application->ProcessMessages();
+    EXPECT_EQ(qt->verticalScrollBar()->value(), 20);
+
+    list->SetItemIndex(45);
+    qt->verticalScrollBar()->setValue(0);
+    list->Items().Insert(0, "przegroda nowa");
+    Application->ProcessMessages();
+    EXPECT_EQ(qt->currentRow(), 46);
+    const QRect chosen = qt->visualItemRect(qt->item(46));
+    EXPECT_GE(chosen.top(), 0);
+    EXPECT_LE(chosen.bottom(), qt->viewport()->height());
+}
 
 TEST_F(ListsTest, TicksOfACheckListFollowTheirItemsAndOnlyTheUserRunsTheHandler)
 {
