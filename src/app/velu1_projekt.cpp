@@ -9,6 +9,7 @@
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
 #include "platform/base/SafeReplace.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/UiErrors.h"
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/Services.h"
@@ -91,17 +92,25 @@ std::optional<ProjektOdczytany> PoleceniaProjektu::CzytajPlikProjektu(const std:
     return std::nullopt;
 }
 
-void PoleceniaProjektu::PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt)
+void PoleceniaProjektu::PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt, bool wyczysc)
 {
-    if (projekt.uklad != UkladProjektu::Biezacy) {
-        PrzywrocProjekt(okno_, *Form5, *Form15, projekt);
-    } else {
+    bool odrzucony = false;
+    {
+        // The page controls follow the reset's and the load's pages, renamed, shown and hidden by
+        // the hundred, in their models, and lay out their tabs once, when both are done.
+        const WstrzymaneStrony strony1(okno_);
+        const WstrzymaneStrony strony5(*Form5);
+        if (wyczysc) czyszczenie_.WyczyscProjekt();
         try {
             PrzywrocProjekt(okno_, *Form5, *Form15, projekt);
         } catch (const Error&) {
-            ShowMessage(" - Błąd", PlikUszkodzony, MsgIcon::Error);
-            return;
+            if (projekt.uklad != UkladProjektu::Biezacy) throw;
+            odrzucony = true;
         }
+    }
+    if (odrzucony) {
+        ShowMessage(" - Błąd", PlikUszkodzony, MsgIcon::Error);
+        return;
     }
     const auto ostrzez = [](const char* wersja) {
         ShowMessage(" - Ostrzeżenie",
@@ -125,7 +134,7 @@ void PoleceniaProjektu::PokazProjekt(const std::string& nazwaPliku, const Projek
 
 void PoleceniaProjektu::OtworzPlik(const std::string& nazwaPliku)
 {
-    if (const auto wartosci = CzytajPlikProjektu(nazwaPliku)) PokazProjekt(nazwaPliku, *wartosci);
+    if (const auto wartosci = CzytajPlikProjektu(nazwaPliku)) PokazProjekt(nazwaPliku, *wartosci, false);
 }
 
 void PoleceniaProjektu::Otworz()
@@ -137,8 +146,7 @@ void PoleceniaProjektu::Otworz()
     // Read and checked first: a file that cannot be loaded leaves the project as it was.
     const auto wartosci = CzytajPlikProjektu(*plik);
     if (!wartosci) return;
-    czyszczenie_.WyczyscProjekt();
-    PokazProjekt(*plik, *wartosci);
+    PokazProjekt(*plik, *wartosci, true);
 }
 
 } // namespace orvik

@@ -30,9 +30,9 @@ private:
     // The file's project, or the damaged-file message and none. A file of an older layout that
     // cannot be loaded raises its error for the default handler instead.
     std::optional<ProjektOdczytany> CzytajPlikProjektu(const std::string& nazwaPliku);
-    // The values into the windows, then the success message (the versions 1: a warning), caption
-    // and status bar.
-    void PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt);
+    // The values into the windows, over the reset when `wyczysc`, then the success message (the
+    // versions 1: a warning), caption and status bar.
+    void PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt, bool wyczysc);
     void PokazNazwePliku(const std::string& nazwaPliku);
 
     TForm1& okno_;
