@@ -146,6 +146,37 @@ TEST_F(PlikiFirmyTest, CardParametersAreWrittenWithTheScaleInItsGeneralForm)
     EXPECT_EQ(Czytaj("paramloga.dta"), "-10\r\n860\r\n1,1\r\n");
 }
 
+// The windows store their files at every end: one that holds the very bytes is left untouched (the
+// same inode and time), any other difference replaces it whole.
+TEST_F(PlikiFirmyTest, AFileThatHoldsTheSameBytesIsNotReplaced)
+{
+    const std::string tresc = "400\r\n850\r\n1\r\n";
+    const struct {
+        const char* opis;
+        std::string naDysku;
+        bool zastapiony;
+    } przypadki[] = {
+        {"the same bytes", tresc, false},
+        {"LF line ends", "400\n850\n1\n", true},
+        {"a part of them", "400\r\n850\r\n", true},
+        {"more after them", tresc + "2\r\n", true},
+        {"other values", "401\r\n850\r\n1\r\n", true},
+    };
+    const fs::path plik = folder / "paramloga.dta";
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        fs::remove(plik);
+        Zapisz("paramloga.dta", p.naDysku);
+        struct stat przed {};
+        ASSERT_EQ(::stat(plik.c_str(), &przed), 0);
+        ZapiszPlikParametrowLoga(plik, {});
+        struct stat po {};
+        ASSERT_EQ(::stat(plik.c_str(), &po), 0);
+        EXPECT_EQ(Czytaj("paramloga.dta"), tresc);
+        EXPECT_EQ(po.st_ino != przed.st_ino, p.zastapiony);
+    }
+}
+
 TEST_F(PlikiFirmyTest, CompanyFileThatCannotBeReplacedRaisesAndStays)
 {
     // A folder in the file's place cannot be renamed over.

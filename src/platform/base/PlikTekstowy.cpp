@@ -1,9 +1,11 @@
 #include "platform/base/PlikTekstowy.h"
 
 #include "platform/base/Cp1250.h"
+#include "platform/base/Errors.h"
 #include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace orvik {
@@ -30,10 +32,28 @@ std::optional<std::vector<std::string>> WczytajLinieTekstu(const std::filesystem
     return linie;
 }
 
+namespace {
+
+// Whether the file is a regular file holding exactly these bytes; anything it cannot tell is no.
+bool MaJuzTresc(const std::filesystem::path& plik, const std::string& zawartosc)
+{
+    try {
+        const std::vector<std::uint8_t> bajty = ReadRegularFile(plik, zawartosc.size());
+        return std::equal(bajty.begin(), bajty.end(), zawartosc.begin(), zawartosc.end());
+    } catch (const EInOutError&) {
+        return false;
+    }
+}
+
+} // namespace
+
 void ZapiszLinieTekstu(const std::filesystem::path& plik, const std::vector<std::string>& linie)
 {
     std::string zawartosc;
     for (const std::string& linia : linie) zawartosc += Utf8ToCp1250(linia) + "\r\n";
+    // The windows store their settings at every end, mostly unchanged: a file that already holds
+    // them is not replaced, which spares the flushes to disk.
+    if (MaJuzTresc(plik, zawartosc)) return;
     ReplaceFileSafely(plik, zawartosc);
 }
 

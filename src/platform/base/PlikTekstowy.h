@@ -13,7 +13,8 @@ namespace orvik {
 // readable) raises EInOutError.
 std::optional<std::vector<std::string>> WczytajLinieTekstu(const std::filesystem::path& plik);
 
-// Raises EInOutError when the file cannot be written; the old file then stays whole.
+// A file that already holds these lines, byte for byte, is left as it is. Raises EInOutError when
+// the file cannot be written; the old file then stays whole.
 void ZapiszLinieTekstu(const std::filesystem::path& plik, const std::vector<std::string>& linie);
 
 } // namespace orvik
