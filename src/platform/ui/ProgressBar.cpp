@@ -5,6 +5,12 @@
 #include <algorithm>
 
 namespace orvik {
+namespace {
+
+// How long a screen shows one frame.
+constexpr std::chrono::milliseconds Frame(16);
+
+} // namespace
 
 TProgressBar::TProgressBar(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
 {
@@ -48,7 +54,18 @@ void TProgressBar::Apply()
     position_ = std::clamp(position_, min_, std::max(min_, max_));
     if (!bar_) return;
     bar_->setRange(min_, max_);
+    // Code steps a bar while it keeps the program busy (the splash while the windows are made), so
+    // Qt's bar paints every step at once. Painting more often than a screen shows frames is work
+    // nobody sees: a step within a frame of the last one painted waits for the next events.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastPainted_ >= Frame) {
+        lastPainted_ = now;
+        bar_->setValue(position_);
+        return;
+    }
+    bar_->setUpdatesEnabled(false);
     bar_->setValue(position_);
+    bar_->setUpdatesEnabled(true);
 }
 
 } // namespace orvik

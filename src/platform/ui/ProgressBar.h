@@ -2,6 +2,8 @@
 // A progress bar stepped by code. Its Qt bar is made when it is first shown.
 #include "platform/ui/WinControl.h"
 
+#include <chrono>
+
 class QProgressBar;
 
 namespace orvik {
@@ -34,6 +36,7 @@ private:
     int max_ = 100;
     int position_ = 0;
     int step_ = 10;
+    std::chrono::steady_clock::time_point lastPainted_;
 };
 
 } // namespace orvik

@@ -3,11 +3,15 @@
 #include "support/UiTest.h"
 
 #include "platform/ui/Ui.h"
+#include "platform/ui/EventHook.h"
 #include "platform/ui/UiErrors.h"
 
+#include <QEvent>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QScrollBar>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -185,6 +189,35 @@ TEST_F(ListsTest, AProgressBarStepsWithinItsRange)
     bar->SetStep(10);
     bar->StepIt();
     EXPECT_EQ(bar->Position(), 42);
+}
+
+// A bar stepped in a busy loop (the splash while the windows are made) paints at most once a frame,
+// not at every step, and the events that follow paint the position it stopped at.
+TEST_F(ListsTest, ABarSteppedInABusyLoopPaintsAtMostOnceAFrame)
+{
+    auto* form = Application->CreateForm<TForm>("Form9");
+    auto* bar = new TProgressBar(form, "ProgressBar1");
+    bar->SetBounds(0, 0, 650, 18);
+    bar->SetMax(100);
+    bar->SetStep(1);
+    form->Show();
+    Application->ProcessMessages();
+    auto* qtBar = static_cast<QProgressBar*>(bar->Widget());
+    int paints = 0;
+    int paintedValue = -1;
+    EventHook::Install(qtBar, [&](QEvent* event) {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            paintedValue = qtBar->value();
+        }
+        return false;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 100; ++i) bar->StepIt();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LE(paints, 1 + took / std::chrono::milliseconds(16));
+    Application->ProcessMessages();
+    EXPECT_EQ(paintedValue, 100);
 }
 
 } // namespace
