@@ -2,6 +2,7 @@
 
 #include "platform/base/Errors.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +30,7 @@ void OnWarning(j_common_ptr /*info*/, int /*level*/) {}
 
 // libjpeg reports errors by a long jump, so nothing with a destructor may live in this frame
 // between setjmp and the end of decoding; the caller owns the output buffer.
-bool Decode(const std::vector<std::uint8_t>& data, RgbImage& image, ErrorManager& errors)
+bool Decode(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const PixelRows& rows, ErrorManager& errors)
 {
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&errors.base);
@@ -49,13 +50,18 @@ bool Decode(const std::vector<std::uint8_t>& data, RgbImage& image, ErrorManager
         jpeg_destroy_decompress(&info);
         return false;
     }
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = format;
     jpeg_start_decompress(&info);
-    image.width = static_cast<int>(info.output_width);
-    image.height = static_cast<int>(info.output_height);
-    image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+    std::size_t bytesPerRow = 0;
+    std::uint8_t* first = rows(static_cast<int>(info.output_width), static_cast<int>(info.output_height), bytesPerRow);
+    if (!first) {
+        std::snprintf(errors.message, sizeof errors.message, "brak pamięci na obraz %ux%u", info.output_width,
+                      info.output_height);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image.rgb.data() + static_cast<std::size_t>(info.output_scanline) * image.width * 3;
+        JSAMPROW row = first + static_cast<std::size_t>(info.output_scanline) * bytesPerRow;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -63,15 +69,32 @@ bool Decode(const std::vector<std::uint8_t>& data, RgbImage& image, ErrorManager
     return true;
 }
 
+void DecodeInto(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const PixelRows& rows)
+{
+    if (data.empty()) throw EInOutError("Obraz JPEG jest pusty");
+    ErrorManager errors{};
+    if (!Decode(data, format, rows, errors)) throw EInOutError(std::string("Błędny obraz JPEG: ") + errors.message);
+}
+
 } // namespace
 
 RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data)
 {
-    if (data.empty()) throw EInOutError("Obraz JPEG jest pusty");
     RgbImage image;
-    ErrorManager errors{};
-    if (!Decode(data, image, errors)) throw EInOutError(std::string("Błędny obraz JPEG: ") + errors.message);
+    DecodeInto(data, JCS_RGB, [&image](int width, int height, std::size_t& bytesPerRow) {
+        image.width = width;
+        image.height = height;
+        bytesPerRow = static_cast<std::size_t>(width) * 3;
+        image.rgb.resize(bytesPerRow * static_cast<std::size_t>(height));
+        return image.rgb.data();
+    });
     return image;
+}
+
+void DecodeJpeg32(const std::vector<std::uint8_t>& data, const PixelRows& rows)
+{
+    // Blue, green, red and an alpha of 255 in memory read as 0xFFRRGGBB on a little-endian machine.
+    DecodeInto(data, std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB, rows);
 }
 
 std::vector<std::uint8_t> EncodeJpeg(const RgbImage& image, int quality)

@@ -2,7 +2,9 @@
 // JPEG pictures through libjpeg: decoded for the pictures of the windows and of the partition
 // catalogue and the company logo on printed pages; encoded for the diagrams the catalogue builder
 // draws.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,12 @@ inline constexpr std::uintmax_t MaxPictureFileBytes = std::uintmax_t(64) << 20;
 
 // A corrupt or non-JPEG picture, or one wider or higher than MaxPictureSide, raises EInOutError.
 RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data);
+// Gives the memory a picture of width x height pixels is decoded into: its first row, with the
+// bytes from one row to the next in bytesPerRow.
+using PixelRows = std::function<std::uint8_t*(int width, int height, std::size_t& bytesPerRow)>;
+// Decodes as DecodeJpeg does, each pixel as a 32-bit 0xFFRRGGBB in the machine's byte order (what
+// screens draw from): a picture only shown needs no copy converted from RGB.
+void DecodeJpeg32(const std::vector<std::uint8_t>& data, const PixelRows& rows);
 // The picture as a JPEG file's bytes, at a quality of 1 to 100.
 std::vector<std::uint8_t> EncodeJpeg(const RgbImage& image, int quality);
 

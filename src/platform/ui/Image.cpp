@@ -71,6 +71,18 @@ QPixmap PixmapOf(const RgbImage& image)
     return QPixmap::fromImage(picture);
 }
 
+// A JPEG file's picture decoded straight into the pixmap's own pixels.
+QPixmap JpegPixmap(const std::vector<std::uint8_t>& bytes)
+{
+    QImage picture;
+    DecodeJpeg32(bytes, [&picture](int width, int height, std::size_t& bytesPerRow) {
+        picture = QImage(width, height, QImage::Format_RGB32);
+        bytesPerRow = static_cast<std::size_t>(picture.bytesPerLine());
+        return picture.bits();
+    });
+    return QPixmap::fromImage(std::move(picture));
+}
+
 } // namespace
 
 TImage::TImage(TWinControl* parent, const std::string& name) : TControl(parent, name)
@@ -136,6 +148,10 @@ void TImage::DecodeWhenNeeded() const
     std::vector<std::uint8_t> bytes = std::move(file_);
     file_.clear();
     try {
+        if (label_ && IsJpeg(bytes)) {
+            const QPixmap pixmap = JpegPixmap(bytes);
+            return self.ShowFilePicture(pixmap, std::move(bytes));
+        }
         RgbImage image = DecodePicture(bytes, {});
         self.Show(std::move(image), std::move(bytes));
     } catch (const EInOutError&) {
@@ -182,6 +198,16 @@ void TImage::Show(RgbImage image, std::vector<std::uint8_t> file)
     if (!label_) return;
     label_->setPixmap(PixmapOf(pixels_));
     ReleasePixels();
+}
+
+void TImage::ShowFilePicture(const QPixmap& pixmap, std::vector<std::uint8_t> file)
+{
+    undecoded_ = false;
+    width_ = pixmap.width();
+    height_ = pixmap.height();
+    pixels_ = RgbImage{};
+    file_ = std::move(file);
+    label_->setPixmap(pixmap);
 }
 
 void TImage::ReleasePixels()

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QLabel;
+class QPixmap;
 
 namespace orvik {
 
@@ -45,6 +46,8 @@ protected:
 private:
     // Shows the picture; file is the file's bytes it was decoded from (none for a copied one).
     void Show(RgbImage image, std::vector<std::uint8_t> file);
+    // Shows a file's picture in the label without keeping its pixels, as ReleasePixels leaves them.
+    void ShowFilePicture(const QPixmap& pixmap, std::vector<std::uint8_t> file);
     // Decodes a file read by LoadFromFileWhenNeeded, once.
     void DecodeWhenNeeded() const;
     // Once the label shows a picture of a file, its pixels wait in the file's bytes until a printed

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -56,6 +57,45 @@ TEST(Jpeg, RefusesDamagedAndMissingPictures)
     EXPECT_THROW(DecodeJpeg(damaged), EInOutError);
     EXPECT_THROW(DecodeJpeg(notJpeg), EInOutError);
     EXPECT_THROW(DecodeJpeg({}), EInOutError);
+}
+
+// The pixels a screen draws from are the RGB decoding's, each as a 0xFFRRGGBB word, and what the
+// RGB decoding refuses is refused too.
+TEST(Jpeg, DecodesInto32BitPixelsAsIntoRgb)
+{
+    const int width = 37;
+    const int height = 21;
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    const std::vector<std::uint8_t> file = EncodeJpeg({width, height, rgb}, 90);
+    const RgbImage expected = DecodeJpeg(file);
+    std::vector<std::uint32_t> pixels;
+    const std::size_t bytesPerRow = (width + 3) * 4; // rows further apart than the picture is wide
+    DecodeJpeg32(file, [&](int w, int h, std::size_t& perRow) {
+        EXPECT_EQ(w, width);
+        EXPECT_EQ(h, height);
+        pixels.assign(bytesPerRow / 4 * h, 0);
+        perRow = bytesPerRow;
+        return reinterpret_cast<std::uint8_t*>(pixels.data());
+    });
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t* p = &expected.rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+            ASSERT_EQ(pixels[y * bytesPerRow / 4 + x], 0xFF000000u | p[0] << 16 | p[1] << 8 | p[2]) << x << "," << y;
+        }
+
+    std::vector<std::uint8_t> damaged = file;
+    damaged.resize(damaged.size() / 3);
+    const PixelRows rows = [&](int w, int h, std::size_t& perRow) {
+        pixels.assign(static_cast<std::size_t>(w) * h, 0);
+        perRow = static_cast<std::size_t>(w) * 4;
+        return reinterpret_cast<std::uint8_t*>(pixels.data());
+    };
+    EXPECT_THROW(DecodeJpeg32(damaged, rows), EInOutError);
+    EXPECT_THROW(DecodeJpeg32({}, rows), EInOutError);
+    EXPECT_THROW(DecodeJpeg32(EncodeTestPicture(static_cast<int>(MaxPictureSide) + 1, 8), rows), EInOutError);
+    EXPECT_THROW(DecodeJpeg32(file, [](int, int, std::size_t&) { return static_cast<std::uint8_t*>(nullptr); }),
+                 EInOutError);
 }
 
 // The sides are bounded one by one, so a long narrow strip is refused too.
@@ -147,6 +187,11 @@ TEST_F(ImageTest, APictureLoadedForLaterIsShownWhenItsWindowIsAndIsEmptyWhenUnus
     const auto* label = qobject_cast<const QLabel*>(shown->Widget());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->pixmap().size(), QSize(40, 30));
+    // The screen shows the pixels of the file's RGB decoding.
+    const QImage onScreen = label->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
+    const RgbImage decoded = DecodeJpeg(EncodeTestPicture(40, 30));
+    for (int y = 0; y < 30; ++y)
+        ASSERT_EQ(0, std::memcmp(onScreen.constScanLine(y), &decoded.rgb[static_cast<std::size_t>(y) * 40 * 3], 40 * 3)) << y;
     EXPECT_EQ(logo->PictureWidth(), 12);
     EXPECT_EQ(logo->PictureHeight(), 7);
     // A picture on screen still gives its pixels to a printed page and to a copy.
