@@ -398,6 +398,28 @@ TComponent* TForm::FindComponent(const std::string& name) const
     return lastFound_;
 }
 
+std::size_t TForm::SkrotKlucza::operator()(const KluczNazwy& k) const
+{
+    const auto slowo = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p); };
+    return std::hash<std::uintptr_t>{}((slowo(k.nazwa) * 31 + slowo(k.typ)) * 31 + static_cast<std::uintptr_t>(k.klasa));
+}
+
+void* TForm::ZnalezionaPoNazwie(const char* nazwa, int klasa, const std::type_info& typ) const
+{
+    if (wersjaPoNazwie_ != wersjaSkladu_) return nullptr;
+    const auto znaleziona = poNazwie_.find({nazwa, klasa, &typ});
+    return znaleziona == poNazwie_.end() ? nullptr : znaleziona->second;
+}
+
+void TForm::ZapamietajPoNazwie(const char* nazwa, int klasa, const std::type_info& typ, void* kontrolka) const
+{
+    if (wersjaPoNazwie_ != wersjaSkladu_) {
+        poNazwie_.clear();
+        wersjaPoNazwie_ = wersjaSkladu_;
+    }
+    poNazwie_[{nazwa, klasa, &typ}] = kontrolka;
+}
+
 void TForm::RegisterComponent(TComponent* component)
 {
     if (!components_.emplace(component->Name(), component).second)

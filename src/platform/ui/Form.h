@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 class QEventLoop;
 class QVBoxLayout;
@@ -90,6 +91,12 @@ public:
     // Changes whenever a component joins or leaves the form, and no two forms ever share one: what
     // a caller found by name once stays good while this stays the same.
     std::uint64_t WersjaSkladu() const { return wersjaSkladu_; }
+
+    // What the form kit (platform/ui/Formularz.h) found for a name constant, by its text's address,
+    // its class and the type asked for, while the components stay the same: the windows reach the
+    // same controls by name thousands of times a command. nullptr when not found since.
+    void* ZnalezionaPoNazwie(const char* nazwa, int klasa, const std::type_info& typ) const;
+    void ZapamietajPoNazwie(const char* nazwa, int klasa, const std::type_info& typ, void* kontrolka) const;
 
     // The form-kit tables (platform/ui/Formularz.h) the form was built from, for the check that
     // every name in them is a control of its class.
@@ -168,6 +175,17 @@ private:
     // comes many times in a row, and the map of thousands of names costs cache misses each time.
     mutable TComponent* lastFound_ = nullptr;
     std::uint64_t wersjaSkladu_;
+    struct KluczNazwy {
+        const char* nazwa;
+        int klasa;
+        const std::type_info* typ;
+        bool operator==(const KluczNazwy&) const = default;
+    };
+    struct SkrotKlucza {
+        std::size_t operator()(const KluczNazwy& k) const;
+    };
+    mutable std::unordered_map<KluczNazwy, void*, SkrotKlucza> poNazwie_;
+    mutable std::uint64_t wersjaPoNazwie_ = 0; // the components they were found among
     std::vector<const std::vector<OpisKontrolki>*> tabele_;
     std::string caption_;
     int clientWidth_ = 0;
