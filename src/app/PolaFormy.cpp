@@ -26,8 +26,8 @@ template <KlasaKontrolki Klasa> auto& Jako(TComponent& kontrolka)
 
 TComponent& PolaFormy::znajdz(NazwaPola nazwa) const
 {
-    TComponent* kontrolka = forma().FindComponent(nazwa.tekst);
-    if (!JestKlasy(kontrolka, nazwa.klasa))
+    TComponent* kontrolka = ZnajdzKontrolke(forma(), nazwa);
+    if (kontrolka == nullptr)
         throw std::logic_error(forma().Name() + " has no " + nazwa.tekst + " of the kind asked for");
     return *kontrolka;
 }
@@ -139,6 +139,6 @@ void PolaFormy::ustawKolorCzcionki(NazwaPola nazwa, Kolor kolor)
 
 void PolaFormy::ustawLewo(NazwaPola nazwa, int piksele) { Kontrolka<TControl>(forma(), nazwa)->SetLeft(piksele); }
 
-bool PolaFormy::ma(NazwaPola nazwa) const { return JestKlasy(forma().FindComponent(nazwa.tekst), nazwa.klasa); }
+bool PolaFormy::ma(NazwaPola nazwa) const { return ZnajdzKontrolke(forma(), nazwa) != nullptr; }
 
 } // namespace orvik

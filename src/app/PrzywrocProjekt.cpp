@@ -45,8 +45,8 @@ template <class F> void Odpornie(F&& zapis)
 class Przywracanie {
 public:
     Przywracanie(TForm1& f1, TForm5& f5, TForm15& f15, const ProjektOdczytany& projekt)
-        : form1_(f1), form5_(f5), okna_(f1, f5, f15), wartosci_(projekt.wartosci), obecne_(projekt.obecne),
-          opis_(Opis(projekt.uklad))
+        : form1_(f1), form5_(f5), okna_(f1, f5, f15), pola_(PolaProjektu()), wartosci_(projekt.wartosci),
+          obecne_(projekt.obecne), opis_(Opis(projekt.uklad))
     {
     }
 
@@ -72,7 +72,7 @@ private:
 
     void zapisz(std::size_t i) const
     {
-        const PoleProjektu& p = PolaProjektu()[i];
+        const PoleProjektu& p = pola_[i];
         switch (p.wlasciwosc) {
         case Wlasciwosc::Tekst: return okna_.ustawTekst(p, tekst(i));
         case Wlasciwosc::Komorka: return okna_.ustawKomorke(p, tekst(i));
@@ -90,7 +90,7 @@ private:
     // A page whose byte the layout lacks belongs to a window row the layout has not: it is hidden.
     void brak(std::size_t i) const
     {
-        const PoleProjektu& p = PolaProjektu()[i];
+        const PoleProjektu& p = pola_[i];
         if (p.wlasciwosc == Wlasciwosc::ZakladkaWidoczna) okna_.ustawZakladke(p, false);
     }
 
@@ -198,6 +198,7 @@ private:
     TForm1& form1_;
     TForm5& form5_;
     OknaProgramu okna_;
+    const std::vector<PoleProjektu>& pola_;
     const WartosciProjektu& wartosci_;
     const std::vector<bool>& obecne_;
     const OpisUkladu& opis_;

@@ -25,7 +25,7 @@ void UstawDostepnosc(TWinControl& kontener, bool dostepne, const TControl* pomin
         TControl* c = kontener.Controls(i);
         if (c == pomin1 || c == pomin2) continue;
         c->SetEnabled(dostepne);
-        if (auto* w = dynamic_cast<TWinControl*>(c)) UstawDostepnosc(*w, dostepne, nullptr, nullptr);
+        if (TWinControl* w = c->AsWinControl()) UstawDostepnosc(*w, dostepne, nullptr, nullptr);
     }
 }
 

@@ -100,18 +100,17 @@ std::string Cp1250ToUtf8(std::string_view bytes)
 
 std::string Cp1250FieldToUtf8(std::string_view bytes)
 {
-    bytes = bytes.substr(0, bytes.find('\0'));
-    std::string out;
-    // Enough for a text of ASCII characters; a letter of the upper half takes more.
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
+    // Most texts are printable ASCII up to their end: one copy, made as the string is.
+    std::size_t i = RunOf(bytes, 0, IsPrintableAscii);
+    std::string out(bytes.data(), i);
+    while (i < bytes.size()) {
+        const auto b = static_cast<std::uint8_t>(bytes[i++]);
+        if (b == 0) break;
+        // A control character is dropped; a byte of the upper half is a letter or a sign.
+        if (b >= 0x80) appendCp1250(out, b);
         const std::size_t ascii = RunOf(bytes, i, IsPrintableAscii);
         out.append(bytes, i, ascii);
         i += ascii;
-        if (i == bytes.size()) break;
-        // A control character is dropped; a byte of the upper half is a letter or a sign.
-        const auto b = static_cast<std::uint8_t>(bytes[i++]);
-        if (b >= 0x80) appendCp1250(out, b);
     }
     return out;
 }

@@ -134,6 +134,8 @@ TControl* TControl::OfWidget(QWidget* widget)
     return nullptr;
 }
 
+TWinControl* TControl::AsWinControl() { return winControl_ ? static_cast<TWinControl*>(this) : nullptr; }
+
 TForm* TControl::Form() const
 {
     if (parent_) return Owner();

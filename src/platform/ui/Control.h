@@ -64,6 +64,9 @@ public:
     bool HasWidget() const { return widget_ != nullptr; }
     // The control a widget belongs to (the widget itself or a parent of it), or nullptr.
     static TControl* OfWidget(QWidget* widget);
+    // The control as a container, or nullptr: for walks through every control of a page, where a
+    // dynamic_cast at each would cost more than the walk.
+    TWinControl* AsWinControl();
 
 protected:
     // A control on parent; the widget is created by the derived class as a child of
@@ -118,6 +121,7 @@ private:
 
     TWinControl* parent_;
     QWidget* widget_;
+    bool winControl_ = false; // set by TWinControl
     mutable Bounds bounds_; // while there is no widget
     mutable bool widthPending_ = false;
     mutable bool heightPending_ = false;

@@ -140,7 +140,7 @@ void TForm::ApplyWindowFlags()
     window_->setWindowFlags(flags);
     // Information windows appear beside the field being typed in and leave the focus there.
     window_->setAttribute(Qt::WA_ShowWithoutActivating, formStyle_ == fsStayOnTop);
-    if (shown) window_->show();
+    if (shown) ShowQtWindow();
 }
 
 void TForm::ApplyVisible()
@@ -159,7 +159,7 @@ void TForm::ApplyVisible()
     if (whenIdle) {
         windowWaits_ = true;
         window_->ShowWhenIdle();
-        Application->ShowWaitingWindowsFirst();
+        Application->ShowWaitingFirst();
         return;
     }
     ShowWindow();
@@ -180,9 +180,15 @@ void TForm::ShowWaitingWindow()
 
 void TForm::ShowWindow()
 {
-    window_->show();
+    ShowQtWindow();
     // The control that had the focus, or was given it while the form was hidden, gets it back.
     if (activeControl_ && activeControl_->CanFocus()) activeControl_->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::ShowQtWindow()
+{
+    PokazWstrzymaneStrony();
+    window_->show();
 }
 
 void TForm::PlaceOnShow()
@@ -237,7 +243,7 @@ TModalResult TForm::ShowModal()
     windowWaits_ = false;
     if (Visible()) window_->hide();
     window_->setWindowModality(Qt::ApplicationModal);
-    if (Visible()) window_->show();
+    if (Visible()) ShowQtWindow();
     else Show();
     {
         const WstrzymaneStrony wstrzymane(*this);
@@ -390,6 +396,28 @@ TComponent* TForm::FindComponent(const std::string& name) const
     if (found == components_.end()) return nullptr;
     lastFound_ = found->second;
     return lastFound_;
+}
+
+std::size_t TForm::SkrotKlucza::operator()(const KluczNazwy& k) const
+{
+    const auto slowo = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p); };
+    return std::hash<std::uintptr_t>{}((slowo(k.nazwa) * 31 + slowo(k.typ)) * 31 + static_cast<std::uintptr_t>(k.klasa));
+}
+
+void* TForm::ZnalezionaPoNazwie(const char* nazwa, int klasa, const std::type_info& typ) const
+{
+    if (wersjaPoNazwie_ != wersjaSkladu_) return nullptr;
+    const auto znaleziona = poNazwie_.find({nazwa, klasa, &typ});
+    return znaleziona == poNazwie_.end() ? nullptr : znaleziona->second;
+}
+
+void TForm::ZapamietajPoNazwie(const char* nazwa, int klasa, const std::type_info& typ, void* kontrolka) const
+{
+    if (wersjaPoNazwie_ != wersjaSkladu_) {
+        poNazwie_.clear();
+        wersjaPoNazwie_ = wersjaSkladu_;
+    }
+    poNazwie_[{nazwa, klasa, &typ}] = kontrolka;
 }
 
 void TForm::RegisterComponent(TComponent* component)

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 class QEventLoop;
 class QVBoxLayout;
@@ -81,12 +82,21 @@ public:
     // records the control.
     void SetActiveControl(TWinControl* control);
 
+    // The pages held back from the screen by WstrzymaneStrony show now; the hold goes on.
+    void PokazWstrzymaneStrony();
+
     TMainMenu* Menu() const { return menu_.get(); }
     // A control or menu item of this form by name, or nullptr.
     TComponent* FindComponent(const std::string& name) const;
     // Changes whenever a component joins or leaves the form, and no two forms ever share one: what
     // a caller found by name once stays good while this stays the same.
     std::uint64_t WersjaSkladu() const { return wersjaSkladu_; }
+
+    // What the form kit (platform/ui/Formularz.h) found for a name constant, by its text's address,
+    // its class and the type asked for, while the components stay the same: the windows reach the
+    // same controls by name thousands of times a command. nullptr when not found since.
+    void* ZnalezionaPoNazwie(const char* nazwa, int klasa, const std::type_info& typ) const;
+    void ZapamietajPoNazwie(const char* nazwa, int klasa, const std::type_info& typ, void* kontrolka) const;
 
     // The form-kit tables (platform/ui/Formularz.h) the form was built from, for the check that
     // every name in them is a control of its class.
@@ -127,6 +137,8 @@ private:
     bool CloseModal();
     void PlaceOnShow();
     void ShowWindow();
+    // Shows the Qt window, its pages as the model has them.
+    void ShowQtWindow();
     // The window of a form shown with ShowWhenIdle comes to the screen now, if it still waits.
     void ShowWaitingWindow();
     void ApplyClientSize();
@@ -142,11 +154,14 @@ private:
     // model only; the screen follows once, when it ends (a window that hides every page and shows
     // some again on activation would otherwise draw each one in between).
     // So do they while the form's constructor builds them (TApplication::Adopt ends that): a
-    // tab added to a bar lays out every tab before it again.
+    // tab added to a bar lays out every tab before it again. And while a command holds them
+    // (WstrzymaneStrony).
     friend class TPageControl;
     friend class WstrzymaneStrony;
     // Ends one hold; the last shows what changed.
     void ZwolnijStrony();
+    // A held page control changed for the first time since it was last shown.
+    void StronyCzekaja(TPageControl* strony);
     int wstrzymaneStrony_ = 1;
     std::vector<TPageControl*> stronyDoPokazania_;
 
@@ -160,6 +175,17 @@ private:
     // comes many times in a row, and the map of thousands of names costs cache misses each time.
     mutable TComponent* lastFound_ = nullptr;
     std::uint64_t wersjaSkladu_;
+    struct KluczNazwy {
+        const char* nazwa;
+        int klasa;
+        const std::type_info* typ;
+        bool operator==(const KluczNazwy&) const = default;
+    };
+    struct SkrotKlucza {
+        std::size_t operator()(const KluczNazwy& k) const;
+    };
+    mutable std::unordered_map<KluczNazwy, void*, SkrotKlucza> poNazwie_;
+    mutable std::uint64_t wersjaPoNazwie_ = 0; // the components they were found among
     std::vector<const std::vector<OpisKontrolki>*> tabele_;
     std::string caption_;
     int clientWidth_ = 0;

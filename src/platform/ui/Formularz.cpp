@@ -442,9 +442,8 @@ std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& 
 
 void PrzywrocPoczatek(const TForm& okno, const OpisKontrolki& opis)
 {
-    TComponent* c = okno.FindComponent(opis.nazwa.tekst);
-    if (c == nullptr || !JestKlasy(c, opis.nazwa.klasa))
-        throw std::logic_error(okno.Name() + " has no " + opis.nazwa.tekst + " of its table's kind");
+    TComponent* c = detail::ZnajdzJako<TComponent>(okno, opis.nazwa.tekst.c_str(), opis.nazwa.klasa);
+    if (c == nullptr) throw std::logic_error(okno.Name() + " has no " + opis.nazwa.tekst + " of its table's kind");
     PrzywrocPoczatek(*c, opis);
 }
 
@@ -467,12 +466,7 @@ void PrzywrocPoczatek(TComponent& c, const OpisKontrolki& opis)
         return;
     }
     case K::PoleWyboru: return static_cast<TCheckBox&>(c).SetChecked(false);
-    case K::Siatka: {
-        auto& siatka = static_cast<TStringGrid&>(c);
-        for (int w = 0; w < siatka.RowCount(); ++w)
-            for (int k = 0; k < siatka.ColCount(); ++k) siatka.SetCells(k, w, "");
-        return;
-    }
+    case K::Siatka: return static_cast<TStringGrid&>(c).ClearCells();
     case K::Opcje: return static_cast<TRadioGroup&>(c).SetItemIndex(opis.indeks);
     case K::Ramka: return static_cast<TGroupBox&>(c).SetCaption(opis.podpis);
     case K::Strona: return static_cast<TTabSheet&>(c).SetCaption(opis.podpis);

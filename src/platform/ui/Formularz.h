@@ -44,6 +44,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace orvik {
@@ -186,27 +187,49 @@ template <> struct KlasaPlatformy<KlasaKontrolki::Strona> { using Typ = TTabShee
 template <> struct KlasaPlatformy<KlasaKontrolki::Rozdzielacz> { using Typ = TSplitter; };
 template <> struct KlasaPlatformy<KlasaKontrolki::PozycjaMenu> { using Typ = TMenuItem; };
 
+// Whether a component is of the platform class of `klasa`.
+bool JestKlasy(const TComponent* kontrolka, KlasaKontrolki klasa);
+
+namespace detail {
+// The component named `tekst` when it is of the class `klasa` and a T; nullptr otherwise. Found
+// once while the form's components stay the same (TForm::ZnalezionaPoNazwie).
+template <class T> T* ZnajdzJako(const TForm& okno, const char* tekst, KlasaKontrolki klasa)
+{
+    const int k = static_cast<int>(klasa);
+    if (void* znana = okno.ZnalezionaPoNazwie(tekst, k, typeid(T))) {
+        T* kontrolka = static_cast<T*>(znana);
+        // A name made at run time may lie where another one lay: the text decides.
+        if (static_cast<const TComponent*>(kontrolka)->Name() == tekst) return kontrolka;
+    }
+    TComponent* znaleziona = okno.FindComponent(tekst);
+    if (!JestKlasy(znaleziona, klasa)) return nullptr;
+    T* kontrolka = dynamic_cast<T*>(znaleziona);
+    if (kontrolka) okno.ZapamietajPoNazwie(tekst, k, typeid(T), static_cast<void*>(kontrolka));
+    return kontrolka;
+}
+} // namespace detail
+
+// The control a name names when the form has it, of the class the name says; nullptr otherwise.
+inline TComponent* ZnajdzKontrolke(const TForm& okno, NazwaPola nazwa)
+{
+    return detail::ZnajdzJako<TComponent>(okno, nazwa.tekst, nazwa.klasa);
+}
+
 // The control a typed name names. It is there once the window's table is built: a missing one is
 // a fault of the program's code (std::logic_error), which the start-up check of the tables finds
 // first.
 template <KlasaKontrolki K> typename KlasaPlatformy<K>::Typ* Kontrolka(const TForm& okno, NazwaKontrolki<K> nazwa)
 {
-    if (auto* kontrolka = dynamic_cast<typename KlasaPlatformy<K>::Typ*>(okno.FindComponent(nazwa.tekst)))
-        return kontrolka;
+    if (auto* kontrolka = detail::ZnajdzJako<typename KlasaPlatformy<K>::Typ>(okno, nazwa.tekst, K)) return kontrolka;
     throw std::logic_error(okno.Name() + " has no " + nazwa.tekst + " of the kind asked for");
 }
-
-// Whether a component is of the platform class of `klasa`.
-bool JestKlasy(const TComponent* kontrolka, KlasaKontrolki klasa);
 
 // The control a name of any class names, as T (a class it derives from, e.g. TWinControl): a
 // missing one, one of another class than its name says, or one that is no T is a fault of the
 // program's code (std::logic_error).
 template <class T> T* Kontrolka(const TForm& okno, NazwaPola nazwa)
 {
-    TComponent* znaleziona = okno.FindComponent(nazwa.tekst);
-    if (JestKlasy(znaleziona, nazwa.klasa))
-        if (auto* kontrolka = dynamic_cast<T*>(znaleziona)) return kontrolka;
+    if (auto* kontrolka = detail::ZnajdzJako<T>(okno, nazwa.tekst, nazwa.klasa)) return kontrolka;
     throw std::logic_error(okno.Name() + " has no " + nazwa.tekst + " of the kind asked for");
 }
 

@@ -371,6 +371,18 @@ void TStringGrid::SetCells(int col, int row, const std::string& text)
     }
 }
 
+void TStringGrid::ClearCells()
+{
+    // A grid not shown yet has only its cells to clear: a reset empties thousands.
+    if (!view_) {
+        for (auto& row : cells_)
+            for (auto& cell : row) cell.clear();
+        return;
+    }
+    for (int row = 0; row < rowCount_; ++row)
+        for (int col = 0; col < colCount_; ++col) SetCells(col, row, "");
+}
+
 void TStringGrid::SetCol(int col)
 {
     CheckCell(col, 0);

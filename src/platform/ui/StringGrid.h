@@ -61,6 +61,8 @@ public:
     // "" outside the grid.
     std::string Cells(int col, int row) const;
     void SetCells(int col, int row, const std::string& text);
+    // Every cell "", as SetCells would make each.
+    void ClearCells();
 
     // The current cell.
     int Col() const { return col_; }

@@ -13,13 +13,15 @@ namespace orvik {
 
 TWinControl::TWinControl(TWinControl* parent, const std::string& name, QWidget* widget) : TControl(parent, name, widget)
 {
+    winControl_ = true;
     Chain().Append(this);
 }
 
-TWinControl::TWinControl(const std::string& name, QWidget* window) : TControl(name, window) {}
+TWinControl::TWinControl(const std::string& name, QWidget* window) : TControl(name, window) { winControl_ = true; }
 
 TWinControl::TWinControl(TWinControl* parent, const std::string& name) : TControl(parent, name)
 {
+    winControl_ = true;
     Chain().Append(this);
 }
 
@@ -30,13 +32,19 @@ TWinControl::~TWinControl()
 
 QFont TWinControl::ClientFont() const
 {
-    if (HasWidget()) return ClientWidget()->font();
     // As Qt gives a widget of a class without a font of its own: its parent's font with what
-    // its own sets over it.
-    QFont font = Parent()->ClientFont();
-    font.setResolveMask(0);
-    if (!FontOrColorSet()) return font;
-    return OwnFont(QApplication::font()).resolve(font);
+    // its own sets over it. The containers between that set nothing pass their parent's on, and
+    // are stepped over: a label asks at each caption.
+    const TWinControl* zrodlo = this;
+    while (!zrodlo->HasWidget() && !zrodlo->FontOrColorSet()) zrodlo = zrodlo->Parent();
+    QFont font = [zrodlo] {
+        if (zrodlo->HasWidget()) return zrodlo->ClientWidget()->font();
+        QFont rodzica = zrodlo->Parent()->ClientFont();
+        rodzica.setResolveMask(0);
+        return zrodlo->OwnFont(QApplication::font()).resolve(rodzica);
+    }();
+    if (zrodlo != this) font.setResolveMask(0);
+    return font;
 }
 
 TabChain& TWinControl::Chain() const

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace orvik::test {
 namespace {
@@ -146,6 +147,21 @@ TEST_F(FormularzTest, ANameOfAnyClassFindsItsControlOnlyWhenTheClassesAgree)
     EXPECT_THROW(Kontrolka<TComboBox>(*okno, pola[0]), std::logic_error);
     EXPECT_THROW(Kontrolka<TControl>(*okno, NazwaPola(NazwaKontrolki<KlasaKontrolki::Edycja>{"EditBrak"})),
                  std::logic_error);
+}
+
+// A control is found once for its name, but a name made at run time that comes to lie where
+// another lay still finds its own control.
+TEST_F(FormularzTest, ANameMadeAtRunTimeFindsItsOwnControlWhereverItLies)
+{
+    auto* okno = Application->CreateForm<OknoZTabeli>();
+    char nazwa[16] = "EditPole";
+    const NazwaEdycji zBufora{nazwa};
+    EXPECT_EQ(Kontrolka(*okno, zBufora), Kontrolka(*okno, EditPole));
+    std::snprintf(nazwa, sizeof nazwa, "%s", "EditNazwa");
+    EXPECT_EQ(Kontrolka(*okno, zBufora), Kontrolka(*okno, EditNazwa));
+    EXPECT_EQ(Kontrolka<TWinControl>(*okno, zBufora), Kontrolka(*okno, EditNazwa));
+    std::snprintf(nazwa, sizeof nazwa, "%s", "EditBrak");
+    EXPECT_THROW(Kontrolka(*okno, zBufora), std::logic_error);
 }
 
 // A grid is as high as its rows and frame, and a caption too long for its column ends before the

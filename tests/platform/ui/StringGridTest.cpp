@@ -154,6 +154,32 @@ TEST_F(StringGridTest, CodeWritesIntoAnOpenEditorShowInIt)
     EXPECT_EQ(editor->text().toStdString(), "31");
 }
 
+// Clearing the cells is writing "" into each: whether the grid was ever shown, and into an open
+// editor too.
+TEST_F(StringGridTest, ClearingEmptiesEveryCellAndAnOpenEditor)
+{
+    for (const bool pokazana : {false, true}) {
+        auto* form = Application->CreateForm<GridForm>();
+        TStringGrid& siatka = *form->StringGrid1;
+        for (int w = 0; w < siatka.RowCount(); ++w)
+            for (int k = 0; k < siatka.ColCount(); ++k) siatka.SetCells(k, w, std::to_string(k) + "," + std::to_string(w));
+        QLineEdit* editor = nullptr;
+        if (pokazana) {
+            form->Show();
+            Application->ProcessMessages();
+            siatka.SetFocus();
+            siatka.UserEditCell(1, 1, "18");
+            editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+        }
+        siatka.ClearCells();
+        for (int w = 0; w < siatka.RowCount(); ++w)
+            for (int k = 0; k < siatka.ColCount(); ++k) EXPECT_EQ(siatka.Cells(k, w), "") << k << ',' << w << ' ' << pokazana;
+        if (editor) EXPECT_EQ(editor->text().toStdString(), "");
+        Application->DestroyForms();
+    }
+}
+
 TEST_F(StringGridTest, OnSelectCellMayRefuseACellAndFixedCellsCannotBeChosen)
 {
     auto* form = Application->CreateForm<GridForm>();
