@@ -18,13 +18,13 @@
 namespace orvik {
 namespace {
 
-// Another window about to appear: the waiting ones come first.
+// Another window about to appear: what waits for the screen comes first.
 class WindowShownWatch : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            Application->ShowWaitingWindows();
+            Application->ShowWaiting();
         return false;
     }
 };
@@ -49,7 +49,7 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
     // frames, sunken edits. The classic style draws them so on every desktop, and it paints a
     // window in half the time the default style takes with its gradients and rounded frames.
     if (!qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) QApplication::setStyle(new KlasycznyStyl);
-    waitingWindowsWatch_ = std::make_unique<WindowShownWatch>();
+    waitingWatch_ = std::make_unique<WindowShownWatch>();
     // Forms hide and show again around modal windows; only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(qt_.get(), &QApplication::focusChanged, qt_.get(),
@@ -60,8 +60,8 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
 TApplication::~TApplication()
 {
     DestroyForms();
-    if (watchingForWindows_) qt_->removeEventFilter(waitingWindowsWatch_.get());
-    waitingWindowsWatch_.reset();
+    if (watchingForShows_) qt_->removeEventFilter(waitingWatch_.get());
+    waitingWatch_.reset();
     Application = nullptr;
 }
 
@@ -102,7 +102,7 @@ void TApplication::Run()
     if (mainForm_) mainForm_->Show();
     while (!terminated_) {
         QEventLoop loop;
-        ShowWaitingWindows();
+        ShowWaiting();
         loops_.push_back(&loop);
         loop.exec();
         loops_.pop_back();
@@ -122,22 +122,24 @@ void TApplication::QuitLoops()
 
 void TApplication::ProcessMessages()
 {
-    ShowWaitingWindows();
+    ShowWaiting();
     QCoreApplication::processEvents();
 }
 
-void TApplication::ShowWaitingWindowsFirst()
+void TApplication::ShowWaitingFirst()
 {
-    if (watchingForWindows_) return;
-    watchingForWindows_ = true;
-    qt_->installEventFilter(waitingWindowsWatch_.get());
+    if (watchingForShows_) return;
+    watchingForShows_ = true;
+    qt_->installEventFilter(waitingWatch_.get());
 }
 
-void TApplication::ShowWaitingWindows()
+void TApplication::ShowWaiting()
 {
-    if (!watchingForWindows_) return;
-    watchingForWindows_ = false;
-    qt_->removeEventFilter(waitingWindowsWatch_.get());
+    if (!watchingForShows_) return;
+    watchingForShows_ = false;
+    qt_->removeEventFilter(waitingWatch_.get());
+    // Every form's held pages, then the windows that wait.
+    for (TForm* form : forms_) form->PokazWstrzymaneStrony();
     for (TForm* form : std::vector<TForm*>(forms_)) form->ShowWaitingWindow();
 }
 
@@ -152,7 +154,7 @@ void TApplication::PumpModal(TForm& form, QEventLoop& loop)
         modalPump_(form);
         return;
     }
-    ShowWaitingWindows();
+    ShowWaiting();
     loops_.push_back(&loop);
     loop.exec();
     loops_.pop_back();

@@ -56,8 +56,9 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
     void ProcessMessages();
-    // The windows of forms shown with TForm::ShowWhenIdle come to the screen now.
-    void ShowWaitingWindows();
+    // What the screen owes the model comes to it now: the pages that forms holding their page
+    // controls (WstrzymaneStrony) turned, and the windows of forms shown with TForm::ShowWhenIdle.
+    void ShowWaiting();
 
     // The default handler: the exception's message in an error box captioned with the title.
     void HandleException(const std::exception& e) noexcept;
@@ -84,9 +85,10 @@ private:
     // Waits for the form's modal result, the application's end, or (with a pump) the pump's return.
     void PumpModal(TForm& form, QEventLoop& loop);
     void QuitLoops();
-    // Windows of forms shown with ShowWhenIdle come to the screen before any other window does
-    // and before events are processed, so they stand where they would have been shown at once.
-    void ShowWaitingWindowsFirst();
+    // What waits for the screen comes to it before any other window appears and before events
+    // are processed: a waiting window stands where it would have been shown at once, and the user
+    // never sees a held page control's old page.
+    void ShowWaitingFirst();
     // Qt's focus moved to a widget: the form of the control it belongs to follows, as when the
     // user clicks or tabs into a field.
     static void FollowQtFocus(QWidget* now);
@@ -100,8 +102,8 @@ private:
     std::vector<QEventLoop*> loops_;
     bool terminated_ = false;
     ModalPump modalPump_;
-    std::unique_ptr<QObject> waitingWindowsWatch_;
-    bool watchingForWindows_ = false;
+    std::unique_ptr<QObject> waitingWatch_;
+    bool watchingForShows_ = false;
 };
 
 // The one application object, set while it exists.

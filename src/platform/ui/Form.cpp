@@ -140,7 +140,7 @@ void TForm::ApplyWindowFlags()
     window_->setWindowFlags(flags);
     // Information windows appear beside the field being typed in and leave the focus there.
     window_->setAttribute(Qt::WA_ShowWithoutActivating, formStyle_ == fsStayOnTop);
-    if (shown) window_->show();
+    if (shown) ShowQtWindow();
 }
 
 void TForm::ApplyVisible()
@@ -159,7 +159,7 @@ void TForm::ApplyVisible()
     if (whenIdle) {
         windowWaits_ = true;
         window_->ShowWhenIdle();
-        Application->ShowWaitingWindowsFirst();
+        Application->ShowWaitingFirst();
         return;
     }
     ShowWindow();
@@ -180,9 +180,15 @@ void TForm::ShowWaitingWindow()
 
 void TForm::ShowWindow()
 {
-    window_->show();
+    ShowQtWindow();
     // The control that had the focus, or was given it while the form was hidden, gets it back.
     if (activeControl_ && activeControl_->CanFocus()) activeControl_->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::ShowQtWindow()
+{
+    PokazWstrzymaneStrony();
+    window_->show();
 }
 
 void TForm::PlaceOnShow()
@@ -237,7 +243,7 @@ TModalResult TForm::ShowModal()
     windowWaits_ = false;
     if (Visible()) window_->hide();
     window_->setWindowModality(Qt::ApplicationModal);
-    if (Visible()) window_->show();
+    if (Visible()) ShowQtWindow();
     else Show();
     {
         const WstrzymaneStrony wstrzymane(*this);

@@ -82,6 +82,9 @@ public:
     // records the control.
     void SetActiveControl(TWinControl* control);
 
+    // The pages held back from the screen by WstrzymaneStrony show now; the hold goes on.
+    void PokazWstrzymaneStrony();
+
     TMainMenu* Menu() const { return menu_.get(); }
     // A control or menu item of this form by name, or nullptr.
     TComponent* FindComponent(const std::string& name) const;
@@ -134,6 +137,8 @@ private:
     bool CloseModal();
     void PlaceOnShow();
     void ShowWindow();
+    // Shows the Qt window, its pages as the model has them.
+    void ShowQtWindow();
     // The window of a form shown with ShowWhenIdle comes to the screen now, if it still waits.
     void ShowWaitingWindow();
     void ApplyClientSize();
@@ -149,11 +154,14 @@ private:
     // model only; the screen follows once, when it ends (a window that hides every page and shows
     // some again on activation would otherwise draw each one in between).
     // So do they while the form's constructor builds them (TApplication::Adopt ends that): a
-    // tab added to a bar lays out every tab before it again.
+    // tab added to a bar lays out every tab before it again. And while a command holds them
+    // (WstrzymaneStrony).
     friend class TPageControl;
     friend class WstrzymaneStrony;
     // Ends one hold; the last shows what changed.
     void ZwolnijStrony();
+    // A held page control changed for the first time since it was last shown.
+    void StronyCzekaja(TPageControl* strony);
     int wstrzymaneStrony_ = 1;
     std::vector<TPageControl*> stronyDoPokazania_;
 

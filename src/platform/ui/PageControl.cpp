@@ -1,5 +1,6 @@
 #include "platform/ui/PageControl.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/EventHook.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
@@ -159,7 +160,7 @@ bool TPageControl::Held()
 {
     TForm* form = Form();
     if (!form || form->wstrzymaneStrony_ == 0) return false;
-    if (!tabsStale_ && !pagesStale_) form->stronyDoPokazania_.push_back(this);
+    if (!tabsStale_ && !pagesStale_) form->StronyCzekaja(this);
     return true;
 }
 
@@ -191,6 +192,19 @@ WstrzymaneStrony::~WstrzymaneStrony()
 void TForm::ZwolnijStrony()
 {
     if (--wstrzymaneStrony_ > 0) return;
+    PokazWstrzymaneStrony();
+}
+
+void TForm::StronyCzekaja(TPageControl* strony)
+{
+    stronyDoPokazania_.push_back(strony);
+    // On the screen, the old page must not stay in sight: the pages follow before anything else
+    // appears or the program waits for events.
+    if (Visible()) Application->ShowWaitingFirst();
+}
+
+void TForm::PokazWstrzymaneStrony()
+{
     for (TPageControl* strony : std::exchange(stronyDoPokazania_, {})) strony->ApplyHeld();
 }
 

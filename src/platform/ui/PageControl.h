@@ -70,7 +70,10 @@ private:
 };
 
 // While one lives, the page controls of the form change only in the model; when the last ends,
-// each one changed shows its final tabs and page at once.
+// each one changed shows its final tabs and page at once. A page turned away and back meanwhile
+// costs the screen nothing. Whatever could let the user see them earlier shows them first, and
+// the hold goes on: the form's window or any other appearing (a message box, a dialog, a modal
+// form), events processed, a scroll box's position set, read or moved to a control.
 class WstrzymaneStrony {
 public:
     explicit WstrzymaneStrony(TForm& form);

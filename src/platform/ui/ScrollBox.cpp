@@ -1,8 +1,8 @@
 #include "platform/ui/ScrollBox.h"
 
-#include "platform/ui/Guard.h"
-
 #include "platform/ui/EventHook.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -70,7 +70,10 @@ QWidget* TScrollBox::ClientWidget() const
 int TScrollBox::VertScrollPosition() const
 {
     // A box not made yet is at its top.
-    return area_ ? area_->verticalScrollBar()->value() : 0;
+    if (!area_) return 0;
+    // A box on a page held back from the screen learns how far it can scroll once it is shown.
+    Form()->PokazWstrzymaneStrony();
+    return area_->verticalScrollBar()->value();
 }
 
 void TScrollBox::SetVertScrollPosition(int position)
@@ -78,6 +81,7 @@ void TScrollBox::SetVertScrollPosition(int position)
     // Only the box's area knows how far it can scroll.
     if (!area_ && position <= 0) return;
     Widget();
+    Form()->PokazWstrzymaneStrony();
     area_->verticalScrollBar()->setValue(position);
 }
 
@@ -134,6 +138,7 @@ bool TScrollBox::MouseEvent(QEvent* event)
 void TScrollBox::ScrollInView(const TControl& control)
 {
     QWidget* widget = control.Widget(); // makes the box's area too
+    Form()->PokazWstrzymaneStrony();
     area_->ensureWidgetVisible(widget);
 }
 
