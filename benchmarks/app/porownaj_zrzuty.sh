@@ -16,7 +16,9 @@ scenariusz=$zrodla/tests/scenarios/ocena_budynku.script
     # The second run: the optimisation window keeps its ticks.
     echo "answer Yes"
     # The modal windows are photographed while they are up, just before their command.
-    sed -n '/^click Form1.Oblicz1$/,/^click Form15.BitBtn1$/p' "$scenariusz" | grep -v '^print\|^messages' \
+    # From OBLICZ to the last DALEJ: the first DALEJ is refused on purpose and leaves the window up.
+    awk '/^click Form1.Oblicz1$/ { w = 1 } w { l[++n] = $0; if ($0 == "click Form15.BitBtn1") k = n }
+         END { for (i = 1; i <= k; i++) print l[i] }' "$scenariusz" | grep -v '^print\|^messages' \
         | sed -e 's/^click Form5.PRZEPROWADOPTYMALIZACJ1$/screenshot Form5 Form5.png\n&/' \
               -e 's/^click Form15.BitBtn1$/screenshot Form15 Form15.png\n&/'
     for strona in TabSheet2 TabSheet0 TabSheet1 TabSheet3 TabSheet4 TabSheet19; do

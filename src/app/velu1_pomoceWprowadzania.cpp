@@ -78,13 +78,14 @@ void PokazSume(TEdit& wynik, const char* wzorzec, const std::function<float()>& 
     if (!tekst) ShowMessage(" - Błąd", komunikat, MsgIcon::Warning);
 }
 
-void SumaPowierzchni(TEdit& wynik, const std::vector<TEdit*>& pola, const std::string& komunikat)
+void SumaPowierzchni(TEdit& wynik, const std::vector<TEdit*>& pola, std::vector<ZapamietanaLiczba>& liczby,
+                     const std::string& komunikat)
 {
     PokazSume(wynik, "0.00", [&] {
         float suma = 0;
-        for (const TEdit* pole : pola) {
-            const std::string& tekst = pole->Text();
-            if (!tekst.empty()) suma = Dodaj(suma, StrToFloat(tekst));
+        for (std::size_t i = 0; i < pola.size(); ++i) {
+            const std::string& tekst = pola[i]->Text();
+            if (!tekst.empty()) suma = Dodaj(suma, liczby[i].Z(tekst));
         }
         return suma;
     }, komunikat);
@@ -195,35 +196,37 @@ PomoceWprowadzania::PomoceWprowadzania(TForm& okno, const TMenuItem& podpowiedzi
 {
 }
 
-const PomoceWprowadzania::Suma& PomoceWprowadzania::Znajdz(Suma& suma, NazwaEdycji wynik,
-                                                           std::vector<NazwaEdycji> (*skladniki)()) const
+PomoceWprowadzania::Suma& PomoceWprowadzania::Znajdz(Suma& suma, NazwaEdycji wynik,
+                                                     std::vector<NazwaEdycji> (*skladniki)()) const
 {
     if (suma.wynik) return suma;
     for (NazwaEdycji nazwa : skladniki()) suma.skladniki.push_back(Kontrolka(okno_, nazwa));
+    suma.liczby.resize(suma.skladniki.size());
     suma.wynik = Kontrolka(okno_, wynik);
     return suma;
 }
 
 void PomoceWprowadzania::SumujPowierzchnieScian()
 {
-    const Suma& suma = Znajdz(powierzchnieScian_, Edit33, PolaPowierzchniScian);
-    SumaPowierzchni(*suma.wynik, suma.skladniki, "Podałeś błędną wartość pola powierzchni!");
+    Suma& suma = Znajdz(powierzchnieScian_, Edit33, PolaPowierzchniScian);
+    SumaPowierzchni(*suma.wynik, suma.skladniki, suma.liczby, "Podałeś błędną wartość pola powierzchni!");
 }
 
 void PomoceWprowadzania::SumujPowierzchnieOkien()
 {
-    const Suma& suma = Znajdz(powierzchnieOkien_, Edit58, PolaPowierzchniOkien);
-    SumaPowierzchni(*suma.wynik, suma.skladniki, "Błędna wielkość pola powierzchni!");
+    Suma& suma = Znajdz(powierzchnieOkien_, Edit58, PolaPowierzchniOkien);
+    SumaPowierzchni(*suma.wynik, suma.skladniki, suma.liczby, "Błędna wielkość pola powierzchni!");
 }
 
 void PomoceWprowadzania::SumujStrumienPowietrza()
 {
-    PokazSume(*Kontrolka(okno_, Edit117), "0", [this] {
+    Suma& pary = Znajdz(strumienPowietrza_, Edit117, PolaWentylacji);
+    PokazSume(*pary.wynik, "0", [&pary] {
         float suma = 0;
-        for (const auto& [ilosc, strumien] : ParyWentylacji) {
-            const std::string a = Kontrolka(okno_, ilosc)->Text();
-            const std::string b = Kontrolka(okno_, strumien)->Text();
-            if (!a.empty() && !b.empty()) suma = Dodaj(suma, StrToFloat(a) * StrToFloat(b));
+        for (std::size_t i = 0; i + 1 < pary.skladniki.size(); i += 2) {
+            const std::string& a = pary.skladniki[i]->Text();
+            const std::string& b = pary.skladniki[i + 1]->Text();
+            if (!a.empty() && !b.empty()) suma = Dodaj(suma, pary.liczby[i].Z(a) * pary.liczby[i + 1].Z(b));
         }
         return suma;
     }, "Podałeś złe dane!");

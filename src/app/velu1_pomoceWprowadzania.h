@@ -3,6 +3,7 @@
 // totals, the partitions' default short names, and the reference panels and information windows
 // shown beside the field being edited.
 #include "calc/NazwyOknaGlownego.h"
+#include "platform/base/ZapamietanaLiczba.h"
 
 #include <vector>
 
@@ -38,13 +39,16 @@ private:
     struct Suma {
         TEdit* wynik = nullptr;
         std::vector<TEdit*> skladniki;
+        // Each item's number, read again only when its text changes.
+        std::vector<ZapamietanaLiczba> liczby;
     };
-    const Suma& Znajdz(Suma& suma, NazwaEdycji wynik, std::vector<NazwaEdycji> (*skladniki)()) const;
+    Suma& Znajdz(Suma& suma, NazwaEdycji wynik, std::vector<NazwaEdycji> (*skladniki)()) const;
 
     TForm& okno_;
     const TMenuItem& podpowiedzi_;
     Suma powierzchnieScian_;
     Suma powierzchnieOkien_;
+    Suma strumienPowietrza_; // the ventilation pairs in turn: a count, then its stream
 };
 
 } // namespace orvik

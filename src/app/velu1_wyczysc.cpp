@@ -99,8 +99,9 @@ CzyszczenieProjektu::Poczatki()
 
 void CzyszczenieProjektu::Przywroc(std::string_view nazwa)
 {
-    const auto poczatek = Poczatki().find(nazwa);
-    if (poczatek == Poczatki().end()) throw std::logic_error("the main window's tables have no " + std::string(nazwa));
+    const auto& poczatki = Poczatki();
+    const auto poczatek = poczatki.find(nazwa);
+    if (poczatek == poczatki.end()) throw std::logic_error("the main window's tables have no " + std::string(nazwa));
     const auto [kontrolka, opis] = poczatek->second;
     if (kontrolka == nullptr)
         throw std::logic_error(okno_.Name() + " has no " + std::string(nazwa) + " of its table's kind");
@@ -171,8 +172,9 @@ void CzyszczenieProjektu::WyczyscProjekt()
     Form5->SPBT1Click();
     // The result pages: variant grids, chosen rows and header labels, and the titles a run gave
     // the pages and their frames. Which pages show stays: the tab is hidden.
-    Przywroc(Nazwane(TabelaZakladkiOptymalizacji(),
-                     {KlasaKontrolki::Siatka, KlasaKontrolki::Etykieta, KlasaKontrolki::Strona, KlasaKontrolki::Ramka}));
+    static const std::vector<std::string> stronyWynikow = Nazwane(
+        TabelaZakladkiOptymalizacji(), {KlasaKontrolki::Siatka, KlasaKontrolki::Etykieta, KlasaKontrolki::Strona, KlasaKontrolki::Ramka});
+    Przywroc(stronyWynikow);
     // A new project has no header values: the form's "0,00" would be saved as if computed.
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji())
         for (const NazwaEtykiety& wartosc : s.wyniki.wartosci) Kontrolka(okno_, wartosc)->SetCaption("");
@@ -181,11 +183,14 @@ void CzyszczenieProjektu::WyczyscProjekt()
     PrzywrocOkno(*Form15, TForm15::Tabela(),
                  {velu15::Edit73, velu15::Edit74, velu15::Edit75, velu15::Edit76, velu15::Edit77, velu15::Edit78,
                   velu15::Edit79, velu15::Edit80, velu15::Edit86, velu15::Edit87, velu15::Edit81, velu15::Edit82});
-    Przywroc(Wyniki(TabelaPorownaniaE()));
-    Przywroc(Wyniki(TabelaPorownaniaQ()));
+    static const std::vector<std::string> porownanieE = Wyniki(TabelaPorownaniaE());
+    static const std::vector<std::string> porownanieQ = Wyniki(TabelaPorownaniaQ());
+    Przywroc(porownanieE);
+    Przywroc(porownanieQ);
     // The assessment's labels as the form shows them, the verdicts hidden: Label673 "Ewz" marks a
     // project without an assessment.
-    Przywroc(Wyniki(TabelaOcenyEnergetycznej()));
+    static const std::vector<std::string> ocena = Wyniki(TabelaOcenyEnergetycznej());
+    Przywroc(ocena);
 
     for (TTabSheet* wyniki : {okno_.TabSheet2, okno_.TabSheet3, okno_.TabSheet4, okno_.TabSheet19}) wyniki->SetTabVisible(false);
     okno_.SetCaption(nazwaProgramu);

@@ -29,7 +29,9 @@ WartosciProjektu OdkodujProjekt(const RecordBuffer& rekord)
     wartosci.reserve(PolaProjektu().size());
     for (const PoleProjektu& p : PolaProjektu()) {
         switch (p.typ) {
-        case TypPola::S: wartosci.emplace_back(rekord.getString(p.offset, p.pojemnosc)); break;
+        case TypPola::S:
+            rekord.getString(p.offset, p.pojemnosc, std::get<std::string>(wartosci.emplace_back(std::in_place_type<std::string>)));
+            break;
         case TypPola::I8: wartosci.emplace_back(std::int32_t{rekord.getI8(p.offset)}); break;
         case TypPola::U8: {
             const std::uint8_t bajt = rekord.getU8(p.offset);

@@ -100,9 +100,16 @@ std::string Cp1250ToUtf8(std::string_view bytes)
 
 std::string Cp1250FieldToUtf8(std::string_view bytes)
 {
-    // Most texts are printable ASCII up to their end: one copy, made as the string is.
+    std::string out;
+    Cp1250FieldToUtf8(bytes, out);
+    return out;
+}
+
+void Cp1250FieldToUtf8(std::string_view bytes, std::string& out)
+{
+    // Most texts are printable ASCII up to their end: one copy.
     std::size_t i = RunOf(bytes, 0, IsPrintableAscii);
-    std::string out(bytes.data(), i);
+    out.assign(bytes.data(), i);
     while (i < bytes.size()) {
         const auto b = static_cast<std::uint8_t>(bytes[i++]);
         if (b == 0) break;
@@ -112,7 +119,6 @@ std::string Cp1250FieldToUtf8(std::string_view bytes)
         out.append(bytes, i, ascii);
         i += ascii;
     }
-    return out;
 }
 
 } // namespace orvik

@@ -19,5 +19,7 @@ std::string Cp1250ToUtf8(std::string_view bytes);
 // A text read from a file for a field, as UTF-8: it ends at its first NUL and every other byte
 // below 0x20 is dropped, so a damaged file never puts a control character into a field.
 std::string Cp1250FieldToUtf8(std::string_view bytes);
+// The same into out, which it replaces.
+void Cp1250FieldToUtf8(std::string_view bytes, std::string& out);
 
 } // namespace orvik

@@ -31,10 +31,17 @@ void RecordBuffer::putString(std::size_t offset, std::size_t capacity, std::stri
 
 std::string RecordBuffer::getString(std::size_t offset, std::size_t capacity) const
 {
+    std::string text;
+    getString(offset, capacity, text);
+    return text;
+}
+
+void RecordBuffer::getString(std::size_t offset, std::size_t capacity, std::string& out) const
+{
     checkRange(offset, capacity + 1);
     const std::size_t length = std::min<std::size_t>(bytes_[offset], capacity);
     const auto first = reinterpret_cast<const char*>(bytes_.data() + offset + 1);
-    return Cp1250FieldToUtf8(std::string_view(first, length));
+    Cp1250FieldToUtf8(std::string_view(first, length), out);
 }
 
 void RecordBuffer::putI8(std::size_t offset, int value) { putU8(offset, static_cast<std::uint8_t>(value & 0xFF)); }

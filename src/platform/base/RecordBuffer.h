@@ -23,6 +23,8 @@ public:
     // at a NUL and drops the other control characters.
     void putString(std::size_t offset, std::size_t capacity, std::string_view utf8);
     std::string getString(std::size_t offset, std::size_t capacity) const;
+    // The same into out, which it replaces: a record read whole fills its values in place.
+    void getString(std::size_t offset, std::size_t capacity, std::string& out) const;
 
     // The low 8 bits of a value (so -1 is stored as 0xFF); read back as signed.
     void putI8(std::size_t offset, int value);

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include <utility>
+
 namespace orvik {
 namespace {
 
@@ -81,9 +83,9 @@ void TEdit::UserType(const std::string& text)
 
 void TEdit::TextChanged(bool byUser)
 {
-    const std::string now = Text();
+    std::string now = Text();
     if (now == lastText_) return;
-    lastText_ = now;
+    lastText_ = std::move(now);
     if (!OnChange) return;
     if (byUser) Guarded([this] { OnChange(); });
     else OnChange();

@@ -38,6 +38,10 @@ TEST(Cp1250, EveryPlaceOfALongTextIsConverted)
                 const std::string text = std::string(at, 'a') + (control ? "" : Cp1250ToUtf8(std::string(1, odd)))
                                          + std::string(length - at - 1, 'a');
                 EXPECT_EQ(Cp1250FieldToUtf8(bytes), text) << length << ' ' << at << ' ' << int(odd);
+                // Into a text that held something before: replaced, not appended to.
+                std::string wczesniejszy = "poprzedni tekst pola";
+                Cp1250FieldToUtf8(bytes, wczesniejszy);
+                EXPECT_EQ(wczesniejszy, text) << length << ' ' << at << ' ' << int(odd);
                 if (!control) {
                     EXPECT_EQ(Utf8ToCp1250(text), bytes) << length << ' ' << at << ' ' << int(odd);
                 }

@@ -1,5 +1,6 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ZapamietanaLiczba.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,20 @@ struct IntCase {
     const char* text;
     std::optional<std::int32_t> value;
 };
+
+// A number kept for its text follows every new text, and a text that is no number raises each time
+// it is read, leaving the last number for the text that had it.
+TEST(ZapamietanaLiczba, FollowsItsTextAndRaisesForOneThatIsNoNumber)
+{
+    ZapamietanaLiczba liczba;
+    EXPECT_EQ(liczba.Z("2,5"), 2.5);
+    EXPECT_EQ(liczba.Z("2,5"), 2.5);
+    EXPECT_EQ(liczba.Z("-4"), -4.0);
+    EXPECT_THROW(liczba.Z("4.0"), EConvertError);
+    EXPECT_THROW(liczba.Z("4.0"), EConvertError);
+    EXPECT_EQ(liczba.Z("-4"), -4.0);
+    EXPECT_THROW(ZapamietanaLiczba().Z(""), EConvertError);
+}
 
 TEST(StrToInt, ReadsWhole32BitNumbers)
 {
