@@ -2,7 +2,9 @@
 
 #include "platform/ui/UlozoneTeksty.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QIcon>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
@@ -186,6 +188,8 @@ size_t qHash(const MiejsceWGrupie& m, size_t ziarno = 0)
 struct KlasycznyStyl::Pamiec {
     UlozoneTeksty teksty;
     QHash<MiejsceWGrupie, QRect> miejscaTytulow;
+    // By icon and layout direction.
+    QHash<std::pair<int, bool>, QIcon> ikony;
 };
 
 KlasycznyStyl::KlasycznyStyl()
@@ -194,6 +198,16 @@ KlasycznyStyl::KlasycznyStyl()
 }
 
 KlasycznyStyl::~KlasycznyStyl() = default;
+
+QIcon KlasycznyStyl::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    // Without an option these follow the application's layout direction alone.
+    if (option || (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton))
+        return QProxyStyle::standardIcon(icon, option, widget);
+    QIcon& built = pamiec_->ikony[{icon, QGuiApplication::isRightToLeft()}];
+    if (built.isNull()) built = QProxyStyle::standardIcon(icon, option, widget);
+    return built;
+}
 
 void KlasycznyStyl::drawPrimitive(
     PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const

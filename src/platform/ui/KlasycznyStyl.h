@@ -26,9 +26,13 @@ public:
         const QWidget* widget = nullptr) const override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
         const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    // The extension buttons' icons, built once: every menu bar asks for one when it is made, and
+    // the base style reads its image files anew each time.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+        const QWidget* widget = nullptr) const override;
 
 private:
-    // Laid-out captions and placed group titles, kept as long as the style: they hold Qt's fonts,
+    // Laid-out captions, placed group titles and built icons, kept as long as the style: they hold Qt's fonts,
     // which must not outlive the application that owns the style.
     struct Pamiec;
     std::unique_ptr<Pamiec> pamiec_;

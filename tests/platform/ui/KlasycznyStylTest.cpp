@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -371,6 +372,20 @@ TEST_F(KlasycznyStylTest, DrawsTheFormsWidgetsAsTheBaseStyle)
     PorownajWidget<QLabel>("centred label", [](QLabel& l) { l.setText("Ewz"); l.setAlignment(Qt::AlignCenter); }, {50, 20});
     PorownajWidget<QTableView>("grid", [](QTableView&) {}, {100, 70});
     PorownajWidget<QScrollArea>("scroll box", [](QScrollArea&) {}, {100, 70});
+}
+
+// Every menu bar asks for its extension button's icon when it is made: the base style's icon, the
+// same one each time.
+TEST_F(KlasycznyStylTest, GivesTheBaseStylesExtensionIconsBuiltOnce)
+{
+    for (const QStyle::StandardPixmap ikona : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        SCOPED_TRACE(ikona);
+        const QIcon bazowa = windows->standardIcon(ikona);
+        const QIcon pierwsza = klasyczny->standardIcon(ikona);
+        EXPECT_EQ(klasyczny->standardIcon(ikona).cacheKey(), pierwsza.cacheKey());
+        for (const QSize rozmiar : {QSize(8, 8), QSize(16, 16), QSize(32, 32)})
+            EXPECT_TRUE(pierwsza.pixmap(rozmiar).toImage() == bazowa.pixmap(rozmiar).toImage()) << rozmiar.width();
+    }
 }
 
 } // namespace
