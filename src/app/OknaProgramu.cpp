@@ -59,9 +59,8 @@ OknaProgramu::OknaProgramu(TForm& form1, TForm& form5, TForm& form15)
 {
 }
 
-TComponent& OknaProgramu::kontrolka(const PoleProjektu& pole) const
+void OknaProgramu::BrakKontrolki(const PoleProjektu& pole)
 {
-    if (TComponent* c = kontrolki_->at(pole.numer)) return *c;
     throw std::logic_error(std::string("a project window has no ") + pole.kontrolka.tekst + " of the kind asked for");
 }
 

@@ -58,8 +58,14 @@ public:
 
 private:
     PolaFormy& pola(Forma forma) const { return pola_[static_cast<std::size_t>(forma)]; }
-    // The field's control; one the windows lack is a fault of the program's code.
-    TComponent& kontrolka(const PoleProjektu& pole) const;
+    // The field's control; one the windows lack is a fault of the program's code. Inline: an open
+    // writes some 7,000 fields.
+    TComponent& kontrolka(const PoleProjektu& pole) const
+    {
+        if (TComponent* c = kontrolki_->at(pole.numer)) return *c;
+        BrakKontrolki(pole);
+    }
+    [[noreturn]] static void BrakKontrolki(const PoleProjektu& pole);
 
     // In the order of Forma. A view of the windows: a write changes a window, not this object.
     mutable std::array<PolaFormy, 3> pola_;
