@@ -13,6 +13,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A form of the test's own, created and shown, with the events of its showing processed.
+    template <class Forma> static Forma* Pokazana()
+    {
+        auto* form = Application->CreateForm<Forma>();
+        form->Show();
+        Application->ProcessMessages();
+        return form;
+    }
+
     ScriptedServices services{};
 };
 

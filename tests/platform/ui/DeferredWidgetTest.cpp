@@ -48,13 +48,7 @@ public:
 
 class DeferredWidgetTest : public UiTest {
 protected:
-    PageForm* Shown()
-    {
-        auto* form = Application->CreateForm<PageForm>();
-        form->Show();
-        Application->ProcessMessages();
-        return form;
-    }
+    static PageForm* Shown() { return Pokazana<PageForm>(); }
 };
 
 TEST_F(DeferredWidgetTest, AnEditShowsWhatWasWrittenBeforeItsPageWasShown)

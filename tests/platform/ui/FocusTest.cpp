@@ -32,9 +32,7 @@ class FocusTest : public UiTest {
 protected:
     FocusForm* Shown()
     {
-        auto* form = Application->CreateForm<FocusForm>();
-        form->Show();
-        Application->ProcessMessages();
+        auto* form = Pokazana<FocusForm>();
         form->SetActiveControl(nullptr);
         form->events.clear();
         return form;

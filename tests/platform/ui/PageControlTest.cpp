@@ -227,13 +227,7 @@ protected:
 
 class HeldPagesTest : public PageControlTest {
 protected:
-    TabsForm* Shown()
-    {
-        auto* form = Application->CreateForm<TabsForm>();
-        form->Show();
-        Application->ProcessMessages();
-        return form;
-    }
+    static TabsForm* Shown() { return Pokazana<TabsForm>(); }
     static bool OnScreen(const TTabSheet* page) { return page->HasWidget() && page->Widget()->isVisible(); }
 };
 
