@@ -359,5 +359,47 @@ TEST_F(KatalogPrzegrodTest, TheShippedInvertedRoofAndFoundationWallCarryTheirSet
     }
 }
 
+// The cellular-concrete walls carry the U their layers give by hand, and OBLICZ U gives it again.
+// An external wall: Rsi 0,13, Rse 0,04; cement-lime plaster λ 0,82, 1,5 cm inside and 2 cm outside:
+//   0,015/0,82 + 0,02/0,82 = 0,018293 + 0,024390 = 0,042683;
+// - on thin joints, λ 0,21: R = 0,13 + 0,042683 + 0,24/0,21 + 0,04
+//   = 0,13 + 0,042683 + 1,142857 + 0,04 = 1,355540, U = 1/1,355540 = 0,73771 -> 0,738;
+// - on cement-lime mortar, λ 0,30: R = 0,13 + 0,042683 + 0,24/0,30 + 0,04
+//   = 0,13 + 0,042683 + 0,800000 + 0,04 = 1,012683, U = 1/1,012683 = 0,98748 -> 0,987.
+TEST_F(KatalogPrzegrodTest, TheShippedCellularConcreteWallsCarryTheUOfTheirLayers)
+{
+    struct Sciana {
+        const char* plik;
+        const char* mur;
+        const char* lambda;
+        const char* u;
+    };
+    const fs::path basterin = fs::path(ORVIK_SHIPPED_DATA_DIR) / "PrzegrodyTypowe" / "BASTERIN";
+    for (const Sciana& s : {Sciana{"S10.okt", "Mur z betonu komórkowego 600 kg/m3 na zaprawie klejącej", "0,21", "0,738"},
+                            Sciana{"S11.okt", "Mur z betonu komórkowego 600 kg/m3 na zaprawie cementowo-wapiennej", "0,30", "0,987"}}) {
+        SCOPED_TRACE(s.plik);
+        Form2->FormActivate();
+        ASSERT_TRUE(Form2->WczytajProjektU(basterin / s.plik));
+        EXPECT_EQ(Kontrolka(*Form2, velu2::EditNazwaPrzegrody)->Text().rfind("Ściana z betonu komórkowego 24 cm", 0), 0u);
+        EXPECT_EQ(Kontrolka(*Form2, velu2::ComboBox2)->ItemIndex(), 9);
+        EXPECT_EQ(Form2->liczbaWarstw, 3);
+        const auto* warstwy = Kontrolka(*Form2, velu2::SG1);
+        for (int w : {0, 2}) {
+            EXPECT_EQ(warstwy->Cells(1, w), "Tynk cementowo-wapienny");
+            EXPECT_EQ(warstwy->Cells(2, w), "0,82");
+        }
+        EXPECT_EQ(warstwy->Cells(3, 0), "0,015");
+        EXPECT_EQ(warstwy->Cells(3, 2), "0,02");
+        EXPECT_EQ(warstwy->Cells(1, 1), s.mur);
+        EXPECT_EQ(warstwy->Cells(2, 1), s.lambda);
+        EXPECT_EQ(warstwy->Cells(3, 1), "0,24");
+        EXPECT_EQ(Kontrolka(*Form2, velu2::Label30)->Caption(), s.u);
+        Form2->Show();
+        Kontrolka(*Form2, velu2::BitBtn4)->UserClick();
+        EXPECT_EQ(Kontrolka(*Form2, velu2::Label30)->Caption(), s.u);
+        Form2->Hide();
+    }
+}
+
 } // namespace
 } // namespace orvik::test

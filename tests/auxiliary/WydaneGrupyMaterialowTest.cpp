@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -101,18 +102,50 @@ TEST(WydaneGrupyMaterialow, EveryMaterialNamesItsTableAndItsHumidLambdaFollowsFr
     }
 }
 
-TEST(WydaneGrupyMaterialow, EveryMasonryWallAndMortarIsWorseInHumidConditions)
+bool BetonKomorkowy(const std::string& nazwa) { return nazwa.find("betonu komórkowego") != std::string::npos; }
+
+TEST(WydaneGrupyMaterialow, MasonryHoldsTheBrickAndCellularConcreteWallsAndConcreteTheCementTile)
+{
+    const std::vector<std::string> mury = WczytajGrupe(SciezkaGrupy(wydane, 10)).nazwy();
+    EXPECT_EQ(mury.size(), 16u);
+    EXPECT_EQ(std::count_if(mury.begin(), mury.end(), BetonKomorkowy), 9);
+    // The walls shipped before keep their places in the list, where users and scripts pick them.
+    const std::vector<std::string> ceglane = {"Mur z cegły ceramicznej pełnej", "Mur z cegły ceramicznej dziurawki",
+                                              "Mur z cegły ceramicznej kratówki", "Mur z cegły klinkierowej",
+                                              "Mur z cegły silikatowej pełnej", "Mur z cegły silikatowej drążonej 1600 kg/m3"};
+    EXPECT_TRUE(std::equal(ceglane.begin(), ceglane.end(), mury.begin(), mury.begin() + std::min<std::size_t>(6, mury.size())));
+
+    const auto ma = [](int grupa, const std::string& nazwa) {
+        const std::vector<std::string> nazwy = WczytajGrupe(SciezkaGrupy(wydane, grupa)).nazwy();
+        return std::find(nazwy.begin(), nazwy.end(), nazwa) != nazwy.end();
+    };
+    EXPECT_TRUE(ma(1, "Dachówka cementowa"));
+    EXPECT_FALSE(ma(11, "Dachówka cementowa"));
+    EXPECT_TRUE(ma(11, "Dachówka ceramiczna"));
+}
+
+// Fired clay, calcium silicate and mortar hold more water in humid air; cellular concrete has no
+// moisture coefficients here, so its walls keep λ.
+TEST(WydaneGrupyMaterialow, EveryBrickWallAndMortarIsWorseInHumidConditions)
 {
     for (const int grupa : {10, 18}) {
         const fs::path plik = SciezkaGrupy(wydane, grupa);
-        const std::size_t liczba = WczytajGrupe(plik).nazwy().size();
-        ASSERT_GT(liczba, 0u);
-        int wilgotniejszych = 0;
-        for (std::size_t i = 0; i < liczba; ++i) {
+        const std::vector<std::string> nazwy = WczytajGrupe(plik).nazwy();
+        ASSERT_GT(nazwy.size(), 0u);
+        int wilgotniejszych = 0, ceglanych = 0;
+        for (std::size_t i = 0; i < nazwy.size(); ++i) {
+            SCOPED_TRACE(nazwy[i]);
             const TMaterial m = CzytajMaterial(plik, static_cast<int>(i));
-            if (StrToFloat(m.lambdaWilgotne) > StrToFloat(m.lambdaSrednioWilgotne) * 1.04) ++wilgotniejszych;
+            const bool wilgotniejszy = StrToFloat(m.lambdaWilgotne) > StrToFloat(m.lambdaSrednioWilgotne) * 1.04;
+            if (BetonKomorkowy(m.nazwa)) {
+                EXPECT_EQ(m.lambdaWilgotne, m.lambdaSrednioWilgotne);
+                continue;
+            }
+            ++ceglanych;
+            wilgotniejszych += wilgotniejszy;
+            if (grupa == 10) EXPECT_TRUE(wilgotniejszy);
         }
-        if (grupa == 10) EXPECT_EQ(wilgotniejszych, static_cast<int>(liczba));
+        if (grupa == 10) EXPECT_EQ(ceglanych, 7);
         else EXPECT_GE(wilgotniejszych, 4);
     }
 }
