@@ -7,6 +7,7 @@
 #include "calc/Stopniodni.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Zakresy.h"
 #include "platform/services/Program.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Formularz.h"
@@ -116,16 +117,14 @@ bool StacjeMeteorologiczne::SprawdzDaneStacji()
         siatka->SetRow(wiersz);
         return false;
     };
-    // A day count beyond a month's would overflow the degree days rather than mean anything.
-    constexpr int najwiecejDni = 31;
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         double temperatura = 0;
-        if (!TryStrToFloat(siatka->Cells(m, WierszTemperatur), temperatura) || !TemperaturaStacjiMozliwa(temperatura))
+        if (!TryLiczbaWZakresie(siatka->Cells(m, WierszTemperatur), ZakresTemperaturyMiesiecznej, temperatura))
             return blad(m, WierszTemperatur, "Podałeś błędną wartość temperatury!");
     }
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         std::int32_t dni = 0;
-        if (!TryStrToInt(siatka->Cells(m, WierszDni), dni) || dni < 0 || dni > najwiecejDni)
+        if (!TryCalkowitaWZakresie(siatka->Cells(m, WierszDni), ZakresDniOgrzewaniaWMiesiacu, dni))
             return blad(m, WierszDni, "Podałeś błędną wartość liczby dni ogrzewania!");
     }
     return true;

@@ -4,6 +4,7 @@
 #include "platform/base/PolishCollation.h"
 #include "platform/base/TypedFile.h"
 #include "platform/base/Utf8.h"
+#include "platform/base/Zakresy.h"
 
 #include <algorithm>
 
@@ -46,16 +47,11 @@ bool TStacjaMeteo::poprawny(const RecordBuffer& rekord)
 {
     if (rekord.size() != RozmiarRekordu || rekord.getU8(0) > DlugoscNazwy) return false;
     for (std::size_t m = 0; m < 12; ++m) {
-        const std::int32_t dni = rekord.getI32(offsetDni + 4 * m);
-        if (!TemperaturaStacjiMozliwa(rekord.getF32(offsetTemperatur + 4 * m)) || dni < 0 || dni > 31) return false;
+        if (!ZakresTemperaturyMiesiecznej.obejmuje(rekord.getF32(offsetTemperatur + 4 * m)) ||
+            !ZakresDniOgrzewaniaWMiesiacu.obejmuje(rekord.getI32(offsetDni + 4 * m)))
+            return false;
     }
     return true;
-}
-
-bool TemperaturaStacjiMozliwa(double temperatura)
-{
-    // Written so that a NaN fails too.
-    return temperatura >= NajnizszaTemperaturaStacji && temperatura <= NajwyzszaTemperaturaStacji;
 }
 
 std::string BladNazwyStacji(const std::string& nazwa)

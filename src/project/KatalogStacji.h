@@ -25,18 +25,12 @@ struct TStacjaMeteo {
     static TStacjaMeteo odczytaj(const RecordBuffer& rekord);
 
     // A record the program could have written: a name length within the field, temperatures a
-    // station can have, heating days a month can have.
+    // station can have, heating days a month can have (platform/base/Zakresy.h).
     static bool poprawny(const RecordBuffer& rekord);
 
     // The name as a record keeps it: cut to 67 characters, a character cp1250 lacks as '?'.
     static std::string nazwaWRekordzie(const std::string& nazwa);
 };
-
-// A monthly mean air temperature a station can have, typed or read from the catalogue: every
-// inhabited place lies within it (the coldest January means are about -46 °C), and the degree
-// days computed from it stay far from any overflow.
-inline constexpr double NajnizszaTemperaturaStacji = -50, NajwyzszaTemperaturaStacji = 50;
-bool TemperaturaStacjiMozliwa(double temperatura);
 
 // Why a typed name cannot be a station's name (a Polish message), or empty when it can: a name
 // is refused rather than stored other than typed.

@@ -1,6 +1,7 @@
 #include "project/KatalogStacji.h"
 
 #include "platform/base/TypedFile.h"
+#include "platform/base/Zakresy.h"
 #include "support/Mutacje.h"
 
 #include <gtest/gtest.h>
@@ -182,10 +183,8 @@ TEST_F(KatalogStacjiTest, MutatedCataloguesNeverYieldAStationTheProgramCouldNotH
             EXPECT_EQ(s.nazwa, pozycja.nazwa);
             EXPECT_LE(s.nazwa.size(), 2 * TStacjaMeteo::DlugoscNazwy);
             for (std::size_t m = 0; m < 12; ++m) {
-                EXPECT_GE(s.temperatury[m], NajnizszaTemperaturaStacji);
-                EXPECT_LE(s.temperatury[m], NajwyzszaTemperaturaStacji);
-                EXPECT_GE(s.dniOgrzewania[m], 0);
-                EXPECT_LE(s.dniOgrzewania[m], 31);
+                EXPECT_TRUE(ZakresTemperaturyMiesiecznej.obejmuje(s.temperatury[m]));
+                EXPECT_TRUE(ZakresDniOgrzewaniaWMiesiacu.obejmuje(s.dniOgrzewania[m]));
             }
         }
         if (!lista.pozycje.empty()) {
