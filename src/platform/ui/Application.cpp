@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFont>
 #include <QWidget>
 
 #include <algorithm>
@@ -54,6 +55,10 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
     // frames, sunken edits. The classic style draws them so on every desktop, and it paints a
     // window in half the time the default style takes with its gradients and rounded frames.
     if (!qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) QApplication::setStyle(new KlasycznyStyl);
+    // The forms' pixel sizes are laid out for the classic desktop's dialog font, an Arial-metric
+    // 8 points (11 pixels at 96 dpi); the desktop's own default is larger and cuts captions.
+    // Liberation Sans has Arial's metrics and ships with the printouts' fonts.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     waitingWatch_ = std::make_unique<WindowShownWatch>();
     // Forms hide and show again around modal windows; only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -22,7 +22,10 @@ TRadioGroup::TRadioGroup(TWinControl* parent, const std::string& name) : TWinCon
 QWidget* TRadioGroup::MakeWidget(QWidget* container)
 {
     box_ = new QGroupBox(container);
-    new QGridLayout(box_);
+    // The items take the whole box inside its frame and caption, as the forms' sizes expect:
+    // the style's layout margins would leave two items of a 60-pixel box a few pixels each.
+    auto* siatka = new QGridLayout(box_);
+    siatka->setContentsMargins(0, 0, 0, 0);
     group_ = new QButtonGroup(box_);
     QObject::connect(group_, &QButtonGroup::idClicked, box_, [this](int id) { Guarded([this, id] { UserChoose(id); }); });
     return box_;
