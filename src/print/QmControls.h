@@ -19,7 +19,7 @@ class TStringGrid;
 
 class TQmPreviewControl : public TWinControl {
 public:
-    // Prints on the system's printers.
+    // Prints on the program's printer.
     TQmPreviewControl(TWinControl* parent, const std::string& name);
     // Prints on another device (none: no printer installed).
     TQmPreviewControl(TWinControl* parent, const std::string& name, std::unique_ptr<TQmPrintDevice> device);

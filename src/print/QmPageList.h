@@ -75,7 +75,7 @@ public:
     using TPrintProgressEvent = std::function<void(TQmPageList& sender, int printed, int total)>;
     using TNeedRichEditEvent = std::function<std::unique_ptr<TQmMemo>(TQmPageList& sender)>;
 
-    // Prints on the system's printers.
+    // Prints on the program's printer.
     TQmPageList();
     // Prints on another device (none: no printer installed).
     explicit TQmPageList(std::unique_ptr<TQmPrintDevice> device);

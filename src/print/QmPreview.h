@@ -62,7 +62,7 @@ public:
     using TNeedRichEditEvent = std::function<std::unique_ptr<TQmMemo>(TQmPreview& sender)>;
     using TWheelEvent = std::function<void(TQmPreview& sender, int delta)>;
 
-    // Prints on the system's printers.
+    // Prints on the program's printer.
     explicit TQmPreview(QWidget* parent = nullptr);
     // Prints on another device (none: no printer installed).
     explicit TQmPreview(std::unique_ptr<TQmPrintDevice> device, QWidget* parent = nullptr);

@@ -57,8 +57,10 @@ public:
     // The selected printer's sheet of the paper in the settings.
     virtual TQmPrinterMetrics Metrics() const = 0;
 
-    TQmDeviceSettings& Settings() { return settings_; }
-    const TQmDeviceSettings& Settings() const { return settings_; }
+    // The job settings; the system device keeps them in the program's printer, which the
+    // printer setup changes too.
+    virtual TQmDeviceSettings Settings() const { return settings_; }
+    virtual void SetSettings(const TQmDeviceSettings& settings) { settings_ = settings; }
 
     // Starts a job whose first sheet takes the settings' orientation; false when it cannot start.
     virtual bool BeginJob(const std::string& title) = 0;

@@ -8,8 +8,22 @@
 #include "platform/services/Services.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace orvik {
+
+namespace {
+
+const TQmDeviceSettings noPrinter;
+
+void change(TQmPrintDevice& device, const std::function<void(TQmDeviceSettings&)>& what)
+{
+    TQmDeviceSettings settings = device.Settings();
+    what(settings);
+    device.SetSettings(settings);
+}
+
+} // namespace
 
 TQmPrinterInfo::TQmPrinterInfo(TQmPrintDevice* device) : device_(device) {}
 
@@ -114,48 +128,42 @@ void TQmPrinter::SetPaperSize(TQmPaperSize paper)
 {
     if (!hasPrinter() || paper == TQmPaperSize::Custom) return;
     info_->KeepMetrics();
-    device_->Settings().Paper = paper;
+    change(*device_, [&](TQmDeviceSettings& s) { s.Paper = paper; });
 }
-
-namespace {
-
-const TQmDeviceSettings noPrinter;
-
-} // namespace
 
 bool TQmPrinter::Collate() const { return hasPrinter() ? device_->Settings().Collate : noPrinter.Collate; }
 
 void TQmPrinter::SetCollate(bool value)
 {
-    if (device_) device_->Settings().Collate = value;
+    if (device_) change(*device_, [&](TQmDeviceSettings& s) { s.Collate = value; });
 }
 
 TQmDuplexType TQmPrinter::Duplex() const { return hasPrinter() ? device_->Settings().Duplex : noPrinter.Duplex; }
 
 void TQmPrinter::SetDuplex(TQmDuplexType value)
 {
-    if (device_) device_->Settings().Duplex = value;
+    if (device_) change(*device_, [&](TQmDeviceSettings& s) { s.Duplex = value; });
 }
 
 int TQmPrinter::PrintCopies() const { return hasPrinter() ? device_->Settings().Copies : noPrinter.Copies; }
 
 void TQmPrinter::SetPrintCopies(int value)
 {
-    if (device_) device_->Settings().Copies = std::max(1, value);
+    if (device_) change(*device_, [&](TQmDeviceSettings& s) { s.Copies = std::max(1, value); });
 }
 
 TQmPrintColor TQmPrinter::PrintColor() const { return hasPrinter() ? device_->Settings().Color : noPrinter.Color; }
 
 void TQmPrinter::SetPrintColor(TQmPrintColor value)
 {
-    if (device_) device_->Settings().Color = value;
+    if (device_) change(*device_, [&](TQmDeviceSettings& s) { s.Color = value; });
 }
 
 TQmDitherType TQmPrinter::DitherType() const { return hasPrinter() ? device_->Settings().Dither : noPrinter.Dither; }
 
 void TQmPrinter::SetDitherType(TQmDitherType value)
 {
-    if (device_) device_->Settings().Dither = value;
+    if (device_) change(*device_, [&](TQmDeviceSettings& s) { s.Dither = value; });
 }
 
 TQmPrintQuality TQmPrinter::PrintQuality() const
@@ -166,7 +174,7 @@ TQmPrintQuality TQmPrinter::PrintQuality() const
 void TQmPrinter::SetPrintQuality(TQmPrintQuality value)
 {
     if (!device_) return;
-    device_->Settings().Quality = value;
+    change(*device_, [&](TQmDeviceSettings& s) { s.Quality = value; });
     info_->ReadMetrics();
 }
 
@@ -205,7 +213,7 @@ void TQmPrinter::BeginDoc()
     }
     // Two portrait pages share a landscape sheet, and two landscape pages a portrait one.
     if (pagesPerSheet_ == qmTwoPage) orientation_ = turned(orientation_);
-    jobDevice().Settings().Orientation = orientation_;
+    change(jobDevice(), [&](TQmDeviceSettings& s) { s.Orientation = orientation_; });
     Info().ReadMetrics();
     if (!jobDevice().BeginJob(Title)) {
         printing_ = false;
@@ -219,7 +227,7 @@ void TQmPrinter::BeginDoc()
 void TQmPrinter::openFile(const std::string& pdfFile)
 {
     fileDevice_ = std::make_unique<TQmPdfPrintDevice>(pdfFile);
-    if (hasPrinter()) fileDevice_->Settings() = device_->Settings();
+    if (hasPrinter()) fileDevice_->SetSettings(device_->Settings());
     fileInfo_ = std::make_unique<TQmPrinterInfo>(fileDevice_.get());
 }
 
@@ -236,7 +244,7 @@ void TQmPrinter::NewPage()
     const bool newSheet = pagesPerSheet_ == qmOnePage || (pagesPerSheet_ == qmTwoPage && (page_ - 1) % 2 == 0)
                           || (pagesPerSheet_ == qmFourPage && (page_ - 1) % 4 == 0);
     if (newSheet) {
-        jobDevice().Settings().Orientation = orientation_;
+        change(jobDevice(), [&](TQmDeviceSettings& s) { s.Orientation = orientation_; });
         jobDevice().NewSheet();
     }
     placePage();

@@ -58,7 +58,7 @@ class TQmPrinter {
 public:
     using TNotifyEvent = std::function<void()>;
 
-    // The system's printers.
+    // The program's printer (the system's printers, or the PDF file the printer setup chose).
     TQmPrinter();
     // Another device, or none at all (no printer installed).
     explicit TQmPrinter(std::unique_ptr<TQmPrintDevice> device);

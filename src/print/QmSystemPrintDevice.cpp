@@ -2,6 +2,7 @@
 
 #include "print/QmDrawTarget.h"
 #include "print/QmFuncs.h"
+#include "platform/services/ProgramPrinter.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,6 +10,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvik {
 namespace {
@@ -19,20 +21,61 @@ QPageSize pageSizeOf(TQmPaperSize paper)
     return QPageSize(QSizeF(static_cast<qreal>(inches.X), static_cast<qreal>(inches.Y)), QPageSize::Inch);
 }
 
+// The paper of the library's list the printer's paper is, within a hundredth of an inch; Custom
+// for any other.
+TQmPaperSize paperOf(const QPageSize& size)
+{
+    const QSizeF inches = size.size(QPageSize::Inch);
+    for (int k = 0; k <= static_cast<int>(TQmPaperSize::Executive); ++k) {
+        const auto paper = static_cast<TQmPaperSize>(k);
+        if (paper == TQmPaperSize::Custom) continue;
+        const TQmPoint known = GetPaperSize(paper);
+        if (std::abs(static_cast<double>(known.X) - inches.width()) < 0.01
+            && std::abs(static_cast<double>(known.Y) - inches.height()) < 0.01)
+            return paper;
+    }
+    return TQmPaperSize::Custom;
+}
+
+// What the program wrote into its printer's settings before the printer was made; dithering and
+// print quality, which Qt's printer does not have, are kept here for good.
+TQmDeviceSettings& programSettings()
+{
+    static TQmDeviceSettings settings;
+    return settings;
+}
+
+// Only what differs is set: while a job prints Qt refuses every change but the orientation.
+void applyTo(QPrinter& printer, const TQmDeviceSettings& settings)
+{
+    if (printer.copyCount() != settings.Copies) printer.setCopyCount(settings.Copies);
+    if (printer.collateCopies() != settings.Collate) printer.setCollateCopies(settings.Collate);
+    const QPrinter::DuplexMode duplex = settings.Duplex == qmVertDuplex   ? QPrinter::DuplexLongSide
+                                        : settings.Duplex == qmHorzDuplex ? QPrinter::DuplexShortSide
+                                                                          : QPrinter::DuplexNone;
+    if (printer.duplex() != duplex) printer.setDuplex(duplex);
+    const QPrinter::ColorMode color = settings.Color == qmMonochrome ? QPrinter::GrayScale : QPrinter::Color;
+    if (printer.colorMode() != color) printer.setColorMode(color);
+    if (settings.Paper != TQmPaperSize::Custom && paperOf(printer.pageLayout().pageSize()) != settings.Paper)
+        printer.setPageSize(pageSizeOf(settings.Paper));
+    const QPageLayout::Orientation orientation
+        = settings.Orientation == qmLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (printer.pageLayout().orientation() != orientation) printer.setPageOrientation(orientation);
+}
+
+QPrinter& printer()
+{
+    return ProgramPrinter();
+}
+
 } // namespace
 
-TQmSystemPrintDevice::TQmSystemPrintDevice() = default;
+TQmSystemPrintDevice::TQmSystemPrintDevice()
+{
+    WhenProgramPrinterMade([](QPrinter& made) { applyTo(made, programSettings()); });
+}
 
 TQmSystemPrintDevice::~TQmSystemPrintDevice() = default;
-
-QPrinter& TQmSystemPrintDevice::Printer() const
-{
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setFullPage(true);
-    }
-    return *printer_;
-}
 
 const std::vector<std::string>& TQmSystemPrintDevice::InstalledPrinters() const
 {
@@ -43,33 +86,63 @@ const std::vector<std::string>& TQmSystemPrintDevice::InstalledPrinters() const
     return *printers_;
 }
 
+std::vector<std::string> TQmSystemPrintDevice::Printers() const
+{
+    std::vector<std::string> printers = InstalledPrinters();
+    if (ProgramPrinterMade() && PrintsToPdfFile(printer())) printers.emplace_back(QmPdfFilePrinter);
+    return printers;
+}
+
 int TQmSystemPrintDevice::PrinterIndex() const
 {
-    const std::vector<std::string>& printers = InstalledPrinters();
-    const auto it = std::find(printers.begin(), printers.end(), Printer().printerName().toStdString());
+    const std::vector<std::string> printers = Printers();
+    const std::string selected
+        = !ProgramPrinterMade()        ? QPrinterInfo::defaultPrinterName().toStdString()
+          : PrintsToPdfFile(printer()) ? std::string(QmPdfFilePrinter)
+                                       : printer().printerName().toStdString();
+    const auto it = std::find(printers.begin(), printers.end(), selected);
     return it == printers.end() ? -1 : static_cast<int>(it - printers.begin());
 }
 
 void TQmSystemPrintDevice::SelectPrinter(int index)
 {
-    const std::vector<std::string>& printers = InstalledPrinters();
-    if (index < 0 || index >= static_cast<int>(printers.size())) return;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printers[index]));
-    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer_->setFullPage(true);
-    settings_ = {};
+    const std::vector<std::string>& installed = InstalledPrinters();
+    if (index < 0 || index >= static_cast<int>(installed.size())) return;
+    printer().setPrinterName(QString::fromStdString(installed[index]));
+    SetSettings({});
 }
 
-bool TQmSystemPrintDevice::Available() const { return !InstalledPrinters().empty() && Printer().isValid(); }
+bool TQmSystemPrintDevice::Available() const { return !Printers().empty() && printer().isValid(); }
+
+TQmDeviceSettings TQmSystemPrintDevice::Settings() const
+{
+    TQmDeviceSettings settings = programSettings();
+    if (!ProgramPrinterMade()) return settings;
+    const QPrinter& made = printer();
+    settings.Copies = made.copyCount();
+    settings.Collate = made.collateCopies();
+    settings.Duplex = made.duplex() == QPrinter::DuplexLongSide    ? qmVertDuplex
+                      : made.duplex() == QPrinter::DuplexShortSide ? qmHorzDuplex
+                                                                  : qmSimplex;
+    settings.Color = made.colorMode() == QPrinter::GrayScale ? qmMonochrome : qmColor;
+    settings.Paper = paperOf(made.pageLayout().pageSize());
+    settings.Orientation = made.pageLayout().orientation() == QPageLayout::Landscape ? qmLandscape : qmPortrait;
+    return settings;
+}
+
+void TQmSystemPrintDevice::SetSettings(const TQmDeviceSettings& settings)
+{
+    programSettings() = settings;
+    if (ProgramPrinterMade()) applyTo(printer(), settings);
+}
 
 TQmPrinterMetrics TQmSystemPrintDevice::Metrics() const
 {
     // Measured in portrait, the unprintable border from the printer's own page layout.
-    const QPrinter& printer = Printer();
-    QPageLayout layout = printer.pageLayout();
-    if (settings_.Paper != TQmPaperSize::Custom) layout.setPageSize(pageSizeOf(settings_.Paper));
+    const QPrinter& made = printer();
+    QPageLayout layout = made.pageLayout();
     layout.setOrientation(QPageLayout::Portrait);
-    const int dpi = printer.resolution();
+    const int dpi = made.resolution();
     const QRect full = layout.fullRectPixels(dpi);
     const QMargins margins = layout.marginsPixels(dpi);
     TQmPrinterMetrics metrics;
@@ -86,41 +159,24 @@ TQmPrinterMetrics TQmSystemPrintDevice::Metrics() const
     return metrics;
 }
 
-void TQmSystemPrintDevice::applySettings()
-{
-    QPrinter& printer = Printer();
-    printer.setCopyCount(settings_.Copies);
-    printer.setCollateCopies(settings_.Collate);
-    printer.setDuplex(settings_.Duplex == qmVertDuplex   ? QPrinter::DuplexLongSide
-                       : settings_.Duplex == qmHorzDuplex ? QPrinter::DuplexShortSide
-                                                          : QPrinter::DuplexNone);
-    printer.setColorMode(settings_.Color == qmMonochrome ? QPrinter::GrayScale : QPrinter::Color);
-    if (settings_.Paper != TQmPaperSize::Custom) printer.setPageSize(pageSizeOf(settings_.Paper));
-    printer.setPageOrientation(settings_.Orientation == qmLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-}
-
 bool TQmSystemPrintDevice::BeginJob(const std::string& title)
 {
-    applySettings();
-    Printer().setDocName(QString::fromStdString(title));
-    const int dpi = Printer().resolution();
-    canvas_ = std::make_unique<TQmDrawTarget>(Printer(), dpi, dpi, true);
+    QPrinter& made = printer();
+    made.setDocName(QString::fromStdString(title));
+    const int dpi = made.resolution();
+    canvas_ = std::make_unique<TQmDrawTarget>(made, dpi, dpi, true);
     if (canvas_->Active()) return true;
     canvas_.reset();
     return false;
 }
 
-void TQmSystemPrintDevice::NewSheet()
-{
-    Printer().setPageOrientation(settings_.Orientation == qmLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    Printer().newPage();
-}
+void TQmSystemPrintDevice::NewSheet() { printer().newPage(); }
 
 void TQmSystemPrintDevice::EndJob() { canvas_.reset(); }
 
 void TQmSystemPrintDevice::AbortJob()
 {
-    Printer().abort();
+    printer().abort();
     canvas_.reset();
 }
 

@@ -198,9 +198,9 @@ TEST(TQmImagePrintDevice, EveryJobStartsOnWhiteSheets)
     };
     blackJob(2);
     const QImage kept = device.Sheets()[1].Image;
-    device.Settings().Orientation = qmLandscape;
+    device.SetSettings({.Orientation = qmLandscape});
     blackJob(1); // another size: nothing to reuse
-    device.Settings().Orientation = qmPortrait;
+    device.SetSettings({});
     device.BeginJob("");
     device.NewSheet();
     device.NewSheet();

@@ -21,7 +21,8 @@
 //                                 a grid's Rows[r]: its cells in row r, " | " between them; a
 //                                 check list's Checked and ItemsEnabled: the items' indexes;
 //                                 Focused: whether the caret is there, in a shown window; Width:
-//                                 a control's width in pixels)
+//                                 a control's width in pixels; Pomoc.Caption, Pomoc.Page and
+//                                 Pomoc.Visible: the help window's title, page file and state)
 //   messages                      print the message boxes shown since the last call
 //   screenshot FORM PATH          save a picture of the window as PNG (for looking at it)
 // Blank lines and lines starting with # are skipped.

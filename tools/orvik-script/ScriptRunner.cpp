@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "tools/orvik-script/ScriptActions.h"
+#include "tools/orvik-script/ScriptHelp.h"
 #include "tools/orvik-script/ScriptTarget.h"
 
 #include <istream>
@@ -156,6 +157,10 @@ void ScriptRunner::Execute(const ScriptLine& line)
         services_.printJobs->sendNextJobTo(line.text);
         return;
     case ScriptLine::Kind::Print:
+        if (help_ && IsHelpWindowPath(line.target)) {
+            out_ << line.target << " = " << HelpWindowValue(*help_, line.target) << '\n';
+            return;
+        }
         out_ << line.target << " = " << OneLine(PropertyValue(ResolveTarget(line.target))) << '\n';
         return;
     case ScriptLine::Kind::Messages:

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace orvik {
+class QtHelpService;
 class TForm;
 }
 
@@ -28,6 +29,9 @@ public:
 
     // Prints the message boxes shown before the script ran (during the start-up), as `messages` does.
     void ReportMessages();
+
+    // The help window "print Pomoc..." reads; none until the program's help is installed.
+    void SetHelpWindow(const QtHelpService* help) { help_ = help; }
 
 private:
     // Runs lines until the modal form (if any) has its result, the program ends or the lines do.
@@ -45,6 +49,7 @@ private:
     std::size_t next_ = 0;
     bool failed_ = false;
     std::vector<ScriptedMessageService::Shown> shown_;
+    const QtHelpService* help_ = nullptr;
 };
 
 } // namespace orvik::script

@@ -1,6 +1,9 @@
 #include "platform/services/QtHelpService.h"
 
 #include "platform/services/HelpPage.h"
+#include "platform/services/HelpWindow.h"
+
+#include <QCoreApplication>
 
 #include <utility>
 
@@ -8,11 +11,23 @@ namespace orvik {
 
 QtHelpService::QtHelpService(std::filesystem::path katalogProgramu) : katalogProgramu_(std::move(katalogProgramu)) {}
 
-void QtHelpService::showContents() { Services::shell().openLocalPage(HelpPage(katalogProgramu_, std::nullopt).string()); }
-
-void QtHelpService::showContext(int contextNumber)
+QtHelpService::~QtHelpService()
 {
-    Services::shell().openLocalPage(HelpPage(katalogProgramu_, contextNumber).string());
+    // A service outliving the application leaves the window to the ending process: a widget
+    // must not be deleted without its application.
+    if (QCoreApplication::instance()) delete window_.data();
+}
+
+const HelpWindow* QtHelpService::Window() const { return window_.data(); }
+
+void QtHelpService::showContents() { show(std::nullopt); }
+
+void QtHelpService::showContext(int contextNumber) { show(contextNumber); }
+
+void QtHelpService::show(std::optional<int> contextNumber)
+{
+    if (!window_) window_ = new HelpWindow;
+    window_->ShowPage(HelpPage(katalogProgramu_, contextNumber));
 }
 
 } // namespace orvik

@@ -1,13 +1,9 @@
 #pragma once
 #include "platform/services/Services.h"
 
-class QPrinter;
-
 namespace orvik {
 
-// The one printer the program prints on; the printer setup dialog changes its settings.
-QPrinter& ProgramPrinter();
-
+// Qt's printer dialog on the program's printer: every printer of the system and Qt's PDF output.
 class QtPrinterSetupService : public PrinterSetupService {
 public:
     bool setup() override;

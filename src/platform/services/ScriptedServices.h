@@ -80,7 +80,7 @@ private:
 
 class ScriptedPrintJobService : public PrintJobService {
 public:
-    // The next job goes into this PDF file; the jobs after it go to the system's printer again.
+    // The next job goes into this PDF file; the jobs after it go to the program's printer again.
     void sendNextJobTo(std::string pdfFile);
     PrintDestination nextJob() override;
     // Where every job started went, oldest first.

@@ -54,9 +54,9 @@ public:
     virtual bool setup() = 0;
 };
 
-// Where a print job goes: the system's printer, or a PDF file.
+// Where a print job goes: the program's printer, or a PDF file past it.
 struct PrintDestination {
-    std::string pdfFile; // empty: the system's printer
+    std::string pdfFile; // empty: the program's printer
 };
 
 class PrintJobService {
@@ -66,7 +66,7 @@ public:
     virtual PrintDestination nextJob() = 0;
 };
 
-// Every job to the system's printer: a user who wants a PDF prints to a PDF printer of the system.
+// Every job to the program's printer, as the printer setup chose it (a PDF file included).
 class SystemPrintJobService : public PrintJobService {
 public:
     PrintDestination nextJob() override { return {}; }
@@ -93,7 +93,7 @@ public:
 // The installed implementations. Nothing is installed at start: the application or the test
 // installs what it uses, and a call to a missing service is a programming error (std::logic_error).
 // Installing an empty pointer removes the service. Print jobs are the exception: until a service
-// is installed they go to the system's printer.
+// is installed they go to the program's printer.
 class Services {
 public:
     static MessageService& messages();

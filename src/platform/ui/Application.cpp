@@ -2,6 +2,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/services/ProgramInfo.h"
+#include "platform/services/QtTranslation.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KlasycznyStyl.h"
@@ -51,6 +52,7 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
     // than drawing it from its glyph cache.
     if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")) qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
     qt_ = std::make_unique<QApplication>(argc, argv);
+    LoadQtPolishTranslation();
     // The forms are laid out pixel by pixel for the classic look: captions set into the group
     // frames, sunken edits. The classic style draws them so on every desktop, and it paints a
     // window in half the time the default style takes with its gradients and rounded frames.

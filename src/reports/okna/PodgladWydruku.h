@@ -31,7 +31,7 @@ struct PodgladWydruku {
 // The preview filling its parent, and a panel 50 pixels high at the bottom of the window with the
 // navigator's first, previous, next, last page and zoom buttons; A4 portrait, one page per sheet, dotted silver
 // margin lines 12.7 mm from every edge, printing in monochrome at medium quality, collated, simplex,
-// as "<document>". Without a device it prints on the system's printers.
+// as "<document>". Without a device it prints on the program's printer.
 PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<TQmPrintDevice> drukarka);
 
 // The navigator's page and zoom buttons, without the print and setup ones.

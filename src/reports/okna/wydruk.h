@@ -26,7 +26,7 @@ class WizytowkaRaportu;
 class TForm30 : public TForm {
 public:
     // The main window's and the optimisation window's fields, read at every showing. Without a
-    // device the report prints on the system's printers.
+    // device the report prints on the program's printer.
     TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<PolaOkna> polaOptymalizacji,
             std::unique_ptr<TQmPrintDevice> drukarka = nullptr);
     ~TForm30() override;

@@ -27,7 +27,7 @@ ORVIK_KONTROLKA(PozycjaMenu, Wydrukna1stronie1);
 class TForm33 : public TForm {
 public:
     // The calculator whose grids and totals it prints and the main window's fields (the
-    // building's address for the header). Without a device it prints on the system's printers.
+    // building's address for the header). Without a device it prints on the program's printer.
     TForm33(TForm& kalkulator, std::unique_ptr<PolaOkna> polaGlownegoOkna,
             std::unique_ptr<TQmPrintDevice> drukarka = nullptr);
 

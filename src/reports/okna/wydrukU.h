@@ -28,7 +28,7 @@ ORVIK_KONTROLKA(Siatka, SGDaneFormalne);
 class TForm50 : public TForm {
 public:
     // The calculator whose layers and fields it prints. Without a device it prints on the
-    // system's printers.
+    // program's printer.
     explicit TForm50(TForm& kalkulator, std::unique_ptr<TQmPrintDevice> drukarka = nullptr);
 
     TPageControl* PageControl1;

@@ -1,13 +1,21 @@
 #include "platform/services/HelpPage.h"
+#include "platform/services/HelpWindow.h"
 #include "platform/services/QtHelpService.h"
 #include "platform/services/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QWindow>
+
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <unistd.h>
 
 using namespace orvik;
@@ -23,16 +31,104 @@ TEST(HelpTest, AContextWithoutAPageOfItsOwnOpensTheContents)
     EXPECT_EQ(HelpPage(katalog, std::nullopt), katalog / "pomoc" / "index.html");
     EXPECT_EQ(HelpPage(katalog, 200), katalog / "pomoc" / "200.html");
     EXPECT_EQ(HelpPage(katalog, 300), katalog / "pomoc" / "index.html");
+    fs::remove_all(katalog);
+}
 
-    // The desktop help hands its page to whichever shell service is installed.
-    const ScriptedServices scripted = InstallScriptedServices();
+// The help window: the page asked for, titled by its page; the pages' links followed, "Wstecz"
+// and "Dalej" through them; another request shows its page in the same window; asked for from a
+// modal window it is not blocked by it.
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(katalog / "pomoc");
+        std::ofstream(katalog / "pomoc" / "index.html")
+            << "<html><head><title>Spis treści</title></head><body><a href=\"200.html\">Wymiana</a></body></html>";
+        std::ofstream(katalog / "pomoc" / "200.html")
+            << "<html><head><title>Wymiana powietrza</title></head><body><p>Okna</p></body></html>";
+    }
+    void TearDown() override { fs::remove_all(katalog); }
+
+    static QPushButton& Button(const HelpWindow& window, const char* caption)
+    {
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->text() == QString::fromUtf8(caption)) return *button;
+        throw std::logic_error(std::string("no button ") + caption);
+    }
+    // The link under the keyboard: Tab moves to it, Enter follows it, as in any browser.
+    static void FollowFirstLink(const HelpWindow& window)
+    {
+        auto* browser = window.findChild<QTextBrowser*>();
+        for (int key : {Qt::Key_Tab, Qt::Key_Return}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(browser, &press);
+        }
+    }
+
+    int argc = 1;
+    char name[8] = "pomoc";
+    char* argv[2] = {name, nullptr};
+    QApplication app{argc, argv};
+    const fs::path katalog = fs::temp_directory_path() / ("orvik-help-window-" + std::to_string(::getpid()));
+};
+
+TEST_F(HelpWindowTest, ShowsThePageFollowsItsLinksAndGoesBackAndForward)
+{
+    QtHelpService help(katalog);
+    EXPECT_EQ(help.Window(), nullptr);
+    help.showContents();
+    const HelpWindow* window = help.Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Title(), "Spis treści");
+    EXPECT_EQ(window->Page(), katalog / "pomoc" / "index.html");
+    QPushButton& back = Button(*window, "Wstecz");
+    QPushButton& forward = Button(*window, "Dalej");
+    EXPECT_FALSE(back.isEnabled());
+    EXPECT_FALSE(forward.isEnabled());
+
+    FollowFirstLink(*window);
+    EXPECT_EQ(window->Page(), katalog / "pomoc" / "200.html");
+    EXPECT_EQ(window->Title(), "Wymiana powietrza");
+    ASSERT_TRUE(back.isEnabled());
+    back.click();
+    EXPECT_EQ(window->Page(), katalog / "pomoc" / "index.html");
+    ASSERT_TRUE(forward.isEnabled());
+    forward.click();
+    EXPECT_EQ(window->Page(), katalog / "pomoc" / "200.html");
+
+    help.showContext(300); // no page of its own: the contents, in the same window
+    EXPECT_EQ(help.Window(), window);
+    EXPECT_EQ(window->Page(), katalog / "pomoc" / "index.html");
+}
+
+TEST_F(HelpWindowTest, AModalWindowDoesNotBlockTheHelpAskedForFromIt)
+{
+    // A blocked window drops the user's clicks and keys; it is told so when it becomes blocked.
+    struct BlockedWindows : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowBlocked) blocked.push_back(watched);
+            return false;
+        }
+        std::vector<QObject*> blocked;
+    } blocking;
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QApplication::processEvents();
+    app.installEventFilter(&blocking);
+
     QtHelpService help(katalog);
     help.showContext(200);
-    help.showContents();
-    EXPECT_EQ(scripted.shell->calls(),
-              (std::vector<std::string>{"openLocalPage " + (katalog / "pomoc" / "200.html").string(),
-                                        "openLocalPage " + (katalog / "pomoc" / "index.html").string()}));
-    fs::remove_all(katalog);
+    QApplication::processEvents();
+    const HelpWindow* window = help.Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Title(), "Wymiana powietrza");
+    for (QObject* blocked : blocking.blocked)
+        EXPECT_TRUE(blocked != window && blocked != window->windowHandle()) << "the help window is blocked";
+    app.removeEventFilter(&blocking);
 }
 
 // Every help command of the program finds a page of its own among the shipped pages, not the

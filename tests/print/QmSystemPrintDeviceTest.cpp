@@ -1,0 +1,90 @@
+// The program's printer behind every printout: settings written before it exists go into it,
+// the printer setup's choices reach every printout, and Qt's PDF output chosen there prints with
+// no print server, where without it the library's no-printer error stays.
+#include "print/QmErrors.h"
+#include "print/QmFuncs.h"
+#include "print/QmHeaderFooter.h"
+#include "print/QmMargins.h"
+#include "print/QmPrinter.h"
+#include "print/QmSystemPrintDevice.h"
+#include "platform/services/ProgramPrinter.h"
+#include "platform/services/ScriptedServices.h"
+
+#include "RenderHarness.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orvik;
+using namespace orvik::render;
+
+namespace {
+
+TEST(ProgramPrinter, ThePdfFileChosenInTheSetupIsThePrinterOfEveryPrintout)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a print server offers printers here";
+    InstallScriptedServices();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string file = QDir(folder.path()).filePath("raport.pdf").toStdString();
+
+    // Two printouts, as the program has them; the first sets its job up at start-up, which does
+    // does not make the printer yet.
+    TQmPrinter raport(std::make_unique<TQmSystemPrintDevice>());
+    TQmPrinter wydrukU(std::make_unique<TQmSystemPrintDevice>());
+    raport.SetPrintColor(qmMonochrome);
+    raport.SetCollate(true);
+    // No printer and no PDF file chosen: the library's no-printer error.
+    EXPECT_TRUE(raport.Printers().empty());
+    EXPECT_THROW(raport.BeginDoc(), EQmPrinterError);
+    EXPECT_FALSE(raport.Printing());
+
+    // What the setup dialog does when the user picks the PDF output and 2 copies.
+    QPrinter& drukarka = ProgramPrinter();
+    EXPECT_EQ(drukarka.colorMode(), QPrinter::GrayScale);
+    EXPECT_TRUE(drukarka.collateCopies());
+    drukarka.setOutputFileName(QString::fromStdString(file));
+    drukarka.setCopyCount(2);
+
+    for (TQmPrinter* printer : {&raport, &wydrukU}) {
+        EXPECT_EQ(printer->Printers(), std::vector<std::string>{QmPdfFilePrinter});
+        EXPECT_EQ(printer->PrinterIndex(), 0);
+        EXPECT_EQ(printer->PrintCopies(), 2);
+        EXPECT_EQ(printer->PrintColor(), qmMonochrome);
+        EXPECT_TRUE(printer->Info().PrinterAvailable());
+    }
+
+    // A portrait and a landscape page with their footers.
+    wydrukU.Title = "Wydruk U";
+    TQmMargins margins(&wydrukU);
+    TQmFooter footer;
+    footer.SetVisible(true);
+    footer.CaptionCenter().SetCaption("Zażółć gęślą jaźń, strona {PAGE} z {NUMPAGES}");
+    const TQmPoint a4 = GetPaperSize(TQmPaperSize::A4);
+    {
+        wydrukU.SetOrientation(qmPortrait);
+        wydrukU.SetPaperSize(TQmPaperSize::A4);
+        TQmPrintJob job(wydrukU);
+        ASSERT_TRUE(wydrukU.Printing());
+        int dpi = wydrukU.Info().ResolutionX();
+        footer.Draw(wydrukU.Canvas(), margins, a4, dpi, dpi, 1, 2);
+        wydrukU.SetOrientation(qmLandscape);
+        wydrukU.NewPage();
+        dpi = wydrukU.Info().ResolutionX();
+        footer.Draw(wydrukU.Canvas(), margins, TQmPoint{a4.Y, a4.X}, dpi, dpi, 2, 2);
+        job.Finish();
+    }
+    const std::vector<std::string> pages = PdfPageTexts(file);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(pages[0].find("Zażółć gęślą jaźń, strona 1 z 2"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[1].find("Zażółć gęślą jaźń, strona 2 z 2"), std::string::npos) << pages[1];
+    const std::string info = RunCommand("pdfinfo -f 1 -l 2 '" + file + "' 2>&1");
+    EXPECT_NE(info.find("Page    1 size:  595 x 842 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page    2 size:  842 x 595 pts (A4)"), std::string::npos) << info;
+}
+
+} // namespace
