@@ -192,18 +192,50 @@ TEST_F(AnalizaWymianyTest, ChecksReportTheFirstBadEntryAndFocusIt)
          "ORVIK - Błędne dane | Wartość podana w polu \"Różnica ciśnień\" jest błędna.", -1, -1},
         {"empty c", [this] { Siatka(StringGrid2).SetCells(5, 2, ""); },
          "ORVIK - Błąd | Błąd w \"Tabeli danych\"!", 5, 2},
-        {"negative ΔP", [this] { Siatka(StringGrid2).SetCells(7, 1, "-1"); },
-         "ORVIK - Błąd | Brak zgodności \"Tabeli pomieszczeń\" z \"Tabelą danych\". Nie można przeprowadzić "
-         "obliczeń.",
+        // Numbers no building has, refused like any bad entry.
+        {"negative ΔP", [this] { Siatka(StringGrid2).SetCells(7, 1, "-1"); }, "ORVIK - Błąd | Błąd w \"Tabeli danych\"!", 7, 1},
+        {"ΔP 3,4E38", [this] { Siatka(StringGrid2).SetCells(7, 0, "3,4E38"); }, "ORVIK - Błąd | Błąd w \"Tabeli danych\"!", 7, 0},
+        {"a0 -5", [this] { Siatka(StringGrid2).SetCells(6, 2, "-5"); }, "ORVIK - Błąd | Błąd w \"Tabeli danych\"!", 6, 2},
+        {"a 99999999", [this] { Siatka(StringGrid2).SetCells(3, 1, "99999999"); }, "ORVIK - Błąd | Błąd w \"Tabeli danych\"!", 3, 1},
+        {"h 0", [this] { Siatka(StringGrid2).SetCells(4, 0, "0"); }, "ORVIK - Błąd | Błąd w \"Tabeli danych\"!", 4, 0},
+        {"c -0,5", [this] { Siatka(StringGrid2).SetCells(5, 1, "-0,5"); }, "ORVIK - Błąd | Błąd w \"Tabeli danych\"!", 5, 1},
+        {"area 0", [this] { Siatka(StringGrid1).SetCells(2, 1, "0"); }, "ORVIK - Błąd | Błąd w \"Tabeli pomieszczeń\"!", 2, 1},
+        {"area -20", [this] { Siatka(StringGrid1).SetCells(2, 0, "-20"); }, "ORVIK - Błąd | Błąd w \"Tabeli pomieszczeń\"!", 2, 0},
+        {"height 0", [this] { Siatka(StringGrid1).SetCells(3, 0, "0"); }, "ORVIK - Błąd | Błąd w \"Tabeli pomieszczeń\"!", 3, 0},
+        {"windows 3,4E38", [this] { Siatka(StringGrid1).SetCells(4, 0, "3,4E38"); }, "ORVIK - Błąd | Błąd w \"Tabeli pomieszczeń\"!", 4, 0},
+        {"common a0 -2", [this] { Kontrolka(*okno, Edit5)->SetText("-2"); },
+         "ORVIK - Błędne dane | Wartość podana w polu \"Współczynnik przepływu\" jest błędna.", -1, -1},
+        {"common ΔP 1E39", [this] { Kontrolka(*okno, Edit6)->SetText("1E39"); },
+         "ORVIK - Błędne dane | Wartość podana w polu \"Różnica ciśnień\" jest błędna.", -1, -1},
+        // Each entry within its range, the sum no building's: windows of a kilometre in a leaky
+        // wall under a storm's pressure.
+        {"absurd stream",
+         [this] {
+             for (int w = 0; w < 3; ++w)
+                 for (const auto& [k, t] : {std::pair{3, "1000"}, {4, "1000"}, {6, "100"}, {7, "1000"}}) Siatka(StringGrid2).SetCells(k, w, t);
+         },
+         "ORVIK - Błąd | Obliczona wymiana powietrza leży poza zakresem możliwym dla budynku! Sprawdź wymiary okien oraz "
+         "wartości a0 i ΔP w \"Tabeli danych\".",
          -2, -2},
     };
     for (const Przypadek& p : przypadki) {
         WAnalizie([&] {
             DwaPomieszczenia();
+            // Computed first: a refusal must not leave these results as if they were the new data's.
+            Kliknij(BitBtn3);
+            ASSERT_TRUE(Kontrolka(*okno, TabSheet4)->TabVisible());
             p.psuj();
             Kliknij(BitBtn3);
             EXPECT_EQ(Komunikaty(), std::vector<std::string>{p.komunikat}) << p.opis;
             EXPECT_FALSE(Kontrolka(*okno, TabSheet4)->TabVisible()) << p.opis;
+            EXPECT_FALSE(Kontrolka(*okno, TabSheet3)->TabVisible()) << p.opis;
+            // Nothing to send.
+            const auto przed = oknoGlowne->teksty;
+            Kontrolka(*okno, BitBtn9)->Click();
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Brak wyniku do przesłania - najpierw wykonaj "
+                                                             "obliczenia przyciskiem \"Oblicz\"."})
+                << p.opis;
+            EXPECT_EQ(oknoGlowne->teksty, przed) << p.opis;
             if (p.kolumna >= 0) {
                 TStringGrid& siatka = Siatka(p.komunikat.find("pomieszczeń") != std::string::npos ? StringGrid1 : StringGrid2);
                 EXPECT_TRUE(siatka.Focused()) << p.opis;
@@ -398,17 +430,34 @@ TEST_F(ProjektAnalizyTest, AFileSavedBeforeTheCalculationReopensAndTheStoredSumI
         okno->Zapisz1->Click();
         Komunikaty();
     });
-    // A stored summary sends what it holds, not a recomputed value.
-    TProjektV projekt = WczytajProjektV(plik)->projekt;
-    projekt.podsumowanie.SetCells(4, 0, "100,0");
-    ASSERT_TRUE(ZapiszProjektV(plik, projekt));
-    services.messages->takeShown();
-    WAnalizie([&] {
-        services.files->queuePath(plik.string());
-        okno->Otwrz1->Click();
-        Kliknij(BitBtn9);
-    });
-    EXPECT_EQ(oknoGlowne->teksty.at("Edit87"), "118,9");
+    // A stored summary is not trusted: the stream sent is the one its tables give, whatever
+    // figure of the range was stored; one no building has makes the file no project.
+    const TProjektV zapisany = WczytajProjektV(plik)->projekt;
+    for (const char* wymiana : {"100,0", "9999999", "99999999", "3,4E38", "-5"}) {
+        SCOPED_TRACE(wymiana);
+        TProjektV projekt = zapisany;
+        projekt.podsumowanie.SetCells(4, 0, wymiana);
+        ASSERT_TRUE(ZapiszProjektV(plik, projekt));
+        services.messages->takeShown();
+        oknoGlowne->teksty.erase("Edit87");
+        const bool absurdalna = std::string(wymiana) == "99999999" || std::string(wymiana) == "3,4E38" || std::string(wymiana) == "-5";
+        WAnalizie([&] {
+            DwaPomieszczenia();
+            Kliknij(BitBtn3);
+            services.files->queuePath(plik.string());
+            okno->Otwrz1->Click();
+            if (absurdalna) {
+                EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Podany plik nie zawiera projektu wykonanego "
+                                                                 "w tym programie lub jest uszkodzony."});
+                EXPECT_EQ(Siatka(StringGrid4).Cells(4, 0), "10,8");  // the window as it was
+                return;
+            }
+            EXPECT_TRUE(Komunikaty().empty());
+            EXPECT_EQ(Siatka(StringGrid4).Cells(4, 0), "10,8");
+            Kliknij(BitBtn9);
+        });
+        if (!absurdalna) EXPECT_EQ(oknoGlowne->teksty.at("Edit87"), "29,7");
+    }
 }
 
 TEST_F(ProjektAnalizyTest, NewKeepsTheAnalysisWhenTheSaveIsCancelledAndABadFileChangesNothing)

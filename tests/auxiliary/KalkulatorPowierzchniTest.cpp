@@ -156,6 +156,69 @@ TEST_F(KalkulatorPowierzchniTest, RefusesThe101stWallAndThe51stOpeningOfAWall)
     EXPECT_EQ(Pokazane(), (Strings{"ORVIK | Wprowadziłeś już 100 ścian.", "ORVIK | Wprowadziłeś już 50 okien i drzwi."}));
 }
 
+// A dimension, count, U or TR no building has is refused as typed, with the message of its
+// field and the focus on it; nothing of it reaches the lists or the results.
+TEST_F(KalkulatorPowierzchniTest, AValueNoBuildingHasIsRefusedWithItsFieldFocused)
+{
+    const std::string sciana = "ORVIK - Błąd | Błędna wartość w polu wysokość lub szerokość.";
+    const std::string otwor = "ORVIK - Błąd | Błędna wartość w polu wysokość, szerokość lub ilość.";
+    WOknie([&] {
+        Przyklad();
+        const struct {
+            const char* h;
+            const char* b;
+            NazwaKontrolki<KlasaKontrolki::Edycja> fokus;
+        } zleSciany[] = {{"-1", "10", f::Edit2}, {"0", "10", f::Edit2}, {"2,7", "-10", f::Edit3}, {"2,7", "1E39", f::Edit3}};
+        for (const auto& z : zleSciany) {
+            SCOPED_TRACE(std::string(z.h) + " " + z.b);
+            DodajSciane("C", z.h, z.b);
+            EXPECT_EQ(Pokazane(), Strings{sciana});
+            EXPECT_EQ(Form29->ActiveControl(), K29(z.fokus));
+        }
+        EXPECT_EQ(kontroler->LiczbaScian(), 2);
+
+        const struct {
+            const char* h;
+            const char* b;
+            const char* n;
+            const char* u;
+            const char* tr;
+            std::string komunikat;
+            NazwaKontrolki<KlasaKontrolki::Edycja> fokus;
+        } zleOtwory[] = {
+            {"-1,5", "1,2", "1", "1,3", "0,64", otwor, f::Edit1},
+            {"1,5", "0", "1", "1,3", "0,64", otwor, f::Edit4},
+            {"1,5", "1,2", "-5", "1,3", "0,64", otwor, f::Edit5},
+            {"1,5", "1,2", "0", "1,3", "0,64", otwor, f::Edit5},
+            {"1,5", "1,2", "1", "NaN", "0,64", "ORVIK - Błąd | Błędna wartość w polu U.", f::Edit6},
+            {"1,5", "1,2", "1", "-1,3", "0,64", "ORVIK - Błąd | Błędna wartość w polu U.", f::Edit6},
+            {"1,5", "1,2", "1", "1,3", "INF", "ORVIK - Błąd | Błędna wartość w polu TR.", f::Edit7},
+            {"1,5", "1,2", "1", "1,3", "2", "ORVIK - Błąd | Błędna wartość w polu TR.", f::Edit7},
+        };
+        WybierzSciane(1);
+        for (const auto& z : zleOtwory) {
+            SCOPED_TRACE(z.komunikat + " " + z.h + " " + z.b + " " + z.n + " " + z.u + " " + z.tr);
+            K29(f::Edit8)->SetText("X" + std::string(z.n));
+            K29(f::Edit1)->SetText(z.h);
+            K29(f::Edit4)->SetText(z.b);
+            K29(f::Edit5)->SetText(z.n);
+            K29(f::Edit6)->SetText(z.u);
+            K29(f::Edit7)->SetText(z.tr);
+            K29(f::BitBtn3)->UserClick();
+            EXPECT_EQ(Pokazane(), Strings{z.komunikat});
+            EXPECT_EQ(Form29->ActiveControl(), K29(z.fokus));
+        }
+        EXPECT_EQ(kontroler->LiczbaOtworow(1), 0);
+
+        // The results hold only what was taken: no negative area or count, no NaN.
+        Menu("Oblicz1");
+        EXPECT_EQ(Pokazane(), Strings{});
+        EXPECT_EQ(K29(f::Label12)->Caption(), "41,40");
+        EXPECT_EQ(K29(f::Label14)->Caption(), "3");
+        EXPECT_EQ(Kolumna(f::StringGrid5, 3, 2), (Strings{"1,30", ""}));
+    });
+}
+
 TEST_F(KalkulatorPowierzchniTest, RefusedOpeningsKeepTheTypeTheyCreated)
 {
     WOknie([&] {
@@ -431,18 +494,18 @@ TEST_F(KalkulatorPowierzchniTest, ADamagedFileLeavesTheCalculationOnScreen)
 TEST_F(KalkulatorPowierzchniTest, AFileOfManyWallsShowsWhollyAndTheNextOpeningStartsEmpty)
 {
     TKontroler model;
-    for (int i = 0; i < 150; ++i) model.DodajSciane("S" + std::to_string(i), "1", "1", "S");
-    for (int j = 0; j < 60; ++j) model.DodajOtwor(0, "O" + std::to_string(j), "1", "1", "1", false, "", "");
+    for (int i = 0; i < LimitScian; ++i) model.DodajSciane("S" + std::to_string(i), "1", "1", "S");
+    for (int j = 0; j < LimitOtworow; ++j) model.DodajOtwor(0, "O" + std::to_string(j), "1", "1", "1", false, "", "");
     ASSERT_TRUE(ZapiszProjektF(folder / "duzy.okf", model));
     Pokazane();
     WOknie([&] {
         services.files->queuePath((folder / "duzy.okf").string());
         Menu("Otwrz1");
-        EXPECT_EQ(K29(f::StringGrid1)->Cells(0, 149), "S149");
-        EXPECT_EQ(K29(f::StringGrid2)->Cells(0, 59), "O59");
+        EXPECT_EQ(K29(f::StringGrid1)->Cells(0, 99), "S99");
+        EXPECT_EQ(K29(f::StringGrid2)->Cells(0, 49), "O49");
         Menu("Oblicz1");
-        EXPECT_EQ(K29(f::StringGrid3)->Cells(0, 149), "150");
-        EXPECT_EQ(K29(f::StringGrid7)->Cells(1, 59), "O59");
+        EXPECT_EQ(K29(f::StringGrid3)->Cells(0, 99), "100");
+        EXPECT_EQ(K29(f::StringGrid7)->Cells(1, 49), "O49");
     });
     WOknie([&] {
         EXPECT_EQ(K29(f::StringGrid1)->RowCount(), 100);

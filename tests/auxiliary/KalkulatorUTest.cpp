@@ -6,6 +6,7 @@
 #include "auxiliary/okna/velu2.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace orvik::test {
 namespace {
@@ -271,23 +272,60 @@ TEST_F(KalkulatorUTest, ChecksShowTheirPageAndFocus)
     EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePageIndex(), 0);
 }
 
-// The grid is not checked beforehand: a bad λ ends the command with the conversion message;
-// "Uk" keeps its value and the air layer before it keeps its new λ.
-TEST_F(KalkulatorUTest, ALayerFaultEndsTheCommandAndKeepsWhatThePassesWrote)
+// A layer, resistance or temperature no building has is refused before anything is computed,
+// typed over a good result: its message, its page, the focus on its cell or field, and the result
+// gone, so that nothing old stands as if it were the refused one's.
+TEST_F(KalkulatorUTest, AValueNoBuildingHasIsRefusedAndTheOldResultGoes)
 {
-    Temperatury("20", "-20");
-    Warstwy({{"0,02", "", "NP"}, {"0,25", "abc", ""}});
-    Oblicz();
-    const auto komunikaty = Komunikaty();
-    ASSERT_EQ(komunikaty.size(), 1u);
-    EXPECT_EQ(Uk(), "0,000");
-    EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(2, 0), "0,114");
-    EXPECT_EQ(Kontrolka(*okno, SG2)->Cells(0, 0), "0,114");
-
-    Warstwy({{"0,02", "", "NP"}, {"0,25", "0", ""}});
-    Oblicz();
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK | Dzielenie zmiennoprzecinkowe przez zero"});
-    EXPECT_EQ(Uk(), "0,000");
+    const struct {
+        const char* opis;
+        std::function<void()> wpisz;
+        std::string komunikat;
+        TWinControl* fokus;
+        int kolumna;
+    } przypadki[] = {
+        {"λ -0,035", [this] { Warstwy({{"0,25", "0,77", ""}, {"0,1", "-0,035", ""}}); },
+         "Wartość podana w polu \"Współczynnik przewodzenia ciepła warstwy 2\" jest błędna.", Kontrolka(*okno, SG1), 2},
+        {"λ 0", [this] { Warstwy({{"0,25", "0,77", ""}, {"0,1", "0", ""}}); },
+         "Wartość podana w polu \"Współczynnik przewodzenia ciepła warstwy 2\" jest błędna.", Kontrolka(*okno, SG1), 2},
+        {"λ 1E-45", [this] { Warstwy({{"0,25", "0,77", ""}, {"0,1", "1E-45", ""}}); },
+         "Wartość podana w polu \"Współczynnik przewodzenia ciepła warstwy 2\" jest błędna.", Kontrolka(*okno, SG1), 2},
+        {"λ abc", [this] { Warstwy({{"0,25", "0,77", ""}, {"0,1", "abc", ""}}); },
+         "Wartość podana w polu \"Współczynnik przewodzenia ciepła warstwy 2\" jest błędna.", Kontrolka(*okno, SG1), 2},
+        {"d -1", [this] { Warstwy({{"0,25", "0,77", ""}, {"-1", "0,04", ""}}); },
+         "Wartość podana w polu \"Grubość warstwy 2\" jest błędna.", Kontrolka(*okno, SG1), 3},
+        {"d 1E39", [this] { Warstwy({{"0,25", "0,77", ""}, {"1E39", "0,04", ""}}); },
+         "Wartość podana w polu \"Grubość warstwy 2\" jest błędna.", Kontrolka(*okno, SG1), 3},
+        {"Rsi -0,5", [this] { Kontrolka(*okno, Edit8)->UserType("-0,5"); }, "Błąd - opory przejmowania ciepła!",
+         Kontrolka(*okno, Edit8), -1},
+        {"Rse -0,5", [this] { Kontrolka(*okno, Edit9)->UserType("-0,5"); }, "Błąd - opory przejmowania ciepła!",
+         Kontrolka(*okno, Edit9), -1},
+        {"tw 99", [this] { Kontrolka(*okno, Edit6)->UserType("99"); }, "Błąd - temperatury obliczeniowe!",
+         Kontrolka(*okno, Edit6), -1},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Temperatury("20", "-20");
+        Strona(TabSheet1);
+        Kontrolka(*okno, ComboBox2)->UserChoose(9);
+        Kontrolka(*okno, Edit8)->UserType("0,13");
+        Kontrolka(*okno, Edit9)->UserType("0,04");
+        Warstwy({{"0,25", "0,77", ""}, {"0,1", "0,04", ""}});
+        Oblicz();
+        ASSERT_EQ(Uk(), "0,334");
+        ASSERT_TRUE(Kontrolka(*okno, Label33)->Visible());
+        p.wpisz();
+        Oblicz();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | " + p.komunikat});
+        EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePageIndex(), 0);
+        EXPECT_EQ(okno->ActiveControl(), p.fokus);
+        if (p.kolumna >= 0) {
+            EXPECT_EQ(Kontrolka(*okno, SG1)->Col(), p.kolumna);
+            EXPECT_EQ(Kontrolka(*okno, SG1)->Row(), 1);
+        }
+        EXPECT_EQ(Uk(), "0,000");
+        EXPECT_FALSE(Kontrolka(*okno, Label33)->Visible());
+    }
 }
 
 TEST_F(KalkulatorUTest, TheWorkingConditionsSwapTheTwoConductivities)

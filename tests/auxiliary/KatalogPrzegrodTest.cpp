@@ -35,7 +35,9 @@ TProjektU Typowa(const std::string& dostawca, const std::string& rodzaj, const s
     p.kolumny[3] = {"0,24", "0,15"};
     p.znaczniki[velu2::CheckBoxPrzegrodaTypowa] = true;
     p.teksty = {{velu2::ComboBoxDostawcaPrzegrody, dostawca}, {velu2::ComboBoxRodzajPrzegrody, rodzaj},
-                {velu2::EditNazwaPrzegrody, nazwa}, {velu2::EditKodPrzegrody, kod}, {velu2::Label30, "0,222"}};
+                {velu2::EditNazwaPrzegrody, nazwa}, {velu2::EditKodPrzegrody, kod}, {velu2::Label30, "0,222"},
+                // The inputs that give the stored U, which opening computes again.
+                {velu2::Edit8, "0,13"}, {velu2::Edit9, "0,04"}, {velu2::Edit6, "20"}, {velu2::Edit7, "-20"}};
     return p;
 }
 

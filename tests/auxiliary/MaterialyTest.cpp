@@ -137,6 +137,15 @@ TEST(SprawdzWartosciMaterialu, EachNumberInTheOrderTheWindowChecksThem)
         {{"", "0,04", "0,05", "", "-0,035", ""}, B::Grubosc},
         {{"", "0,04", "0,05", "", "4e38", ""}, B::Grubosc},
         {{"", "x", "x", "", "x", ""}, B::LambdaSrednioWilgotne},
+        // The ranges of λ and of a layer's thickness: no material conducts worse than 0,001 or
+        // better than 1000, no layer is thinner than 0,01 mm or thicker than 10 m.
+        {{"", "0,0009", "0,05", "", "0,1", ""}, B::LambdaSrednioWilgotne},
+        {{"", "1E-45", "0,05", "", "0,1", ""}, B::LambdaSrednioWilgotne},
+        {{"", "0,04", "1001", "", "0,1", ""}, B::LambdaWilgotne},
+        {{"", "0,001", "1000", "", "10", ""}, B::Brak},
+        {{"", "0,04", "0,05", "", "10,01", ""}, B::Grubosc},
+        {{"", "0,04", "0,05", "", "0,000009", ""}, B::Grubosc},
+        {{"", "1E39", "0", "", "0,05", "NP"}, B::LambdaSrednioWilgotne},
     };
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(SprawdzWartosciMaterialu(p.material), p.wynik)

@@ -2,6 +2,8 @@
 
 #include "PomocTestow.h"
 
+#include <array>
+
 using namespace orvik;
 using Strings = std::vector<std::string>;
 
@@ -22,15 +24,16 @@ TEST_F(ModelPowierzchniTest, WallsTakeTheirDimensionsAs32BitFloatsOrAreRefused)
     EXPECT_EQ(model.Sciana(0).wysokosc, 2.7f);
     EXPECT_EQ(model.Sciana(0).PoleCalkowite(), 27.0f);
 
-    // Beyond 100 km a dimension is no building's: its areas would leave 32 bits or make no sense.
+    // A wall has a height and a width, neither beyond 10 km.
     const std::pair<const char*, const char*> zle[] = {
-        {"2.7", "10"}, {"", "10"}, {"2,7", "x"}, {"1E20", "10"}, {"2,7", "-1E39"}, {"100000,01", "1"}};
+        {"2.7", "10"}, {"", "10"},  {"2,7", "x"},  {"1E20", "10"}, {"2,7", "-1E39"}, {"100000,01", "1"},
+        {"-1", "10"},  {"2,7", "0"}, {"0", "0"}, {"10000,01", "1"}, {"2,7", "1E-46"}};
     for (auto [h, b] : zle) {
         EXPECT_FALSE(model.DodajSciane("B", h, b, ""));
         EXPECT_FALSE(model.ZmienSciane("B", h, b, "", 0));
     }
     EXPECT_EQ(pokazane(), Strings(2 * std::size(zle), BladSciany));
-    EXPECT_TRUE(model.DodajSciane("C", "100000", "-100000", ""));
+    EXPECT_TRUE(model.DodajSciane("C", "10000", "0,001", ""));
     model.UsunSciane(1);
     EXPECT_EQ(model.LiczbaScian(), 1);
     EXPECT_EQ(model.Sciana(0).typ, "A");
@@ -55,8 +58,12 @@ TEST_F(ModelPowierzchniTest, OpeningsNeedNumbersAndAWholeCount)
     EXPECT_EQ(pokazane(), Strings(6, BladOtworu));
     EXPECT_EQ(model.LiczbaOtworow(0), 0);
 
-    // Zero and negative values are the user's business.
-    EXPECT_TRUE(model.DodajOtwor(0, "", "0", "-1", "-2", true, "", ""));
+    // Nor an opening of no height or width, nor an entry of no opening or fewer.
+    const std::array<const char*, 3> zle[] = {{"0", "1", "1"}, {"1", "-1", "1"}, {"1", "1", "0"}, {"1", "1", "-2"},
+                                              {"1", "1", "1000001"}, {"-1,5", "1,2", "3"}};
+    for (const auto& [h, b, n] : zle) EXPECT_FALSE(model.DodajOtwor(0, "", h, b, n, true, "", ""));
+    EXPECT_EQ(pokazane(), Strings(std::size(zle), BladOtworu));
+    EXPECT_TRUE(model.DodajOtwor(0, "", "0,01", "10000", "1000000", true, "", ""));
     EXPECT_TRUE(pokazane().empty());
 }
 
@@ -64,17 +71,39 @@ TEST_F(ModelPowierzchniTest, UAndTRAreKeptWithTwoDecimalsWhenTheyAreNumbers)
 {
     model.DodajSciane("A", "2,7", "10", "S");
     const std::pair<const char*, const char*> cases[] = {
-        {"1,3", "1,30"}, {"1,234", "1,23"}, {"1,235", "1,24"}, {"abc", "abc"}, {"", ""}, {"0,001", "0,00"}, {"2", "2,00"},
+        {"0,3", "0,30"}, {"0,234", "0,23"}, {"0,235", "0,24"}, {"", ""}, {"0,001", "0,00"}, {"1", "1,00"},
     };
     for (auto [typed, stored] : cases) {
         ASSERT_TRUE(model.DodajOtwor(0, "O", "1", "1", "1", false, typed, typed));
         EXPECT_EQ(model.Otwor(0, model.LiczbaOtworow(0) - 1).u, stored);
         EXPECT_EQ(model.Otwor(0, model.LiczbaOtworow(0) - 1).tr, stored);
     }
-    ASSERT_TRUE(model.ZmienOtwor("P", "2", "1", "4", true, "0,8", "x", 0, 0));
+    ASSERT_TRUE(model.ZmienOtwor("P", "2", "1", "4", true, "0,8", "", 0, 0));
     EXPECT_EQ(model.Otwor(0, 0).u, "0,80");
-    EXPECT_EQ(model.Otwor(0, 0).tr, "x");
+    EXPECT_EQ(model.Otwor(0, 0).tr, "");
     EXPECT_TRUE(model.Otwor(0, 0).drzwi);
+    EXPECT_TRUE(pokazane().empty());
+}
+
+// U and TR are empty (not known yet) or numbers of their ranges: never letters, NaN or INF that
+// would stand in the result tables, nor a U or TR no opening has.
+TEST_F(ModelPowierzchniTest, UAndTRNoOpeningHasAreRefused)
+{
+    model.DodajSciane("A", "2,7", "10", "S");
+    const std::pair<const char*, const char*> zle[] = {
+        {"abc", "0,64"}, {"NaN", "0,64"}, {"INF", "0,64"}, {"-1,3", "0,64"}, {"51", "0,64"}, {"1E39", "0,64"},
+        {"1,3", "x"},    {"1,3", "NaN"},  {"1,3", "-0,1"}, {"1,3", "1,01"},  {"1,3", "INF"},
+    };
+    for (auto [u, tr] : zle) {
+        SCOPED_TRACE(std::string(u) + " " + tr);
+        EXPECT_FALSE(model.DodajOtwor(0, "O", "1", "1", "1", false, u, tr));
+        EXPECT_EQ(pokazane(), Strings{std::string("ORVIK - Błąd | Błędna wartość w polu ") + (tr == std::string("0,64") ? "U." : "TR.")});
+        EXPECT_EQ(BlednePoleOtworu("1", "1", "1", u, tr), tr == std::string("0,64") ? PoleOtworu::U : PoleOtworu::TR);
+    }
+    EXPECT_EQ(model.LiczbaOtworow(0), 0);
+    ASSERT_TRUE(model.DodajOtwor(0, "O", "1", "1", "1", false, "1,3", "0,64"));
+    EXPECT_FALSE(model.ZmienOtwor("O", "1", "1", "1", false, "-5", "0,64", 0, 0));
+    EXPECT_EQ(model.Otwor(0, 0).u, "1,30");
 }
 
 TEST_F(ModelPowierzchniTest, AreasAreRoundedTo32BitsAtEveryStep)

@@ -262,9 +262,33 @@ TEST_F(OknaMaterialowTest, OnlyTheUsersOwnMaterialsAreAddedAndDeleted)
         Kontrolka(*Form3, velu3::BitBtn3)->UserClick();
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Ostrzeżenie | Nie podałeś nazwy materiału!"});
         Kontrolka(*Form3, velu3::Edit1)->UserType("Mój tynk");
+        Kontrolka(*Form3, velu3::Edit5)->UserType("1600");
+        // A λ or thickness no material has is refused, its field focused, and the group unchanged.
+        const struct {
+            const char* lambda;
+            const char* inna;
+            const char* grubosc;
+            std::string komunikat;
+            NazwaKontrolki<KlasaKontrolki::Edycja> fokus;
+        } zle[] = {
+            {"-0,035", "0,8", "0,015", "ORVIK - Błąd | Błąd - współczynnik przewodzenia ciepła w warunkach średniowilgotnych!",
+             velu3::Edit2},
+            {"1E-45", "0,8", "0,015", "ORVIK - Błąd | Błąd - współczynnik przewodzenia ciepła w warunkach średniowilgotnych!",
+             velu3::Edit2},
+            {"0,7", "0", "0,015", "ORVIK - Błąd | Błąd - współczynnik przewodzenia ciepła w warunkach wilgotnych!", velu3::Edit3},
+            {"0,7", "0,8", "1E39", "ORVIK - Błąd | Błąd - grubość warstwy!", velu3::Edit7},
+        };
+        for (const auto& z : zle) {
+            Kontrolka(*Form3, velu3::Edit2)->UserType(z.lambda);
+            Kontrolka(*Form3, velu3::Edit3)->UserType(z.inna);
+            Kontrolka(*Form3, velu3::Edit7)->UserType(z.grubosc);
+            Kontrolka(*Form3, velu3::BitBtn3)->UserClick();
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{z.komunikat});
+            EXPECT_EQ(Form3->ActiveControl(), Kontrolka(*Form3, z.fokus));
+            EXPECT_EQ(Kontrolka(*Form3, velu3::LB2)->Items().Count(), 1);
+        }
         Kontrolka(*Form3, velu3::Edit2)->UserType("0,7");
         Kontrolka(*Form3, velu3::Edit3)->UserType("0,8");
-        Kontrolka(*Form3, velu3::Edit5)->UserType("1600");
         Kontrolka(*Form3, velu3::Edit7)->UserType("0,015");
         Kontrolka(*Form3, velu3::BitBtn3)->UserClick();
         EXPECT_EQ(Kontrolka(*Form3, velu3::LB2)->Items().Count(), 2);

@@ -167,10 +167,17 @@ TEST_F(OknoKalkulatoraUTest, SavingAndReopeningGivesTheSameWindow)
     TProjektU po = okno->Projekt();
     EXPECT_EQ(po.Tekst(Edit8), "1,000");
     po.teksty[Edit8] = "9,99";
+    // The stored result and condensation line are not taken: they are what the inputs give.
+    const std::string pokazany = Uk();
+    const bool kondensacja = Kontrolka(*okno, Label33)->Caption() == TekstKondensacji;
+    EXPECT_NE(pokazany, "0,254");
+    po.teksty[Label30] = "0,254";
+    po.znaczniki[Label33] = true;
     EXPECT_TRUE(Rowne(przed, po));
-    EXPECT_EQ(Uk(), "0,254");
     EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
-    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), TekstKondensacji);
+    Kontrolka(*okno, BitBtn4)->Click();
+    EXPECT_EQ(Uk(), pokazany);
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption() == TekstKondensacji, kondensacja);
     EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(1, 1), "Mur z cegły pełnej");
     EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(2, 1), "0,85");  // the damp conditions' λ came back with RG2
     EXPECT_TRUE(Kontrolka(*okno, Edit5)->Enabled());
@@ -191,6 +198,7 @@ TEST_F(OknoKalkulatoraUTest, ASavedFileOpensAndSavesBackByteForByte)
     Kontrolka(*okno, EditNazwaPrzegrodyZwyklej)->SetText("Ściana szczytowa");
     Kontrolka(*okno, EditWeryfikator)->SetText("Anna Weryfikator");
     Kontrolka(*okno, RG2)->UserChoose(1);
+    Kontrolka(*okno, BitBtn4)->Click();  // the stored result is the one its inputs give
     const fs::path plik = folder / "zapisany.oku", kopia = folder / "kopia.oku";
     services.files->queuePath(plik.string());
     okno->Zapisz1->Click();
@@ -269,6 +277,95 @@ TEST_F(OknoKalkulatoraUTest, AFileThatIsNoProjectLeavesTheWindowAsItWas)
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{Uszkodzony});
         EXPECT_TRUE(Rowne(przed, okno->Projekt()));
     }
+}
+
+// A project holding a value no building can have is refused whole, as typing it would be at
+// "OBLICZ U", and the window stays as it was; the stored result is not trusted but computed again
+// from the stored inputs.
+TEST_F(OknoKalkulatoraUTest, AProjectHoldingAValueNoBuildingHasIsRefusedAndAStoredResultComputedAgain)
+{
+    Sciana();
+    const std::string uk = Uk();
+    const fs::path zapisany = folder / "sciana.oku";
+    services.files->queuePath(zapisany.string());
+    okno->Zapisz1->Click();
+    ASSERT_TRUE(Komunikaty().empty());
+    const std::vector<std::uint8_t> dobry = ReadRegularFile(zapisany, TProjektU::Rozmiar);
+    const std::size_t lambda = 1460, grubosc = 1603, inna = 1746;  // the grid columns, 11 bytes a row
+    const struct {
+        const char* opis;
+        std::size_t miejsce;
+        const char* tekst;
+    } zle[] = {
+        {"λ -0,035", lambda + 11, "-0,035"}, {"λ 0", lambda + 11, "0"},       {"λ 1E-45", lambda + 22, "1E-45"},
+        {"d -1", grubosc, "-1"},             {"d 1E39", grubosc + 11, "1E39"}, {"other λ -1", inna, "-1"},
+        {"Rsi -0,5", 2058, "-0,5"},          {"Rse -0,5", 2069, "-0,5"},       {"tw 99", 2036, "99"},
+        {"own addition -5", 2217, "-5"},     {"Z -3", 2091, "-3"},
+    };
+    for (const auto& z : zle) {
+        SCOPED_TRACE(z.opis);
+        okno->FormActivate();
+        Sciana();
+        Komunikaty();
+        const TProjektU przed = okno->Projekt();
+        RecordBuffer r(dobry);
+        r.putString(z.miejsce, 10, z.tekst);
+        const fs::path plik = folder / "zly.oku";
+        ZapiszBajty(plik, r.bytes());
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{Uszkodzony});
+        EXPECT_TRUE(Rowne(przed, okno->Projekt()));
+    }
+
+    // A stored result of -5, or of any other figure, is shown as what the inputs give.
+    for (const char* wynik : {"-5", "0,000", "1E39", ""}) {
+        SCOPED_TRACE(wynik);
+        okno->FormActivate();
+        RecordBuffer r(dobry);
+        r.putString(2120, 10, wynik);
+        r.putBool(2131, false);
+        const fs::path plik = folder / "wynik.oku";
+        ZapiszBajty(plik, r.bytes());
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        EXPECT_TRUE(Komunikaty().empty());
+        EXPECT_EQ(Uk(), uk);
+        EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
+    }
+    // Inputs that do not compute yet (no temperatures) show no result, whatever was stored.
+    RecordBuffer r(dobry);
+    r.putString(2036, 10, "");
+    ZapiszBajty(folder / "bez.oku", r.bytes());
+    services.files->queuePath((folder / "bez.oku").string());
+    okno->Otwrz1->Click();
+    EXPECT_TRUE(Komunikaty().empty());
+    EXPECT_EQ(Uk(), "0,000");
+    EXPECT_FALSE(Kontrolka(*okno, Label33)->Visible());
+}
+
+// "PRZEŚLIJ U" sends only a computed result: after the reset, or after a refused calculation,
+// there is none, and the main window's field keeps its value.
+TEST_F(OknoKalkulatoraUTest, WithoutAComputedResultNothingIsSent)
+{
+    kod = 1;
+    glowne.teksty["Edit18"] = "0,30";
+    Kontrolka(*okno, BitBtn1)->Click();
+    const std::string brak =
+        "ORVIK - Błąd | Brak wyniku do przesłania - najpierw oblicz współczynnik Uk przyciskiem \"OBLICZ U\".";
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{brak});
+    EXPECT_EQ(glowne.teksty["Edit18"], "0,30");
+
+    Sciana();
+    Kontrolka(*okno, BitBtn1)->Click();
+    EXPECT_EQ(glowne.teksty["Edit18"], Uk());
+    Kontrolka(*okno, SG1)->SetCells(2, 1, "-0,035");
+    Kontrolka(*okno, BitBtn4)->Click();
+    Komunikaty();
+    glowne.teksty["Edit18"] = "0,30";
+    Kontrolka(*okno, BitBtn1)->Click();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{brak});
+    EXPECT_EQ(glowne.teksty["Edit18"], "0,30");
 }
 
 // What the window would take if the user typed it: a layer count of the grid, an item of each
@@ -410,7 +507,7 @@ TEST_F(OknoKalkulatoraUTest, ATypicalPartitionHidesTheLayerButtonsAndShowsItsDia
         services.files->queuePath(plik.string());
         okno->Otwrz1->Click();
         EXPECT_TRUE(Komunikaty().empty());
-        EXPECT_EQ(Uk(), "0,321");
+        EXPECT_EQ(Uk(), "0,000");  // a layer without λ and d: the stored 0,321 is not taken
         for (auto przycisk : {BitBtn6, BitBtn7, BitBtn2, BitBtn3}) EXPECT_FALSE(Kontrolka(*okno, przycisk)->Visible());
         EXPECT_EQ(!Kontrolka(*okno, ImageSchemat)->Empty(), p.obraz);
     }

@@ -1,4 +1,5 @@
 #include "auxiliary/dane/ProjektF.h"
+#include "platform/base/Zakresy.h"
 
 #include "auxiliary/dane/WynikiPowierzchni.h"
 #include "platform/base/Cp1250.h"
@@ -64,12 +65,12 @@ protected:
     void Przyklad(TKontroler& m)
     {
         m.DodajSciane("Ściana zew", "2,7", "10", "S");
-        m.DodajSciane("B", "2,5", "-4", "");
+        m.DodajSciane("B", "2,5", "4", "");
         SprawdzTypOtworu(m, "Okno duże", "1,5", "1,2");
         m.DodajOtwor(0, "Okno duże", "1,5", "1,2", "3", false, "1,3", "0,64");
         SprawdzTypOtworu(m, "D1", "2", "0,9");
         m.DodajOtwor(0, "D1", "2", "0,9", "1", true, "2,6", "0,001");
-        m.DodajOtwor(1, "Okno duże", "1,5", "1,2", "-2", false, "abc", "");
+        m.DodajOtwor(1, "Okno duże", "1,5", "1,2", "2", false, "", "");
     }
 
     TKontroler model;
@@ -92,8 +93,8 @@ TEST_F(ProjektFTest, TheLayoutIsTaggedLinesInCp1250)
         "<otwor 1>", "Okno duże", "1,5", "1,20000004768372", "3", "FALSE", "1,30", "0,64", "</otwor 1>",
         "<otwor 2>", "D1", "2", "0,899999976158142", "1", "TRUE", "2,60", "0,00", "</otwor 2>",
         "</otwory>", "</sciana 1>",
-        "<sciana 2>", "B", "2,5", "-4", "", "1", "<otwory>",
-        "<otwor 1>", "Okno duże", "1,5", "1,20000004768372", "-2", "FALSE", "abc", "", "</otwor 1>",
+        "<sciana 2>", "B", "2,5", "4", "", "1", "<otwory>",
+        "<otwor 1>", "Okno duże", "1,5", "1,20000004768372", "2", "FALSE", "", "", "</otwor 1>",
         "</otwory>", "</sciana 2>",
         "</sciany>", "2", "<typy otworow>",
         "<typ otworu 1>", "Okno duże", "1,5", "1,20000004768372", "</typ otworu 1>",
@@ -187,6 +188,18 @@ TEST_F(ProjektFTest, AValueTheWindowWouldRefuseMakesTheFileDamaged)
         {"a type height that is no number", zTypami({"<typ otworu 2>", "O2", "x", "1", "</typ otworu 2>"})},
         {"a type named twice with other dimensions", zTypami({"<typ otworu 2>", "O1", "1,5", "1,3", "</typ otworu 2>"})},
         {"a file that stops inside a wall", Strings(dwieSciany.begin(), dwieSciany.begin() + 14)},
+        // Values no building has, as typing refuses them.
+        {"a negative wall height", Plik({Sciana(1, "-1")})},
+        {"a wall height of 0", Plik({Sciana(1, "0")})},
+        {"a wall height beyond 10 km", Plik({Sciana(1, "10001")})},
+        {"a negative opening width", zOknem(2, "-2")},
+        {"an opening count of -1", zOknem(3, "-1")},
+        {"an opening count of 0", zOknem(3, "0")},
+        {"an opening U of NaN", zOknem(5, "NaN")},
+        {"an opening U of -1", zOknem(5, "-1")},
+        {"an opening TR of INF", zOknem(6, "INF")},
+        {"an opening TR of 1,5", zOknem(6, "1,5")},
+        {"a negative type height", zTypami({"<typ otworu 2>", "O2", "-1", "1", "</typ otworu 2>"})},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -194,9 +207,9 @@ TEST_F(ProjektFTest, AValueTheWindowWouldRefuseMakesTheFileDamaged)
         EXPECT_EQ(pokazane(), Strings{NieOdczytany});
     }
     // The same kinds of value within what the window takes open.
-    ASSERT_TRUE(Wczytaj(Linie(Plik({Sciana(1, "-100000", {Okno}), Sciana(2, "0")}))));
+    ASSERT_TRUE(Wczytaj(Linie(Plik({Sciana(1, "10000", {Okno}), Sciana(2, "0,01")}))));
     EXPECT_EQ(pokazane(), Strings{Odczytany});
-    EXPECT_EQ(model.Sciana(0).wysokosc, -100000.0f);
+    EXPECT_EQ(model.Sciana(0).wysokosc, 10000.0f);
 }
 
 // Every line end a text file may have: CR LF, LF, or a CR alone.
@@ -254,12 +267,20 @@ TEST_F(ProjektFTest, AFileThatEndsEarlyKeepsWhatItHolds)
 
 TEST_F(ProjektFTest, CountsAreBoundedByTheFile)
 {
-    Strings ogromny = {"<ORVIK F>", "2000000000", "<sciany>"};
+    // A count the file stops short of reads what is there; one beyond what typing takes (100
+    // walls, 50 openings on a wall) makes no project.
+    Strings krotki = {"<ORVIK F>", "100", "<sciany>"};
     const Strings sciana = Sciana(1, "3");
-    ogromny.insert(ogromny.end(), sciana.begin(), sciana.end());
-    ASSERT_TRUE(Wczytaj(Linie(ogromny)));
+    krotki.insert(krotki.end(), sciana.begin(), sciana.end());
+    ASSERT_TRUE(Wczytaj(Linie(krotki)));
     EXPECT_EQ(pokazane(), Strings{Odczytany});
     EXPECT_EQ(model.LiczbaScian(), 1);
+    for (const char* ogromna : {"101", "2000000000"}) {
+        Strings ogromny = krotki;
+        ogromny[1] = ogromna;
+        EXPECT_FALSE(Wczytaj(Linie(ogromny)));
+        EXPECT_EQ(pokazane(), Strings{NieOdczytany});
+    }
 
     // A negative count reads as none: the next lines are the ones after the empty section.
     Strings ujemny = Plik({}, {"-5", "<typy otworow>", "</typy otworow>"});
@@ -274,15 +295,26 @@ TEST_F(ProjektFTest, CountsAreBoundedByTheFile)
     EXPECT_EQ(pokazane(), Strings{NieOdczytany});
 }
 
-TEST_F(ProjektFTest, LargeFilesOpenCompletely)
+// The fullest calculation typing makes opens completely; a wall or an opening more is no project.
+TEST_F(ProjektFTest, LargeFilesOpenCompletelyUpToWhatTypingTakes)
 {
     TKontroler m;
-    for (int i = 0; i < 150; ++i) m.DodajSciane("S" + std::to_string(i), "3", "10", orientacje[i % 9]);
-    for (int j = 0; j < 60; ++j) m.DodajOtwor(7, "O", "1", "1", "1", j % 2, "", "");
+    for (int i = 0; i < LimitScian; ++i) m.DodajSciane("S" + std::to_string(i), "3", "10", orientacje[i % 9]);
+    for (int j = 0; j < LimitOtworow; ++j) m.DodajOtwor(7, "O", "1", "1", "1", j % 2, "", "");
     ASSERT_TRUE(Wczytaj(TekstProjektuF(m)));
-    EXPECT_EQ(model.LiczbaScian(), 150);
-    EXPECT_EQ(model.LiczbaOtworow(7), 60);
-    EXPECT_EQ(model.Sciana(149).typ, "S149");
+    EXPECT_EQ(model.LiczbaScian(), 100);
+    EXPECT_EQ(model.LiczbaOtworow(7), 50);
+    EXPECT_EQ(model.Sciana(99).typ, "S99");
+    EXPECT_EQ(pokazane(), Strings{Odczytany});
+
+    TKontroler wiecejOtworow = m;
+    wiecejOtworow.DodajOtwor(7, "O", "1", "1", "1", false, "", "");
+    TKontroler wiecejScian = m;
+    wiecejScian.DodajSciane("S100", "3", "10", "");
+    for (const TKontroler* za : {&wiecejOtworow, &wiecejScian}) {
+        EXPECT_FALSE(Wczytaj(TekstProjektuF(*za)));
+        EXPECT_EQ(pokazane(), Strings{NieOdczytany});
+    }
 }
 
 // Damaged files: each read ends with one message (CTest's timeout ends a hang), and a file that
@@ -322,14 +354,14 @@ TEST_F(ProjektFTest, DamagedFilesNeverBreakTheReader)
         if (!otwarty) continue;
         for (int i = 0; i < model.LiczbaScian(); ++i) {
             const TSciana& sciana = model.Sciana(i);
-            for (float wymiar : {sciana.wysokosc, sciana.szerokosc}) EXPECT_LE(std::fabs(wymiar), NajwiekszyWymiar);
+            for (float wymiar : {sciana.wysokosc, sciana.szerokosc}) EXPECT_TRUE(wymiar > 0 && wymiar <= ZakresWymiaru.najwieksza);
             EXPECT_NE(std::find(orientacje.begin(), orientacje.end(), sciana.orientacja), orientacje.end());
             for (const TOtwor& otwor : sciana.otwory)
-                for (float wymiar : {otwor.wysokosc, otwor.szerokosc}) EXPECT_LE(std::fabs(wymiar), NajwiekszyWymiar);
+                for (float wymiar : {otwor.wysokosc, otwor.szerokosc}) EXPECT_TRUE(wymiar > 0 && wymiar <= ZakresWymiaru.najwieksza);
         }
         for (int k = 0; k < model.LiczbaTypowOtworow(); ++k)
             for (float wymiar : {model.TypOtworu(k).wysokosc, model.TypOtworu(k).szerokosc})
-                EXPECT_LE(std::fabs(wymiar), NajwiekszyWymiar);
+                EXPECT_TRUE(wymiar > 0 && wymiar <= ZakresWymiaru.najwieksza);
         // What opened computes without an arithmetic error (its own messages aside).
         ObliczWyniki(model);
         pokazane();

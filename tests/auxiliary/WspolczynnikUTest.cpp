@@ -396,22 +396,155 @@ TEST(ObliczU, ChecksInTheirOrderWithPageAndFocus)
     }
 }
 
-// The grid is not checked beforehand: its faults end the command with the error's own message,
-// and the cells the passes rewrote keep their texts.
-TEST(ObliczU, FaultsOfTheLayerGridEndTheCommandWithTheirError)
+// Each layer's λ and d are checked before anything is computed, layer by layer from the inside:
+// a text that is no number and a number no layer can have are refused alike, naming the layer and
+// focusing its cell; the cells stay as they were. An air layer's λ, which the calculation sets,
+// and a well-ventilated layer, which counts for nothing, are not read.
+TEST(ObliczU, EveryLayersConductivityAndThicknessIsRefusedOutsideItsRange)
 {
-    DaneU zero = Sciana({Warstwa("0,25", "0")});
-    EXPECT_THROW(Oblicz(zero), EZeroDivide);
-    DaneU cienka = Sciana({Warstwa("0", "", "NG")});
-    EXPECT_THROW(Oblicz(cienka), EInvalidOp);
-    DaneU tekst = Sciana({Warstwa("0,02", "", "NP"), Warstwa("0,25", "abc")});
-    EXPECT_THROW(Oblicz(tekst), EConvertError);
-    EXPECT_EQ(tekst.warstwy[0].lambda, "0,114");
-    // A resistance beyond single precision is an error, never "INF" in a field.
-    DaneU ogromna = Sciana({Warstwa("1", "1")});
-    ogromna.dodatekWlasny = true;
-    ogromna.dodatek = "1e300";
-    EXPECT_THROW(Oblicz(ogromna), EInvalidOp);
+    const std::string lambda1 = "Wartość podana w polu \"Współczynnik przewodzenia ciepła warstwy 1\" jest błędna.";
+    const std::string lambda2 = "Wartość podana w polu \"Współczynnik przewodzenia ciepła warstwy 2\" jest błędna.";
+    const std::string grubosc1 = "Wartość podana w polu \"Grubość warstwy 1\" jest błędna.";
+    const std::string grubosc2 = "Wartość podana w polu \"Grubość warstwy 2\" jest błędna.";
+    const struct {
+        std::vector<WarstwaU> warstwy;
+        std::string komunikat; // empty: computed
+        int kolumna, wiersz;
+        bool zakres;
+    } przypadki[] = {
+        {{Warstwa("0,25", "-0,035")}, lambda1, 2, 0, true},
+        {{Warstwa("0,25", "0")}, lambda1, 2, 0, true},
+        {{Warstwa("0,25", "1E-45")}, lambda1, 2, 0, true},
+        {{Warstwa("0,25", "0,0009")}, lambda1, 2, 0, true},
+        {{Warstwa("0,25", "1001")}, lambda1, 2, 0, true},
+        {{Warstwa("0,25", "abc")}, lambda1, 2, 0, false},
+        {{Warstwa("0,25", "")}, lambda1, 2, 0, false},
+        {{Warstwa("-1", "0,77")}, grubosc1, 3, 0, true},
+        {{Warstwa("0", "0,77")}, grubosc1, 3, 0, true},
+        {{Warstwa("1E39", "0,77")}, grubosc1, 3, 0, true},
+        {{Warstwa("10,5", "0,77")}, grubosc1, 3, 0, true},
+        {{Warstwa("0,25", "0,77"), Warstwa("0,1", "-0,04")}, lambda2, 2, 1, true},
+        {{Warstwa("0,25", "0,77"), Warstwa("1E39", "0,04")}, grubosc2, 3, 1, true},
+        // λ before d within a layer, the inner layer first.
+        {{Warstwa("-1", "-1"), Warstwa("-1", "-1")}, lambda1, 2, 0, true},
+        // An air layer: its λ is not read, its thickness is, and one of hundredths of a millimetre
+        // would leave a slightly ventilated layer no λ to show.
+        {{Warstwa("0", "", "NP")}, grubosc1, 3, 0, true},
+        {{Warstwa("0,00005", "", "SP"), Warstwa("0,5", "0,04")}, grubosc1, 3, 0, true},
+        {{Warstwa("0,0001", "", "SP"), Warstwa("0,5", "0,04")}, "", 0, 0, false},
+        // A well-ventilated layer is not read at all.
+        {{Warstwa("0,25", "0,77"), Warstwa("", "", "D")}, "", 0, 0, false},
+        // The bounds themselves are taken.
+        {{Warstwa("10", "1000")}, "", 0, 0, false},
+        {{Warstwa("0,001", "0,001")}, "", 0, 0, false},
+        {{Warstwa("0,00001", "1000"), Warstwa("0,1", "0,04")}, "", 0, 0, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.warstwy[0].lambda + " " + p.warstwy[0].grubosc + " " + p.komunikat);
+        DaneU d = Sciana(p.warstwy);
+        const auto wynik = ObliczU(d, ShippedPressures());
+        if (p.komunikat.empty()) {
+            EXPECT_TRUE(std::holds_alternative<WynikU>(wynik));
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<BladDanychU>(wynik));
+        const BladDanychU& blad = std::get<BladDanychU>(wynik);
+        EXPECT_EQ(blad.komunikat, p.komunikat);
+        EXPECT_EQ(blad.strona, 0);
+        ASSERT_TRUE(blad.komorka.has_value());
+        EXPECT_EQ(blad.komorka->kolumna, p.kolumna);
+        EXPECT_EQ(blad.komorka->wiersz, p.wiersz);
+        EXPECT_EQ(blad.zakres, p.zakres);
+        EXPECT_EQ(d.warstwy[0].lambda, p.warstwy[0].lambda);
+        EXPECT_EQ(WartoscPozaZakresemU(Sciana(p.warstwy)).has_value(), p.zakres);
+    }
+}
+
+// Each number of the calculation outside its quantity's range is refused with the message of its
+// group on its page, the field focused: the resistances, the temperatures and every correction
+// while it is on. Without its box a correction's field is not read.
+TEST(ObliczU, EveryFieldIsRefusedOutsideItsQuantitysRange)
+{
+    const std::string opory = "Błąd - opory przejmowania ciepła!";
+    const std::string stropodach = "Błąd - poprawka dla stropodachów odwróconych!";
+    const auto odwrocony = [](DaneU& d) {
+        d.stropodachOdwrocony = true;
+        d.opad = "1,6";
+        d.drenaz = "1";
+        d.wspolczynnikX = "0,04";
+        d.warstwaMembrany = "1";
+    };
+    const auto laczniki = [](DaneU& d) {
+        d.laczniki = true;
+        d.alfa = "6";
+        d.lambdaLacznika = "50";
+        d.liczbaLacznikow = "4";
+        d.przekrojLacznika = "0,00001";
+    };
+    const struct {
+        const char* opis;
+        std::function<void(DaneU&)> ustaw;
+        int strona;
+        std::string komunikat;
+        const char* fokus;
+    } przypadki[] = {
+        {"Rsi -0,5", [](DaneU& d) { d.rsi = "-0,5"; }, 0, opory, "Edit8"},
+        {"Rse -0,5", [](DaneU& d) { d.rse = "-0,5"; }, 0, opory, "Edit9"},
+        {"Rsi 1E39", [](DaneU& d) { d.rsi = "1E39"; }, 0, opory, "Edit8"},
+        {"ti 61", [](DaneU& d) { d.ti = "61"; }, 0, "Błąd - temperatury obliczeniowe!", "Edit6"},
+        {"te -61", [](DaneU& d) { d.te = "-61"; }, 0, "Błąd - temperatury obliczeniowe!", "Edit7"},
+        {"gap level -0,01",
+         [](DaneU& d) { d.nieszczelnosci = true; d.warstwaNieszczelnosci = "1"; d.poziomNieszczelnosci = "-0,01"; }, 1,
+         "Błąd - nieszczelność w warstwie izolacji!", "ComboBox1"},
+        {"fastener λ 0", [&](DaneU& d) { laczniki(d); d.lambdaLacznika = "0,0001"; }, 1, "Błąd - łączniki mechaniczne!", "Edit2"},
+        {"α -6", [&](DaneU& d) { laczniki(d); d.alfa = "-6"; }, 1, "Błąd - łączniki mechaniczne!", "ComboBoxAlfa"},
+        {"fasteners 10000000", [&](DaneU& d) { laczniki(d); d.liczbaLacznikow = "10000000"; }, 1, "Błąd - łączniki mechaniczne!",
+         "Edit3"},
+        {"fastener area -1", [&](DaneU& d) { laczniki(d); d.przekrojLacznika = "-1"; }, 1, "Błąd - łączniki mechaniczne!", "Edit4"},
+        {"own addition -5", [](DaneU& d) { d.dodatekWlasny = true; d.dodatek = "-5"; }, 1, "Błąd - dodatek własny!", "Edit5"},
+        {"own addition 1e300", [](DaneU& d) { d.dodatekWlasny = true; d.dodatek = "1e300"; }, 1, "Błąd - dodatek własny!", "Edit5"},
+        {"p -1", [&](DaneU& d) { odwrocony(d); d.opad = "-1"; }, 1, stropodach, "Edit14"},
+        {"f -1", [&](DaneU& d) { odwrocony(d); d.drenaz = "-1"; }, 1, stropodach, "Edit15"},
+        {"x 1E9", [&](DaneU& d) { odwrocony(d); d.wspolczynnikX = "1E9"; }, 1, stropodach, "Edit16"},
+        {"R1 -1", [&](DaneU& d) { odwrocony(d); d.oporNadMembrana = "-1"; }, 1, stropodach, "Edit17"},
+        {"RT 1000", [&](DaneU& d) { odwrocony(d); d.oporCalkowity = "1000"; }, 1, stropodach, "Edit18"},
+        {"computed bridges -1", [](DaneU& d) { d.mostkiObliczone = true; d.dodatekObliczony = "-1"; }, 2,
+         "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!", "Edit13"},
+        {"vertical 51", [](DaneU& d) { d.elementyPionowe = true; d.dodatekPionowy = "51"; }, 2,
+         "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!", "Edit20"},
+        {"horizontal -0,05", [](DaneU& d) { d.elementyPoziome = true; d.dodatekPoziomy = "-0,05"; }, 2,
+         "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!", "Edit21"},
+        {"openings -0,5", [](DaneU& d) { d.otwory = true; d.dodatekOtworow = "-0,5"; }, 2,
+         "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", "Edit22"},
+        // Nothing left to resist: the first layer well ventilated, no surface resistance.
+        {"no resistance", [](DaneU& d) { d.warstwy = {Warstwa("0,02", "0", "D"), Warstwa("0,25", "0,77")}; d.rsi = d.rse = "0"; },
+         0, opory, "Edit8"},
+        // Each value within its range, the sum no partition's: metres of the best insulation give
+        // a U shown as 0,000, a foil without surface resistances one in the thousands.
+        {"U shown as zero", [](DaneU& d) { d.warstwy.assign(13, Warstwa("10", "0,001")); }, 0, TekstUkPozaZakresem, ""},
+        {"U in thousands", [](DaneU& d) { d.warstwy = {Warstwa("0,00001", "1000")}; d.rsi = d.rse = "0"; }, 0,
+         TekstUkPozaZakresem, ""},
+        {"additions above any U",
+         [](DaneU& d) { d.dodatekWlasny = true; d.dodatek = "50"; d.otwory = true; d.dodatekOtworow = "50"; }, 0,
+         TekstUkPozaZakresem, ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        DaneU d = Sciana({Warstwa("0,25", "0,77"), Warstwa("0,1", "0,04")});
+        p.ustaw(d);
+        const BladDanychU blad = Blad(d);
+        EXPECT_EQ(blad.strona, p.strona);
+        EXPECT_EQ(blad.komunikat, p.komunikat);
+        EXPECT_EQ(blad.fokus ? blad.fokus->tekst : "", std::string(p.fokus));
+        EXPECT_TRUE(blad.zakres);
+    }
+
+    // A correction that is off is not read, whatever its fields hold.
+    DaneU wylaczone = Sciana({Warstwa("0,25", "0,77")});
+    wylaczone.dodatek = wylaczone.poziomNieszczelnosci = wylaczone.dodatekOtworow = "-5";
+    wylaczone.przekrojLacznika = wylaczone.opad = "1E39";
+    EXPECT_EQ(Oblicz(wylaczone).tekstUk, "2,022");
+    EXPECT_FALSE(WartoscPozaZakresemU(wylaczone));
 }
 
 } // namespace

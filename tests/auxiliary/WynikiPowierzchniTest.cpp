@@ -101,7 +101,8 @@ TEST_F(WynikiPowierzchniTest, TablesGrowPastFiftyRows)
 {
     for (int i = 0; i < 60; ++i) {
         model.DodajSciane("S" + std::to_string(i), "3", "10", "S");
-        Otwor(i, "O" + std::to_string(i), "1", "1", "1", false, std::to_string(i));
+        // Sixty different U, each a window's.
+        Otwor(i, "O" + std::to_string(i), "1", "1", "1", false, (i < 10 ? "1,0" : "1,") + std::to_string(i));
     }
     const TWynikiPowierzchni w = ObliczWyniki(model);
     for (const TTabela* t : {&w.sciany, &w.okna, &w.oknaWgOrientacji}) {

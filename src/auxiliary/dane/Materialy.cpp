@@ -4,9 +4,8 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TypedFile.h"
 #include "platform/base/Utf8.h"
+#include "platform/base/Zakresy.h"
 
-#include <cmath>
-#include <limits>
 
 namespace orvik {
 namespace {
@@ -34,13 +33,16 @@ TypedFile PlikGrupy(const std::filesystem::path& plik)
     return TypedFile(plik, TMaterial::RozmiarRekordu, najwiecejMaterialow);
 }
 
-// A number a layer's field may hold: what a 32-bit float holds, positive where `dodatnia`.
-bool WartoscWarstwy(const std::string& tekst, bool dodatnia)
+// A number of the range: the calculator takes such a layer as it stands.
+bool WartoscWarstwy(const std::string& tekst, const Zakres& zakres)
 {
     double wartosc = 0;
-    if (!TryStrToFloat(tekst, wartosc) || std::abs(wartosc) > std::numeric_limits<float>::max()) return false;
-    return dodatnia ? Single(wartosc) > 0 : wartosc >= 0;
+    return TryLiczbaWZakresie(tekst, zakres, wartosc);
 }
+
+// An air layer's conductivity is set by the calculator; the catalogue only shows one, "0" for a
+// well-ventilated layer.
+constexpr Zakres ZakresLambdyPowietrza{0, ZakresLambda.najwieksza};
 
 } // namespace
 
@@ -100,11 +102,10 @@ bool WarstwaPowietrza(const std::string& kod)
 
 BlednaWartoscMaterialu SprawdzWartosciMaterialu(const TMaterial& material)
 {
-    // The calculator sets an air layer's conductivity itself; a well-ventilated one keeps "0".
-    const bool lambdaDodatnia = !WarstwaPowietrza(material.kod);
-    if (!WartoscWarstwy(material.lambdaSrednioWilgotne, lambdaDodatnia)) return BlednaWartoscMaterialu::LambdaSrednioWilgotne;
-    if (!WartoscWarstwy(material.lambdaWilgotne, lambdaDodatnia)) return BlednaWartoscMaterialu::LambdaWilgotne;
-    if (!WartoscWarstwy(material.grubosc, true)) return BlednaWartoscMaterialu::Grubosc;
+    const Zakres& lambda = WarstwaPowietrza(material.kod) ? ZakresLambdyPowietrza : ZakresLambda;
+    if (!WartoscWarstwy(material.lambdaSrednioWilgotne, lambda)) return BlednaWartoscMaterialu::LambdaSrednioWilgotne;
+    if (!WartoscWarstwy(material.lambdaWilgotne, lambda)) return BlednaWartoscMaterialu::LambdaWilgotne;
+    if (!WartoscWarstwy(material.grubosc, ZakresGrubosci)) return BlednaWartoscMaterialu::Grubosc;
     return BlednaWartoscMaterialu::Brak;
 }
 

@@ -34,8 +34,9 @@ struct TMaterial {
 bool WarstwaPowietrza(const std::string& kod);
 
 // The first of a material's numbers the calculator cannot take, in the order the window checks
-// them: each conductivity and the thickness must be a number a 32-bit float holds; the thickness
-// and the conductivity of a layer that is no air layer must be positive. Brak when all can.
+// them: each conductivity within the range of λ (Zakresy.h), an air layer's, which the calculator
+// sets itself, not below 0, and the thickness within the range of layer thicknesses. Brak when
+// all can.
 enum class BlednaWartoscMaterialu { Brak, LambdaSrednioWilgotne, LambdaWilgotne, Grubosc };
 BlednaWartoscMaterialu SprawdzWartosciMaterialu(const TMaterial& material);
 

@@ -1,9 +1,9 @@
 #include "auxiliary/dane/ModelPowierzchni.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Zakresy.h"
 #include "platform/services/Services.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace orvik {
@@ -16,6 +16,15 @@ namespace {
 
 const std::string BladWymiarowSciany = "Błędna wartość w polu wysokość lub szerokość.";
 const std::string BladWymiarowOtworu = "Błędna wartość w polu wysokość, szerokość lub ilość.";
+const std::string BladU = "Błędna wartość w polu U.";
+const std::string BladTR = "Błędna wartość w polu TR.";
+
+// Empty (not known yet) or a number of the range.
+bool PustyLubWZakresie(const std::string& tekst, const Zakres& zakres)
+{
+    double wartosc = 0;
+    return tekst.empty() || TryLiczbaWZakresie(tekst, zakres, wartosc);
+}
 
 bool Blad(const std::string& tekst)
 {
@@ -23,7 +32,7 @@ bool Blad(const std::string& tekst)
     return false;
 }
 
-// A U or TR that reads as a number is kept with two decimals; anything else stays as typed.
+// A U or TR that reads as a number is kept with two decimals; an empty one stays empty.
 std::string Znormalizowany(const std::string& tekst)
 {
     double liczba = 0;
@@ -35,7 +44,9 @@ bool ZbudujSciane(TSciana& sciana, const std::string& typ, const std::string& h,
                   const std::string& orientacja)
 {
     float wysokosc = 0, szerokosc = 0;
-    if (!WymiarZTekstu(h, wysokosc) || !WymiarZTekstu(b, szerokosc)) return Blad(BladWymiarowSciany);
+    if (BlednePoleSciany(h, b) != PoleOtworu::Brak) return Blad(BladWymiarowSciany);
+    WymiarZTekstu(h, wysokosc);
+    WymiarZTekstu(b, szerokosc);
     sciana.typ = typ;
     sciana.wysokosc = wysokosc;
     sciana.szerokosc = szerokosc;
@@ -46,10 +57,16 @@ bool ZbudujSciane(TSciana& sciana, const std::string& typ, const std::string& h,
 bool ZbudujOtwor(TOtwor& otwor, const std::string& typ, const std::string& h, const std::string& b,
                  const std::string& n, bool drzwi, const std::string& u, const std::string& tr)
 {
+    switch (BlednePoleOtworu(h, b, n, u, tr)) {
+    case PoleOtworu::Brak: break;
+    case PoleOtworu::U: return Blad(BladU);
+    case PoleOtworu::TR: return Blad(BladTR);
+    default: return Blad(BladWymiarowOtworu);
+    }
     float wysokosc = 0, szerokosc = 0;
-    std::int32_t ilosc = 0;
-    if (!WymiarZTekstu(h, wysokosc) || !WymiarZTekstu(b, szerokosc) || !TryStrToInt(n, ilosc)) return Blad(BladWymiarowOtworu);
-    otwor = TOtwor{typ, wysokosc, szerokosc, ilosc, drzwi, Znormalizowany(u), Znormalizowany(tr)};
+    WymiarZTekstu(h, wysokosc);
+    WymiarZTekstu(b, szerokosc);
+    otwor = TOtwor{typ, wysokosc, szerokosc, StrToInt(n), drzwi, Znormalizowany(u), Znormalizowany(tr)};
     return true;
 }
 
@@ -58,21 +75,29 @@ bool ZbudujOtwor(TOtwor& otwor, const std::string& typ, const std::string& h, co
 bool WymiarZTekstu(const std::string& tekst, float& wymiar)
 {
     double liczba = 0;
-    if (!TryStrToFloat(tekst, liczba) || !(std::fabs(liczba) <= NajwiekszyWymiar)) return false;
+    if (!TryLiczbaWZakresie(tekst, ZakresWymiaru, liczba) || !(Single(liczba) > 0)) return false;
     wymiar = Single(liczba);
     return true;
 }
 
-bool WymiarySciany(const std::string& h, const std::string& b)
+PoleOtworu BlednePoleSciany(const std::string& h, const std::string& b)
 {
     float wymiar = 0;
-    return WymiarZTekstu(h, wymiar) && WymiarZTekstu(b, wymiar);
+    if (!WymiarZTekstu(h, wymiar)) return PoleOtworu::Wysokosc;
+    if (!WymiarZTekstu(b, wymiar)) return PoleOtworu::Szerokosc;
+    return PoleOtworu::Brak;
 }
 
-bool WymiaryOtworu(const std::string& h, const std::string& b, const std::string& n)
+PoleOtworu BlednePoleOtworu(const std::string& h, const std::string& b, const std::string& n, const std::string& u,
+                            const std::string& tr)
 {
+    if (const PoleOtworu pole = BlednePoleSciany(h, b); pole != PoleOtworu::Brak) return pole;
+    // An entry stands for at least one opening: no count of none or fewer.
     std::int32_t ilosc = 0;
-    return WymiarySciany(h, b) && TryStrToInt(n, ilosc);
+    if (!TryCalkowitaWZakresie(n, ZakresLiczby, ilosc) || ilosc < 1) return PoleOtworu::Ilosc;
+    if (!PustyLubWZakresie(u, ZakresU)) return PoleOtworu::U;
+    if (!PustyLubWZakresie(tr, ZakresTR)) return PoleOtworu::TR;
+    return PoleOtworu::Brak;
 }
 
 TTypOtworu::TTypOtworu(float wysokosc, float szerokosc, std::string nazwa)

@@ -99,17 +99,22 @@ private:
 extern std::unique_ptr<TKontroler> kontroler;
 void NowyKontroler();
 
-// The largest height or width the calculator takes [m]: far beyond any building, yet small enough
-// that every area and sum of areas stays a finite 32-bit number.
-inline constexpr double NajwiekszyWymiar = 100000;
+// The most walls the calculator takes, and openings on one wall: its lists hold no more.
+inline constexpr int LimitScian = 100;
+inline constexpr int LimitOtworow = 50;
 
 // A height or width as typed (decimal comma): true with the value held in 32 bits when the text
-// is a number no further from zero than NajwiekszyWymiar. Zero and negative values are taken.
+// is a dimension (Zakresy.h) above zero: a wall or opening has both.
 bool WymiarZTekstu(const std::string& tekst, float& wymiar);
 
-// Whether typed texts pass the checks DodajSciane and DodajOtwor make, without a message.
-bool WymiarySciany(const std::string& h, const std::string& b);
-bool WymiaryOtworu(const std::string& h, const std::string& b, const std::string& n);
+// The fields of a wall or an opening, in the order they are checked; Brak when all pass.
+enum class PoleOtworu { Brak, Wysokosc, Szerokosc, Ilosc, U, TR };
+
+// The first field of typed texts the checks of DodajSciane (h, b) or DodajOtwor (h, b, the count
+// a whole number of at least 1, U and TR empty or of their ranges) refuse, without a message.
+PoleOtworu BlednePoleSciany(const std::string& h, const std::string& b);
+PoleOtworu BlednePoleOtworu(const std::string& h, const std::string& b, const std::string& n, const std::string& u,
+                            const std::string& tr);
 
 // The rule every new opening passes before it is added: a new type name creates the type with
 // these dimensions, a known one must have exactly them. False (with its message) when the

@@ -105,14 +105,15 @@ private:
 bool WczytajOtwory(Odczyt& o, TKontroler& model)
 {
     std::int32_t liczba = 0;
-    if (!o.Licznik(liczba)) return false;
+    // Typing stops at the limit: a file cannot hold more than the window takes.
+    if (!o.Licznik(liczba) || liczba > LimitOtworow) return false;
     o.Pomin(); // <otwory>
     for (std::int32_t j = 0; j < liczba && !o.Koniec(); ++j) {
         o.Pomin(); // <otwor j>
         const std::string typ = o.Tekst(), h = o.Tekst(), b = o.Tekst(), n = o.Tekst();
         const bool drzwi = o.Tekst() == "TRUE";
         const std::string u = o.Tekst(), tr = o.Tekst();
-        if (!WymiaryOtworu(h, b, n)) return false;
+        if (BlednePoleOtworu(h, b, n, u, tr) != PoleOtworu::Brak) return false;
         model.DodajOtwor(model.LiczbaScian() - 1, typ, h, b, n, drzwi, u, tr);
         o.Pomin(); // </otwor j>
     }
@@ -123,14 +124,14 @@ bool WczytajOtwory(Odczyt& o, TKontroler& model)
 bool WczytajSciany(Odczyt& o, TKontroler& model, std::vector<std::string>& typyScian)
 {
     std::int32_t liczba = 0;
-    if (!o.Licznik(liczba)) return false;
+    if (!o.Licznik(liczba) || liczba > LimitScian) return false;
     o.Pomin(); // <sciany>
     for (std::int32_t i = 0; i < liczba && !o.Koniec(); ++i) {
         o.Pomin(); // <sciana i>
         const std::string typ = o.Tekst();
         const std::string h = o.Tekst(), b = o.Tekst(), orientacja = o.Tekst();
         // The orientation is chosen from a list, never typed.
-        if (!WymiarySciany(h, b) || std::find(orientacje.begin(), orientacje.end(), orientacja) == orientacje.end())
+        if (BlednePoleSciany(h, b) != PoleOtworu::Brak || std::find(orientacje.begin(), orientacje.end(), orientacja) == orientacje.end())
             return false;
         typyScian.push_back(typ);
         model.DodajSciane(typ, h, b, orientacja);

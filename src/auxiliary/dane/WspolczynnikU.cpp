@@ -5,6 +5,7 @@
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Zakresy.h"
 
 #include <array>
 #include <cmath>
@@ -49,59 +50,162 @@ float Pojedyncza(const std::string& tekst)
     return Single(StrToFloat(tekst));
 }
 
-// One check of the corrections: when it fails, its page, message and focus.
-struct KrokSprawdzeniaU {
-    std::function<bool(const DaneU&)> blad;
-    BladDanychU komunikat;
-};
+// A text that is a number, but one outside the range.
+bool PozaZakresem(const std::string& tekst, const Zakres& zakres)
+{
+    double wartosc = 0;
+    return TryStrToFloat(tekst, wartosc) && !zakres.obejmuje(wartosc);
+}
+
+// One check: the first fault it finds, with its page, message and focus. With `tylkoZakres` only
+// numbers outside their range count as faults.
+using KrokSprawdzeniaU = std::function<std::optional<BladDanychU>(const DaneU&, bool tylkoZakres)>;
+
+// A check of the texts' kind (a number, a whole number), which the range checks leave alone.
+KrokSprawdzeniaU Gdy(std::function<bool(const DaneU&)> blad, BladDanychU komunikat)
+{
+    return [blad = std::move(blad), komunikat = std::move(komunikat)](const DaneU& d, bool tylkoZakres) -> std::optional<BladDanychU> {
+        if (!tylkoZakres && blad(d)) return komunikat;
+        return std::nullopt;
+    };
+}
+
+// The range of one field read while its correction is on (always, without a box): the field
+// takes the focus.
+KrokSprawdzeniaU Zakresem(bool DaneU::*wlaczone, std::string DaneU::*pole, const Zakres& zakres, NazwaPola fokus, int strona,
+                          std::string komunikat)
+{
+    return [=](const DaneU& d, bool) -> std::optional<BladDanychU> {
+        if ((wlaczone == nullptr || d.*wlaczone) && PozaZakresem(d.*pole, zakres))
+            return BladDanychU{strona, komunikat, fokus, std::nullopt, true};
+        return std::nullopt;
+    };
+}
+
+bool Powietrze(const std::string& kod)
+{
+    return kod == "NG" || kod == "NP" || kod == "ND" || kod == "SG" || kod == "SP" || kod == "SD";
+}
+
+// The thinnest air layer: the equivalent λ of a thinner slightly ventilated one, d / 0,15, would
+// show as 0,000 and leave nothing to divide by.
+constexpr double NajmniejszaGruboscPowietrza = 0.0001;
+
+BladDanychU BladWarstwy(int wiersz, int kolumna, bool zakres)
+{
+    const std::string pole = kolumna == 2 ? "Współczynnik przewodzenia ciepła warstwy " : "Grubość warstwy ";
+    return {0, KomunikatBlednejWartosci(pole + std::to_string(wiersz + 1)), std::nullopt, KomorkaWarstwy{kolumna, wiersz}, zakres};
+}
+
+// Each layer's λ and d, layer by layer from the inside: the λ the calculator sets itself (an air
+// layer's) and a well-ventilated layer, which counts for nothing, are not read.
+std::optional<BladDanychU> BladWarstw(const DaneU& d, bool tylkoZakres)
+{
+    for (std::size_t r = 0; r < d.warstwy.size(); ++r) {
+        const WarstwaU& w = d.warstwy[r];
+        if (w.kod == "D") continue;
+        const int wiersz = static_cast<int>(r);
+        const auto sprawdz = [&](const std::string& tekst, const Zakres& zakres, int kolumna) -> std::optional<BladDanychU> {
+            double wartosc = 0;
+            if (!TryStrToFloat(tekst, wartosc)) {
+                if (tylkoZakres) return std::nullopt;
+                return BladWarstwy(wiersz, kolumna, false);
+            }
+            if (!zakres.obejmuje(wartosc)) return BladWarstwy(wiersz, kolumna, true);
+            return std::nullopt;
+        };
+        if (!Powietrze(w.kod))
+            if (auto blad = sprawdz(w.lambda, ZakresLambda, 2)) return blad;
+        const Zakres grubosc = Powietrze(w.kod) ? Zakres{NajmniejszaGruboscPowietrza, ZakresGrubosci.najwieksza} : ZakresGrubosci;
+        if (auto blad = sprawdz(w.grubosc, grubosc, 3)) return blad;
+    }
+    return std::nullopt;
+}
 
 const std::vector<KrokSprawdzeniaU>& KrokiSprawdzenia()
 {
     const auto liczbaWarstw = [](const DaneU& d) { return static_cast<std::int32_t>(d.warstwy.size()); };
+    const std::string nieszczelnosc = "Błąd - nieszczelność w warstwie izolacji!";
+    const std::string laczniki = "Błąd - łączniki mechaniczne!";
+    const std::string stropodach = "Błąd - poprawka dla stropodachów odwróconych!";
+    const std::string opory = "Błąd - opory przejmowania ciepła!";
+    const std::string temperatury = "Błąd - temperatury obliczeniowe!";
     static const std::vector<KrokSprawdzeniaU> kroki = {
-        {[](const DaneU& d) { return d.warstwy.empty(); }, {-1, "Nie wprowadziłeś warstw przegrody!", std::nullopt}},
-        {[](const DaneU& d) { return LiczbaPrzestrzeniDachowych(d.warstwy) > 1; },
-         {-1, "Wprowadziłeś więcej niż 1 przestrzeń dachową!", std::nullopt}},
+        Gdy([](const DaneU& d) { return d.warstwy.empty(); }, {-1, "Nie wprowadziłeś warstw przegrody!"}),
+        Gdy([](const DaneU& d) { return LiczbaPrzestrzeniDachowych(d.warstwy) > 1; },
+            {-1, "Wprowadziłeś więcej niż 1 przestrzeń dachową!"}),
+        BladWarstw,
         // The corrections.
-        {[](const DaneU& d) { return d.nieszczelnosci && !(Liczba(d.warstwaNieszczelnosci) && Liczba(d.poziomNieszczelnosci)); },
-         {1, "Błąd - nieszczelność w warstwie izolacji!", std::nullopt}},
-        {[=](const DaneU& d) {
-             const std::int32_t k = Calkowita(d.warstwaNieszczelnosci, 0);
-             return d.nieszczelnosci && (k < 1 || k > liczbaWarstw(d));
-         },
-         {1, "Błąd - numer warstwy zawierającej nieszczelność!", velu2::Edit1}},
-        {[](const DaneU& d) {
-             return d.laczniki && !(Liczba(d.lambdaLacznika) && Liczba(d.liczbaLacznikow) && Liczba(d.przekrojLacznika)
-                                    && Liczba(d.alfa));
-         },
-         {1, "Błąd - łączniki mechaniczne!", std::nullopt}},
-        {[](const DaneU& d) { return d.laczniki && Calkowita(d.liczbaLacznikow, -1) < 0; },
-         {1, "Błąd - numer warstwy zawierającej nieszczelność - liczba łączników musi być liczbą naturalną!", velu2::Edit3}},
-        {[](const DaneU& d) { return d.dodatekWlasny && !Liczba(d.dodatek); }, {1, "Błąd - dodatek własny!", std::nullopt}},
-        {[](const DaneU& d) {
-             return d.stropodachOdwrocony
-                    && !(Liczba(d.opad) && Liczba(d.drenaz) && Liczba(d.wspolczynnikX) && Calkowita(d.warstwaMembrany)
-                         && PustyLubLiczba(d.oporNadMembrana) && PustyLubLiczba(d.oporCalkowity));
-         },
-         {1, "Błąd - poprawka dla stropodachów odwróconych!", std::nullopt}},
+        Gdy([](const DaneU& d) { return d.nieszczelnosci && !(Liczba(d.warstwaNieszczelnosci) && Liczba(d.poziomNieszczelnosci)); },
+            {1, nieszczelnosc}),
+        Gdy([=](const DaneU& d) {
+                const std::int32_t k = Calkowita(d.warstwaNieszczelnosci, 0);
+                return d.nieszczelnosci && (k < 1 || k > liczbaWarstw(d));
+            },
+            {1, "Błąd - numer warstwy zawierającej nieszczelność!", velu2::Edit1}),
+        Zakresem(&DaneU::nieszczelnosci, &DaneU::poziomNieszczelnosci, ZakresU, velu2::ComboBox1, 1, nieszczelnosc),
+        Gdy([](const DaneU& d) {
+                return d.laczniki && !(Liczba(d.lambdaLacznika) && Liczba(d.liczbaLacznikow) && Liczba(d.przekrojLacznika)
+                                       && Liczba(d.alfa));
+            },
+            {1, laczniki}),
+        Gdy([](const DaneU& d) { return d.laczniki && Calkowita(d.liczbaLacznikow, -1) < 0; },
+            {1, "Błąd - numer warstwy zawierającej nieszczelność - liczba łączników musi być liczbą naturalną!", velu2::Edit3}),
+        Zakresem(&DaneU::laczniki, &DaneU::lambdaLacznika, ZakresLambda, velu2::Edit2, 1, laczniki),
+        Zakresem(&DaneU::laczniki, &DaneU::alfa, ZakresWspolczynnikaKorekcyjnego, velu2::ComboBoxAlfa, 1, laczniki),
+        Zakresem(&DaneU::laczniki, &DaneU::liczbaLacznikow, ZakresLiczby, velu2::Edit3, 1, laczniki),
+        Zakresem(&DaneU::laczniki, &DaneU::przekrojLacznika, ZakresPowierzchni, velu2::Edit4, 1, laczniki),
+        Gdy([](const DaneU& d) { return d.dodatekWlasny && !Liczba(d.dodatek); }, {1, "Błąd - dodatek własny!"}),
+        Zakresem(&DaneU::dodatekWlasny, &DaneU::dodatek, ZakresU, velu2::Edit5, 1, "Błąd - dodatek własny!"),
+        Gdy([](const DaneU& d) {
+                return d.stropodachOdwrocony
+                       && !(Liczba(d.opad) && Liczba(d.drenaz) && Liczba(d.wspolczynnikX) && Calkowita(d.warstwaMembrany)
+                            && PustyLubLiczba(d.oporNadMembrana) && PustyLubLiczba(d.oporCalkowity));
+            },
+            {1, stropodach}),
         // A membrane numbered below 1 would make R1 sum layers that do not exist.
-        {[](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) < 1; },
-         {1, "Błąd - poprawka dla stropodachów odwróconych!", velu2::Edit19}},
-        {[=](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) >= liczbaWarstw(d); },
-         {1, "Błąd - warstwa będąca membraną wodochronną nie może być ostatnią warstwą przegrody!", velu2::Edit19}},
-        {[](const DaneU& d) { return d.mostkiObliczone && !Liczba(d.dodatekObliczony); },
-         {2, "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!", std::nullopt}},
-        {[](const DaneU& d) { return d.elementyPionowe && !Liczba(d.dodatekPionowy); },
-         {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!", std::nullopt}},
-        {[](const DaneU& d) { return d.elementyPoziome && !Liczba(d.dodatekPoziomy); },
-         {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!", std::nullopt}},
-        {[](const DaneU& d) { return d.otwory && !Liczba(d.dodatekOtworow); },
-         {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", std::nullopt}},
+        Gdy([](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) < 1; },
+            {1, stropodach, velu2::Edit19}),
+        Gdy([=](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) >= liczbaWarstw(d); },
+            {1, "Błąd - warstwa będąca membraną wodochronną nie może być ostatnią warstwą przegrody!", velu2::Edit19}),
+        Zakresem(&DaneU::stropodachOdwrocony, &DaneU::opad, ZakresOpaduDobowego, velu2::Edit14, 1, stropodach),
+        Zakresem(&DaneU::stropodachOdwrocony, &DaneU::drenaz, ZakresWspolczynnikaKorekcyjnego, velu2::Edit15, 1, stropodach),
+        Zakresem(&DaneU::stropodachOdwrocony, &DaneU::wspolczynnikX, ZakresWspolczynnikaKorekcyjnego, velu2::Edit16, 1,
+                 stropodach),
+        Zakresem(&DaneU::stropodachOdwrocony, &DaneU::oporNadMembrana, ZakresOporu, velu2::Edit17, 1, stropodach),
+        Zakresem(&DaneU::stropodachOdwrocony, &DaneU::oporCalkowity, ZakresOporu, velu2::Edit18, 1, stropodach),
+        Gdy([](const DaneU& d) { return d.mostkiObliczone && !Liczba(d.dodatekObliczony); },
+            {2, "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!"}),
+        Zakresem(&DaneU::mostkiObliczone, &DaneU::dodatekObliczony, ZakresU, velu2::Edit13, 2,
+                 "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!"),
+        Gdy([](const DaneU& d) { return d.elementyPionowe && !Liczba(d.dodatekPionowy); },
+            {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!"}),
+        Zakresem(&DaneU::elementyPionowe, &DaneU::dodatekPionowy, ZakresU, velu2::Edit20, 2,
+                 "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!"),
+        Gdy([](const DaneU& d) { return d.elementyPoziome && !Liczba(d.dodatekPoziomy); },
+            {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!"}),
+        Zakresem(&DaneU::elementyPoziome, &DaneU::dodatekPoziomy, ZakresU, velu2::Edit21, 2,
+                 "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!"),
+        Gdy([](const DaneU& d) { return d.otwory && !Liczba(d.dodatekOtworow); },
+            {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!"}),
+        Zakresem(&DaneU::otwory, &DaneU::dodatekOtworow, ZakresU, velu2::Edit22, 2,
+                 "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!"),
         // The resistances and temperatures.
-        {[](const DaneU& d) { return !(Liczba(d.rsi) && Liczba(d.rse)); }, {0, "Błąd - opory przejmowania ciepła!", std::nullopt}},
-        {[](const DaneU& d) { return !(Calkowita(d.ti) && Calkowita(d.te)); }, {0, "Błąd - temperatury obliczeniowe!", std::nullopt}},
+        Gdy([](const DaneU& d) { return !(Liczba(d.rsi) && Liczba(d.rse)); }, {0, opory}),
+        Zakresem(nullptr, &DaneU::rsi, ZakresRsi, velu2::Edit8, 0, opory),
+        Zakresem(nullptr, &DaneU::rse, ZakresRse, velu2::Edit9, 0, opory),
+        Gdy([](const DaneU& d) { return !(Calkowita(d.ti) && Calkowita(d.te)); }, {0, temperatury}),
+        Zakresem(nullptr, &DaneU::ti, ZakresTemperaturyObliczeniowej, velu2::Edit6, 0, temperatury),
+        Zakresem(nullptr, &DaneU::te, ZakresTemperaturyObliczeniowej, velu2::Edit7, 0, temperatury),
     };
     return kroki;
+}
+
+std::optional<BladDanychU> PierwszyBlad(const DaneU& dane, bool tylkoZakres)
+{
+    for (const KrokSprawdzeniaU& krok : KrokiSprawdzenia())
+        if (auto blad = krok(dane, tylkoZakres)) return blad;
+    return std::nullopt;
 }
 
 double Grubosc(const WarstwaU& w)
@@ -171,12 +275,54 @@ double PunktRosy(const TablicaCisnien& cisnienia, double ti, double wilgotnosc)
 
 } // namespace
 
-std::optional<BladDanychU> SprawdzDaneU(const DaneU& dane)
+const std::vector<PoleDanychU<std::string>>& TekstyDanychU()
 {
-    for (const KrokSprawdzeniaU& krok : KrokiSprawdzenia())
-        if (krok.blad(dane)) return krok.komunikat;
-    return std::nullopt;
+    using namespace velu2;
+    static const std::vector<PoleDanychU<std::string>> teksty = {
+        {&DaneU::rsi, Edit8},
+        {&DaneU::rse, Edit9},
+        {&DaneU::ti, Edit6},
+        {&DaneU::te, Edit7},
+        {&DaneU::warstwaNieszczelnosci, Edit1},
+        {&DaneU::poziomNieszczelnosci, ComboBox1},
+        {&DaneU::lambdaLacznika, Edit2},
+        {&DaneU::alfa, ComboBoxAlfa},
+        {&DaneU::liczbaLacznikow, Edit3},
+        {&DaneU::przekrojLacznika, Edit4},
+        {&DaneU::dodatek, Edit5},
+        {&DaneU::opad, Edit14},
+        {&DaneU::drenaz, Edit15},
+        {&DaneU::wspolczynnikX, Edit16},
+        {&DaneU::warstwaMembrany, Edit19},
+        {&DaneU::oporNadMembrana, Edit17},
+        {&DaneU::oporCalkowity, Edit18},
+        {&DaneU::dodatekObliczony, Edit13},
+        {&DaneU::dodatekPionowy, Edit20},
+        {&DaneU::dodatekPoziomy, Edit21},
+        {&DaneU::dodatekOtworow, Edit22},
+    };
+    return teksty;
 }
+
+const std::vector<PoleDanychU<bool>>& ZaznaczeniaDanychU()
+{
+    using namespace velu2;
+    static const std::vector<PoleDanychU<bool>> zaznaczenia = {
+        {&DaneU::nieszczelnosci, CheckBox1},
+        {&DaneU::laczniki, CheckBox3},
+        {&DaneU::dodatekWlasny, CheckBox2},
+        {&DaneU::stropodachOdwrocony, CheckBox5},
+        {&DaneU::mostkiObliczone, CheckBox4},
+        {&DaneU::elementyPionowe, CheckBox6},
+        {&DaneU::elementyPoziome, CheckBox7},
+        {&DaneU::otwory, CheckBox8},
+    };
+    return zaznaczenia;
+}
+
+std::optional<BladDanychU> SprawdzDaneU(const DaneU& dane) { return PierwszyBlad(dane, false); }
+
+std::optional<BladDanychU> WartoscPozaZakresemU(const DaneU& dane) { return PierwszyBlad(dane, true); }
 
 void UstawWarstwyNiewentylowane(std::vector<WarstwaU>& warstwy)
 {
@@ -228,6 +374,13 @@ int LiczbaPrzestrzeniDachowych(const std::vector<WarstwaU>& warstwy)
 
 std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& d, const TablicaCisnien& cisnienia)
 {
+    // An air layer's λ comes from its thickness: one beyond the range of λ is a thickness no
+    // layer has.
+    for (std::size_t r = 0; r < d.warstwy.size() && d.warstwy[r].kod != "D"; ++r) {
+        double lambda = 0;
+        if (Powietrze(d.warstwy[r].kod) && !(TryStrToFloat(d.warstwy[r].lambda, lambda) && ZakresLambda.obejmuje(lambda)))
+            return BladWarstwy(static_cast<int>(r), 3, true);
+    }
     WynikU wynik;
     const std::array<float, MaksLiczbaWarstw> opory = OporyWarstw(d.warstwy);
     float sumaR = 0;
@@ -267,6 +420,9 @@ std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& d, const Tabl
             Single(StrToFloat(d.opad) * StrToFloat(d.drenaz) * StrToFloat(d.wspolczynnikX) * stosunek * stosunek);
     }
 
+    // Nothing left to resist the flow: the first layer well ventilated and no surface resistance.
+    if (!(static_cast<double>(sumaR) + rsi + rse > 0))
+        return BladDanychU{0, "Błąd - opory przejmowania ciepła!", velu2::Edit8, std::nullopt, true};
     wynik.u0 = Single(Divide(1, static_cast<double>(sumaR) + rsi + rse));
     // The order of additions is the calculator's own: the three terms first, then one by one.
     float uk = Single(static_cast<double>(wynik.u0) + poprawkaNieszczelnosci + poprawkaLacznikow);
@@ -274,6 +430,10 @@ std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& d, const Tabl
     uk = Single(static_cast<double>(uk) + dodatekWlasny);
     uk = Single(static_cast<double>(uk) + poprawkaStropodachu);
     wynik.uk = uk;
+    // Each input within its range can still add up to a U no partition has, or to one shown as
+    // 0,000 (metres of the best insulation): neither may be sent on as a result.
+    if (!(std::isfinite(uk) && ZakresU.obejmuje(uk)) || FormatFloat("0.000", uk) == "0,000")
+        return BladDanychU{0, TekstUkPozaZakresem, std::nullopt, std::nullopt, true};
     wynik.tekstUk = Tekst("0.000", uk);
 
     const double ti = StrToInt(d.ti);
@@ -297,7 +457,7 @@ std::variant<BladDanychU, WynikU> ObliczU(DaneU& dane, const TablicaCisnien& cis
 std::string TekstOporuGruntuStrefyII(const std::string& b, const std::string& z)
 {
     double szerokosc = 0, wysokosc = 0;
-    if (!TryStrToFloat(b, szerokosc) || !TryStrToFloat(z, wysokosc)) return "";
+    if (!TryLiczbaWZakresie(b, ZakresWymiaru, szerokosc) || !TryLiczbaWZakresie(z, ZakresWymiaru, wysokosc)) return "";
     const float zZ = OporGruntuZ(wysokosc);
     const float zB = OporGruntuB(szerokosc);
     const float opor = zZ < zB ? zZ : zB;
@@ -307,7 +467,7 @@ std::string TekstOporuGruntuStrefyII(const std::string& b, const std::string& z)
 std::string TekstOporuGruntuSciany(const std::string& h)
 {
     double glebokosc = 0;
-    if (!TryStrToFloat(h, glebokosc)) return "";
+    if (!TryLiczbaWZakresie(h, ZakresWymiaru, glebokosc)) return "";
     const float opor = OporGruntuH(glebokosc);
     return std::isfinite(opor) ? FormatFloat("0.000", opor) : "";
 }

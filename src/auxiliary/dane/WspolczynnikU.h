@@ -56,12 +56,30 @@ struct DaneU {
     std::string dodatekOtworow;    // Edit22
 };
 
+// Where the calculator's window holds each text and each ticked box of the calculation (the
+// layers, the working conditions, the simplified bridges and the kind of floor aside).
+template <class T> struct PoleDanychU {
+    T DaneU::*pole;
+    NazwaPola nazwa;
+};
+const std::vector<PoleDanychU<std::string>>& TekstyDanychU();
+const std::vector<PoleDanychU<bool>>& ZaznaczeniaDanychU();
+
+// A cell of the layer grid SG1: its column (2 λ, 3 d) and row.
+struct KomorkaWarstwy {
+    int kolumna = 0;
+    int wiersz = 0;
+};
+
 // A refused input: the page of the calculator to show (0 "Przegroda termiczna", 1 "Mostki
-// cieplne", 2 "Mostki liniowe"), the message and the edit that takes the focus, if any.
+// cieplne", 2 "Mostki liniowe"), the message and the edit or layer cell that takes the focus, if
+// any. `zakres`: the text is a number, but one no building can have.
 struct BladDanychU {
     int strona = 0;
     std::string komunikat;
     std::optional<NazwaPola> fokus; // the field to mend, where there is one
+    std::optional<KomorkaWarstwy> komorka;
+    bool zakres = false;
 };
 
 struct WynikU {
@@ -75,11 +93,20 @@ struct WynikU {
     std::optional<std::string> oporCalkowity;
 };
 
+inline constexpr const char* TekstUkPozaZakresem =
+    "Błąd - obliczony współczynnik przenikania ciepła Uk leży poza zakresem możliwym dla przegrody! Sprawdź warstwy i poprawki.";
+
 inline constexpr const char* TekstKondensacji = "Kondensacja pary wodnej na wewnętrznej powierzchni!";
 
-// The checks before the calculation, in their order: layers, roof spaces, the corrections, the
-// resistances and temperatures. The layer grid itself is not checked.
+// The checks before the calculation, in their order: layers, roof spaces, each layer's λ and d,
+// the corrections, the resistances and temperatures. A field must hold a number, and one within
+// its quantity's range (Zakresy.h); what the calculation does not read (a correction not ticked,
+// the λ of an air layer or of a layer the first well-ventilated one cuts off) is not checked.
 std::optional<BladDanychU> SprawdzDaneU(const DaneU& dane);
+
+// The first field read by the calculation that holds a number outside its range, in the order
+// above; texts that are no number pass here. A project holding one is refused.
+std::optional<BladDanychU> WartoscPozaZakresemU(const DaneU& dane);
 
 // The layer-code passes: the equivalent λ = d/R of the air layers (written as "0.000" into both
 // λ texts), the 0.15 limit of slightly ventilated layers, λ "0" for well-ventilated ones. A λ or d
@@ -95,15 +122,16 @@ float OporZewnetrzny(const std::vector<WarstwaU>& warstwy, int wiersz);
 
 int LiczbaPrzestrzeniDachowych(const std::vector<WarstwaU>& warstwy);
 
-// Uk from checked inputs whose layer codes have been applied. An inverted roof with RT <= 0
-// gives its error instead of a result; a conversion or a division by zero raises its error.
+// Uk from checked inputs whose layer codes have been applied. An inverted roof with RT <= 0, no
+// resistance at all, or a Uk outside the range of U or shown as zero gives an error instead of a
+// result; a conversion or a division by zero raises its error.
 std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& dane, const TablicaCisnien& cisnienia);
 
 // The whole command: the checks, the passes on dane.warstwy, the calculation.
 std::variant<BladDanychU, WynikU> ObliczU(DaneU& dane, const TablicaCisnien& cisnienia);
 
 // The fields filled as the user types: Rg of floor zone II from B and Z, Rg of a wall against the
-// ground from H ("0.000", empty when a text is no number).
+// ground from H ("0.000", empty when a text is no dimension of the range of dimensions).
 std::string TekstOporuGruntuStrefyII(const std::string& b, const std::string& z);
 std::string TekstOporuGruntuSciany(const std::string& h);
 

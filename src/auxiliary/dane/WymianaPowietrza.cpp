@@ -1,7 +1,11 @@
 #include "auxiliary/dane/WymianaPowietrza.h"
 
 #include "platform/base/CheckedMath.h"
+#include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Zakresy.h"
+
+#include <algorithm>
 
 namespace orvik {
 namespace {
@@ -18,6 +22,12 @@ double Kubatura(const TTabela& pomieszczenia, int pomieszczenie)
 int LiczbaOkienPomieszczenia(const TTabela& pomieszczenia, int pomieszczenie)
 {
     return StrToInt(pomieszczenia.Cells(4, pomieszczenie));
+}
+
+int OknaPomieszczenia(const TTabela& pomieszczenia, int wiersz)
+{
+    std::int32_t okna = 0;
+    return TryStrToInt(pomieszczenia.Cells(4, wiersz), okna) && okna > 0 ? okna : 0;
 }
 
 // Writes a value with one decimal and gives back the number shown.
@@ -51,7 +61,89 @@ void ZsumujPomieszczenie(TTabela& wyniki, int i, int w)
     wyniki.SetCells(9, i, FormatFloat(Dziesiate, Divide(suma(8), Liczba(wyniki, 2, i - w))));
 }
 
+// A text that is a number outside the range, or (kind = false) no number at all.
+std::optional<bool> Blad(const std::string& tekst, const Zakres& zakres, bool tylkoZakres)
+{
+    double wartosc = 0;
+    if (!TryStrToFloat(tekst, wartosc)) return tylkoZakres ? std::nullopt : std::optional<bool>(false);
+    if (!zakres.obejmuje(wartosc)) return true;
+    return std::nullopt;
+}
+
+const Zakres& ZakresWielkosci(WielkoscOkna wielkosc)
+{
+    return wielkosc == WielkoscOkna::WspolczynnikPrzeplywu ? ZakresWspolczynnikaPrzeplywu : ZakresRoznicyCisnien;
+}
+
 } // namespace
+
+int LiczbaOkien(const TTabela& pomieszczenia, int n)
+{
+    int suma = 0;
+    for (int p = 0; p < n; ++p) suma += OknaPomieszczenia(pomieszczenia, p);
+    return suma;
+}
+
+std::optional<BlednaKomorka> SprawdzPomieszczenia(const TTabela& pomieszczenia, int liczbaPomieszczen, bool tylkoZakres)
+{
+    for (int p = 0; p < liczbaPomieszczen; ++p) {
+        std::int32_t calkowita = 0;
+        if (!tylkoZakres && !TryStrToInt(pomieszczenia.Cells(0, p), calkowita)) return BlednaKomorka{0, p, false};
+        if (auto blad = Blad(pomieszczenia.Cells(2, p), ZakresPowierzchni, tylkoZakres)) return BlednaKomorka{2, p, *blad};
+        if (auto blad = Blad(pomieszczenia.Cells(3, p), ZakresWymiaru, tylkoZakres)) return BlednaKomorka{3, p, *blad};
+        // The floor area and the volume are divided by: a room has both.
+        double a = 0, h = 0;
+        if (TryStrToFloat(pomieszczenia.Cells(2, p), a) && TryStrToFloat(pomieszczenia.Cells(3, p), h)
+            && !ZakresKubaturyOgrzewanej.obejmuje(a * h))
+            return BlednaKomorka{a > 0 ? 3 : 2, p, true};
+        // A negative count would shift every later room's windows.
+        const std::string okna = pomieszczenia.Cells(4, p);
+        if (!TryStrToInt(okna, calkowita)) {
+            if (!tylkoZakres) return BlednaKomorka{4, p, false};
+        } else if (!ZakresLiczby.obejmuje(calkowita)) {
+            return BlednaKomorka{4, p, true};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<BlednaKomorka> SprawdzDaneOkien(const TTabela& dane, int okna, bool tylkoZakres)
+{
+    const Zakres zakresy[] = {ZakresWymiaru, ZakresWymiaru, ZakresWymiaru, ZakresWspolczynnikaPrzeplywu, ZakresRoznicyCisnien};
+    for (int s = 0; s < okna; ++s)
+        for (int kolumna = 3; kolumna <= 7; ++kolumna) {
+            if (auto blad = Blad(dane.Cells(kolumna, s), zakresy[kolumna - 3], tylkoZakres))
+                return BlednaKomorka{kolumna, s, *blad};
+            // A window has a length and a height; only the addition c may be none.
+            double wymiar = 0;
+            if (kolumna <= 4 && TryStrToFloat(dane.Cells(kolumna, s), wymiar) && !(wymiar > 0))
+                return BlednaKomorka{kolumna, s, true};
+        }
+    return std::nullopt;
+}
+
+bool WartoscOkna(WielkoscOkna wielkosc, const std::string& tekst)
+{
+    double wartosc = 0;
+    return TryLiczbaWZakresie(tekst, ZakresWielkosci(wielkosc), wartosc);
+}
+
+bool WartoscOknaPozaZakresem(WielkoscOkna wielkosc, const std::string& tekst)
+{
+    double wartosc = 0;
+    return TryStrToFloat(tekst, wartosc) && !ZakresWielkosci(wielkosc).obejmuje(wartosc);
+}
+
+bool WynikiWZakresie(const TTabela& podsumowanie, int liczbaPomieszczen, float wymianaLaczna)
+{
+    if (!ZakresStrumieniaPowietrza.obejmuje(wymianaLaczna)) return false;
+    for (int r = 0; r < liczbaPomieszczen; ++r) {
+        double wartosc = 0;
+        if (TryStrToFloat(podsumowanie.Cells(4, r), wartosc) && !ZakresStrumieniaPowietrza.obejmuje(wartosc)) return false;
+        if (TryStrToFloat(podsumowanie.Cells(5, r), wartosc) && !ZakresKrotnosciWymian.obejmuje(wartosc)) return false;
+    }
+    return true;
+}
 
 void ObliczWymiane(const TTabela& pomieszczenia, int liczbaPomieszczen, const TTabela& dane, TTabela& wyniki)
 {
@@ -107,6 +199,29 @@ TPodsumowanieWymiany PodsumujWyniki(const TTabela& pomieszczenia, int liczbaPomi
     podsumowanie.SetCells(3, liczbaPomieszczen, FormatFloat(Dziesiate, kubatura));
     return {wymiana, "Łączna wymiana powietrza w budynku wynosi " + FormatFloat(Dziesiate, wymiana)
                          + " m^3, co przekłada się na krotność wymian na poziomie " + FormatFloat(Dziesiate, krotnosc) + "."};
+}
+
+} // namespace orvik
+
+namespace orvik {
+
+std::optional<TObliczonaWymiana> PrzeliczWymiane(const TTabela& pomieszczenia, int liczbaPomieszczen, const TTabela& dane,
+                                                 const std::string& a0, const std::string& roznicaCisnien)
+{
+    const int okna = LiczbaOkien(pomieszczenia, liczbaPomieszczen);
+    if (SprawdzPomieszczenia(pomieszczenia, liczbaPomieszczen, false) || !WartoscOkna(WielkoscOkna::WspolczynnikPrzeplywu, a0)
+        || !WartoscOkna(WielkoscOkna::RoznicaCisnien, roznicaCisnien) || SprawdzDaneOkien(dane, okna, false))
+        return std::nullopt;
+    TObliczonaWymiana obliczona;
+    obliczona.wyniki.SetRowCount(std::max(17, okna + liczbaPomieszczen));
+    obliczona.podsumowanie.SetRowCount(std::max(15, liczbaPomieszczen + 1));
+    try {
+        ObliczWymiane(pomieszczenia, liczbaPomieszczen, dane, obliczona.wyniki);
+        obliczona.wynik = PodsumujWyniki(pomieszczenia, liczbaPomieszczen, obliczona.wyniki, obliczona.podsumowanie);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    return obliczona;
 }
 
 } // namespace orvik

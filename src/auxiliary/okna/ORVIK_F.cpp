@@ -20,8 +20,6 @@ using namespace orvik_f;
 
 namespace {
 
-const int LimitScian = 100;
-const int LimitOtworow = 50;
 
 FileDialogOptions OpcjePlikuF(const std::string& tytul)
 {
@@ -240,8 +238,9 @@ void TForm29::BitBtn1Click()
         return;
     }
     const std::string typ = Kontrolka(*this, ComboBox1)->Text();
-    kontroler->DodajSciane(typ, Kontrolka(*this, Edit2)->Text(), Kontrolka(*this, Edit3)->Text(),
-                           Kontrolka(*this, ComboBox2)->Text());
+    const std::string h = Kontrolka(*this, Edit2)->Text(), b = Kontrolka(*this, Edit3)->Text();
+    if (!kontroler->DodajSciane(typ, h, b, Kontrolka(*this, ComboBox2)->Text()))
+        Kontrolka(*this, BlednePoleSciany(h, b) == PoleOtworu::Wysokosc ? Edit2 : Edit3)->SetFocus();
     PokazSciany();
     DodajTypSciany(typ);
 }
@@ -280,13 +279,19 @@ void TForm29::BitBtn3Click()
     const std::string typ = Kontrolka(*this, Edit8)->Text();
     const std::string h = Kontrolka(*this, Edit1)->Text();
     const std::string b = Kontrolka(*this, Edit4)->Text();
-    const bool dozwolony = SprawdzTypOtworu(*kontroler, typ, h, b);
-    // A type the rule has just created stays listed even when the opening is refused below.
+    const std::string n = Kontrolka(*this, Edit5)->Text(), u = Kontrolka(*this, Edit6)->Text(), tr = Kontrolka(*this, Edit7)->Text();
+    const bool dozwolony = SprawdzTypOtworu(*kontroler, typ, h, b)
+                           && kontroler->DodajOtwor(sciana, typ, h, b, n, Kontrolka(*this, CheckBox1)->Checked(), u, tr);
+    // A type the rule has just created stays listed even when the opening is refused.
     PokazTypyOtworow();
-    if (!dozwolony) return;
-    kontroler->DodajOtwor(sciana, typ, h, b, Kontrolka(*this, Edit5)->Text(), Kontrolka(*this, CheckBox1)->Checked(),
-                          Kontrolka(*this, Edit6)->Text(), Kontrolka(*this, Edit7)->Text());
     PokazOtwory(sciana);
+    // The refused field takes the focus.
+    const std::pair<PoleOtworu, NazwaKontrolki<KlasaKontrolki::Edycja>> pola[] = {
+        {PoleOtworu::Wysokosc, Edit1}, {PoleOtworu::Szerokosc, Edit4}, {PoleOtworu::Ilosc, Edit5},
+        {PoleOtworu::U, Edit6},        {PoleOtworu::TR, Edit7}};
+    if (!dozwolony)
+        for (const auto& [blad, pole] : pola)
+            if (blad == BlednePoleOtworu(h, b, n, u, tr)) Kontrolka(*this, pole)->SetFocus();
 }
 
 void TForm29::BitBtn4Click()

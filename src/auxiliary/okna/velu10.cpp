@@ -276,6 +276,12 @@ void TForm10::BitBtn9Click()
                    : celPrzeslania == CelPrzeslania::WentylacjaPo ? wentylacjaPo_.get()
                                                                   : nullptr;
     if (cel == nullptr) return;
+    // Only a stream computed from the data on screen is sent.
+    if (!Kontrolka(*this, TabSheet4)->TabVisible()) {
+        ShowMessage(" - Błąd", "Brak wyniku do przesłania - najpierw wykonaj obliczenia przyciskiem \"Oblicz\".",
+                    MsgIcon::Warning);
+        return;
+    }
     for (auto pole : {velu1::Edit73, velu1::Edit75, velu1::Edit77, velu1::Edit79}) cel->ustawTekst(pole, "0");
     cel->ustawTekst(velu1::Edit86, "1");
     cel->ustawTekst(velu1::Edit87, FormatFloat("0.0", wymianaLaczna));

@@ -126,11 +126,13 @@ private:
     // Exchanges room row `wiersz` with `sasiad`, their data blocks too once the table is prepared.
     void PrzestawPomieszczenie(int wiersz, int sasiad);
     bool SprawdzTabelePomieszczen();
-    bool SprawdzPoleWspolne(TEdit& pole, const std::string& nazwa);
+    // The common a0 (Edit5) or ΔP (Edit6).
+    bool SprawdzPoleWspolne(NazwaKontrolki<KlasaKontrolki::Edycja> pole);
     bool SprawdzTabeleDanych();
     // Whether `okna` windows and doors fit the project file; says so when not.
     bool OknaWPojemnosci(int okna);
     void Oblicz();
+    void UsunWyniki();
 
     // The row counts and widths of the four tables.
     void UstawWiersze(TStringGrid& siatka, int wiersze);

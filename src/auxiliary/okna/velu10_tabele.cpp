@@ -9,6 +9,7 @@
 #include "auxiliary/okna/velu13.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Zakresy.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,18 +36,6 @@ int OknaPomieszczenia(const TStringGrid& pomieszczenia, int wiersz)
     return TryStrToInt(pomieszczenia.Cells(4, wiersz), okna) && okna > 0 ? okna : 0;
 }
 
-bool Calkowita(const std::string& tekst)
-{
-    std::int32_t liczba = 0;
-    return TryStrToInt(tekst, liczba);
-}
-
-bool Rzeczywista(const std::string& tekst)
-{
-    double liczba = 0;
-    return TryStrToFloat(tekst, liczba);
-}
-
 void KopiujWiersz(TStringGrid& siatka, int z, int na)
 {
     for (int k = 0; k < siatka.ColCount(); ++k) siatka.SetCells(k, na, siatka.Cells(k, z));
@@ -61,13 +50,7 @@ void WyczyscWiersz(TStringGrid& siatka, int wiersz)
 
 int TForm10::LiczbaOkien() const { return LiczbaOkienDo(liczbaPomieszczen); }
 
-int TForm10::LiczbaOkienDo(int n) const
-{
-    const TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
-    int suma = 0;
-    for (int p = 0; p < n; ++p) suma += OknaPomieszczenia(pomieszczenia, p);
-    return suma;
-}
+int TForm10::LiczbaOkienDo(int n) const { return orvik::LiczbaOkien(TabelaSiatki(*Kontrolka(*this, StringGrid1)), n); }
 
 bool TForm10::OknaWPojemnosci(int okna)
 {
@@ -167,9 +150,7 @@ void TForm10::BitBtn2Click()
                        MsgIcon::Question, MsgButtons::YesNo)
                != MsgResult::Yes)
         return;
-    if (!SprawdzTabelePomieszczen() || !SprawdzPoleWspolne(*Kontrolka(*this, Edit5), "Współczynnik przepływu")
-        || !SprawdzPoleWspolne(*Kontrolka(*this, Edit6), "Różnica ciśnień"))
-        return;
+    if (!SprawdzTabelePomieszczen() || !SprawdzPoleWspolne(Edit5) || !SprawdzPoleWspolne(Edit6)) return;
     const int okna = LiczbaOkien();
     if (!OknaWPojemnosci(okna)) return;
 
@@ -215,29 +196,22 @@ void PokazKomorke(TPageControl& strony, TTabSheet& strona, TStringGrid& siatka, 
 bool TForm10::SprawdzTabelePomieszczen()
 {
     TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
-    const std::pair<int, std::function<bool(const std::string&)>> kolumny[] = {
-        {0, Calkowita},
-        {2, Rzeczywista},
-        {3, Rzeczywista},
-        // A negative count would shift every later room's windows.
-        {4, [](const std::string& t) { std::int32_t n = 0; return TryStrToInt(t, n) && n >= 0; }},
-    };
-    for (int p = 0; p < liczbaPomieszczen; ++p)
-        for (const auto& [kolumna, poprawna] : kolumny)
-            if (!poprawna(pomieszczenia.Cells(kolumna, p))) {
-                ShowMessage(TematBledu, "Błąd w \"Tabeli pomieszczeń\"!", MsgIcon::Warning);
-                PokazKomorke(*Kontrolka(*this, PageControl1), *Kontrolka(*this, TabSheet1), pomieszczenia, kolumna, p);
-                return false;
-            }
-    return true;
+    const auto blad = SprawdzPomieszczenia(TabelaSiatki(pomieszczenia), liczbaPomieszczen, false);
+    if (!blad) return true;
+    ShowMessage(TematBledu, "Błąd w \"Tabeli pomieszczeń\"!", MsgIcon::Warning);
+    PokazKomorke(*Kontrolka(*this, PageControl1), *Kontrolka(*this, TabSheet1), pomieszczenia, blad->kolumna, blad->wiersz);
+    return false;
 }
 
-bool TForm10::SprawdzPoleWspolne(TEdit& pole, const std::string& nazwa)
+bool TForm10::SprawdzPoleWspolne(NazwaKontrolki<KlasaKontrolki::Edycja> nazwa)
 {
-    const std::string nazwaWCudzyslowie = "\"" + nazwa + "\"";
+    const bool a0 = nazwa == Edit5;
+    const std::string nazwaPola = a0 ? "Współczynnik przepływu" : "Różnica ciśnień";
+    TEdit& pole = *Kontrolka(*this, nazwa);
     std::string blad;
-    if (pole.Text().empty()) blad = "Proszę wypełnij pole " + nazwaWCudzyslowie + ".";
-    else if (!Rzeczywista(pole.Text())) blad = "Wartość podana w polu " + nazwaWCudzyslowie + " jest błędna.";
+    if (pole.Text().empty()) blad = "Proszę wypełnij pole \"" + nazwaPola + "\".";
+    else if (!WartoscOkna(a0 ? WielkoscOkna::WspolczynnikPrzeplywu : WielkoscOkna::RoznicaCisnien, pole.Text()))
+        blad = KomunikatBlednejWartosci(nazwaPola);
     if (blad.empty()) return true;
     ShowMessage(" - Błędne dane", blad, MsgIcon::Warning);
     Kontrolka(*this, PageControl1)->SetActivePage(Kontrolka(*this, TabSheet1));
@@ -248,22 +222,27 @@ bool TForm10::SprawdzPoleWspolne(TEdit& pole, const std::string& nazwa)
 bool TForm10::SprawdzTabeleDanych()
 {
     TStringGrid& dane = *Kontrolka(*this, StringGrid2);
-    const int okna = LiczbaOkien();
-    for (int s = 0; s < okna; ++s)
-        for (int kolumna = 3; kolumna <= 7; ++kolumna)
-            if (!Rzeczywista(dane.Cells(kolumna, s))) {
-                ShowMessage(TematBledu, "Błąd w \"Tabeli danych\"!", MsgIcon::Warning);
-                PokazKomorke(*Kontrolka(*this, PageControl1), *Kontrolka(*this, TabSheet2), dane, kolumna, s);
-                return false;
-            }
-    return true;
+    const auto blad = SprawdzDaneOkien(TabelaSiatki(dane), LiczbaOkien(), false);
+    if (!blad) return true;
+    ShowMessage(TematBledu, "Błąd w \"Tabeli danych\"!", MsgIcon::Warning);
+    PokazKomorke(*Kontrolka(*this, PageControl1), *Kontrolka(*this, TabSheet2), dane, blad->kolumna, blad->wiersz);
+    return false;
 }
 
 void TForm10::BitBtn3Click()
 {
-    if (SprawdzTabelePomieszczen() && SprawdzPoleWspolne(*Kontrolka(*this, Edit5), "Współczynnik przepływu")
-        && SprawdzPoleWspolne(*Kontrolka(*this, Edit6), "Różnica ciśnień") && SprawdzTabeleDanych())
+    if (SprawdzTabelePomieszczen() && SprawdzPoleWspolne(Edit5) && SprawdzPoleWspolne(Edit6) && SprawdzTabeleDanych())
         Oblicz();
+    else
+        UsunWyniki();
+}
+
+// The results tabs hidden and nothing to send: what they showed is not the current data's.
+void TForm10::UsunWyniki()
+{
+    Kontrolka(*this, TabSheet3)->SetTabVisible(false);
+    Kontrolka(*this, TabSheet4)->SetTabVisible(false);
+    wymianaLaczna = 0;
 }
 
 void TForm10::Oblicz()
@@ -297,11 +276,21 @@ void TForm10::Oblicz()
             throw;
         }
         PokazTabele(podsumowanie, siatkaPodsumowania);
+        if (!WynikiWZakresie(podsumowanie, liczbaPomieszczen, wynik.wymianaLaczna)) {
+            UsunWyniki();
+            ShowMessage(TematBledu,
+                        "Obliczona wymiana powietrza leży poza zakresem możliwym dla budynku! Sprawdź wymiary okien oraz "
+                        "wartości a0 i ΔP w \"Tabeli danych\".",
+                        MsgIcon::Warning);
+            Kontrolka(*this, PageControl1)->SetActivePage(Kontrolka(*this, TabSheet2));
+            return;
+        }
         wymianaLaczna = wynik.wymianaLaczna;
         Kontrolka(*this, Label51)->SetCaption(wynik.zdanie);
         Kontrolka(*this, TabSheet4)->SetTabVisible(true);
         Kontrolka(*this, PageControl1)->SetActivePage(Kontrolka(*this, TabSheet3));
     } catch (const Error&) {
+        UsunWyniki();
         ShowMessage(TematBledu,
                     "Brak zgodności \"Tabeli pomieszczeń\" z \"Tabelą danych\". Nie można przeprowadzić obliczeń.",
                     MsgIcon::Warning);

@@ -440,47 +440,17 @@ void TForm2::WczytajTabliceCisnien()
 
 DaneU TForm2::DaneObliczenia() const
 {
-    using K = KlasaKontrolki;
-    static const std::pair<std::string DaneU::*, NazwaKontrolki<K::Edycja>> teksty[] = {
-        {&DaneU::rsi, Edit8},
-        {&DaneU::rse, Edit9},
-        {&DaneU::ti, Edit6},
-        {&DaneU::te, Edit7},
-        {&DaneU::warstwaNieszczelnosci, Edit1},
-        {&DaneU::lambdaLacznika, Edit2},
-        {&DaneU::liczbaLacznikow, Edit3},
-        {&DaneU::przekrojLacznika, Edit4},
-        {&DaneU::dodatek, Edit5},
-        {&DaneU::opad, Edit14},
-        {&DaneU::drenaz, Edit15},
-        {&DaneU::wspolczynnikX, Edit16},
-        {&DaneU::warstwaMembrany, Edit19},
-        {&DaneU::oporNadMembrana, Edit17},
-        {&DaneU::oporCalkowity, Edit18},
-        {&DaneU::dodatekObliczony, Edit13},
-        {&DaneU::dodatekPionowy, Edit20},
-        {&DaneU::dodatekPoziomy, Edit21},
-        {&DaneU::dodatekOtworow, Edit22},
-    };
-    static const std::pair<bool DaneU::*, NazwaKontrolki<K::PoleWyboru>> zaznaczenia[] = {
-        {&DaneU::nieszczelnosci, CheckBox1},
-        {&DaneU::laczniki, CheckBox3},
-        {&DaneU::dodatekWlasny, CheckBox2},
-        {&DaneU::stropodachOdwrocony, CheckBox5},
-        {&DaneU::mostkiObliczone, CheckBox4},
-        {&DaneU::elementyPionowe, CheckBox6},
-        {&DaneU::elementyPoziome, CheckBox7},
-        {&DaneU::otwory, CheckBox8},
-    };
     const TStringGrid* sg1 = Kontrolka(*this, SG1);
     const TStringGrid* sg2 = Kontrolka(*this, SG2);
     DaneU d;
     for (int r = 0; r < liczbaWarstw && r < MaksLiczbaWarstw; ++r)
         d.warstwy.push_back({sg1->Cells(2, r), sg2->Cells(0, r), sg1->Cells(3, r), sg1->Cells(4, r)});
-    for (const auto& [pole, edycja] : teksty) d.*pole = Kontrolka(*this, edycja)->Text();
-    for (const auto& [pole, wybor] : zaznaczenia) d.*pole = Kontrolka(*this, wybor)->Checked();
-    d.poziomNieszczelnosci = Kontrolka(*this, ComboBox1)->Text();
-    d.alfa = Kontrolka(*this, ComboBoxAlfa)->Text();
+    for (const PoleDanychU<std::string>& p : TekstyDanychU()) {
+        const TComponent* kontrolka = Kontrolka<TComponent>(*this, p.nazwa);
+        if (const auto* e = dynamic_cast<const TEdit*>(kontrolka)) d.*p.pole = e->Text();
+        else d.*p.pole = dynamic_cast<const TComboBox&>(*kontrolka).Text();
+    }
+    for (const PoleDanychU<bool>& p : ZaznaczeniaDanychU()) d.*p.pole = Kontrolka<TCheckBox>(*this, p.nazwa)->Checked();
     d.wilgotne = Kontrolka(*this, RG2)->ItemIndex() != 0;
     d.mostkiUproszczone = Kontrolka(*this, RadioGroup1)->ItemIndex();
     d.ciezkaPodloga = Kontrolka(*this, ComboBox3)->ItemIndex() == 1;
@@ -499,16 +469,42 @@ void TForm2::ZapiszWarstwy(const std::vector<WarstwaU>& warstwy)
 
 void TForm2::PokazBlad(const BladDanychU& blad)
 {
+    UsunWynik();
     if (blad.strona >= 0) Kontrolka(*this, PageControl1)->SetActivePageIndex(blad.strona);
     ShowMessage(" - Błąd", blad.komunikat, MsgIcon::Error);
     if (blad.fokus) Kontrolka<TWinControl>(*this, *blad.fokus)->SetFocus();
+    if (blad.komorka) {
+        TStringGrid* sg1 = Kontrolka(*this, SG1);
+        sg1->SetCol(blad.komorka->kolumna);
+        sg1->SetRow(blad.komorka->wiersz);
+        sg1->SetFocus();
+    }
+}
+
+void TForm2::UsunWynik()
+{
+    Kontrolka(*this, Label30)->SetCaption(BrakWynikuU);
+    Kontrolka(*this, Label33)->SetVisible(false);
 }
 
 void TForm2::PokazWynik(const WynikU& wynik)
 {
-    Kontrolka(*this, Label30)->SetCaption(wynik.tekstUk);
     if (wynik.oporNadMembrana) Kontrolka(*this, Edit17)->SetText(*wynik.oporNadMembrana);
     if (wynik.oporCalkowity) Kontrolka(*this, Edit18)->SetText(*wynik.oporCalkowity);
+    PokazUk(wynik);
+}
+
+void TForm2::PrzeliczWynik()
+{
+    DaneU dane = DaneObliczenia();
+    const std::variant<BladDanychU, WynikU> wynik = ObliczU(dane, tablicaCisnien_);
+    if (const auto* obliczony = std::get_if<WynikU>(&wynik)) PokazUk(*obliczony);
+    else UsunWynik();
+}
+
+void TForm2::PokazUk(const WynikU& wynik)
+{
+    Kontrolka(*this, Label30)->SetCaption(wynik.tekstUk);
     // Without a sound pressure table there is no verdict to show, neither warning nor all-clear.
     TLabel* kondensacja = Kontrolka(*this, Label33);
     const bool ostrzezenie = tablicaCisnienCala_ && wynik.kondensacja;
@@ -524,8 +520,10 @@ void TForm2::BitBtn4Click()
     try {
         wynik = ObliczU(dane, tablicaCisnien_);
     } catch (...) {
-        // The command ends with the error's message; the cells the passes rewrote keep their texts.
+        // The command ends with the error's message; the cells the passes rewrote keep their texts,
+        // and no earlier result stays as if it were this one's.
         ZapiszWarstwy(dane.warstwy);
+        UsunWynik();
         throw;
     }
     ZapiszWarstwy(dane.warstwy);

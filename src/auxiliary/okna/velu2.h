@@ -43,6 +43,9 @@ struct TemperaturyU {
     std::string tw, te;
 };
 
+// "Uk" while nothing is computed: a computed U is never shown as zero.
+inline constexpr const char* BrakWynikuU = "0,000";
+
 // What the material-groups window does with the layer it delivers: 0 appends it, 1 replaces the
 // layer selected in SG1.
 extern int zamianaWarstwy;
@@ -124,7 +127,13 @@ private:
     DaneU DaneObliczenia() const;
     void ZapiszWarstwy(const std::vector<WarstwaU>& warstwy);
     void PokazBlad(const BladDanychU& blad);
+    // "Uk" as after the reset, the condensation line hidden: nothing computed that is current.
+    void UsunWynik();
+    // The result of the inputs on screen, computed again without a message; none when they do not
+    // compute.
+    void PrzeliczWynik();
     void PokazWynik(const WynikU& wynik);
+    void PokazUk(const WynikU& wynik);
     // Whether every item index of the record names an item of its list or none (-1): the lists
     // offer nothing else, so any other index is a damaged file.
     bool ListyPrzyjmuja(const TProjektU& projekt) const;

@@ -89,8 +89,17 @@ void TForm2::PrzesunWarstwe(int przesuniecie)
 void TForm2::BitBtn1Click()
 {
     if (!oknoGlowne_.pola || !oknoGlowne_.kodPrzegrodyU) return;
-    if (const std::optional<NazwaEdycji> pole = PoleUPrzegrody(oknoGlowne_.kodPrzegrodyU()))
-        oknoGlowne_.pola->ustawTekst(*pole, Kontrolka(*this, Label30)->Caption());
+    const std::optional<NazwaEdycji> pole = PoleUPrzegrody(oknoGlowne_.kodPrzegrodyU());
+    if (!pole) return;
+    // Nothing computed (or the last calculation refused): there is no U of this partition to send.
+    const std::string uk = Kontrolka(*this, Label30)->Caption();
+    if (uk == BrakWynikuU) {
+        ShowMessage(" - Błąd", "Brak wyniku do przesłania - najpierw oblicz współczynnik Uk przyciskiem \"OBLICZ U\".",
+                    MsgIcon::Error);
+        Kontrolka(*this, BitBtn4)->SetFocus();
+        return;
+    }
+    oknoGlowne_.pola->ustawTekst(*pole, uk);
 }
 
 void TForm2::PodlaczDaneFormalne()

@@ -2,6 +2,7 @@
 #include "auxiliary/okna/velu2.h"
 #include "calc/NazwyOknaGlownego.h"
 
+#include "auxiliary/dane/DaneProjektuU.h"
 #include "auxiliary/dane/TabliceU.h"
 #include "auxiliary/okna/katalogPrzegrod.h"
 #include "platform/base/Errors.h"
@@ -17,8 +18,6 @@ namespace orvik {
 using namespace velu2;
 
 namespace {
-
-constexpr TColor kolorKondensacji = 0x800080;
 
 const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
 
@@ -147,8 +146,7 @@ void TForm2::FormActivate()
     Kontrolka(*this, ComboBox8)->SetItemIndex(0);
     Kontrolka(*this, Edit22)->SetText(FormatFloat("0.00", DodatekOtworow(0)));
 
-    Kontrolka(*this, Label30)->SetCaption("0,000");
-    Kontrolka(*this, Label33)->SetVisible(false);
+    UsunWynik();
     Kontrolka(*this, SG1)->SetCol(0);
     Kontrolka(*this, SG1)->SetRow(0);
 
@@ -233,16 +231,10 @@ void TForm2::UstawProjekt(const TProjektU& p)
             break;
         }
         }
-        // The result and the condensation line come after the temperatures and resistances.
-        if (pole.nazwa == NazwaPola(Edit12)) {
-            Kontrolka(*this, Label30)->SetCaption(p.Tekst(Label30));
-            TLabel* kondensacja = Kontrolka(*this, Label33);
-            const bool jest = p.Znacznik(Label33);
-            kondensacja->SetVisible(jest);
-            kondensacja->Font().SetColor(jest ? kolorKondensacji : clBlack);
-            kondensacja->SetCaption(jest ? TekstKondensacji : "");
-        }
     }
+    // The stored result and condensation line are not taken on trust: they are what the stored
+    // inputs give.
+    PrzeliczWynik();
     if (p.Znacznik(CheckBoxPrzegrodaTypowa)) {
         for (auto przycisk : {BitBtn6, BitBtn7, BitBtn2, BitBtn3}) Kontrolka(*this, przycisk)->SetVisible(false);
         WczytajSchemat();
@@ -271,6 +263,8 @@ bool TForm2::WczytajProjektU(const std::filesystem::path& plik)
 {
     std::optional<TProjektU> projekt = CzytajPlikProjektuU(plik);
     if (projekt && !ListyPrzyjmuja(*projekt)) projekt.reset();
+    // A value typing would be refused for makes the whole file one no building can have.
+    if (projekt && WartoscProjektuPozaZakresem(*projekt, tablicaCisnien_)) projekt.reset();
     if (!projekt) {
         ShowMessage(" - Błąd", Uszkodzony, MsgIcon::Error);
         return false;

@@ -167,6 +167,7 @@ bool TForm3::SprawdzMaterial(bool nazwaWymagana)
     material.grubosc = Kontrolka(*this, Edit7)->Text();
     material.kod = Kontrolka(*this, Label5)->Caption();
     const char* komunikat = nullptr;
+    NazwaKontrolki<KlasaKontrolki::Edycja> pole = Edit2;
     switch (SprawdzWartosciMaterialu(material)) {
     case BlednaWartoscMaterialu::Brak: return true;
     case BlednaWartoscMaterialu::LambdaSrednioWilgotne:
@@ -174,10 +175,15 @@ bool TForm3::SprawdzMaterial(bool nazwaWymagana)
         break;
     case BlednaWartoscMaterialu::LambdaWilgotne:
         komunikat = "Błąd - współczynnik przewodzenia ciepła w warunkach wilgotnych!";
+        pole = Edit3;
         break;
-    case BlednaWartoscMaterialu::Grubosc: komunikat = "Błąd - grubość warstwy!"; break;
+    case BlednaWartoscMaterialu::Grubosc:
+        komunikat = "Błąd - grubość warstwy!";
+        pole = Edit7;
+        break;
     }
     ShowMessage(" - Błąd", komunikat, MsgIcon::Error);
+    Kontrolka(*this, pole)->SetFocus();
     return false;
 }
 

@@ -62,6 +62,12 @@ inline constexpr Zakres ZakresKubaturyOgrzewanej{1, ZakresKubatury.najwieksza};
 // An air stream [m³/h], of a room or a whole building: one air change an hour of ten million m³,
 // some 2800 m³/s, is more than any building's ventilation moves.
 inline constexpr Zakres ZakresStrumieniaPowietrza{0, 1e7};
+// The joint air-flow coefficient a0 of a window [m³/(m·h·daPa^(2/3))]: the leakiest old windows
+// reach about 4, an open slit some tens.
+inline constexpr Zakres ZakresWspolczynnikaPrzeplywu{0, 100};
+// A pressure difference across a window [daPa]: the stack effect of the tallest building and the
+// gust of a hurricane stay below 500 daPa.
+inline constexpr Zakres ZakresRoznicyCisnien{0, 1000};
 // Air changes an hour [1/h]: clean rooms reach about 600.
 inline constexpr Zakres ZakresKrotnosciWymian{0, 1000};
 // A design temperature, inside or outside [°C]: the coldest inhabited places design for about
@@ -73,6 +79,9 @@ inline constexpr Zakres ZakresTemperaturyObliczeniowej{-60, 60};
 inline constexpr Zakres ZakresTemperaturyMiesiecznej{-50, 50};
 // Heating days of one month.
 inline constexpr Zakres ZakresDniOgrzewaniaWMiesiacu{0, 31};
+// Mean precipitation of a heating season [mm/day]: the wettest day ever measured brought under
+// 2 m of rain.
+inline constexpr Zakres ZakresOpaduDobowego{0, 2000};
 // An internal heat gain [W] per occupant or flat: a person gives about 100 W, cooking a few kW.
 inline constexpr Zakres ZakresZyskuCiepla{0, 1e5};
 // Internal gains as a share of the standard's [%]: ten times the standard is past any building.
