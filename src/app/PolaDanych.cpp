@@ -62,6 +62,9 @@ void DodajWierszPrzegrody(TabelaFormy& k, GrupaPol grupa, int wiersz, const Wier
 constexpr int SzerokoscGrupyFormalnej = 345;
 constexpr int SzerokoscGrupyObliczen = 684;
 constexpr int SzerokoscKolumnyMiesiaca = 46;
+// A grid's frame on each side: the station grid is as wide as its months and that, so no scroll
+// bar takes the room of its second row.
+constexpr int RamkaSiatki = 2;
 
 OpisKontrolki Formalna(GrupaPol grupa, std::string tytul, int kolumnaStrony, std::vector<int> kolumny, int wiersze)
 {
@@ -185,7 +188,7 @@ void DaneOgolneIStacja(TabelaFormy& k)
                  .podpowiedz = "Liczba dni ogrzewania|"});
     // The twelve months' columns, a row of te(m) and one of Ld(m), in cells the user types into.
     k.push_back({.nazwa = StringGrid1, .rodzic = gStacja, .wiersz = 2, .kolumna = 1,
-                 .szerokosc = 12 * SzerokoscKolumnyMiesiaca + 3, .cechy = Edytowalna,
+                 .szerokosc = 12 * SzerokoscKolumnyMiesiaca + 2 * RamkaSiatki, .cechy = Edytowalna,
                  .siatka = {.kolumny = 12, .wiersze = 2, .szerokoscKolumny = SzerokoscKolumnyMiesiaca,
                             .wysokoscWiersza = MetrykiFormularza.wysokoscWiersza - 2}});
 

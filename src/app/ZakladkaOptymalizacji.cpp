@@ -126,7 +126,8 @@ private:
         // The "tz" line only SPBT uses: NPV empties its caption, index and unit with the value.
         DodajEtykiete(w.podpisTz, ramka, "tz  =", 312, 18);
         DodajEtykiete(Etykieta(w, WartoscPrzegrody::Tz), ramka, "0", 356, 18);
-        DodajEtykiete(w.indeksTz, ramka, "0", 392, 14, 6);
+        // The index stands after "tz" (9 pixels of the caption), in the room its two spaces leave.
+        DodajEtykiete(w.indeksTz, ramka, "0", 321, 23, 6);
         DodajEtykiete(w.jednostkaTz, ramka, "°C", 400, 18);
     }
 
@@ -197,7 +198,7 @@ private:
                            .siatka = {6, 14, SzerokoscKolumny - 1, WysokoscWiersza}});
         Napis(strona, "Parametry zoptymalizowanej przegrody:", Lewo, GoraWybranego - 18);
         tabela_.push_back({.nazwa = s.wyniki.siatkaWybranego, .rodzic = strona,
-                           .obszar = {Lewo, GoraWybranego, SzerokoscTabeli, WysokoscWiersza + 3},
+                           .obszar = {Lewo, GoraWybranego, SzerokoscTabeli, WysokoscWiersza + 4},
                            .siatka = {6, 1, SzerokoscKolumny - 1, WysokoscWiersza}});
     }
 

@@ -65,7 +65,7 @@ const TabelaFormy& TForm41::Tabela()
          .podpowiedz = "Współczynnik przewodzenia ciepła w warunkach średniowilgotnych"},
         {.nazwa = {K::Panel}, .rodzic = gWarstwy, .podpis = "[m]", .obszar = {604, 20, 70, 22}, .podpowiedz = "Grubość warstwy"},
         {.nazwa = {K::Etykieta}, .rodzic = gWarstwy, .podpis = "WEWN.", .obszar = {8, 48}},
-        {.nazwa = StringGridWarstwy, .rodzic = gWarstwy, .obszar = {50, 44, 624, 250},
+        {.nazwa = StringGridWarstwy, .rodzic = gWarstwy, .obszar = {50, 44, 624, 251},
          .siatka = {.kolumny = 4, .wiersze = 13, .szerokoscKolumny = 64, .wysokoscWiersza = 19}},
         {.nazwa = BitBtn3, .podpis = "POWIĘKSZ", .obszar = {542, 250, 150, 28}},
         {.nazwa = BitBtn2, .podpis = "&WPROWADŹ", .obszar = {8, 594, 150, 30}},
@@ -84,7 +84,8 @@ TForm41::TForm41() : TForm("Form41")
     SetActivateOnReturn(false);
     ZbudujFormularz(*this, *this, Tabela());
     TStringGrid* warstwy = Kontrolka(*this, StringGridWarstwy);
-    for (auto [k, szerokosc] : {std::pair{0, 64}, {1, 420}, {2, 70}, {3, 70}}) warstwy->SetColWidths(k, szerokosc);
+    // The columns fill the grid inside its 2-pixel frame, without a scroll bar.
+    for (auto [k, szerokosc] : {std::pair{0, 64}, {1, 416}, {2, 70}, {3, 70}}) warstwy->SetColWidths(k, szerokosc);
     warstwy->SetRowSelect(true);
     Kontrolka(*this, ImageSchemat)->SetStretch(true);
 

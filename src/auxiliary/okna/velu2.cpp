@@ -76,8 +76,9 @@ const TabelaFormy& TForm2::Tabela()
     const auto etykieta = [](NazwaEtykiety nazwa, int rodzic, const char* tekst, int lewa, int gora) {
         return OpisKontrolki{.nazwa = nazwa, .rodzic = rodzic, .podpis = tekst, .obszar = {lewa, gora}};
     };
+    // The layer grid's column headers, two lines of text high: "Nr warstwy" wraps in its column.
     const auto naglowek = [](const char* tekst, int lewa, int szerokosc, const char* podpowiedz = "") {
-        return OpisKontrolki{.nazwa = {K::Panel}, .rodzic = sPrzegroda, .podpis = tekst, .obszar = {lewa, 4, szerokosc, 22},
+        return OpisKontrolki{.nazwa = {K::Panel}, .rodzic = sPrzegroda, .podpis = tekst, .obszar = {lewa, 0, szerokosc, 28},
                              .podpowiedz = podpowiedz};
     };
     const auto pole = [](Nazwa nazwa, int rodzic, int lewa, int gora, int szerokosc, std::string tekst = {}) {
@@ -111,9 +112,9 @@ const TabelaFormy& TForm2::Tabela()
         naglowek("Nazwa materiału", 87, 443),
         naglowek("[W/(m*K)]", 530, 65, "Współczynnik przewodzenia ciepła"),
         naglowek("[m]", 595, 63, "Grubość warstwy"),
-        {.nazwa = Panel4, .id = pKod, .rodzic = sPrzegroda, .obszar = {658, 4, 49, 22},
+        {.nazwa = Panel4, .id = pKod, .rodzic = sPrzegroda, .obszar = {658, 0, 49, 28},
          .podpowiedz = "Kod warstw i przegród specjalnych"},
-        {.nazwa = Button1, .rodzic = pKod, .podpis = "kod", .obszar = {1, 1, 47, 20}},
+        {.nazwa = Button1, .rodzic = pKod, .podpis = "kod", .obszar = {1, 1, 47, 26}},
         {.nazwa = BitBtn6, .rodzic = sPrzegroda, .podpis = "▲", .obszar = {8, 60, 30, 28},
          .podpowiedz = "Przesuń zaznaczoną warstwę do góry"},
         {.nazwa = BitBtn7, .rodzic = sPrzegroda, .podpis = "▼", .obszar = {8, 92, 30, 28},

@@ -87,10 +87,11 @@ const TabelaFormy& TForm30::Tabela()
             {.nazwa = GroupBox1, .id = gWizytowka, .rodzic = pDol, .podpis = "Wizytówka", .obszar = {4, 2, 185, 50}},
             {.nazwa = BitBtnP, .rodzic = gWizytowka, .podpis = "+", .obszar = {8, 18, 26, 24}},
             {.nazwa = BitBtnM, .rodzic = gWizytowka, .podpis = "-", .obszar = {38, 18, 26, 24}},
-            {.nazwa = BitBtnL, .rodzic = gWizytowka, .podpis = "◄", .obszar = {98, 22, 24, 16}},
-            {.nazwa = BitBtnR, .rodzic = gWizytowka, .podpis = "►", .obszar = {146, 22, 24, 16}},
-            {.nazwa = BitBtnU, .rodzic = gWizytowka, .podpis = "▲", .obszar = {122, 13, 24, 16}},
-            {.nazwa = BitBtnD, .rodzic = gWizytowka, .podpis = "▼", .obszar = {122, 31, 24, 16}},
+            // The arrows stand a line of their glyphs high inside their frames.
+            {.nazwa = BitBtnL, .rodzic = gWizytowka, .podpis = "◄", .obszar = {98, 21, 24, 17}},
+            {.nazwa = BitBtnR, .rodzic = gWizytowka, .podpis = "►", .obszar = {146, 21, 24, 17}},
+            {.nazwa = BitBtnU, .rodzic = gWizytowka, .podpis = "▲", .obszar = {122, 12, 24, 17}},
+            {.nazwa = BitBtnD, .rodzic = gWizytowka, .podpis = "▼", .obszar = {122, 30, 24, 17}},
         });
         int gora = 0;
         for (const TabelaRaportu& s : TabeleRaportu()) {
