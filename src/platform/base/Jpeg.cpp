@@ -27,6 +27,16 @@ struct ErrorManager {
 
 void OnWarning(j_common_ptr /*info*/, int /*level*/) {}
 
+// Called while the scans are read: a picture of endless scans would hold the start-up for minutes
+// long before its last one.
+void OnProgress(j_common_ptr info)
+{
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= static_cast<int>(MaxPictureScans)) return;
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    std::snprintf(errors->message, sizeof errors->message, "obraz ma więcej niż %u skanów", MaxPictureScans);
+    std::longjmp(errors->jump, 1);
+}
+
 
 // libjpeg reports errors by a long jump, so nothing with a destructor may live in this frame
 // between setjmp and the end of decoding; the caller owns the output buffer.
@@ -36,11 +46,14 @@ bool Decode(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const P
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = OnError;
     errors.base.emit_message = OnWarning;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = OnProgress;
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     // Refused from the header alone: a progressive picture is read whole by the start of decoding.

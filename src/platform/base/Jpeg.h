@@ -20,8 +20,12 @@ struct RgbImage {
 // pictures (a logo, diagrams, a map) are far below these, in either direction and in file size.
 inline constexpr unsigned MaxPictureSide = 4096;
 inline constexpr std::uintmax_t MaxPictureFileBytes = std::uintmax_t(64) << 20;
+// Nor how much work: each scan of a progressive picture is a pass over all of its blocks, empty or
+// not. Encoders write some ten scans (libjpeg's progression), a few dozen at the most.
+inline constexpr unsigned MaxPictureScans = 100;
 
-// A corrupt or non-JPEG picture, or one wider or higher than MaxPictureSide, raises EInOutError.
+// A corrupt or non-JPEG picture, one wider or higher than MaxPictureSide, or one of more than
+// MaxPictureScans scans raises EInOutError.
 RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data);
 // Gives the memory a picture of width x height pixels is decoded into: its first row, with the
 // bytes from one row to the next in bytesPerRow.
