@@ -13,6 +13,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvik {
@@ -143,6 +148,52 @@ TEST_F(StartTest, TheCalculatorCommandReportsAMissingCalculator)
     Form1->KALKULATOR1->Click();
     EXPECT_TRUE(services.messages->takeShown().empty());
     EXPECT_EQ(services.shell->calls(), (std::vector<std::string>{"startCalculator", "startCalculator"}));
+}
+
+// Everything of a folder a rewrite would change, entry by entry: kind, inode, time of change,
+// and the bytes of a file or the target of a link.
+std::map<std::string, std::string> StanFolderu(const fs::path& folder)
+{
+    std::map<std::string, std::string> stan;
+    for (const fs::directory_entry& wpis : fs::recursive_directory_iterator(folder)) {
+        struct stat s {};
+        EXPECT_EQ(::lstat(wpis.path().c_str(), &s), 0);
+        std::string opis = std::to_string(s.st_mode) + " " + std::to_string(s.st_ino) + " " +
+                           std::to_string(s.st_mtim.tv_sec) + "." + std::to_string(s.st_mtim.tv_nsec) + " ";
+        if (S_ISLNK(s.st_mode)) opis += fs::read_symlink(wpis.path()).string();
+        else if (S_ISREG(s.st_mode)) {
+            std::ifstream plik(wpis.path(), std::ios::binary);
+            opis.append(std::istreambuf_iterator<char>(plik), {});
+        }
+        stan[fs::relative(wpis.path(), folder).string()] = opis;
+    }
+    return stan;
+}
+
+// A start and an end with nothing typed rewrite no file of the data folder: not the catalogues,
+// not the company's files with lines past those the program knows, a NUL, "1,0" for the card's
+// scale, nor the company's files as links to a share that is not mounted.
+TEST_F(StartTest, StartAndQuitWithNothingTypedLeaveEveryFileOfTheDataFolderAsItWas)
+{
+    UtworzOknaProgramu(*Application);
+    Application->DestroyForms(); // the first start fills the folder
+    const std::string firma = "Gda\xF1sk\r\nD\xB3uga 1\n58\r\n\r\nZorza" + std::string(1, '\0') +
+                              " Sp. z o.o.\r\nlinia 6\r\nlinia 7\r\n";
+    const std::string karta = "410\r\n860\r\n1,0\r\nlinia 4\r\n";
+    for (const bool linki : {false, true}) {
+        SCOPED_TRACE(linki ? "links to nothing" : "files");
+        for (const auto& [nazwa, tresc] : {std::pair{"danefirmy.dta", firma}, std::pair{"paramloga.dta", karta}}) {
+            fs::remove(userData / nazwa);
+            if (linki) fs::create_symlink(userData / "udzial" / nazwa, userData / nazwa);
+            else std::ofstream(userData / nazwa, std::ios::binary) << tresc;
+        }
+        const auto przed = StanFolderu(userData);
+        ASSERT_GT(przed.size(), 20u);
+        UtworzOknaProgramu(*Application);
+        Application->DestroyForms();
+        EXPECT_EQ(StanFolderu(userData), przed);
+        EXPECT_TRUE(services.messages->takeShown().empty());
+    }
 }
 
 } // namespace

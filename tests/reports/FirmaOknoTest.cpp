@@ -2,6 +2,8 @@
 #include "reports/okna/logo.h"
 
 #include "KatalogTestowy.h"
+#include "platform/base/Jpeg.h"
+#include "support/SkanyJpeg.h"
 #include "support/UiTest.h"
 
 #include <QImage>
@@ -9,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -211,6 +214,45 @@ TEST_F(FirmaOknoTest, ALogoThatIsNoRegularFileIsALogoThatCannotBeLoaded)
         EXPECT_TRUE(okno->Logo().rgb.empty());
         Application->DestroyForms();
     }
+}
+
+// A logo of the largest size made of 100,000 empty scans: refused after its first hundred with
+// the reader's message, where decoding it all held the start-up for minutes.
+TEST_F(FirmaOknoTest, ALogoOfEndlessScansIsRefusedWithTheReadersMessage)
+{
+    const std::vector<std::uint8_t> bomba = PustySkanowyJpeg(MaxPictureSide, 100000);
+    std::ofstream(folder / "logo.jpg", std::ios::binary).write(reinterpret_cast<const char*>(bomba.data()),
+                                                                static_cast<std::streamsize>(bomba.size()));
+    Zapisz("danefirmy.dta", "Gda\xF1sk\r\n\r\n\r\n" + (folder / "logo.jpg").string() + "\r\nZorza\r\n");
+    TForm28* okno = Application->CreateForm<TForm28>();
+    const auto komunikaty = services.messages->takeShown();
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0].text, "Błędny obraz JPEG: obraz ma więcej niż 100 skanów");
+    EXPECT_EQ(Kontrolka(*okno, Edit4)->Text(), "Zorza");
+    EXPECT_TRUE(okno->Logo().rgb.empty());
+    Application->DestroyForms();
+    EXPECT_TRUE(services.messages->takeShown().empty());
+}
+
+// The company file as a link to a share not mounted: the start reads no data, the end leaves the
+// link as it is, silent while nothing was typed, saying the data were not saved once something was.
+TEST_F(FirmaOknoTest, ALinkToNothingStaysAndTheUserIsToldWhatWasNotSaved)
+{
+    const fs::path plik = folder / "danefirmy.dta";
+    fs::create_symlink(folder / "udzial" / "danefirmy.dta", plik);
+    Application->CreateForm<TForm28>();
+    Application->DestroyForms();
+    EXPECT_TRUE(services.messages->takeShown().empty());
+
+    TForm28* okno = Application->CreateForm<TForm28>();
+    Kontrolka(*okno, Edit4)->SetText("Zorza");
+    Application->DestroyForms();
+    const auto komunikaty = services.messages->takeShown();
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0].caption, "ORVIK - Błąd");
+    EXPECT_NE(komunikaty[0].text.find("Dane nie zostały zapisane."), std::string::npos) << komunikaty[0].text;
+    EXPECT_EQ(fs::read_symlink(plik), folder / "udzial" / "danefirmy.dta");
+    EXPECT_FALSE(fs::exists(folder / "udzial"));
 }
 
 } // namespace

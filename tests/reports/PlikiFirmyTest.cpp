@@ -31,10 +31,10 @@ protected:
 TEST_F(PlikiFirmyTest, CompanyDataRoundTripsAsFiveCp1250LinesEndedByCrLf)
 {
     const DaneFirmy dane{"Łódź", "ul. Żółkiewskiego 5", "42 111 22 33", "/logo/źdźbło.png", "Śnieżka Sp. z o.o."};
-    ZapiszPlikFirmy(folder / "danefirmy.dta", dane);
+    ZapiszPlikFirmy(folder / "danefirmy.dta", WczytajPlikFirmy(folder / "danefirmy.dta"), dane);
     EXPECT_EQ(Czytaj("danefirmy.dta"), "\xA3\xF3" "d\x9F\r\nul. \xAF\xF3\xB3kiewskiego 5\r\n42 111 22 33\r\n"
                                       "/logo/\x9F" "d\x9F" "b\xB3o.png\r\n\x8Cnie\xBFka Sp. z o.o.\r\n");
-    const DaneFirmy wczytane = WczytajPlikFirmy(folder / "danefirmy.dta");
+    const DaneFirmy wczytane = WczytajPlikFirmy(folder / "danefirmy.dta").dane;
     EXPECT_EQ(wczytane.miejscowosc, dane.miejscowosc);
     EXPECT_EQ(wczytane.ulica, dane.ulica);
     EXPECT_EQ(wczytane.telefon, dane.telefon);
@@ -45,7 +45,7 @@ TEST_F(PlikiFirmyTest, CompanyDataRoundTripsAsFiveCp1250LinesEndedByCrLf)
 TEST_F(PlikiFirmyTest, CompanyDataReadsLfEndsAndMissingLinesAsEmpty)
 {
     Zapisz("danefirmy.dta", "Krak\xF3w\nRynek 1\r\n");
-    const DaneFirmy dane = WczytajPlikFirmy(folder / "danefirmy.dta");
+    const DaneFirmy dane = WczytajPlikFirmy(folder / "danefirmy.dta").dane;
     EXPECT_EQ(dane.miejscowosc, "Kraków");
     EXPECT_EQ(dane.ulica, "Rynek 1");
     EXPECT_EQ(dane.telefon, "");
@@ -55,9 +55,9 @@ TEST_F(PlikiFirmyTest, CompanyDataReadsLfEndsAndMissingLinesAsEmpty)
 
 TEST_F(PlikiFirmyTest, NoCompanyFileOrALinkToNothingGivesEmptyData)
 {
-    EXPECT_EQ(WczytajPlikFirmy(folder / "danefirmy.dta").nazwa, "");
+    EXPECT_EQ(WczytajPlikFirmy(folder / "danefirmy.dta").dane, DaneFirmy{});
     fs::create_symlink(folder / "nie ma", folder / "danefirmy.dta");
-    EXPECT_EQ(WczytajPlikFirmy(folder / "danefirmy.dta").miejscowosc, "");
+    EXPECT_EQ(WczytajPlikFirmy(folder / "danefirmy.dta").dane, DaneFirmy{});
 }
 
 // Whatever else stands in the file's place is a file that cannot be read, at once: never empty
@@ -77,7 +77,7 @@ TEST_F(PlikiFirmyTest, SomethingThatIsNoSmallRegularFileCannotBeRead)
         przygotuj();
         SCOPED_TRACE(fs::symlink_status(plik).type() == fs::file_type::symlink ? "link" : "file");
         EXPECT_THROW(WczytajPlikFirmy(plik), EInOutError);
-        EXPECT_FALSE(WczytajPlikParametrowLoga(plik));
+        EXPECT_FALSE(WczytajPlikParametrowLoga(plik).parametry);
     }
 }
 
@@ -103,10 +103,10 @@ TEST_F(PlikiFirmyTest, CardParametersAreRefusedWholeOnAnyFault)
     };
     for (const Przypadek& p : przypadki) {
         Zapisz("paramloga.dta", p.tresc);
-        EXPECT_EQ(WczytajPlikParametrowLoga(folder / "paramloga.dta"), p.wynik) << p.tresc;
+        EXPECT_EQ(WczytajPlikParametrowLoga(folder / "paramloga.dta").parametry, p.wynik) << p.tresc;
     }
     fs::remove(folder / "paramloga.dta");
-    EXPECT_EQ(WczytajPlikParametrowLoga(folder / "paramloga.dta"), ParametryLoga{});
+    EXPECT_EQ(WczytajPlikParametrowLoga(folder / "paramloga.dta").parametry, ParametryLoga{});
 }
 
 // Seeded mutations of sound files (bytes changed, the files cut or lengthened): the company file
@@ -124,12 +124,12 @@ TEST_F(PlikiFirmyTest, MutatedFilesReadAsFieldsTheWindowCanHoldOrNotAtAll)
             return std::string(bajty.begin(), bajty.end());
         };
         Zapisz("danefirmy.dta", uszkodzony(firma));
-        const DaneFirmy dane = WczytajPlikFirmy(folder / "danefirmy.dta");
+        const DaneFirmy dane = WczytajPlikFirmy(folder / "danefirmy.dta").dane;
         for (const std::string* pole : {&dane.miejscowosc, &dane.ulica, &dane.telefon, &dane.logo, &dane.nazwa})
             EXPECT_TRUE(std::none_of(pole->begin(), pole->end(), [](char c) { return c >= 0 && c < 0x20; })) << *pole;
 
         Zapisz("paramloga.dta", uszkodzony(karta));
-        if (const auto p = WczytajPlikParametrowLoga(folder / "paramloga.dta")) {
+        if (const auto p = WczytajPlikParametrowLoga(folder / "paramloga.dta").parametry) {
             EXPECT_LE(std::abs(p->x), 100000);
             EXPECT_LE(std::abs(p->y), 100000);
             EXPECT_GT(p->skala, 0);
@@ -140,41 +140,96 @@ TEST_F(PlikiFirmyTest, MutatedFilesReadAsFieldsTheWindowCanHoldOrNotAtAll)
 
 TEST_F(PlikiFirmyTest, CardParametersAreWrittenWithTheScaleInItsGeneralForm)
 {
-    ZapiszPlikParametrowLoga(folder / "paramloga.dta", {});
+    const fs::path plik = folder / "paramloga.dta";
+    ZapiszPlikParametrowLoga(plik, WczytajPlikParametrowLoga(plik), {});
     EXPECT_EQ(Czytaj("paramloga.dta"), "400\r\n850\r\n1\r\n");
-    ZapiszPlikParametrowLoga(folder / "paramloga.dta", {-10, 860, 1.0 + 0.1});
+    ZapiszPlikParametrowLoga(plik, WczytajPlikParametrowLoga(plik), {-10, 860, 1.0 + 0.1});
     EXPECT_EQ(Czytaj("paramloga.dta"), "-10\r\n860\r\n1,1\r\n");
 }
 
-// The windows store their files at every end: one that holds the very bytes is left untouched (the
-// same inode and time), any other difference replaces it whole.
-TEST_F(PlikiFirmyTest, AFileThatHoldsTheSameBytesIsNotReplaced)
+// What the end writes is what was read with the changed values in their own lines: every other
+// byte stays (line ends, a NUL and what follows it, "1,0" for 1, lines the program does not know),
+// and a file nothing was changed in is not replaced at all (the same inode).
+TEST_F(PlikiFirmyTest, OnlyTheChangedValuesAreWrittenEveryOtherByteStays)
 {
-    const std::string tresc = "400\r\n850\r\n1\r\n";
+    const std::string firma = "\xA3\xF3" "d\x9F\nRynek 1\r\n42 100\r\n\r\nZorza" + std::string(1, '\0') + "Sp. z o.o.\r\nlinia 6\r\nlinia 7";
+    const std::string karta = "400\n850\n1,0\ndalej\n";
     const struct {
         const char* opis;
-        std::string naDysku;
-        bool zastapiony;
+        DaneFirmy dane;
+        ParametryLoga karta;
+        std::string firmaPo, kartaPo;
     } przypadki[] = {
-        {"the same bytes", tresc, false},
-        {"LF line ends", "400\n850\n1\n", true},
-        {"a part of them", "400\r\n850\r\n", true},
-        {"more after them", tresc + "2\r\n", true},
-        {"other values", "401\r\n850\r\n1\r\n", true},
+        {"nothing changed", {"Łódź", "Rynek 1", "42 100", "", "Zorza"}, {400, 850, 1.0}, firma, karta},
+        {"the street and the card's x", {"Łódź", "Długa 2", "42 100", "", "Zorza"}, {410, 850, 1.0},
+         "\xA3\xF3" "d\x9F\nD\xB3uga 2\r\n42 100\r\n\r\nZorza" + std::string(1, '\0') + "Sp. z o.o.\r\nlinia 6\r\nlinia 7",
+         "410\n850\n1,0\ndalej\n"},
+        {"the name and the scale", {"Łódź", "Rynek 1", "42 100", "", "Zorza SA"}, {400, 850, 1.1},
+         "\xA3\xF3" "d\x9F\nRynek 1\r\n42 100\r\n\r\nZorza SA\r\nlinia 6\r\nlinia 7", "400\n850\n1,1\ndalej\n"},
     };
-    const fs::path plik = folder / "paramloga.dta";
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        fs::remove(plik);
-        Zapisz("paramloga.dta", p.naDysku);
+        Zapisz("danefirmy.dta", firma);
+        Zapisz("paramloga.dta", karta);
         struct stat przed {};
-        ASSERT_EQ(::stat(plik.c_str(), &przed), 0);
-        ZapiszPlikParametrowLoga(plik, {});
+        ASSERT_EQ(::stat((folder / "danefirmy.dta").c_str(), &przed), 0);
+        const PlikFirmy wczytanaFirma = WczytajPlikFirmy(folder / "danefirmy.dta");
+        EXPECT_EQ(wczytanaFirma.dane.nazwa, "Zorza");
+        const PlikParametrowLoga wczytanaKarta = WczytajPlikParametrowLoga(folder / "paramloga.dta");
+        EXPECT_EQ(wczytanaKarta.parametry, (ParametryLoga{400, 850, 1.0}));
+
+        ZapiszPlikFirmy(folder / "danefirmy.dta", wczytanaFirma, p.dane);
+        ZapiszPlikParametrowLoga(folder / "paramloga.dta", wczytanaKarta, p.karta);
+        EXPECT_EQ(Czytaj("danefirmy.dta"), p.firmaPo);
+        EXPECT_EQ(Czytaj("paramloga.dta"), p.kartaPo);
         struct stat po {};
-        ASSERT_EQ(::stat(plik.c_str(), &po), 0);
-        EXPECT_EQ(Czytaj("paramloga.dta"), tresc);
-        EXPECT_EQ(po.st_ino != przed.st_ino, p.zastapiony);
+        ASSERT_EQ(::stat((folder / "danefirmy.dta").c_str(), &po), 0);
+        EXPECT_EQ(po.st_ino != przed.st_ino, p.firmaPo != firma);
     }
+}
+
+// A file of fewer lines gets the changed one at its place; one that could not be read as a card
+// is written whole only once the card moved from the defaults it took.
+TEST_F(PlikiFirmyTest, ShortAndUnreadableFilesGetWhatChanged)
+{
+    Zapisz("danefirmy.dta", "Gda\xF1sk");
+    ZapiszPlikFirmy(folder / "danefirmy.dta", WczytajPlikFirmy(folder / "danefirmy.dta"), {"Gdańsk", "", "", "", "Zorza"});
+    EXPECT_EQ(Czytaj("danefirmy.dta"), "Gda\xF1sk\r\n\r\n\r\n\r\nZorza\r\n");
+
+    const fs::path karta = folder / "paramloga.dta";
+    Zapisz("paramloga.dta", "410\r\n860\r\nduża\r\nreszta\r\n");
+    const PlikParametrowLoga nieczytelny = WczytajPlikParametrowLoga(karta);
+    ASSERT_FALSE(nieczytelny.parametry);
+    ZapiszPlikParametrowLoga(karta, nieczytelny, {});
+    EXPECT_EQ(Czytaj("paramloga.dta"), "410\r\n860\r\nduża\r\nreszta\r\n");
+    ZapiszPlikParametrowLoga(karta, nieczytelny, {400, 860, 1.0});
+    EXPECT_EQ(Czytaj("paramloga.dta"), "400\r\n860\r\n1\r\nreszta\r\n");
+}
+
+// A link to nothing (a share not mounted) reads as no data and stays a link: not written while
+// nothing changed, refused with a message once something did.
+TEST_F(PlikiFirmyTest, ALinkToNothingIsNeverReplaced)
+{
+    const fs::path firma = folder / "danefirmy.dta", karta = folder / "paramloga.dta";
+    fs::create_symlink("/nie/ma/udzialu/danefirmy.dta", firma);
+    fs::create_symlink(folder / "karta.dta", karta); // its folder is there: a save would make the file
+    const PlikFirmy wczytanaFirma = WczytajPlikFirmy(firma);
+    const PlikParametrowLoga wczytanaKarta = WczytajPlikParametrowLoga(karta);
+    EXPECT_EQ(wczytanaFirma.dane, DaneFirmy{});
+    EXPECT_FALSE(wczytanaKarta.parametry); // nothing to read: the card takes the defaults
+
+    ZapiszPlikFirmy(firma, wczytanaFirma, {});
+    ZapiszPlikParametrowLoga(karta, wczytanaKarta, {});
+    try {
+        ZapiszPlikFirmy(firma, wczytanaFirma, {"", "", "", "", "Zorza"});
+        ADD_FAILURE();
+    } catch (const EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("Dane nie zostały zapisane"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(ZapiszPlikParametrowLoga(karta, wczytanaKarta, {410, 850, 1.0}), EInOutError);
+    EXPECT_EQ(fs::read_symlink(firma), "/nie/ma/udzialu/danefirmy.dta");
+    EXPECT_EQ(fs::read_symlink(karta), folder / "karta.dta");
+    EXPECT_FALSE(fs::exists(folder / "karta.dta"));
 }
 
 TEST_F(PlikiFirmyTest, CompanyFileThatCannotBeReplacedRaisesAndStays)
@@ -182,7 +237,7 @@ TEST_F(PlikiFirmyTest, CompanyFileThatCannotBeReplacedRaisesAndStays)
     // A folder in the file's place cannot be renamed over.
     fs::create_directories(folder / "danefirmy.dta");
     Zapisz("danefirmy.dta/w srodku", "dawne");
-    EXPECT_ANY_THROW(ZapiszPlikFirmy(folder / "danefirmy.dta", {"a", "b", "c", "", "d"}));
+    EXPECT_ANY_THROW(ZapiszPlikFirmy(folder / "danefirmy.dta", {}, {"a", "b", "c", "", "d"}));
     EXPECT_EQ(Czytaj("danefirmy.dta/w srodku"), "dawne");
 }
 

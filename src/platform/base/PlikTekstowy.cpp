@@ -5,56 +5,84 @@
 #include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <system_error>
 
 namespace orvik {
 
-std::optional<std::vector<std::string>> WczytajLinieTekstu(const std::filesystem::path& plik)
-{
-    // A few lines of settings: anything larger is no such file.
-    constexpr std::uintmax_t najwiecejBajtow = 1 << 20;
-    std::error_code blad;
-    if (std::filesystem::status(plik, blad).type() == std::filesystem::file_type::not_found) return std::nullopt;
-    const std::vector<std::uint8_t> bajty = ReadRegularFile(plik, najwiecejBajtow);
-    const std::string zawartosc(bajty.begin(), bajty.end());
+std::string TekstPliku::linia(std::size_t k) const { return k < linie_.size() ? Cp1250FieldToUtf8(linie_[k].tresc) : ""; }
 
-    std::vector<std::string> linie;
-    std::size_t poczatek = 0;
-    while (poczatek < zawartosc.size()) {
-        std::size_t koniec = zawartosc.find('\n', poczatek);
-        if (koniec == std::string::npos) koniec = zawartosc.size();
-        std::size_t dlugosc = koniec - poczatek;
-        if (dlugosc > 0 && zawartosc[poczatek + dlugosc - 1] == '\r') --dlugosc;
-        linie.push_back(Cp1250FieldToUtf8(std::string_view(zawartosc).substr(poczatek, dlugosc)));
-        poczatek = koniec + 1;
+void TekstPliku::zmien(std::size_t k, const std::string& tekst)
+{
+    while (linie_.size() <= k) {
+        if (!linie_.empty() && linie_.back().koniec.empty()) linie_.back().koniec = "\r\n";
+        linie_.push_back({"", "\r\n"});
     }
-    return linie;
+    if (linia(k) != tekst) linie_[k].tresc = Utf8ToCp1250(tekst);
+}
+
+std::string TekstPliku::bajty() const
+{
+    std::string bajty;
+    for (const Linia& l : linie_) bajty += l.tresc + l.koniec;
+    return bajty;
+}
+
+TekstPliku TekstPliku::ZBajtow(const std::string& bajty)
+{
+    TekstPliku tekst;
+    std::size_t poczatek = 0;
+    while (poczatek < bajty.size()) {
+        const std::size_t lf = bajty.find('\n', poczatek);
+        const std::size_t koniec = lf == std::string::npos ? bajty.size() : lf + 1;
+        std::size_t dlugosc = (lf == std::string::npos ? bajty.size() : lf) - poczatek;
+        if (lf != std::string::npos && dlugosc > 0 && bajty[lf - 1] == '\r') --dlugosc;
+        tekst.linie_.push_back({bajty.substr(poczatek, dlugosc), bajty.substr(poczatek + dlugosc, koniec - poczatek - dlugosc)});
+        poczatek = koniec;
+    }
+    return tekst;
+}
+
+TekstPliku TekstPliku::Brak()
+{
+    TekstPliku tekst;
+    tekst.brak_ = true;
+    return tekst;
 }
 
 namespace {
 
-// Whether the file is a regular file holding exactly these bytes; anything it cannot tell is no.
-bool MaJuzTresc(const std::filesystem::path& plik, const std::string& zawartosc)
+bool LinkDoNiczego(const std::filesystem::path& plik)
 {
-    try {
-        const std::vector<std::uint8_t> bajty = ReadRegularFile(plik, zawartosc.size());
-        return std::equal(bajty.begin(), bajty.end(), zawartosc.begin(), zawartosc.end());
-    } catch (const EInOutError&) {
-        return false;
-    }
+    std::error_code blad;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(plik, blad)) &&
+           std::filesystem::status(plik, blad).type() == std::filesystem::file_type::not_found;
 }
 
 } // namespace
 
-void ZapiszLinieTekstu(const std::filesystem::path& plik, const std::vector<std::string>& linie)
+TekstPliku WczytajTekstPliku(const std::filesystem::path& plik)
 {
-    std::string zawartosc;
-    for (const std::string& linia : linie) zawartosc += Utf8ToCp1250(linia) + "\r\n";
-    // The windows store their settings at every end, mostly unchanged: a file that already holds
-    // them is not replaced, which spares the flushes to disk.
-    if (MaJuzTresc(plik, zawartosc)) return;
-    ReplaceFileSafely(plik, zawartosc);
+    // A few lines of settings: anything larger is no such file.
+    constexpr std::uintmax_t najwiecejBajtow = 1 << 20;
+    std::error_code blad;
+    if (std::filesystem::symlink_status(plik, blad).type() == std::filesystem::file_type::not_found)
+        return TekstPliku::Brak();
+    if (LinkDoNiczego(plik)) return {};
+    const std::vector<std::uint8_t> bajty = ReadRegularFile(plik, najwiecejBajtow);
+    return TekstPliku::ZBajtow(std::string(bajty.begin(), bajty.end()));
+}
+
+void ZapiszTekstPliku(const std::filesystem::path& plik, const TekstPliku& przeczytany, const TekstPliku& nowy)
+{
+    const std::string bajty = nowy.bajty();
+    if (bajty == przeczytany.bajty()) return;
+    // The link is the user's: it may lead to a share that is mounted later.
+    if (LinkDoNiczego(plik))
+        throw EInOutError("Nie można zapisać pliku \"" + plik.string() +
+                          "\": jest on dowiązaniem do pliku, którego nie ma (na przykład na niepodłączonym dysku). "
+                          "Dane nie zostały zapisane.");
+    ReplaceFileSafely(plik, bajty);
 }
 
 } // namespace orvik

@@ -4,13 +4,12 @@
 #include "platform/services/Program.h"
 #include "platform/services/Services.h"
 
-#include <optional>
 #include <utility>
 
 namespace orvik {
 
 namespace {
-const char* const PlikParametrowLoga = "paramloga.dta";
+const char* const NazwaPlikuParametrowLoga = "paramloga.dta";
 } // namespace
 
 WizytowkaRaportu::WizytowkaRaportu(ParametryLoga& wizytowka, std::function<void()> przesunieta)
@@ -20,16 +19,14 @@ WizytowkaRaportu::WizytowkaRaportu(ParametryLoga& wizytowka, std::function<void(
 
 void WizytowkaRaportu::Wczytaj()
 {
-    const std::optional<ParametryLoga> zPliku = WczytajPlikParametrowLoga(PlikProgramu(PlikParametrowLoga));
-    wizytowka_ = zPliku.value_or(ParametryLoga{});
-    plikNieczytelny_ = !zPliku;
+    wczytany_ = WczytajPlikParametrowLoga(PlikProgramu(NazwaPlikuParametrowLoga));
+    wizytowka_ = wczytany_.parametry.value_or(ParametryLoga{});
 }
 
 void WizytowkaRaportu::Zapisz() const
 {
-    if (plikNieczytelny_ && wizytowka_ == ParametryLoga{}) return;
     try {
-        ZapiszPlikParametrowLoga(PlikProgramu(PlikParametrowLoga), wizytowka_);
+        ZapiszPlikParametrowLoga(PlikProgramu(NazwaPlikuParametrowLoga), wczytany_, wizytowka_);
     } catch (const EInOutError& e) {
         ShowMessage(" - Błąd", e.what(), MsgIcon::Error);
     }

@@ -22,8 +22,8 @@ public:
 private:
     ParametryLoga& wizytowka_;
     std::function<void()> przesunieta_;
-    // A file that could not be read stays as it is while the card is not moved.
-    bool plikNieczytelny_ = false;
+    // The file as the window's creation read it: the end writes only what was moved since.
+    PlikParametrowLoga wczytany_;
 };
 
 } // namespace orvik

@@ -11,7 +11,7 @@ using namespace logo;
 
 namespace {
 
-const char* const PlikFirmy = "danefirmy.dta";
+const char* const NazwaPlikuFirmy = "danefirmy.dta";
 
 void Blad(const std::string& tekst) { ShowMessage(" - Błąd", tekst, MsgIcon::Error); }
 
@@ -67,14 +67,13 @@ const RgbImage& TForm28::Logo() const { return Kontrolka(*this, Image1)->Picture
 
 void TForm28::WczytajDaneFirmy()
 {
-    DaneFirmy dane;
     try {
-        dane = WczytajPlikFirmy(PlikProgramu(PlikFirmy));
+        wczytany_ = WczytajPlikFirmy(PlikProgramu(NazwaPlikuFirmy));
     } catch (const EInOutError& e) {
         Blad(e.what());
-        nieczytelnyPlik_ = Dane();
         return;
     }
+    const DaneFirmy& dane = wczytany_.dane;
     // Every field is in place before the picture is tried: a logo that fails to load loses
     // nothing else.
     Kontrolka(*this, Edit1)->SetText(dane.miejscowosc);
@@ -94,9 +93,8 @@ void TForm28::WczytajDaneFirmy()
 
 void TForm28::ZapiszDaneFirmy()
 {
-    if (nieczytelnyPlik_ == Dane()) return;
     try {
-        ZapiszPlikFirmy(PlikProgramu(PlikFirmy), Dane());
+        ZapiszPlikFirmy(PlikProgramu(NazwaPlikuFirmy), wczytany_, Dane());
     } catch (const EInOutError& e) {
         Blad(e.what());
     }

@@ -5,8 +5,6 @@
 #include "platform/ui/Formularz.h"
 #include "reports/pliki/PlikiFirmy.h"
 
-#include <optional>
-
 namespace orvik {
 
 namespace logo {
@@ -41,9 +39,9 @@ private:
     void BitBtn1Click();
     void Button1Click();
 
-    // What the window held after a start-up that could not read the file: while nothing is
-    // changed, the end leaves the user's file as it is.
-    std::optional<DaneFirmy> nieczytelnyPlik_;
+    // The file as the start-up read it (nothing, when it could not be read): the end writes only
+    // what the user changed since.
+    PlikFirmy wczytany_;
 };
 
 extern TForm28* Form28;

@@ -1,14 +1,20 @@
 #include "reports/pliki/PlikiFirmy.h"
 
 #include "platform/base/Numbers.h"
-#include "platform/base/PlikTekstowy.h"
+
+#include <array>
 
 
 namespace orvik {
 
 namespace {
 
-std::string Linia(const std::vector<std::string>& linie, std::size_t k) { return k < linie.size() ? linie[k] : std::string(); }
+// The fields in the order of the file's lines.
+template <class Dane>
+auto Linie(Dane& d)
+{
+    return std::array{&d.miejscowosc, &d.ulica, &d.telefon, &d.logo, &d.nazwa};
+}
 
 bool Pusty(const std::string& tekst) { return tekst.find_first_not_of(" \t\r\n") == std::string::npos; }
 
@@ -23,37 +29,55 @@ bool KartaNaStronie(const ParametryLoga& p)
 
 } // namespace
 
-DaneFirmy WczytajPlikFirmy(const std::filesystem::path& plik)
+PlikFirmy WczytajPlikFirmy(const std::filesystem::path& plik)
 {
-    const auto linie = WczytajLinieTekstu(plik);
-    if (!linie) return {};
-    return {Linia(*linie, 0), Linia(*linie, 1), Linia(*linie, 2), Linia(*linie, 3), Linia(*linie, 4)};
+    PlikFirmy wczytany{{}, WczytajTekstPliku(plik)};
+    const auto pola = Linie(wczytany.dane);
+    for (std::size_t k = 0; k < pola.size(); ++k) *pola[k] = wczytany.tekst.linia(k);
+    return wczytany;
 }
 
-void ZapiszPlikFirmy(const std::filesystem::path& plik, const DaneFirmy& dane)
+void ZapiszPlikFirmy(const std::filesystem::path& plik, const PlikFirmy& wczytany, const DaneFirmy& dane)
 {
-    ZapiszLinieTekstu(plik, {dane.miejscowosc, dane.ulica, dane.telefon, dane.logo, dane.nazwa});
+    TekstPliku nowy = wczytany.tekst;
+    const auto bylo = Linie(wczytany.dane), jest = Linie(dane);
+    for (std::size_t k = 0; k < jest.size(); ++k)
+        if (wczytany.tekst.brak() || *jest[k] != *bylo[k]) nowy.zmien(k, *jest[k]);
+    ZapiszTekstPliku(plik, wczytany.tekst, nowy);
 }
 
-std::optional<ParametryLoga> WczytajPlikParametrowLoga(const std::filesystem::path& plik)
+PlikParametrowLoga WczytajPlikParametrowLoga(const std::filesystem::path& plik)
 {
-    std::optional<std::vector<std::string>> linie;
+    PlikParametrowLoga wczytany;
     try {
-        linie = WczytajLinieTekstu(plik);
+        wczytany.tekst = WczytajTekstPliku(plik);
     } catch (const std::exception&) {
-        return std::nullopt;
+        return wczytany;
     }
-    if (!linie) return ParametryLoga{};
+    if (wczytany.tekst.brak()) {
+        wczytany.parametry = ParametryLoga{};
+        return wczytany;
+    }
+    const TekstPliku& t = wczytany.tekst;
     ParametryLoga p;
-    if (linie->size() < 3 || !TryStrToInt((*linie)[0], p.x) || !TryStrToInt((*linie)[1], p.y) ||
-        !TryStrToFloat((*linie)[2], p.skala) || !KartaNaStronie(p))
-        return std::nullopt;
-    return p;
+    if (t.liczbaLinii() >= 3 && TryStrToInt(t.linia(0), p.x) && TryStrToInt(t.linia(1), p.y) &&
+        TryStrToFloat(t.linia(2), p.skala) && KartaNaStronie(p))
+        wczytany.parametry = p;
+    return wczytany;
 }
 
-void ZapiszPlikParametrowLoga(const std::filesystem::path& plik, const ParametryLoga& parametry)
+void ZapiszPlikParametrowLoga(const std::filesystem::path& plik, const PlikParametrowLoga& wczytany,
+                              const ParametryLoga& p)
 {
-    ZapiszLinieTekstu(plik, {IntToStr(parametry.x), IntToStr(parametry.y), FloatToStr(parametry.skala)});
+    const ParametryLoga bylo = wczytany.parametry.value_or(ParametryLoga{});
+    // Lines that were no card at all are written whole once the card is another than the
+    // defaults it took from them.
+    const bool wszystkie = wczytany.tekst.brak() || (!wczytany.parametry && p != bylo);
+    TekstPliku nowy = wczytany.tekst;
+    if (wszystkie || p.x != bylo.x) nowy.zmien(0, IntToStr(p.x));
+    if (wszystkie || p.y != bylo.y) nowy.zmien(1, IntToStr(p.y));
+    if (wszystkie || p.skala != bylo.skala) nowy.zmien(2, FloatToStr(p.skala));
+    ZapiszTekstPliku(plik, wczytany.tekst, nowy);
 }
 
 void PrzesunWizytowke(ParametryLoga& p, int dx, int dy, double dSkala)

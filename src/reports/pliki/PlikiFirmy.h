@@ -1,6 +1,8 @@
 #pragma once
 // The company's data ("danefirmy.dta") and the business card's place on the title page
 // ("paramloga.dta"): small text files in the program's directory.
+#include "platform/base/PlikTekstowy.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,11 +20,19 @@ struct DaneFirmy {
     bool operator==(const DaneFirmy&) const = default;
 };
 
-// Empty data when the file is missing; lines it lacks read as empty. A file that cannot be read
-// whole (no regular file, too large, not readable) raises EInOutError.
-DaneFirmy WczytajPlikFirmy(const std::filesystem::path& plik);
-// Five lines; a failure raises EInOutError and leaves the old file whole.
-void ZapiszPlikFirmy(const std::filesystem::path& plik, const DaneFirmy& dane);
+// The company's file as it was read: the fields, and the file's text for the save to build on.
+struct PlikFirmy {
+    DaneFirmy dane;
+    TekstPliku tekst;
+};
+
+// Empty data when the file is missing or a link to nothing; lines it lacks read as empty. A file
+// that cannot be read whole (no regular file, too large, not readable) raises EInOutError.
+PlikFirmy WczytajPlikFirmy(const std::filesystem::path& plik);
+// Only what differs from what was read: each changed field into its line, the rest of the file
+// as it was. Where there was no file, all five lines. A failure raises EInOutError and leaves the
+// old file whole; a link to nothing stays.
+void ZapiszPlikFirmy(const std::filesystem::path& plik, const PlikFirmy& wczytany, const DaneFirmy& dane);
 
 // The card's top-left corner in pixels of the page (96 per inch) and the logo's scale.
 struct ParametryLoga {
@@ -37,13 +47,21 @@ struct ParametryLoga {
 // shrinks below a tenth: at zero or less it would vanish or turn over.
 void PrzesunWizytowke(ParametryLoga& parametry, int dx, int dy, double dSkala);
 
-// The defaults when the file is missing; none when it is there but cannot be read, a line is no
-// number, or the card stands where no button could have moved it: more than 100000 pixels (some
-// 26 m) off the page's corner, or its logo scaled to nothing or beyond a hundred times (the card
-// then takes all three defaults).
-std::optional<ParametryLoga> WczytajPlikParametrowLoga(const std::filesystem::path& plik);
-// Three lines, the scale in the general form with a decimal comma ("1", "1,1").
-void ZapiszPlikParametrowLoga(const std::filesystem::path& plik, const ParametryLoga& parametry);
+struct PlikParametrowLoga {
+    // The defaults when the file is missing; none when it is there but cannot be read, a line is
+    // no number, or the card stands where no button could have moved it: more than 100000 pixels
+    // (some 26 m) off the page's corner, or its logo scaled to nothing or beyond a hundred times
+    // (the card then takes all three defaults).
+    std::optional<ParametryLoga> parametry;
+    TekstPliku tekst;
+};
+PlikParametrowLoga WczytajPlikParametrowLoga(const std::filesystem::path& plik);
+// Only the values that differ from what was read, each into its line (the scale in the general
+// form with a decimal comma: "1", "1,1"), the rest of the file as it was. Where there was no file,
+// all three lines; over a file that could not be read, all three once the card differs from the
+// defaults it took. Failures as ZapiszPlikFirmy's.
+void ZapiszPlikParametrowLoga(const std::filesystem::path& plik, const PlikParametrowLoga& wczytany,
+                              const ParametryLoga& parametry);
 
 // What the card prints, in pixels: the logo stretched to its rectangle (when there is a picture),
 // then its text lines.
