@@ -13,6 +13,7 @@
 #include "platform/ui/Formularz.h"
 #include "project/KatalogStacji.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -34,11 +35,6 @@ KatalogStacji Katalog() { return KatalogStacji(PlikProgramu("Temp.dta")); }
 StacjeMeteorologiczne::StacjeMeteorologiczne(TForm& okno, std::function<void()> siatkaZmieniona)
     : okno_(okno), siatkaZmieniona_(std::move(siatkaZmieniona))
 {
-}
-
-std::int32_t StacjeMeteorologiczne::NumerRekorduStacji(int indeks) const
-{
-    return pozycjeStacji_.at(static_cast<std::size_t>(indeks)).numerRekordu;
 }
 
 void StacjeMeteorologiczne::WczytajListeStacji()
@@ -68,19 +64,48 @@ void StacjeMeteorologiczne::WczytajListeStacji()
                     MsgIcon::Warning);
 }
 
-void StacjeMeteorologiczne::PokazStacje(std::int32_t numerRekordu)
+bool StacjeMeteorologiczne::PokazRekord(int indeks)
 {
-    const TStacjaMeteo stacja = Katalog().czytaj(numerRekordu);
+    const PozycjaListyStacji& pozycja = pozycjeStacji_.at(static_cast<std::size_t>(indeks));
+    const std::optional<TStacjaMeteo> stacja = Katalog().czytaj(pozycja.numerRekordu, pozycja.nazwa);
+    if (!stacja) return false;
     TStringGrid* siatka = Kontrolka(okno_, StringGrid1);
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
-        siatka->SetCells(m, WierszTemperatur, FormatFloat("0.0", stacja.temperatury[m]));
-        siatka->SetCells(m, WierszDni, IntToStr(stacja.dniOgrzewania[m]));
+        siatka->SetCells(m, WierszTemperatur, FormatFloat("0.0", stacja->temperatury[m]));
+        siatka->SetCells(m, WierszDni, IntToStr(stacja->dniOgrzewania[m]));
     }
+    return true;
 }
 
-void StacjeMeteorologiczne::UsunStacje(std::int32_t numerRekordu)
+void StacjeMeteorologiczne::ListaNieaktualna(const std::string& dopisek)
 {
-    Katalog().usun(numerRekordu);
+    WczytajListeStacji();
+    ShowMessage(TematStacji,
+                "Baza stacji meteorologicznych zmieniła się od wczytania listy stacji (na przykład zmieniła ją "
+                "druga kopia programu). Lista została wczytana ponownie." + dopisek,
+                MsgIcon::Warning);
+}
+
+void StacjeMeteorologiczne::PokazStacje(int indeks)
+{
+    if (PokazRekord(indeks)) return;
+    const std::string nazwa = pozycjeStacji_.at(static_cast<std::size_t>(indeks)).nazwa;
+    ListaNieaktualna("");
+    // The station comes from its own record where it stands now; gone, its name stands over an
+    // empty grid, never over another station's months.
+    TComboBox* lista = Kontrolka(okno_, ComboBox2);
+    const int teraz = lista->Items().IndexOf(nazwa);
+    if (teraz >= 0 && PokazRekord(teraz)) lista->SetItemIndex(teraz);
+    else WyczyscSiatkeStacji();
+}
+
+void StacjeMeteorologiczne::UsunStacje(int indeks)
+{
+    const PozycjaListyStacji pozycja = pozycjeStacji_.at(static_cast<std::size_t>(indeks));
+    if (!Katalog().usun(pozycja.numerRekordu, pozycja.nazwa)) {
+        ListaNieaktualna(" Żadna stacja nie została usunięta.");
+        return;
+    }
     WczytajListeStacji();
     TComboBox* lista = Kontrolka(okno_, ComboBox2);
     // The district-heating price must follow the grid, never stay computed from the deleted station.
@@ -89,7 +114,7 @@ void StacjeMeteorologiczne::UsunStacje(std::int32_t numerRekordu)
         WyczyscSiatkeStacji();
     } else {
         lista->SetItemIndex(0);
-        PokazStacje(NumerRekorduStacji(0));
+        PokazStacje(0);
     }
     siatkaZmieniona_();
 }
@@ -134,7 +159,7 @@ void StacjeMeteorologiczne::PokazWybrana()
 {
     const int indeks = Kontrolka(okno_, ComboBox2)->ItemIndex();
     if (indeks < 0) return;
-    PokazStacje(NumerRekorduStacji(indeks));
+    PokazStacje(indeks);
     siatkaZmieniona_();
 }
 
@@ -144,7 +169,7 @@ void StacjeMeteorologiczne::UsunWybrana()
     if (lista->Items().Count() > 0 && lista->ItemIndex() >= 0) {
         if (ShowMessage(" - Usunąć?", "Czy na pewno chcesz usunąć tę pozycję z listy?", MsgIcon::Question,
                         MsgButtons::YesNo) == MsgResult::Yes)
-            UsunStacje(NumerRekorduStacji(lista->ItemIndex()));
+            UsunStacje(lista->ItemIndex());
     } else if (lista->Items().Count() == 0) {
         ShowMessage(" - Usunąć", "Baza stacji meteorologicznych jest pusta!", MsgIcon::Information);
     }
@@ -182,7 +207,7 @@ void StacjeMeteorologiczne::DodajStacje()
     WczytajListeStacji();
     const int indeks = lista->Items().IndexOf(stacja.nazwa);
     lista->SetItemIndex(indeks);
-    PokazStacje(NumerRekorduStacji(indeks));
+    PokazStacje(indeks);
     // The grid now shows the stored values: the district-heating price follows them.
     siatkaZmieniona_();
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace orvik {
@@ -20,8 +21,10 @@ public:
     StacjeMeteorologiczne(TForm& okno, std::function<void()> siatkaZmieniona);
 
     void WczytajListeStacji();
-    void PokazStacje(std::int32_t numerRekordu);
-    void UsunStacje(std::int32_t numerRekordu);
+    // The list's entry at that index into the grid (the list's choice is the caller's).
+    void PokazStacje(int indeks);
+    // The list's entry at that index out of the catalogue; the first station is shown then.
+    void UsunStacje(int indeks);
     void WyczyscSiatkeStacji();
     // Tells what is wrong with the name or the grid and points at it.
     bool SprawdzDaneStacji();
@@ -40,8 +43,11 @@ public:
     std::int32_t ObliczDniOgrzewania() const;
 
 private:
-    // The record number of the list's item at that index.
-    std::int32_t NumerRekorduStacji(int indeks) const;
+    // The entry's record into the grid while it is still the listed station; false, the grid
+    // untouched, when the file has changed under the list.
+    bool PokazRekord(int indeks);
+    // After the file was found changed under the list: the list read again, the user told.
+    void ListaNieaktualna(const std::string& dopisek);
 
     TForm& okno_;
     std::function<void()> siatkaZmieniona_;

@@ -3,12 +3,14 @@
 #include "platform/base/Cp1250.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/RekordZListy.h"
 #include "platform/base/TypedFile.h"
 #include "platform/base/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <set>
 #include <system_error>
 
 namespace orvik {
@@ -131,16 +133,19 @@ KatalogMaterialow::Lista KatalogMaterialow::wczytaj() const
     return Odczytaj(plik.readContents());
 }
 
-TMaterialDocieplenia KatalogMaterialow::czytaj(std::int32_t numerRekordu) const
+std::optional<TMaterialDocieplenia> KatalogMaterialow::czytaj(std::int32_t numerRekordu, const std::string& nazwa) const
 {
-    return TMaterialDocieplenia::odczytaj(Plik(plik_).read(numerRekordu));
+    return RekordZListy<TMaterialDocieplenia>(Plik(plik_).readAll(), numerRekordu, nazwa);
 }
 
-void KatalogMaterialow::usun(std::int32_t numerRekordu) const
+bool KatalogMaterialow::usun(std::int32_t numerRekordu, const std::string& nazwa) const
 {
-    const Lista lista = wczytaj();
-    if (numerRekordu < 0 || static_cast<std::size_t>(numerRekordu) >= lista.pozycje.size() + lista.pominiete) return;
-    Plik(plik_).replaceAll(Zakoduj(Materialy(lista, numerRekordu)));
+    const TypedFile plik = Plik(plik_);
+    plik.create();
+    const TypedFile::Contents zawartosc = plik.readContents();
+    if (!RekordZListy<TMaterialDocieplenia>(zawartosc.records, numerRekordu, nazwa)) return false;
+    plik.replaceAll(Zakoduj(Materialy(Odczytaj(zawartosc), numerRekordu)));
+    return true;
 }
 
 void KatalogMaterialow::sortuj() const
@@ -192,7 +197,7 @@ std::vector<KatalogMaterialow::ProblemImportu> KatalogMaterialow::importuj(const
     }
     if (przeniesione.empty()) return problemy;
 
-    std::vector<TMaterialDocieplenia> nowe;
+    std::vector<std::vector<TMaterialDocieplenia>> nowe;
     std::vector<std::filesystem::path> przeczytane;
     for (const std::filesystem::path& plik : przeniesione) {
         Lista zPliku;
@@ -201,14 +206,22 @@ std::vector<KatalogMaterialow::ProblemImportu> KatalogMaterialow::importuj(const
             continue;
         }
         if (zPliku.pominiete > 0) problemy.push_back({Rodzaj::UszkodzoneRekordy, plik, zPliku.pominiete});
-        for (const PozycjaMaterialu& p : zPliku.pozycje) nowe.push_back(p.material);
+        nowe.push_back(Materialy(zPliku));
         przeczytane.push_back(plik);
     }
     if (przeczytane.empty()) return problemy;
 
+    // A name already in the catalogue, or taken from a file before, is refused as typing refuses it.
+    std::vector<std::size_t> powtorzone(przeczytane.size());
     try {
         std::vector<TMaterialDocieplenia> materialy = Materialy(wczytaj());
-        materialy.insert(materialy.end(), nowe.begin(), nowe.end());
+        std::set<std::string> nazwy;
+        for (const TMaterialDocieplenia& m : materialy) nazwy.insert(m.nazwa);
+        for (std::size_t i = 0; i < nowe.size(); ++i)
+            for (const TMaterialDocieplenia& m : nowe[i]) {
+                if (nazwy.insert(m.nazwa).second) materialy.push_back(m);
+                else ++powtorzone[i];
+            }
         Sortuj(materialy);
         Plik(plik_).replaceAll(Zakoduj(materialy));
     } catch (const EInOutError&) {
@@ -216,9 +229,10 @@ std::vector<KatalogMaterialow::ProblemImportu> KatalogMaterialow::importuj(const
         for (const std::filesystem::path& plik : przeczytane) problemy.push_back({Rodzaj::NieZapisanoKatalogu, plik});
         return problemy;
     }
-    for (const std::filesystem::path& plik : przeczytane) {
+    for (std::size_t i = 0; i < przeczytane.size(); ++i) {
+        if (powtorzone[i] > 0) problemy.push_back({Rodzaj::PowtorzoneNazwy, przeczytane[i], powtorzone[i]});
         std::error_code bladUsuniecia;
-        std::filesystem::remove(plik, bladUsuniecia);
+        std::filesystem::remove(przeczytane[i], bladUsuniecia);
     }
     return problemy;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,17 @@ public:
     // The sound records in file order, each with its record number; a missing file is created
     // empty. Damaged records are skipped and counted; the file is not touched.
     Lista wczytaj() const;
-    TMaterialDocieplenia czytaj(std::int32_t numerRekordu) const;
+    // A list entry is taken only while its record is still the listed one: a sound record of the
+    // listed name. Otherwise the file has changed since the list was read (another copy of the
+    // program added or deleted a material, or the record was damaged): none is read.
+    std::optional<TMaterialDocieplenia> czytaj(std::int32_t numerRekordu, const std::string& nazwa) const;
 
     // Every rewrite below goes through the safe replace (a failure raises EInOutError and leaves
     // the file whole) and keeps the sound records only.
 
-    // Rewrites the catalogue without that one record.
-    void usun(std::int32_t numerRekordu) const;
+    // Rewrites the catalogue without that one record; false, nothing deleted, when the entry is
+    // not the listed one any more.
+    bool usun(std::int32_t numerRekordu, const std::string& nazwa) const;
 
     // Rewrites the catalogue sorted by name (equal names keep their order).
     void sortuj() const;
@@ -78,17 +83,20 @@ public:
 
     // What the import at start-up could not do, file by file (its name in the import folder).
     struct ProblemImportu {
-        enum class Rodzaj { NiePrzeniesiony, Nieczytelny, NieZapisanoKatalogu, UszkodzoneRekordy } rodzaj;
+        enum class Rodzaj { NiePrzeniesiony, Nieczytelny, NieZapisanoKatalogu, UszkodzoneRekordy, PowtorzoneNazwy } rodzaj;
         std::filesystem::path plik;
-        std::size_t pominiete = 0; // UszkodzoneRekordy: the damaged records not taken
+        // UszkodzoneRekordy: the damaged records not taken; PowtorzoneNazwy: the materials not
+        // taken for a name the catalogue already held
+        std::size_t pominiete = 0;
     };
     // Merges every "*.dta" file of `folderImportu` into the catalogue. Each file is first
     // renamed out of the pattern (to "*.dta.imp"), so no file is ever merged twice: one that
     // cannot be renamed stays unread; a renamed one that is no regular file or cannot be read
     // whole stays under its new name with none of its records taken; of one that is read, only
-    // its sound records are taken. The records read are merged with the catalogue's,
-    // sorted and written once; only then are the files read deleted. With no import file the
-    // catalogue is not touched.
+    // its sound records are taken, but for a name the catalogue holds already (or an earlier
+    // record of the import took), as typing refuses it. The records read are merged with the
+    // catalogue's, sorted and written once; only then are the files read deleted. With no import
+    // file the catalogue is not touched.
     std::vector<ProblemImportu> importuj(const std::filesystem::path& folderImportu) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/base/Cp1250.h"
 #include "platform/base/PolishCollation.h"
+#include "platform/base/RekordZListy.h"
 #include "platform/base/TypedFile.h"
 #include "platform/base/Utf8.h"
 #include "platform/base/Zakresy.h"
@@ -17,6 +18,16 @@ constexpr std::size_t offsetDni = 116;
 TypedFile Plik(const std::filesystem::path& plik)
 {
     return TypedFile(plik, TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji);
+}
+
+// The records a rewrite keeps: the sound ones, but for the one numbered `bezRekordu` (-1: none).
+std::vector<RecordBuffer> PoprawneRekordy(std::vector<RecordBuffer> rekordy, std::int32_t bezRekordu = -1)
+{
+    std::vector<RecordBuffer> poprawne;
+    for (std::size_t i = 0; i < rekordy.size(); ++i)
+        if (static_cast<std::int64_t>(i) != bezRekordu && TStacjaMeteo::poprawny(rekordy[i]))
+            poprawne.push_back(std::move(rekordy[i]));
+    return poprawne;
 }
 
 } // namespace
@@ -98,22 +109,19 @@ KatalogStacji::Lista KatalogStacji::wczytaj() const
     return lista;
 }
 
-TStacjaMeteo KatalogStacji::czytaj(std::int32_t numerRekordu) const
+std::optional<TStacjaMeteo> KatalogStacji::czytaj(std::int32_t numerRekordu, const std::string& nazwa) const
 {
-    return TStacjaMeteo::odczytaj(Plik(plik_).read(numerRekordu));
+    return RekordZListy<TStacjaMeteo>(Plik(plik_).readAll(), numerRekordu, nazwa);
 }
 
-std::vector<RecordBuffer> KatalogStacji::poprawneRekordy(std::int32_t bezRekordu) const
+bool KatalogStacji::usun(std::int32_t numerRekordu, const std::string& nazwa) const
 {
-    std::vector<RecordBuffer> rekordy = Plik(plik_).readAll();
-    std::vector<RecordBuffer> poprawne;
-    for (std::size_t i = 0; i < rekordy.size(); ++i)
-        if (static_cast<std::int64_t>(i) != bezRekordu && TStacjaMeteo::poprawny(rekordy[i]))
-            poprawne.push_back(std::move(rekordy[i]));
-    return poprawne;
+    const TypedFile plik = Plik(plik_);
+    std::vector<RecordBuffer> rekordy = plik.readAll();
+    if (!RekordZListy<TStacjaMeteo>(rekordy, numerRekordu, nazwa)) return false;
+    plik.replaceAll(PoprawneRekordy(std::move(rekordy), numerRekordu));
+    return true;
 }
-
-void KatalogStacji::usun(std::int32_t numerRekordu) const { Plik(plik_).replaceAll(poprawneRekordy(numerRekordu)); }
 
 KatalogStacji::WynikDodania KatalogStacji::dodaj(const TStacjaMeteo& nowa) const
 {
@@ -122,7 +130,7 @@ KatalogStacji::WynikDodania KatalogStacji::dodaj(const TStacjaMeteo& nowa) const
 
     const TypedFile plik = Plik(plik_);
     plik.create();
-    std::vector<RecordBuffer> rekordy = poprawneRekordy();
+    std::vector<RecordBuffer> rekordy = PoprawneRekordy(plik.readAll());
     if (rekordy.size() >= MaksLiczbaStacji) return WynikDodania::BazaPelna;
 
     auto miejsce = rekordy.end();

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,15 @@ public:
     // The names in list order, each with its record number; a missing file is created empty.
     // Damaged records are skipped and counted; the file is not touched.
     Lista wczytaj() const;
-    TStacjaMeteo czytaj(std::int32_t numerRekordu) const;
 
-    // Rewrites the catalogue without that record and without damaged ones; a failure leaves the
-    // file whole.
-    void usun(std::int32_t numerRekordu) const;
+    // A list entry is taken only while its record is still the listed one: a sound record of the
+    // listed name. Otherwise the file has changed since the list was read (another copy of the
+    // program added or deleted a station, or the record was damaged): none is read, nothing is
+    // deleted.
+    std::optional<TStacjaMeteo> czytaj(std::int32_t numerRekordu, const std::string& nazwa) const;
+    // Rewrites the catalogue without that record and without damaged ones; false when the entry
+    // is not the listed one any more. A failure leaves the file whole.
+    bool usun(std::int32_t numerRekordu, const std::string& nazwa) const;
 
     enum class WynikDodania { Dodano, NazwaIstnieje, BazaPelna };
     // Inserts the station before the first record whose name sorts after it, so a sorted file
@@ -69,9 +74,6 @@ public:
     WynikDodania dodaj(const TStacjaMeteo& stacja) const;
 
 private:
-    // The records a rewrite keeps: the sound ones, but for the one numbered `bezRekordu` (-1: none).
-    std::vector<RecordBuffer> poprawneRekordy(std::int32_t bezRekordu = -1) const;
-
     std::filesystem::path plik_;
 };
 

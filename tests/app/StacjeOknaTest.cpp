@@ -121,6 +121,55 @@ TEST_F(StacjeOknaTest, FirstStartCreatesAnEmptyCatalogueAndTheDeleteButtonSaysSo
     EXPECT_EQ(shown[0].icon, MsgIcon::Information);
 }
 
+// A second copy of the program changes Temp.dta after the list was read: picking "Kraków" shows
+// Kraków's own months from where it stands now, deleting it deletes nothing, a record damaged
+// meanwhile is not shown; each time the list is read again and the user told.
+TEST_F(StacjeOknaTest, ACatalogueChangedUnderTheListIsReadAgainAndNoOtherRecordIsTaken)
+{
+    const auto zapisz = [this](const std::vector<TStacjaMeteo>& stacje) {
+        std::vector<RecordBuffer> rekordy;
+        for (const TStacjaMeteo& s : stacje) rekordy.push_back(s.zakoduj());
+        TypedFile(Plik(), TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).replaceAll(rekordy);
+    };
+    const TStacjaMeteo gdansk = Stacja("Gdańsk", 0), krakow = Stacja("Kraków", 1), lodz = Stacja("Łódź", 2);
+    const std::string zmieniona = "Baza stacji meteorologicznych zmieniła się od wczytania listy stacji (na przykład "
+                                  "zmieniła ją druga kopia programu). Lista została wczytana ponownie.";
+    zapisz({gdansk, krakow, lodz});
+    TForm1& okno = Okno();
+    services.messages->takeShown();
+
+    zapisz({gdansk, Stacja("Katowice", 7), krakow, lodz});
+    lista->UserChoose(1);
+    auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, zmieniona);
+    EXPECT_EQ(shown[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(Elementy(), (Nazwy{"Gdańsk", "Katowice", "Kraków", "Łódź"}));
+    EXPECT_EQ(lista->ItemIndex(), 2);
+    EXPECT_EQ(Wiersz(0), "1,0 1,1 1,2 1,3 1,4 1,5 1,6 1,7 1,8 1,9 2,0 2,1");
+
+    zapisz({gdansk, krakow, lodz});
+    const std::string przed = Bajty();
+    okno.Przycisk(BitBtn2)->UserClick(); // "Kraków", listed at 2, where Łódź stands now; answered Yes
+    shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, zmieniona + " Żadna stacja nie została usunięta.");
+    EXPECT_EQ(Bajty(), przed);
+    EXPECT_EQ(Elementy(), (Nazwy{"Gdańsk", "Kraków", "Łódź"}));
+
+    TStacjaMeteo uszkodzony = krakow;
+    uszkodzony.temperatury[0] = -3.4e38f;
+    zapisz({gdansk, uszkodzony, lodz});
+    lista->UserChoose(1);
+    shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 2u); // the damaged record, the list read again
+    EXPECT_NE(shown[0].text.find("Pominięte rekordy: 1."), std::string::npos) << shown[0].text;
+    EXPECT_EQ(shown[1].text, zmieniona);
+    EXPECT_EQ(Elementy(), (Nazwy{"Gdańsk", "Łódź"}));
+    EXPECT_EQ(Wiersz(0), "           ");
+    EXPECT_EQ(Wiersz(1), "           ");
+}
+
 TEST_F(StacjeOknaTest, ATrailingPartialRecordIsReportedAtStartAndDroppedByTheNextRewrite)
 {
     ZapiszKatalog({"Gdańsk", "Kraków"});
@@ -472,7 +521,7 @@ TEST_F(StacjeOknaTest, AddingAStation)
             EXPECT_EQ(lista->ItemIndex(), p.indeksPotem);
             EXPECT_EQ(lista->Text(), p.plikPotem[p.indeksPotem]);
             // The record holds what was typed; the grid shows it as the catalogue shows it.
-            const TStacjaMeteo zapisana = KatalogStacji(Plik()).czytaj(p.indeksPotem);
+            const TStacjaMeteo zapisana = KatalogStacji(Plik()).czytaj(p.indeksPotem, p.plikPotem[p.indeksPotem]).value();
             EXPECT_EQ(zapisana.temperatury[0], -2.04f);
             EXPECT_EQ(zapisana.temperatury[11], 1.25f);
             EXPECT_EQ(zapisana.temperatury[5], -2.5f);

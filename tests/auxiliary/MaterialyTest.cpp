@@ -109,7 +109,7 @@ TEST_F(MaterialyTest, DamagedRecordsAreSkippedAndKeptInTheFile)
     EXPECT_EQ(fs::file_size(plik), rozmiar);
     EXPECT_EQ(SzukajMaterialu(katalog, "beton").size(), 4u);
 
-    UsunMaterial(plik, grupa.pozycje[1].numerRekordu);
+    EXPECT_TRUE(UsunMaterial(plik, grupa.pozycje[1]));
     EXPECT_EQ(fs::file_size(plik), rozmiar - TMaterial::RozmiarRekordu);
     EXPECT_EQ(WczytajGrupe(plik).nazwy(), (std::vector<std::string>{"Beton A", "Beton powietrzny", "Beton B"}));
     EXPECT_EQ(WczytajGrupe(plik).pominiete, 6u);
@@ -195,7 +195,7 @@ TEST_F(MaterialyTest, DeletingRemovesExactlyTheChosenRecord)
     for (int i = 1; i <= 250; ++i) wlasne.push_back(Material("Materiał " + std::to_string(i)).zakoduj());
     TypedFile(plik, TMaterial::RozmiarRekordu, wlasne.size()).replaceAll(wlasne);
 
-    UsunMaterial(plik, 199);  // the 200th
+    EXPECT_TRUE(UsunMaterial(plik, {"Materiał 200", 199}));  // the 200th
     const std::vector<std::string> nazwy = WczytajGrupe(plik).nazwy();
     ASSERT_EQ(nazwy.size(), 249u);
     EXPECT_EQ(nazwy[198], "Materiał 199");
@@ -210,7 +210,7 @@ TEST_F(MaterialyTest, AFailedDeletionLeavesTheGroupWhole)
     const fs::path plik = SciezkaGrupy(katalog, GrupaMaterialowWlasnych);
     Zapisz(GrupaMaterialowWlasnych, {Material("Pierwszy"), Material("Drugi")});
     fs::permissions(katalog, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(UsunMaterial(plik, 0), EInOutError);
+    EXPECT_THROW(UsunMaterial(plik, {"Pierwszy", 0}), EInOutError);
     fs::permissions(katalog, fs::perms::owner_all);
     EXPECT_EQ(WczytajGrupe(plik).nazwy(), (std::vector<std::string>{"Pierwszy", "Drugi"}));
 }

@@ -301,6 +301,42 @@ TEST_F(OknaMaterialowTest, OnlyTheUsersOwnMaterialsAreAddedAndDeleted)
     EXPECT_EQ(WczytajGrupe(SciezkaGrupy(katalog, 11)).nazwy().size(), 1u);
 }
 
+// A second copy of the program changes the user's own group after its list was read: picking
+// "Beta" shows Beta from where it stands now, deleting it deletes nothing; each time the list is
+// read again and the user told.
+TEST_F(OknaMaterialowTest, AGroupChangedUnderTheListIsReadAgainAndNoOtherRecordIsTaken)
+{
+    const TMaterial alfa{"Alfa", "0,1", "0,15", "100", "0,01", ""}, beta{"Beta", "0,2", "0,25", "200", "0,02", ""},
+        gamma{"Gamma", "0,3", "0,35", "300", "0,03", ""};
+    const std::string zmieniona = "ORVIK - Ostrzeżenie | Plik grupy materiałów \"MAT13.dta\" zmienił się od wczytania "
+                                  "listy materiałów (na przykład zmieniła go druga kopia programu). Lista została "
+                                  "wczytana ponownie.";
+    const fs::path plik = SciezkaGrupy(katalog, GrupaMaterialowWlasnych);
+    Grupa(GrupaMaterialowWlasnych, {alfa, beta, gamma});
+    Wprowadzanie({[&] {
+        TListBox* lista = Kontrolka(*Form3, velu3::LB2);
+        Kontrolka(*Form3, velu3::LB1)->UserChoose(GrupaMaterialowWlasnych);
+        Grupa(GrupaMaterialowWlasnych, {beta, gamma});
+        lista->UserChoose(1); // "Beta", where Gamma stands now
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{zmieniona});
+        EXPECT_EQ(lista->Items().Count(), 2);
+        EXPECT_EQ(lista->ItemIndex(), 0);
+        EXPECT_EQ(Kontrolka(*Form3, velu3::Edit1)->Text(), "Beta");
+        EXPECT_EQ(Kontrolka(*Form3, velu3::Edit2)->Text(), "0,2");
+
+        Grupa(GrupaMaterialowWlasnych, {alfa, beta, gamma});
+        const std::uintmax_t rozmiar = fs::file_size(plik);
+        services.messages->queueAnswer(MsgResult::Yes);
+        Kontrolka(*Form3, velu3::BitBtn4)->UserClick(); // "Beta", listed at 0, where Alfa stands now
+        const std::vector<std::string> komunikaty = Komunikaty();
+        ASSERT_EQ(komunikaty.size(), 2u);
+        EXPECT_EQ(komunikaty[1], zmieniona + " Żaden materiał nie został usunięty.");
+        EXPECT_EQ(fs::file_size(plik), rozmiar);
+        EXPECT_EQ(lista->Items().Count(), 3);
+        Kontrolka(*Form3, velu3::BitBtn1)->UserClick();
+    }});
+}
+
 TEST_F(OknaMaterialowTest, DeletingTheSecondOfThreeLayersRenumbersTheRest)
 {
     TStringGrid* sg1 = Kontrolka(*Form2, velu2::SG1);

@@ -484,6 +484,22 @@ TEST_F(OknoOptymalizacjiTest, CreationImportsNewMaterialsAndMakesTheConductiviti
         if (!s.jestOknem()) { EXPECT_TRUE(drugie->Pole(s.przegroda.lambda)->ReadOnly()) << s.numer; }
 }
 
+// An import file holding the catalogue's own names again: they are skipped, as typing refuses
+// them, and the user is told how many.
+TEST_F(OknoOptymalizacjiTest, AnImportOfNamesTheCatalogueHoldsSaysHowManyWereSkipped)
+{
+    fs::create_directories(folder / "MatOpt");
+    {
+        std::ofstream out(folder / "MatOpt" / "kopia.dta", std::ios::binary);
+        for (const TMaterialDocieplenia& m : std::vector<TMaterialDocieplenia>{{"EPS", "0,040"}, {"Wełna", "0,039"}, {"PIR", "0,022"}})
+            out.write(reinterpret_cast<const char*>(m.zakoduj().bytes().data()), 112);
+    }
+    Application->CreateForm<TForm5>();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Materiały z pliku \"kopia.dta.imp\" o nazwach, które są już w "
+                                                     "bazie materiałów, zostały pominięte. Pominięte materiały: 2."});
+    EXPECT_EQ(fs::file_size(folder / "MatDoc.dta"), 3 * 112u);
+}
+
 // A catalogue with a record whose conductivity the catalogue would refuse: said at the first
 // showing, not again, the record is not listed, each entry reads its own record, and a deletion
 // drops it from the file.
@@ -515,8 +531,52 @@ TEST_F(OknoOptymalizacjiTest, ADamagedMaterialIsNotListedAndTheOthersKeepTheirOw
     services.messages->queueAnswer(MsgResult::Yes);
     drugie->UsunMaterial(*material, *lambda);
     EXPECT_EQ(fs::file_size(folder / "MatDoc.dta"), 112u);
-    EXPECT_EQ(KatalogMaterialow(folder / "MatDoc.dta").czytaj(0).nazwa, "EPS");
+    EXPECT_EQ(KatalogMaterialow(folder / "MatDoc.dta").wczytaj().pozycje.at(0).material.nazwa, "EPS");
     Komunikaty();
+}
+
+// A second copy of the program changes MatDoc.dta after the lists were read: choosing "Beta"
+// takes Beta's conductivity from where it stands now, deleting it deletes nothing, a record
+// damaged meanwhile gives no conductivity; each time the lists are read again and the user told.
+TEST_F(OknoOptymalizacjiTest, ACatalogueChangedUnderTheListsIsReadAgainAndNoOtherRecordIsTaken)
+{
+    const auto zapisz = [this](const std::vector<TMaterialDocieplenia>& materialy) {
+        std::ofstream out(folder / "MatDoc.dta", std::ios::binary | std::ios::trunc);
+        for (const TMaterialDocieplenia& m : materialy)
+            out.write(reinterpret_cast<const char*>(m.zakoduj().bytes().data()), 112);
+    };
+    const std::string zmieniona = "Baza materiałów \"MatDoc.dta\" zmieniła się od wczytania listy materiałów (na "
+                                  "przykład zmieniła ją druga kopia programu). Lista została wczytana ponownie.";
+    zapisz({{"Alfa", "0,1"}, {"Beta", "0,2"}, {"Gamma", "0,3"}});
+    okno->FormActivate();
+    Komunikaty();
+    TComboBox* material = okno->Lista(Slot(1).przegroda.material);
+    TEdit* lambda = okno->Pole(Slot(1).przegroda.lambda);
+
+    zapisz({{"Beta", "0,2"}, {"Gamma", "0,3"}});
+    material->SetItemIndex(1); // "Beta", where Gamma stands now
+    material->OnChange();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{zmieniona});
+    EXPECT_EQ(material->ItemIndex(), 0);
+    EXPECT_EQ(material->Text(), "Beta");
+    EXPECT_EQ(lambda->Text(), "0,2");
+    EXPECT_EQ(okno->Lista(Slot(51).przegroda.material)->Items().Count(), 2);
+
+    zapisz({{"Alfa", "0,1"}, {"Beta", "0,2"}, {"Gamma", "0,3"}});
+    services.messages->queueAnswer(MsgResult::Yes);
+    okno->UsunMaterial(*material, *lambda); // "Beta", listed at 0, where Alfa stands now
+    EXPECT_EQ(Komunikaty(), (std::vector<std::string>{"Czy na pewno chcesz usunąć ten materiał z bazy danych?",
+                                                      zmieniona + " Żaden materiał nie został usunięty."}));
+    EXPECT_EQ(fs::file_size(folder / "MatDoc.dta"), 3 * 112u);
+
+    zapisz({{"Alfa", "0,1"}, {"Beta", "-0,2"}, {"Gamma", "0,3"}});
+    material->SetItemIndex(1);
+    material->OnChange();
+    const std::vector<std::string> komunikaty = Komunikaty();
+    ASSERT_EQ(komunikaty.size(), 2u); // the damaged record, the lists read again
+    EXPECT_EQ(komunikaty[1], zmieniona);
+    EXPECT_EQ(material->ItemIndex(), -1);
+    EXPECT_EQ(lambda->Text(), "");
 }
 
 TEST_F(OknoOptymalizacjiTest, ThePriceGridShowsItsVatNoteWhileItHasTheFocus)

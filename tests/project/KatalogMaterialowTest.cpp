@@ -85,7 +85,7 @@ TEST_F(KatalogMaterialowTest, SortsAsBytesUpperCaseFirstDiacriticsAfterAsciiPref
                            {"Ąa", "6"}, {"b", "7"}});
     katalog().sortuj();
     EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Wełna", "Wełna mineralna", "Zwir", "b", "wełna", "Ąa", "Żwir"}));
-    EXPECT_EQ(katalog().czytaj(0).lambda, "3"); // each name keeps its own conductivity
+    EXPECT_EQ(katalog().czytaj(0, "Wełna")->lambda, "3"); // each name keeps its own conductivity
 }
 
 TEST_F(KatalogMaterialowTest, AMissingCatalogueIsCreatedEmptyAndATrailingPieceSkipped)
@@ -115,11 +115,11 @@ TEST_F(KatalogMaterialowTest, DamagedRecordsAreSkippedAndDroppedByTheNextRewrite
     EXPECT_EQ(lista.pozycje[0].material.nazwa, "A");
     EXPECT_EQ(lista.pozycje[1].material.nazwa, "B");
     EXPECT_EQ(lista.pozycje[1].numerRekordu, 8);
-    EXPECT_EQ(katalog().czytaj(lista.pozycje[1].numerRekordu).lambda, "0,045");
+    EXPECT_EQ(katalog().czytaj(lista.pozycje[1].numerRekordu, "B")->lambda, "0,045");
     EXPECT_EQ(lista.pominiete, 8u);
     EXPECT_EQ(fs::file_size(plik()), rozmiar);
 
-    katalog().usun(0);
+    EXPECT_TRUE(katalog().usun(0, "A"));
     EXPECT_EQ(Nazwy(), std::vector<std::string>{"B"});
     EXPECT_EQ(katalog().wczytaj().pominiete, 0u);
     EXPECT_EQ(fs::file_size(plik()), 112u);
@@ -130,8 +130,8 @@ TEST_F(KatalogMaterialowTest, DeletingRemovesExactlyThatRecordOf300)
     std::vector<TMaterialDocieplenia> materialy;
     for (int i = 0; i < 300; ++i) materialy.push_back({"M" + std::to_string(1000 + i), std::to_string(i + 1)});
     ZapiszRekordy(plik(), materialy);
-    katalog().usun(4);
-    katalog().usun(198); // the 200th of the original 300, now one place up
+    EXPECT_TRUE(katalog().usun(4, "M1004"));
+    EXPECT_TRUE(katalog().usun(198, "M1199")); // the 200th of the original 300, now one place up
     const auto zostalo = katalog().wczytaj().pozycje;
     ASSERT_EQ(zostalo.size(), 298u);
     EXPECT_EQ(fs::file_size(plik()), 298u * 112u);
@@ -144,12 +144,33 @@ TEST_F(KatalogMaterialowTest, DeletingRemovesExactlyThatRecordOf300)
     }
 }
 
+// The catalogue rewritten under the list ("Beta" at record 1, then a material added before it, it
+// deleted, or its record damaged): neither read nor deleted from whatever stands there now.
+TEST_F(KatalogMaterialowTest, AnEntryIsTakenOnlyWhileItsRecordIsStillTheListedOne)
+{
+    const std::vector<std::vector<TMaterialDocieplenia>> zmiany = {
+        {{"Alfa", "0,1"}, {"Azbest", "0,5"}, {"Beta", "0,2"}, {"Gamma", "0,3"}},
+        {{"Alfa", "0,1"}, {"Gamma", "0,3"}},
+        {{"Alfa", "0,1"}},
+        {{"Alfa", "0,1"}, {"Beta", "-0,2"}, {"Gamma", "0,3"}},
+    };
+    for (const auto& zmiana : zmiany) {
+        ZapiszRekordy(plik(), {{"Alfa", "0,1"}, {"Beta", "0,2"}, {"Gamma", "0,3"}});
+        const PozycjaMaterialu beta = katalog().wczytaj().pozycje.at(1);
+        ZapiszRekordy(plik(), zmiana);
+        const std::uintmax_t rozmiar = fs::file_size(plik());
+        EXPECT_FALSE(katalog().czytaj(beta.numerRekordu, beta.material.nazwa));
+        EXPECT_FALSE(katalog().usun(beta.numerRekordu, beta.material.nazwa));
+        EXPECT_EQ(fs::file_size(plik()), rozmiar);
+    }
+}
+
 TEST_F(KatalogMaterialowTest, AFailingReplaceLeavesTheFileWhole)
 {
     ZapiszRekordy(plik(), {{"A", "0,1"}, {"B", "0,2"}});
     testy::ZapisyJakoWlasciciel zwyklyUzytkownik;
     OdmowZapisu();
-    EXPECT_THROW(katalog().usun(0), EInOutError);
+    EXPECT_THROW(katalog().usun(0, "A"), EInOutError);
     EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B"}));
     EXPECT_THROW(katalog().dodaj({"C", "0,3"}), EInOutError);
     EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B"}));
@@ -184,7 +205,7 @@ TEST_F(KatalogMaterialowTest, AddingChecksTheNameAndConductivityAndKeepsTheOrder
         if (p.wynik == W::Dodano) { EXPECT_EQ(d.numerRekordu, p.numer) << p.material.nazwa; }
     }
     EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B", "C", "D", "Płyta €", std::string(100, 'z')}));
-    EXPECT_EQ(katalog().czytaj(5).lambda, "1,5e-2"); // kept as typed
+    EXPECT_EQ(katalog().czytaj(5, std::string(100, 'z'))->lambda, "1,5e-2"); // kept as typed
 }
 
 TEST_F(KatalogMaterialowTest, ImportMergesTwoFilesIntoAFilledCatalogueOnceSortedAndDeletesThem)
@@ -218,6 +239,30 @@ TEST_F(KatalogMaterialowTest, AnImportFileTakesOnlyItsSoundRecordsAndSaysHowMany
     EXPECT_FALSE(fs::exists(folder / "MatOpt" / "a.dta.imp"));
 }
 
+// Three copies of the catalogue merge nothing: each name already held (or taken from an earlier
+// record of the import) is skipped and counted, file by file; the first of two new equal names wins.
+TEST_F(KatalogMaterialowTest, AnImportRefusesNamesTheCatalogueHoldsAndSaysHowManyItSkipped)
+{
+    const std::vector<TMaterialDocieplenia> katalogowe = {{"EPS", "0,04"}, {"PIR", "0,023"}, {"Wełna", "0,035"}};
+    ZapiszRekordy(plik(), katalogowe);
+    std::vector<TMaterialDocieplenia> zNowymi = katalogowe;
+    zNowymi.insert(zNowymi.end(), {{"Celuloza", "0,039"}, {"eps", "0,038"}, {"Celuloza", "0,045"}});
+    ZapiszRekordy(folder / "MatOpt" / "a.dta", katalogowe);
+    ZapiszRekordy(folder / "MatOpt" / "b.dta", zNowymi);
+    ZapiszRekordy(folder / "MatOpt" / "c.dta", katalogowe);
+
+    const auto problemy = katalog().importuj(folder / "MatOpt");
+    ASSERT_EQ(problemy.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(problemy[i].rodzaj, Rodzaj::PowtorzoneNazwy);
+        EXPECT_EQ(problemy[i].plik.filename(), std::string(1, static_cast<char>('a' + i)) + ".dta.imp");
+        EXPECT_EQ(problemy[i].pominiete, i == 1 ? 4u : 3u);
+    }
+    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Celuloza", "EPS", "PIR", "Wełna", "eps"}));
+    EXPECT_EQ(katalog().czytaj(0, "Celuloza")->lambda, "0,039");
+    EXPECT_TRUE(fs::is_empty(folder / "MatOpt"));
+}
+
 // Seeded mutations of a sound catalogue (bytes changed, the file cut or lengthened): the reader
 // lists only materials the catalogue would take if typed, counts every other record, and a
 // deletion leaves a sound file. Run it under the sanitizer build too.
@@ -244,7 +289,7 @@ TEST_F(KatalogMaterialowTest, MutatedCataloguesNeverYieldAMaterialTheCatalogueWo
         EXPECT_EQ(lista.pozycje.size() + lista.pominiete, rekordy + (bajty.size() % 112 != 0 ? 1 : 0));
         for (const PozycjaMaterialu& p : lista.pozycje) {
             ASSERT_LT(static_cast<std::size_t>(p.numerRekordu), rekordy);
-            const TMaterialDocieplenia m = katalog().czytaj(p.numerRekordu);
+            const TMaterialDocieplenia m = katalog().czytaj(p.numerRekordu, p.material.nazwa).value();
             EXPECT_EQ(m.nazwa, p.material.nazwa);
             EXPECT_FALSE(m.nazwa.empty());
             EXPECT_TRUE(LambdaMaterialuPoprawna(m.lambda)) << m.lambda;
@@ -252,7 +297,8 @@ TEST_F(KatalogMaterialowTest, MutatedCataloguesNeverYieldAMaterialTheCatalogueWo
             EXPECT_TRUE(TryStrToFloat(m.lambda, lambda) && lambda > 0) << m.lambda;
         }
         if (!lista.pozycje.empty()) {
-            katalog().usun(lista.pozycje[los(lista.pozycje.size())].numerRekordu);
+            const PozycjaMaterialu& usuwany = lista.pozycje[los(lista.pozycje.size())];
+            EXPECT_TRUE(katalog().usun(usuwany.numerRekordu, usuwany.material.nazwa));
             const KatalogMaterialow::Lista potem = katalog().wczytaj();
             EXPECT_EQ(potem.pominiete, 0u);
             EXPECT_EQ(potem.pozycje.size(), lista.pozycje.size() - 1);

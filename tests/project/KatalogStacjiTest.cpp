@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <unistd.h>
 
@@ -84,9 +85,9 @@ TEST_F(KatalogStacjiTest, AFileInAnyOrderKeepsEachNameWithItsRecord)
     EXPECT_EQ(lista[0].nazwa, "Białystok");
     EXPECT_EQ(lista[0].numerRekordu, 1);
     EXPECT_EQ(lista[2].nazwa, "Łódź");
-    EXPECT_EQ(katalog.czytaj(lista[2].numerRekordu).nazwa, "Łódź");
+    EXPECT_EQ(katalog.czytaj(lista[2].numerRekordu, lista[2].nazwa)->nazwa, "Łódź");
 
-    katalog.usun(lista[2].numerRekordu);
+    EXPECT_TRUE(katalog.usun(lista[2].numerRekordu, lista[2].nazwa));
     EXPECT_EQ(nazwyWPliku(), (std::vector<std::string>{"Warszawa", "Białystok", "Kraków"}));
 }
 
@@ -94,13 +95,42 @@ TEST_F(KatalogStacjiTest, DeletingKeepsTheOtherRecordsInOrder)
 {
     zapiszWKolejnosci({"A", "B", "C", "D", "E"});
     const KatalogStacji katalog(plik);
-    katalog.usun(2);
+    EXPECT_TRUE(katalog.usun(2, "C"));
     EXPECT_EQ(nazwyWPliku(), (std::vector<std::string>{"A", "B", "D", "E"}));
-    EXPECT_EQ(katalog.czytaj(2).temperatury[0], 3.0f); // D's own values came along
+    EXPECT_EQ(katalog.czytaj(2, "D")->temperatury[0], 3.0f); // D's own values came along
 
     zapiszWKolejnosci({"Jedyna"});
-    katalog.usun(0);
+    EXPECT_TRUE(katalog.usun(0, "Jedyna"));
     EXPECT_EQ(FileSize(plik), 0u);
+}
+
+// The file rewritten under the list (a second copy of the program added or deleted a station, or
+// a record was damaged): the entry "Kraków" at record 1 is neither read nor deleted from whatever
+// stands there now.
+TEST_F(KatalogStacjiTest, AnEntryIsTakenOnlyWhileItsRecordIsStillTheListedOne)
+{
+    const std::function<void()> zmiany[] = {
+        [&] { zapiszWKolejnosci({"Gdańsk", "Katowice", "Kraków", "Łódź"}); },
+        [&] { zapiszWKolejnosci({"Gdańsk", "Łódź"}); },
+        [&] { zapiszWKolejnosci({"Gdańsk"}); },
+        [&] {
+            TStacjaMeteo krakow = stacja("Kraków");
+            krakow.temperatury[0] = -3.4e38f;
+            TypedFile(plik, TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji)
+                .replaceAll({stacja("Gdańsk").zakoduj(), krakow.zakoduj(), stacja("Łódź").zakoduj()});
+        },
+    };
+    for (const auto& zmien : zmiany) {
+        zapiszWKolejnosci({"Gdańsk", "Kraków", "Łódź"});
+        const KatalogStacji katalog(plik);
+        const PozycjaListyStacji krakow = katalog.wczytaj().pozycje.at(1);
+        ASSERT_EQ(krakow.nazwa, "Kraków");
+        zmien();
+        const std::vector<std::string> przed = nazwyWPliku();
+        EXPECT_FALSE(katalog.czytaj(krakow.numerRekordu, krakow.nazwa));
+        EXPECT_FALSE(katalog.usun(krakow.numerRekordu, krakow.nazwa));
+        EXPECT_EQ(nazwyWPliku(), przed);
+    }
 }
 
 TEST_F(KatalogStacjiTest, ATrailingPartialRecordIsIgnored)
@@ -179,7 +209,7 @@ TEST_F(KatalogStacjiTest, MutatedCataloguesNeverYieldAStationTheProgramCouldNotH
         EXPECT_EQ(lista.pozycje.size() + lista.pominiete, rekordy + (bajty.size() % 164 != 0 ? 1 : 0));
         for (const PozycjaListyStacji& pozycja : lista.pozycje) {
             ASSERT_LT(static_cast<std::size_t>(pozycja.numerRekordu), rekordy);
-            const TStacjaMeteo s = katalog.czytaj(pozycja.numerRekordu);
+            const TStacjaMeteo s = katalog.czytaj(pozycja.numerRekordu, pozycja.nazwa).value();
             EXPECT_EQ(s.nazwa, pozycja.nazwa);
             EXPECT_LE(s.nazwa.size(), 2 * TStacjaMeteo::DlugoscNazwy);
             for (std::size_t m = 0; m < 12; ++m) {
@@ -188,7 +218,8 @@ TEST_F(KatalogStacjiTest, MutatedCataloguesNeverYieldAStationTheProgramCouldNotH
             }
         }
         if (!lista.pozycje.empty()) {
-            katalog.usun(lista.pozycje[los(lista.pozycje.size())].numerRekordu);
+            const PozycjaListyStacji& usuwana = lista.pozycje[los(lista.pozycje.size())];
+            EXPECT_TRUE(katalog.usun(usuwana.numerRekordu, usuwana.nazwa));
             const KatalogStacji::Lista potem = katalog.wczytaj();
             EXPECT_EQ(potem.pominiete, 0u);
             EXPECT_EQ(potem.pozycje.size(), lista.pozycje.size() - 1);

@@ -2,6 +2,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/RekordZListy.h"
 #include "platform/base/TypedFile.h"
 #include "platform/base/Utf8.h"
 #include "platform/base/Zakresy.h"
@@ -143,13 +144,19 @@ TMaterial CzytajMaterial(const std::filesystem::path& plik, int numer)
     return TMaterial::odczytaj(PlikGrupy(plik).read(static_cast<std::size_t>(numer)));
 }
 
-void UsunMaterial(const std::filesystem::path& plik, int numer)
+std::optional<TMaterial> CzytajMaterial(const std::filesystem::path& plik, const PozycjaGrupy& pozycja)
+{
+    return RekordZListy<TMaterial>(PlikGrupy(plik).readAll(), pozycja.numerRekordu, pozycja.nazwa);
+}
+
+bool UsunMaterial(const std::filesystem::path& plik, const PozycjaGrupy& pozycja)
 {
     const TypedFile grupa = PlikGrupy(plik);
     std::vector<RecordBuffer> rekordy = grupa.readAll();
-    if (numer < 0 || static_cast<std::size_t>(numer) >= rekordy.size()) return;
-    rekordy.erase(rekordy.begin() + numer);
+    if (!RekordZListy<TMaterial>(rekordy, pozycja.numerRekordu, pozycja.nazwa)) return false;
+    rekordy.erase(rekordy.begin() + pozycja.numerRekordu);
     grupa.replaceAll(rekordy);
+    return true;
 }
 
 void DodajMaterial(const std::filesystem::path& plik, const TMaterial& material)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,15 @@ GrupaMaterialow WczytajGrupe(const std::filesystem::path& plik);
 // The material of record `numer` of a group file.
 TMaterial CzytajMaterial(const std::filesystem::path& plik, int numer);
 
-// Rewrites the group without record `numer`, every other record kept, through the safe replace: a
-// failure leaves the file whole and raises EInOutError.
-void UsunMaterial(const std::filesystem::path& plik, int numer);
+// A list entry is taken only while its record is still the listed one: a sound record of the
+// listed name. Otherwise the file has changed since the list was read (another copy of the
+// program added or deleted a material, or the record was damaged): none is read.
+std::optional<TMaterial> CzytajMaterial(const std::filesystem::path& plik, const PozycjaGrupy& pozycja);
+
+// Rewrites the group without the entry's record, every other record kept, through the safe
+// replace: a failure leaves the file whole and raises EInOutError. False, nothing deleted, when
+// the entry is not the listed one any more.
+bool UsunMaterial(const std::filesystem::path& plik, const PozycjaGrupy& pozycja);
 
 // Appends a material at the end of the group, through the safe replace.
 void DodajMaterial(const std::filesystem::path& plik, const TMaterial& material);

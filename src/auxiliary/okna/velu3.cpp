@@ -103,14 +103,23 @@ void TForm3::WczytajGrupe()
 {
     const GrupaMaterialow grupa = orvik::WczytajGrupe(SciezkaGrupy());
     Kontrolka(*this, LB2)->Items().Assign(grupa.nazwy());
-    numeryMaterialow_.clear();
-    for (const PozycjaGrupy& p : grupa.pozycje) numeryMaterialow_.push_back(p.numerRekordu);
+    pozycjeMaterialow_ = grupa.pozycje;
     if (grupa.pominiete > 0)
         ShowMessage(" - Ostrzeżenie",
                     "Plik grupy materiałów \"" + SciezkaGrupy().filename().string() +
                         "\" jest uszkodzony. Pominięte rekordy: " + std::to_string(grupa.pominiete) +
                         ". Pozostałe materiały są na liście.",
                     MsgIcon::Warning);
+}
+
+void TForm3::GrupaNieaktualna(const std::string& dopisek)
+{
+    WczytajGrupe();
+    ShowMessage(" - Ostrzeżenie",
+                "Plik grupy materiałów \"" + SciezkaGrupy().filename().string() +
+                    "\" zmienił się od wczytania listy materiałów (na przykład zmieniła go druga kopia programu). "
+                    "Lista została wczytana ponownie." + dopisek,
+                MsgIcon::Warning);
 }
 
 void TForm3::LB1Click()
@@ -120,9 +129,21 @@ void TForm3::LB1Click()
 
 void TForm3::LB2Click()
 {
-    const int numer = Kontrolka(*this, LB2)->ItemIndex();
+    TListBox* lista = Kontrolka(*this, LB2);
+    const int numer = lista->ItemIndex();
     if (WybranaGrupa() < 0 || numer < 0) return;
-    const TMaterial m = CzytajMaterial(SciezkaGrupy(), numeryMaterialow_.at(static_cast<std::size_t>(numer)));
+    const PozycjaGrupy wybrana = pozycjeMaterialow_.at(static_cast<std::size_t>(numer));
+    std::optional<TMaterial> zPliku = CzytajMaterial(SciezkaGrupy(), wybrana);
+    if (!zPliku) {
+        GrupaNieaktualna("");
+        // The material comes from its own record where it stands now; gone, none is chosen and
+        // the fields keep what they showed. Choosing from code runs no handler.
+        const int teraz = lista->Items().IndexOf(wybrana.nazwa);
+        if (teraz >= 0) zPliku = CzytajMaterial(SciezkaGrupy(), pozycjeMaterialow_[static_cast<std::size_t>(teraz)]);
+        lista->SetItemIndex(zPliku ? teraz : -1);
+        if (!zPliku) return;
+    }
+    const TMaterial& m = *zPliku;
     Kontrolka(*this, Edit1)->SetText(m.nazwa);
     Kontrolka(*this, Edit2)->SetText(m.lambdaSrednioWilgotne);
     Kontrolka(*this, Edit3)->SetText(m.lambdaWilgotne);
@@ -227,7 +248,8 @@ void TForm3::BitBtn4Click()
     if (ShowMessage(" - Usunąć?", "Czy na pewno chcesz usunąć ten materiał z bazy danych?", MsgIcon::Question,
                     MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    UsunMaterial(SciezkaGrupy(), numeryMaterialow_.at(static_cast<std::size_t>(numer)));
+    if (!UsunMaterial(SciezkaGrupy(), pozycjeMaterialow_.at(static_cast<std::size_t>(numer))))
+        return GrupaNieaktualna(" Żaden materiał nie został usunięty.");
     WczytajGrupe();
 }
 

@@ -2,9 +2,11 @@
 // The U-value calculator's layer entry from the material groups: browse or search a material,
 // adjust it and enter it as a new layer or in place of the selected one; the user's own group
 // can grow and shrink.
+#include "auxiliary/dane/Materialy.h"
 #include "platform/ui/Formularz.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace orvik {
@@ -47,8 +49,11 @@ private:
     // The fields a material needs; an empty name is only a warning unless `nazwaWymagana`.
     bool SprawdzMaterial(bool nazwaWymagana);
 
-    // The record number of each entry of LB2: damaged records are not listed.
-    std::vector<int> numeryMaterialow_;
+    // After the group file was found changed under LB2: the list read again, the user told.
+    void GrupaNieaktualna(const std::string& dopisek);
+
+    // The entries of LB2 with their record numbers: damaged records are not listed.
+    std::vector<PozycjaGrupy> pozycjeMaterialow_;
 };
 
 extern TForm3* Form3;

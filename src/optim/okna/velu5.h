@@ -7,6 +7,7 @@
 #include "calc/NazwyOknaOptymalizacji.h"
 #include "optim/obliczenia/ParametryOptymalizacji.h"
 #include "platform/ui/Formularz.h"
+#include "project/KatalogMaterialow.h"
 
 #include <array>
 #include <cstdint>
@@ -94,8 +95,8 @@ public:
     void WstawWspolczynnikMaterialu(TEdit& lambda, TComboBox& material);
     void UsunMaterial(TComboBox& material, TEdit& lambda);
     void DodajMaterial(const TPrzegrodaDoOptymalizacji& slot);
-    // The catalogue record of a combo's chosen entry.
-    std::int32_t NumerMaterialu(const TComboBox& material) const;
+    // The catalogue entry a combo's choice stands for.
+    const PozycjaMaterialu& WybranyMaterial(const TComboBox& material) const;
 
     // "Wstaw parametry standardowe" of an opaque slot; the window preset.
     void WstawParametryStandardowe(const TPrzegrodaDoOptymalizacji& slot);
@@ -125,10 +126,12 @@ private:
     // The ticked slots of a criterion: checked (the first failure reported) or gathered.
     bool SprawdzZaznaczone(bool npv);
     void ZbierzZaznaczone(bool npv);
+    // After the catalogue was found changed under the lists: the lists read again, the user told.
+    void ListaMaterialowNieaktualna(const std::string& dopisek);
 
     OknoGlowneOptymalizacji oknoGlowne_;
-    // The record number of each entry of the material combos: damaged records are not listed.
-    std::vector<std::int32_t> numeryMaterialow_;
+    // The entries of the material combos with their record numbers: damaged records are not listed.
+    std::vector<PozycjaMaterialu> pozycjeMaterialow_;
     bool uszkodzenieKataloguZgloszone_ = false;
 };
 

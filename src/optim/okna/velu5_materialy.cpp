@@ -7,6 +7,7 @@
 #include "project/KatalogMaterialow.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace orvik {
@@ -31,6 +32,9 @@ std::string KomunikatImportu(const KatalogMaterialow::ProblemImportu& problem)
     case Rodzaj::UszkodzoneRekordy:
         return "Plik materiałów " + plik + " jest uszkodzony. Pominięte rekordy: " + std::to_string(problem.pominiete) +
                ". Pozostałe materiały z tego pliku zostały zaimportowane.";
+    case Rodzaj::PowtorzoneNazwy:
+        return "Materiały z pliku " + plik + " o nazwach, które są już w bazie materiałów, zostały pominięte. "
+               "Pominięte materiały: " + std::to_string(problem.pominiete) + ".";
     }
     return {};
 }
@@ -47,11 +51,8 @@ void TForm5::WczytajListeMaterialow()
 {
     const KatalogMaterialow::Lista lista = Katalog().wczytaj();
     std::vector<std::string> nazwy;
-    numeryMaterialow_.clear();
-    for (const PozycjaMaterialu& p : lista.pozycje) {
-        nazwy.push_back(p.material.nazwa);
-        numeryMaterialow_.push_back(p.numerRekordu);
-    }
+    for (const PozycjaMaterialu& p : lista.pozycje) nazwy.push_back(p.material.nazwa);
+    pozycjeMaterialow_ = lista.pozycje;
     // An editable combo keeps the text it shows; no item stays chosen.
     for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
         if (!slot.jestOknem()) Lista(slot.przegroda.material)->Items().Assign(nazwy);
@@ -68,14 +69,34 @@ void TForm5::WczytajListeMaterialow()
                     MsgIcon::Warning);
 }
 
-std::int32_t TForm5::NumerMaterialu(const TComboBox& material) const
+const PozycjaMaterialu& TForm5::WybranyMaterial(const TComboBox& material) const
 {
-    return numeryMaterialow_.at(static_cast<std::size_t>(material.ItemIndex()));
+    return pozycjeMaterialow_.at(static_cast<std::size_t>(material.ItemIndex()));
+}
+
+void TForm5::ListaMaterialowNieaktualna(const std::string& dopisek)
+{
+    WczytajListeMaterialow();
+    ShowMessage(" - Materiały",
+                "Baza materiałów \"" + std::filesystem::path(sciezkaKataloguMaterialow).filename().string() +
+                    "\" zmieniła się od wczytania listy materiałów (na przykład zmieniła ją druga kopia programu). "
+                    "Lista została wczytana ponownie." + dopisek,
+                MsgIcon::Warning);
 }
 
 void TForm5::WstawWspolczynnikMaterialu(TEdit& lambda, TComboBox& material)
 {
-    lambda.SetText(Katalog().czytaj(NumerMaterialu(material)).lambda);
+    const PozycjaMaterialu& wybrany = WybranyMaterial(material);
+    if (const auto m = Katalog().czytaj(wybrany.numerRekordu, wybrany.material.nazwa)) return lambda.SetText(m->lambda);
+    const std::string nazwa = wybrany.material.nazwa;
+    ListaMaterialowNieaktualna("");
+    // The material comes from its own record where it stands now; gone, the page holds none,
+    // never another material's conductivity. Choosing from code runs no handler.
+    const int teraz = material.Items().IndexOf(nazwa);
+    const auto m = teraz >= 0 ? Katalog().czytaj(pozycjeMaterialow_[static_cast<std::size_t>(teraz)].numerRekordu, nazwa)
+                              : std::nullopt;
+    material.SetItemIndex(m ? teraz : -1);
+    lambda.SetText(m ? m->lambda : "");
 }
 
 void TForm5::UsunMaterial(TComboBox& material, TEdit& lambda)
@@ -84,12 +105,15 @@ void TForm5::UsunMaterial(TComboBox& material, TEdit& lambda)
     if (ShowMessage(" - Usunąć?", "Czy na pewno chcesz usunąć ten materiał z bazy danych?", MsgIcon::Question,
                     MsgButtons::YesNo) != MsgResult::Yes)
         return;
+    const PozycjaMaterialu wybrany = WybranyMaterial(material);
+    bool usuniety = false;
     try {
-        Katalog().usun(NumerMaterialu(material));
+        usuniety = Katalog().usun(wybrany.numerRekordu, wybrany.material.nazwa);
     } catch (const EInOutError&) {
         ShowMessage(" - Błąd", "Nie można zapisać bazy materiałów. Materiał nie został usunięty.", MsgIcon::Error);
         return;
     }
+    if (!usuniety) return ListaMaterialowNieaktualna(" Żaden materiał nie został usunięty.");
     lambda.SetText("");
     material.SetItemIndex(-1);
     WczytajListeMaterialow();
