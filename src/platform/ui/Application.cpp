@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <malloc.h>
 
 namespace orvik {
 namespace {
@@ -43,10 +42,6 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
     // writing to it must fail as an error the handler shows, not end the program and take the
     // user's unsaved project with it.
     std::signal(SIGPIPE, SIG_IGN);
-    // The start builds thousands of controls and frees what it measured and decoded in between:
-    // the heap grows a megabyte at a time and keeps that much free at its top, rather than give
-    // pages back to the system that the next window takes again, a page fault each.
-    mallopt(M_TOP_PAD, 1 << 20);
     // Pages printed into images are drawn at the printer's resolution, where 10-point text stands
     // 80 pixels high and more: above 64 pixels Qt fills every glyph as a path, three times slower
     // than drawing it from its glyph cache.
