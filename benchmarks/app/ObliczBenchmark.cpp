@@ -1,8 +1,12 @@
 // One whole OBLICZ run on the main window, on the small building of the OBLICZ scenarios
 // (tests/scenarios/oblicz_*.script): validation, snapshot, E, Q, the heat use and the lumped fuel
 // cost of a gas-fired boiler house, the costs, the heat-cost check, the optimisation declined.
-// Each timed run is a repeated one, so it also answers the heat-use question.
+// Each timed run is a repeated one, so it also answers the heat-use question. The message boxes are
+// the program's own, on the screen, each answered by the key the user would press; the time is the
+// user's path with them, and the counter "poza_komunikatami" gives the seconds per run spent outside
+// the boxes ("komunikaty" of them per run, some 2.5 ms each offscreen).
 // And the optimisation of all 51 slots on that building's computed data, by SPBT or by NPV.
+#include "OknaKomunikatow.h"
 #include "app/PolaFormy.h"
 #include "app/velu1.h"
 #include "app/velu1_optymalizacja.h"
@@ -23,10 +27,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -80,23 +87,51 @@ TForm1& Okno(bool dokladna)
     return okno;
 }
 
-void Oblicz(TForm1& okno, ScriptedMessageService& komunikaty, bool pytanieOZuzycie)
+// The boxes the user sees from here on, answered by keys.
+OknaKomunikatow& KomunikatyNaEkranie()
 {
-    if (pytanieOZuzycie) komunikaty.queueAnswer(MsgResult::Yes);
-    komunikaty.queueAnswer(MsgResult::No);
-    komunikaty.queueAnswer(MsgResult::Ok);
+    auto komunikaty = std::make_unique<OknaKomunikatow>();
+    OknaKomunikatow& zainstalowane = *komunikaty;
+    Services::install(std::move(komunikaty));
+    return zainstalowane;
+}
+
+using Klawisz = OknaKomunikatow::Klawisz;
+
+// The timed runs, then beside their time the part spent outside the message boxes. Hands back the
+// texts of the boxes the timed runs showed.
+template <class Przebieg>
+std::vector<std::string> MierzZKomunikatami(benchmark::State& state, OknaKomunikatow& komunikaty, Przebieg przebieg)
+{
+    komunikaty.pokazane();
+    komunikaty.czasWOknach();
+    const auto od = std::chrono::steady_clock::now();
+    for (auto _ : state) przebieg();
+    const std::chrono::duration<double> poza = std::chrono::steady_clock::now() - od - komunikaty.czasWOknach();
+    std::vector<std::string> pokazane = komunikaty.pokazane();
+    state.counters["poza_komunikatami"] = benchmark::Counter(poza.count(), benchmark::Counter::kAvgIterations);
+    state.counters["komunikaty"] = benchmark::Counter(static_cast<double>(pokazane.size()), benchmark::Counter::kAvgIterations);
+    return pokazane;
+}
+
+void Oblicz(TForm1& okno, OknaKomunikatow& komunikaty, bool pytanieOZuzycie)
+{
+    if (pytanieOZuzycie) komunikaty.kolejnyKlawisz(Klawisz::Enter); // "Tak"
+    komunikaty.kolejnyKlawisz(Klawisz::Escape); // "Nie": no optimisation
+    komunikaty.kolejnyKlawisz(Klawisz::Enter);  // "OK"
     okno.ObliczClick();
 }
+
+const char* const Udane = "Wszystkie obliczenia zostały pomyślnie wykonane!";
 
 void BM_Oblicz(benchmark::State& state)
 {
     const bool dokladna = state.range(0) != 0;
     TForm1& okno = Okno(dokladna);
-    auto& komunikaty = dynamic_cast<ScriptedMessageService&>(Services::messages());
+    OknaKomunikatow& komunikaty = KomunikatyNaEkranie();
     Oblicz(okno, komunikaty, false);  // fills the heat use: every later run asks about it
-    for (auto _ : state) Oblicz(okno, komunikaty, true);
-    if (komunikaty.takeShown().back().text != "Wszystkie obliczenia zostały pomyślnie wykonane!")
-        state.SkipWithError("OBLICZ did not finish");
+    const auto pokazane = MierzZKomunikatami(state, komunikaty, [&] { Oblicz(okno, komunikaty, true); });
+    if (pokazane.empty() || pokazane.back() != Udane) state.SkipWithError("OBLICZ did not finish");
     state.SetLabel(dokladna ? "detailed method" : "simplified method");
 }
 BENCHMARK(BM_Oblicz)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -137,7 +172,9 @@ void BM_OptymalizujPrzegrody(benchmark::State& state)
     const bool spbt = state.range(0) == 0;
     TForm1& okno = Okno(false);
     auto& komunikaty = dynamic_cast<ScriptedMessageService&>(Services::messages());
-    Oblicz(okno, komunikaty, false);
+    komunikaty.queueAnswer(MsgResult::No);
+    komunikaty.queueAnswer(MsgResult::Ok);
+    okno.ObliczClick();
     // The building has few partitions of its own: every other slot gets a U before as well.
     TDaneObliczen& d = daneObliczen;
     d.scianaZewnU.fill("1,2");
@@ -180,17 +217,11 @@ void BM_ObliczZOptymalizacja(benchmark::State& state)
             forma.Close();
         }
     });
-    auto& komunikaty = dynamic_cast<ScriptedMessageService&>(Services::messages());
-    auto oblicz = [&](bool pytanieOZuzycie) {
-        if (pytanieOZuzycie) komunikaty.queueAnswer(MsgResult::Yes);
-        komunikaty.queueAnswer(MsgResult::Yes);
-        komunikaty.queueAnswer(MsgResult::Ok);
-        okno.ObliczClick();
-    };
-    oblicz(false);
-    for (auto _ : state) oblicz(true);
-    const auto pokazane = komunikaty.takeShown();
-    if (pokazane.empty() || pokazane.back().text != "Wszystkie obliczenia zostały pomyślnie wykonane!")
+    OknaKomunikatow& komunikaty = KomunikatyNaEkranie();
+    // "Tak" to every question: the heat use and the optimisation.
+    okno.ObliczClick();
+    const auto pokazane = MierzZKomunikatami(state, komunikaty, [&] { okno.ObliczClick(); });
+    if (pokazane.empty() || pokazane.back() != Udane)
         state.SkipWithError("OBLICZ did not finish");
     if (!okno.TabSheet19->TabVisible()) state.SkipWithError("no assessment");
     state.SetLabel("51 slots ticked, to the assessment");
