@@ -5,7 +5,9 @@
 #include "calc/WierszePrzegrod.h"
 
 #include <optional>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace orvik {
@@ -22,16 +24,17 @@ using Kroki = std::vector<KrokSprawdzania>;
 
 void Temperatury(Kroki& k)
 {
-    k.push_back({S::Wymagane, Edit83, I, "Obliczeniowa temperatura WEWNĘTRZNA"});
-    k.push_back({S::ListaWymagana, ComboBox1, I, "Obliczeniowa temperatura ZEWNĘTRZNA"});
+    k.push_back({S::Wymagane, Edit83, I, "Obliczeniowa temperatura WEWNĘTRZNA", {}, ZakresTemperaturyObliczeniowej});
+    k.push_back({S::ListaWymagana, ComboBox1, I, "Obliczeniowa temperatura ZEWNĘTRZNA", {},
+                 ZakresTemperaturyObliczeniowej});
 }
 
 // Walls 1 to 8: area, then U; each named after the wall's short name.
 void Sciany(Kroki& k, Sprawdzenie pole)
 {
     for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::ScianaZewnetrzna)) {
-        k.push_back({pole, w.pole, R, "Pole powierzchni - ściany zewnętrzne - %s", *w.opis, true, Edit33});
-        k.push_back({S::LubZero, w.u, R, "Współczynnik U - ściany zewnętrzne - %s", *w.opis, true});
+        k.push_back({pole, w.pole, R, "Pole powierzchni - ściany zewnętrzne - %s", *w.opis, ZakresPowierzchni, Edit33});
+        k.push_back({S::LubZero, w.u, R, "Współczynnik U - ściany zewnętrzne - %s", *w.opis, ZakresU});
     }
 }
 
@@ -40,16 +43,18 @@ void Sciany(Kroki& k, Sprawdzenie pole)
 void Okna(Kroki& k, Sprawdzenie pole, bool zTR)
 {
     for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno)) {
-        k.push_back({pole, w.pole, R, "Pole powierzchni - okna i drzwi - %s", *w.orientacja, true, Edit58});
-        k.push_back({S::LubZero, w.u, R, "Współczynnik U - okna i drzwi - %s", *w.orientacja, true});
-        if (zTR) k.push_back({S::LubZero, *w.tr, R, "Współczynnik TR - okna i drzwi - %s", *w.orientacja, true});
+        k.push_back({pole, w.pole, R, "Pole powierzchni - okna i drzwi - %s", *w.orientacja, ZakresPowierzchni, Edit58});
+        k.push_back({S::LubZero, w.u, R, "Współczynnik U - okna i drzwi - %s", *w.orientacja, ZakresU});
+        if (zTR) k.push_back({S::LubZero, *w.tr, R, "Współczynnik TR - okna i drzwi - %s", *w.orientacja, ZakresTR});
     }
 }
 
 void TemperaturyZewnetrzne(Kroki& k)
 {
-    k.push_back({S::LubZero, Edit118, I, "Obliczeniowa temperatura ZEWNĘTRZNA na poddaszu nieogrzewanym"});
-    k.push_back({S::LubZero, Edit119, I, "Obliczeniowa temperatura ZEWNĘTRZNA dla stropu nad piwnicą"});
+    k.push_back({S::LubZero, Edit118, I, "Obliczeniowa temperatura ZEWNĘTRZNA na poddaszu nieogrzewanym", {},
+                 ZakresTemperaturyObliczeniowej});
+    k.push_back({S::LubZero, Edit119, I, "Obliczeniowa temperatura ZEWNĘTRZNA dla stropu nad piwnicą", {},
+                 ZakresTemperaturyObliczeniowej});
 }
 
 // The group "Przegrody": area, then U of each partition, in the group's order.
@@ -68,38 +73,40 @@ void Przegrody(Kroki& k, Sprawdzenie pole)
     for (const auto& [rodzaj, nazwa] : rodzaje) {
         for (const WierszPrzegrody& w : WierszeRodzaju(rodzaj)) {
             const std::optional<NazwaPola> opis = w.opis ? std::optional<NazwaPola>(*w.opis) : std::nullopt;
-            k.push_back({pole, w.pole, R, std::string("Pole powierzchni - ") + nazwa, opis, true});
-            k.push_back({S::LubZero, w.u, R, std::string("Współczynnik U - ") + nazwa, opis, true});
+            k.push_back({pole, w.pole, R, std::string("Pole powierzchni - ") + nazwa, opis, ZakresPowierzchni});
+            k.push_back({S::LubZero, w.u, R, std::string("Współczynnik U - ") + nazwa, opis, ZakresU});
         }
     }
 }
 
 void Wentylacja(Kroki& k)
 {
-    const std::pair<NazwaEdycji, const char*> pola[] = {
-        {Edit73, "Liczba - łazienki z WC"},
-        {Edit74, "Wymiana powietrza - łazienki z WC"},
-        {Edit75, "Liczba - kuchnie"},
-        {Edit76, "Wymiana powietrza - kuchnie"},
-        {Edit77, "Liczba - WC"},
-        {Edit78, "Wymiana powietrza - WC"},
-        {Edit79, "Liczba - korytarze"},
-        {Edit80, "Wymiana powietrza - korytarze"},
-        {Edit86, "Liczba wymian - pomieszczenia"},
-        {Edit87, "Kubatura pomieszczeń ogrzewanych"},
-        {Edit117, "Strumień powietrza wentylacyjnego"},
-        // Group "Wymiana powietrza", its lower field first.
-        {Edit82, "Wymiana powietrza w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę"},
-        {Edit81, "Wymiana powietrza w pomieszczeniach użytkowanych PONIŻEJ 12 h/dobę"},
+    // A room kind's air exchange is the air stream of one room [m³/h].
+    const std::tuple<NazwaEdycji, const char*, Zakres> pola[] = {
+        {Edit73, "Liczba - łazienki z WC", ZakresLiczby},
+        {Edit74, "Wymiana powietrza - łazienki z WC", ZakresStrumieniaPowietrza},
+        {Edit75, "Liczba - kuchnie", ZakresLiczby},
+        {Edit76, "Wymiana powietrza - kuchnie", ZakresStrumieniaPowietrza},
+        {Edit77, "Liczba - WC", ZakresLiczby},
+        {Edit78, "Wymiana powietrza - WC", ZakresStrumieniaPowietrza},
+        {Edit79, "Liczba - korytarze", ZakresLiczby},
+        {Edit80, "Wymiana powietrza - korytarze", ZakresStrumieniaPowietrza},
+        {Edit86, "Liczba wymian - pomieszczenia", ZakresKrotnosciWymian},
+        {Edit87, "Kubatura pomieszczeń ogrzewanych", ZakresKubatury},
+        {Edit117, "Strumień powietrza wentylacyjnego", ZakresStrumieniaPowietrza},
+        // Group "Wymiana powietrza", its lower field first: the volumes of the rooms in use.
+        {Edit82, "Wymiana powietrza w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę", ZakresKubatury},
+        {Edit81, "Wymiana powietrza w pomieszczeniach użytkowanych PONIŻEJ 12 h/dobę", ZakresKubatury},
     };
-    for (const auto& [pole, nazwa] : pola) k.push_back({S::LubZero, pole, R, nazwa, {}, true});
+    for (const auto& [pole, nazwa, zakres] : pola) k.push_back({S::LubZero, pole, R, nazwa, {}, zakres});
 }
 
 void MetodaDokladna(Kroki& k)
 {
-    k.push_back({S::Wymagane, Edit277, R, "Współczynnik korekcyjny Cr"});
-    k.push_back({S::Wymagane, Edit294, R, "Współczynnik korekcyjny Cm"});
-    k.push_back({S::Wymagane, Edit278, R, "Współczynnik korekcyjny Cw"});
+    for (const auto& [pole, nazwa] : {std::pair{Edit277, "Współczynnik korekcyjny Cr"},
+                                      std::pair{Edit294, "Współczynnik korekcyjny Cm"},
+                                      std::pair{Edit278, "Współczynnik korekcyjny Cw"}})
+        k.push_back({S::Wymagane, pole, R, nazwa, {}, ZakresWspolczynnikaKorekcyjnego});
     const std::tuple<NazwaEdycji, RodzajLiczby, const char*> zyski[] = {
         {Edit279, R, "Zyski od mieszkańca"},
         {Edit280, R, "Zyski od ciepłej wody na mieszkańca"},
@@ -117,8 +124,9 @@ void MetodaDokladna(Kroki& k)
         {Edit290, R, "Zyski od oświetlenia - mieszkania o powierzchni powyżej 100 m^2"},
         {Edit291, R, "Zyski od urządzeń elektrycznych - mieszkania o powierzchni powyżej 100 m^2"},
     };
-    // The whole numbers among the gains are counts of flats.
-    for (const auto& [pole, liczba, nazwa] : zyski) k.push_back({S::LubZero, pole, liczba, nazwa, {}, liczba == I});
+    // The whole numbers among the gains are counts of flats, the rest gains of a person or a flat [W].
+    for (const auto& [pole, liczba, nazwa] : zyski)
+        k.push_back({S::LubZero, pole, liczba, nazwa, {}, liczba == I ? ZakresLiczby : ZakresZyskuCiepla});
 }
 
 } // namespace
@@ -126,21 +134,22 @@ void MetodaDokladna(Kroki& k)
 std::vector<KrokSprawdzania> KrokiSprawdzaniaObliczen(bool metodaUproszczona)
 {
     Kroki k;
-    k.push_back({S::Wymagane, Edit13, I, "Liczba mieszkań w budynku", {}, true});
-    k.push_back({S::Wymagane, Edit14, I, "Liczba zameldowanych osób", {}, true});
-    k.push_back({S::Wymagane, Edit15, R, "Powierzchnia ogrzewana budynku", {}, true});
-    k.push_back({S::Wymagane, Edit16, R, "Kubatura ogrzewana", {}, true});
+    k.push_back({S::Wymagane, Edit13, I, "Liczba mieszkań w budynku", {}, ZakresLiczby});
+    k.push_back({S::Wymagane, Edit14, I, "Liczba zameldowanych osób", {}, ZakresLiczby});
+    k.push_back({S::Wymagane, Edit15, R, "Powierzchnia ogrzewana budynku", {}, ZakresPowierzchniOgrzewanej});
+    k.push_back({S::Wymagane, Edit16, R, "Kubatura ogrzewana", {}, ZakresKubaturyOgrzewanej});
     Temperatury(k);
     k.push_back({S::DaneStacji});
     Sciany(k, S::LubZero);
-    k.push_back({S::Wymagane, Edit33, R, "Pole powierzchni - ściany zewnętrzne - RAZEM", {}, true});
+    k.push_back({S::Wymagane, Edit33, R, "Pole powierzchni - ściany zewnętrzne - RAZEM", {}, ZakresPowierzchni});
     Okna(k, S::LubZero, true);
-    k.push_back({S::Wymagane, Edit58, R, "Pole powierzchni - okna i drzwi - RAZEM", {}, true});
+    k.push_back({S::Wymagane, Edit58, R, "Pole powierzchni - okna i drzwi - RAZEM", {}, ZakresPowierzchni});
     TemperaturyZewnetrzne(k);
     Przegrody(k, S::LubZero);
     Wentylacja(k);
     if (metodaUproszczona)
-        k.push_back({S::LubZero, Edit107, R, "Zyski ciepła w stosunku do wymagań normowych"});
+        k.push_back({S::LubZero, Edit107, R, "Zyski ciepła w stosunku do wymagań normowych", {},
+                     ZakresZyskowProcentowych});
     else
         MetodaDokladna(k);
     return k;
@@ -158,11 +167,31 @@ std::vector<KrokSprawdzania> KrokiSprawdzaniaPrzegrod()
     return k;
 }
 
-std::string NazwaWKomunikacie(const std::string& wzorzec, const std::string& tekstZrodla)
+const KrokSprawdzania* KrokPola(NazwaPola pole)
+{
+    // Either method's steps, each field once: the methods differ only in the gains.
+    static const auto kroki = [] {
+        std::vector<KrokSprawdzania> wszystkie = KrokiSprawdzaniaObliczen(false);
+        for (KrokSprawdzania& k : KrokiSprawdzaniaObliczen(true)) wszystkie.push_back(std::move(k));
+        std::unordered_map<std::string_view, KrokSprawdzania> wgPola;
+        for (KrokSprawdzania& k : wszystkie)
+            if (k.pole) wgPola.try_emplace(k.pole->tekst, std::move(k));
+        return wgPola;
+    }();
+    const auto krok = kroki.find(pole.tekst);
+    return krok == kroki.end() || !(krok->second.pole == pole) ? nullptr : &krok->second;
+}
+
+std::string NazwaZWzorca(const std::string& wzorzec, const std::string& tekstZrodla)
 {
     std::string nazwa = wzorzec;
     if (const auto miejsce = nazwa.find("%s"); miejsce != std::string::npos) nazwa.replace(miejsce, 2, tekstZrodla);
-    return '"' + nazwa + '"';
+    return nazwa;
+}
+
+std::string NazwaWKomunikacie(const std::string& wzorzec, const std::string& tekstZrodla)
+{
+    return '"' + NazwaZWzorca(wzorzec, tekstZrodla) + '"';
 }
 
 } // namespace orvik

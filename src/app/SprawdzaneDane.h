@@ -4,6 +4,7 @@
 // of number and the name the user reads in the message. Two sequences exist: the full one before
 // E and Q, and the partitions only before a run that only optimises.
 #include "platform/base/NazwaKontrolki.h"
+#include "platform/base/Zakresy.h"
 
 #include <optional>
 #include <string>
@@ -29,8 +30,8 @@ struct KrokSprawdzania {
     // a pattern whose "%s" is that control's current text (a short name or a window's orientation).
     std::string nazwa = {};
     std::optional<NazwaPola> zrodloNazwy = {};
-    // A quantity that cannot be negative: an area, a U value, a TR, a count, a volume, an air stream.
-    bool nieujemna = false;
+    // The values the field's quantity can have; none for the weather-station group.
+    Zakres zakres = {0, 0};
     // The running total the field adds to (the walls' area total): a sum beyond any float fails
     // at the row that made it, not at the read-only total.
     std::optional<NazwaEdycji> suma = {};
@@ -48,8 +49,12 @@ std::vector<KrokSprawdzania> KrokiSprawdzaniaObliczen(bool metodaUproszczona);
 // are not looked at.
 std::vector<KrokSprawdzania> KrokiSprawdzaniaPrzegrod();
 
-// The name as the message shows it: the pattern filled in with the source's text, between
-// straight double quotation marks.
+// The check of a field in the full sequence of either method; none for a field no check looks at.
+const KrokSprawdzania* KrokPola(NazwaPola pole);
+
+// The field's name: the pattern filled in with the source's text.
+std::string NazwaZWzorca(const std::string& wzorzec, const std::string& tekstZrodla);
+// The name as the message shows it: between straight double quotation marks.
 std::string NazwaWKomunikacie(const std::string& wzorzec, const std::string& tekstZrodla);
 
 } // namespace orvik

@@ -78,7 +78,11 @@ void SekwencjaObliczen::Oblicz()
         ObliczTylkoOptymalizacje();
         return;
     }
-    if (!walidacja_.SprawdzDaneObliczen()) return;
+    if (!walidacja_.SprawdzDaneObliczen()) {
+        // The results on the tabs no longer belong to what the window shows.
+        UkryjWyniki();
+        return;
+    }
     try {
         ObliczWyniki();
     } catch (const EZeroDivide&) {
@@ -191,7 +195,11 @@ void SekwencjaObliczen::ObliczTylkoOptymalizacje()
                     MsgIcon::Error);
         return;
     }
-    if (!walidacja_.SprawdzDanePrzegrod() || !SprawdzKosztyCiepla(okno_)) return;
+    if (!walidacja_.SprawdzDanePrzegrod()) {
+        UkryjWyniki();
+        return;
+    }
+    if (!SprawdzKosztyCiepla(okno_)) return;
     // The heat power asked for lives for this run only, however it ends: reset before a failure
     // reaches the default handler too.
     struct ZapomnijMoc {

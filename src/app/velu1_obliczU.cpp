@@ -1,5 +1,6 @@
 // The main window's openers of the U-value calculator, and the window-profile vendor's page.
 #include "app/PolaFormy.h"
+#include "app/PolaPrzyjmujace.h"
 #include "app/velu1_obliczU.h"
 #include "app/velu1_pomocnicze.h"
 #include "auxiliary/okna/TZ.h"
@@ -75,8 +76,8 @@ void OtwieranieKalkulatoraU::ObliczUBezPrzegrody()
 
 void OtwieranieKalkulatoraU::PokazKalkulatorU()
 {
-    PolaFormy pola(okno_);
-    Form2->PolaczOknoGlowne({.pola = &pola,
+    const std::unique_ptr<PolaOkna> pola = PolaPrzyjmujaceOknaGlownego(okno_);
+    Form2->PolaczOknoGlowne({.pola = pola.get(),
                              .firma =
                                  [] {
                                      const DaneFirmy firma = Form28->Dane();

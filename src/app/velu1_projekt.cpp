@@ -6,6 +6,7 @@
 #include "app/velu1.h"
 #include "app/velu1_projekt.h"
 #include "app/velu1_wyczysc.h"
+#include "app/ZakresyProjektu.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
 #include "platform/base/SafeReplace.h"
@@ -76,18 +77,22 @@ bool PoleceniaProjektu::ZapiszPlik()
 std::optional<ProjektOdczytany> PoleceniaProjektu::CzytajPlikProjektu(const std::string& nazwaPliku)
 {
     const UkladProjektu uklad = UkladDlaRozmiaru(RozmiarPlikuProjektu(nazwaPliku));
+    std::optional<ProjektOdczytany> projekt;
     if (uklad != UkladProjektu::Biezacy) {
         // The older layouts answer in the errors' own words, as the grid would for a stored row.
         try {
-            return WczytajProjektZPliku(nazwaPliku, uklad);
+            projekt = WczytajProjektZPliku(nazwaPliku, uklad);
         } catch (const EWierszPozaTabela&) {
             throw EInvalidGridOperation();
         }
+    } else {
+        try {
+            projekt = WczytajProjektZPliku(nazwaPliku, uklad);
+        } catch (const EPlikProjektu&) {
+        }
     }
-    try {
-        return WczytajProjektZPliku(nazwaPliku, uklad);
-    } catch (const EPlikProjektu&) {
-    }
+    // A value no building can have is refused with the file, in any layout.
+    if (projekt && ZakresyProjektuDobre(*projekt)) return projekt;
     ShowMessage(" - Błąd", PlikUszkodzony, MsgIcon::Error);
     return std::nullopt;
 }

@@ -88,7 +88,7 @@ bool WalidacjaDanych::SprawdzWartoscPola(const KrokSprawdzania& krok, TWinContro
     double wartosc = 0;
     // The text has converted already; as a real it is the same number.
     TryStrToFloat(tekst, wartosc);
-    bool dobra = Utf8Length(tekst) <= NajdluzszyTekstLiczby && !(krok.nieujemna && wartosc < 0);
+    bool dobra = Utf8Length(tekst) <= NajdluzszyTekstLiczby && krok.zakres.obejmuje(wartosc);
     if (dobra && krok.suma) {
         // Summed as the running total sums it.
         float& suma = sumy[krok.suma->tekst];

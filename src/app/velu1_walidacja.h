@@ -43,8 +43,8 @@ private:
     bool SprawdzTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa,
                           RodzajLiczby rodzaj, int strona);
     bool OdrzucPole(TWinControl& kontrolka, const std::string& komunikat, int strona);
-    // What conversion alone does not catch: an over-long text, a negative quantity, a running total
-    // beyond any float.
+    // What conversion alone does not catch: an over-long text, a value outside its quantity's range,
+    // a running total beyond any float.
     bool SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
                             std::map<std::string, float>& sumy, int strona);
     void PrzytnijTekst(NazwaPola pole);

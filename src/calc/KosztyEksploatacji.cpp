@@ -3,6 +3,7 @@
 #include "calc/NazwyOknaGlownego.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Zakresy.h"
 
 namespace orvik {
 
@@ -10,10 +11,10 @@ using namespace velu1;
 
 double CenaJednostkowaCiepla(const TDaneObliczen& dane)
 {
-    // The snapshot's texts come from these fields: a text that is no number is the field's fault.
+    // The snapshot's texts come from these fields: a text that is no price is the field's fault.
     const bool kotlownia = dane.sposobOgrzewania != 0;
-    return FieldToFloat(kotlownia ? dane.kosztJednostkowyKotlownia : dane.kosztJednostkowyCieplownia,
-                        kotlownia ? Edit111 : Edit96);
+    return PoleWZakresie(kotlownia ? dane.kosztJednostkowyKotlownia : dane.kosztJednostkowyCieplownia, ZakresCeny,
+                         kotlownia ? Edit111 : Edit96);
 }
 
 void ObliczKosztyEksploatacji(PolaOkna& pola, const TDaneObliczen& dane)

@@ -7,8 +7,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvik {
+
+// A text another window sends into a field ("PRZEŚLIJ U", "PRZEŚLIJ V", the area estimator).
+struct PrzeslanyTekst {
+    NazwaEdycji pole;
+    std::string tekst;
+};
 
 using Kolor = std::uint32_t; // 0x00BBGGRR, as the windows note colours
 inline constexpr Kolor KolorCzarny = 0x000000;
@@ -42,6 +49,14 @@ public:
     virtual void ustawKolorCzcionki(NazwaPola kontrolka, Kolor kolor) = 0;
     // The control's distance from the left edge of its parent, in pixels.
     virtual void ustawLewo(NazwaPola kontrolka, int piksele) = 0;
+
+    // Texts another window sends in: all written, or none when the window refuses one, which it
+    // then tells the user, naming the field. Fields that check nothing they are sent take all.
+    virtual bool przyjmij(const std::vector<PrzeslanyTekst>& teksty)
+    {
+        for (const PrzeslanyTekst& t : teksty) ustawTekst(t.pole, t.tekst);
+        return true;
+    }
 };
 
 } // namespace orvik

@@ -1,6 +1,7 @@
 #include "main/Start.h"
 
 #include "app/PolaFormy.h"
+#include "app/PolaPrzyjmujace.h"
 #include "app/velu1.h"
 #include "auxiliary/okna/BASTERIN.h"
 #include "auxiliary/okna/KERVA.h"
@@ -77,8 +78,8 @@ WynikStartu UtworzOknaProgramu(TApplication& app)
         {[&] { Form34 = app.CreateForm<TForm34>(); }, true},
         {[&] { Form35 = app.CreateForm<TForm35>(); }, true},
         {[&] { Form36 = app.CreateForm<TForm36>(); }, true},
-        {[&] { Form100 = app.CreateForm<TForm100>(std::make_unique<PolaFormy>(*Form1)); }, true},
-        {[&] { Form37 = app.CreateForm<TForm37>(std::make_unique<PolaFormy>(*Form1)); }, true},
+        {[&] { Form100 = app.CreateForm<TForm100>(PolaPrzyjmujaceOknaGlownego(*Form1)); }, true},
+        {[&] { Form37 = app.CreateForm<TForm37>(PolaPrzyjmujaceOknaGlownego(*Form1)); }, true},
         {[&] { Form15 = app.CreateForm<TForm15>(); }, true},
         {[&] { Form20 = app.CreateForm<TForm20>(); }, true},
         {[&] { Form16 = app.CreateForm<TForm16>(); }, true},
@@ -106,7 +107,7 @@ WynikStartu UtworzOknaProgramu(TApplication& app)
         {[&] { Form5 = app.CreateForm<TForm5>(); }, true},
         {[&] { Form6 = app.CreateForm<TForm6>(); }, true},
         {[&] { Form8 = app.CreateForm<TForm8>(); }, true},
-        {[&] { Form10 = app.CreateForm<TForm10>(std::make_unique<PolaFormy>(*Form1), std::make_unique<PolaFormy>(*Form15)); },
+        {[&] { Form10 = app.CreateForm<TForm10>(PolaPrzyjmujaceOknaGlownego(*Form1), PolaPrzyjmujaceWentylacjiPo(*Form15)); },
          true},
         {[&] { Form11 = app.CreateForm<TForm11>(*Form10); }, true},
         {[&] { Form12 = app.CreateForm<TForm12>(*Form10); }, true},

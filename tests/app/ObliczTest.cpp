@@ -397,36 +397,62 @@ TEST_F(ObliczTest, ACostCheckFailingAfterAnOptimisingRunKeepsTheOptimisationButN
     EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
 }
 
-TEST_F(ObliczTest, AZeroHeatedVolumeIsADivisionByZeroThatHidesTheFourResultTabs)
+// E is divided by the heated volume: a volume of zero is refused by name before anything is
+// computed, and the results of an earlier run are hidden with it.
+TEST_F(ObliczTest, AZeroHeatedVolumeIsRefusedByNameAndHidesTheFourResultTabs)
 {
     TForm1& okno = Okno();
     Produkcja(okno, 0);
     okno.Edyta(Edit16)->SetText("0");
     for (TTabSheet* t : {okno.TabSheet2, okno.TabSheet3, okno.TabSheet4, okno.TabSheet19}) t->SetTabVisible(true);
     okno.Etykieta(Label673)->SetCaption("3,21");
+    daneObliczen = {};
 
     services.messages->takeShown();
     okno.ObliczClick();
     const auto shown = services.messages->takeShown();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].caption, "ORVIK - Obliczenia");
-    EXPECT_EQ(shown[0].text, DzieleniePrzezZero);
+    EXPECT_EQ(shown[0].caption, "ORVIK - Błędne dane");
+    EXPECT_EQ(shown[0].text, "Wartość podana w polu \"Kubatura ogrzewana\" jest błędna.");
     EXPECT_EQ(shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
     EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
     EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
+    EXPECT_EQ(okno.ActiveControl(), okno.Edyta(Edit16));
+    EXPECT_EQ(daneObliczen.kubaturaOgrzewana, "");
 }
 
-TEST_F(ObliczTest, ZeroOverZeroIsToldAsTheDivisionByZeroItIs)
+// A value no building has, after a run that succeeded: refused by the field's name, nothing
+// computed, no success, and the earlier results no longer shown as if they were current.
+TEST_F(ObliczTest, AnAbsurdValueAfterASuccessfulRunHidesTheEarlierResults)
 {
-    // Nothing to divide: A/V is 0/0.
-    TForm1& okno = Okno();
-    Produkcja(okno, 0);
-    for (NazwaEdycji pole : {Edit16, Edit17, Edit34, Edit59, Edit61}) okno.Edyta(pole)->SetText("0");
-    for (TTabSheet* t : {okno.TabSheet2, okno.TabSheet3}) t->SetTabVisible(true);
+    const struct {
+        NazwaEdycji pole;
+        const char* tekst;
+        const char* nazwa;
+    } przypadki[] = {
+        {Edit18, "2147483648", "Współczynnik U - ściany zewnętrzne - 1"},
+        {Edit74, "3,4E38", "Wymiana powietrza - łazienki z WC"},
+        {Edit86, "3,4E38", "Liczba wymian - pomieszczenia"},
+        {Edit17, "-2,4", "Pole powierzchni - ściany zewnętrzne - 1"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TForm1& okno = Okno();
+        Produkcja(okno, 0);
+        Oblicz(okno, {MsgResult::No, MsgResult::Ok});
+        ASSERT_EQ(Zakladki(okno), (std::vector<bool>{true, true, false, false}));
+        const std::string e = Tekst(okno, Edit97);
+        okno.Edyta(p.pole)->SetText(p.tekst);
 
-    EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}), (std::vector<std::string>{DzieleniePrzezZero}));
-    EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+        EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}),
+                  (std::vector<std::string>{"Wartość podana w polu \"" + std::string(p.nazwa) + "\" jest błędna."}));
+        EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
+        EXPECT_EQ(okno.ActiveControl(), okno.Edyta(p.pole));
+        EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+        EXPECT_EQ(Tekst(okno, Edit97), e);
+        Application->DestroyForms();
+    }
 }
 
 TEST_F(ObliczTest, BadInputStopsOnTheValidatorsFieldBeforeAnythingIsComputed)
@@ -787,8 +813,6 @@ std::vector<std::string> TekstyNieliczbowe(const TForm1& okno)
 // what is wrong, on the field to mend where there is one, and never in a field showing "INF".
 TEST_F(ObliczTest, HostileInputsEndInAMessageTheUserCanActOn)
 {
-    const std::string Przepelnienie =
-        "Wystąpiło przepełnienie - wyniki obliczeń są zbyt duże, nie można przeprowadzić wszystkich obliczeń. Sprawdź dane.";
     auto zlaWartosc = [](const std::string& nazwa) { return "Wartość podana w polu \"" + nazwa + "\" jest błędna."; };
     struct Przypadek {
         const char* opis;
@@ -815,9 +839,21 @@ TEST_F(ObliczTest, HostileInputsEndInAMessageTheUserCanActOn)
          {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")}, Edit17, ukryte},
         {"an area beyond any float", pole(Edit17, "1e308"), {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")},
          Edit17, ukryte},
-        {"a U value beyond any float", pole(Edit18, "1e308"), {Przepelnienie}, std::nullopt, ukryte},
-        {"an air volume beyond any float", pole(Edit82, "1e308"), {Przepelnienie}, std::nullopt, ukryte},
-        {"a heated volume of 1e-320", pole(Edit16, "1e-320"), {Przepelnienie}, std::nullopt, ukryte},
+        {"a U value beyond any float", pole(Edit18, "1e308"), {zlaWartosc("Współczynnik U - ściany zewnętrzne - 1")},
+         Edit18, ukryte},
+        {"a U value of 2147483648", pole(Edit18, "2147483648"),
+         {zlaWartosc("Współczynnik U - ściany zewnętrzne - 1")}, Edit18, ukryte},
+        {"an air volume beyond any float", pole(Edit82, "1e308"),
+         {zlaWartosc("Wymiana powietrza w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę")}, Edit82, ukryte},
+        {"a ventilation rate of 3,4E38", pole(Edit74, "3,4E38"), {zlaWartosc("Wymiana powietrza - łazienki z WC")},
+         Edit74, ukryte},
+        {"a heated volume of 1e-320", pole(Edit16, "1e-320"), {zlaWartosc("Kubatura ogrzewana")}, Edit16, ukryte},
+        {"a heated area of 0", pole(Edit15, "0"), {zlaWartosc("Powierzchnia ogrzewana budynku")}, Edit15, ukryte},
+        {"a TR above 1", pole(Edit36, "1,5"), {zlaWartosc("Współczynnik TR - okna i drzwi - S")}, Edit36, ukryte},
+        {"an inside temperature of 2147483647", pole(Edit83, "2147483647"),
+         {zlaWartosc("Obliczeniowa temperatura WEWNĘTRZNA")}, Edit83, ukryte},
+        {"a count of 99999999 flats", pole(Edit13, "99999999"), {zlaWartosc("Liczba mieszkań w budynku")}, Edit13,
+         ukryte},
         {"a negative area", pole(Edit17, "-100"), {zlaWartosc("Pole powierzchni - ściany zewnętrzne - 1")}, Edit17,
          ukryte},
         {"a negative U value", pole(Edit35, "-2"), {zlaWartosc("Współczynnik U - okna i drzwi - S")}, Edit35, ukryte},
@@ -827,7 +863,7 @@ TEST_F(ObliczTest, HostileInputsEndInAMessageTheUserCanActOn)
          [](TForm1& okno) {
              for (NazwaEdycji p : {Edit16, Edit17, Edit34, Edit59, Edit61}) okno.Edyta(p)->SetText("0");
          },
-         {DzieleniePrzezZero}, std::nullopt, ukryte},
+         {zlaWartosc("Kubatura ogrzewana")}, Edit16, ukryte},
         // Gains of ten times the norm: the tab shows "Błąd - ujemna wartość E!" and the run stops there.
         {"gains that make E negative", pole(Edit107, "1000"),
          {"Obliczona wartość E jest ujemna - nie można przeprowadzić dalszych obliczeń. Sprawdź dane."}, std::nullopt,
@@ -839,6 +875,13 @@ TEST_F(ObliczTest, HostileInputsEndInAMessageTheUserCanActOn)
              WlasneKosztyCieplowni(okno);
              Cieplownia(okno);
              okno.Edyta(Edit89)->SetText("1e308");
+         },
+         {zlaWartosc("Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła")}, Edit96, ukryte},
+        {"a heat price of some billion zł/GJ",
+         [&](TForm1& okno) {
+             WlasneKosztyCieplowni(okno);
+             Cieplownia(okno);
+             okno.Edyta(Edit89)->SetText("1e12");
          },
          {zlaWartosc("Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła")}, Edit96, ukryte},
         {"2000000000 heating days",

@@ -8,6 +8,7 @@
 #include "WzorzecRekordu.h"
 #include "app/OknaProgramu.h"
 #include "app/PrzywrocProjekt.h"
+#include "app/ZakresyProjektu.h"
 #include "app/velu1_projekt.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/okna/velu15.h"
@@ -21,6 +22,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -159,9 +161,11 @@ std::set<std::size_t> RozniaceSie()
 
 // The tagged record with window 17's second copy tagged apart: the tagged windows hold one text
 // per control, so both copies would otherwise carry the first one's tags.
+// With numbers a building can have where the reader weighs them.
 std::vector<std::uint8_t> RekordOtagowany()
 {
     auto rekord = wzorzec::Rekord(wzorzec::OtagowaneOkna());
+    wzorzec::LiczbyWZakresach(rekord, ZakresPolaProjektu);
     const std::size_t b18 = Bloki(SlotOkna(18)).parametry;
     for (std::size_t o : {b18 + 1, b18 + 8, b18 + 477, b18 + 484}) {
         const std::string tag = std::to_string(o);
@@ -383,6 +387,59 @@ TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
     }
 }
 
+// A number no building can have refuses the whole file, in any layout, with the one message of a
+// damaged file, and leaves the typed project as it was; a text that is no number is left to the
+// check before OBLICZ, as a typed one is.
+TEST_F(ProjektTest, AValueNoBuildingHasRefusesTheWholeFileWithOneMessage)
+{
+    const auto miejsce = [](Forma forma, NazwaPola kontrolka, int kolumna = 0, int wiersz = 0) {
+        for (const PoleProjektu& p : PolaProjektu())
+            if (p.forma == forma && p.kontrolka == kontrolka && p.kolumna == kolumna && p.wiersz == wiersz) return p.offset;
+        ADD_FAILURE() << kontrolka.tekst;
+        return std::size_t{0};
+    };
+    const struct {
+        const char* opis;
+        std::size_t offset;
+        const char* tekst;
+        bool odrzucony;
+    } przypadki[] = {
+        {"a wall's U of 2147483648", miejsce(Forma::Form1, velu1::Edit18), "2147483648", true},
+        {"a ventilation rate of 3,4E38", miejsce(Forma::Form1, velu1::Edit74), "3,4E38", true},
+        {"a negative window area", miejsce(Forma::Form1, velu1::Edit34), "-2,4", true},
+        {"a heated volume of 0", miejsce(Forma::Form1, velu1::Edit16), "0", true},
+        {"NaN heating days", miejsce(Forma::Form1, velu1::StringGrid1, 0, 1), "NaN", true},
+        {"a January of -3,4E38", miejsce(Forma::Form1, velu1::StringGrid1, 0, 0), "-3,4E38", true},
+        {"an air stream after of 3,4E38", miejsce(Forma::Form15, velu15::Edit117), "3,4E38", true},
+        {"letters in a U", miejsce(Forma::Form1, velu1::Edit18), "abc", false},
+        {"a U of 0,3", miejsce(Forma::Form1, velu1::Edit18), "0,3", false},
+    };
+    const auto czysty = Zapis();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        auto bajty = czysty;
+        Tekst(bajty, p.offset, p.tekst);
+        Wpisz();
+        services.files->queuePath(Plik("z.okp", bajty));
+        Form1->Otwrz1Click();
+        if (!p.odrzucony) {
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+            continue;
+        }
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | " + Uszkodzony});
+        SprawdzNietkniety();
+        // An older layout holding it, the same.
+        const wzorzec::StaryUklad& u = wzorzec::StaryUkladNazwany("91772");
+        const auto& pola = wzorzec::Pola();
+        const auto pole = std::find_if(pola.begin(), pola.end(), [&](const wzorzec::Pole& w) { return w.offset == p.offset; });
+        if (pole == pola.end() || !wzorzec::Czyta(u, *pole)) continue;
+        services.files->queuePath(Plik("s.okp", wzorzec::DoUkladu(u, bajty)));
+        Form1->Otwrz1Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | " + Uszkodzony});
+        SprawdzNietkniety();
+    }
+}
+
 TEST_F(ProjektTest, ALongerFileAndAReadOnlyFileOpen)
 {
     const auto dluzszy = [](std::size_t rozmiar) {
@@ -515,7 +572,7 @@ TEST_F(ProjektTest, DamagedFilesOpenOrAreRefusedWithoutAnErrorEscaping)
             ASSERT_FALSE(komunikaty.empty()) << u.nazwa << " " << proba;
             const std::string& tekst = komunikaty.back().text;
             if (tekst.find(otwarty) == 0) ++otwarte;
-            else EXPECT_EQ(tekst, "Indeks siatki poza zakresem") << u.nazwa << " " << proba;
+            else if (tekst != Uszkodzony) EXPECT_EQ(tekst, "Indeks siatki poza zakresem") << u.nazwa << " " << proba;
         }
         EXPECT_GT(otwarte, 0) << u.nazwa;
     }

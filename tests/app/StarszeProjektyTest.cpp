@@ -9,6 +9,7 @@
 #include "WzorzecRekordu.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "app/OknaProgramu.h"
+#include "app/ZakresyProjektu.h"
 #include "app/velu1_projekt.h"
 #include "app/velu1_wyczysc.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
@@ -59,7 +60,13 @@ public:
 using wzorzec::I32;
 using wzorzec::Tekst;
 
-std::vector<std::uint8_t> Otagowany() { return wzorzec::Rekord(wzorzec::OtagowaneOkna()); }
+// With numbers a building can have where the reader weighs them.
+std::vector<std::uint8_t> Otagowany()
+{
+    auto rekord = wzorzec::Rekord(wzorzec::OtagowaneOkna());
+    wzorzec::LiczbyWZakresach(rekord, ZakresPolaProjektu);
+    return rekord;
+}
 
 bool OsiemWierszy(const StaryUklad& u) { return u.nazwa == "49492" || u.nazwa == "49580"; }
 

@@ -215,11 +215,43 @@ TEST_F(WalidacjaTest, FullCheckVisitsTheTabInScreenOrderByMethod)
     }
 }
 
+// A number no building has stops the check at its field as a text that is no number does: the
+// largest 32-bit integer in the whole-number fields, a float's largest value in the others, and
+// their negatives but where a temperature may be below zero.
+TEST_F(WalidacjaTest, EveryFieldRefusesAValueNoBuildingHas)
+{
+    const Nazwy calkowite = {"Edit13", "Edit14", "Edit83", "ComboBox1", "Edit118", "Edit119",
+                             "Edit281", "Edit283", "Edit286", "Edit289"};
+    auto jest = [](const Nazwy& n, const std::string& pole) { return std::find(n.begin(), n.end(), pole) != n.end(); };
+    for (const bool uproszczona : {true, false}) {
+        for (const bool ujemne : {false, true}) {
+            SCOPED_TRACE(std::string(uproszczona ? "simplified" : "detailed") + (ujemne ? ", negative" : ""));
+            TForm1& okno = Okno();
+            (uproszczona ? okno.Uproszczona : okno.Dokladna)->SetChecked(true);
+            const Nazwy oczekiwane = uproszczona ? Uproszczona() : Dokladna();
+            for (const std::string& pole : oczekiwane)
+                Ustaw(okno, pole, (ujemne ? "-" : "") + std::string(jest(calkowite, pole) ? "2147483647" : "3,4E38"));
+            EXPECT_EQ(Pola(Przejdz(okno, [&] { return okno.Walidacja().SprawdzDaneObliczen(); })), oczekiwane);
+            Application->DestroyForms();
+        }
+    }
+    // Zero where E divides by it is refused; a temperature below zero is a winter's.
+    TForm1& okno = Okno();
+    Ustaw(okno, "Edit16", "0");
+    Ustaw(okno, "Edit83", "-5");
+    const Nazwy odrzucone = Pola(Przejdz(okno, [&] { return okno.Walidacja().SprawdzDaneObliczen(); }));
+    EXPECT_TRUE(jest(odrzucone, "Edit16"));
+    EXPECT_FALSE(jest(odrzucone, "Edit83"));
+}
+
 TEST_F(WalidacjaTest, IntegerFieldsRefuseAFraction)
 {
     TForm1& okno = Okno();
     okno.Dokladna->SetChecked(true);
     for (const std::string& pole : Dokladna()) Ustaw(okno, pole, "1,5");
+    // A TR is a fraction: the windows' take one they may hold.
+    for (int i = 36; i <= 57; i += 3) Ustaw(okno, E(i), "0,5");
+    for (int i = 184; i <= 276; i += 4) Ustaw(okno, E(i), "0,5");
     const Nazwy calkowite = {"Edit13", "Edit14", "Edit83", "ComboBox1", "Edit118", "Edit119",
                              "Edit281", "Edit283", "Edit286", "Edit289"};
     EXPECT_EQ(Pola(Przejdz(okno, [&] { return okno.Walidacja().SprawdzDaneObliczen(); })), calkowite);

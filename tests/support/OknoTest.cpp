@@ -1,6 +1,7 @@
 #include "support/OknoTest.h"
 
 #include "app/PolaFormy.h"
+#include "app/PolaPrzyjmujace.h"
 #include "app/velu1.h"
 #include "auxiliary/okna/helpWspKorWent.h"
 #include "auxiliary/okna/velu10.h"
@@ -55,7 +56,7 @@ void OknoTest::UtworzOknaObliczenia(TForm1& okno)
 {
     Form5 = Application->CreateForm<TForm5>();
     Form15 = Application->CreateForm<TForm15>();
-    Form10 = Application->CreateForm<TForm10>(std::make_unique<PolaFormy>(okno), std::make_unique<PolaFormy>(*Form15));
+    Form10 = Application->CreateForm<TForm10>(PolaPrzyjmujaceOknaGlownego(okno), PolaPrzyjmujaceWentylacjiPo(*Form15));
     Form40 = Application->CreateForm<TForm40>();
 }
 

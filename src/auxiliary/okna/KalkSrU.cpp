@@ -97,7 +97,7 @@ void TForm37::PobierzU(TEdit& pole)
 
 void TForm37::BitBtn11Click()
 {
-    if (poleDocelowe) polaGlownegoOkna_->ustawTekst(*poleDocelowe, Kontrolka(*this, Label4)->Caption());
+    if (poleDocelowe) polaGlownegoOkna_->przyjmij({{*poleDocelowe, Kontrolka(*this, Label4)->Caption()}});
 }
 
 void TForm37::BitBtn12Click()

@@ -188,10 +188,12 @@ void TForm100::BitBtn1Click()
 
 void TForm100::PrzeslijPowierzchnie()
 {
+    std::vector<PrzeslanyTekst> teksty;
     for (std::size_t p = 0; p < Przeslania.size(); ++p) {
-        polaGlownegoOkna_->ustawTekst(Przeslania[p].pole, Kontrolka(*this, Wyniki[p])->Caption());
-        polaGlownegoOkna_->ustawTekst(Przeslania[p].poleNazwy, Przeslania[p].nazwa);
+        teksty.push_back({Przeslania[p].pole, Kontrolka(*this, Wyniki[p])->Caption()});
+        teksty.push_back({Przeslania[p].poleNazwy, Przeslania[p].nazwa});
     }
+    polaGlownegoOkna_->przyjmij(teksty);
 }
 
 } // namespace orvik

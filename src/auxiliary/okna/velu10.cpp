@@ -282,9 +282,12 @@ void TForm10::BitBtn9Click()
                     MsgIcon::Warning);
         return;
     }
-    for (auto pole : {velu1::Edit73, velu1::Edit75, velu1::Edit77, velu1::Edit79}) cel->ustawTekst(pole, "0");
-    cel->ustawTekst(velu1::Edit86, "1");
-    cel->ustawTekst(velu1::Edit87, FormatFloat("0.0", wymianaLaczna));
+    cel->przyjmij({{velu1::Edit73, "0"},
+                   {velu1::Edit75, "0"},
+                   {velu1::Edit77, "0"},
+                   {velu1::Edit79, "0"},
+                   {velu1::Edit86, "1"},
+                   {velu1::Edit87, FormatFloat("0.0", wymianaLaczna)}});
 }
 
 TProjektV TForm10::Projekt() const

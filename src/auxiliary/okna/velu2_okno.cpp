@@ -99,7 +99,7 @@ void TForm2::BitBtn1Click()
         Kontrolka(*this, BitBtn4)->SetFocus();
         return;
     }
-    oknoGlowne_.pola->ustawTekst(*pole, uk);
+    oknoGlowne_.pola->przyjmij({{*pole, uk}});
 }
 
 void TForm2::PodlaczDaneFormalne()

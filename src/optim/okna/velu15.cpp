@@ -4,8 +4,11 @@
 #include "calc/PolaOkna.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Zakresy.h"
 #include "platform/services/Services.h"
 
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -27,23 +30,33 @@ const std::pair<NazwaKontrolki<KlasaKontrolki::Edycja>, NazwaKontrolki<KlasaKont
 struct PoleSprawdzane {
     NazwaKontrolki<KlasaKontrolki::Edycja> pole;
     const char* nazwa;
+    Zakres zakres;
 };
 
-// In screen order; the last three only in the detailed method.
+// In screen order; the last three only in the detailed method. A room kind's air exchange is the
+// air stream of one room; the counts and the volume reach the check through the stream they sum to.
 const PoleSprawdzane PolaSprawdzane[] = {
-    {Edit74, "Wymiana powietrza - łazienki z WC"},
-    {Edit76, "Wymiana powietrza - kuchnie"},
-    {Edit78, "Wymiana powietrza - WC"},
-    {Edit80, "Wymiana powietrza - korytarze"},
-    {Edit86, "Ilość wymian - pomieszczenia"},
-    {Edit117, "Strumień powietrza wentylacyjnego"},
-    {Edit82, "Wymiana powietrza w pomieszczeniach użytkowanych POWYŻEJ 12h/dobę"},
-    {Edit81, "Wymiana powietrza w pomieszczeniach użytkowanych PONIŻEJ 12h/dobę"},
+    {Edit74, "Wymiana powietrza - łazienki z WC", ZakresStrumieniaPowietrza},
+    {Edit76, "Wymiana powietrza - kuchnie", ZakresStrumieniaPowietrza},
+    {Edit78, "Wymiana powietrza - WC", ZakresStrumieniaPowietrza},
+    {Edit80, "Wymiana powietrza - korytarze", ZakresStrumieniaPowietrza},
+    {Edit86, "Ilość wymian - pomieszczenia", ZakresKrotnosciWymian},
+    {Edit117, "Strumień powietrza wentylacyjnego", ZakresStrumieniaPowietrza},
+    {Edit82, "Wymiana powietrza w pomieszczeniach użytkowanych POWYŻEJ 12h/dobę", ZakresKubatury},
+    {Edit81, "Wymiana powietrza w pomieszczeniach użytkowanych PONIŻEJ 12h/dobę", ZakresKubatury},
 };
 const PoleSprawdzane WspolczynnikiSprawdzane[] = {
-    {EditCr, "Współczynnik cr"},
-    {EditCm, "Współczynnik cm"},
-    {EditCw, "Współczynnik cw"},
+    {EditCr, "Współczynnik cr", ZakresWspolczynnikaKorekcyjnego},
+    {EditCm, "Współczynnik cm", ZakresWspolczynnikaKorekcyjnego},
+    {EditCw, "Współczynnik cw", ZakresWspolczynnikaKorekcyjnego},
+};
+// What the air-exchange analysis sends besides, and a project file holds.
+const PoleSprawdzane PolaNieSprawdzane[] = {
+    {Edit73, "Ilość - łazienki z WC", ZakresLiczby},
+    {Edit75, "Ilość - kuchnie", ZakresLiczby},
+    {Edit77, "Ilość - WC", ZakresLiczby},
+    {Edit79, "Ilość - korytarze", ZakresLiczby},
+    {Edit87, "Kubatura pomieszczeń ogrzewanych", ZakresKubatury},
 };
 
 // A text that is not a number, or a sum beyond any float: no stream the user can go on with.
@@ -211,12 +224,11 @@ void TForm15::Edit74Change()
     Kontrolka(*this, Label4)->SetCaption(zmiana);
 }
 
-bool TForm15::SprawdzPoleWentylacji(TEdit& pole, const std::string& nazwa)
+bool TForm15::SprawdzPoleWentylacji(TEdit& pole, const std::string& nazwa, const Zakres& zakres)
 {
     if (pole.Text().empty()) pole.SetText("0");
-    double liczba = 0;
-    if (TryStrToFloat(pole.Text(), liczba)) return true;
-    ShowMessage(" - Błędne dane", "Wartość podana w polu \"" + nazwa + "\" jest błędna.", MsgIcon::Warning);
+    if (LiczbaWZakresie(pole.Text(), zakres)) return true;
+    ShowMessage(" - Błędne dane", KomunikatBlednejWartosci(nazwa), MsgIcon::Warning);
     if (pole.CanFocus())
         pole.SetFocus();
     else
@@ -227,11 +239,20 @@ bool TForm15::SprawdzPoleWentylacji(TEdit& pole, const std::string& nazwa)
 bool TForm15::SprawdzDaneWentylacji()
 {
     for (const PoleSprawdzane& p : PolaSprawdzane)
-        if (!SprawdzPoleWentylacji(*Kontrolka(*this, p.pole), p.nazwa)) return false;
+        if (!SprawdzPoleWentylacji(*Kontrolka(*this, p.pole), p.nazwa, p.zakres)) return false;
     if (!Dokladna()) return true;
     for (const PoleSprawdzane& p : WspolczynnikiSprawdzane)
-        if (!SprawdzPoleWentylacji(*Kontrolka(*this, p.pole), p.nazwa)) return false;
+        if (!SprawdzPoleWentylacji(*Kontrolka(*this, p.pole), p.nazwa, p.zakres)) return false;
     return true;
+}
+
+std::optional<ZakresPola> TForm15::ZakresPolaWentylacji(NazwaKontrolki<KlasaKontrolki::Edycja> pole)
+{
+    using Tabela = std::span<const PoleSprawdzane>;
+    for (const Tabela tabela : {Tabela(PolaSprawdzane), Tabela(WspolczynnikiSprawdzane), Tabela(PolaNieSprawdzane)})
+        for (const PoleSprawdzane& p : tabela)
+            if (p.pole == pole) return ZakresPola{p.zakres, p.nazwa};
+    return std::nullopt;
 }
 
 void TForm15::FormCloseQuery(bool& mozna) { mozna = SprawdzDaneWentylacji(); }

@@ -4,9 +4,11 @@
 // stream before; the volumes of the rooms used above and below 12 hours a day and, in the
 // detailed method, the correction coefficients after. OBLICZ shows it after the optimisation.
 #include "calc/NazwyWentylacjiPo.h"
+#include "platform/base/Zakresy.h"
 #include "platform/ui/Formularz.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace orvik {
@@ -37,10 +39,14 @@ public:
 
     // The air stream after and its change against the stream before.
     void Edit74Change();
-    // An empty field becomes "0"; a field that is not a number is named, focused and refused.
-    bool SprawdzPoleWentylacji(TEdit& pole, const std::string& nazwa);
+    // An empty field becomes "0"; a field that is not a number within its range is named, focused
+    // and refused.
+    bool SprawdzPoleWentylacji(TEdit& pole, const std::string& nazwa, const Zakres& zakres);
     // Every checked field in screen order, the coefficients only in the detailed method.
     bool SprawdzDaneWentylacji();
+    // The range and name of a number field, for what another window sends or a project holds;
+    // none for a field that is not sent or kept as a number.
+    static std::optional<ZakresPola> ZakresPolaWentylacji(NazwaKontrolki<KlasaKontrolki::Edycja> pole);
 
 private:
     void FormActivate();

@@ -1,0 +1,56 @@
+#include "app/ZakresyProjektu.h"
+
+#include "app/SprawdzaneDane.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "optim/okna/velu15.h"
+#include "platform/base/Numbers.h"
+#include "project/PolaProjektu.h"
+
+namespace orvik {
+
+namespace {
+
+bool KomorkaStacji(const PoleProjektu& pole)
+{
+    return pole.forma == Forma::Form1 && pole.wlasciwosc == Wlasciwosc::Komorka &&
+           pole.kontrolka == NazwaPola(velu1::StringGrid1);
+}
+
+bool WartoscMozliwa(const PoleProjektu& pole, const std::string& tekst)
+{
+    const std::optional<Zakres> zakres = ZakresPolaProjektu(pole);
+    if (!zakres) return true;
+    double liczba = 0;
+    if (!KomorkaStacji(pole)) return !TryStrToFloat(tekst, liczba) || zakres->obejmuje(liczba);
+    // Row 0 holds the month's temperature, row 1 its heating days.
+    std::int32_t dni = 0;
+    return tekst.empty() || (pole.wiersz == 0 ? TryLiczbaWZakresie(tekst, *zakres, liczba)
+                                              : TryCalkowitaWZakresie(tekst, *zakres, dni));
+}
+
+} // namespace
+
+std::optional<Zakres> ZakresPolaProjektu(const PoleProjektu& pole)
+{
+    if (KomorkaStacji(pole)) return pole.wiersz == 0 ? ZakresTemperaturyMiesiecznej : ZakresDniOgrzewaniaWMiesiacu;
+    if (pole.wlasciwosc != Wlasciwosc::Tekst) return std::nullopt;
+    if (pole.forma == Forma::Form1) {
+        if (const KrokSprawdzania* krok = KrokPola(pole.kontrolka)) return krok->zakres;
+    } else if (pole.forma == Forma::Form15 && pole.kontrolka.klasa == KlasaKontrolki::Edycja) {
+        if (const auto zakres = TForm15::ZakresPolaWentylacji(JakoKlasy<KlasaKontrolki::Edycja>(pole.kontrolka)))
+            return zakres->zakres;
+    }
+    return std::nullopt;
+}
+
+bool ZakresyProjektuDobre(const ProjektOdczytany& projekt)
+{
+    const std::vector<PoleProjektu>& pola = PolaProjektu();
+    for (std::size_t i = 0; i < pola.size(); ++i) {
+        if (!projekt.obecne[i] || !std::holds_alternative<std::string>(projekt.wartosci[i])) continue;
+        if (!WartoscMozliwa(pola[i], std::get<std::string>(projekt.wartosci[i]))) return false;
+    }
+    return true;
+}
+
+} // namespace orvik

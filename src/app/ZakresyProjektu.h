@@ -1,0 +1,20 @@
+#pragma once
+// A project file's numbers weighed before anything of it is shown. A number that the check before
+// OBLICZ, the ventilation-after window's check or the weather-station check would refuse for its
+// value refuses the whole file. A text that is no number is left to those checks, as a typed one
+// is; but for the station grid, whose check runs while the file loads.
+#include "platform/base/Zakresy.h"
+#include "project/UkladyProjektu.h"
+
+#include <optional>
+
+namespace orvik {
+
+struct PoleProjektu;
+
+// The range of the value a record field holds; none for a field no check weighs.
+std::optional<Zakres> ZakresPolaProjektu(const PoleProjektu& pole);
+
+bool ZakresyProjektuDobre(const ProjektOdczytany& projekt);
+
+} // namespace orvik
