@@ -43,14 +43,14 @@ std::optional<Zakres> ZakresPolaProjektu(const PoleProjektu& pole)
     return std::nullopt;
 }
 
-bool ZakresyProjektuDobre(const ProjektOdczytany& projekt)
+const PoleProjektu* PolePozaZakresem(const ProjektOdczytany& projekt)
 {
     const std::vector<PoleProjektu>& pola = PolaProjektu();
     for (std::size_t i = 0; i < pola.size(); ++i) {
         if (!projekt.obecne[i] || !std::holds_alternative<std::string>(projekt.wartosci[i])) continue;
-        if (!WartoscMozliwa(pola[i], std::get<std::string>(projekt.wartosci[i]))) return false;
+        if (!WartoscMozliwa(pola[i], std::get<std::string>(projekt.wartosci[i]))) return &pola[i];
     }
-    return true;
+    return nullptr;
 }
 
 } // namespace orvik

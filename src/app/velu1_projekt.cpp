@@ -2,19 +2,25 @@
 // A file is read and checked before anything in the windows changes, and saved through the safe
 // replace, so neither a bad file nor a failed save loses the project on screen or on disk.
 #include "app/OknaProgramu.h"
+#include "app/PolaFormy.h"
 #include "app/PrzywrocProjekt.h"
+#include "app/SprawdzaneDane.h"
 #include "app/velu1.h"
 #include "app/velu1_projekt.h"
+#include "app/velu1_stacje.h"
+#include "app/velu1_walidacja.h"
 #include "app/velu1_wyczysc.h"
 #include "app/ZakresyProjektu.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
 #include "platform/base/SafeReplace.h"
+#include "platform/ui/Formularz.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/UiErrors.h"
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/Services.h"
 #include "project/PlikProjektu.h"
+#include "project/PolaProjektu.h"
 #include "project/WypelnijProjekt.h"
 
 namespace orvik {
@@ -62,16 +68,49 @@ void PoleceniaProjektu::Nowy()
 
 bool PoleceniaProjektu::ZapiszPlik()
 {
+    const RecordBuffer rekord = ZakodujProjekt(WypelnijProjekt(OknaProgramu(okno_, *Form5, *Form15)));
+    // Weighed as opening the file will weigh it, each text cut to its field: a value no building
+    // has would leave a file that cannot be opened again. Nothing is asked or written then.
+    const ProjektOdczytany zapis = ProjektBiezacy(OdkodujProjekt(rekord));
+    if (const PoleProjektu* pole = PolePozaZakresem(zapis)) {
+        OdrzucPoleZapisu(*pole, std::get<std::string>(zapis.wartosci[pole->numer]));
+        return false;
+    }
     const std::optional<std::string> plik =
         Services::files().saveFile(OpcjeProjektu("ORVIK - zapisz projekt do pliku", ostatniZapisany_));
     if (!plik) return false;
     ostatniZapisany_ = *plik;
-    const RecordBuffer rekord = ZakodujProjekt(WypelnijProjekt(OknaProgramu(okno_, *Form5, *Form15)));
     // A failure reaches the default handler with the old file untouched.
     ReplaceFileSafely(*plik, rekord.bytes());
     ShowMessage(TematZapisu, "Projekt został pomyślnie zapisany w pliku!", MsgIcon::Warning);
     PokazNazwePliku(*plik);
     return true;
+}
+
+void PoleceniaProjektu::OdrzucPoleZapisu(const PoleProjektu& pole, const std::string& tekst)
+{
+    constexpr int strona = 1; // "Dane do obliczeń" holds every ranged field of the main window
+    switch (pole.forma) {
+    case Forma::Form1:
+        okno_.PageControl1->SetActivePageIndex(strona);
+        if (pole.wlasciwosc == Wlasciwosc::Komorka) {
+            okno_.Stacje().OdrzucKomorke(pole.kolumna, pole.wiersz);
+            return;
+        }
+        if (const KrokSprawdzania* krok = KrokPola(pole.kontrolka)) {
+            const std::string nazwa =
+                NazwaWKomunikacie(krok->nazwa, krok->zrodloNazwy ? PolaFormy(okno_).tekst(*krok->zrodloNazwy) : "");
+            okno_.Walidacja().OdrzucTekstPola(*Kontrolka<TWinControl>(okno_, pole.kontrolka), tekst, nazwa, strona);
+        }
+        return;
+    case Forma::Form15:
+        // The window is not shown now: the name alone tells where.
+        if (const auto zakres = TForm15::ZakresPolaWentylacji(JakoKlasy<KlasaKontrolki::Edycja>(pole.kontrolka)))
+            ShowMessage(" - Błędne dane", KomunikatBlednejWartosci(zakres->nazwa), MsgIcon::Warning);
+        return;
+    case Forma::Form5:
+        return;
+    }
 }
 
 std::optional<ProjektOdczytany> PoleceniaProjektu::CzytajPlikProjektu(const std::string& nazwaPliku)
@@ -92,7 +131,7 @@ std::optional<ProjektOdczytany> PoleceniaProjektu::CzytajPlikProjektu(const std:
         }
     }
     // A value no building can have is refused with the file, in any layout.
-    if (projekt && ZakresyProjektuDobre(*projekt)) return projekt;
+    if (projekt && !PolePozaZakresem(*projekt)) return projekt;
     ShowMessage(" - Błąd", PlikUszkodzony, MsgIcon::Error);
     return std::nullopt;
 }

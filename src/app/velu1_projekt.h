@@ -11,6 +11,7 @@
 namespace orvik {
 
 class CzyszczenieProjektu;
+struct PoleProjektu;
 class TForm1;
 
 class PoleceniaProjektu {
@@ -21,7 +22,8 @@ public:
     void Nowy();
     // Open: the project of the file chosen, read and checked before the project is cleared.
     void Otworz();
-    // Save: true when the project was written to the file chosen.
+    // Save: true when the project was written to the file chosen. A value no building can have
+    // refuses the save before a file is asked for.
     bool ZapiszPlik();
     // Opens a project file by name over the windows as they are (the start-up's argument).
     void OtworzPlik(const std::string& nazwaPliku);
@@ -34,6 +36,9 @@ private:
     // versions 1: a warning), caption and status bar.
     void PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt, bool wyczysc);
     void PokazNazwePliku(const std::string& nazwaPliku);
+    // A save refused for the field's value (its text `tekst`): the field named as its own check
+    // names it, its page shown and the focus on it.
+    void OdrzucPoleZapisu(const PoleProjektu& pole, const std::string& tekst);
 
     TForm1& okno_;
     CzyszczenieProjektu& czyszczenie_;

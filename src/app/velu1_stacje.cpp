@@ -134,25 +134,31 @@ bool StacjeMeteorologiczne::SprawdzDaneStacji()
         ShowMessage(TematStacji, "Nie podałeś nazwy stacji meteorologicznej!", MsgIcon::Warning);
         return false;
     }
-    TStringGrid* siatka = Kontrolka(okno_, StringGrid1);
-    auto blad = [siatka](int miesiac, int wiersz, const std::string& komunikat) {
-        ShowMessage(" - Błąd", komunikat, MsgIcon::Warning);
-        siatka->SetFocus();
-        siatka->SetCol(miesiac);
-        siatka->SetRow(wiersz);
-        return false;
-    };
+    const TStringGrid* siatka = Kontrolka(okno_, StringGrid1);
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         double temperatura = 0;
         if (!TryLiczbaWZakresie(siatka->Cells(m, WierszTemperatur), ZakresTemperaturyMiesiecznej, temperatura))
-            return blad(m, WierszTemperatur, "Podałeś błędną wartość temperatury!");
+            return OdrzucKomorke(m, WierszTemperatur);
     }
     for (int m = 0; m < LiczbaMiesiecy; ++m) {
         std::int32_t dni = 0;
         if (!TryCalkowitaWZakresie(siatka->Cells(m, WierszDni), ZakresDniOgrzewaniaWMiesiacu, dni))
-            return blad(m, WierszDni, "Podałeś błędną wartość liczby dni ogrzewania!");
+            return OdrzucKomorke(m, WierszDni);
     }
     return true;
+}
+
+bool StacjeMeteorologiczne::OdrzucKomorke(int miesiac, int wiersz)
+{
+    ShowMessage(" - Błąd",
+                wiersz == WierszTemperatur ? "Podałeś błędną wartość temperatury!"
+                                           : "Podałeś błędną wartość liczby dni ogrzewania!",
+                MsgIcon::Warning);
+    TStringGrid* siatka = Kontrolka(okno_, StringGrid1);
+    siatka->SetFocus();
+    siatka->SetCol(miesiac);
+    siatka->SetRow(wiersz);
+    return false;
 }
 
 void StacjeMeteorologiczne::PokazWybrana()

@@ -28,6 +28,9 @@ public:
     void WyczyscSiatkeStacji();
     // Tells what is wrong with the name or the grid and points at it.
     bool SprawdzDaneStacji();
+    // Tells that the grid's cell holds no possible temperature or heating days, by its row, and
+    // points at it; false.
+    bool OdrzucKomorke(int miesiac, int wiersz);
     // The same check without a word: whether the grid as typed so far is a whole station.
     bool StacjaKompletna() const;
 

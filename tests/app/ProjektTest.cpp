@@ -440,6 +440,87 @@ TEST_F(ProjektTest, AValueNoBuildingHasRefusesTheWholeFileWithOneMessage)
     }
 }
 
+// A save weighs the project as opening it would: a value no building can have is named as the
+// field's own check names it, on its page, with the focus on it, and neither a file is asked for
+// nor anything written; the typed value stays. A text that is no number, or none, saves as ever.
+TEST_F(ProjektTest, AValueNoBuildingHasRefusesTheSaveAndTheFileStaysAsItWas)
+{
+    const auto edycja = [](NazwaEdycji pole) {
+        return [pole](const std::string& t) { Form1->Edyta(pole)->SetText(t); };
+    };
+    const auto komorka = [](int wiersz) {
+        return [wiersz](const std::string& t) { Kontrolka(*Form1, velu1::StringGrid1)->SetCells(0, wiersz, t); };
+    };
+    const auto zla = [](const std::string& nazwa) {
+        return "ORVIK - Błędne dane | Wartość podana w polu \"" + nazwa + "\" jest błędna.";
+    };
+    const struct {
+        const char* opis;
+        std::function<void(const std::string&)> ustaw;
+        std::string tekst;
+        std::string komunikat; // none: saved
+        const TWinControl* fokus = nullptr;
+        std::function<std::string()> odczyt = {};
+    } przypadki[] = {
+        {"a wall's U of 2147483648", edycja(velu1::Edit18), "2147483648",
+         zla("Współczynnik U - ściany zewnętrzne - ściana A"), Form1->Edyta(velu1::Edit18)},
+        {"a negative window area", edycja(velu1::Edit34), "-2,4", zla("Pole powierzchni - okna i drzwi - S"),
+         Form1->Edyta(velu1::Edit34)},
+        {"a heated volume of 0", edycja(velu1::Edit16), "0", zla("Kubatura ogrzewana"), Form1->Edyta(velu1::Edit16)},
+        {"a ventilation rate of 3,4E38", edycja(velu1::Edit74), "3,4E38", zla("Wymiana powietrza - łazienki z WC"),
+         Form1->Edyta(velu1::Edit74)},
+        {"a gain of the other method", edycja(velu1::Edit279), "1E30", zla("Zyski od mieszkańca"),
+         Form1->Edyta(velu1::Edit279)},
+        {"a January of -3,4E38", komorka(0), "-3,4E38", "ORVIK - Błąd | Podałeś błędną wartość temperatury!",
+         Kontrolka(*Form1, velu1::StringGrid1)},
+        {"NaN heating days", komorka(1), "NaN", "ORVIK - Błąd | Podałeś błędną wartość liczby dni ogrzewania!",
+         Kontrolka(*Form1, velu1::StringGrid1)},
+        {"an air stream after of 3,4E38",
+         [](const std::string& t) { Kontrolka(*Form15, velu15::Edit117)->SetText(t); }, "3,4E38",
+         zla("Strumień powietrza wentylacyjnego")},
+        {"letters in a U", edycja(velu1::Edit18), "abc", "", nullptr, [] { return Form1->Edyta(velu1::Edit18)->Text(); }},
+        {"an empty U", edycja(velu1::Edit18), "", "", nullptr, [] { return Form1->Edyta(velu1::Edit18)->Text(); }},
+        {"a U of 0,3", edycja(velu1::Edit18), "0,3", "", nullptr, [] { return Form1->Edyta(velu1::Edit18)->Text(); }},
+        {"a January of -20,5", komorka(0), "-20,5", "", nullptr,
+         [] { return Kontrolka(*Form1, velu1::StringGrid1)->Cells(0, 0); }},
+    };
+    const std::string stary = Plik("stary.okp", RekordOtagowany());
+    const auto bajtyStarego = Czytaj(stary);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        services.messages->queueAnswer(MsgResult::No);
+        Form1->Nowy1Click();
+        Form1->Uproszczona->SetChecked(true);
+        Form1->Edyta(velu1::Edit138)->SetText("ściana A");
+        Form1->PageControl1->SetActivePageIndex(0);
+        Komunikaty();
+        p.ustaw(p.tekst);
+        const std::size_t pytania = services.files->asked().size();
+        if (!p.komunikat.empty()) {
+            EXPECT_FALSE(Form1->Projekt().ZapiszPlik());
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{p.komunikat});
+            EXPECT_EQ(services.files->asked().size(), pytania);
+            EXPECT_EQ(Czytaj(stary), bajtyStarego);
+            if (p.fokus) {
+                EXPECT_EQ(Form1->PageControl1->ActivePageIndex(), 1);
+                EXPECT_EQ(Form1->ActiveControl(), p.fokus);
+            }
+            // New does not clear every field this table types into.
+            p.ustaw("");
+            continue;
+        }
+        const std::string plik = (folder / "nowy.okp").string();
+        services.files->queuePath(plik);
+        EXPECT_TRUE(Form1->Projekt().ZapiszPlik());
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | " + Zapisany});
+        p.ustaw("1");
+        services.files->queuePath(plik);
+        Form1->Otwrz1Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+        EXPECT_EQ(p.odczyt(), p.tekst);
+    }
+}
+
 TEST_F(ProjektTest, ALongerFileAndAReadOnlyFileOpen)
 {
     const auto dluzszy = [](std::size_t rozmiar) {
