@@ -10,7 +10,6 @@ namespace orvik {
 TButton::TButton(TWinControl* parent, const std::string& name) : TWinControl(parent, name), caption_(name)
 {
     SetBounds(0, 0, 75, 25);
-    MakeWidgetIfShown();
 }
 
 QWidget* TButton::MakeWidget(QWidget* container)

@@ -10,7 +10,6 @@ namespace orvik {
 TCheckBox::TCheckBox(TWinControl* parent, const std::string& name) : TWinControl(parent, name), caption_(name)
 {
     SetBounds(0, 0, 97, 17);
-    MakeWidgetIfShown();
 }
 
 QWidget* TCheckBox::MakeWidget(QWidget* container)

@@ -8,11 +8,7 @@
 
 namespace orvik {
 
-TCheckListBox::TCheckListBox(TWinControl* parent, const std::string& name) : TListBox(parent, name)
-{
-    // Made already when its container was shown.
-    if (List()) FollowTicks();
-}
+TCheckListBox::TCheckListBox(TWinControl* parent, const std::string& name) : TListBox(parent, name) {}
 
 QWidget* TCheckListBox::MakeWidget(QWidget* container)
 {

@@ -14,7 +14,6 @@ TComboBox::TComboBox(TWinControl* parent, const std::string& name, TComboBoxStyl
 {
     SetBounds(0, 0, 145, 21);
     items_.SetListener([this](TStrings::ChangeKind kind, int index) { ItemsChanged(kind, index); });
-    MakeWidgetIfShown();
 }
 
 QWidget* TComboBox::MakeWidget(QWidget* container)

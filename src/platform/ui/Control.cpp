@@ -58,6 +58,9 @@ TControl::TControl(TWinControl* parent, const std::string& name)
     : TComponent(parent->Form(), name), parent_(parent), widget_(nullptr)
 {
     parent_->Adopt(this);
+    // Not here: the derived class is not made yet. The container makes the widget once the
+    // control is whole.
+    parent_->MakeChildrenWhenShown();
 }
 
 TControl::~TControl()

@@ -75,8 +75,9 @@ protected:
     // A form: no parent, owned by the application.
     TControl(const std::string& name, QWidget* window);
     // A control that keeps its state alone until it is first shown, or its widget is asked for:
-    // then MakeWidget makes the widget and ApplyState gives it the class's own state. The class's
-    // constructor ends with MakeWidgetIfShown. Until then its bounds are those of a new widget.
+    // then MakeWidget makes the widget and ApplyState gives it the class's own state. A control
+    // made in a container on screen gets its widget once its constructor is done, before the
+    // program next waits for events. Until then its bounds are those of a new widget.
     TControl(TWinControl* parent, const std::string& name);
     virtual QWidget* MakeWidget(QWidget* container);
     virtual void ApplyState() {}

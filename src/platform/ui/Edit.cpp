@@ -26,7 +26,6 @@ std::string JakPokazany(const std::string& text)
 TEdit::TEdit(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
 {
     SetBounds(0, 0, 121, 21);
-    MakeWidgetIfShown();
 }
 
 QWidget* TEdit::MakeWidget(QWidget* container)

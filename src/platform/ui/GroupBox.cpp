@@ -7,7 +7,6 @@ namespace orvik {
 TGroupBox::TGroupBox(TWinControl* parent, const std::string& name) : TWinControl(parent, name), caption_(name)
 {
     SetBounds(0, 0, 185, 105);
-    MakeWidgetIfShown();
 }
 
 QWidget* TGroupBox::MakeWidget(QWidget* container)

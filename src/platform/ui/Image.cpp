@@ -88,7 +88,6 @@ QPixmap JpegPixmap(const std::vector<std::uint8_t>& bytes)
 TImage::TImage(TWinControl* parent, const std::string& name) : TControl(parent, name)
 {
     SetBounds(0, 0, 105, 105);
-    MakeWidgetIfShown();
 }
 
 QWidget* TImage::MakeWidget(QWidget* container)

@@ -116,7 +116,6 @@ struct TLabel::Miara {
 TLabel::TLabel(TWinControl* parent, const std::string& name) : TControl(parent, name)
 {
     SetCaption(name);
-    MakeWidgetIfShown();
 }
 
 TLabel::~TLabel() = default;

@@ -11,7 +11,6 @@ TListBox::TListBox(TWinControl* parent, const std::string& name) : TWinControl(p
 {
     SetBounds(0, 0, 121, 97);
     items_.SetListener([this](TStrings::ChangeKind kind, int index) { ItemsChanged(kind, index); });
-    MakeWidgetIfShown();
 }
 
 QWidget* TListBox::MakeWidget(QWidget* container)

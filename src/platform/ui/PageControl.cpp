@@ -20,7 +20,6 @@ namespace orvik {
 TPageControl::TPageControl(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
 {
     SetBounds(0, 0, 289, 193);
-    MakeWidgetIfShown();
 }
 
 QWidget* TPageControl::MakeWidget(QWidget* container)

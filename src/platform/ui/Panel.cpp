@@ -11,7 +11,6 @@ namespace orvik {
 TPanel::TPanel(TWinControl* parent, const std::string& name) : TWinControl(parent, name), caption_(name)
 {
     SetBounds(0, 0, 185, 41);
-    MakeWidgetIfShown();
 }
 
 QWidget* TPanel::MakeWidget(QWidget* container)

@@ -15,7 +15,6 @@ constexpr std::chrono::milliseconds Frame(16);
 TProgressBar::TProgressBar(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
 {
     SetBounds(0, 0, 150, 16);
-    MakeWidgetIfShown();
 }
 
 QWidget* TProgressBar::MakeWidget(QWidget* container)

@@ -16,7 +16,6 @@ TRadioGroup::TRadioGroup(TWinControl* parent, const std::string& name) : TWinCon
 {
     SetBounds(0, 0, 185, 105);
     items_.SetListener([this](TStrings::ChangeKind kind, int index) { ItemsChanged(kind, index); });
-    MakeWidgetIfShown();
 }
 
 QWidget* TRadioGroup::MakeWidget(QWidget* container)

@@ -38,7 +38,6 @@ TShiftState ToShiftState(Qt::MouseButtons buttons)
 TScrollBox::TScrollBox(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
 {
     SetBounds(0, 0, 185, 41);
-    MakeWidgetIfShown();
 }
 
 QWidget* TScrollBox::MakeWidget(QWidget* container)

@@ -38,7 +38,6 @@ protected:
 TShape::TShape(TWinControl* parent, const std::string& name) : TControl(parent, name)
 {
     SetBounds(0, 0, 65, 65);
-    MakeWidgetIfShown();
 }
 
 QWidget* TShape::MakeWidget(QWidget* container)

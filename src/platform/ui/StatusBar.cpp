@@ -9,7 +9,6 @@ TStatusBar::TStatusBar(TWinControl* parent, const std::string& name) : TWinContr
 {
     SetHeight(19);
     SetAlign(alBottom);
-    MakeWidgetIfShown();
 }
 
 QWidget* TStatusBar::MakeWidget(QWidget* container)

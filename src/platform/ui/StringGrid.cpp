@@ -110,7 +110,6 @@ TStringGrid::TStringGrid(TWinControl* parent, const std::string& name) : TWinCon
 {
     Resize(5, 5);
     SetBounds(0, 0, 320, 120);
-    MakeWidgetIfShown();
 }
 
 QWidget* TStringGrid::MakeWidget(QWidget* container)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QMetaObject>
 #include <QRect>
 #include <QWidget>
 
@@ -140,14 +141,30 @@ void TWinControl::WatchResizeOfWidget()
 void TWinControl::MakeChildrenWhenShown()
 {
     // A container without its widget watches once it has one (WidgetMade).
-    if (showWatched_ || !HasWidget()) return;
-    showWatched_ = true;
-    EventHook::Install(ClientWidget(), [this](QEvent* event) {
-        if (event->type() == QEvent::Show)
-            for (const auto& child : children_)
-                if (!child->widget_ && child->Visible() && ShowsChild(*child)) child->Realize();
-        return false;
-    });
+    if (!HasWidget()) return;
+    QWidget* client = ClientWidget();
+    if (!showWatched_) {
+        showWatched_ = true;
+        EventHook::Install(client, [this](QEvent* event) {
+            if (event->type() == QEvent::Show) MakeShownChildren();
+            return false;
+        });
+    }
+    // Shown already: a child still in its constructor gets its widget once it is whole. Qt paints
+    // after the events posted before, so it is there with the first picture.
+    if (client->isVisible() && !childrenDue_) {
+        childrenDue_ = true;
+        QMetaObject::invokeMethod(client, [this] {
+            childrenDue_ = false;
+            MakeShownChildren();
+        }, Qt::QueuedConnection);
+    }
+}
+
+void TWinControl::MakeShownChildren()
+{
+    for (const auto& child : children_)
+        if (!child->widget_ && child->Visible() && ShowsChild(*child)) child->Realize();
 }
 
 void TWinControl::MakeShownWidgets()

@@ -78,8 +78,10 @@ private:
     bool InFocusChain() const;
     void WatchResize();
     void WatchResizeOfWidget();
-    // Children that wait for their widgets get them when this container's widget is shown.
+    // Children that wait for their widgets get them when this container's widget is shown, or,
+    // shown already, right after the code running now.
     void MakeChildrenWhenShown();
+    void MakeShownChildren();
     // Makes the widgets of every control inside that showing this container would show.
     void MakeShownWidgets();
     // A page of its own (a tab sheet): what Widget() makes with a control inside.
@@ -88,6 +90,7 @@ private:
     std::vector<std::unique_ptr<TControl>> children_;
     bool resizeWatched_ = false;
     bool showWatched_ = false;
+    bool childrenDue_ = false;
     TWinControl* tabPrev_ = nullptr;
     TWinControl* tabNext_ = nullptr;
 };

@@ -225,11 +225,13 @@ TEST_F(DeferredWidgetTest, ALabelOnAPanelNotMadeYetTakesThePanelsFont)
     EXPECT_EQ(static_cast<QProgressBar*>(bar->Widget())->value(), 4);
 }
 
-// A list with check boxes made on a page shown already follows the user's ticks too.
+// A list with check boxes made on a page shown already gets its widget once it is whole, before
+// the program waits for events, and follows the user's ticks too.
 TEST_F(DeferredWidgetTest, AListWithCheckBoxesOnAShownPageFollowsTheTicks)
 {
     PageForm* form = Shown();
     auto* ticks = new TCheckListBox(form->First, "CheckListBox1");
+    Application->ProcessMessages();
     ASSERT_TRUE(ticks->HasWidget());
     int clicks = 0;
     ticks->OnClickCheck = [&clicks] { ++clicks; };
