@@ -1,5 +1,7 @@
 // The mean-U calculator window: the mean as the rows change, "Pobierz U" from project files,
 // sending into the field that opened it, and clearing.
+#include "auxiliary/dane/NazwyVelu2.h"
+#include "auxiliary/dane/ProjektU.h"
 #include "auxiliary/okna/KalkSrU.h"
 #include "calc/NazwyOknaGlownego.h"
 
@@ -40,16 +42,23 @@ protected:
 
     std::string Srednia() const { return Kontrolka(*okno, Label4)->Caption(); }
 
-    // A U-value project of that size holding the text as its final U.
-    std::string Projekt(std::size_t rozmiar, const std::string& u) const
+    // A U-value project of that size: one layer of 10 cm at λ 0,04 between Rsi 0,13 and Rse 0,04,
+    // Uk 0,375, whatever result text it stores. The newest record cut to an older size is that
+    // layout's record, for it holds no formal data and no later correction.
+    std::string Projekt(std::size_t rozmiar, const std::string& zapisanyU, int warstwy = 1) const
     {
-        std::string bajty(rozmiar, '\0');
-        if (rozmiar > 2131) {
-            bajty[2120] = static_cast<char>(u.size());
-            bajty.replace(2121, u.size(), u);
-        }
+        TProjektU p;
+        p.liczbaWarstw = warstwy;
+        p.kolumny[2][0] = "0,04";
+        p.kolumny[3][0] = "0,1";
+        p.kolumny[KolumnaSG2][0] = "0,045";
+        p.teksty = {{velu2::Edit6, "20"}, {velu2::Edit7, "-20"}, {velu2::Edit8, "0,13"}, {velu2::Edit9, "0,04"},
+                    {velu2::Label30, zapisanyU}};
+        std::vector<std::uint8_t> bajty = ZakodujProjektU(p).bytes();
+        bajty.resize(rozmiar);
         const auto plik = folder / ("p" + std::to_string(rozmiar) + ".oku");
-        std::ofstream(plik, std::ios::binary) << bajty;
+        std::ofstream(plik, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
         return plik.string();
     }
 
@@ -70,33 +79,44 @@ TEST_F(KalkulatorSredniegoUTest, TheMeanFollowsEveryRow)
     EXPECT_EQ(Srednia(), "0,00");
 }
 
-TEST_F(KalkulatorSredniegoUTest, PobierzUTakesTheStoredTextFromEverySize)
+// The U is what the project's inputs give, as the U-value calculator shows it when it opens the
+// file: a stored result of -5 or of any other figure is not taken.
+TEST_F(KalkulatorSredniegoUTest, PobierzUTakesTheUTheProjectsInputsGiveFromEverySize)
 {
     okno->Show();
     const std::size_t rozmiary[] = {2216, 63696, 65376, 65524, 65628};
+    const char* zapisane[] = {"-5", "0,000", "1E39", "", "0,375"};
     for (std::size_t i = 0; i < std::size(rozmiary); ++i) {
-        const std::string u = "0," + std::to_string(100 + i);
-        services.files->queuePath(Projekt(rozmiary[i], u));
+        services.files->queuePath(Projekt(rozmiary[i], zapisane[i]));
         Kontrolka(*okno, Wiersze[i].pobierzU)->UserClick();
-        EXPECT_EQ(Kontrolka(*okno, Wiersze[i].u)->Text(), u) << rozmiary[i];
+        EXPECT_EQ(Kontrolka(*okno, Wiersze[i].u)->Text(), "0,375") << rozmiary[i];
     }
     Kontrolka(*okno, Wiersze[0].f)->UserType("1");
-    EXPECT_EQ(Srednia(), "0,10");
+    EXPECT_EQ(Srednia(), "0,38");
     EXPECT_TRUE(services.messages->takeShown().empty());
 }
 
-TEST_F(KalkulatorSredniegoUTest, AShortOrMissingFileIsReportedAndTheFieldKept)
+TEST_F(KalkulatorSredniegoUTest, AFileThatIsNoProjectOrGivesNoUIsReportedAndTheFieldKept)
 {
     okno->Show();
     Wpisz(2, "10", "0,7");
-    for (const std::string& plik : {Projekt(2215, "0,1"), (folder / "brak.oku").string(), folder.string()}) {
+    const std::string bezWyniku =
+        "Z danych podanego projektu nie można obliczyć współczynnika Uk - otwórz go w kalkulatorze U i uzupełnij dane.";
+    const std::string uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
+    const std::pair<std::string, std::string> przypadki[] = {
+        {Projekt(2215, "0,1"), uszkodzony},
+        {(folder / "brak.oku").string(), uszkodzony},
+        {folder.string(), uszkodzony},
+        {Projekt(65628, "0,1", 0), bezWyniku},
+    };
+    for (const auto& [plik, komunikat] : przypadki) {
         services.files->queuePath(plik);
         Kontrolka(*okno, BitBtn2)->UserClick(); // row 3
         EXPECT_EQ(Kontrolka(*okno, Edit6)->Text(), "0,7");
         const auto pokazane = services.messages->takeShown();
         ASSERT_EQ(pokazane.size(), 1u) << plik;
         EXPECT_EQ(pokazane[0].caption, "ORVIK - Błąd");
-        EXPECT_EQ(pokazane[0].text, "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.");
+        EXPECT_EQ(pokazane[0].text, komunikat);
         EXPECT_EQ(pokazane[0].icon, MsgIcon::Error);
     }
     // A cancelled dialog changes nothing and says nothing.

@@ -6,6 +6,7 @@
 
 #include "app/PolaFormy.h"
 
+#include "auxiliary/dane/WynikProjektuU.h"
 #include "auxiliary/okna/TZ.h"
 #include "auxiliary/okna/duzySchematPrzegrody.h"
 #include "auxiliary/okna/katalogPrzegrod.h"
@@ -342,6 +343,43 @@ TEST_F(OknoKalkulatoraUTest, AProjectHoldingAValueNoBuildingHasIsRefusedAndAStor
     EXPECT_TRUE(Komunikaty().empty());
     EXPECT_EQ(Uk(), "0,000");
     EXPECT_FALSE(Kontrolka(*okno, Label33)->Visible());
+}
+
+// The mean-U calculator takes from a file the U this window shows once it has opened it, the
+// ground resistance B, Z and H fill over the stored one included, and none where it shows none.
+TEST_F(OknoKalkulatoraUTest, TheMeanUCalculatorTakesTheUThisWindowShowsForTheSameFile)
+{
+    Sciana();
+    const fs::path zapisany = folder / "sciana.oku";
+    services.files->queuePath(zapisany.string());
+    okno->Zapisz1->Click();
+    const std::vector<std::uint8_t> dobry = ReadRegularFile(zapisany, TProjektU::Rozmiar);
+    const std::size_t rg = 2058, b = 2080, z = 2091, h = 2102, wynik = 2120;
+    const struct {
+        const char* opis;
+        std::vector<std::pair<std::size_t, const char*>> teksty;
+    } przypadki[] = {
+        {"as saved", {}},
+        {"a stored result of -5", {{wynik, "-5"}}},
+        {"B and Z over a stored Rg", {{rg, "9"}, {b, "10"}, {z, "0,5"}}},
+        {"B without Z empties Rg", {{rg, "9"}, {b, "10"}}},
+        {"H over a stored Rg", {{rg, "9"}, {h, "1,5"}}},
+        {"no inner temperature", {{2036, ""}}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        RecordBuffer r(dobry);
+        for (const auto& [gdzie, tekst] : p.teksty) r.putString(gdzie, 10, tekst);
+        const fs::path plik = folder / "p.oku";
+        ZapiszBajty(plik, r.bytes());
+        okno->FormActivate();
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        ASSERT_TRUE(Komunikaty().empty());
+        const std::variant<std::string, BrakUProjektu> u = UProjektu(plik);
+        if (Uk() == "0,000") EXPECT_EQ(u, (std::variant<std::string, BrakUProjektu>(BrakUProjektu::NieObliczony)));
+        else EXPECT_EQ(u, (std::variant<std::string, BrakUProjektu>(Uk())));
+    }
 }
 
 // "PRZEŚLIJ U" sends only a computed result: after the reset, or after a refused calculation,

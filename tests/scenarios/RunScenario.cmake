@@ -9,8 +9,6 @@
 #   SHIPPED   the shipped data folder to use instead of the build's
 #   ABSENT    a path, relative to WORKDIR, that must not exist afterwards
 #   LIBREOFFICE_MODULE  the only file the program may load its LibreOffice module from
-#   U_PROJECT a U-value project file written into WORKDIR before the run: 2216 bytes holding the
-#             final U text U_TEXT where every size of the file keeps it (the rest blanks)
 #   WORKBOOK  the workbook tool: before the run it builds WORKDIR/audyt UT.xls from WORKBOOK_CSV,
 #             after it it prints the cells WORKBOOK_CELLS names, appended to the output compared
 #   PDFS      PDF files the run prints into (relative to WORKDIR): after the run, page by page, each
@@ -33,14 +31,6 @@ endif()
 set(program_args)
 if(DEFINED ARGS)
   set(program_args -- ${ARGS})
-endif()
-if(DEFINED U_PROJECT)
-  string(LENGTH "${U_TEXT}" u_length)
-  string(ASCII ${u_length} u_length_byte)
-  string(REPEAT " " 2120 u_before)
-  math(EXPR u_after_length "2216 - 2121 - ${u_length}")
-  string(REPEAT " " ${u_after_length} u_after)
-  file(WRITE ${WORKDIR}/${U_PROJECT} "${u_before}${u_length_byte}${U_TEXT}${u_after}")
 endif()
 if(DEFINED WORKBOOK)
   execute_process(COMMAND ${WORKBOOK} build ${WORKBOOK_CSV} "${WORKDIR}/audyt UT.xls" RESULT_VARIABLE built

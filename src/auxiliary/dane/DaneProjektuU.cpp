@@ -19,6 +19,14 @@ DaneU DaneUProjektu(const TProjektU& projekt, bool inneWarunki)
         d.warstwy.push_back(std::move(w));
     }
     for (const PoleDanychU<std::string>& p : TekstyDanychU()) d.*p.pole = projekt.Tekst(p.nazwa);
+    // The window takes B, Z and H after the stored Rg, into fields the reset emptied: each one not
+    // empty fills Rg as typing it does, the later over the earlier.
+    const std::string b = projekt.Tekst(velu2::Edit10);
+    const std::string z = projekt.Tekst(velu2::Edit11);
+    const std::string h = projekt.Tekst(velu2::Edit12);
+    if (!b.empty()) d.rsi = TekstOporuGruntuStrefyII(b, "");
+    if (!z.empty()) d.rsi = TekstOporuGruntuStrefyII(b, z);
+    if (!h.empty()) d.rsi = TekstOporuGruntuSciany(h);
     for (const PoleDanychU<bool>& p : ZaznaczeniaDanychU()) d.*p.pole = projekt.Znacznik(p.nazwa);
     d.wilgotne = (projekt.Indeks(velu2::RG2) == 1) != inneWarunki;
     d.mostkiUproszczone = projekt.Indeks(velu2::RadioGroup1);

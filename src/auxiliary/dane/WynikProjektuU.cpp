@@ -1,26 +1,24 @@
 #include "auxiliary/dane/WynikProjektuU.h"
 
-#include "platform/base/Errors.h"
-#include "platform/base/RecordBuffer.h"
-#include "platform/base/RegularFile.h"
+#include "auxiliary/dane/DaneProjektuU.h"
+#include "auxiliary/dane/ProjektU.h"
 
-#include <cstdint>
-#include <vector>
+#include <optional>
 
 namespace orvik {
 
 const FileDialogOptions OtwarcieProjektuU{"ORVIK - otwórz projekt z pliku", "ORVIK U (*.oku)|*.oku", "oku", "", ""};
 
-std::optional<std::string> WczytajWynikProjektuU(const std::filesystem::path& plik)
+std::variant<std::string, BrakUProjektu> UProjektu(const std::filesystem::path& plik)
 {
-    try {
-        // The first record of the oldest layout's size holds the result in every layout.
-        std::vector<std::uint8_t> bajty = ReadRegularFilePrefix(plik, RozmiarNajstarszegoProjektuU);
-        if (bajty.size() < RozmiarNajstarszegoProjektuU) return std::nullopt;
-        return RecordBuffer(std::move(bajty)).getString(PolozenieWynikuU, PojemnoscWynikuU);
-    } catch (const EInOutError&) {
-        return std::nullopt;
-    }
+    // Uk does not depend on the pressure table: only the condensation check reads it.
+    const TablicaCisnien cisnienia{};
+    const std::optional<TProjektU> projekt = CzytajPlikProjektuU(plik);
+    if (!projekt || WartoscProjektuPozaZakresem(*projekt, cisnienia)) return BrakUProjektu::PlikUszkodzony;
+    DaneU dane = DaneUProjektu(*projekt);
+    const std::variant<BladDanychU, WynikU> wynik = ObliczU(dane, cisnienia);
+    if (const auto* obliczony = std::get_if<WynikU>(&wynik)) return obliczony->tekstUk;
+    return BrakUProjektu::NieObliczony;
 }
 
 } // namespace orvik

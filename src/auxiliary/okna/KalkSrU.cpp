@@ -4,6 +4,8 @@
 #include "auxiliary/dane/WynikProjektuU.h"
 #include "platform/services/Services.h"
 
+#include <variant>
+
 namespace orvik {
 
 TForm37* Form37 = nullptr;
@@ -86,13 +88,17 @@ void TForm37::PobierzU(TEdit& pole)
 {
     const auto plik = Services::files().openFile(OtwarcieProjektuU);
     if (!plik) return;
-    const auto wynik = WczytajWynikProjektuU(*plik);
-    if (!wynik) {
-        ShowMessage(" - Błąd", "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.",
-                    MsgIcon::Error);
+    const std::variant<std::string, BrakUProjektu> u = UProjektu(*plik);
+    if (const auto* tekst = std::get_if<std::string>(&u)) {
+        pole.SetText(*tekst);
         return;
     }
-    pole.SetText(*wynik);
+    ShowMessage(" - Błąd",
+                std::get<BrakUProjektu>(u) == BrakUProjektu::PlikUszkodzony
+                    ? "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony."
+                    : "Z danych podanego projektu nie można obliczyć współczynnika Uk - otwórz go w kalkulatorze U "
+                      "i uzupełnij dane.",
+                MsgIcon::Error);
 }
 
 void TForm37::BitBtn11Click()
