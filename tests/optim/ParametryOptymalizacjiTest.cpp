@@ -135,7 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"a blank price", [](T t) { t.ceny[13] = " "; }, Bledne(P::Cena, 13), Dobre},
         Przypadek{"an empty tz", [](T t) { t.tz = ""; }, Bledne(P::Tz), Dobre},
         Przypadek{"a fractional tw", [](T t) { t.tw = "20,5"; }, Bledne(P::Tw), Bledne(P::Tw)},
-        Przypadek{"λ 0, a negative price", [](T t) { t.lambda = "0", t.ceny[0] = "-5"; }, Dobre, Dobre},
+        Przypadek{"λ 0, a negative price", [](T t) { t.lambda = "0", t.ceny[0] = "-5"; }, Bledne(P::Cena, 0),
+                  Bledne(P::Lambda)},
+        Przypadek{"λ 0", [](T t) { t.lambda = "0"; }, Bledne(P::Lambda), Bledne(P::Lambda)},
+        Przypadek{"λ 1E-45", [](T t) { t.lambda = "1E-45"; }, Bledne(P::Lambda), Bledne(P::Lambda)},
+        Przypadek{"a negative price", [](T t) { t.ceny[7] = "-5"; }, Bledne(P::Cena, 7), Dobre},
+        Przypadek{"a price of 3,4E38", [](T t) { t.ceny[13] = "3,4E38"; }, Bledne(P::Cena, 13), Dobre},
+        Przypadek{"tw 2147483647", [](T t) { t.tw = "2147483647"; }, Bledne(P::Tw), Bledne(P::Tw)},
+        Przypadek{"tz -61", [](T t) { t.tz = "-61"; }, Bledne(P::Tz), Dobre},
+        Przypadek{"tz -60, tw 60", [](T t) { t.tz = "-60", t.tw = "60"; }, Dobre, Dobre},
+        Przypadek{"a negative fixed cost", [](T t) { t.kosztStaly = "-160"; }, Dobre, Bledne(P::KosztStaly)},
+        Przypadek{"a material cost of 0", [](T t) { t.kosztMaterialu = "0"; }, Dobre, Bledne(P::KosztMaterialu)},
+        Przypadek{"a fixed cost of 0", [](T t) { t.kosztStaly = "0"; }, Dobre, Dobre},
         Przypadek{"a bad λ", [](T t) { t.lambda = "0.031"; }, Bledne(P::Lambda), Bledne(P::Lambda)},
         Przypadek{"NPV fields empty", [](T t) { t.liczbaLat = t.kosztStaly = t.kosztMaterialu = ""; }, Dobre,
                   Bledne(P::LiczbaLat)},
@@ -143,8 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"a cost beyond a single", [](T t) { t.kosztStaly = "1e39"; }, Dobre, Bledne(P::KosztStaly)},
         Przypadek{"101 years", [](T t) { t.liczbaLat = "101"; }, Dobre, Bledne(P::LiczbaLat)},
         Przypadek{"100 years", [](T t) { t.liczbaLat = "100"; }, Dobre, Dobre},
-        Przypadek{"0 years", [](T t) { t.liczbaLat = "0"; }, Dobre, Dobre},
-        Przypadek{"-1 years", [](T t) { t.liczbaLat = "-1"; }, Dobre, Dobre}));
+        Przypadek{"1 year", [](T t) { t.liczbaLat = "1"; }, Dobre, Dobre},
+        Przypadek{"0 years", [](T t) { t.liczbaLat = "0"; }, Dobre, Bledne(P::LiczbaLat)},
+        Przypadek{"-1 years", [](T t) { t.liczbaLat = "-1"; }, Dobre, Bledne(P::LiczbaLat)}));
 
 TEST(SprawdzOknoTest, AColumnIsAllOrNothing)
 {
@@ -167,11 +179,49 @@ TEST(SprawdzOknoTest, AColumnIsAllOrNothing)
     EXPECT_EQ(SprawdzOkno(t), BlednePole{P::Tz});
 }
 
-TEST(SprawdzParametryEkonomiczneTest, BothRatesAreReals)
+// A window's values no window has: each refused by its field, its variant column named.
+TEST(SprawdzOknoTest, AValueNoWindowHasIsRefused)
 {
-    EXPECT_EQ(SprawdzParametryEkonomiczne({"8", "-1,5"}), std::nullopt);
-    EXPECT_EQ(SprawdzParametryEkonomiczne({"", "2"}), BlednePole{P::StopaDyskontowa});
-    EXPECT_EQ(SprawdzParametryEkonomiczne({"8", "abc"}), BlednePole{P::StopaWzrostuKosztow});
+    const struct {
+        const char* opis;
+        void (*zmien)(TekstyOkna&);
+        std::optional<BlednePole> blad;
+    } przypadki[] = {
+        {"a usual variant", [](TekstyOkna& t) { Wariant(t, 2, "0,3", "300", "1,1"); }, std::nullopt},
+        {"a variant's negative a", [](TekstyOkna& t) { Wariant(t, 2, "-0,3", "300", "1,1"); }, BlednePole{P::AWariantu, 2}},
+        {"a variant's price of 1E30", [](TekstyOkna& t) { Wariant(t, 3, "0,3", "1E30", "1,1"); },
+         BlednePole{P::CenaWariantu, 3}},
+        {"a variant's U of 2147483648", [](TekstyOkna& t) { Wariant(t, 13, "0,3", "300", "2147483648"); },
+         BlednePole{P::UWariantu, 13}},
+        {"a variant's negative U", [](TekstyOkna& t) { Wariant(t, 0, "0,3", "300", "-1,1"); }, BlednePole{P::UWariantu, 0}},
+        {"a0 of 3,4E38", [](TekstyOkna& t) { t.aIstniejacegoOkna = "3,4E38"; }, BlednePole{P::AIstniejacegoOkna}},
+        {"a negative joint length", [](TekstyOkna& t) { t.dlugoscSzczelin = "-12,5"; }, BlednePole{P::DlugoscSzczelin}},
+        {"tw 99", [](TekstyOkna& t) { t.tw = "99"; }, BlednePole{P::Tw}},
+    };
+    for (const auto& p : przypadki) {
+        TekstyOkna t = Okno();
+        p.zmien(t);
+        EXPECT_EQ(SprawdzOkno(t), p.blad) << p.opis;
+    }
+}
+
+TEST(SprawdzParametryEkonomiczneTest, BothRatesAreRealsOfAYearsRate)
+{
+    const struct {
+        const char* stopa;
+        const char* wzrost;
+        std::optional<BlednePole> blad;
+    } przypadki[] = {
+        {"8", "-1,5", std::nullopt},
+        {"-50", "100", std::nullopt},
+        {"", "2", BlednePole{P::StopaDyskontowa}},
+        {"8", "abc", BlednePole{P::StopaWzrostuKosztow}},
+        {"-100", "2", BlednePole{P::StopaDyskontowa}},
+        {"8", "1E30", BlednePole{P::StopaWzrostuKosztow}},
+        {"100,5", "2", BlednePole{P::StopaDyskontowa}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(SprawdzParametryEkonomiczne({p.stopa, p.wzrost}), p.blad) << p.stopa << " " << p.wzrost;
 }
 
 } // namespace

@@ -6,34 +6,30 @@ namespace orvik {
 
 namespace {
 
-bool Rzeczywista(const std::string& tekst)
-{
-    float wartosc = 0;
-    return TryStrToSingle(tekst, wartosc);
-}
+enum class Liczba { Rzeczywista, Calkowita };
 
-bool Calkowita(const std::string& tekst)
-{
-    std::int32_t wartosc = 0;
-    return TryStrToInt(tekst, wartosc);
-}
-
-bool LiczbaLat(const std::string& tekst)
-{
-    std::int32_t lata = 0;
-    return TryStrToInt(tekst, lata) && lata <= NajwiekszaLiczbaLat;
-}
-
-// One step of a check: the field and whether its text is accepted.
+// One step of a check: the field, its text and the kind of number it holds.
 struct Krok {
     BlednePole pole;
-    bool dobry;
+    const std::string& tekst;
+    Liczba liczba = Liczba::Rzeczywista;
 };
+
+bool Dobry(const Krok& krok)
+{
+    const Zakres& zakres = ZakresParametru(krok.pole.pole);
+    if (krok.liczba == Liczba::Calkowita) {
+        std::int32_t wartosc = 0;
+        return TryStrToInt(krok.tekst, wartosc) && zakres.obejmuje(wartosc);
+    }
+    float wartosc = 0;
+    return TryStrToSingle(krok.tekst, wartosc) && zakres.obejmuje(wartosc);
+}
 
 std::optional<BlednePole> PierwszyBledny(std::initializer_list<Krok> kroki)
 {
     for (const Krok& krok : kroki)
-        if (!krok.dobry) return krok.pole;
+        if (!Dobry(krok)) return krok.pole;
     return std::nullopt;
 }
 
@@ -44,25 +40,46 @@ bool CosWpisano(const TekstyOkna& t, std::size_t k)
 
 } // namespace
 
+const Zakres& ZakresParametru(PoleParametrow pole)
+{
+    switch (pole) {
+    case PoleParametrow::Cena:
+    case PoleParametrow::KosztStaly:
+    case PoleParametrow::CenaWariantu: return ZakresCeny;
+    case PoleParametrow::KosztMaterialu: return ZakresCenyMaterialu;
+    case PoleParametrow::Lambda: return ZakresLambda;
+    case PoleParametrow::Tw:
+    case PoleParametrow::Tz: return ZakresTemperaturyObliczeniowej;
+    case PoleParametrow::LiczbaLat: return ZakresLatUzytkowania;
+    case PoleParametrow::AWariantu:
+    case PoleParametrow::AIstniejacegoOkna: return ZakresWspolczynnikaPrzeplywu;
+    case PoleParametrow::UWariantu: return ZakresU;
+    case PoleParametrow::DlugoscSzczelin: return ZakresWymiaru;
+    case PoleParametrow::StopaDyskontowa:
+    case PoleParametrow::StopaWzrostuKosztow: break;
+    }
+    return ZakresStopyProcentowej;
+}
+
 std::optional<BlednePole> SprawdzPrzegrodeSPBT(const TekstyPrzegrody& t)
 {
     for (std::size_t k = 0; k < LiczbaWariantow; ++k)
-        if (!Rzeczywista(t.ceny[k])) return BlednePole{PoleParametrow::Cena, static_cast<int>(k)};
+        if (const auto bledny = PierwszyBledny({{{PoleParametrow::Cena, static_cast<int>(k)}, t.ceny[k]}})) return bledny;
     return PierwszyBledny({
-        {{PoleParametrow::Lambda}, Rzeczywista(t.lambda)},
-        {{PoleParametrow::Tw}, Calkowita(t.tw)},
-        {{PoleParametrow::Tz}, Calkowita(t.tz)},
+        {{PoleParametrow::Lambda}, t.lambda},
+        {{PoleParametrow::Tw}, t.tw, Liczba::Calkowita},
+        {{PoleParametrow::Tz}, t.tz, Liczba::Calkowita},
     });
 }
 
 std::optional<BlednePole> SprawdzPrzegrodeNPV(const TekstyPrzegrody& t)
 {
     return PierwszyBledny({
-        {{PoleParametrow::Lambda}, Rzeczywista(t.lambda)},
-        {{PoleParametrow::Tw}, Calkowita(t.tw)},
-        {{PoleParametrow::LiczbaLat}, LiczbaLat(t.liczbaLat)},
-        {{PoleParametrow::KosztStaly}, Rzeczywista(t.kosztStaly)},
-        {{PoleParametrow::KosztMaterialu}, Rzeczywista(t.kosztMaterialu)},
+        {{PoleParametrow::Lambda}, t.lambda},
+        {{PoleParametrow::Tw}, t.tw, Liczba::Calkowita},
+        {{PoleParametrow::LiczbaLat}, t.liczbaLat, Liczba::Calkowita},
+        {{PoleParametrow::KosztStaly}, t.kosztStaly},
+        {{PoleParametrow::KosztMaterialu}, t.kosztMaterialu},
     });
 }
 
@@ -73,25 +90,25 @@ std::optional<BlednePole> SprawdzOkno(const TekstyOkna& t)
         if (!CosWpisano(t, k)) continue;
         const int kolumna = static_cast<int>(k);
         const auto bledny = PierwszyBledny({
-            {{PoleParametrow::AWariantu, kolumna}, Rzeczywista(t.a[k])},
-            {{PoleParametrow::CenaWariantu, kolumna}, Rzeczywista(t.ceny[k])},
-            {{PoleParametrow::UWariantu, kolumna}, Rzeczywista(t.u[k])},
+            {{PoleParametrow::AWariantu, kolumna}, t.a[k]},
+            {{PoleParametrow::CenaWariantu, kolumna}, t.ceny[k]},
+            {{PoleParametrow::UWariantu, kolumna}, t.u[k]},
         });
         if (bledny) return bledny;
     }
     return PierwszyBledny({
-        {{PoleParametrow::AIstniejacegoOkna}, Rzeczywista(t.aIstniejacegoOkna)},
-        {{PoleParametrow::DlugoscSzczelin}, Rzeczywista(t.dlugoscSzczelin)},
-        {{PoleParametrow::Tw}, Calkowita(t.tw)},
-        {{PoleParametrow::Tz}, Calkowita(t.tz)},
+        {{PoleParametrow::AIstniejacegoOkna}, t.aIstniejacegoOkna},
+        {{PoleParametrow::DlugoscSzczelin}, t.dlugoscSzczelin},
+        {{PoleParametrow::Tw}, t.tw, Liczba::Calkowita},
+        {{PoleParametrow::Tz}, t.tz, Liczba::Calkowita},
     });
 }
 
 std::optional<BlednePole> SprawdzParametryEkonomiczne(const TekstyEkonomiczne& t)
 {
     return PierwszyBledny({
-        {{PoleParametrow::StopaDyskontowa}, Rzeczywista(t.stopaDyskontowa)},
-        {{PoleParametrow::StopaWzrostuKosztow}, Rzeczywista(t.stopaWzrostuKosztow)},
+        {{PoleParametrow::StopaDyskontowa}, t.stopaDyskontowa},
+        {{PoleParametrow::StopaWzrostuKosztow}, t.stopaWzrostuKosztow},
     });
 }
 

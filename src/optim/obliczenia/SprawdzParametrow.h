@@ -1,15 +1,14 @@
 #pragma once
 // Whether the texts of one partition's input page can become its record: the core of the input
-// window's checks before it optimises. Only conversions are checked, in page order, and the first
-// field that fails is named; the window reports the partition, not the field.
+// window's checks before it optimises. Each field must hold a number within its quantity's range
+// (Zakresy.h), in page order, and the first field that fails is named; the window reports the
+// partition, not the field.
 #include "optim/obliczenia/ParametryOptymalizacji.h"
+#include "platform/base/Zakresy.h"
 
 #include <optional>
 
 namespace orvik {
-
-// More years than this are refused: the discount sum runs once per year.
-inline constexpr std::int32_t NajwiekszaLiczbaLat = 100;
 
 enum class PoleParametrow {
     Cena,
@@ -34,10 +33,13 @@ struct BlednePole {
     bool operator==(const BlednePole&) const = default;
 };
 
+// The values the field's quantity can have.
+const Zakres& ZakresParametru(PoleParametrow pole);
+
 // SPBT: the 14 prices, λ, then tw and tz as whole numbers.
 std::optional<BlednePole> SprawdzPrzegrodeSPBT(const TekstyPrzegrody& teksty);
 
-// NPV: λ, tw, the years (whole, at most NajwiekszaLiczbaLat), the fixed and the material cost.
+// NPV: λ, tw, the years (whole), the fixed and the material cost.
 std::optional<BlednePole> SprawdzPrzegrodeNPV(const TekstyPrzegrody& teksty);
 
 // A window row, the same under both criteria: each variant column whose three cells are not all

@@ -95,6 +95,15 @@ inline constexpr Zakres ZakresSprawnosci{0.01, 10};
 inline constexpr Zakres ZakresCeny{0, 1e6};
 // A cost [zł, per year or at once]: a hundred billion bounds any building's.
 inline constexpr Zakres ZakresKosztu{0, 1e11};
+// The price of insulation material delivered to the site [zł/m³], which the optimal thickness is
+// divided by: nothing delivered costs less than a grosz a cubic metre.
+inline constexpr Zakres ZakresCenyMaterialu{0.01, ZakresCeny.najwieksza};
+// A rate a year [%]: a discount rate, or the growth of heat prices above the fall of money's
+// value. At -100 % the discount divides by zero; no audit reckons outside -50 % to 100 %.
+inline constexpr Zakres ZakresStopyProcentowej{-50, 100};
+// The years an investment is used: at least one, and the discount sum runs once a year; no
+// insulation or window is reckoned over more than a century.
+inline constexpr Zakres ZakresLatUzytkowania{1, 100};
 
 // A text in Polish notation (Numbers.h) that holds a number within the range: false, and `wartosc`
 // untouched, for a text that is no number and for a number outside it.
