@@ -62,9 +62,11 @@ bool PozaZakresem(const std::string& tekst, const Zakres& zakres)
 using KrokSprawdzeniaU = std::function<std::optional<BladDanychU>(const DaneU&, bool tylkoZakres)>;
 
 // A check of the texts' kind (a number, a whole number), which the range checks leave alone.
-KrokSprawdzeniaU Gdy(std::function<bool(const DaneU&)> blad, BladDanychU komunikat)
+KrokSprawdzeniaU Gdy(std::function<bool(const DaneU&)> blad, int strona, std::string komunikat,
+                     std::optional<NazwaPola> fokus = std::nullopt)
 {
-    return [blad = std::move(blad), komunikat = std::move(komunikat)](const DaneU& d, bool tylkoZakres) -> std::optional<BladDanychU> {
+    return [blad = std::move(blad), komunikat = BladDanychU{strona, std::move(komunikat), fokus, std::nullopt, false}](
+               const DaneU& d, bool tylkoZakres) -> std::optional<BladDanychU> {
         if (!tylkoZakres && blad(d)) return komunikat;
         return std::nullopt;
     };
@@ -79,6 +81,18 @@ KrokSprawdzeniaU Zakresem(bool DaneU::*wlaczone, std::string DaneU::*pole, const
         if ((wlaczone == nullptr || d.*wlaczone) && PozaZakresem(d.*pole, zakres))
             return BladDanychU{strona, komunikat, fokus, std::nullopt, true};
         return std::nullopt;
+    };
+}
+
+// A correction's one number: not a number while the correction is on, or one outside the range,
+// with the same message; only a value outside the range points at the field.
+KrokSprawdzeniaU Liczbowe(bool DaneU::*wlaczone, std::string DaneU::*pole, const Zakres& zakres, NazwaPola fokus, int strona,
+                          const std::string& komunikat)
+{
+    return [liczba = Gdy([=](const DaneU& d) { return d.*wlaczone && !Liczba(d.*pole); }, strona, komunikat),
+            zakresem = Zakresem(wlaczone, pole, zakres, fokus, strona, komunikat)](const DaneU& d, bool tylkoZakres) {
+        if (auto blad = liczba(d, tylkoZakres)) return blad;
+        return zakresem(d, tylkoZakres);
     };
 }
 
@@ -131,70 +145,61 @@ const std::vector<KrokSprawdzeniaU>& KrokiSprawdzenia()
     const std::string opory = "Błąd - opory przejmowania ciepła!";
     const std::string temperatury = "Błąd - temperatury obliczeniowe!";
     static const std::vector<KrokSprawdzeniaU> kroki = {
-        Gdy([](const DaneU& d) { return d.warstwy.empty(); }, {-1, "Nie wprowadziłeś warstw przegrody!"}),
-        Gdy([](const DaneU& d) { return LiczbaPrzestrzeniDachowych(d.warstwy) > 1; },
-            {-1, "Wprowadziłeś więcej niż 1 przestrzeń dachową!"}),
+        Gdy([](const DaneU& d) { return d.warstwy.empty(); }, -1, "Nie wprowadziłeś warstw przegrody!"),
+        Gdy([](const DaneU& d) { return LiczbaPrzestrzeniDachowych(d.warstwy) > 1; }, -1,
+            "Wprowadziłeś więcej niż 1 przestrzeń dachową!"),
         BladWarstw,
         // The corrections.
         Gdy([](const DaneU& d) { return d.nieszczelnosci && !(Liczba(d.warstwaNieszczelnosci) && Liczba(d.poziomNieszczelnosci)); },
-            {1, nieszczelnosc}),
+            1, nieszczelnosc),
         Gdy([=](const DaneU& d) {
                 const std::int32_t k = Calkowita(d.warstwaNieszczelnosci, 0);
                 return d.nieszczelnosci && (k < 1 || k > liczbaWarstw(d));
             },
-            {1, "Błąd - numer warstwy zawierającej nieszczelność!", velu2::Edit1}),
+            1, "Błąd - numer warstwy zawierającej nieszczelność!", velu2::Edit1),
         Zakresem(&DaneU::nieszczelnosci, &DaneU::poziomNieszczelnosci, ZakresU, velu2::ComboBox1, 1, nieszczelnosc),
         Gdy([](const DaneU& d) {
                 return d.laczniki && !(Liczba(d.lambdaLacznika) && Liczba(d.liczbaLacznikow) && Liczba(d.przekrojLacznika)
                                        && Liczba(d.alfa));
             },
-            {1, laczniki}),
-        Gdy([](const DaneU& d) { return d.laczniki && Calkowita(d.liczbaLacznikow, -1) < 0; },
-            {1, "Błąd - numer warstwy zawierającej nieszczelność - liczba łączników musi być liczbą naturalną!", velu2::Edit3}),
+            1, laczniki),
+        Gdy([](const DaneU& d) { return d.laczniki && Calkowita(d.liczbaLacznikow, -1) < 0; }, 1,
+            "Błąd - numer warstwy zawierającej nieszczelność - liczba łączników musi być liczbą naturalną!", velu2::Edit3),
         Zakresem(&DaneU::laczniki, &DaneU::lambdaLacznika, ZakresLambda, velu2::Edit2, 1, laczniki),
         Zakresem(&DaneU::laczniki, &DaneU::alfa, ZakresWspolczynnikaKorekcyjnego, velu2::ComboBoxAlfa, 1, laczniki),
         Zakresem(&DaneU::laczniki, &DaneU::liczbaLacznikow, ZakresLiczby, velu2::Edit3, 1, laczniki),
         Zakresem(&DaneU::laczniki, &DaneU::przekrojLacznika, ZakresPowierzchni, velu2::Edit4, 1, laczniki),
-        Gdy([](const DaneU& d) { return d.dodatekWlasny && !Liczba(d.dodatek); }, {1, "Błąd - dodatek własny!"}),
-        Zakresem(&DaneU::dodatekWlasny, &DaneU::dodatek, ZakresU, velu2::Edit5, 1, "Błąd - dodatek własny!"),
+        Liczbowe(&DaneU::dodatekWlasny, &DaneU::dodatek, ZakresU, velu2::Edit5, 1, "Błąd - dodatek własny!"),
         Gdy([](const DaneU& d) {
                 return d.stropodachOdwrocony
                        && !(Liczba(d.opad) && Liczba(d.drenaz) && Liczba(d.wspolczynnikX) && Calkowita(d.warstwaMembrany)
                             && PustyLubLiczba(d.oporNadMembrana) && PustyLubLiczba(d.oporCalkowity));
             },
-            {1, stropodach}),
+            1, stropodach),
         // A membrane numbered below 1 would make R1 sum layers that do not exist.
-        Gdy([](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) < 1; },
-            {1, stropodach, velu2::Edit19}),
-        Gdy([=](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) >= liczbaWarstw(d); },
-            {1, "Błąd - warstwa będąca membraną wodochronną nie może być ostatnią warstwą przegrody!", velu2::Edit19}),
+        Gdy([](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) < 1; }, 1, stropodach,
+            velu2::Edit19),
+        Gdy([=](const DaneU& d) { return d.stropodachOdwrocony && Calkowita(d.warstwaMembrany, 0) >= liczbaWarstw(d); }, 1,
+            "Błąd - warstwa będąca membraną wodochronną nie może być ostatnią warstwą przegrody!", velu2::Edit19),
         Zakresem(&DaneU::stropodachOdwrocony, &DaneU::opad, ZakresOpaduDobowego, velu2::Edit14, 1, stropodach),
         Zakresem(&DaneU::stropodachOdwrocony, &DaneU::drenaz, ZakresWspolczynnikaKorekcyjnego, velu2::Edit15, 1, stropodach),
         Zakresem(&DaneU::stropodachOdwrocony, &DaneU::wspolczynnikX, ZakresWspolczynnikaKorekcyjnego, velu2::Edit16, 1,
                  stropodach),
         Zakresem(&DaneU::stropodachOdwrocony, &DaneU::oporNadMembrana, ZakresOporu, velu2::Edit17, 1, stropodach),
         Zakresem(&DaneU::stropodachOdwrocony, &DaneU::oporCalkowity, ZakresOporu, velu2::Edit18, 1, stropodach),
-        Gdy([](const DaneU& d) { return d.mostkiObliczone && !Liczba(d.dodatekObliczony); },
-            {2, "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!"}),
-        Zakresem(&DaneU::mostkiObliczone, &DaneU::dodatekObliczony, ZakresU, velu2::Edit13, 2,
+        Liczbowe(&DaneU::mostkiObliczone, &DaneU::dodatekObliczony, ZakresU, velu2::Edit13, 2,
                  "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!"),
-        Gdy([](const DaneU& d) { return d.elementyPionowe && !Liczba(d.dodatekPionowy); },
-            {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!"}),
-        Zakresem(&DaneU::elementyPionowe, &DaneU::dodatekPionowy, ZakresU, velu2::Edit20, 2,
+        Liczbowe(&DaneU::elementyPionowe, &DaneU::dodatekPionowy, ZakresU, velu2::Edit20, 2,
                  "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!"),
-        Gdy([](const DaneU& d) { return d.elementyPoziome && !Liczba(d.dodatekPoziomy); },
-            {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!"}),
-        Zakresem(&DaneU::elementyPoziome, &DaneU::dodatekPoziomy, ZakresU, velu2::Edit21, 2,
+        Liczbowe(&DaneU::elementyPoziome, &DaneU::dodatekPoziomy, ZakresU, velu2::Edit21, 2,
                  "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!"),
-        Gdy([](const DaneU& d) { return d.otwory && !Liczba(d.dodatekOtworow); },
-            {2, "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!"}),
-        Zakresem(&DaneU::otwory, &DaneU::dodatekOtworow, ZakresU, velu2::Edit22, 2,
+        Liczbowe(&DaneU::otwory, &DaneU::dodatekOtworow, ZakresU, velu2::Edit22, 2,
                  "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!"),
         // The resistances and temperatures.
-        Gdy([](const DaneU& d) { return !(Liczba(d.rsi) && Liczba(d.rse)); }, {0, opory}),
+        Gdy([](const DaneU& d) { return !(Liczba(d.rsi) && Liczba(d.rse)); }, 0, opory),
         Zakresem(nullptr, &DaneU::rsi, ZakresRsi, velu2::Edit8, 0, opory),
         Zakresem(nullptr, &DaneU::rse, ZakresRse, velu2::Edit9, 0, opory),
-        Gdy([](const DaneU& d) { return !(Calkowita(d.ti) && Calkowita(d.te)); }, {0, temperatury}),
+        Gdy([](const DaneU& d) { return !(Calkowita(d.ti) && Calkowita(d.te)); }, 0, temperatury),
         Zakresem(nullptr, &DaneU::ti, ZakresTemperaturyObliczeniowej, velu2::Edit6, 0, temperatury),
         Zakresem(nullptr, &DaneU::te, ZakresTemperaturyObliczeniowej, velu2::Edit7, 0, temperatury),
     };
@@ -412,7 +417,7 @@ std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& d, const Tabl
             for (std::size_t r = static_cast<std::size_t>(StrToInt(d.warstwaMembrany)); r < d.warstwy.size(); ++r)
                 r1 = Single(r1 + opory[r]);
         const float rt = d.oporCalkowity.empty() ? sumaR : Pojedyncza(d.oporCalkowity);
-        if (!(rt > 0)) return BladDanychU{1, "Błąd - poprawka dla stropodachów odwróconych!", std::nullopt};
+        if (!(rt > 0)) return BladDanychU{1, "Błąd - poprawka dla stropodachów odwróconych!", std::nullopt, std::nullopt, false};
         if (d.oporNadMembrana.empty()) wynik.oporNadMembrana = Tekst("0.00", r1);
         if (d.oporCalkowity.empty()) wynik.oporCalkowity = Tekst("0.00", rt);
         const float stosunek = Single(r1 / static_cast<double>(rt));
