@@ -14,11 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <set>
+#include <poll.h>
 #include <sys/stat.h>
-#include <thread>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace orvik;
@@ -139,13 +142,21 @@ private:
         void przedWywolaniem()
         {
             if (++wywolania_ != doUbicia_) return;
-            for (const int pid : pidy_) ::kill(pid, SIGKILL);
-            // Dead before the next call goes down its pipe.
-            for (int proba = 0; proba < 500; ++proba) {
-                bool zyje = false;
-                for (const auto& [pid, nazwa] : Potomkowie()) zyje = zyje || std::count(pidy_.begin(), pidy_.end(), pid);
-                if (!zyje) break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            // Dead before the next call goes down its pipe: each one's descriptor, taken before the
+            // kill, names that process even if its id is used again, and turns readable when it ends.
+            std::vector<int> konce;
+            for (const int pid : pidy_) {
+                const int koniec = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+                if (koniec < 0 && errno == ESRCH) continue; // ended already
+                ASSERT_GE(koniec, 0) << pid << ": " << std::strerror(errno);
+                konce.push_back(koniec);
+                ASSERT_EQ(::syscall(SYS_pidfd_send_signal, koniec, SIGKILL, nullptr, 0), 0) << pid << ": " << std::strerror(errno);
+            }
+            for (const int koniec : konce) {
+                pollfd czekanie{.fd = koniec, .events = POLLIN, .revents = 0};
+                while (::poll(&czekanie, 1, -1) < 0 && errno == EINTR) {
+                }
+                ::close(koniec);
             }
         }
         std::unique_ptr<Spreadsheet> a_;

@@ -56,7 +56,7 @@ void TProgressBar::Apply()
     // Code steps a bar while it keeps the program busy (the splash while the windows are made), so
     // Qt's bar paints every step at once. Painting more often than a screen shows frames is work
     // nobody sees: a step within a frame of the last one painted waits for the next events.
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = frameClock_();
     if (now - lastPainted_ >= Frame) {
         lastPainted_ = now;
         bar_->setValue(position_);

@@ -3,6 +3,7 @@
 #include "platform/ui/WinControl.h"
 
 #include <chrono>
+#include <functional>
 
 class QProgressBar;
 
@@ -24,6 +25,10 @@ public:
     // Advances the position by Step, stopping at Max.
     void StepIt();
 
+    // The clock the bar counts its painted frames by: the steady clock, unless a test moves one.
+    using FrameClock = std::function<std::chrono::steady_clock::time_point()>;
+    void SetFrameClock(FrameClock clock) { frameClock_ = std::move(clock); }
+
 protected:
     QWidget* MakeWidget(QWidget* container) override;
     void ApplyState() override { Apply(); }
@@ -36,6 +41,7 @@ private:
     int max_ = 100;
     int position_ = 0;
     int step_ = 10;
+    FrameClock frameClock_ = [] { return std::chrono::steady_clock::now(); };
     std::chrono::steady_clock::time_point lastPainted_;
 };
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orvik::test {
 namespace {
@@ -191,33 +192,60 @@ TEST_F(ListsTest, AProgressBarStepsWithinItsRange)
     EXPECT_EQ(bar->Position(), 42);
 }
 
-// A bar stepped in a busy loop (the splash while the windows are made) paints at most once a frame,
-// not at every step, and the events that follow paint the position it stopped at.
-TEST_F(ListsTest, ABarSteppedInABusyLoopPaintsAtMostOnceAFrame)
+// A bar stepped in a busy loop (the splash while the windows are made) paints at once at most once
+// a frame of the screen (16 ms), not at every step, and the events that follow paint the position
+// it stopped at. The bar's clock is moved by hand: each step comes at its own time after the showing.
+TEST_F(ListsTest, ABarSteppedInABusyLoopPaintsAtOnceAtMostOnceAFrame)
 {
-    auto* form = Application->CreateForm<TForm>("Form9");
-    auto* bar = new TProgressBar(form, "ProgressBar1");
-    bar->SetBounds(0, 0, 650, 18);
-    bar->SetMax(100);
-    bar->SetStep(1);
-    form->Show();
-    Application->ProcessMessages();
-    auto* qtBar = static_cast<QProgressBar*>(bar->Widget());
-    int paints = 0;
-    int paintedValue = -1;
-    EventHook::Install(qtBar, [&](QEvent* event) {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            paintedValue = qtBar->value();
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* what;
+        std::vector<int> stepsAtMs;
+        int paintedAtOnce;
+    };
+    const auto every = [](int count, int gapMs, int fromMs) {
+        std::vector<int> times;
+        for (int i = 0; i < count; ++i) times.push_back(fromMs + i * gapMs);
+        return times;
+    };
+    const Case cases[] = {
+        {"a hundred steps within the frame of the showing", every(100, 0, 0), 0},
+        {"the last step just inside that frame, the next just past it", {15, 16}, 1},
+        {"a step every millisecond", every(100, 1, 0), 6},
+        {"a step every frame", every(10, 16, 16), 10},
+        {"steps slower than frames", every(5, 40, 40), 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto clock = std::chrono::steady_clock::now();
+        auto* form = Application->CreateForm<TForm>("Form9");
+        auto* bar = new TProgressBar(form, "ProgressBar1");
+        bar->SetFrameClock([&clock] { return clock; });
+        bar->SetBounds(0, 0, 650, 18);
+        bar->SetMax(static_cast<int>(c.stepsAtMs.size()));
+        bar->SetStep(1);
+        form->Show();
+        Application->ProcessMessages();
+        auto* qtBar = static_cast<QProgressBar*>(bar->Widget());
+        int paints = 0;
+        int paintedValue = -1;
+        EventHook::Install(qtBar, [&](QEvent* event) {
+            if (event->type() == QEvent::Paint) {
+                ++paints;
+                paintedValue = qtBar->value();
+            }
+            return false;
+        });
+        const auto shown = clock;
+        for (const int ms : c.stepsAtMs) {
+            clock = shown + milliseconds(ms);
+            bar->StepIt();
         }
-        return false;
-    });
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 100; ++i) bar->StepIt();
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_LE(paints, 1 + took / std::chrono::milliseconds(16));
-    Application->ProcessMessages();
-    EXPECT_EQ(paintedValue, 100);
+        EXPECT_EQ(paints, c.paintedAtOnce);
+        Application->ProcessMessages();
+        EXPECT_EQ(paintedValue, bar->Max());
+        Application->DestroyForms();
+    }
 }
 
 } // namespace
