@@ -16,16 +16,34 @@ bool KomorkaStacji(const PoleProjektu& pole)
            pole.kontrolka == NazwaPola(velu1::StringGrid1);
 }
 
-bool WartoscMozliwa(const PoleProjektu& pole, const std::string& tekst)
+// A field's range, and whether it is a station cell, which must hold a number.
+struct ZakresPolaRekordu {
+    Zakres zakres;
+    bool komorkaStacji;
+};
+
+bool WartoscMozliwa(const PoleProjektu& pole, const ZakresPolaRekordu& z, const std::string& tekst)
 {
-    const std::optional<Zakres> zakres = ZakresPolaProjektu(pole);
-    if (!zakres) return true;
     double liczba = 0;
-    if (!KomorkaStacji(pole)) return !TryStrToFloat(tekst, liczba) || zakres->obejmuje(liczba);
+    if (!z.komorkaStacji) return !TryStrToFloat(tekst, liczba) || z.zakres.obejmuje(liczba);
     // Row 0 holds the month's temperature, row 1 its heating days.
     std::int32_t dni = 0;
-    return tekst.empty() || (pole.wiersz == 0 ? TryLiczbaWZakresie(tekst, *zakres, liczba)
-                                              : TryCalkowitaWZakresie(tekst, *zakres, dni));
+    return tekst.empty() || (pole.wiersz == 0 ? TryLiczbaWZakresie(tekst, z.zakres, liczba)
+                                              : TryCalkowitaWZakresie(tekst, z.zakres, dni));
+}
+
+// Each field's range by its place in PolaProjektu(), found once: every opening weighs every field.
+const std::vector<std::optional<ZakresPolaRekordu>>& ZakresyPolRekordu()
+{
+    static const std::vector<std::optional<ZakresPolaRekordu>> zakresy = [] {
+        std::vector<std::optional<ZakresPolaRekordu>> z;
+        for (const PoleProjektu& p : PolaProjektu()) {
+            const std::optional<Zakres> zakres = ZakresPolaProjektu(p);
+            z.push_back(zakres ? std::optional(ZakresPolaRekordu{*zakres, KomorkaStacji(p)}) : std::nullopt);
+        }
+        return z;
+    }();
+    return zakresy;
 }
 
 } // namespace
@@ -46,9 +64,10 @@ std::optional<Zakres> ZakresPolaProjektu(const PoleProjektu& pole)
 const PoleProjektu* PolePozaZakresem(const ProjektOdczytany& projekt)
 {
     const std::vector<PoleProjektu>& pola = PolaProjektu();
+    const std::vector<std::optional<ZakresPolaRekordu>>& zakresy = ZakresyPolRekordu();
     for (std::size_t i = 0; i < pola.size(); ++i) {
-        if (!projekt.obecne[i] || !std::holds_alternative<std::string>(projekt.wartosci[i])) continue;
-        if (!WartoscMozliwa(pola[i], std::get<std::string>(projekt.wartosci[i]))) return &pola[i];
+        if (!zakresy[i] || !projekt.obecne[i] || !std::holds_alternative<std::string>(projekt.wartosci[i])) continue;
+        if (!WartoscMozliwa(pola[i], *zakresy[i], std::get<std::string>(projekt.wartosci[i]))) return &pola[i];
     }
     return nullptr;
 }
