@@ -159,11 +159,11 @@ TEST_F(PolaDanychTest, TheTabKeyFollowsTheScreenOrder)
     TForm1& okno = UtworzOknoGlowne();
     for (int i = 1; i <= 11; ++i) {
         if (i == 6) continue;
-        EXPECT_EQ(NastepnyTab(PoNazwie<TEdit>(okno, Edit(i))->Widget()), PoNazwie<TEdit>(okno, Edit(i + 1))->Widget()) << i;
+        EXPECT_EQ(NastepnyTab(PoNazwie<TEdit>(okno, Edit(i))->EnsureWidget()), PoNazwie<TEdit>(okno, Edit(i + 1))->EnsureWidget()) << i;
     }
-    QWidget* poProdukcji = NastepnyTab(okno.Lista(ComboBoxProdukcjaCiepla)->Widget());
+    QWidget* poProdukcji = NastepnyTab(okno.Lista(ComboBoxProdukcjaCiepla)->EnsureWidget());
     ASSERT_NE(poProdukcji, nullptr);
-    EXPECT_TRUE(Kontrolka(okno, RadioGroup1)->Widget()->isAncestorOf(poProdukcji));
+    EXPECT_TRUE(Kontrolka(okno, RadioGroup1)->EnsureWidget()->isAncestorOf(poProdukcji));
 }
 
 TEST_F(PolaDanychTest, EveryCataloguedFieldIsInItsGroupWithItsCaptionAndDefault)

@@ -58,16 +58,16 @@ TEST_F(OknoOProgramieTest, TheSplashShowsItsFullSizePictureUnderTheVersionAndThe
     TForm9 powitanie;
     ::unsetenv("ORVIK_SHIPPED_DATA");
 
-    const auto* obraz = dynamic_cast<const TImage*>(powitanie.FindComponent("Image1"));
+    auto* obraz = dynamic_cast<TImage*>(powitanie.FindComponent("Image1"));
     ASSERT_NE(obraz, nullptr);
     EXPECT_EQ(obraz->PictureWidth(), 730);
     EXPECT_EQ(obraz->PictureHeight(), 523);
     EXPECT_EQ(powitanie.Label1->Caption(), "v. " + wersjaProgramu);
     EXPECT_EQ(powitanie.ProgressBar1->Max(), 42);
     // The version and the bar stand on the picture, not under it.
-    const QObjectList& warstwy = obraz->Widget()->parent()->children();
-    EXPECT_GT(warstwy.indexOf(powitanie.Label1->Widget()), warstwy.indexOf(obraz->Widget()));
-    EXPECT_GT(warstwy.indexOf(powitanie.ProgressBar1->Widget()), warstwy.indexOf(obraz->Widget()));
+    const QObjectList& warstwy = obraz->EnsureWidget()->parent()->children();
+    EXPECT_GT(warstwy.indexOf(powitanie.Label1->EnsureWidget()), warstwy.indexOf(obraz->EnsureWidget()));
+    EXPECT_GT(warstwy.indexOf(powitanie.ProgressBar1->EnsureWidget()), warstwy.indexOf(obraz->EnsureWidget()));
 }
 
 } // namespace

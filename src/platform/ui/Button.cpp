@@ -39,7 +39,7 @@ void TButton::Click()
 
 void TButton::UserClick()
 {
-    if (Reachable()) static_cast<QPushButton*>(Widget())->click();
+    if (Reachable()) static_cast<QPushButton*>(EnsureWidget())->click();
 }
 
 } // namespace orvik

@@ -49,7 +49,7 @@ void TCheckBox::SetChecked(bool checked)
 
 void TCheckBox::UserClick()
 {
-    if (Reachable()) static_cast<QCheckBox*>(Widget())->click();
+    if (Reachable()) static_cast<QCheckBox*>(EnsureWidget())->click();
 }
 
 } // namespace orvik

@@ -115,7 +115,7 @@ void TComboBox::UserChoose(int index)
 void TComboBox::UserType(const std::string& text)
 {
     if (style_ != csDropDown || !Reachable()) return;
-    Widget();
+    EnsureWidget();
     QLineEdit* edit = combo_->lineEdit();
     QString typed = QString::fromStdString(text);
     if (maxLength_ > 0) typed.truncate(maxLength_);

@@ -73,19 +73,15 @@ QWidget* TControl::MakeWidget(QWidget* /*container*/)
     return nullptr;
 }
 
-QWidget* TControl::Widget() const
+QWidget* TControl::EnsureWidget()
 {
     if (widget_) return widget_;
-    // With the widgets of the other controls its page (or window) shows, as showing the page
-    // makes them: code that asks for one widget (the next stop of the Tab key, what lies beside
-    // it) finds its neighbours there too.
+    // Code that asks for one widget (the next stop of the Tab key, what lies beside it) finds its
+    // neighbours there too.
     TWinControl* page = parent_;
     while (page->parent_ && !page->IsPage()) page = page->parent_;
     page->MakeShownWidgets();
-    if (!widget_) {
-        ContainerOf(parent_);
-        const_cast<TControl*>(this)->Realize();
-    }
+    Realize();
     return widget_;
 }
 
@@ -147,6 +143,7 @@ TForm* TControl::Form() const
 
 QWidget* TControl::ContainerOf(TWinControl* parent)
 {
+    parent->EnsureWidget();
     return parent->ClientWidget();
 }
 

@@ -56,10 +56,12 @@ public:
     // font with what Font sets over it, as the widget is given it.
     QFont OwnFont(QFont font) const;
 
-    // The Qt widget, for the layer's tests and for drawing layers that build on a control. A control
-    // that makes its widget only once it is shown makes it here when asked first, with the
-    // widgets of the other visible controls of its container.
-    QWidget* Widget() const;
+    // The Qt widget, or nullptr while the control has none yet (its container not shown).
+    QWidget* Widget() const { return widget_; }
+    // The Qt widget, made now if the control has none yet, with the widgets of the other controls
+    // its page (or window) shows, as showing the page makes them: for the user's actions run from
+    // code and the focus, for drawing layers that build on a control and for the layer's tests.
+    QWidget* EnsureWidget();
     // Whether the control has its Qt widget yet.
     bool HasWidget() const { return widget_ != nullptr; }
     // The control a widget belongs to (the widget itself or a parent of it), or nullptr.
@@ -92,6 +94,7 @@ protected:
     // Whether the font or colour was ever set (a widget made later gets them then).
     bool FontOrColorSet() const { return fontOrColorSet_; }
 
+    // The parent's widget that holds its children's, made now if need be.
     static QWidget* ContainerOf(TWinControl* parent);
     // Pushes the own Visible flag to the widget; a tab sheet leaves that to its page control.
     virtual void ApplyVisible();

@@ -58,7 +58,7 @@ void TEdit::SetText(const std::string& text)
 {
     if (text == shown_) return;
     // Qt cuts a text too long for its line: that one goes there at once.
-    if (!edit_ && text.size() > NajdluzszyTekstLinii) Widget();
+    if (!edit_ && text.size() > NajdluzszyTekstLinii) EnsureWidget();
     if (edit_) edit_->setText(QString::fromStdString(text));
     else shown_ = JakPokazany(text);
     TextChanged(false);
@@ -75,7 +75,7 @@ void TEdit::UserType(const std::string& text)
     if (readOnly_) return;
     QString typed = QString::fromStdString(text);
     if (maxLength_ > 0) typed.truncate(maxLength_);
-    Widget();
+    EnsureWidget();
     edit_->selectAll();
     edit_->insert(typed);
 }

@@ -182,7 +182,7 @@ void TForm::ShowWindow()
 {
     ShowQtWindow();
     // The control that had the focus, or was given it while the form was hidden, gets it back.
-    if (activeControl_ && activeControl_->CanFocus()) activeControl_->Widget()->setFocus(Qt::OtherFocusReason);
+    if (activeControl_ && activeControl_->CanFocus()) activeControl_->EnsureWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::ShowQtWindow()
@@ -372,7 +372,7 @@ void TForm::SyncQtFocus()
 {
     QWidget* focused = QApplication::focusWidget();
     if (activeControl_ && activeEntered_) {
-        if (!Contains(activeControl_->Widget(), focused)) activeControl_->Widget()->setFocus(Qt::OtherFocusReason);
+        if (QWidget* widget = activeControl_->EnsureWidget(); !Contains(widget, focused)) widget->setFocus(Qt::OtherFocusReason);
     } else if (Contains(window_, focused)) {
         focused->clearFocus();
     }

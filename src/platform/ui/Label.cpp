@@ -173,7 +173,7 @@ void TLabel::LimitWidth(int width)
 void TLabel::Fit()
 {
     if (!autoSize_) return;
-    if (!label_ && !BezCzcionkiKlasy()) Widget();
+    if (!label_ && !BezCzcionkiKlasy()) EnsureWidget();
     if (!label_) {
         if (!miara_) miara_ = std::make_unique<Miara>();
         *miara_ = {CzcionkaEtykiety(Parent()->ClientFont(), *this, FontOrColorSet()), caption_, wordWrap_ ? Width() : -1};

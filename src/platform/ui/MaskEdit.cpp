@@ -12,7 +12,7 @@ void TMaskEdit::SetEditMask(const std::string& mask)
     if (mask.empty()) {
         if (!layout_) return;
         // What Qt's line keeps of a masked text is Qt's to say.
-        Widget();
+        EnsureWidget();
         layout_.reset();
         LineEdit()->setInputMask(QString());
         return;

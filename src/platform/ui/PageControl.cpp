@@ -61,7 +61,6 @@ void TPageControl::ApplyState()
 
 QWidget* TPageControl::ClientWidget() const
 {
-    Widget();
     return area_;
 }
 

@@ -62,7 +62,6 @@ void TScrollBox::ApplyState()
 
 QWidget* TScrollBox::ClientWidget() const
 {
-    Widget();
     return content_;
 }
 
@@ -79,7 +78,7 @@ void TScrollBox::SetVertScrollPosition(int position)
 {
     // Only the box's area knows how far it can scroll.
     if (!area_ && position <= 0) return;
-    Widget();
+    EnsureWidget();
     Form()->PokazWstrzymaneStrony();
     area_->verticalScrollBar()->setValue(position);
 }
@@ -134,9 +133,9 @@ bool TScrollBox::MouseEvent(QEvent* event)
     return true;
 }
 
-void TScrollBox::ScrollInView(const TControl& control)
+void TScrollBox::ScrollInView(TControl& control)
 {
-    QWidget* widget = control.Widget(); // makes the box's area too
+    QWidget* widget = control.EnsureWidget(); // makes the box's area too
     Form()->PokazWstrzymaneStrony();
     area_->ensureWidgetVisible(widget);
 }

@@ -19,7 +19,7 @@ public:
     void SetVertScrollPosition(int position);
 
     // Scrolls so that the control, which lies somewhere inside the box, can be seen.
-    void ScrollInView(const TControl& control);
+    void ScrollInView(TControl& control);
 
     // The mouse on the box's own background, at x and y of its visible client area (they do not
     // change as the box scrolls). A press on one of its controls goes to that control, and so do

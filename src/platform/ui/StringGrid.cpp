@@ -129,7 +129,7 @@ QWidget* TStringGrid::MakeWidget(QWidget* container)
 QTableView& TStringGrid::View()
 {
     if (view_) return *view_;
-    QWidget* host = Widget();
+    QWidget* host = EnsureWidget();
     view_ = new QTableView(host);
     model_ = new GridModel(*this, view_);
     delegate_ = new GridEditing(*this, view_);

@@ -169,7 +169,7 @@ void TWinControl::MakeShownChildren()
 
 void TWinControl::MakeShownWidgets()
 {
-    ClientWidget();
+    EnsureWidget();
     for (const auto& child : children_) {
         if (!child->Visible() || !ShowsChild(*child)) continue;
         if (!child->widget_) child->Realize();

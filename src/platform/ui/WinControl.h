@@ -54,7 +54,7 @@ protected:
     // Its widgets, made anew, take the control's place in Qt's focus chain.
     void TakeTabPlace() { Chain().Place(this); }
 
-    // Where children's widgets go.
+    // Where children's widgets go; nullptr before the control's widget is made.
     virtual QWidget* ClientWidget() const { return Widget(); }
     // Lays out the children whose Align is not alNone, in the order top, bottom, left, right,
     // client, each in the space the ones before left.

@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -81,6 +82,28 @@ TEST_F(DeferredWidgetTest, AnEditShowsWhatWasWrittenBeforeItsPageWasShown)
     edit->UserType("12345");
     EXPECT_EQ(edit->Text(), "123");
     EXPECT_EQ(changes, 2);
+}
+
+// Reading a control makes no widget: its state answers. Only EnsureWidget makes one, with its page's.
+TEST_F(DeferredWidgetTest, ReadingAControlOnAPageNotShownMakesNoWidget)
+{
+    PageForm* form = Shown();
+    auto* edit = new TEdit(form->Second, "Edit1");
+    edit->SetText("7");
+    Application->ProcessMessages();
+    const TControl& read = *edit;
+    EXPECT_EQ(read.Widget(), nullptr);
+    EXPECT_EQ(form->Second->Widget(), nullptr);
+    EXPECT_EQ(QRect(read.Left(), read.Top(), read.Width(), read.Height()), QRect(0, 0, 121, 21));
+    EXPECT_EQ(edit->Text(), "7");
+    EXPECT_FALSE(edit->HasWidget());
+
+    QWidget* made = edit->EnsureWidget();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(edit->Widget(), made);
+    EXPECT_TRUE(form->Second->HasWidget());
+    EXPECT_EQ(static_cast<QLineEdit*>(made)->text(), QString("7"));
+    EXPECT_FALSE(made->isVisible()); // its page is still not the one shown
 }
 
 // A date's text reads the same whether its Qt line exists or not.

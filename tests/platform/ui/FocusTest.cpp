@@ -148,9 +148,9 @@ public:
 TEST_F(UiTest, ARadioGroupsButtonsKeepItsPlaceInTheTabOrder)
 {
     auto* form = Application->CreateForm<TabOrderForm>();
-    QWidget* next = NextTabStop(form->Edit1->Widget());
+    QWidget* next = NextTabStop(form->Edit1->EnsureWidget());
     ASSERT_NE(next, nullptr);
-    EXPECT_TRUE(form->RadioGroup1->Widget()->isAncestorOf(next));
+    EXPECT_TRUE(form->RadioGroup1->EnsureWidget()->isAncestorOf(next));
 }
 
 } // namespace

@@ -105,9 +105,9 @@ TEST_F(FormularzTest, StacksAGroupUnderTheRowsOfItsContainerWhichGrowsAroundIt)
 TEST_F(FormularzTest, TabGoesThroughEachGroupRowByRowLeftToRight)
 {
     auto* okno = Application->CreateForm<OknoZTabeli>();
-    std::vector<QWidget*> oczekiwana = {Kontrolka(*okno, EditNazwa)->Widget(), Kontrolka(*okno, ComboBoxRodzaj)->Widget(),
-                                        Kontrolka(*okno, EditPole)->Widget(), Kontrolka(*okno, EditWewnatrz)->Widget(),
-                                        Kontrolka(*okno, BitBtnOk)->Widget()};
+    std::vector<QWidget*> oczekiwana = {Kontrolka(*okno, EditNazwa)->EnsureWidget(), Kontrolka(*okno, ComboBoxRodzaj)->EnsureWidget(),
+                                        Kontrolka(*okno, EditPole)->EnsureWidget(), Kontrolka(*okno, EditWewnatrz)->EnsureWidget(),
+                                        Kontrolka(*okno, BitBtnOk)->EnsureWidget()};
     // The root's own controls come first, then the groups in table order.
     oczekiwana.insert(oczekiwana.begin(), oczekiwana.back());
     oczekiwana.pop_back();

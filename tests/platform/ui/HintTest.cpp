@@ -19,10 +19,10 @@ void Hover(TControl* control, bool entering)
 {
     if (entering) {
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QCoreApplication::sendEvent(control->Widget(), &enter);
+        QCoreApplication::sendEvent(control->EnsureWidget(), &enter);
     } else {
         QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(control->Widget(), &leave);
+        QCoreApplication::sendEvent(control->EnsureWidget(), &leave);
     }
 }
 
@@ -41,8 +41,8 @@ TEST_F(HintTest, ShortPartInTheTooltipLongPartInTheStatusBar)
     auto* plain = new TEdit(form, "Edit83");
     plain->SetHint("Temperatura wewnętrzna");
 
-    EXPECT_EQ(name->Widget()->toolTip().toStdString(), "max 10 znaków");
-    EXPECT_EQ(plain->Widget()->toolTip().toStdString(), "Temperatura wewnętrzna");
+    EXPECT_EQ(name->EnsureWidget()->toolTip().toStdString(), "max 10 znaków");
+    EXPECT_EQ(plain->EnsureWidget()->toolTip().toStdString(), "Temperatura wewnętrzna");
     Hover(name, true);
     EXPECT_EQ(bar->ShownText(), "Opis może składać się z maksymalnie 10 znaków");
     Hover(name, false);

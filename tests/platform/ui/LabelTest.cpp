@@ -41,7 +41,7 @@ TEST_F(LabelTest, TakesTheSizeQtsLabelAsksForItsText)
             if (p.rozmiar > 0) etykieta->Font().SetSize(p.rozmiar);
             etykieta->Font().SetBold(p.pogrubiona);
             etykieta->SetCaption(p.podpis);
-            const QSize qt = static_cast<QLabel*>(etykieta->Widget())->sizeHint();
+            const QSize qt = static_cast<QLabel*>(etykieta->EnsureWidget())->sizeHint();
             EXPECT_EQ(etykieta->Width(), qt.width());
             EXPECT_EQ(etykieta->Height(), qt.height());
         }
@@ -51,8 +51,8 @@ TEST_F(LabelTest, TakesTheSizeQtsLabelAsksForItsText)
     zawijana->SetWordWrap(true);
     zawijana->SetCaption("Określenie optymalnego oporu cieplnego");
     EXPECT_EQ(zawijana->Width(), 60);
-    EXPECT_EQ(zawijana->Height(), static_cast<QLabel*>(zawijana->Widget())->heightForWidth(60));
-    EXPECT_GT(zawijana->Height(), static_cast<QLabel*>(zawijana->Widget())->fontMetrics().height());
+    EXPECT_EQ(zawijana->Height(), static_cast<QLabel*>(zawijana->EnsureWidget())->heightForWidth(60));
+    EXPECT_GT(zawijana->Height(), static_cast<QLabel*>(zawijana->EnsureWidget())->fontMetrics().height());
 }
 
 // The picture of a widget on an opaque ground, as a window shows it.
@@ -123,7 +123,7 @@ TEST_F(LabelTest, PaintsItsTextAsQtsLabelDoesWhateverChangedSinceTheLastPaint)
     auto* form = Application->CreateForm<TForm>("Form1");
     // One label through every case: each paint follows a paint of something else.
     auto* etykieta = new TLabel(form, "");
-    auto* widget = static_cast<QLabel*>(etykieta->Widget());
+    auto* widget = static_cast<QLabel*>(etykieta->EnsureWidget());
     for (const Wyglad& w : przypadki) {
         SCOPED_TRACE("case " + std::to_string(&w - przypadki.data()) + ": \"" + w.podpis + "\"");
         etykieta->Font().SetColor(w.kolor);
@@ -185,7 +185,7 @@ TEST_F(LabelTest, MeasuresItsTextBeforeItHasAWidgetAsItsWidgetWouldInItsContaine
         const int szerokosc = etykieta->Width();
         const int wysokosc = etykieta->Height();
         ASSERT_FALSE(etykieta->HasWidget());
-        auto* qt = static_cast<QLabel*>(etykieta->Widget());
+        auto* qt = static_cast<QLabel*>(etykieta->EnsureWidget());
         SCOPED_TRACE(qt->font().toString().toStdString());
         EXPECT_EQ(szerokosc, p.zawijana ? 70 : qt->sizeHint().width());
         EXPECT_EQ(wysokosc, p.zawijana ? qt->heightForWidth(70) : qt->sizeHint().height());
@@ -231,7 +231,7 @@ TEST_F(LabelTest, MeasuresAnyCaptionWithoutAWidgetAsItsWidgetDoes)
                     const int w = etykieta->Width();
                     const int h = etykieta->Height();
                     ASSERT_FALSE(etykieta->HasWidget());
-                    const auto* qt = static_cast<QLabel*>(etykieta->Widget());
+                    const auto* qt = static_cast<QLabel*>(etykieta->EnsureWidget());
                     if (szerokosc >= 0) {
                         EXPECT_EQ(w, szerokosc);
                         EXPECT_EQ(h, std::max(0, qt->heightForWidth(szerokosc)));
@@ -268,12 +268,12 @@ TEST_F(LabelTest, LimitsItsWidthToItsRoom)
         const int wlasna = wzor->Width();
         auto* etykieta = new TLabel(form, "");
         etykieta->SetCaption(p.podpis);
-        if (p.zWidgetem) etykieta->Widget();
+        if (p.zWidgetem) etykieta->EnsureWidget();
         if (p.zmierzona) etykieta->Width();
         etykieta->LimitWidth(p.miejsce);
         EXPECT_EQ(etykieta->Width(), std::clamp(p.miejsce, 0, wlasna));
         EXPECT_EQ(etykieta->Height(), wzor->Height());
-        EXPECT_EQ(etykieta->Widget()->width(), etykieta->Width());
+        EXPECT_EQ(etykieta->EnsureWidget()->width(), etykieta->Width());
         etykieta->SetCaption(p.podpis + " ");
         EXPECT_GT(etykieta->Width(), wlasna);
     }

@@ -67,7 +67,7 @@ TEST_F(ListsTest, ACheckListShowsEveryChangeOfItsItemsTicksAndChoice)
         auto* form = Application->CreateForm<TForm>(onScreen ? "Form30" : "Form33");
         auto* sections = new TCheckListBox(form, "CheckLB");
         if (onScreen) form->Show();
-        const auto* qt = static_cast<const QListWidget*>(sections->Widget());
+        const auto* qt = static_cast<const QListWidget*>(sections->EnsureWidget());
         for (const auto& [what, step] : steps) {
             step(*sections);
             EXPECT_EQ(Shown(*qt), Expected(*sections)) << what << (onScreen ? " on screen" : "");

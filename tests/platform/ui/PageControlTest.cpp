@@ -46,7 +46,7 @@ public:
     TTabSheet* Inner[2];
     TEdit* Edit1;
 
-    QTabBar* Bar() const { return PageControl1->Widget()->findChild<QTabBar*>(); }
+    QTabBar* Bar() { return PageControl1->EnsureWidget()->findChild<QTabBar*>(); }
 };
 
 class PageControlTest : public UiTest {};
@@ -192,9 +192,9 @@ TEST_F(PageControlTest, PagesTurnedAsAModalWindowActivatesShowTheOutcome)
         ASSERT_EQ(form->Bar()->count(), 2);
         EXPECT_EQ(form->Bar()->tabText(0).toStdString(), "Q");
         EXPECT_EQ(form->Bar()->currentIndex(), 1);
-        EXPECT_TRUE(form->Tab[4]->Widget()->isVisible());
-        EXPECT_TRUE(form->Inner[1]->Widget()->isVisible());
-        for (int i : {0, 1, 2, 3}) EXPECT_FALSE(form->Tab[i]->Widget()->isVisible()) << i;
+        EXPECT_TRUE(form->Tab[4]->EnsureWidget()->isVisible());
+        EXPECT_TRUE(form->Inner[1]->EnsureWidget()->isVisible());
+        for (int i : {0, 1, 2, 3}) EXPECT_FALSE(form->Tab[i]->EnsureWidget()->isVisible()) << i;
         modal.Close();
     });
     form->ShowModal();
@@ -203,8 +203,8 @@ TEST_F(PageControlTest, PagesTurnedAsAModalWindowActivatesShowTheOutcome)
     // Turns of the pages come to the screen at once again after the handler.
     form->Show();
     form->PageControl1->SetActivePage(form->Tab[3]);
-    EXPECT_TRUE(form->Tab[3]->Widget()->isVisible());
-    EXPECT_FALSE(form->Tab[4]->Widget()->isVisible());
+    EXPECT_TRUE(form->Tab[3]->EnsureWidget()->isVisible());
+    EXPECT_FALSE(form->Tab[4]->EnsureWidget()->isVisible());
     EXPECT_EQ(form->Bar()->currentIndex(), 0);
 }
 

@@ -102,8 +102,8 @@ TEST_F(SortedTest, AssigningAListPutsItInOrderAndTellsTheControlOnce)
     combo->Items().Assign({"Gamma", "Delta", "Epsilon"});
     EXPECT_EQ(combo->ItemIndex(), -1);
     EXPECT_EQ(combo->Text(), "Beta");
-    auto* qt = combo->Widget()->findChild<QComboBox*>();
-    if (!qt) qt = qobject_cast<QComboBox*>(combo->Widget());
+    auto* qt = combo->EnsureWidget()->findChild<QComboBox*>();
+    if (!qt) qt = qobject_cast<QComboBox*>(combo->EnsureWidget());
     ASSERT_NE(qt, nullptr);
     ASSERT_EQ(qt->count(), 3);
     EXPECT_EQ(qt->itemText(2).toStdString(), "Epsilon");

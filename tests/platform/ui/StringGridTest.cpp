@@ -49,9 +49,10 @@ public:
 
 class StringGridTest : public UiTest {};
 
-// Qt's view of a shown grid: it fills the grid's widget.
+// Qt's view of a shown grid: it fills the grid's widget. nullptr while the grid has neither.
 QAbstractItemView* Widok(const TStringGrid* grid)
 {
+    if (!grid->HasWidget()) return nullptr;
     return grid->Widget()->findChild<QAbstractItemView*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
@@ -364,7 +365,7 @@ TEST_F(StringGridTest, AGridFilledWhileHiddenShowsItsCellsAndCurrentRowWhenShown
     Application->ProcessMessages();
     QAbstractItemView* view = Widok(grid);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->geometry(), grid->Widget()->rect());
+    EXPECT_EQ(view->geometry(), grid->EnsureWidget()->rect());
     EXPECT_EQ(view->model()->data(view->model()->index(2, 3)).toString(), "7,5");
     EXPECT_TRUE(view->selectionModel()->isRowSelected(2, {}));
     EXPECT_EQ(view->currentIndex().row(), 2);
