@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
-#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -30,15 +28,6 @@ struct Miara {
 
 size_t qHash(const Miara& m, size_t seed = 0) noexcept { return qHashMulti(seed, m.czcionka, m.tekst, m.szerokosc); }
 
-// What QLabel's size hint comes to for a label without margin, indent, frame or buddy: its text
-// laid out once (the hint itself lays it out three times). An empty label is as wide as a
-// character.
-QSize JednaLinia(QLabel& label)
-{
-    if (label.text().isEmpty()) return label.sizeHint();
-    return label.fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), static_cast<int>(label.alignment()), label.text()).size();
-}
-
 QHash<Miara, QSize>& Miary()
 {
     static QHash<Miara, QSize> miary;
@@ -51,7 +40,7 @@ QSize Zmierz(QLabel& label, bool zawijana, int szerokosc)
     label.ensurePolished();
     Miara klucz{label.font(), label.text(), zawijana ? szerokosc : -1};
     if (const auto znana = Miary().constFind(klucz); znana != Miary().constEnd()) return *znana;
-    const QSize rozmiar = zawijana ? QSize(szerokosc, label.heightForWidth(szerokosc)) : JednaLinia(label);
+    const QSize rozmiar = zawijana ? QSize(szerokosc, label.heightForWidth(szerokosc)) : label.sizeHint();
     Miary().insert(std::move(klucz), rozmiar);
     return rozmiar;
 }
@@ -67,18 +56,21 @@ QFont CzcionkaEtykiety(QFont kontenera, const TControl& etykieta, bool ustawiona
 }
 
 // What a Qt label made now with this font and text gives as its size hint, or wrapped as its height
-// for the width: its text laid out once as QLabel lays out plain text aligned top-left, without
-// margin, indent, frame or buddy (in a box 2000 wide when not wrapped). A new label given no text
-// is no text label to Qt: as wide as an average character and a line high, and wrapped without a
-// height for a width.
+// for the width: Qt's own answer, asked of a label set up as the control's would be and never shown.
+// A new one each time: a label that had a text once measures an empty one otherwise than a new one.
 QSize ZmierzTekst(const QFont& czcionka, const QString& tekst, int szerokosc)
 {
-    const QFontMetrics metryki(czcionka);
-    const bool zawijana = szerokosc >= 0;
-    if (tekst.isEmpty()) return zawijana ? QSize(szerokosc, -1) : QSize(metryki.averageCharWidth(), metryki.lineSpacing());
-    const int flagi = Qt::AlignLeft | Qt::AlignTop | (zawijana ? Qt::TextWordWrap : 0);
-    const QSize rozmiar = metryki.boundingRect(QRect(0, 0, zawijana ? szerokosc : 2000, 2000), flagi, tekst).size();
-    return zawijana ? QSize(szerokosc, rozmiar.height()) : rozmiar;
+    QLabel wzor;
+    wzor.setTextFormat(Qt::PlainText);
+    wzor.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The font whole, as the label made in its container will have it, not resolved against the
+    // application's again.
+    QFont cala = czcionka;
+    cala.setResolveMask(QFont::AllPropertiesResolved);
+    wzor.setFont(cala);
+    wzor.setWordWrap(szerokosc >= 0);
+    wzor.setText(tekst);
+    return szerokosc >= 0 ? QSize(szerokosc, wzor.heightForWidth(szerokosc)) : wzor.sizeHint();
 }
 
 // The measure of a label that has no Qt label yet, as the one it will get would take it.
