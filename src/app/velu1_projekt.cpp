@@ -11,6 +11,7 @@
 #include "app/velu1_walidacja.h"
 #include "app/velu1_wyczysc.h"
 #include "app/ZakresyProjektu.h"
+#include "optim/obliczenia/SprawdzParametrow.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
 #include "platform/base/SafeReplace.h"
@@ -109,6 +110,16 @@ void PoleceniaProjektu::OdrzucPoleZapisu(const PoleProjektu& pole, const std::st
             ShowMessage(" - Błędne dane", KomunikatBlednejWartosci(zakres->nazwa), MsgIcon::Warning);
         return;
     case Forma::Form5:
+        // Reported by its partition, as the window's own check reports it.
+        if (const std::optional<ParametrOkna> parametr = ParametrPolaOkna(pole.kontrolka)) {
+            const PolaFormy pola(okno_);
+            const TPrzegrodaDoOptymalizacji* slot = parametr->slot;
+            ShowMessage(" - Błąd",
+                        !slot ? KomunikatBleduEkonomicznego
+                              : KomunikatBleduPrzegrody(*slot, slot->orientacja ? pola.tekst(*slot->orientacja) : "",
+                                                        slot->opis ? pola.tekst(*slot->opis) : ""),
+                        MsgIcon::Error);
+        }
         return;
     }
 }

@@ -398,11 +398,20 @@ TEST_F(ProjektTest, AValueNoBuildingHasRefusesTheWholeFileWithOneMessage)
         ADD_FAILURE() << kontrolka.tekst;
         return std::size_t{0};
     };
+    const TPrzegrodaDoOptymalizacji& sciana = PrzegrodyDoOptymalizacji()[0];
+    const TPrzegrodaDoOptymalizacji& okno = SlotOkna(1);
+    // The optimisation window's inputs count where the optimisation reads them: on a ticked page,
+    // under the stored criterion.
+    const std::size_t kryterium = miejsce(Forma::Form5, velu5::SPBT1);
+    const std::vector<std::size_t> zaznaczone = {miejsce(Forma::Form5, sciana.poleWyboru),
+                                                 miejsce(Forma::Form5, okno.poleWyboru)};
     const struct {
         const char* opis;
         std::size_t offset;
         const char* tekst;
         bool odrzucony;
+        bool npv = false;
+        std::vector<std::size_t> bajtyJeden = {};
     } przypadki[] = {
         {"a wall's U of 2147483648", miejsce(Forma::Form1, velu1::Edit18), "2147483648", true},
         {"a ventilation rate of 3,4E38", miejsce(Forma::Form1, velu1::Edit74), "3,4E38", true},
@@ -413,17 +422,31 @@ TEST_F(ProjektTest, AValueNoBuildingHasRefusesTheWholeFileWithOneMessage)
         {"an air stream after of 3,4E38", miejsce(Forma::Form15, velu15::Edit117), "3,4E38", true},
         {"letters in a U", miejsce(Forma::Form1, velu1::Edit18), "abc", false},
         {"a U of 0,3", miejsce(Forma::Form1, velu1::Edit18), "0,3", false},
+        {"λ 0 on a ticked wall page", miejsce(Forma::Form5, sciana.przegroda.lambda), "0", true, false, zaznaczone},
+        {"λ 0 on an unticked wall page", miejsce(Forma::Form5, sciana.przegroda.lambda), "0", false},
+        {"0 years on a ticked page under NPV", miejsce(Forma::Form5, sciana.przegroda.liczbaLat), "0", true, true,
+         zaznaczone},
+        {"0 years on a ticked page under SPBT", miejsce(Forma::Form5, sciana.przegroda.liczbaLat), "0", false, false,
+         zaznaczone},
+        {"a negative price on a ticked page under SPBT", miejsce(Forma::Form5, sciana.przegroda.cennik, 4), "-5", true,
+         false, zaznaczone},
+        {"a window variant's U of 2147483648 on a ticked row", miejsce(Forma::Form5, okno.okno.siatkaU, 13),
+         "2147483648", true, false, zaznaczone},
+        {"a discount rate of -100 under NPV", miejsce(Forma::Form5, velu5::Edit47), "-100", true, true},
+        {"a discount rate of -100 under SPBT", miejsce(Forma::Form5, velu5::Edit47), "-100", false},
     };
     const auto czysty = Zapis();
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         auto bajty = czysty;
         Tekst(bajty, p.offset, p.tekst);
+        for (std::size_t b : p.bajtyJeden) bajty[b] = 1;
+        if (p.npv) I32(bajty, kryterium, 1);
         Wpisz();
         services.files->queuePath(Plik("z.okp", bajty));
         Form1->Otwrz1Click();
         if (!p.odrzucony) {
-            EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+            EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
             continue;
         }
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | " + Uszkodzony});
@@ -478,6 +501,22 @@ TEST_F(ProjektTest, AValueNoBuildingHasRefusesTheSaveAndTheFileStaysAsItWas)
         {"an air stream after of 3,4E38",
          [](const std::string& t) { Kontrolka(*Form15, velu15::Edit117)->SetText(t); }, "3,4E38",
          zla("Strumień powietrza wentylacyjnego")},
+        {"λ 0 on a ticked wall page",
+         [](const std::string& t) {
+             const TPrzegrodaDoOptymalizacji& s = PrzegrodyDoOptymalizacji()[0];
+             Form5->PoleWyboru(s.poleWyboru)->SetChecked(true);
+             Form5->Pole(s.przegroda.lambda)->SetText(t);
+         },
+         "0", "ORVIK - Błąd | Błąd - ściany zewnętrzne - ściana A!"},
+        {"a discount rate of -100 under NPV",
+         [](const std::string& t) {
+             Form5->NPV1Click();
+             Form5->Pole(velu5::Edit47)->SetText(t);
+         },
+         "-100", "ORVIK - Błąd | Błąd - parametry ekonomiczne!"},
+        {"λ 0 on an unticked wall page",
+         [](const std::string& t) { Form5->Pole(PrzegrodyDoOptymalizacji()[0].przegroda.lambda)->SetText(t); }, "0", "",
+         nullptr, [] { return Form5->Pole(PrzegrodyDoOptymalizacji()[0].przegroda.lambda)->Text(); }},
         {"letters in a U", edycja(velu1::Edit18), "abc", "", nullptr, [] { return Form1->Edyta(velu1::Edit18)->Text(); }},
         {"an empty U", edycja(velu1::Edit18), "", "", nullptr, [] { return Form1->Edyta(velu1::Edit18)->Text(); }},
         {"a U of 0,3", edycja(velu1::Edit18), "0,3", "", nullptr, [] { return Form1->Edyta(velu1::Edit18)->Text(); }},

@@ -47,9 +47,17 @@ inline void LiczbyWZakresach(std::vector<std::uint8_t>& rekord,
         const bool calkowite = std::floor(z->najmniejsza) == z->najmniejsza && std::floor(szerokosc) == szerokosc;
         const double liczba = calkowite ? z->najmniejsza + static_cast<double>(p.offset % (static_cast<std::size_t>(szerokosc) + 1))
                                         : z->najmniejsza + szerokosc * static_cast<double>(p.offset % 9973 + 1) / 10000;
+        // As many decimals as the field holds, the number still within the range.
+        std::string tekst = FormatFloat("0.####", liczba);
+        for (const char* wzorzec : {"0.###", "0.##", "0.#", "0"}) {
+            if (tekst.size() <= p.pojemnosc) break;
+            const std::string krotszy = FormatFloat(wzorzec, liczba);
+            double wartosc = 0;
+            if (TryStrToFloat(krotszy, wartosc) && z->obejmuje(wartosc)) tekst = krotszy;
+        }
         // The rest of the field as a writer leaves it: zeros.
         std::fill_n(rekord.begin() + static_cast<std::ptrdiff_t>(p.offset + 1), p.pojemnosc, std::uint8_t{0});
-        Tekst(rekord, p.offset, FormatFloat("0.####", liczba));
+        Tekst(rekord, p.offset, tekst);
     }
 }
 
