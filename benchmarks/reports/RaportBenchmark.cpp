@@ -56,7 +56,7 @@ std::unique_ptr<PolaWPamieci> Budynek()
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 2; ++r) p->komorki[{"StringGrid31", c, r}] = "";
     for (const SekcjaRaportu& s : SekcjeRaportu())
-        if (s.strona) p->widocznosci[s.strona->tekst] = false;
+        if (s.strona) p->widocznosci[TekstNazwy(*s.strona)] = false;
     p->widocznosci["TabSheet2"] = p->widocznosci["TabSheet3"] = true;
     p->widocznosci["TabSheet4"] = p->widocznosci["TabSheet19"] = false;
     return p;

@@ -10,7 +10,7 @@ std::optional<MiejscePola> ZnajdzMiejscePola(NazwaPola kontrolka)
 {
     const TabelaFormy& tabela = TabelaPolDanych();
     const auto opis = std::find_if(tabela.begin(), tabela.end(),
-                                   [&](const OpisKontrolki& k) { return k.nazwa.klasa == kontrolka.klasa && k.nazwa.tekst == kontrolka.tekst; });
+                                   [&](const OpisKontrolki& k) { return k.nazwa == kontrolka; });
     if (opis == tabela.end()) return std::nullopt;
 
     auto kontener = [&tabela](int id) {

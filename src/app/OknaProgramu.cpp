@@ -4,7 +4,6 @@
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <stdexcept>
 
 namespace orvik {
@@ -29,39 +28,19 @@ bool MaWlasciwosc(K klasa, Wlasciwosc wlasciwosc)
     return false;
 }
 
-// The record fields' controls of the last set of windows asked for. The windows live for the
-// program's run, so a save or an open finds some 2,500 controls once, not each time; a window
-// made again, or one that gains or loses a control, is another set.
-std::shared_ptr<const std::vector<TComponent*>> KontrolkiPol(const std::array<TForm*, 3>& formy)
-{
-    static std::array<std::uint64_t, 3> wersjeZnalezionych{};
-    static std::shared_ptr<const std::vector<TComponent*>> znalezione;
-    std::array<std::uint64_t, 3> wersje{};
-    for (std::size_t k = 0; k < formy.size(); ++k) wersje[k] = formy[k]->WersjaSkladu();
-    if (znalezione && wersje == wersjeZnalezionych) return znalezione;
-
-    auto kontrolki = std::make_shared<std::vector<TComponent*>>();
-    kontrolki->reserve(PolaProjektu().size());
-    for (const PoleProjektu& p : PolaProjektu()) {
-        TComponent* c = formy[static_cast<std::size_t>(p.forma)]->FindComponent(p.kontrolka.tekst);
-        const bool pasuje = JestKlasy(c, p.kontrolka.klasa) && MaWlasciwosc(p.kontrolka.klasa, p.wlasciwosc);
-        kontrolki->push_back(pasuje ? c : nullptr);
-    }
-    wersjeZnalezionych = wersje;
-    znalezione = std::move(kontrolki);
-    return znalezione;
-}
-
 } // namespace
 
 OknaProgramu::OknaProgramu(TForm& form1, TForm& form5, TForm& form15)
-    : pola_{PolaFormy(form1), PolaFormy(form5), PolaFormy(form15)}, kontrolki_(KontrolkiPol({&form1, &form5, &form15}))
+    : pola_{PolaFormy(form1), PolaFormy(form5), PolaFormy(form15)}, formy_{&form1, &form5, &form15}
 {
 }
 
-void OknaProgramu::BrakKontrolki(const PoleProjektu& pole)
+TComponent& OknaProgramu::kontrolka(const PoleProjektu& pole) const
 {
-    throw std::logic_error(std::string("a project window has no ") + pole.kontrolka.tekst + " of the kind asked for");
+    TForm& forma = *formy_[static_cast<std::size_t>(pole.forma)];
+    TComponent* c = forma.Nazwana(pole.kontrolka);
+    if (c == nullptr || !MaWlasciwosc(pole.kontrolka.klasa, pole.wlasciwosc)) BrakKontrolki(forma, pole.kontrolka);
+    return *c;
 }
 
 std::string OknaProgramu::tekst(const PoleProjektu& pole) const

@@ -4,15 +4,12 @@
 // the setters serve the load and behave as the controls do for code (an edit's change handler runs
 // when its text changes, a check box's click when its mark changes, a radio group's click when its
 // selection changes; item indexes, menu marks, cells, rows, captions and visibility run nothing).
-// A record field's control is found once for a set of windows, not at every save and open.
 #include "app/PolaFormy.h"
 #include "project/OknaProjektu.h"
 #include "project/PolaProjektu.h"
 
 #include <array>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace orvik {
 
@@ -58,20 +55,13 @@ public:
 
 private:
     PolaFormy& pola(Forma forma) const { return pola_[static_cast<std::size_t>(forma)]; }
-    // The field's control; one the windows lack is a fault of the program's code. Inline: an open
-    // writes some 7,000 fields.
-    TComponent& kontrolka(const PoleProjektu& pole) const
-    {
-        if (TComponent* c = kontrolki_->at(pole.numer)) return *c;
-        BrakKontrolki(pole);
-    }
-    [[noreturn]] static void BrakKontrolki(const PoleProjektu& pole);
+    // The field's control; one the windows lack, or one without the field's property, is a fault
+    // of the program's code.
+    TComponent& kontrolka(const PoleProjektu& pole) const;
 
     // In the order of Forma. A view of the windows: a write changes a window, not this object.
     mutable std::array<PolaFormy, 3> pola_;
-    // The control of each record field, in the order of PolaProjektu(); nullptr where a window
-    // lacks it, or it is of another class than its name says or one without the field's property.
-    std::shared_ptr<const std::vector<TComponent*>> kontrolki_;
+    std::array<TForm*, 3> formy_;
 };
 
 } // namespace orvik

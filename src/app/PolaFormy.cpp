@@ -28,7 +28,7 @@ TComponent& PolaFormy::znajdz(NazwaPola nazwa) const
 {
     TComponent* kontrolka = ZnajdzKontrolke(forma(), nazwa);
     if (kontrolka == nullptr)
-        throw std::logic_error(forma().Name() + " has no " + nazwa.tekst + " of the kind asked for");
+        throw std::logic_error(forma().Name() + " has no " + TekstNazwy(nazwa) + " of the kind asked for");
     return *kontrolka;
 }
 

@@ -5,7 +5,6 @@
 #include "calc/WierszePrzegrod.h"
 
 #include <optional>
-#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -173,13 +172,13 @@ const KrokSprawdzania* KrokPola(NazwaPola pole)
     static const auto kroki = [] {
         std::vector<KrokSprawdzania> wszystkie = KrokiSprawdzaniaObliczen(false);
         for (KrokSprawdzania& k : KrokiSprawdzaniaObliczen(true)) wszystkie.push_back(std::move(k));
-        std::unordered_map<std::string_view, KrokSprawdzania> wgPola;
+        std::unordered_map<NazwaPola, KrokSprawdzania, SkrotNazwy> wgPola;
         for (KrokSprawdzania& k : wszystkie)
-            if (k.pole) wgPola.try_emplace(k.pole->tekst, std::move(k));
+            if (k.pole) wgPola.try_emplace(*k.pole, std::move(k));
         return wgPola;
     }();
-    const auto krok = kroki.find(pole.tekst);
-    return krok == kroki.end() || !(krok->second.pole == pole) ? nullptr : &krok->second;
+    const auto krok = kroki.find(pole);
+    return krok == kroki.end() ? nullptr : &krok->second;
 }
 
 std::string NazwaZWzorca(const std::string& wzorzec, const std::string& tekstZrodla)

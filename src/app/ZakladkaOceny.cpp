@@ -81,22 +81,22 @@ const TabelaFormy& TabelaPorownaniaE()
         struct Wynik {
             const char* podpis;
             NazwaKontrolki<K::Edycja> po, zmiana;
-            const char* oszczednosc; // "" where the row has no saving
+            NazwaKontrolki<K::Edycja> oszczednosc; // none where the row has no saving
         };
         const Wynik wyniki[] = {
-            {"Łączne straty ciepła przez przenikanie, Qt", Edit126, Edit121, Edit146.tekst},
-            {"Straty ciepła na podgrzanie powietrza wentylacyjnego, Qv", Edit127, Edit122, Edit147.tekst},
-            {"Łączne straty ciepła", Edit128, Edit130, ""},
-            {"Zyski ciepła od promieniowania słonecznego, Qs", Edit123, Edit131, ""},
-            {"Wewnętrzne zyski ciepła, Qi", Edit124, Edit132, ""},
-            {"Łączne zyski ciepła", Edit125, Edit133, ""},
-            {"Sezonowe zapotrzebowanie na ciepło do ogrzewania, Qh", Edit129, Edit134, ""},
+            {"Łączne straty ciepła przez przenikanie, Qt", Edit126, Edit121, Edit146},
+            {"Straty ciepła na podgrzanie powietrza wentylacyjnego, Qv", Edit127, Edit122, Edit147},
+            {"Łączne straty ciepła", Edit128, Edit130, {}},
+            {"Zyski ciepła od promieniowania słonecznego, Qs", Edit123, Edit131, {}},
+            {"Wewnętrzne zyski ciepła, Qi", Edit124, Edit132, {}},
+            {"Łączne zyski ciepła", Edit125, Edit133, {}},
+            {"Sezonowe zapotrzebowanie na ciepło do ogrzewania, Qh", Edit129, Edit134, {}},
         };
         int wiersz = 11;
         for (const Wynik& w : wyniki) {
             t.push_back(Wartosc(w.po, g, wiersz, 1, w.podpis));
             t.push_back(Wartosc(w.zmiana, g, wiersz, 2));
-            if (*w.oszczednosc) t.push_back(Wartosc({K::Edycja, w.oszczednosc}, g, wiersz, 3));
+            if (w.oszczednosc != NazwaKontrolki<K::Edycja>{}) t.push_back(Wartosc(w.oszczednosc, g, wiersz, 3));
             ++wiersz;
         }
         t.push_back(Napis(g, 18, 1, "[kWh/(m³·a)]"));

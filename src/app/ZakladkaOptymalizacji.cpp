@@ -1,5 +1,6 @@
 #include "app/ZakladkaOptymalizacji.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "optim/obliczenia/StronyWynikow.h"
 
 #include <algorithm>
@@ -24,12 +25,12 @@ struct RodzajWynikow {
 };
 
 const std::array<RodzajWynikow, 7> RodzajeWynikow = {{
-    {RodzajSlotu::ScianaZewnetrzna, NazwaStron{"PageControl4"}, "Ściany zewnętrzne", "Ściany zewnętrzne"},
-    {RodzajSlotu::Okno, NazwaStron{"PageControl5"}, "Okna i drzwi", "Okna i drzwi"},
-    {RodzajSlotu::Dach, NazwaStron{"PageControl6"}, "Dach / stropodach / taras", "Dach / stropodach / taras"},
-    {RodzajSlotu::StropNadPiwnica, NazwaStron{"PageControl7"}, "Strop nad piwnicą nieogrzewaną", "Strop nad piwnicą nieogrzewaną"},
+    {RodzajSlotu::ScianaZewnetrzna, velu1::PageControl4, "Ściany zewnętrzne", "Ściany zewnętrzne"},
+    {RodzajSlotu::Okno, velu1::PageControl5, "Okna i drzwi", "Okna i drzwi"},
+    {RodzajSlotu::Dach, velu1::PageControl6, "Dach / stropodach / taras", "Dach / stropodach / taras"},
+    {RodzajSlotu::StropNadPiwnica, velu1::PageControl7, "Strop nad piwnicą nieogrzewaną", "Strop nad piwnicą nieogrzewaną"},
     {RodzajSlotu::Podloga, std::nullopt, "Podłoga na gruncie w piwnicy - I strefa", "Podłoga na gruncie w piwnicy - I strefa"},
-    {RodzajSlotu::ScianaPiwnicy, NazwaStron{"PageControl8"}, "Ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem",
+    {RodzajSlotu::ScianaPiwnicy, velu1::PageControl8, "Ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem",
      "Ściany pom. ogrz. w piwnicy styk. się z gruntem"},
     {RodzajSlotu::StropNadPrzejazdem, std::nullopt, "Strop nad przejazdem", "Strop nad przejazdem"},
 }};
@@ -82,7 +83,7 @@ class TabelaStron {
 public:
     TabelaFormy Zbuduj()
     {
-        tabela_.push_back({.nazwa = {K::Strony, "PageControl2"}, .id = idStrony, .cechy = WypelniaRodzica});
+        tabela_.push_back({.nazwa = velu1::PageControl2, .id = idStrony, .cechy = WypelniaRodzica});
         for (std::size_t i = 0; i < RodzajeWynikow.size(); ++i) DodajRodzaj(RodzajeWynikow[i], static_cast<int>(i));
         for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) DodajPrzegrode(s);
         return std::move(tabela_);

@@ -8,7 +8,6 @@
 #include "platform/base/Numbers.h"
 #include "project/PolaProjektu.h"
 
-#include <string_view>
 #include <unordered_map>
 
 namespace orvik {
@@ -40,14 +39,14 @@ std::optional<std::size_t> MiejscePola(Forma forma, NazwaPola kontrolka, Wlasciw
 
 // `zaznaczenia`: the places of the optimisation window's ticks by the check box's name.
 std::optional<ZakresPolaRekordu> ZakresPolaWRekordzie(const PoleProjektu& pole,
-                                                      const std::unordered_map<std::string_view, std::size_t>& zaznaczenia)
+                                                      const std::unordered_map<NazwaPola, std::size_t, SkrotNazwy>& zaznaczenia)
 {
     const std::optional<Zakres> zakres = ZakresPolaProjektu(pole);
     if (!zakres) return std::nullopt;
     ZakresPolaRekordu z{*zakres, KomorkaStacji(pole)};
     if (pole.forma == Forma::Form5) {
         const ParametrOkna parametr = *ParametrPolaOkna(pole.kontrolka);
-        if (parametr.slot) z.zaznaczenie = zaznaczenia.at(parametr.slot->poleWyboru.tekst);
+        if (parametr.slot) z.zaznaczenie = zaznaczenia.at(parametr.slot->poleWyboru);
         z.spbt = parametr.spbt;
         z.npv = parametr.npv;
     }
@@ -79,9 +78,9 @@ bool WartoscMozliwa(const PoleProjektu& pole, const ZakresPolaRekordu& z, const 
 const std::vector<std::optional<ZakresPolaRekordu>>& ZakresyPolRekordu()
 {
     static const std::vector<std::optional<ZakresPolaRekordu>> zakresy = [] {
-        std::unordered_map<std::string_view, std::size_t> zaznaczenia;
+        std::unordered_map<NazwaPola, std::size_t, SkrotNazwy> zaznaczenia;
         for (const PoleProjektu& p : PolaProjektu())
-            if (p.forma == Forma::Form5 && p.wlasciwosc == Wlasciwosc::Zaznaczenie) zaznaczenia.emplace(p.kontrolka.tekst, p.numer);
+            if (p.forma == Forma::Form5 && p.wlasciwosc == Wlasciwosc::Zaznaczenie) zaznaczenia.emplace(p.kontrolka, p.numer);
         std::vector<std::optional<ZakresPolaRekordu>> z;
         for (const PoleProjektu& p : PolaProjektu()) z.push_back(ZakresPolaWRekordzie(p, zaznaczenia));
         return z;

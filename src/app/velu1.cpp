@@ -77,38 +77,38 @@ void TForm1::UtworzWspolpracownikow()
 void TForm1::UtworzMenu()
 {
     auto* menu = new TMainMenu(this, "MainMenu1");
-    auto odstep = [menu](NazwaKontrolki<KlasaKontrolki::PozycjaMenu> nazwa) { new TMenuItem(menu, nazwa.tekst, ""); };
+    auto odstep = [menu](NazwaKontrolki<KlasaKontrolki::PozycjaMenu> nazwa) { new TMenuItem(menu, nazwa, ""); };
 
-    auto* pliki = new TMenuItem(menu, velu1::Pliki1.tekst, "Projekty");
-    new TMenuItem(pliki, velu1::Nowy1.tekst, "Nowy");
-    Otwrz1 = new TMenuItem(pliki, velu1::Otwrz1.tekst, "Otwórz");
-    new TMenuItem(pliki, velu1::Zapisz1.tekst, "Zapisz");
-    auto* zapiszDlaIRu = new TMenuItem(pliki, velu1::ZapiszdlaiRu1.tekst, "Zapisz dla iRu <= 2.1.5");
+    auto* pliki = new TMenuItem(menu, velu1::Pliki1, "Projekty");
+    new TMenuItem(pliki, velu1::Nowy1, "Nowy");
+    Otwrz1 = new TMenuItem(pliki, velu1::Otwrz1, "Otwórz");
+    new TMenuItem(pliki, velu1::Zapisz1, "Zapisz");
+    auto* zapiszDlaIRu = new TMenuItem(pliki, velu1::ZapiszdlaiRu1, "Zapisz dla iRu <= 2.1.5");
     // The other program's project format is described nowhere: a file written in a format made up
     // here would be read by no program.
     zapiszDlaIRu->SetEnabled(false);
     zapiszDlaIRu->SetHint("Niedostępne|Zapis projektu dla starszych wersji programu iRu nie jest dostępny.");
-    new TMenuItem(pliki, velu1::Koniec1.tekst, "Koniec");
+    new TMenuItem(pliki, velu1::Koniec1, "Koniec");
 
-    auto* wydruki = new TMenuItem(menu, velu1::Wydruki1.tekst, "Wydruki");
-    new TMenuItem(wydruki, velu1::Ustawienia1.tekst, "Ustawienia drukarki");
-    new TMenuItem(wydruki, velu1::Drukuj1.tekst, "Analiza energetyczna");
-    new TMenuItem(wydruki, velu1::DrukujdoiRuUT1.tekst, "Drukuj do iRu UT");
+    auto* wydruki = new TMenuItem(menu, velu1::Wydruki1, "Wydruki");
+    new TMenuItem(wydruki, velu1::Ustawienia1, "Ustawienia drukarki");
+    new TMenuItem(wydruki, velu1::Drukuj1, "Analiza energetyczna");
+    new TMenuItem(wydruki, velu1::DrukujdoiRuUT1, "Drukuj do iRu UT");
 
-    auto* pomoc = new TMenuItem(menu, velu1::Pomoc1.tekst, "Pomoc");
-    Pomoc2 = new TMenuItem(pomoc, velu1::Pomoc2.tekst, "Pomoc");
-    new TMenuItem(pomoc, velu1::Oprogramie1.tekst, "O programie");
+    auto* pomoc = new TMenuItem(menu, velu1::Pomoc1, "Pomoc");
+    Pomoc2 = new TMenuItem(pomoc, velu1::Pomoc2, "Pomoc");
+    new TMenuItem(pomoc, velu1::Oprogramie1, "O programie");
 
     odstep(velu1::N1);
-    auto* trybPracy = new TMenuItem(menu, velu1::Trybpracy1.tekst, "Tryb pracy");
-    Tylkooptymalizacja1 = new TMenuItem(trybPracy, velu1::Tylkooptymalizacja1.tekst, "Tylko optymalizacja przegród");
-    Podpowiedzi1 = new TMenuItem(trybPracy, velu1::Podpowiedzi1.tekst, "Podpowiedzi");
+    auto* trybPracy = new TMenuItem(menu, velu1::Trybpracy1, "Tryb pracy");
+    Tylkooptymalizacja1 = new TMenuItem(trybPracy, velu1::Tylkooptymalizacja1, "Tylko optymalizacja przegród");
+    Podpowiedzi1 = new TMenuItem(trybPracy, velu1::Podpowiedzi1, "Podpowiedzi");
     Podpowiedzi1->SetChecked(true);
 
     odstep(velu1::N2);
-    auto* metoda = new TMenuItem(menu, velu1::Metodaobliczeniowa1.tekst, "Metoda obliczeniowa");
-    Uproszczona = new TMenuItem(metoda, velu1::Uproszczona.tekst, "Uproszczona");
-    Dokladna = new TMenuItem(metoda, velu1::Dokladna.tekst, "Dokładna");
+    auto* metoda = new TMenuItem(menu, velu1::Metodaobliczeniowa1, "Metoda obliczeniowa");
+    Uproszczona = new TMenuItem(metoda, velu1::Uproszczona, "Uproszczona");
+    Dokladna = new TMenuItem(metoda, velu1::Dokladna, "Dokładna");
     for (TMenuItem* item : {Uproszczona, Dokladna}) {
         item->SetRadioItem(true);
         item->SetGroupIndex(1);
@@ -116,16 +116,16 @@ void TForm1::UtworzMenu()
     Uproszczona->SetChecked(true);
 
     odstep(velu1::N3);
-    auto* pomocnicze = new TMenuItem(menu, velu1::Pomocnicze.tekst, "Programy pomocnicze");
-    Wspczynnikprzenikaniaciepa1 = new TMenuItem(pomocnicze, velu1::Wspczynnikprzenikaniaciepa1.tekst, "Współczynnik przenikania ciepła");
-    new TMenuItem(pomocnicze, velu1::Analizawymianypowietrza1.tekst, "Analiza wymiany powietrza");
-    new TMenuItem(pomocnicze, velu1::Kalkulatorpowierzchni1.tekst, "Kalkulator powierzchni");
-    new TMenuItem(pomocnicze, velu1::Estymatorpowierzchniprzegrd1.tekst, "Estymator powierzchni przegród");
+    auto* pomocnicze = new TMenuItem(menu, velu1::Pomocnicze, "Programy pomocnicze");
+    Wspczynnikprzenikaniaciepa1 = new TMenuItem(pomocnicze, velu1::Wspczynnikprzenikaniaciepa1, "Współczynnik przenikania ciepła");
+    new TMenuItem(pomocnicze, velu1::Analizawymianypowietrza1, "Analiza wymiany powietrza");
+    new TMenuItem(pomocnicze, velu1::Kalkulatorpowierzchni1, "Kalkulator powierzchni");
+    new TMenuItem(pomocnicze, velu1::Estymatorpowierzchniprzegrd1, "Estymator powierzchni przegród");
 
     odstep(velu1::N4);
-    KALKULATOR1 = new TMenuItem(menu, velu1::KALKULATOR1.tekst, "KALKULATOR");
+    KALKULATOR1 = new TMenuItem(menu, velu1::KALKULATOR1, "KALKULATOR");
     odstep(velu1::N5);
-    auto* oblicz1 = new TMenuItem(menu, velu1::Oblicz1.tekst, "OBLICZ");
+    auto* oblicz1 = new TMenuItem(menu, velu1::Oblicz1, "OBLICZ");
     oblicz1->SetDefault(true);
 }
 
@@ -135,10 +135,10 @@ void TForm1::UtworzZakladki()
     StatusBar1->SetAlign(alBottom);
     StatusBar1->SetAutoHint(true);
 
-    PageControl1 = new TPageControl(this, velu1::PageControl1.tekst);
+    PageControl1 = new TPageControl(this, TekstNazwy(velu1::PageControl1));
     PageControl1->SetAlign(alClient);
     auto zakladka = [this](NazwaStrony nazwa, const std::string& tytul) {
-        auto* strona = new TTabSheet(PageControl1, nazwa.tekst);
+        auto* strona = new TTabSheet(PageControl1, TekstNazwy(nazwa));
         strona->SetCaption(tytul);
         return strona;
     };

@@ -91,7 +91,7 @@ bool WalidacjaDanych::SprawdzWartoscPola(const KrokSprawdzania& krok, TWinContro
     bool dobra = Utf8Length(tekst) <= NajdluzszyTekstLiczby && krok.zakres.obejmuje(wartosc);
     if (dobra && krok.suma) {
         // Summed as the running total sums it.
-        float& suma = sumy[krok.suma->tekst];
+        float& suma = sumy[TekstNazwy(*krok.suma)];
         suma = Single(suma + wartosc);
         dobra = std::isfinite(suma);
     }

@@ -21,7 +21,7 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <map>
+#include <unordered_map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,15 +30,15 @@ namespace orvik {
 
 namespace {
 
-// The main window's named controls as the tables it is built from start them.
-const std::map<std::string, OpisKontrolki>& PoczatkiOknaGlownego()
+// The rows of the main window's tables that name a control, by the name.
+const std::unordered_map<NazwaPola, const OpisKontrolki*, SkrotNazwy>& PoczatkiOknaGlownego()
 {
-    static const std::map<std::string, OpisKontrolki> poczatki = [] {
-        std::map<std::string, OpisKontrolki> p;
+    static const std::unordered_map<NazwaPola, const OpisKontrolki*, SkrotNazwy> poczatki = [] {
+        std::unordered_map<NazwaPola, const OpisKontrolki*, SkrotNazwy> p;
         for (const TabelaFormy* tabela : {&TabelaPolDanych(), &TabelaZakladkiE(), &TabelaZakladkiQ(), &TabelaZakladkiOptymalizacji(),
                                           &TabelaPorownaniaE(), &TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
             for (const OpisKontrolki& k : *tabela)
-                if (!k.nazwa.tekst.empty()) p.emplace(k.nazwa.tekst, k);
+                if (!k.nazwa.Pusta()) p.emplace(k.nazwa, &k);
         return p;
     }();
     return poczatki;
@@ -48,24 +48,24 @@ const std::map<std::string, OpisKontrolki>& PoczatkiOknaGlownego()
 void PrzywrocOkno(const TForm& okno, const TabelaFormy& tabela, std::initializer_list<NazwaPola> nazwy)
 {
     for (NazwaPola nazwa : nazwy) {
-        const OpisKontrolki* opis = WierszTabeli(tabela, nazwa.tekst);
-        if (opis == nullptr) throw std::logic_error(okno.Name() + "'s table has no " + nazwa.tekst);
+        const OpisKontrolki* opis = WierszTabeli(tabela, nazwa);
+        if (opis == nullptr) throw std::logic_error(okno.Name() + "'s table has no " + TekstNazwy(nazwa));
         PrzywrocPoczatek(okno, *opis);
     }
 }
 
 // The named controls of these classes in a table, in the table's order.
-std::vector<std::string> Nazwane(const TabelaFormy& tabela, std::initializer_list<KlasaKontrolki> klasy)
+std::vector<NazwaPola> Nazwane(const TabelaFormy& tabela, std::initializer_list<KlasaKontrolki> klasy)
 {
-    std::vector<std::string> nazwy;
+    std::vector<NazwaPola> nazwy;
     for (const OpisKontrolki& k : tabela)
-        if (!k.nazwa.tekst.empty() && std::find(klasy.begin(), klasy.end(), k.nazwa.klasa) != klasy.end())
-            nazwy.push_back(k.nazwa.tekst);
+        if (!k.nazwa.Pusta() && std::find(klasy.begin(), klasy.end(), k.nazwa.klasa) != klasy.end())
+            nazwy.push_back(k.nazwa);
     return nazwy;
 }
 
 // Every result a table shows: grids, fields and labels.
-std::vector<std::string> Wyniki(const TabelaFormy& tabela)
+std::vector<NazwaPola> Wyniki(const TabelaFormy& tabela)
 {
     return Nazwane(tabela, {KlasaKontrolki::Siatka, KlasaKontrolki::Edycja, KlasaKontrolki::Etykieta});
 }
@@ -76,36 +76,23 @@ CzyszczenieProjektu::CzyszczenieProjektu(TForm1& okno, StacjeMeteorologiczne& st
 
 void CzyszczenieProjektu::Przywroc(std::initializer_list<NazwaPola> nazwy)
 {
-    for (NazwaPola nazwa : nazwy) Przywroc(nazwa.tekst);
+    for (NazwaPola nazwa : nazwy) Przywroc(nazwa);
 }
 
-void CzyszczenieProjektu::Przywroc(const std::vector<std::string>& nazwy)
+void CzyszczenieProjektu::Przywroc(const std::vector<NazwaPola>& nazwy)
 {
-    for (const std::string& nazwa : nazwy) Przywroc(nazwa);
+    for (NazwaPola nazwa : nazwy) Przywroc(nazwa);
 }
 
-const std::unordered_map<std::string, CzyszczenieProjektu::Poczatek, CzyszczenieProjektu::SkrotNazwy, std::equal_to<>>&
-CzyszczenieProjektu::Poczatki()
+void CzyszczenieProjektu::Przywroc(NazwaPola nazwa)
 {
-    if (wersjaPoczatkow_ == okno_.WersjaSkladu()) return poczatki_;
-    poczatki_.clear();
-    for (const auto& [nazwa, opis] : PoczatkiOknaGlownego()) {
-        TComponent* c = okno_.FindComponent(nazwa);
-        poczatki_.emplace(nazwa, Poczatek{JestKlasy(c, opis.nazwa.klasa) ? c : nullptr, &opis});
-    }
-    wersjaPoczatkow_ = okno_.WersjaSkladu();
-    return poczatki_;
-}
-
-void CzyszczenieProjektu::Przywroc(std::string_view nazwa)
-{
-    const auto& poczatki = Poczatki();
+    const auto& poczatki = PoczatkiOknaGlownego();
     const auto poczatek = poczatki.find(nazwa);
-    if (poczatek == poczatki.end()) throw std::logic_error("the main window's tables have no " + std::string(nazwa));
-    const auto [kontrolka, opis] = poczatek->second;
-    if (kontrolka == nullptr)
-        throw std::logic_error(okno_.Name() + " has no " + std::string(nazwa) + " of its table's kind");
-    PrzywrocPoczatek(*kontrolka, *opis);
+    if (poczatek == poczatki.end())
+        throw std::logic_error(std::string("the main window's tables have no ") + TekstNazwy(nazwa));
+    TComponent* kontrolka = okno_.Nazwana(nazwa);
+    if (kontrolka == nullptr) BrakKontrolki(okno_, nazwa);
+    PrzywrocPoczatek(*kontrolka, *poczatek->second);
 }
 
 void CzyszczenieProjektu::WyczyscOkna()
@@ -172,7 +159,7 @@ void CzyszczenieProjektu::WyczyscProjekt()
     Form5->SPBT1Click();
     // The result pages: variant grids, chosen rows and header labels, and the titles a run gave
     // the pages and their frames. Which pages show stays: the tab is hidden.
-    static const std::vector<std::string> stronyWynikow = Nazwane(
+    static const std::vector<NazwaPola> stronyWynikow = Nazwane(
         TabelaZakladkiOptymalizacji(), {KlasaKontrolki::Siatka, KlasaKontrolki::Etykieta, KlasaKontrolki::Strona, KlasaKontrolki::Ramka});
     Przywroc(stronyWynikow);
     // A new project has no header values: the form's "0,00" would be saved as if computed.
@@ -183,13 +170,13 @@ void CzyszczenieProjektu::WyczyscProjekt()
     PrzywrocOkno(*Form15, TForm15::Tabela(),
                  {velu15::Edit73, velu15::Edit74, velu15::Edit75, velu15::Edit76, velu15::Edit77, velu15::Edit78,
                   velu15::Edit79, velu15::Edit80, velu15::Edit86, velu15::Edit87, velu15::Edit81, velu15::Edit82});
-    static const std::vector<std::string> porownanieE = Wyniki(TabelaPorownaniaE());
-    static const std::vector<std::string> porownanieQ = Wyniki(TabelaPorownaniaQ());
+    static const std::vector<NazwaPola> porownanieE = Wyniki(TabelaPorownaniaE());
+    static const std::vector<NazwaPola> porownanieQ = Wyniki(TabelaPorownaniaQ());
     Przywroc(porownanieE);
     Przywroc(porownanieQ);
     // The assessment's labels as the form shows them, the verdicts hidden: Label673 "Ewz" marks a
     // project without an assessment.
-    static const std::vector<std::string> ocena = Wyniki(TabelaOcenyEnergetycznej());
+    static const std::vector<NazwaPola> ocena = Wyniki(TabelaOcenyEnergetycznej());
     Przywroc(ocena);
 
     for (TTabSheet* wyniki : {okno_.TabSheet2, okno_.TabSheet3, okno_.TabSheet4, okno_.TabSheet19}) wyniki->SetTabVisible(false);

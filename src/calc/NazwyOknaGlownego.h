@@ -3,6 +3,7 @@
 // and the calculations (through PolaOkna) all reach a control by one of these constants; like every
 // window's names they stand in the namespace of the window's unit (velu1), so another window's
 // Edit1 is not the main window's.
+#include "calc/NazwyWynikowOptymalizacji.h"
 #include "platform/base/NazwaKontrolki.h"
 
 #include <array>

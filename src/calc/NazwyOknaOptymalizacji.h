@@ -2,6 +2,7 @@
 // The names of the optimisation window's controls that stand outside the slots' pages: the page
 // controls of the kinds, the economic parameters and the criterion's menu items. The window, the
 // report, which prints the parameters, and the project record reach them by these constants.
+#include "calc/NazwyStronOptymalizacji.h"
 #include "platform/base/NazwaKontrolki.h"
 
 namespace orvik::velu5 {

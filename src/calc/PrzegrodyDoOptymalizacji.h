@@ -66,7 +66,7 @@ struct StronaWynikow {
     // The caption and unit over the variant table's criterion column.
     NazwaEtykiety kryterium, jednostkaKryterium;
     // The caption, subscript and unit of the "tz" line (opaque pages only).
-    NazwaEtykiety podpisTz, indeksTz, jednostkaTz;
+    NazwaEtykiety podpisTz{}, indeksTz{}, jednostkaTz{};
     NazwaSiatki siatkaWariantow, siatkaWybranego;
     int kolumnaU; // the column of the chosen row holding U1
 };
@@ -82,12 +82,12 @@ struct TPrzegrodaDoOptymalizacji {
     NazwaPolaWyboru poleWyboru; // "OPTYMALIZACJA"
     NazwaEtykiety etykietaU;
     NazwaPrzycisku przyciskStandardowy;
-    KontrolkiPrzegrody przegroda; // empty for windows
-    KontrolkiOkna okno;           // empty for opaque slots
+    KontrolkiPrzegrody przegroda{}; // empty for windows
+    KontrolkiOkna okno{};           // empty for opaque slots
 
     // Form1: the fields the slot shows and names itself by.
-    std::optional<NazwaEdycji> opis; // description edit; none for the floor and the passage ceiling
-    std::optional<NazwaListy> orientacja; // orientation combo box of a window row
+    std::optional<NazwaEdycji> opis{}; // description edit; none for the floor and the passage ceiling
+    std::optional<NazwaListy> orientacja{}; // orientation combo box of a window row
     NazwaEdycji poleU;
     StronaWynikow wyniki;
 

@@ -41,7 +41,7 @@ void SprawdzWiersze(const WartosciProjektu& wartosci, const std::vector<bool>* o
         const std::int32_t wiersz = std::get<std::int32_t>(wartosci.at(i));
         // The variant tables have 14 rows.
         if (wiersz < 0 || wiersz > 13)
-            throw EWierszPozaTabela("wiersz " + std::to_string(wiersz) + " poza tabelą " + pola[i].kontrolka.tekst);
+            throw EWierszPozaTabela("wiersz " + std::to_string(wiersz) + " poza tabelą " + TekstNazwy(pola[i].kontrolka));
     }
 }
 

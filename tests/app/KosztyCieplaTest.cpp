@@ -96,7 +96,7 @@ TEST_F(KosztyCieplaTest, AFieldOfTheChosenModeThatIsNoNumberFailsWithFocusOnItsG
         {1, Edit111, "", kotlownia, GroupBoxK},
     };
     for (const Przypadek& p : przypadki) {
-        SCOPED_TRACE(std::string(p.pole.tekst) + " " + p.tekst);
+        SCOPED_TRACE(std::string(TekstNazwy(p.pole)) + " " + p.tekst);
         TForm1& okno = Okno(p.sposob);
         (p.sposob == 0 ? Cieplownia : Kotlownia)(okno, "50");
         okno.Edyta(p.pole)->SetText(p.tekst);

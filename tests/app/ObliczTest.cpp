@@ -178,7 +178,7 @@ TEST_F(ObliczTest, YesShowsTheOptimisationWindowInPlaceOfTheMainWindowAndItsClos
         if (DalejWOknieWentylacji(forma)) return;
         ASSERT_EQ(&forma, Form5);
         glowneUkryte = !okno.Visible();
-        etykietaU = Kontrolka<KlasaKontrolki::Etykieta>(*Form5, {"Label526"})->Caption();
+        etykietaU = Kontrolka(*Form5, velu5::Label526)->Caption();
         if (!polecenie) {
             forma.Close();
             return;
@@ -651,7 +651,7 @@ TEST_F(ObliczTest, OptimisationOnlyAsksForTheHeatPowerOnceARunWhateverTheSlots)
     ASSERT_EQ(Tekst(okno, Edit85), "");
     const std::vector<const TPrzegrodaDoOptymalizacji*> sloty{&PrzegrodyDoOptymalizacji()[0], &SlotOkna(1),
                                                               &PrzegrodyDoOptymalizacji()[40]};
-    ASSERT_STREQ(sloty[2]->wyniki.zakladka.tekst, "TabSheet24"); // roof 1
+    ASSERT_STREQ(TekstNazwy(sloty[2]->wyniki.zakladka), "TabSheet24"); // roof 1
     OknoOptymalizacji([&](TForm5& okno5) {
         for (const TPrzegrodaDoOptymalizacji* s : sloty) {
             okno5.PoleWyboru(s->poleWyboru)->SetChecked(true);
@@ -674,7 +674,7 @@ TEST_F(ObliczTest, OptimisationOnlyAsksForTheHeatPowerOnceARunWhateverTheSlots)
         EXPECT_EQ(services.input->asked(), std::vector<std::string>(static_cast<std::size_t>(przebieg), Moc));
         EXPECT_TRUE(okno.TabSheet4->TabVisible());
         for (const TPrzegrodaDoOptymalizacji* s : sloty)
-            EXPECT_TRUE(Kontrolka(okno, s->wyniki.zakladka)->TabVisible()) << s->wyniki.zakladka.tekst;
+            EXPECT_TRUE(Kontrolka(okno, s->wyniki.zakladka)->TabVisible()) << TekstNazwy(s->wyniki.zakladka);
         EXPECT_EQ(mocCieplnaBudynku, 0.0f);
     }
 }
@@ -692,7 +692,7 @@ TEST_F(ObliczTest, AfterModernisationTheVentilationWindowStandsInForTheMainWindo
     for (const TabelaFormy* tabela : {&TabelaPorownaniaE(), &TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
         EXPECT_TRUE(SprawdzFormularz(okno, *tabela).empty());
     for (auto werdykt : {velu1::Label687, velu1::Label688, velu1::Label689, velu1::Label690, velu1::Label691})
-        EXPECT_FALSE(okno.Etykieta(werdykt)->Visible()) << werdykt.tekst;
+        EXPECT_FALSE(okno.Etykieta(werdykt)->Visible()) << TekstNazwy(werdykt);
     EXPECT_EQ(okno.Etykieta(velu1::Label686)->Caption(), "100");
     Produkcja(okno, 0);
     Oblicz(okno);

@@ -237,7 +237,7 @@ TEST_F(PolaDanychTest, ListsChecksAndGroupsStartAsANewProject)
     EXPECT_FALSE(okno.Ramka(GroupBox83)->Visible());
     EXPECT_FALSE(okno.Ramka(GroupBox84)->Visible());
     for (NazwaRamki nazwa : {GroupBox3, GroupBox36, GroupBox37, GroupBox85, GroupBox86, GroupBox87})
-        EXPECT_TRUE(okno.Ramka(nazwa)->Visible()) << nazwa.tekst;
+        EXPECT_TRUE(okno.Ramka(nazwa)->Visible()) << TekstNazwy(nazwa);
 
     EXPECT_EQ(dynamic_cast<TMaskEdit*>(okno.Edyta(MaskEdit1))->EditMask(), "!99/99/00;1;_");
     EXPECT_EQ(okno.Edyta(Edit107)->MaxLength(), 3);
@@ -254,7 +254,7 @@ TEST_F(PolaDanychTest, WindowRowsFaceTheEightOrientationsInTurn)
         EXPECT_EQ(orientacja->Style(), csDropDownList);
         ASSERT_EQ(orientacja->Items().Count(), 8);
         for (int j = 0; j < 8; ++j) EXPECT_EQ(orientacja->Items()[j], orientacje[static_cast<std::size_t>(j)]);
-        EXPECT_EQ(orientacja->ItemIndex(), (wiersze[i] - 1) % 8) << kontrolki[i].tekst;
+        EXPECT_EQ(orientacja->ItemIndex(), (wiersze[i] - 1) % 8) << TekstNazwy(kontrolki[i]);
     }
     okno.Lista(ComboBox12)->SetItemIndex(-1);
     okno.Lista(ComboBox35)->SetItemIndex(0);
@@ -276,8 +276,8 @@ TEST_F(PolaDanychTest, ShortNamesTotalsAndButtons)
     }
     // The program writes the derived fields; the user cannot.
     for (NazwaEdycji nazwa : {Edit33, Edit58, Edit117, Edit96, Edit111}) {
-        EXPECT_TRUE(okno.Edyta(nazwa)->ReadOnly()) << nazwa.tekst;
-        EXPECT_FALSE(okno.Edyta(nazwa)->Enabled()) << nazwa.tekst;
+        EXPECT_TRUE(okno.Edyta(nazwa)->ReadOnly()) << TekstNazwy(nazwa);
+        EXPECT_FALSE(okno.Edyta(nazwa)->Enabled()) << TekstNazwy(nazwa);
     }
     EXPECT_TRUE(okno.Edyta(Edit113)->Enabled());
     EXPECT_EQ(okno.Edyta(Edit101)->Hint(), "jeśli nie znasz zużycia paliwa, to zostaw to pole puste");

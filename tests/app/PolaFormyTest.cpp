@@ -14,6 +14,15 @@ namespace orvik::test {
 using namespace velu1;
 namespace {
 
+// Names the main window lacks, or has as controls of another class.
+namespace brak {
+ORVIK_KONTROLKA(Edycja, Edit999);
+} // namespace brak
+namespace innaKlasa {
+ORVIK_KONTROLKA(Siatka, Edit17);
+ORVIK_KONTROLKA(Siatka, Label163);
+} // namespace innaKlasa
+
 class PolaFormyTest : public OknoTest {};
 
 TEST_F(PolaFormyTest, ReadsEveryKindOfField)
@@ -33,7 +42,7 @@ TEST_F(PolaFormyTest, ReadsEveryKindOfField)
     EXPECT_EQ(pola.indeks(ComboBox4), -1);
     EXPECT_EQ(pola.indeks(RadioGroup1), 0);
     EXPECT_FALSE(pola.zaznaczony(CheckBox3));
-    EXPECT_TRUE(pola.zaznaczony(NazwaKontrolki<KlasaKontrolki::PozycjaMenu>{"Podpowiedzi1"}));
+    EXPECT_TRUE(pola.zaznaczony(Podpowiedzi1));
     EXPECT_TRUE(pola.zaznaczony(Uproszczona));
     EXPECT_FALSE(pola.zaznaczony(Dokladna));
     EXPECT_EQ(pola.komorka(StringGrid1, 11, 1), "31");
@@ -69,12 +78,12 @@ TEST_F(PolaFormyTest, AMissingNameOrAnotherKindIsAFaultOfTheCode)
 {
     TForm1& okno = UtworzOknoGlowne();
     PolaFormy pola(okno);
-    EXPECT_THROW(pola.tekst(NazwaEdycji{"Edit999"}), std::logic_error);
+    EXPECT_THROW(pola.tekst(brak::Edit999), std::logic_error);
     EXPECT_THROW(pola.ustawTekst(CheckBox1, "x"), std::logic_error);
     EXPECT_THROW(pola.indeks(Edit17), std::logic_error);
     EXPECT_THROW(pola.zaznaczony(ComboBox4), std::logic_error);
-    EXPECT_THROW(pola.komorka(NazwaSiatki{"Edit17"}, 0, 0), std::logic_error);
-    EXPECT_THROW(pola.ustawBiezacyWiersz(NazwaSiatki{"Label163"}, 0), std::logic_error);
+    EXPECT_THROW(pola.komorka(innaKlasa::Edit17, 0, 0), std::logic_error);
+    EXPECT_THROW(pola.ustawBiezacyWiersz(innaKlasa::Label163, 0), std::logic_error);
     EXPECT_THROW(Kontrolka<TEdit>(okno, NazwaPola(velu1::ComboBox1)), std::logic_error);
 }
 

@@ -33,6 +33,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+namespace brak {
+ORVIK_KONTROLKA(Edycja, BrakTakiejKontrolki);
+} // namespace brak
+
 const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
 const std::string Odczytany = "Projekt został pomyślnie odczytany z pliku!";
 const std::string Zapisany = "Projekt został pomyślnie zapisany w pliku!";
@@ -120,7 +124,7 @@ TEST_F(ProjektTest, EveryFieldOfTheRecordFindsAControlOfItsKind)
 {
     const OknaProgramu okna = Okna();
     for (const PoleProjektu& pole : PolaProjektu())
-        EXPECT_TRUE(okna.pasuje(pole)) << Nazwa(pole.forma) << "." << pole.kontrolka.tekst << " at " << pole.offset;
+        EXPECT_TRUE(okna.pasuje(pole)) << Nazwa(pole.forma) << "." << TekstNazwy(pole.kontrolka) << " at " << pole.offset;
 }
 
 TEST_F(ProjektTest, WritesRunTheControlsOwnHandlersAndReadBack)
@@ -142,7 +146,7 @@ TEST_F(ProjektTest, WritesRunTheControlsOwnHandlersAndReadBack)
     okna.ustawZakladke(Forma::Form1, velu1::TabSheet4, true);
     EXPECT_TRUE(okna.zakladkaWidoczna(Forma::Form1, velu1::TabSheet4));
     EXPECT_THROW(okna.ustawIndeks(Forma::Form1, velu1::Edit17, 1), std::logic_error);
-    EXPECT_THROW(okna.tekst(Forma::Form1, NazwaEdycji{"BrakTakiejKontrolki"}), std::logic_error);
+    EXPECT_THROW(okna.tekst(Forma::Form1, brak::BrakTakiejKontrolki), std::logic_error);
 }
 
 // The fields whose value a load makes differ from the file on purpose.
@@ -188,7 +192,7 @@ TEST_F(ProjektTest, ATaggedRecordLoadsIntoEveryControlAndSavesBackByteForByte)
         const bool rowne = std::equal(rekord.begin() + static_cast<std::ptrdiff_t>(p.offset),
                                       rekord.begin() + static_cast<std::ptrdiff_t>(p.offset + p.rozmiar()),
                                       zapis.begin() + static_cast<std::ptrdiff_t>(p.offset));
-        if (!rowne && ++bledy < 40) ADD_FAILURE() << p.kontrolka.tekst << " at " << p.offset;
+        if (!rowne && ++bledy < 40) ADD_FAILURE() << TekstNazwy(p.kontrolka) << " at " << p.offset;
     }
     EXPECT_EQ(bledy, 0);
     // Window 17's edits show slot 18's tags.
@@ -331,7 +335,7 @@ TEST_F(ProjektTest, SaveNewOpenGivesTheSavedProjectBack)
         EXPECT_TRUE(std::equal(przed.begin() + static_cast<std::ptrdiff_t>(p.offset),
                                przed.begin() + static_cast<std::ptrdiff_t>(p.offset + p.rozmiar()),
                                po.begin() + static_cast<std::ptrdiff_t>(p.offset)))
-            << p.kontrolka.tekst << " at " << p.offset;
+            << TekstNazwy(p.kontrolka) << " at " << p.offset;
     }
     // The dialogs start from the names last chosen in them.
     services.files->queuePath("");
@@ -395,7 +399,7 @@ TEST_F(ProjektTest, AValueNoBuildingHasRefusesTheWholeFileWithOneMessage)
     const auto miejsce = [](Forma forma, NazwaPola kontrolka, int kolumna = 0, int wiersz = 0) {
         for (const PoleProjektu& p : PolaProjektu())
             if (p.forma == forma && p.kontrolka == kontrolka && p.kolumna == kolumna && p.wiersz == wiersz) return p.offset;
-        ADD_FAILURE() << kontrolka.tekst;
+        ADD_FAILURE() << TekstNazwy(kontrolka);
         return std::size_t{0};
     };
     const TPrzegrodaDoOptymalizacji& sciana = PrzegrodyDoOptymalizacji()[0];

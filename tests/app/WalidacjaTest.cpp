@@ -354,9 +354,9 @@ TEST_F(WalidacjaTest, PartitionCheckFillsEmptyAreasWithOneAndUValuesWithZeroAndA
 
     EXPECT_TRUE(okno.Walidacja().SprawdzDanePrzegrod());
     for (NazwaEdycji pole : {Edit17, Edit34, Edit182, Edit59, Edit65, Edit71})
-        EXPECT_EQ(okno.Edyta(pole)->Text(), "1") << pole.tekst;
+        EXPECT_EQ(okno.Edyta(pole)->Text(), "1") << TekstNazwy(pole);
     for (NazwaEdycji pole : {Edit18, Edit35, Edit183, Edit60, Edit66, Edit72, Edit118})
-        EXPECT_EQ(okno.Edyta(pole)->Text(), "0") << pole.tekst;
+        EXPECT_EQ(okno.Edyta(pole)->Text(), "0") << TekstNazwy(pole);
     EXPECT_EQ(okno.Edyta(Edit36)->Text(), "");
 
     EXPECT_TRUE(okno.Walidacja().SprawdzDaneObliczen());

@@ -84,7 +84,7 @@ protected:
     {
         if (wartosc.find(" tab=") != std::string::npos) return true;
         for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
-            if (klucz.ends_with(std::string("/") + slot.etykietaU.tekst)) return true;
+            if (klucz.ends_with(std::string("/") + TekstNazwy(slot.etykietaU))) return true;
         return false;
     }
 
@@ -92,7 +92,7 @@ protected:
     // time it is shown.
     static bool DozwolonaOkna15(const std::string& klucz, const std::string&)
     {
-        return klucz.ends_with(std::string("/") + velu15::Label2.tekst) || klucz.ends_with(std::string("/") + velu15::Label4.tekst);
+        return klucz.ends_with(std::string("/") + TekstNazwy(velu15::Label2)) || klucz.ends_with(std::string("/") + TekstNazwy(velu15::Label4));
     }
 
     // A new project has no header values on its result pages, where a freshly started program
@@ -102,7 +102,7 @@ protected:
         for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
             for (const NazwaEtykiety& etykieta : slot.wyniki.wartosci)
                 for (auto& [klucz, wartosc] : stan)
-                    if (klucz.ends_with(std::string("/") + etykieta.tekst)) wartosc = wartosc.substr(0, wartosc.find(" caption=")) + " caption=";
+                    if (klucz.ends_with(std::string("/") + TekstNazwy(etykieta))) wartosc = wartosc.substr(0, wartosc.find(" caption=")) + " caption=";
         return stan;
     }
 
@@ -138,9 +138,9 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
     // Every value of the assessment written, every verdict shown.
     for (const TabelaFormy* tabela : {&TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
         for (const OpisKontrolki& k : *tabela)
-            if (k.nazwa.klasa == KlasaKontrolki::Etykieta && !k.nazwa.tekst.empty()) {
-                okno.Etykieta(NazwaEtykiety{k.nazwa.tekst.c_str()})->SetCaption("99");
-                okno.Etykieta(NazwaEtykiety{k.nazwa.tekst.c_str()})->SetVisible(true);
+            if (k.nazwa.klasa == KlasaKontrolki::Etykieta && !k.nazwa.Pusta()) {
+                okno.Etykieta(JakoKlasy<KlasaKontrolki::Etykieta>(k.nazwa))->SetCaption("99");
+                okno.Etykieta(JakoKlasy<KlasaKontrolki::Etykieta>(k.nazwa))->SetVisible(true);
             }
     okno.TabSheet19->SetTabVisible(true);
     Form5->NPV1Click();

@@ -51,7 +51,7 @@ TEST_F(ZakladkaETest, EveryResultFieldStandsInItsGroupBetweenCaptionAndUnitEmpty
 {
     TForm1& okno = UtworzOknoGlowne();
     for (const Wynik& w : PolaWynikow()) {
-        SCOPED_TRACE(w.nazwa.tekst);
+        SCOPED_TRACE(TekstNazwy(w.nazwa));
         TEdit* pole = okno.Edyta(w.nazwa);
         EXPECT_EQ(Grupa(pole), w.grupa);
         EXPECT_EQ(pole->Text(), "");
@@ -238,7 +238,7 @@ TEST_F(ObliczETest, SmallBuildingTypedIntoTheWindowGivesItsFiguresAndVerdict)
         EXPECT_EQ(okno.Siatka(SG2)->Cells(0, 0), p.qt);
         for (int r = 1; r < 9; ++r) EXPECT_EQ(okno.Siatka(SG2)->Cells(0, r), "0,0") << r;
         EXPECT_EQ(okno.Edyta(Edit84)->Text(), p.qt);
-        for (NazwaEdycji zero : {Edit88, Edit95, Edit98, Edit115}) EXPECT_EQ(okno.Edyta(zero)->Text(), "0,0") << zero.tekst;
+        for (NazwaEdycji zero : {Edit88, Edit95, Edit98, Edit115}) EXPECT_EQ(okno.Edyta(zero)->Text(), "0,0") << TekstNazwy(zero);
         EXPECT_EQ(okno.Edyta(Edit94)->Text(), p.qt);
         EXPECT_EQ(okno.Edyta(Edit116)->Text(), p.qt);
         EXPECT_EQ(okno.Edyta(Edit97)->Text(), p.e);

@@ -35,7 +35,7 @@ protected:
     std::vector<std::string> Widoczne() const
     {
         std::vector<std::string> strony(std::begin(StronyRodzajow), std::end(StronyRodzajow));
-        for (const auto& s : PrzegrodyDoOptymalizacji()) strony.push_back(s.wyniki.zakladka.tekst);
+        for (const auto& s : PrzegrodyDoOptymalizacji()) strony.push_back(TekstNazwy(s.wyniki.zakladka));
         std::sort(strony.begin(), strony.end());
         strony.erase(std::unique(strony.begin(), strony.end()), strony.end());
         std::erase_if(strony, [this](const std::string& s) { return !Strona(s)->TabVisible(); });
@@ -120,7 +120,7 @@ TEST_F(ZakladkaOptymalizacjiTest, EverySlotHasItsValuesCriterionAndTwoGridsOfSix
 {
     TForm1& okno = *glowne;
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
-        SCOPED_TRACE(s.wyniki.zakladka.tekst);
+        SCOPED_TRACE(TekstNazwy(s.wyniki.zakladka));
         const StronaWynikow& w = s.wyniki;
         auto* warianty = Kontrolka(okno, w.siatkaWariantow);
         auto* wybrany = Kontrolka(okno, w.siatkaWybranego);
@@ -130,7 +130,7 @@ TEST_F(ZakladkaOptymalizacjiTest, EverySlotHasItsValuesCriterionAndTwoGridsOfSix
         EXPECT_FALSE(warianty->Enabled());
         // Everything of a page is on it.
         for (const TControl* c : {static_cast<const TControl*>(warianty), static_cast<const TControl*>(wybrany)})
-            EXPECT_EQ(c->Parent(), Strona(w.zakladka.tekst));
+            EXPECT_EQ(c->Parent(), Strona(TekstNazwy(w.zakladka)));
 
         EXPECT_EQ(Kontrolka(okno, w.kryterium)->Caption(), "SPBT");
         EXPECT_EQ(Kontrolka(okno, w.jednostkaKryterium)->Caption(), "[lata]");

@@ -115,11 +115,11 @@ TEST_F(ZrodloCieplaTest, EveryHeatProductionItemWritesItsPreset)
         EXPECT_EQ(okno.Etykieta(Label160)->Visible(), k.szescienne);
         EXPECT_EQ(okno.Etykieta(Label168)->Visible(), k.szescienne);
         for (std::size_t i = 0; i < KosztyKotlowni.size(); ++i) {
-            EXPECT_EQ(Tekst(okno, KosztyKotlowni[i]), "0") << KosztyKotlowni[i].tekst;
+            EXPECT_EQ(Tekst(okno, KosztyKotlowni[i]), "0") << TekstNazwy(KosztyKotlowni[i]);
             EXPECT_FALSE(Kontrolka(okno, ZmienneKotlowni[i])->Checked()) << i + 1;
         }
         EXPECT_EQ(Tekst(okno, Edit113), "0");
-        for (NazwaEdycji pusty : {Edit101, Edit114, Edit111}) EXPECT_EQ(Tekst(okno, pusty), "") << pusty.tekst;
+        for (NazwaEdycji pusty : {Edit101, Edit114, Edit111}) EXPECT_EQ(Tekst(okno, pusty), "") << TekstNazwy(pusty);
         EXPECT_EQ(Tekst(okno, Edit89), "123");
         Application->DestroyForms();
     }
@@ -374,7 +374,7 @@ TEST_F(ZrodloCieplaTest, BoilerHouseChainFromFuelToUnitPrice)
 
     // Another fuel empties the fuel use and with it the heat use and the unit price.
     okno.Lista(ComboBox4)->UserChoose(2);
-    for (NazwaEdycji pusty : {Edit101, Edit114, Edit111}) EXPECT_EQ(Tekst(okno, pusty), "") << pusty.tekst;
+    for (NazwaEdycji pusty : {Edit101, Edit114, Edit111}) EXPECT_EQ(Tekst(okno, pusty), "") << TekstNazwy(pusty);
     EXPECT_TRUE(services.messages->takeShown().empty());
 }
 
@@ -391,7 +391,7 @@ TEST_F(ZrodloCieplaTest, TheTabObliczenieQHoldsItsResultControls)
         {SG4, {"Pomieszczenia użytkowane powyżej 12 godzin", "Pomieszczenia użytkowane poniżej 12 godzin"}},
     };
     for (const Siatka& s : siatki) {
-        SCOPED_TRACE(s.nazwa.tekst);
+        SCOPED_TRACE(TekstNazwy(s.nazwa));
         TStringGrid* siatka = Kontrolka(okno, s.nazwa);
         EXPECT_EQ(siatka->ColCount(), 1);
         EXPECT_EQ(siatka->RowCount(), static_cast<int>(s.wiersze.size()));

@@ -154,14 +154,14 @@ TEST_F(KalkulatorUTest, EachBoxEnablesItsFieldsTogetherWithTheirLabelsAndUnits)
     const auto wlaczone = [this](const std::vector<NazwaPola>& nazwy) {
         std::vector<bool> stany;
         for (NazwaPola nazwa : nazwy) {
-            const auto* kontrolka = dynamic_cast<const TControl*>(okno->FindComponent(nazwa.tekst));
+            const auto* kontrolka = dynamic_cast<const TControl*>(ZnajdzKontrolke(*okno, nazwa));
             stany.push_back(kontrolka != nullptr && kontrolka->Enabled());
         }
         return stany;
     };
     const std::vector<NazwaPola> opisyMostkow = {RadioGroup1, LabelMostkiPelne, LabelMostkiOtwory, LabelMostkiBalkony};
     for (const Grupa& g : grupy) {
-        SCOPED_TRACE(g.pole.tekst);
+        SCOPED_TRACE(TekstNazwy(g.pole));
         const std::size_t n = g.kontrolki.size();
         Strona(g.strona);
         EXPECT_EQ(wlaczone(g.kontrolki), std::vector<bool>(n, false));

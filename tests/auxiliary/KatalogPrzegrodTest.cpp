@@ -261,8 +261,8 @@ TEST_F(KatalogPrzegrodTest, DamagedTypicalFilesAreLeftOutOrEnteredWithinTheirLim
             const TComponent* lista = Kontrolka<TComponent>(*Form2, nazwa);
             const int elementy = dynamic_cast<const TComboBox*>(lista) ? dynamic_cast<const TComboBox*>(lista)->Items().Count()
                                                                         : dynamic_cast<const TRadioGroup&>(*lista).Items().Count();
-            EXPECT_GE(indeks, -1) << nazwa.tekst;
-            EXPECT_LT(indeks, elementy) << nazwa.tekst;
+            EXPECT_GE(indeks, -1) << TekstNazwy(nazwa);
+            EXPECT_LT(indeks, elementy) << TekstNazwy(nazwa);
         }
     }
     EXPECT_GT(wprowadzone, 0);

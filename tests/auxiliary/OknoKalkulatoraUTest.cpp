@@ -223,7 +223,7 @@ TEST_F(OknoKalkulatoraUTest, EveryFieldOfTheProjectLayoutsIsAControlOfItsClass)
 {
     TabelaFormy pola;
     for (std::size_t rozmiar : RozmiaryProjektuU)
-        for (const PoleProjektuU& pole : PolaProjektuU(rozmiar)) pola.push_back({.nazwa = Nazwa(pole.nazwa.klasa, pole.nazwa.tekst)});
+        for (const PoleProjektuU& pole : PolaProjektuU(rozmiar)) pola.push_back({.nazwa = pole.nazwa});
     EXPECT_EQ(SprawdzFormularz(*okno, pola), std::vector<std::string>{});
     EXPECT_GT(pola.size(), 5u * 40);
 }
@@ -417,8 +417,8 @@ void ExpectFieldsATypedValueWouldPass(const TForm2& okno)
         const TComponent* lista = Kontrolka<TComponent>(okno, nazwa);
         const auto* combo = dynamic_cast<const TComboBox*>(lista);
         const int elementy = combo ? combo->Items().Count() : dynamic_cast<const TRadioGroup&>(*lista).Items().Count();
-        EXPECT_GE(indeks, -1) << nazwa.tekst;
-        EXPECT_LT(indeks, elementy) << nazwa.tekst;
+        EXPECT_GE(indeks, -1) << TekstNazwy(nazwa);
+        EXPECT_LT(indeks, elementy) << TekstNazwy(nazwa);
     }
     std::string wynik = p.Tekst(Label30);
     std::replace(wynik.begin(), wynik.end(), '.', ',');
@@ -427,7 +427,7 @@ void ExpectFieldsATypedValueWouldPass(const TForm2& okno)
     const auto czysty = [](const std::string& t) {
         return std::none_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
     };
-    for (const auto& [nazwa, tekst] : p.teksty) EXPECT_TRUE(czysty(tekst)) << nazwa.tekst;
+    for (const auto& [nazwa, tekst] : p.teksty) EXPECT_TRUE(czysty(tekst)) << TekstNazwy(nazwa);
     for (const auto& kolumna : p.kolumny)
         for (const std::string& komorka : kolumna) EXPECT_TRUE(czysty(komorka));
 }
@@ -743,7 +743,7 @@ TEST_F(OknoKalkulatoraUTest, TheCopyButtonsTakeTheMainWindowsFormalData)
         {EditTypObiektu, "Szkoła"}, {EditUlicaObiektu, "ul. Krótka 7"}, {EditMiejscowoscObiektu, "00-002 Kraków"},
         {EditTytulProjektu, "Audyt"}, {EditWeryfikator, "Anna Nowak"}, {EditUprawnieniaWeryfikatora, "UP-2"},
     };
-    for (const auto& [pole, tekst] : oczekiwane) EXPECT_EQ(Kontrolka(*okno, pole)->Text(), tekst) << pole.tekst;
+    for (const auto& [pole, tekst] : oczekiwane) EXPECT_EQ(Kontrolka(*okno, pole)->Text(), tekst) << TekstNazwy(pole);
     EXPECT_EQ(Kontrolka(*okno, MaskEditData)->Text(), "01.02.26");
 }
 
@@ -922,7 +922,7 @@ TEST_F(ObliczUTest, AMissingTemperatureIsReportedWithItsFieldFocusedAndNothingOp
         forma.Close();
     });
     for (const Przypadek& p : przypadki) {
-        SCOPED_TRACE(p.pole.tekst);
+        SCOPED_TRACE(TekstNazwy(p.pole));
         TWinControl* pole = Kontrolka<TWinControl>(*glowne, p.pole);
         const std::string bylo = PolaFormy(*glowne).tekst(p.pole);
         PolaFormy(*glowne).ustawTekst(p.pole, "");

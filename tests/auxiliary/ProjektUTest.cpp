@@ -139,8 +139,8 @@ TEST_F(ProjektUTest, EachOlderSizeRestoresExactlyItsOwnFields)
         EXPECT_TRUE(projekt->Znacznik(CheckBox3));
         EXPECT_EQ(projekt->Tekst(Edit4), "0,00002");
         EXPECT_EQ(projekt->Znacznik(CheckBox4), p.rozmiar != 2216);
-        for (const auto& [nazwa, tekst] : p.teksty) EXPECT_EQ(projekt->Tekst(nazwa), tekst) << nazwa.tekst;
-        for (NazwaPola nazwa : p.puste) EXPECT_EQ(projekt->teksty.count(nazwa), 0u) << nazwa.tekst;
+        for (const auto& [nazwa, tekst] : p.teksty) EXPECT_EQ(projekt->Tekst(nazwa), tekst) << TekstNazwy(nazwa);
+        for (NazwaPola nazwa : p.puste) EXPECT_EQ(projekt->teksty.count(nazwa), 0u) << TekstNazwy(nazwa);
         if (p.rozmiar == 65628) {
             EXPECT_EQ(projekt->Indeks(ComboBox4), 2);
             EXPECT_TRUE(projekt->Znacznik(CheckBoxPrzegrodaTypowa));
@@ -270,8 +270,8 @@ TEST_F(ProjektUTest, GarbageOfEverySizeIsRefusedOrReadWithinTheLimits)
                     EXPECT_TRUE(bezZnakowSterujacych(k));
                 }
             for (const auto& [nazwa, tekst] : p->teksty) {
-                EXPECT_LE(Utf8ToCp1250(tekst).size(), 150u) << nazwa.tekst;
-                EXPECT_TRUE(bezZnakowSterujacych(tekst)) << nazwa.tekst;
+                EXPECT_LE(Utf8ToCp1250(tekst).size(), 150u) << TekstNazwy(nazwa);
+                EXPECT_TRUE(bezZnakowSterujacych(tekst)) << TekstNazwy(nazwa);
             }
         }
     }

@@ -1,4 +1,5 @@
 // The U-value calculation on the calculator's texts, with the shipped pressure table.
+#include "auxiliary/dane/NazwyVelu2.h"
 #include "auxiliary/dane/TabliceU.h"
 #include "auxiliary/dane/TablicaCisnien.h"
 #include "auxiliary/dane/WspolczynnikU.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -348,42 +350,42 @@ TEST(ObliczU, ChecksInTheirOrderWithPageAndFocus)
         std::function<void(DaneU&)> ustaw;
         int strona;
         const char* komunikat;
-        const char* fokus;
+        std::optional<NazwaPola> fokus;
     };
     const Case cases[] = {
-        {"no layers", [](DaneU& d) { d.warstwy.clear(); }, -1, "Nie wprowadziłeś warstw przegrody!", ""},
+        {"no layers", [](DaneU& d) { d.warstwy.clear(); }, -1, "Nie wprowadziłeś warstw przegrody!", std::nullopt},
         {"two roof spaces", [](DaneU& d) { d.warstwy = {Warstwa("1", "1", "PD"), Warstwa("1", "1", "PD")}; }, -1,
-         "Wprowadziłeś więcej niż 1 przestrzeń dachową!", ""},
+         "Wprowadziłeś więcej niż 1 przestrzeń dachową!", std::nullopt},
         {"gap level", [](DaneU& d) { d.nieszczelnosci = true; d.warstwaNieszczelnosci = "1"; d.poziomNieszczelnosci = "x"; },
-         1, "Błąd - nieszczelność w warstwie izolacji!", ""},
+         1, "Błąd - nieszczelność w warstwie izolacji!", std::nullopt},
         {"gap layer 3 of 2", [](DaneU& d) { d.nieszczelnosci = true; d.warstwaNieszczelnosci = "3"; d.poziomNieszczelnosci = "0,01"; },
-         1, "Błąd - numer warstwy zawierającej nieszczelność!", "Edit1"},
+         1, "Błąd - numer warstwy zawierającej nieszczelność!", velu2::Edit1},
         {"gap layer 1,5", [](DaneU& d) { d.nieszczelnosci = true; d.warstwaNieszczelnosci = "1,5"; d.poziomNieszczelnosci = "0"; },
-         1, "Błąd - numer warstwy zawierającej nieszczelność!", "Edit1"},
+         1, "Błąd - numer warstwy zawierającej nieszczelność!", velu2::Edit1},
         {"fastener α", [](DaneU& d) { d.laczniki = true; d.lambdaLacznika = "50"; d.liczbaLacznikow = "4"; d.przekrojLacznika = "1"; },
-         1, "Błąd - łączniki mechaniczne!", ""},
+         1, "Błąd - łączniki mechaniczne!", std::nullopt},
         {"fasteners -1", [](DaneU& d) { d.laczniki = true; d.alfa = "6"; d.lambdaLacznika = "50"; d.liczbaLacznikow = "-1"; d.przekrojLacznika = "1"; },
-         1, "Błąd - numer warstwy zawierającej nieszczelność - liczba łączników musi być liczbą naturalną!", "Edit3"},
-        {"own addition", [](DaneU& d) { d.dodatekWlasny = true; }, 1, "Błąd - dodatek własny!", ""},
+         1, "Błąd - numer warstwy zawierającej nieszczelność - liczba łączników musi być liczbą naturalną!", velu2::Edit3},
+        {"own addition", [](DaneU& d) { d.dodatekWlasny = true; }, 1, "Błąd - dodatek własny!", std::nullopt},
         {"membrane not whole", [](DaneU& d) { d.stropodachOdwrocony = true; d.opad = d.drenaz = d.wspolczynnikX = "1"; d.warstwaMembrany = "1,0"; },
-         1, "Błąd - poprawka dla stropodachów odwróconych!", ""},
+         1, "Błąd - poprawka dla stropodachów odwróconych!", std::nullopt},
         {"R1 not a number", [](DaneU& d) { d.stropodachOdwrocony = true; d.opad = d.drenaz = d.wspolczynnikX = d.warstwaMembrany = "1"; d.oporNadMembrana = " "; },
-         1, "Błąd - poprawka dla stropodachów odwróconych!", ""},
+         1, "Błąd - poprawka dla stropodachów odwróconych!", std::nullopt},
         {"membrane 0", [](DaneU& d) { d.stropodachOdwrocony = true; d.opad = d.drenaz = d.wspolczynnikX = "1"; d.warstwaMembrany = "0"; },
-         1, "Błąd - poprawka dla stropodachów odwróconych!", "Edit19"},
+         1, "Błąd - poprawka dla stropodachów odwróconych!", velu2::Edit19},
         {"membrane last", [](DaneU& d) { d.stropodachOdwrocony = true; d.opad = d.drenaz = d.wspolczynnikX = "1"; d.warstwaMembrany = "2"; },
-         1, "Błąd - warstwa będąca membraną wodochronną nie może być ostatnią warstwą przegrody!", "Edit19"},
+         1, "Błąd - warstwa będąca membraną wodochronną nie może być ostatnią warstwą przegrody!", velu2::Edit19},
         {"computed bridges", [](DaneU& d) { d.mostkiObliczone = true; }, 2,
-         "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!", ""},
+         "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!", std::nullopt},
         {"vertical", [](DaneU& d) { d.elementyPionowe = true; }, 2,
-         "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!", ""},
+         "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!", std::nullopt},
         {"horizontal", [](DaneU& d) { d.elementyPoziome = true; }, 2,
-         "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!", ""},
-        {"openings", [](DaneU& d) { d.otwory = true; }, 2, "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", ""},
-        {"Rsi emptied", [](DaneU& d) { d.rsi = ""; }, 0, "Błąd - opory przejmowania ciepła!", ""},
-        {"te 1,5", [](DaneU& d) { d.te = "1,5"; }, 0, "Błąd - temperatury obliczeniowe!", ""},
+         "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!", std::nullopt},
+        {"openings", [](DaneU& d) { d.otwory = true; }, 2, "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", std::nullopt},
+        {"Rsi emptied", [](DaneU& d) { d.rsi = ""; }, 0, "Błąd - opory przejmowania ciepła!", std::nullopt},
+        {"te 1,5", [](DaneU& d) { d.te = "1,5"; }, 0, "Błąd - temperatury obliczeniowe!", std::nullopt},
         {"corrections first", [](DaneU& d) { d.rsi = ""; d.otwory = true; }, 2,
-         "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", ""},
+         "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opis);
@@ -392,7 +394,7 @@ TEST(ObliczU, ChecksInTheirOrderWithPageAndFocus)
         const BladDanychU blad = Blad(d);
         EXPECT_EQ(blad.strona, c.strona);
         EXPECT_EQ(blad.komunikat, c.komunikat);
-        EXPECT_EQ(blad.fokus ? blad.fokus->tekst : "", std::string(c.fokus));
+        EXPECT_EQ(blad.fokus, c.fokus);
     }
 }
 
@@ -486,47 +488,47 @@ TEST(ObliczU, EveryFieldIsRefusedOutsideItsQuantitysRange)
         std::function<void(DaneU&)> ustaw;
         int strona;
         std::string komunikat;
-        const char* fokus;
+        std::optional<NazwaPola> fokus;
     } przypadki[] = {
-        {"Rsi -0,5", [](DaneU& d) { d.rsi = "-0,5"; }, 0, opory, "Edit8"},
-        {"Rse -0,5", [](DaneU& d) { d.rse = "-0,5"; }, 0, opory, "Edit9"},
-        {"Rsi 1E39", [](DaneU& d) { d.rsi = "1E39"; }, 0, opory, "Edit8"},
-        {"ti 61", [](DaneU& d) { d.ti = "61"; }, 0, "Błąd - temperatury obliczeniowe!", "Edit6"},
-        {"te -61", [](DaneU& d) { d.te = "-61"; }, 0, "Błąd - temperatury obliczeniowe!", "Edit7"},
+        {"Rsi -0,5", [](DaneU& d) { d.rsi = "-0,5"; }, 0, opory, velu2::Edit8},
+        {"Rse -0,5", [](DaneU& d) { d.rse = "-0,5"; }, 0, opory, velu2::Edit9},
+        {"Rsi 1E39", [](DaneU& d) { d.rsi = "1E39"; }, 0, opory, velu2::Edit8},
+        {"ti 61", [](DaneU& d) { d.ti = "61"; }, 0, "Błąd - temperatury obliczeniowe!", velu2::Edit6},
+        {"te -61", [](DaneU& d) { d.te = "-61"; }, 0, "Błąd - temperatury obliczeniowe!", velu2::Edit7},
         {"gap level -0,01",
          [](DaneU& d) { d.nieszczelnosci = true; d.warstwaNieszczelnosci = "1"; d.poziomNieszczelnosci = "-0,01"; }, 1,
-         "Błąd - nieszczelność w warstwie izolacji!", "ComboBox1"},
-        {"fastener λ 0", [&](DaneU& d) { laczniki(d); d.lambdaLacznika = "0,0001"; }, 1, "Błąd - łączniki mechaniczne!", "Edit2"},
-        {"α -6", [&](DaneU& d) { laczniki(d); d.alfa = "-6"; }, 1, "Błąd - łączniki mechaniczne!", "ComboBoxAlfa"},
+         "Błąd - nieszczelność w warstwie izolacji!", velu2::ComboBox1},
+        {"fastener λ 0", [&](DaneU& d) { laczniki(d); d.lambdaLacznika = "0,0001"; }, 1, "Błąd - łączniki mechaniczne!", velu2::Edit2},
+        {"α -6", [&](DaneU& d) { laczniki(d); d.alfa = "-6"; }, 1, "Błąd - łączniki mechaniczne!", velu2::ComboBoxAlfa},
         {"fasteners 10000000", [&](DaneU& d) { laczniki(d); d.liczbaLacznikow = "10000000"; }, 1, "Błąd - łączniki mechaniczne!",
-         "Edit3"},
-        {"fastener area -1", [&](DaneU& d) { laczniki(d); d.przekrojLacznika = "-1"; }, 1, "Błąd - łączniki mechaniczne!", "Edit4"},
-        {"own addition -5", [](DaneU& d) { d.dodatekWlasny = true; d.dodatek = "-5"; }, 1, "Błąd - dodatek własny!", "Edit5"},
-        {"own addition 1e300", [](DaneU& d) { d.dodatekWlasny = true; d.dodatek = "1e300"; }, 1, "Błąd - dodatek własny!", "Edit5"},
-        {"p -1", [&](DaneU& d) { odwrocony(d); d.opad = "-1"; }, 1, stropodach, "Edit14"},
-        {"f -1", [&](DaneU& d) { odwrocony(d); d.drenaz = "-1"; }, 1, stropodach, "Edit15"},
-        {"x 1E9", [&](DaneU& d) { odwrocony(d); d.wspolczynnikX = "1E9"; }, 1, stropodach, "Edit16"},
-        {"R1 -1", [&](DaneU& d) { odwrocony(d); d.oporNadMembrana = "-1"; }, 1, stropodach, "Edit17"},
-        {"RT 1000", [&](DaneU& d) { odwrocony(d); d.oporCalkowity = "1000"; }, 1, stropodach, "Edit18"},
+         velu2::Edit3},
+        {"fastener area -1", [&](DaneU& d) { laczniki(d); d.przekrojLacznika = "-1"; }, 1, "Błąd - łączniki mechaniczne!", velu2::Edit4},
+        {"own addition -5", [](DaneU& d) { d.dodatekWlasny = true; d.dodatek = "-5"; }, 1, "Błąd - dodatek własny!", velu2::Edit5},
+        {"own addition 1e300", [](DaneU& d) { d.dodatekWlasny = true; d.dodatek = "1e300"; }, 1, "Błąd - dodatek własny!", velu2::Edit5},
+        {"p -1", [&](DaneU& d) { odwrocony(d); d.opad = "-1"; }, 1, stropodach, velu2::Edit14},
+        {"f -1", [&](DaneU& d) { odwrocony(d); d.drenaz = "-1"; }, 1, stropodach, velu2::Edit15},
+        {"x 1E9", [&](DaneU& d) { odwrocony(d); d.wspolczynnikX = "1E9"; }, 1, stropodach, velu2::Edit16},
+        {"R1 -1", [&](DaneU& d) { odwrocony(d); d.oporNadMembrana = "-1"; }, 1, stropodach, velu2::Edit17},
+        {"RT 1000", [&](DaneU& d) { odwrocony(d); d.oporCalkowity = "1000"; }, 1, stropodach, velu2::Edit18},
         {"computed bridges -1", [](DaneU& d) { d.mostkiObliczone = true; d.dodatekObliczony = "-1"; }, 2,
-         "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!", "Edit13"},
+         "Błąd - obliczeniowy dodatek wyrażający wpływ mostków liniowych!", velu2::Edit13},
         {"vertical 51", [](DaneU& d) { d.elementyPionowe = true; d.dodatekPionowy = "51"; }, 2,
-         "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!", "Edit20"},
+         "Błąd - dodatek wyrażający wpływ mostków liniowych - pionowe elementy budynku!", velu2::Edit20},
         {"horizontal -0,05", [](DaneU& d) { d.elementyPoziome = true; d.dodatekPoziomy = "-0,05"; }, 2,
-         "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!", "Edit21"},
+         "Błąd - dodatek wyrażający wpływ mostków liniowych - poziome elementy budynku!", velu2::Edit21},
         {"openings -0,5", [](DaneU& d) { d.otwory = true; d.dodatekOtworow = "-0,5"; }, 2,
-         "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", "Edit22"},
+         "Błąd - dodatek wyrażający wpływ mostków liniowych - otwory!", velu2::Edit22},
         // Nothing left to resist: the first layer well ventilated, no surface resistance.
         {"no resistance", [](DaneU& d) { d.warstwy = {Warstwa("0,02", "0", "D"), Warstwa("0,25", "0,77")}; d.rsi = d.rse = "0"; },
-         0, opory, "Edit8"},
+         0, opory, velu2::Edit8},
         // Each value within its range, the sum no partition's: metres of the best insulation give
         // a U shown as 0,000, a foil without surface resistances one in the thousands.
-        {"U shown as zero", [](DaneU& d) { d.warstwy.assign(13, Warstwa("10", "0,001")); }, 0, TekstUkPozaZakresem, ""},
+        {"U shown as zero", [](DaneU& d) { d.warstwy.assign(13, Warstwa("10", "0,001")); }, 0, TekstUkPozaZakresem, std::nullopt},
         {"U in thousands", [](DaneU& d) { d.warstwy = {Warstwa("0,00001", "1000")}; d.rsi = d.rse = "0"; }, 0,
-         TekstUkPozaZakresem, ""},
+         TekstUkPozaZakresem, std::nullopt},
         {"additions above any U",
          [](DaneU& d) { d.dodatekWlasny = true; d.dodatek = "50"; d.otwory = true; d.dodatekOtworow = "50"; }, 0,
-         TekstUkPozaZakresem, ""},
+         TekstUkPozaZakresem, std::nullopt},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -535,7 +537,7 @@ TEST(ObliczU, EveryFieldIsRefusedOutsideItsQuantitysRange)
         const BladDanychU blad = Blad(d);
         EXPECT_EQ(blad.strona, p.strona);
         EXPECT_EQ(blad.komunikat, p.komunikat);
-        EXPECT_EQ(blad.fokus ? blad.fokus->tekst : "", std::string(p.fokus));
+        EXPECT_EQ(blad.fokus, p.fokus);
         EXPECT_TRUE(blad.zakres);
     }
 

@@ -19,12 +19,12 @@ public:
     GrupaKotlowni()
     {
         for (const char* pole : {"Edit100", "Edit101", "Edit114", "Edit113", "Edit111"}) teksty[pole] = "";
-        for (const auto& pozycja : PozycjeKosztowKotlowni) teksty[pozycja.pole.tekst] = "";
+        for (const auto& pozycja : PozycjeKosztowKotlowni) teksty[TekstNazwy(pozycja.pole)] = "";
     }
 
     void ustawTekst(NazwaPola nazwa, const std::string& tekst) override
     {
-        const std::string pole = nazwa.tekst;
+        const std::string pole = TekstNazwy(nazwa);
         if (teksty.at(pole) == tekst) return;
         teksty[pole] = tekst;
         if (pole == "Edit100" || pole == "Edit101") ObliczZuzycieCiepla(*this);
@@ -36,7 +36,7 @@ private:
     static bool pozycjaKosztu(const std::string& pole)
     {
         for (const auto& pozycja : PozycjeKosztowKotlowni)
-            if (pozycja.pole.tekst == pole) return true;
+            if (TekstNazwy(pozycja.pole) == pole) return true;
         return false;
     }
 };

@@ -126,8 +126,8 @@ TEST(ObliczE, WorkedFigures)
         {"a window row without an orientation adds no solar gain",
          [](BudynekTestowy& b) {
              for (std::size_t i : {0, 1}) b.dane.oknoPole[i] = "10", b.dane.oknoU[i] = "1", b.dane.oknoTR[i] = "0,5";
-             b.okno.indeksy[KontrolkaOrientacjiOkna(0).tekst] = -1;
-             b.okno.indeksy[KontrolkaOrientacjiOkna(1).tekst] = 2; // N: 0,5 · 10 · 145 · 0,00216 = 1,566
+             b.okno.indeksy[TekstNazwy(KontrolkaOrientacjiOkna(0))] = -1;
+             b.okno.indeksy[TekstNazwy(KontrolkaOrientacjiOkna(1))] = 2; // N: 0,5 · 10 · 145 · 0,00216 = 1,566
          },
          {{"Edit95", "1,6"}}},
     };
@@ -185,7 +185,7 @@ BudynekTestowy Dom()
         {"2", "2,5", "0,001", 6}};
     for (std::size_t i = 0; i < std::size(okna); ++i) {
         d.oknoPole[i] = okna[i].pole, d.oknoU[i] = okna[i].u, d.oknoTR[i] = okna[i].tr;
-        b.okno.indeksy[KontrolkaOrientacjiOkna(i).tekst] = okna[i].orientacja;
+        b.okno.indeksy[TekstNazwy(KontrolkaOrientacjiOkna(i))] = okna[i].orientacja;
     }
     d.dachPole[0] = "100", d.dachU[0] = "0,2";
     d.dachPole[3] = "50", d.dachU[3] = "0,2";
@@ -285,9 +285,9 @@ TEST(ObliczE, DetailedGainsEachOverTheSeason)
 
 TEST(ObliczE, EveryWindowRowReadsItsOwnOrientation)
 {
-    EXPECT_STREQ(KontrolkaOrientacjiOkna(0).tekst, "ComboBox3");
-    EXPECT_STREQ(KontrolkaOrientacjiOkna(1).tekst, "ComboBox5");
-    EXPECT_STREQ(KontrolkaOrientacjiOkna(31).tekst, "ComboBox35");
+    EXPECT_STREQ(TekstNazwy(KontrolkaOrientacjiOkna(0)), "ComboBox3");
+    EXPECT_STREQ(TekstNazwy(KontrolkaOrientacjiOkna(1)), "ComboBox5");
+    EXPECT_STREQ(TekstNazwy(KontrolkaOrientacjiOkna(31)), "ComboBox35");
 
     const int promieniowanie[] = {350, 220, 145, 235, 310, 160, 165, 320}; // S W N E S-W N-W N-E S-E
     for (int i = 0; i < 8; ++i) EXPECT_EQ(WyznaczPromieniowanieSloneczne(i), promieniowanie[i]);
@@ -298,7 +298,7 @@ TEST(ObliczE, EveryWindowRowReadsItsOwnOrientation)
         BudynekTestowy b;
         b.dane.oknoPole[wiersz] = "100", b.dane.oknoTR[wiersz] = "1";
         const int orientacja = static_cast<int>((wiersz * 3 + 1) % 8);
-        b.okno.indeksy[KontrolkaOrientacjiOkna(wiersz).tekst] = orientacja;
+        b.okno.indeksy[TekstNazwy(KontrolkaOrientacjiOkna(wiersz))] = orientacja;
         ObliczE(b.okno, b.dane);
         EXPECT_EQ(b.okno.tekst(velu1::Edit95), FormatFloat("0.0", 0.216 * promieniowanie[orientacja])) << wiersz;
     }

@@ -102,8 +102,8 @@ TEST(PrzegrodyDoOptymalizacji, NoControlServesTwoSlotsOrTwoRoles)
     std::set<std::string> form5, form1;
     std::size_t liczba5 = 0, liczba1 = 0;
     for (const auto& s : PrzegrodyDoOptymalizacji()) {
-        for (NazwaPola n : NazwyForm5(s)) { EXPECT_FALSE(std::string(n.tekst).empty()) << s.numer; form5.insert(n.tekst); ++liczba5; }
-        for (NazwaPola n : NazwyForm1(s)) { EXPECT_FALSE(std::string(n.tekst).empty()) << s.numer; form1.insert(n.tekst); ++liczba1; }
+        for (NazwaPola n : NazwyForm5(s)) { EXPECT_FALSE(std::string(TekstNazwy(n)).empty()) << s.numer; form5.insert(TekstNazwy(n)); ++liczba5; }
+        for (NazwaPola n : NazwyForm1(s)) { EXPECT_FALSE(std::string(TekstNazwy(n)).empty()) << s.numer; form1.insert(TekstNazwy(n)); ++liczba1; }
         EXPECT_EQ(s.wyniki.wartosci.size(), s.jestOknem() ? 5u : 4u);
     }
     EXPECT_EQ(form5.size(), liczba5);
@@ -116,13 +116,13 @@ TEST(PrzegrodyDoOptymalizacji, NoControlServesTwoSlotsOrTwoRoles)
 }
 
 // A slot's names as text, joined, so a row's numbering reads as one string.
-template <KlasaKontrolki K> std::string Tekst(NazwaKontrolki<K> nazwa) { return nazwa.tekst; }
-template <KlasaKontrolki K> std::string Tekst(const std::optional<NazwaKontrolki<K>>& nazwa) { return nazwa ? nazwa->tekst : ""; }
+template <KlasaKontrolki K> std::string Tekst(NazwaKontrolki<K> nazwa) { return TekstNazwy(nazwa); }
+template <KlasaKontrolki K> std::string Tekst(const std::optional<NazwaKontrolki<K>>& nazwa) { return nazwa ? TekstNazwy(*nazwa) : ""; }
 std::string Razem(const auto&... nazwy) { return (Tekst(nazwy) + ...); }
 std::vector<std::string> Teksty(const std::vector<NazwaEtykiety>& nazwy)
 {
     std::vector<std::string> teksty;
-    for (const NazwaEtykiety& n : nazwy) teksty.push_back(n.tekst);
+    for (const NazwaEtykiety& n : nazwy) teksty.push_back(TekstNazwy(n));
     return teksty;
 }
 

@@ -29,7 +29,7 @@ TEST(WierszePrzegrodTest, WindowsHaveTrAndOrientationTheOthersTheirUButtons)
 {
     for (const WierszPrzegrody& w : WierszePrzegrod()) {
         const bool okno = w.rodzaj == RodzajPrzegrody::Okno;
-        SCOPED_TRACE(w.pole.tekst);
+        SCOPED_TRACE(TekstNazwy(w.pole));
         EXPECT_EQ(w.tr.has_value(), okno);
         EXPECT_EQ(w.orientacja.has_value(), okno);
         EXPECT_EQ(w.obliczU.has_value(), !okno);
@@ -46,7 +46,7 @@ TEST(WierszePrzegrodTest, NoControlServesTwoRows)
     std::set<std::string> nazwy;
     std::size_t liczba = 0;
     auto dodaj = [&](NazwaPola nazwa) {
-        nazwy.insert(nazwa.tekst);
+        nazwy.insert(TekstNazwy(nazwa));
         ++liczba;
     };
     for (const WierszPrzegrody& w : WierszePrzegrod()) {

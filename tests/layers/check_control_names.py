@@ -1,18 +1,16 @@
 #!/usr/bin/env python3
 """Checks that the program's code names its controls and menu items only by typed names.
 
-A window lists the names of its controls once (ORVIK_KONTROLKA(Edycja, Edit114) in a names
-header, or a typed name made in the row of the table that builds the control); code everywhere
-else says Edit114 and a misspelt name does not compile. So a string literal naming a control may
-stand only where a typed name is made:
-    NazwaKontrolki<KlasaKontrolki::Edycja>{"Edit114"}  or  NazwaEdycji{"Edit114"}
-    {K::Edycja, "Edit114"}  or  {KlasaKontrolki::Edycja, "Edit114"}   (a row of a window's table)
-and in the slot table src/calc/PrzegrodyDoOptymalizacji.cpp, which defines the optimisation
-window's slot controls. Anywhere else this check names, by file and line:
+A window lists the names of its controls once, ORVIK_KONTROLKA(Edycja, Edit114) in a names
+header, and code everywhere else says Edit114: a misspelt name does not compile, and no text makes
+a name (the compiler refuses NazwaEdycji{"Edit114"}). So a string literal naming a control stands
+nowhere in the code, slot table and window tables included. This check names, by file and line:
   - a literal that is the name of a declared control ("Dokladna", "Edit114"), or that looks like
-    a control's name ("Label12", "QmGrid4a");
+    a control's name ("Label12", "QmGrid4a"), wherever it stands, in a row of a table too;
   - a literal naming a control built by hand (new TLabel(this, "Label1"));
-  - a name built at run time from a literal ("CheckBox" + std::to_string(i)).
+  - a name built at run time from a literal ("CheckBox" + std::to_string(i));
+  - a name made past the declaring macro: the machinery ORVIK_KONTROLKA expands to
+    (detail::Deklaracja, detail::zadeklarowana) used anywhere but platform/base/NazwaKontrolki.h.
 Comments, and captions (a row's .podpis, SetCaption, a menu item's caption), are not looked at.
 
     check_control_names.py TREE            checks TREE/src and TREE/tools
@@ -26,16 +24,15 @@ import tree_check
 
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 
-# The table that makes the optimisation window's slot controls from their names.
-DEFINING_FILES = {"src/calc/PrzegrodyDoOptymalizacji.cpp"}
+# The one header that may use what the declaring macro expands to.
+MACRO_FILE = "src/platform/base/NazwaKontrolki.h"
+MACRO_MACHINERY = re.compile(r"\b(Deklaracja|zadeklarowana)\b")
 
 PREFIXES = (r"Edit|Label|ComboBox|CheckBox|CB|SG|BitBtn|Button|Panel|GroupBox|TabSheet|PageControl|MaskEdit|"
             r"RadioGroup|Image|Shape|StringGrid|QmGrid|ScrollBox|Memo|ListBox|Splitter|G")
 LOOKS_LIKE_A_NAME = re.compile(rf"^({PREFIXES})[0-9]+[a-z]?$")
 BARE_PREFIX = re.compile(rf"^({PREFIXES})$")
 DECLARATION = re.compile(r"ORVIK_KONTROLKA\(\s*\w+\s*,\s*(\w+)\s*\)")
-# What may stand right before a literal that makes a typed name.
-MAKES_A_NAME = re.compile(r"(\bNazwa\w*\s*(<[^<>]*>)?\s*\{|\{\s*(K|KlasaKontrolki)::\w+\s*,)\s*$")
 # What may stand right before a caption, which is text shown, whatever it reads: a row's own
 # caption, a caption set, a menu item's caption after its name.
 A_CAPTION = re.compile(r"(\.podpis\s*=|SetCaption\(|new\s+TMenuItem\s*\([^,()]*,[^,()]*,)\s*$")
@@ -100,8 +97,10 @@ def findings(tree):
     declared = {name for _, code, _ in files for name in DECLARATION.findall(code)}
     found = []
     for relative, code, literals in files:
-        if relative in DEFINING_FILES:
-            continue
+        if relative != MACRO_FILE:
+            for match in MACRO_MACHINERY.finditer(code):
+                where = f"{relative}:{code.count(chr(10), 0, match.start()) + 1}"
+                found.append(f"{where}: a name made past ORVIK_KONTROLKA: declare it in its window's names")
         for start, end, content in literals:
             # The code's own text before the literal, on its line, and what follows it.
             line_start = code.rfind("\n", 0, start) + 1
@@ -114,7 +113,7 @@ def findings(tree):
                 found.append(f'{where}: "{content}" names a control made by hand: give it a typed name')
             elif A_CAPTION.search(before):
                 continue
-            elif (content in declared or LOOKS_LIKE_A_NAME.match(content)) and not MAKES_A_NAME.search(before):
+            elif content in declared or LOOKS_LIKE_A_NAME.match(content):
                 found.append(f'{where}: "{content}" names a control: use its typed name')
     return found
 

@@ -35,9 +35,9 @@ protected:
         katalog.dodaj({"EPS", "0,040"});
 
         for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
-            if (s.opis) glowne.teksty[s.opis->tekst] = std::to_string(s.numerWRodzaju);
-            if (s.orientacja) glowne.teksty[s.orientacja->tekst] = "S";
-            glowne.teksty[s.poleU.tekst] = "0,30";
+            if (s.opis) glowne.teksty[TekstNazwy(*s.opis)] = std::to_string(s.numerWRodzaju);
+            if (s.orientacja) glowne.teksty[TekstNazwy(*s.orientacja)] = "S";
+            glowne.teksty[TekstNazwy(s.poleU)] = "0,30";
         }
         for (const char* t : {"Edit83", "ComboBox1", "Edit118", "Edit119"}) glowne.teksty[t] = "";
         glowne.teksty["Edit83"] = "20";
@@ -157,10 +157,10 @@ TEST_F(OknoOptymalizacjiTest, ActivationShowsThePartitionsWithDataInBothModes)
 
 TEST_F(OknoOptymalizacjiTest, ActivationWritesCaptionsAndULabelsAsTheMainWindowHoldsThem)
 {
-    glowne.teksty[Slot(9).opis->tekst] = "1";
-    glowne.teksty[Slot(1).poleU.tekst] = "0,3";
-    glowne.teksty[Slot(2).poleU.tekst] = "";
-    glowne.teksty[Slot(1).opis->tekst] = "Północ";
+    glowne.teksty[TekstNazwy(*Slot(9).opis)] = "1";
+    glowne.teksty[TekstNazwy(Slot(1).poleU)] = "0,3";
+    glowne.teksty[TekstNazwy(Slot(2).poleU)] = "";
+    glowne.teksty[TekstNazwy(*Slot(1).opis)] = "Północ";
     okno->FormActivate();
     EXPECT_EQ(Strona(9)->Caption(), "S - 1");
     EXPECT_EQ(Strona(1)->Caption(), "Północ");
@@ -200,14 +200,14 @@ TEST_F(OknoOptymalizacjiTest, Window15sTickEnablesExactlyItsPage)
     int zmienione = 0;
     for (const auto& [kontrolka, byla] : przed) {
         const bool naStronie = Wewnatrz(kontrolka, strona) && kontrolka != Tick(23) &&
-                               kontrolka->Name() != slot.etykietaU.tekst;
+                               kontrolka->Name() != TekstNazwy(slot.etykietaU);
         EXPECT_EQ(po.at(kontrolka), naStronie ? true : byla) << kontrolka->Name();
         if (naStronie) { EXPECT_FALSE(byla) << kontrolka->Name(); }
         zmienione += po.at(kontrolka) != byla;
     }
     EXPECT_GT(zmienione, 10);
     for (const NazwaSiatki siatka : {slot.okno.siatkaU, slot.okno.siatkaA, slot.okno.cennik})
-        EXPECT_TRUE(okno->Siatka(siatka)->Enabled()) << siatka.tekst;
+        EXPECT_TRUE(okno->Siatka(siatka)->Enabled()) << TekstNazwy(siatka);
     Tick(23)->SetChecked(false);
     EXPECT_EQ(Dostepnosc(*okno), przed);
     EXPECT_EQ(okno->Pole(slot.okno.a0)->Text(), "3");
@@ -265,8 +265,8 @@ TEST_F(OknoOptymalizacjiTest, ReturningFromTheAboutWindowRebuildsThePagesAndKeep
             WypelnijPrzegrode(1);
             okno->Lista(Slot(1).przegroda.material)->UserChoose(1);
             EXPECT_EQ(okno->Pole(Slot(1).przegroda.lambda)->Text(), "0,039");
-            glowne.teksty[Slot(1).opis->tekst] = "Nowa";
-            glowne.teksty[Slot(1).poleU.tekst] = "0,25";
+            glowne.teksty[TekstNazwy(*Slot(1).opis)] = "Nowa";
+            glowne.teksty[TekstNazwy(Slot(1).poleU)] = "0,25";
             okno->OProgramie1->Click();
             return;
         }
@@ -361,7 +361,7 @@ TEST_F(OknoOptymalizacjiTest, TheChecksNameTheFirstFailingPartitionAndShowItsPag
         EXPECT_EQ(okno->parametryNPV[2].tw, -99) << p.opis;
         EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePageIndex(), p.strona) << p.opis;
         if (p.stronaRodzaju >= 0) {
-            const std::string strony = PrzegrodyDoOptymalizacji()[0].opisRodzaju().kontrolkaStronWejsciowych->tekst;
+            const std::string strony = TekstNazwy(*PrzegrodyDoOptymalizacji()[0].opisRodzaju().kontrolkaStronWejsciowych);
             const TPageControl* wewnetrzna = Kontrolka(*okno, p.strona == 1 ? PageControl6 : PageControl2);
             EXPECT_EQ(wewnetrzna->ActivePageIndex(), p.stronaRodzaju) << p.opis << strony;
         }

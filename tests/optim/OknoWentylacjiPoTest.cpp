@@ -69,7 +69,7 @@ TEST_F(OknoWentylacjiPoTest, StartsWithTheDefaultsOfItsTable)
         {Edit73, ""}, {Edit74, "50"}, {Edit75, ""}, {Edit76, "70"}, {Edit77, ""}, {Edit78, "30"}, {Edit79, ""},
         {Edit80, "15"}, {Edit86, "1"}, {Edit87, ""}, {Edit117, "0"}, {Edit82, ""}, {Edit81, ""}, {EditCr, ""},
         {EditCm, ""}, {EditCw, ""}};
-    for (const auto& [nazwa, domyslny] : domyslne) EXPECT_EQ(tekst(nazwa), domyslny) << nazwa.tekst;
+    for (const auto& [nazwa, domyslny] : domyslne) EXPECT_EQ(tekst(nazwa), domyslny) << TekstNazwy(nazwa);
     EXPECT_EQ(zmiana(), "0");
     EXPECT_FALSE(Kontrolka(*okno, GroupBox83)->Visible());
     EXPECT_EQ(Kontrolka(*okno, BitBtn18)->Caption(), "Oblicz V");

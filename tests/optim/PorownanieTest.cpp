@@ -34,10 +34,10 @@ struct Budynek : BudynekTestowy {
         dane.kosztJednostkowyCieplownia = "50";
         dane.sposobOgrzewania = 0;
         okno.zaznaczenia["Uproszczona"] = true;
-        okno.widocznosci[TabSheet4.tekst] = false;
+        okno.widocznosci[TekstNazwy(TabSheet4)] = false;
         for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
-            okno.widocznosci[slot.wyniki.zakladka.tekst] = false;
-            okno.komorki[{slot.wyniki.siatkaWybranego.tekst, 2, 0}] = "";
+            okno.widocznosci[TekstNazwy(slot.wyniki.zakladka)] = false;
+            okno.komorki[{TekstNazwy(slot.wyniki.siatkaWybranego), 2, 0}] = "";
         }
         for (const char* werdykt : {"Label687", "Label688", "Label689", "Label690", "Label691"})
             okno.widocznosci[werdykt] = false;
@@ -239,8 +239,8 @@ TEST(ObliczPorownanie, OnlyReplacedWindowsCountTheNewGlassTransmittance)
         Budynek b;
         b.dane.oknoPole[0] = "1000", b.dane.oknoTR[0] = p.tr;
         b.obliczPrzed();
-        b.okno.widocznosci[TabSheet4.tekst] = p.zakladka;
-        b.okno.widocznosci[SlotOkna(1).wyniki.zakladka.tekst] = p.strona;
+        b.okno.widocznosci[TekstNazwy(TabSheet4)] = p.zakladka;
+        b.okno.widocznosci[TekstNazwy(SlotOkna(1).wyniki.zakladka)] = p.strona;
         PorownajE(b.okno, b.wentylacjaPo, b.dane, b.u);
         EXPECT_EQ(b.t("Edit123"), p.qs) << p.tr << " " << p.zakladka << p.strona;
     }
@@ -374,13 +374,13 @@ TEST(ZbierzUPo, OnlyASlotOptimisedInThisRunTakesItsChosenVariant)
     };
     for (const Przypadek& p : przypadki) {
         Zbieranie b;
-        b.okno.widocznosci[TabSheet4.tekst] = p.zakladka;
+        b.okno.widocznosci[TekstNazwy(TabSheet4)] = p.zakladka;
         for (const TPrzegrodaDoOptymalizacji* slot : {&sciana, &okno}) {
-            b.okno.widocznosci[slot->wyniki.zakladka.tekst] = p.strona;
-            b.okno.komorki[{slot->wyniki.siatkaWybranego.tekst, 2, 0}] = p.kolumna2;
+            b.okno.widocznosci[TekstNazwy(slot->wyniki.zakladka)] = p.strona;
+            b.okno.komorki[{TekstNazwy(slot->wyniki.siatkaWybranego), 2, 0}] = p.kolumna2;
         }
-        b.okno.komorki[{sciana.wyniki.siatkaWybranego.tekst, 2, 0}] = *p.kolumna2 ? "0,25" : "";
-        b.okno.komorki[{okno.wyniki.siatkaWybranego.tekst, 3, 0}] = "1,30";
+        b.okno.komorki[{TekstNazwy(sciana.wyniki.siatkaWybranego), 2, 0}] = *p.kolumna2 ? "0,25" : "";
+        b.okno.komorki[{TekstNazwy(okno.wyniki.siatkaWybranego), 3, 0}] = "1,30";
         ZbierzUPo(b.okno, b.dane, b.u);
         EXPECT_EQ(b.u[0], p.sciana) << p.opis;
         EXPECT_EQ(b.u[static_cast<std::size_t>(okno.indeksUPo)], p.okno) << p.opis;
@@ -397,8 +397,8 @@ struct OknoWyboru {
     }
     void ustaw(const TPrzegrodaDoOptymalizacji& slot, bool zaznaczony, bool widoczny)
     {
-        okno.zaznaczenia[slot.poleWyboru.tekst] = zaznaczony;
-        okno.widocznosci[slot.zakladka.tekst] = widoczny;
+        okno.zaznaczenia[TekstNazwy(slot.poleWyboru)] = zaznaczony;
+        okno.widocznosci[TekstNazwy(slot.zakladka)] = widoczny;
     }
 };
 
@@ -435,7 +435,7 @@ TEST(SprawdzKompletnoscOptymalizacji, EveryOfferedPartitionMustHaveBeenOptimised
         OknoWyboru wybor;
         p.ustaw(wybor);
         PolaWPamieci glowne;
-        glowne.widocznosci[TabSheet4.tekst] = p.zakladka;
+        glowne.widocznosci[TekstNazwy(TabSheet4)] = p.zakladka;
         EXPECT_EQ(SprawdzKompletnoscOptymalizacji(wybor.okno, glowne), p.wynik) << p.opis;
     }
 }

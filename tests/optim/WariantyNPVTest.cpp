@@ -123,7 +123,7 @@ TEST_F(WariantyNPVTest, LaysOutFourteenThicknessesAroundTheOptimum)
     EXPECT_EQ(t.wiersz(s, 0), "6 | 1,94 | 0,36 | 0,84 | 174 | -28,32");
     EXPECT_EQ(t.wiersz(s, 7), "13 | 4,19 | 0,20 | 1,00 | 190 | -16,28");
     EXPECT_EQ(t.wiersz(s, 13), "19 | 6,13 | 0,14 | 1,06 | 204 | -20,49");
-    EXPECT_EQ(t.okno.biezaceWiersze.at(s.tekst), 7);
+    EXPECT_EQ(t.okno.biezaceWiersze.at(TekstNazwy(s)), 7);
     EXPECT_EQ(t.wiersz(StronaSciany1.siatkaWybranego, 0), "13 | 4,19 | 0,20 | 1,00 | 190 | -16,28");
 
     const std::map<std::string, std::string> oczekiwane = {
@@ -153,7 +153,7 @@ TEST_F(WariantyNPVTest, NoYearsMeanOnlyCosts)
     // D = 0: every NPV is −F − t/100 · M; the rows run from 1 cm and row 0 is chosen.
     EXPECT_EQ(t.wiersz(s, 0), "1 | 0,32 | 0,87 | 0,33 | 162 | -162,30");
     EXPECT_EQ(t.okno.komorka(s, 5, 13), "-192,20");
-    EXPECT_EQ(t.okno.biezaceWiersze.at(s.tekst), 0);
+    EXPECT_EQ(t.okno.biezaceWiersze.at(TekstNazwy(s)), 0);
 }
 
 TEST_F(WariantyNPVTest, ImpossibleInputsEndTheRun)

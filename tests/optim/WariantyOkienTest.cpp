@@ -75,7 +75,7 @@ protected:
         ObliczWariantyOkien(t.okno, StronaOkna5, OrientacjaOkna5, ParametryWymianyOkna(teksty), 2.6f, UMaxOkna, ceny,
                             komunikaty);
     }
-    int wybrany() const { return t.okno.biezaceWiersze.at(siatka.tekst); }
+    int wybrany() const { return t.okno.biezaceWiersze.at(TekstNazwy(siatka)); }
     bool pustyWiersz(NazwaSiatki s, int r) const { return t.wiersz(s, r) == " |  |  |  |  | "; }
 };
 

@@ -21,7 +21,7 @@ TEST(PolaProjektu, TileTheRecord)
 
     std::vector<int> pokrycie(RozmiarProjektu, 0);
     for (const auto& p : pola) {
-        ASSERT_LE(p.offset + p.rozmiar(), RozmiarProjektu) << p.kontrolka.tekst;
+        ASSERT_LE(p.offset + p.rozmiar(), RozmiarProjektu) << TekstNazwy(p.kontrolka);
         for (std::size_t i = 0; i < p.rozmiar(); ++i) ++pokrycie[p.offset + i];
         if (p.typ == TypPola::I32) { EXPECT_EQ(p.offset % 4, 0u) << p.offset; }
     }
@@ -41,11 +41,11 @@ TEST(PolaProjektu, TileTheRecord)
         if (p.wlasciwosc != Wlasciwosc::WierszSiatki) continue;
         std::size_t i = p.offset;
         while (pokrycie[i - 1] == 0) przedWierszem.insert(--i);
-        dlugoscPrzerwy[p.kontrolka.tekst] = p.offset - i;
+        dlugoscPrzerwy[TekstNazwy(p.kontrolka)] = p.offset - i;
     }
     ASSERT_EQ(dlugoscPrzerwy.size(), LiczbaSlotow);
     for (const auto& s : PrzegrodyDoOptymalizacji())
-        EXPECT_EQ(dlugoscPrzerwy[s.wyniki.siatkaWariantow.tekst], s.jestOknem() ? 1u : 2u) << s.numer;
+        EXPECT_EQ(dlugoscPrzerwy[TekstNazwy(s.wyniki.siatkaWariantow)], s.jestOknem() ? 1u : 2u) << s.numer;
     std::set<std::size_t> wszystkie = stale;
     wszystkie.insert(przedWierszem.begin(), przedWierszem.end());
     EXPECT_EQ(std::set<std::size_t>(wolne.begin(), wolne.end()), wszystkie);
@@ -81,10 +81,10 @@ TEST(PolaProjektu, NameTheControlsTheRecordIsTakenFrom)
         EXPECT_EQ(p.typ, w.typ) << p.offset;
         if (p.typ == TypPola::S) { EXPECT_EQ(p.pojemnosc, w.n) << p.offset; }
         EXPECT_EQ(p.forma, w.forma) << p.offset;
-        EXPECT_EQ(p.kontrolka.tekst, w.kontrolka) << p.offset;
-        EXPECT_EQ(p.wlasciwosc, w.wlasciwosc) << p.offset << " " << p.kontrolka.tekst;
-        EXPECT_EQ(p.kolumna, w.kolumna) << p.offset << " " << p.kontrolka.tekst;
-        EXPECT_EQ(p.wiersz, w.wiersz) << p.offset << " " << p.kontrolka.tekst;
+        EXPECT_EQ(TekstNazwy(p.kontrolka), w.kontrolka) << p.offset;
+        EXPECT_EQ(p.wlasciwosc, w.wlasciwosc) << p.offset << " " << TekstNazwy(p.kontrolka);
+        EXPECT_EQ(p.kolumna, w.kolumna) << p.offset << " " << TekstNazwy(p.kontrolka);
+        EXPECT_EQ(p.wiersz, w.wiersz) << p.offset << " " << TekstNazwy(p.kontrolka);
     }
 }
 

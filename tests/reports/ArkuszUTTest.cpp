@@ -147,9 +147,9 @@ TEST_F(ArkuszUTTest, ListRowsFollowOneAnotherInTheirOrder)
     const std::vector<WierszPrzegrody> wierszeOkien = WierszeRodzaju(RodzajPrzegrody::Okno);
     for (int r = 2; r <= 32; r += 2) {
         const WierszPrzegrody& okno_ = wierszeOkien.at(static_cast<std::size_t>(r - 1));
-        okno.teksty[okno_.pole.tekst] = std::to_string(r);
-        okno.teksty[okno_.opis->tekst] = "O" + std::to_string(r);
-        okno.teksty[KontrolkaOrientacjiOkna(static_cast<std::size_t>(r - 1)).tekst] = "N-E";
+        okno.teksty[TekstNazwy(okno_.pole)] = std::to_string(r);
+        okno.teksty[TekstNazwy(*okno_.opis)] = "O" + std::to_string(r);
+        okno.teksty[TekstNazwy(KontrolkaOrientacjiOkna(static_cast<std::size_t>(r - 1)))] = "N-E";
     }
     const char* polaPrzegrod[] = {"Edit148", "Edit150", "Edit152", "Edit61", "Edit154", "Edit63", "Edit156",
                                   "Edit65",  "Edit67",  "Edit69",  "Edit158", "Edit160", "Edit71"};

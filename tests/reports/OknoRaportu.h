@@ -26,7 +26,7 @@ namespace orvik::test {
 inline const TabelaRaportu& TabelaONazwie(const std::string& nazwa)
 {
     for (const TabelaRaportu& t : TabeleRaportu())
-        if (nazwa == t.siatka.tekst || nazwa == t.drukarka.tekst) return t;
+        if (nazwa == TekstNazwy(t.siatka) || nazwa == TekstNazwy(t.drukarka)) return t;
     throw std::logic_error("the report has no staging table " + nazwa);
 }
 
@@ -54,14 +54,14 @@ inline std::unique_ptr<PolaWPamieci> PolaOznaczone()
     siatka("StringGrid31", 2, 2);
     siatka("StringGrid32", 2, 9);
     for (const SekcjaRaportu& s : SekcjeRaportu())
-        if (s.strona) p->widocznosci[s.strona->tekst] = false;
+        if (s.strona) p->widocznosci[TekstNazwy(*s.strona)] = false;
     p->widocznosci["TabSheet4"] = false;
     p->widocznosci["TabSheet19"] = false;
     // The optimisation result pages: header labels, variant tables with their chosen rows.
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
-        for (const NazwaEtykiety& etykieta : s.wyniki.wartosci) p->teksty[etykieta.tekst] = etykieta.tekst;
-        siatka(s.wyniki.siatkaWariantow.tekst, 6, 14);
-        p->biezaceWiersze[s.wyniki.siatkaWariantow.tekst] = 2;
+        for (const NazwaEtykiety& etykieta : s.wyniki.wartosci) p->teksty[TekstNazwy(etykieta)] = TekstNazwy(etykieta);
+        siatka(TekstNazwy(s.wyniki.siatkaWariantow), 6, 14);
+        p->biezaceWiersze[TekstNazwy(s.wyniki.siatkaWariantow)] = 2;
     }
     p->indeksy["RadioGroup1"] = 0;
     return p;
@@ -74,8 +74,8 @@ inline std::unique_ptr<PolaWPamieci> PolaOptymalizacjiOznaczone()
     auto p = std::make_unique<PolaWPamieci>();
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
         if (s.jestOknem()) continue;
-        p->teksty[s.przegroda.material.tekst] = s.przegroda.material.tekst;
-        p->teksty[s.przegroda.liczbaLat.tekst] = s.przegroda.liczbaLat.tekst;
+        p->teksty[TekstNazwy(s.przegroda.material)] = TekstNazwy(s.przegroda.material);
+        p->teksty[TekstNazwy(s.przegroda.liczbaLat)] = TekstNazwy(s.przegroda.liczbaLat);
     }
     p->teksty["Edit47"] = "Edit47";
     p->teksty["Edit48"] = "Edit48";

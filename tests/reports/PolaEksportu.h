@@ -14,12 +14,12 @@ class PolaEksportu : public PolaWPamieci {
 public:
     std::string tekst(NazwaPola k) const override
     {
-        const auto it = teksty.find(k.tekst);
+        const auto it = teksty.find(TekstNazwy(k));
         return it == teksty.end() ? std::string() : it->second;
     }
     std::string komorka(NazwaSiatki s, int c, int r) const override
     {
-        const auto it = komorki.find({s.tekst, c, r});
+        const auto it = komorki.find({TekstNazwy(s), c, r});
         return it == komorki.end() ? std::string() : it->second;
     }
 
@@ -30,7 +30,7 @@ public:
         for (const char* pole : {"Edit59", "Edit148", "Edit150", "Edit152", "Edit61", "Edit154", "Edit63", "Edit156",
                                  "Edit65", "Edit67", "Edit69", "Edit158", "Edit160", "Edit71"})
             teksty[pole] = "0";
-        for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno)) teksty[w.pole.tekst] = "0";
+        for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno)) teksty[TekstNazwy(w.pole)] = "0";
     }
 };
 

@@ -79,7 +79,7 @@ TEST(SekcjeRaportuTest, EachSlotHasTheSectionOfItsResultPageAndTheOthersTheirLay
         const SlotRaportu& slot = SlotyRaportu()[k];
         const SekcjaRaportu& sekcja = OpisSekcji(slot.sekcja);
         EXPECT_EQ(sekcja.kiedy, Dostepnosc::Optymalizacja) << k;
-        EXPECT_STREQ(sekcja.strona->tekst, PrzegrodyDoOptymalizacji()[k].wyniki.zakladka.tekst) << k;
+        EXPECT_STREQ(TekstNazwy(*sekcja.strona), TekstNazwy(PrzegrodyDoOptymalizacji()[k].wyniki.zakladka)) << k;
         EXPECT_EQ(slot.sekcja, SekcjaOptymalizacji(PrzegrodyDoOptymalizacji()[k].numer)) << k;
     }
     for (const SekcjaRaportu& sekcja : SekcjeRaportu())
@@ -257,13 +257,13 @@ TEST_F(RaportOknoTest, StagingTablesHaveTheirShapes)
 {
     for (const TabelaRaportu& t : TabeleRaportu()) {
         const TStringGrid& s = okno->Siatka(t.siatka);
-        EXPECT_EQ(s.ColCount(), t.kolumny) << t.siatka.tekst;
-        EXPECT_EQ(s.RowCount(), t.wiersze) << t.siatka.tekst;
-        EXPECT_EQ(s.FixedCols(), t.staleKolumny) << t.siatka.tekst;
-        EXPECT_EQ(s.FixedRows(), t.staleWiersze) << t.siatka.tekst;
-        EXPECT_EQ(s.FixedColor() & 0xFFFFFF, 0xE6E6E6u) << t.siatka.tekst;
-        EXPECT_EQ(s.RowHeights(t.wiersze - 1), 24) << t.siatka.tekst;
-        EXPECT_EQ(okno->Drukarka(t.drukarka).Grid()->ColWidth(t.kolumny - 1), t.szerokosci.back()) << t.siatka.tekst;
+        EXPECT_EQ(s.ColCount(), t.kolumny) << TekstNazwy(t.siatka);
+        EXPECT_EQ(s.RowCount(), t.wiersze) << TekstNazwy(t.siatka);
+        EXPECT_EQ(s.FixedCols(), t.staleKolumny) << TekstNazwy(t.siatka);
+        EXPECT_EQ(s.FixedRows(), t.staleWiersze) << TekstNazwy(t.siatka);
+        EXPECT_EQ(s.FixedColor() & 0xFFFFFF, 0xE6E6E6u) << TekstNazwy(t.siatka);
+        EXPECT_EQ(s.RowHeights(t.wiersze - 1), 24) << TekstNazwy(t.siatka);
+        EXPECT_EQ(okno->Drukarka(t.drukarka).Grid()->ColWidth(t.kolumny - 1), t.szerokosci.back()) << TekstNazwy(t.siatka);
     }
     EXPECT_EQ(okno->Siatka(wydruk::SG10).ColWidths(3), 26);
     EXPECT_EQ(okno->Siatka(wydruk::SGOptSp).ColWidths(2), 77);

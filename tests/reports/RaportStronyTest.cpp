@@ -57,7 +57,7 @@ protected:
     // Every optimisation page available; `wOknie` builds the sections it ticks itself.
     void PokazOptymalizacje(const std::function<void()>& wOknie)
     {
-        for (const SlotRaportu& s : SlotyRaportu()) glowne->widocznosci[OpisSekcji(s.sekcja).strona->tekst] = true;
+        for (const SlotRaportu& s : SlotyRaportu()) glowne->widocznosci[TekstNazwy(*OpisSekcji(s.sekcja).strona)] = true;
         glowne->widocznosci["TabSheet4"] = true;
         Pokaz([&] {
             for (int k = 0; k < LiczbaSekcji; ++k) okno->CheckLB->SetChecked(k, false);
@@ -340,11 +340,11 @@ protected:
             const bool dane = pelny || w.numer == 1 && (w.rodzaj == RodzajPrzegrody::ScianaZewnetrzna ||
                                                         w.rodzaj == RodzajPrzegrody::Okno || w.rodzaj == RodzajPrzegrody::Dach ||
                                                         w.rodzaj == RodzajPrzegrody::StropNadPiwnica);
-            glowne->teksty[w.pole.tekst] = dane ? "100,00" : "";
-            glowne->teksty[w.u.tekst] = dane ? "0,300" : "";
-            if (w.tr) glowne->teksty[w.tr->tekst] = dane ? "0,70" : "";
-            if (w.opis) glowne->teksty[w.opis->tekst] = pelny ? "Abcdefghij" : "1";
-            if (w.orientacja) glowne->teksty[w.orientacja->tekst] = pelny ? "S-W" : "S";
+            glowne->teksty[TekstNazwy(w.pole)] = dane ? "100,00" : "";
+            glowne->teksty[TekstNazwy(w.u)] = dane ? "0,300" : "";
+            if (w.tr) glowne->teksty[TekstNazwy(*w.tr)] = dane ? "0,70" : "";
+            if (w.opis) glowne->teksty[TekstNazwy(*w.opis)] = pelny ? "Abcdefghij" : "1";
+            if (w.orientacja) glowne->teksty[TekstNazwy(*w.orientacja)] = pelny ? "S-W" : "S";
         }
         // Results as the main window writes them: short numbers.
         for (auto& [komorka, tekst] : glowne->komorki) tekst = "-12,3";
@@ -354,7 +354,7 @@ protected:
         glowne->teksty["Label76"] = "40,78 >= 37,40";
         glowne->teksty["Label78"] = "Wymagania prawne nie są spełnione!";
         for (const SekcjaRaportu& s : SekcjeRaportu())
-            if (s.strona) glowne->widocznosci[s.strona->tekst] = true;
+            if (s.strona) glowne->widocznosci[TekstNazwy(*s.strona)] = true;
         glowne->widocznosci["TabSheet4"] = glowne->widocznosci["TabSheet19"] = true;
         optymalizacja->zaznaczenia["SPBT1"] = false;
     }
@@ -364,7 +364,7 @@ protected:
     {
         std::vector<Koniec> konce;
         for (const TabelaRaportu& t : TabeleRaportu())
-            okno->Drukarka(t.drukarka).OnFinishGrid = [&, nazwa = std::string(t.drukarka.tekst)](TQmAbstractGridPrint&,
+            okno->Drukarka(t.drukarka).OnFinishGrid = [&, nazwa = std::string(TekstNazwy(t.drukarka))](TQmAbstractGridPrint&,
                                                                                           TQmValue& y) {
                 konce.push_back({nazwa, okno->Podglad().CurrentPage(), y.GetValue(qmMillimeters)});
             };

@@ -235,7 +235,7 @@ TEST_F(WydrukUTest, BridgeAdditionsAreLabelledByWhetherTheyHoldTheTableValue)
     };
     Warstwy(1);
     for (const Przypadek& p : przypadki) {
-        SCOPED_TRACE(std::string(p.wartosc.tekst) + (p.wpisana ? p.wpisana : ""));
+        SCOPED_TRACE(std::string(TekstNazwy(p.wartosc)) + (p.wpisana ? p.wpisana : ""));
         Zaznacz(p.pole);
         p.wybierz(*kalkulator);
         if (p.wpisana) Kontrolka(*kalkulator, p.wartosc)->SetText(p.wpisana);

@@ -21,14 +21,6 @@ namespace orvik {
 
 inline constexpr int WierszeProjektuU = 13;
 
-// Orders typed names, so that a record's values are kept by their control's name.
-struct PorzadekNazw {
-    bool operator()(NazwaPola a, NazwaPola b) const
-    {
-        return std::tuple(a.klasa, std::string_view(a.tekst)) < std::tuple(b.klasa, std::string_view(b.tekst));
-    }
-};
-
 // The values of a record's fields by the name of their control.
 template <class T> using WartosciPol = std::map<NazwaPola, T, PorzadekNazw>;
 

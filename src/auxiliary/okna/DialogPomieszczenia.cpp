@@ -12,7 +12,7 @@ TabelaFormy TDialogPomieszczenia::TabelaDialogu(const std::string& naglowek, con
 {
     enum : int { gNumer };
     return {
-        {.nazwa = {KlasaKontrolki::Ramka, "GroupBox1"}, .id = gNumer, .podpis = naglowek, .obszar = {8, 8, 224, 56},
+        {.nazwa = GroupBox1, .id = gNumer, .podpis = naglowek, .obszar = {8, 8, 224, 56},
          .kolumny = {8}},
         {.nazwa = CB1, .rodzic = gNumer, .wiersz = 0, .szerokosc = 100, .cechy = ListaWyboru},
         {.nazwa = BitBtn1, .podpis = polecenie, .obszar = {8, 74, 106, 30}, .wynik = mrOk},

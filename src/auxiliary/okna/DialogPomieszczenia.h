@@ -10,6 +10,7 @@ namespace orvik {
 class TForm10;
 
 namespace dialogPomieszczenia {
+ORVIK_KONTROLKA(Ramka, GroupBox1);
 ORVIK_KONTROLKA(Lista, CB1);
 ORVIK_KONTROLKA(Przycisk, BitBtn1); // the command
 ORVIK_KONTROLKA(Przycisk, BitBtn2); // "Anuluj"

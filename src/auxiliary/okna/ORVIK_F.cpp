@@ -92,24 +92,24 @@ void TForm29::UtworzMenu()
     auto* menu = new TMainMenu(this, "MainMenu1");
     auto polecenie = [](TMenuItem* item, std::function<void()> handler) { item->OnClick = std::move(handler); };
 
-    auto* projekty = new TMenuItem(menu, orvik_f::Projekty1.tekst, "Projekty");
-    polecenie(new TMenuItem(projekty, orvik_f::Nowy1.tekst, "Nowy"), [this] { Nowy1Click(); });
-    polecenie(new TMenuItem(projekty, orvik_f::Otwrz1.tekst, "Otwórz"), [this] { Otwrz1Click(); });
-    polecenie(new TMenuItem(projekty, orvik_f::Zapisz1.tekst, "Zapisz"), [this] { Zapisz1Click(); });
-    polecenie(new TMenuItem(projekty, orvik_f::Koniec1.tekst, "Koniec"), [this] { Koniec1Click(); });
+    auto* projekty = new TMenuItem(menu, orvik_f::Projekty1, "Projekty");
+    polecenie(new TMenuItem(projekty, orvik_f::Nowy1, "Nowy"), [this] { Nowy1Click(); });
+    polecenie(new TMenuItem(projekty, orvik_f::Otwrz1, "Otwórz"), [this] { Otwrz1Click(); });
+    polecenie(new TMenuItem(projekty, orvik_f::Zapisz1, "Zapisz"), [this] { Zapisz1Click(); });
+    polecenie(new TMenuItem(projekty, orvik_f::Koniec1, "Koniec"), [this] { Koniec1Click(); });
 
-    auto* wydruki = new TMenuItem(menu, orvik_f::Wydruki1.tekst, "Wydruki");
-    polecenie(new TMenuItem(wydruki, orvik_f::Ustawieniadrukarki1.tekst, "Ustawienia drukarki"), [this] { Ustawieniadrukarki1Click(); });
-    polecenie(new TMenuItem(wydruki, orvik_f::Wyniki1.tekst, "Wyniki"), [this] { Wyniki1Click(); });
+    auto* wydruki = new TMenuItem(menu, orvik_f::Wydruki1, "Wydruki");
+    polecenie(new TMenuItem(wydruki, orvik_f::Ustawieniadrukarki1, "Ustawienia drukarki"), [this] { Ustawieniadrukarki1Click(); });
+    polecenie(new TMenuItem(wydruki, orvik_f::Wyniki1, "Wyniki"), [this] { Wyniki1Click(); });
 
-    auto* pomoc = new TMenuItem(menu, orvik_f::Pomoc1.tekst, "Pomoc");
-    polecenie(new TMenuItem(pomoc, orvik_f::Pomoc2.tekst, "Pomoc"), [this] { Pomoc2Click(); });
-    polecenie(new TMenuItem(pomoc, orvik_f::Oprogramie1.tekst, "O programie"), [this] { Oprogramie1Click(); });
+    auto* pomoc = new TMenuItem(menu, orvik_f::Pomoc1, "Pomoc");
+    polecenie(new TMenuItem(pomoc, orvik_f::Pomoc2, "Pomoc"), [this] { Pomoc2Click(); });
+    polecenie(new TMenuItem(pomoc, orvik_f::Oprogramie1, "O programie"), [this] { Oprogramie1Click(); });
 
-    polecenie(new TMenuItem(menu, orvik_f::Oblicz1.tekst, "Oblicz"), [this] { Oblicz1Click(); });
+    polecenie(new TMenuItem(menu, orvik_f::Oblicz1, "Oblicz"), [this] { Oblicz1Click(); });
     // The main window holds its windows and doors row by row with their own U and TR; which of
     // its rows the grouped results should fill is not settled, so nothing is sent there.
-    auto* przeslij = new TMenuItem(menu, orvik_f::Prze1.tekst, "Prześlij do ORVIK");
+    auto* przeslij = new TMenuItem(menu, orvik_f::Prze1, "Prześlij do ORVIK");
     przeslij->SetEnabled(false);
     przeslij->SetHint("Niedostępne|Kalkulator nie przesyła wyników do okna głównego: przepisz powierzchnie z zakładki "
                       "\"ORVIK - okna i drzwi\" do pól okien i drzwi.");

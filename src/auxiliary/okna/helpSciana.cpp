@@ -75,7 +75,7 @@ TForm25::TForm25() : TForm("Form25")
     }();
     const KoncePotokow konce = ZbudujTeksty(*this, tabela, PrawaKrawedzTabelU(tabela));
 
-    auto* ikona = new TLabel(this, helpSciana::LabelIkona.tekst);
+    auto* ikona = new TLabel(this, TekstNazwy(helpSciana::LabelIkona));
     ikona->Font().SetBold(true);
     ikona->Font().SetSize(14);
     ikona->Font().SetColor(clBlue);

@@ -18,7 +18,7 @@ TForm20::TForm20() : TForm("Form20")
     // A picture only, on the window's plain background.
     SetColor(clDefault);
     SetClientSize(500, 468);
-    Image1 = new TImage(this, helpStrKlim::Image1.tekst);
+    Image1 = new TImage(this, TekstNazwy(helpStrKlim::Image1));
     Image1->SetBounds(0, 0, 500, 468);
     WczytajObrazProgramu(*Image1, "strefyKlimatyczne.jpg");
 }

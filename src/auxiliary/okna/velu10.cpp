@@ -63,7 +63,7 @@ const std::vector<OpisTabeli>& Tabele()
 const OpisTabeli& OpisSiatki(const TStringGrid& siatka)
 {
     for (const OpisTabeli& t : Tabele())
-        if (siatka.Name() == t.nazwa.tekst) return t;
+        if (siatka.Name() == TekstNazwy(t.nazwa)) return t;
     throw std::logic_error(siatka.Name() + " is no table of the analysis");
 }
 
@@ -95,7 +95,7 @@ TabelaFormy ZbudujTabele()
         {.nazwa = TabSheet3, .id = sWyniki, .rodzic = pStrony, .podpis = "Wyniki obliczeń"},
         {.nazwa = TabSheet4, .id = sPodsumowanie, .rodzic = pStrony, .podpis = "Podsumowanie wyników"},
 
-        {.nazwa = {K::Ramka, "GroupBox1"}, .id = gPomieszczenie, .rodzic = sPomieszczenia, .podpis = "Pomieszczenie",
+        {.nazwa = GroupBox1, .id = gPomieszczenie, .rodzic = sPomieszczenia, .podpis = "Pomieszczenie",
          .obszar = {8, 8, 390, 126}, .kolumny = {8, 140, 250, 340}},
         {.nazwa = Edit1, .rodzic = gPomieszczenie, .podpis = "Nazwa pomieszczenia:", .wiersz = 0, .kolumna = 1,
          .rozpietosc = 2, .szerokosc = 236, .maksDlugosc = 40},
@@ -104,7 +104,7 @@ TabelaFormy ZbudujTabele()
         {.nazwa = Edit3, .rodzic = gPomieszczenie, .podpis = "Wysokość:", .wiersz = 2, .kolumna = 1, .jednostka = "m"},
         {.nazwa = Edit4, .rodzic = gPomieszczenie, .podpis = "Ilość okien/drzwi:", .wiersz = 3, .kolumna = 1},
         {.nazwa = BitBtn1, .rodzic = sPomieszczenia, .podpis = "Dodaj pomieszczenie", .obszar = {410, 14, 180, 30}},
-        {.nazwa = {K::Ramka, "GroupBox2"}, .id = gWspolne, .rodzic = sPomieszczenia,
+        {.nazwa = GroupBox2, .id = gWspolne, .rodzic = sPomieszczenia,
          .podpis = "Dane do obliczeń - wspólne ", .obszar = {410, 56, 370, 78}, .kolumny = {8, 230, 300}},
         {.nazwa = Edit5, .rodzic = gWspolne, .podpis = "Współczynnik przepływu (a0):", .wiersz = 0, .kolumna = 1},
         {.nazwa = Edit6, .rodzic = gWspolne, .podpis = "Różnica ciśnień (ΔP):", .wiersz = 1, .kolumna = 1,
@@ -202,21 +202,21 @@ void TForm10::UtworzMenu()
         item->OnClick = [this, obsluga] { (this->*obsluga)(); };
         return item;
     };
-    Projekty1 = new TMenuItem(MainMenu1, velu10::Projekty1.tekst, "Projekty");
-    Nowy1 = polecenie(new TMenuItem(Projekty1, velu10::Nowy1.tekst, "Nowy"), &TForm10::Nowy1Click);
-    Otwrz1 = polecenie(new TMenuItem(Projekty1, velu10::Otwrz1.tekst, "Otwórz"), &TForm10::WczytajProjektV);
-    Zapisz1 = new TMenuItem(Projekty1, velu10::Zapisz1.tekst, "Zapisz");
+    Projekty1 = new TMenuItem(MainMenu1, velu10::Projekty1, "Projekty");
+    Nowy1 = polecenie(new TMenuItem(Projekty1, velu10::Nowy1, "Nowy"), &TForm10::Nowy1Click);
+    Otwrz1 = polecenie(new TMenuItem(Projekty1, velu10::Otwrz1, "Otwórz"), &TForm10::WczytajProjektV);
+    Zapisz1 = new TMenuItem(Projekty1, velu10::Zapisz1, "Zapisz");
     Zapisz1->OnClick = [this] { ZapiszProjektV(); };
-    Koniec1 = polecenie(new TMenuItem(Projekty1, velu10::Koniec1.tekst, "Koniec"), &TForm10::Koniec1Click);
-    Wydruki1 = new TMenuItem(MainMenu1, velu10::Wydruki1.tekst, "Wydruki");
-    Ustawienia1 = new TMenuItem(Wydruki1, velu10::Ustawienia1.tekst, "Ustawienia");
+    Koniec1 = polecenie(new TMenuItem(Projekty1, velu10::Koniec1, "Koniec"), &TForm10::Koniec1Click);
+    Wydruki1 = new TMenuItem(MainMenu1, velu10::Wydruki1, "Wydruki");
+    Ustawienia1 = new TMenuItem(Wydruki1, velu10::Ustawienia1, "Ustawienia");
     Ustawienia1->OnClick = [] { Services::printerSetup().setup(); };
-    Wydruki2 = new TMenuItem(Wydruki1, velu10::Wydruki2.tekst, "Drukuj");
+    Wydruki2 = new TMenuItem(Wydruki1, velu10::Wydruki2, "Drukuj");
     Wydruki2->SetEnabled(false);
     Wydruki2->SetHint("Niedostępne|Ta wersja programu nie drukuje jeszcze analizy wymiany powietrza.");
-    Pomoc1 = new TMenuItem(MainMenu1, velu10::Pomoc1.tekst, "Pomoc");
-    Pomoc2 = polecenie(new TMenuItem(Pomoc1, velu10::Pomoc2.tekst, "Pomoc"), &TForm10::Pomoc2Click);
-    Oprogramie1 = new TMenuItem(Pomoc1, velu10::Oprogramie1.tekst, "O programie");
+    Pomoc1 = new TMenuItem(MainMenu1, velu10::Pomoc1, "Pomoc");
+    Pomoc2 = polecenie(new TMenuItem(Pomoc1, velu10::Pomoc2, "Pomoc"), &TForm10::Pomoc2Click);
+    Oprogramie1 = new TMenuItem(Pomoc1, velu10::Oprogramie1, "O programie");
     Oprogramie1->OnClick = [] { Form6->ShowModal(); };
 }
 

@@ -17,6 +17,8 @@ class TTabela;
 struct TProjektV;
 
 namespace velu10 {
+ORVIK_KONTROLKA(Ramka, GroupBox1); // "Pomieszczenie"
+ORVIK_KONTROLKA(Ramka, GroupBox2);
 ORVIK_KONTROLKA(Strony, PageControl1);
 ORVIK_KONTROLKA(Strona, TabSheet1); // "Pomieszczenia"
 ORVIK_KONTROLKA(Strona, TabSheet2); // "Okna/drzwi"

@@ -15,10 +15,10 @@ const TabelaFormy& TForm13::Tabela()
 {
     enum : int { gPomieszczenie, gOkno };
     static const TabelaFormy tabela = {
-        {.nazwa = {KlasaKontrolki::Ramka, "GroupBox1"}, .id = gPomieszczenie, .podpis = "Nr pomieszczenia:",
+        {.nazwa = GroupBox1, .id = gPomieszczenie, .podpis = "Nr pomieszczenia:",
          .obszar = {8, 8, 224, 56}, .kolumny = {8}},
         {.nazwa = CB1, .rodzic = gPomieszczenie, .wiersz = 0, .szerokosc = 100, .cechy = ListaWyboru},
-        {.nazwa = {KlasaKontrolki::Ramka, "GroupBox2"}, .id = gOkno, .podpis = "Nr okna/drzwi", .obszar = {8, 70, 224, 56},
+        {.nazwa = GroupBox2, .id = gOkno, .podpis = "Nr okna/drzwi", .obszar = {8, 70, 224, 56},
          .kolumny = {8}},
         {.nazwa = CB2, .rodzic = gOkno, .wiersz = 0, .szerokosc = 100, .cechy = ListaWyboru},
         {.nazwa = BitBtn1, .podpis = "Usuń", .obszar = {8, 136, 106, 30}, .wynik = mrOk},

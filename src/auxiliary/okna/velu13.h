@@ -7,6 +7,8 @@ namespace orvik {
 class TForm10;
 
 namespace velu13 {
+ORVIK_KONTROLKA(Ramka, GroupBox1);   // the room's group
+ORVIK_KONTROLKA(Ramka, GroupBox2);   // the window's group
 ORVIK_KONTROLKA(Lista, CB1);        // the room
 ORVIK_KONTROLKA(Lista, CB2);        // its window or door
 ORVIK_KONTROLKA(Przycisk, BitBtn1); // "Usuń"

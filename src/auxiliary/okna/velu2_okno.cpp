@@ -23,21 +23,21 @@ void TForm2::UtworzMenu()
         item->OnClick = std::move(handler);
         return item;
     };
-    Projekty1 = new TMenuItem(MainMenu1, velu2::Projekty1.tekst, "Projekty");
-    Nowy1 = polecenie(new TMenuItem(Projekty1, velu2::Nowy1.tekst, "Nowy"), [this] { Nowy1Click(); });
-    Otwrz1 = polecenie(new TMenuItem(Projekty1, velu2::Otwrz1.tekst, "Otwórz"), [this] { Otwrz1Click(); });
-    Zapisz1 = polecenie(new TMenuItem(Projekty1, velu2::Zapisz1.tekst, "Zapisz"), [this] { ZapiszProjektU(); });
-    Koniec1 = polecenie(new TMenuItem(Projekty1, velu2::Koniec1.tekst, "Koniec"), [this] { Close(); });
-    Wydruki1 = new TMenuItem(MainMenu1, velu2::Wydruki1.tekst, "Wydruki");
-    Ustawienia1 = polecenie(new TMenuItem(Wydruki1, velu2::Ustawienia1.tekst, "Ustawienia"), [] { Services::printerSetup().setup(); });
-    Drukuj2 = polecenie(new TMenuItem(Wydruki1, velu2::Drukuj2.tekst, "Drukuj"), [this] {
+    Projekty1 = new TMenuItem(MainMenu1, velu2::Projekty1, "Projekty");
+    Nowy1 = polecenie(new TMenuItem(Projekty1, velu2::Nowy1, "Nowy"), [this] { Nowy1Click(); });
+    Otwrz1 = polecenie(new TMenuItem(Projekty1, velu2::Otwrz1, "Otwórz"), [this] { Otwrz1Click(); });
+    Zapisz1 = polecenie(new TMenuItem(Projekty1, velu2::Zapisz1, "Zapisz"), [this] { ZapiszProjektU(); });
+    Koniec1 = polecenie(new TMenuItem(Projekty1, velu2::Koniec1, "Koniec"), [this] { Close(); });
+    Wydruki1 = new TMenuItem(MainMenu1, velu2::Wydruki1, "Wydruki");
+    Ustawienia1 = polecenie(new TMenuItem(Wydruki1, velu2::Ustawienia1, "Ustawienia"), [] { Services::printerSetup().setup(); });
+    Drukuj2 = polecenie(new TMenuItem(Wydruki1, velu2::Drukuj2, "Drukuj"), [this] {
         if (oknoGlowne_.wydruk) oknoGlowne_.wydruk();
     });
-    Pomoc1 = new TMenuItem(MainMenu1, velu2::Pomoc1.tekst, "Pomoc");
-    Pomoc2 = polecenie(new TMenuItem(Pomoc1, velu2::Pomoc2.tekst, "Pomoc"), [] { ShowHelp(100); });
-    f1 = polecenie(new TMenuItem(Pomoc1, velu2::f1.tekst, "O programie"), [] { Form6->ShowModal(); });
-    PRZEGRODYTYPOWE1 = polecenie(new TMenuItem(MainMenu1, velu2::PRZEGRODYTYPOWE1.tekst, "PRZEGRODY TYPOWE"), [] { Form41->ShowModal(); });
-    KALKULATOR1 = polecenie(new TMenuItem(MainMenu1, velu2::KALKULATOR1.tekst, "KALKULATOR"), [this] {
+    Pomoc1 = new TMenuItem(MainMenu1, velu2::Pomoc1, "Pomoc");
+    Pomoc2 = polecenie(new TMenuItem(Pomoc1, velu2::Pomoc2, "Pomoc"), [] { ShowHelp(100); });
+    f1 = polecenie(new TMenuItem(Pomoc1, velu2::f1, "O programie"), [] { Form6->ShowModal(); });
+    PRZEGRODYTYPOWE1 = polecenie(new TMenuItem(MainMenu1, velu2::PRZEGRODYTYPOWE1, "PRZEGRODY TYPOWE"), [] { Form41->ShowModal(); });
+    KALKULATOR1 = polecenie(new TMenuItem(MainMenu1, velu2::KALKULATOR1, "KALKULATOR"), [this] {
         if (oknoGlowne_.kalkulator) oknoGlowne_.kalkulator();
     });
     StatusBar1 = new TStatusBar(this, "StatusBar1");

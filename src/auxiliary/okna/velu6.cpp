@@ -22,9 +22,9 @@ const TabelaFormy& TForm6::Tabela()
         {.nazwa = Label1, .rodzic = pPanel, .podpis = nazwaProgramu, .obszar = {116, 18}, .cechy = Pogrubiona | Kursywa,
          .rozmiarCzcionki = 32, .krojCzcionki = "Liberation Serif", .kolorCzcionki = clMaroon},
         {.nazwa = Label2, .rodzic = pPanel, .obszar = {118, 74, 200, 0}},
-        {.nazwa = {K::Etykieta, "Label3"}, .rodzic = pPanel, .podpis = "Autorzy programu:", .obszar = {12, 114},
+        {.nazwa = Label3, .rodzic = pPanel, .podpis = "Autorzy programu:", .obszar = {12, 114},
          .cechy = Pogrubiona},
-        {.nazwa = {K::Etykieta, "Label4"}, .rodzic = pPanel,
+        {.nazwa = Label4, .rodzic = pPanel,
          .podpis = "Zespół autorów programu ORVIK\n"
                    "\n"
                    "ORVIK - program do audytu energetycznego budynków",

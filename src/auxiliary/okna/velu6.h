@@ -9,6 +9,8 @@ ORVIK_KONTROLKA(Panel, Panel1);
 ORVIK_KONTROLKA(Obraz, Image1);
 ORVIK_KONTROLKA(Etykieta, Label1);
 ORVIK_KONTROLKA(Etykieta, Label2); // the version
+ORVIK_KONTROLKA(Etykieta, Label3);
+ORVIK_KONTROLKA(Etykieta, Label4);
 ORVIK_KONTROLKA(Przycisk, BitBtn1);
 } // namespace velu6
 

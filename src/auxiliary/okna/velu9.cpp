@@ -32,12 +32,12 @@ TForm9::TForm9() : TForm("Form9")
     SetPosition(poScreenCenter);
 
     // The picture fills the window; the version and the bar stand on it.
-    auto* obraz = new TImage(this, velu9::Image1.tekst);
+    auto* obraz = new TImage(this, TekstNazwy(velu9::Image1));
     obraz->SetBounds(0, 0, 730, 523);
     obraz->SetStretch(true);
     WczytajObrazPowitania(*obraz);
 
-    Label1 = new TLabel(this, velu9::Label1.tekst);
+    Label1 = new TLabel(this, TekstNazwy(velu9::Label1));
     Label1->SetBounds(44, 222, 300, 20);
     Label1->SetCaption("v. " + wersjaProgramu);
 

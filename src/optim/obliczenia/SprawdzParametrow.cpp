@@ -3,7 +3,6 @@
 #include "calc/NazwyOknaOptymalizacji.h"
 #include "platform/base/Numbers.h"
 
-#include <string_view>
 #include <unordered_map>
 
 namespace orvik {
@@ -85,8 +84,8 @@ std::optional<ParametrOkna> ParametrPolaOkna(NazwaPola kontrolka)
 {
     using P = PoleParametrow;
     static const auto parametry = [] {
-        std::unordered_map<std::string_view, ParametrOkna> p;
-        const auto dodaj = [&p](NazwaPola nazwa, ParametrOkna parametr) { p.try_emplace(nazwa.tekst, parametr); };
+        std::unordered_map<NazwaPola, ParametrOkna, SkrotNazwy> p;
+        const auto dodaj = [&p](NazwaPola nazwa, ParametrOkna parametr) { p.try_emplace(nazwa, parametr); };
         dodaj(velu5::Edit47, {nullptr, P::StopaDyskontowa, false, true});
         dodaj(velu5::Edit48, {nullptr, P::StopaWzrostuKosztow, false, true});
         for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
@@ -112,7 +111,7 @@ std::optional<ParametrOkna> ParametrPolaOkna(NazwaPola kontrolka)
         }
         return p;
     }();
-    const auto parametr = parametry.find(kontrolka.tekst);
+    const auto parametr = parametry.find(kontrolka);
     if (parametr == parametry.end()) return std::nullopt;
     return parametr->second;
 }

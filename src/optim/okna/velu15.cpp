@@ -142,7 +142,7 @@ TForm15::TForm15() : TForm("Form15")
     ZbudujFormularz(*this, *this, Tabela());
 
     auto* menu = new TMainMenu(this, "MainMenu1");
-    auto* dalej = new TMenuItem(menu, velu15::OK1.tekst, "DALEJ");
+    auto* dalej = new TMenuItem(menu, velu15::OK1, "DALEJ");
     dalej->SetDefault(true);
     dalej->OnClick = [this] { DalejClick(); };
     StatusBar1 = new TStatusBar(this, "StatusBar1");

@@ -58,22 +58,22 @@ void TForm5::UtworzMenu()
         pozycja->OnClick = std::move(akcja);
         return pozycja;
     };
-    Wyb = new TMenuItem(MainMenu1, velu5::Wyb.tekst, "Wybór metody optymalizacji");
-    SPBT1 = polecenie(new TMenuItem(Wyb, velu5::SPBT1.tekst, "w oparciu o wskaźnik SPBT"), [this] { SPBT1Click(); });
-    NPV1 = polecenie(new TMenuItem(Wyb, velu5::NPV1.tekst, "w oparciu o wskaźnik NPV"), [this] { NPV1Click(); });
+    Wyb = new TMenuItem(MainMenu1, velu5::Wyb, "Wybór metody optymalizacji");
+    SPBT1 = polecenie(new TMenuItem(Wyb, velu5::SPBT1, "w oparciu o wskaźnik SPBT"), [this] { SPBT1Click(); });
+    NPV1 = polecenie(new TMenuItem(Wyb, velu5::NPV1, "w oparciu o wskaźnik NPV"), [this] { NPV1Click(); });
     for (TMenuItem* pozycja : {SPBT1, NPV1}) {
         pozycja->SetRadioItem(true);
         pozycja->SetGroupIndex(1);
     }
     SPBT1->SetChecked(true);
-    Pomoc1 = new TMenuItem(MainMenu1, velu5::Pomoc1.tekst, "Pomoc");
-    Pomoc2 = polecenie(new TMenuItem(Pomoc1, velu5::Pomoc2.tekst, "Pomoc"), [this] { Pomoc2Click(); });
+    Pomoc1 = new TMenuItem(MainMenu1, velu5::Pomoc1, "Pomoc");
+    Pomoc2 = polecenie(new TMenuItem(Pomoc1, velu5::Pomoc2, "Pomoc"), [this] { Pomoc2Click(); });
     new TMenuItem(Pomoc1, "", "-");
-    OProgramie1 = polecenie(new TMenuItem(Pomoc1, velu5::OProgramie1.tekst, "O Programie"), [this] { OProgramie1Click(); });
+    OProgramie1 = polecenie(new TMenuItem(Pomoc1, velu5::OProgramie1, "O Programie"), [this] { OProgramie1Click(); });
     new TMenuItem(MainMenu1, "", "");
-    KALKULATOR1 = polecenie(new TMenuItem(MainMenu1, velu5::KALKULATOR1.tekst, "KALKULATOR"), [this] { KALKULATOR1Click(); });
+    KALKULATOR1 = polecenie(new TMenuItem(MainMenu1, velu5::KALKULATOR1, "KALKULATOR"), [this] { KALKULATOR1Click(); });
     new TMenuItem(MainMenu1, "", "");
-    PRZEPROWADOPTYMALIZACJ1 = polecenie(new TMenuItem(MainMenu1, velu5::PRZEPROWADOPTYMALIZACJ1.tekst, "PRZEPROWADŹ OPTYMALIZACJĘ"),
+    PRZEPROWADOPTYMALIZACJ1 = polecenie(new TMenuItem(MainMenu1, velu5::PRZEPROWADOPTYMALIZACJ1, "PRZEPROWADŹ OPTYMALIZACJĘ"),
                                         [this] { PRZEPROWADOPTYMALIZACJ1Click(); });
     PRZEPROWADOPTYMALIZACJ1->SetDefault(true);
 }
@@ -198,7 +198,7 @@ void TForm5::Wyczysc()
     for (KlasaKontrolki klasa : {KlasaKontrolki::PoleWyboru, KlasaKontrolki::Siatka, KlasaKontrolki::Lista,
                                  KlasaKontrolki::Edycja})
         for (const OpisKontrolki& k : Tabela())
-            if (k.nazwa.klasa == klasa && !k.nazwa.tekst.empty()) PrzywrocPoczatek(*this, k);
+            if (k.nazwa.klasa == klasa && !k.nazwa.Pusta()) PrzywrocPoczatek(*this, k);
 }
 
 void TForm5::PRZEPROWADOPTYMALIZACJ1Click()

@@ -4,7 +4,12 @@
 //     ORVIK_KONTROLKA(Edycja, Edit114);
 // and code says Edit114 where it means that control: a misspelt name does not compile, and the
 // form kit (platform/ui/Formularz.h) hands back a TEdit* for it. The names carry no widget, so
-// the calculations read fields by the same constants through PolaOkna.
+// the calculations read fields by the same constants through PolaOkna. Only that declaration
+// makes a name: no text, literal or built at run time, turns into one. Where text is truly
+// needed (a control's own name on the platform, the project file's field list, a message about
+// a fault of the program) TekstNazwy gives it.
+#include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,14 +40,51 @@ enum class KlasaKontrolki {
     DrukarkaSiatki, // a report window's grid printer: kept by the window, no component of its form
 };
 
-// A name known to be of a control of class K.
-template <KlasaKontrolki K> struct NazwaKontrolki {
-    const char* tekst = "";
+namespace detail {
 
-    friend constexpr bool operator==(NazwaKontrolki a, NazwaKontrolki b)
+// A name's text as a template argument.
+template <std::size_t N> struct TekstStaly {
+    char znaki[N]{};
+    consteval TekstStaly(const char (&tekst)[N])
     {
-        return std::string_view(a.tekst) == std::string_view(b.tekst);
+        for (std::size_t i = 0; i < N; ++i) znaki[i] = tekst[i];
     }
+};
+
+// What a declared name stands for: there is one for each class and text in the whole program,
+// so two names are the same name exactly when they point at the same one. `numer` is where the
+// form kit files the control of that name (TForm::Nazwana), given when it is first asked for.
+struct Tozsamosc {
+    const char* tekst;
+    int numer = -1;
+};
+
+inline int licznikNazw = 0;
+
+template <KlasaKontrolki K, TekstStaly T> inline constinit Tozsamosc zadeklarowana{T.znaki};
+
+struct Deklaracja;
+
+} // namespace detail
+
+class NazwaPola;
+
+// A name known to be of a control of class K. A default one names no control (a slot's field a
+// slot does not have).
+template <KlasaKontrolki K> class NazwaKontrolki {
+public:
+    constexpr NazwaKontrolki() = default;
+
+    friend constexpr bool operator==(NazwaKontrolki a, NazwaKontrolki b) { return a.id_ == b.id_; }
+
+private:
+    friend struct detail::Deklaracja;
+    friend class NazwaPola;
+    template <KlasaKontrolki L> friend NazwaKontrolki<L> JakoKlasy(NazwaPola nazwa);
+
+    constexpr explicit NazwaKontrolki(detail::Tozsamosc* id) : id_(id) {}
+
+    detail::Tozsamosc* id_ = nullptr;
 };
 
 using NazwaEtykiety = NazwaKontrolki<KlasaKontrolki::Etykieta>;
@@ -57,41 +99,94 @@ using NazwaStron = NazwaKontrolki<KlasaKontrolki::Strony>;
 using NazwaStrony = NazwaKontrolki<KlasaKontrolki::Strona>;
 using NazwaDrukarki = NazwaKontrolki<KlasaKontrolki::DrukarkaSiatki>;
 
-// A typed name whose class is kept as a value: a list of controls of several classes, and the
-// field interfaces of the calculations (an edit's text, a label's caption), take it. Only a typed
-// name makes one.
-struct NazwaPola {
+// A typed name whose class is kept as a value: a list of controls of several classes, the field
+// interfaces of the calculations (an edit's text, a label's caption), and a row of a window's
+// table take it. Only a typed name makes one; a row of a table whose control no code reaches
+// names only the class (Nazwa).
+class NazwaPola {
+public:
+    template <KlasaKontrolki K> constexpr NazwaPola(NazwaKontrolki<K> n) : klasa(K), id_(n.id_) {}
+
     KlasaKontrolki klasa;
-    const char* tekst;
 
-    template <KlasaKontrolki K> constexpr NazwaPola(NazwaKontrolki<K> n) : klasa(K), tekst(n.tekst) {}
+    // Names no control: a row of a table that no code reaches by name.
+    constexpr bool Pusta() const { return id_ == nullptr; }
 
-    friend constexpr bool operator==(NazwaPola a, NazwaPola b)
-    {
-        return a.klasa == b.klasa && std::string_view(a.tekst) == std::string_view(b.tekst);
-    }
+    friend constexpr bool operator==(NazwaPola a, NazwaPola b) { return a.klasa == b.klasa && a.id_ == b.id_; }
+
+private:
+    friend struct Nazwa;
+    friend const char* TekstNazwy(NazwaPola nazwa);
+    friend int NumerNazwy(NazwaPola nazwa);
+    friend struct SkrotNazwy;
+    template <KlasaKontrolki L> friend NazwaKontrolki<L> JakoKlasy(NazwaPola nazwa);
+
+    constexpr explicit NazwaPola(KlasaKontrolki k) : klasa(k), id_(nullptr) {}
+
+    detail::Tozsamosc* id_;
 };
+
+// The name as text, "" for none: for the platform, which names its controls by text, and for
+// the few places that must write a name out.
+inline const char* TekstNazwy(NazwaPola nazwa) { return nazwa.id_ ? nazwa.id_->tekst : ""; }
+
+// A small number of its own for each name asked for, -1 for none: the form kit files controls
+// under it.
+inline int NumerNazwy(NazwaPola nazwa)
+{
+    if (nazwa.id_ == nullptr) return -1;
+    if (nazwa.id_->numer < 0) nazwa.id_->numer = detail::licznikNazw++;
+    return nazwa.id_->numer;
+}
 
 // The typed name of a name of any class, where code knows its class (a record field holding a
 // grid's cell names a grid): a name of another class is a fault of the program's code.
 template <KlasaKontrolki K> NazwaKontrolki<K> JakoKlasy(NazwaPola nazwa)
 {
-    if (nazwa.klasa != K) throw std::logic_error(std::string(nazwa.tekst) + " is of another kind");
-    return {nazwa.tekst};
+    if (nazwa.klasa != K) throw std::logic_error(std::string(TekstNazwy(nazwa)) + " is of another kind");
+    return NazwaKontrolki<K>(nazwa.id_);
 }
 
-// A name and its class, as a row of a window's table holds it; a typed name converts to it.
-struct Nazwa {
-    KlasaKontrolki klasa;
-    std::string tekst = {};
-
-    Nazwa(KlasaKontrolki k, std::string t = {}) : klasa(k), tekst(std::move(t)) {}
-    template <KlasaKontrolki K> Nazwa(NazwaKontrolki<K> n) : klasa(K), tekst(n.tekst) {}
+// Orders typed names by class and text, so that values can be kept by their control's name.
+struct PorzadekNazw {
+    bool operator()(NazwaPola a, NazwaPola b) const
+    {
+        if (a.klasa != b.klasa) return a.klasa < b.klasa;
+        return std::string_view(TekstNazwy(a)) < std::string_view(TekstNazwy(b));
+    }
 };
+
+// Hashes typed names by what they stand for, so that values can be kept by their control's name
+// in an unordered map.
+struct SkrotNazwy {
+    std::size_t operator()(NazwaPola nazwa) const
+    {
+        return std::hash<const void*>{}(nazwa.id_) ^ static_cast<std::size_t>(nazwa.klasa);
+    }
+};
+
+// The name of a row of a window's table: a typed name, or only its class where no code reaches
+// the control by name.
+struct Nazwa : NazwaPola {
+    Nazwa(KlasaKontrolki k) : NazwaPola(k) {}
+    Nazwa(NazwaPola n) : NazwaPola(n) {}
+    template <KlasaKontrolki K> Nazwa(NazwaKontrolki<K> n) : NazwaPola(n) {}
+};
+
+namespace detail {
+// What ORVIK_KONTROLKA expands to; nothing else makes a name.
+struct Deklaracja {
+    template <KlasaKontrolki K, TekstStaly T> static consteval NazwaKontrolki<K> Nazwa()
+    {
+        return NazwaKontrolki<K>(&zadeklarowana<K, T>);
+    }
+};
+} // namespace detail
 
 } // namespace orvik
 
 // Declares the typed name of a control: ORVIK_KONTROLKA(Edycja, Edit114) is the constant Edit114
 // naming the control registered as "Edit114" on its form.
 #define ORVIK_KONTROLKA(klasa, nazwa)                                                                      \
-    inline constexpr ::orvik::NazwaKontrolki<::orvik::KlasaKontrolki::klasa> nazwa { #nazwa }
+    inline constexpr ::orvik::NazwaKontrolki<::orvik::KlasaKontrolki::klasa> nazwa =                       \
+        ::orvik::detail::Deklaracja::Nazwa<::orvik::KlasaKontrolki::klasa, #nazwa>()

@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/EventHook.h"
 #include "platform/ui/FormWindow.h"
+#include "platform/ui/Formularz.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
@@ -25,12 +26,6 @@
 namespace orvik {
 namespace {
 
-std::uint64_t NowaWersjaSkladu()
-{
-    static std::uint64_t ostatnia = 0;
-    return ++ostatnia;
-}
-
 TStatusBar* FindHintBar(const TWinControl& container)
 {
     for (int i = 0; i < container.ControlCount(); ++i) {
@@ -50,7 +45,7 @@ bool Contains(const QWidget* outer, const QWidget* inner)
 } // namespace
 
 TForm::TForm(const std::string& name)
-    : TWinControl(name, new FormWindow(*this)), wersjaSkladu_(NowaWersjaSkladu()), caption_(name)
+    : TWinControl(name, new FormWindow(*this)), caption_(name)
 {
     window_ = static_cast<FormWindow*>(Widget());
     layout_ = new QVBoxLayout(window_);
@@ -398,33 +393,23 @@ TComponent* TForm::FindComponent(const std::string& name) const
     return lastFound_;
 }
 
-std::size_t TForm::SkrotKlucza::operator()(const KluczNazwy& k) const
+TComponent* TForm::Nazwana(NazwaPola nazwa) const
 {
-    const auto slowo = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p); };
-    return std::hash<std::uintptr_t>{}((slowo(k.nazwa) * 31 + slowo(k.typ)) * 31 + static_cast<std::uintptr_t>(k.klasa));
-}
-
-void* TForm::ZnalezionaPoNazwie(const char* nazwa, int klasa, const std::type_info& typ) const
-{
-    if (wersjaPoNazwie_ != wersjaSkladu_) return nullptr;
-    const auto znaleziona = poNazwie_.find({nazwa, klasa, &typ});
-    return znaleziona == poNazwie_.end() ? nullptr : znaleziona->second;
-}
-
-void TForm::ZapamietajPoNazwie(const char* nazwa, int klasa, const std::type_info& typ, void* kontrolka) const
-{
-    if (wersjaPoNazwie_ != wersjaSkladu_) {
-        poNazwie_.clear();
-        wersjaPoNazwie_ = wersjaSkladu_;
-    }
-    poNazwie_[{nazwa, klasa, &typ}] = kontrolka;
+    const int numer = NumerNazwy(nazwa);
+    if (numer < 0) return nullptr;
+    const auto miejsce = static_cast<std::size_t>(numer);
+    if (miejsce < nazwane_.size() && nazwane_[miejsce] != nullptr) return nazwane_[miejsce];
+    TComponent* znaleziona = FindComponent(TekstNazwy(nazwa));
+    if (!JestKlasy(znaleziona, nazwa.klasa)) return nullptr;
+    if (miejsce >= nazwane_.size()) nazwane_.resize(miejsce + 1, nullptr);
+    nazwane_[miejsce] = znaleziona;
+    return znaleziona;
 }
 
 void TForm::RegisterComponent(TComponent* component)
 {
     if (!components_.emplace(component->Name(), component).second)
         throw std::logic_error("Two components named " + Name() + "." + component->Name());
-    wersjaSkladu_ = NowaWersjaSkladu();
 }
 
 void TForm::UnregisterComponent(TComponent* component)
@@ -433,7 +418,7 @@ void TForm::UnregisterComponent(TComponent* component)
     const auto found = components_.find(component->Name());
     if (found != components_.end() && found->second == component) {
         components_.erase(found);
-        wersjaSkladu_ = NowaWersjaSkladu();
+        nazwane_.clear();
     }
 }
 

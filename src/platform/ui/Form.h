@@ -9,14 +9,14 @@
 // and again when a form it showed modally closes while it is visible, unless the form turned
 // that off (a window that resets itself in OnActivate keeps what its own dialogs entered);
 // message boxes and dialogs never fire it, nor does the window manager.
+#include "platform/base/NazwaKontrolki.h"
 #include "platform/ui/WinControl.h"
 
-#include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <memory>
 #include <string>
-#include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 class QEventLoop;
 class QVBoxLayout;
@@ -88,15 +88,12 @@ public:
     TMainMenu* Menu() const { return menu_.get(); }
     // A control or menu item of this form by name, or nullptr.
     TComponent* FindComponent(const std::string& name) const;
-    // Changes whenever a component joins or leaves the form, and no two forms ever share one: what
-    // a caller found by name once stays good while this stays the same.
-    std::uint64_t WersjaSkladu() const { return wersjaSkladu_; }
 
-    // What the form kit (platform/ui/Formularz.h) found for a name constant, by its text's address,
-    // its class and the type asked for, while the components stay the same: the windows reach the
-    // same controls by name thousands of times a command. nullptr when not found since.
-    void* ZnalezionaPoNazwie(const char* nazwa, int klasa, const std::type_info& typ) const;
-    void ZapamietajPoNazwie(const char* nazwa, int klasa, const std::type_info& typ, void* kontrolka) const;
+    // The component a typed name names when the form has one of the name's class, or nullptr.
+    // Found by its text the first time, then filed under the name's number (NumerNazwy): the
+    // windows reach the same controls by name thousands of times a command. The file is emptied
+    // whenever a component leaves the form, its one release point.
+    TComponent* Nazwana(NazwaPola nazwa) const;
 
     // The form-kit tables (platform/ui/Formularz.h) the form was built from, for the check that
     // every name in them is a control of its class.
@@ -174,18 +171,7 @@ private:
     // The calculations fill a grid cell by cell and read a field several times over: the same name
     // comes many times in a row, and the map of thousands of names costs cache misses each time.
     mutable TComponent* lastFound_ = nullptr;
-    std::uint64_t wersjaSkladu_;
-    struct KluczNazwy {
-        const char* nazwa;
-        int klasa;
-        const std::type_info* typ;
-        bool operator==(const KluczNazwy&) const = default;
-    };
-    struct SkrotKlucza {
-        std::size_t operator()(const KluczNazwy& k) const;
-    };
-    mutable std::unordered_map<KluczNazwy, void*, SkrotKlucza> poNazwie_;
-    mutable std::uint64_t wersjaPoNazwie_ = 0; // the components they were found among
+    mutable std::vector<TComponent*> nazwane_; // by NumerNazwy; nullptr: not asked for, or not found
     std::vector<const std::vector<OpisKontrolki>*> tabele_;
     std::string caption_;
     int clientWidth_ = 0;

@@ -93,7 +93,7 @@ private:
     TControl* Etykieta(const OpisKontrolki& k, TWinControl* rodzic)
     {
         if (k.wiersz >= 0) {
-            TLabel* etykieta = Napis(rodzic, k.nazwa.tekst, k.podpis, Lewa(k), k.wiersz);
+            TLabel* etykieta = Napis(rodzic, TekstNazwy(k.nazwa), k.podpis, Lewa(k), k.wiersz);
             if (k.szerokosc > 0) {
                 etykieta->SetWidth(k.szerokosc);
                 etykieta->SetWordWrap(true);
@@ -105,7 +105,7 @@ private:
             }
             return etykieta;
         }
-        auto* etykieta = new TLabel(rodzic, k.nazwa.tekst);
+        auto* etykieta = new TLabel(rodzic, TekstNazwy(k.nazwa));
         if (k.potok >= 0) {
             // The font and width first: a wrapped label takes the height its text needs at that width.
             Czcionka(*etykieta, k);
@@ -147,7 +147,7 @@ private:
 
     TControl* Pole(const OpisKontrolki& k, TWinControl* rodzic) const
     {
-        TEdit* pole = k.nazwa.klasa == K::Data ? new TMaskEdit(rodzic, k.nazwa.tekst) : new TEdit(rodzic, k.nazwa.tekst);
+        TEdit* pole = k.nazwa.klasa == K::Data ? new TMaskEdit(rodzic, TekstNazwy(k.nazwa)) : new TEdit(rodzic, TekstNazwy(k.nazwa));
         if (auto* data = dynamic_cast<TMaskEdit*>(pole)) data->SetEditMask("!99/99/00;1;_");
         Umiesc(*pole, k, m_.wysokoscPola);
         pole->SetText(k.tekst);
@@ -159,7 +159,7 @@ private:
 
     TControl* Lista(const OpisKontrolki& k, TWinControl* rodzic) const
     {
-        auto* lista = new TComboBox(rodzic, k.nazwa.tekst, MaCeche(k, ListaWyboru) ? csDropDownList : csDropDown);
+        auto* lista = new TComboBox(rodzic, TekstNazwy(k.nazwa), MaCeche(k, ListaWyboru) ? csDropDownList : csDropDown);
         lista->SetSorted(MaCeche(k, Sortowana));
         lista->Items().Assign(k.elementy);
         lista->SetItemIndex(k.indeks);
@@ -170,7 +170,7 @@ private:
 
     TControl* Siatka(const OpisKontrolki& k, TWinControl* rodzic) const
     {
-        auto* siatka = new TStringGrid(rodzic, k.nazwa.tekst);
+        auto* siatka = new TStringGrid(rodzic, TekstNazwy(k.nazwa));
         siatka->SetColCount(k.siatka.kolumny);
         siatka->SetRowCount(k.siatka.wiersze);
         siatka->SetFixedCols(0);
@@ -192,12 +192,12 @@ private:
     {
         switch (k.nazwa.klasa) {
         case K::Ramka: {
-            auto* ramka = new TGroupBox(rodzic, k.nazwa.tekst);
+            auto* ramka = new TGroupBox(rodzic, TekstNazwy(k.nazwa));
             ramka->SetCaption(k.podpis);
             return ramka;
         }
         case K::Opcje: {
-            auto* opcje = new TRadioGroup(rodzic, k.nazwa.tekst);
+            auto* opcje = new TRadioGroup(rodzic, TekstNazwy(k.nazwa));
             opcje->SetCaption(k.podpis);
             opcje->Items().Assign(k.elementy);
             opcje->SetColumns(static_cast<int>(k.elementy.size()));
@@ -205,23 +205,23 @@ private:
             return opcje;
         }
         case K::Panel: {
-            auto* panel = new TPanel(rodzic, k.nazwa.tekst);
+            auto* panel = new TPanel(rodzic, TekstNazwy(k.nazwa));
             panel->SetCaption(k.podpis);
             if (k.kolor != clDefault) panel->SetColor(k.kolor);
             Czcionka(*panel, k);
             return panel;
         }
-        case K::Stos: return new TStosGrup(rodzic, k.nazwa.tekst);
-        case K::Przewijanie: return new TScrollBox(rodzic, k.nazwa.tekst);
-        case K::Strony: return new TPageControl(rodzic, k.nazwa.tekst);
+        case K::Stos: return new TStosGrup(rodzic, TekstNazwy(k.nazwa));
+        case K::Przewijanie: return new TScrollBox(rodzic, TekstNazwy(k.nazwa));
+        case K::Strony: return new TPageControl(rodzic, TekstNazwy(k.nazwa));
         case K::Strona: {
             auto* strony = dynamic_cast<TPageControl*>(rodzic);
-            if (strony == nullptr) throw std::logic_error("a tab sheet " + k.nazwa.tekst + " outside a page control");
-            auto* strona = new TTabSheet(strony, k.nazwa.tekst);
+            if (strony == nullptr) throw std::logic_error(std::string("a tab sheet ") + TekstNazwy(k.nazwa) + " outside a page control");
+            auto* strona = new TTabSheet(strony, TekstNazwy(k.nazwa));
             strona->SetCaption(k.podpis);
             return strona;
         }
-        default: throw std::logic_error(k.nazwa.tekst + " is no container");
+        default: throw std::logic_error(std::string(TekstNazwy(k.nazwa)) + " is no container");
         }
     }
 
@@ -256,20 +256,20 @@ private:
         case K::Data: kontrolka = Pole(k, rodzic); break;
         case K::Lista: kontrolka = Lista(k, rodzic); break;
         case K::Spis: {
-            auto* spis = new TListBox(rodzic, k.nazwa.tekst);
+            auto* spis = new TListBox(rodzic, TekstNazwy(k.nazwa));
             spis->Items().Assign(k.elementy);
             spis->SetItemIndex(k.indeks);
             Umiesc(*spis, k, m_.wysokoscPola);
             return spis;
         }
         case K::PoleWyboru: {
-            auto* pole = new TCheckBox(rodzic, k.nazwa.tekst);
+            auto* pole = new TCheckBox(rodzic, TekstNazwy(k.nazwa));
             pole->SetCaption(k.podpis);
             Umiesc(*pole, k, m_.wysokoscPola);
             return pole;
         }
         case K::Przycisk: {
-            auto* przycisk = new TBitBtn(rodzic, k.nazwa.tekst);
+            auto* przycisk = new TBitBtn(rodzic, TekstNazwy(k.nazwa));
             przycisk->SetCaption(k.podpis);
             przycisk->SetModalResult(k.wynik);
             Umiesc(*przycisk, k, m_.wysokoscPola + 2, -1);
@@ -277,18 +277,18 @@ private:
         }
         case K::Siatka: kontrolka = Siatka(k, rodzic); break;
         case K::Obraz: {
-            auto* obraz = new TImage(rodzic, k.nazwa.tekst);
+            auto* obraz = new TImage(rodzic, TekstNazwy(k.nazwa));
             Umiesc(*obraz, k, 0);
             return obraz;
         }
         case K::Rozdzielacz: {
             // It stands aligned left: its place comes from the controls aligned before it.
-            auto* rozdzielacz = new TSplitter(rodzic, k.nazwa.tekst);
+            auto* rozdzielacz = new TSplitter(rodzic, TekstNazwy(k.nazwa));
             rozdzielacz->SetWidth(k.obszar.szerokosc > 0 ? k.obszar.szerokosc : rozdzielacz->Width());
             return rozdzielacz;
         }
         case K::Ksztalt: {
-            auto* ksztalt = new TShape(rodzic, k.nazwa.tekst);
+            auto* ksztalt = new TShape(rodzic, TekstNazwy(k.nazwa));
             Umiesc(*ksztalt, k, 0);
             if (k.kolor != clDefault) ksztalt->SetBrushColor(k.kolor);
             return ksztalt;
@@ -341,7 +341,7 @@ private:
         // holds thousands of rows in the windows with many containers.
         std::map<int, std::vector<const OpisKontrolki*>> wKontenerach;
         for (const OpisKontrolki& k : tabela_)
-            if (!k.nazwa.tekst.empty() && Fokusowalna(k.nazwa.klasa) && k.nazwa.klasa != K::Opcje)
+            if (!k.nazwa.Pusta() && Fokusowalna(k.nazwa.klasa) && k.nazwa.klasa != K::Opcje)
                 wKontenerach[k.rodzic].push_back(&k);
         for (auto& [id, wKontenerze] : wKontenerach)
             std::stable_sort(wKontenerze.begin(), wKontenerze.end(), [](const OpisKontrolki* a, const OpisKontrolki* b) {
@@ -355,7 +355,7 @@ private:
             const auto wKontenerze = wKontenerach.find(id);
             if (wKontenerze == wKontenerach.end()) continue;
             for (const OpisKontrolki* k : wKontenerze->second)
-                kolejnosc.push_back(static_cast<TWinControl*>(okno_.FindComponent(k->nazwa.tekst)));
+                kolejnosc.push_back(static_cast<TWinControl*>(okno_.Nazwana(k->nazwa)));
         }
         SetTabOrder(kolejnosc);
     }
@@ -406,6 +406,11 @@ bool JestKlasy(const TComponent* c, K klasa)
     return false;
 }
 
+void BrakKontrolki(const TForm& okno, NazwaPola nazwa)
+{
+    throw std::logic_error(okno.Name() + " has no " + TekstNazwy(nazwa) + " of the kind asked for");
+}
+
 int KoncePotokow::Dol() const
 {
     int dol = 0;
@@ -432,18 +437,19 @@ std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& 
 {
     std::vector<std::string> bledy;
     for (const OpisKontrolki& k : tabela) {
-        if (k.nazwa.tekst.empty()) continue;
-        const TComponent* c = okno.FindComponent(k.nazwa.tekst);
-        if (c == nullptr) bledy.push_back(okno.Name() + "." + k.nazwa.tekst + " is missing");
-        else if (!JestKlasy(c, k.nazwa.klasa)) bledy.push_back(okno.Name() + "." + k.nazwa.tekst + " is of another kind");
+        if (k.nazwa.Pusta()) continue;
+        const std::string nazwa = TekstNazwy(k.nazwa);
+        const TComponent* c = okno.FindComponent(nazwa);
+        if (c == nullptr) bledy.push_back(okno.Name() + "." + nazwa + " is missing");
+        else if (!JestKlasy(c, k.nazwa.klasa)) bledy.push_back(okno.Name() + "." + nazwa + " is of another kind");
     }
     return bledy;
 }
 
 void PrzywrocPoczatek(const TForm& okno, const OpisKontrolki& opis)
 {
-    TComponent* c = detail::ZnajdzJako<TComponent>(okno, opis.nazwa.tekst.c_str(), opis.nazwa.klasa);
-    if (c == nullptr) throw std::logic_error(okno.Name() + " has no " + opis.nazwa.tekst + " of its table's kind");
+    TComponent* c = okno.Nazwana(opis.nazwa);
+    if (c == nullptr) BrakKontrolki(okno, opis.nazwa);
     PrzywrocPoczatek(*c, opis);
 }
 
@@ -470,14 +476,14 @@ void PrzywrocPoczatek(TComponent& c, const OpisKontrolki& opis)
     case K::Opcje: return static_cast<TRadioGroup&>(c).SetItemIndex(opis.indeks);
     case K::Ramka: return static_cast<TGroupBox&>(c).SetCaption(opis.podpis);
     case K::Strona: return static_cast<TTabSheet&>(c).SetCaption(opis.podpis);
-    default: throw std::logic_error(opis.nazwa.tekst + ": a control with no starting state to restore");
+    default: throw std::logic_error(std::string(TekstNazwy(opis.nazwa)) + ": a control with no starting state to restore");
     }
 }
 
-const OpisKontrolki* WierszTabeli(const TabelaFormy& tabela, const std::string& nazwa)
+const OpisKontrolki* WierszTabeli(const TabelaFormy& tabela, NazwaPola nazwa)
 {
     for (const OpisKontrolki& k : tabela)
-        if (k.nazwa.tekst == nazwa) return &k;
+        if (k.nazwa == nazwa) return &k;
     return nullptr;
 }
 

@@ -44,7 +44,6 @@
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace orvik {
@@ -163,7 +162,7 @@ void PrzywrocPoczatek(const TForm& okno, const OpisKontrolki& opis);
 void PrzywrocPoczatek(TComponent& kontrolka, const OpisKontrolki& opis);
 
 // The row of a table that names a control; nullptr when none does.
-const OpisKontrolki* WierszTabeli(const TabelaFormy& tabela, const std::string& nazwa);
+const OpisKontrolki* WierszTabeli(const TabelaFormy& tabela, NazwaPola nazwa);
 
 // The platform class of each class of control.
 template <KlasaKontrolki K> struct KlasaPlatformy;
@@ -190,38 +189,20 @@ template <> struct KlasaPlatformy<KlasaKontrolki::PozycjaMenu> { using Typ = TMe
 // Whether a component is of the platform class of `klasa`.
 bool JestKlasy(const TComponent* kontrolka, KlasaKontrolki klasa);
 
-namespace detail {
-// The component named `tekst` when it is of the class `klasa` and a T; nullptr otherwise. Found
-// once while the form's components stay the same (TForm::ZnalezionaPoNazwie).
-template <class T> T* ZnajdzJako(const TForm& okno, const char* tekst, KlasaKontrolki klasa)
-{
-    const int k = static_cast<int>(klasa);
-    if (void* znana = okno.ZnalezionaPoNazwie(tekst, k, typeid(T))) {
-        T* kontrolka = static_cast<T*>(znana);
-        // A name made at run time may lie where another one lay: the text decides.
-        if (static_cast<const TComponent*>(kontrolka)->Name() == tekst) return kontrolka;
-    }
-    TComponent* znaleziona = okno.FindComponent(tekst);
-    if (!JestKlasy(znaleziona, klasa)) return nullptr;
-    T* kontrolka = dynamic_cast<T*>(znaleziona);
-    if (kontrolka) okno.ZapamietajPoNazwie(tekst, k, typeid(T), static_cast<void*>(kontrolka));
-    return kontrolka;
-}
-} // namespace detail
+// A window lacks a control its code names: a fault of the program's code (std::logic_error).
+[[noreturn]] void BrakKontrolki(const TForm& okno, NazwaPola nazwa);
 
 // The control a name names when the form has it, of the class the name says; nullptr otherwise.
-inline TComponent* ZnajdzKontrolke(const TForm& okno, NazwaPola nazwa)
-{
-    return detail::ZnajdzJako<TComponent>(okno, nazwa.tekst, nazwa.klasa);
-}
+inline TComponent* ZnajdzKontrolke(const TForm& okno, NazwaPola nazwa) { return okno.Nazwana(nazwa); }
 
 // The control a typed name names. It is there once the window's table is built: a missing one is
 // a fault of the program's code (std::logic_error), which the start-up check of the tables finds
 // first.
 template <KlasaKontrolki K> typename KlasaPlatformy<K>::Typ* Kontrolka(const TForm& okno, NazwaKontrolki<K> nazwa)
 {
-    if (auto* kontrolka = detail::ZnajdzJako<typename KlasaPlatformy<K>::Typ>(okno, nazwa.tekst, K)) return kontrolka;
-    throw std::logic_error(okno.Name() + " has no " + nazwa.tekst + " of the kind asked for");
+    // Nazwana hands back only a control of the name's class.
+    if (TComponent* kontrolka = okno.Nazwana(nazwa)) return static_cast<typename KlasaPlatformy<K>::Typ*>(kontrolka);
+    BrakKontrolki(okno, nazwa);
 }
 
 // The control a name of any class names, as T (a class it derives from, e.g. TWinControl): a
@@ -229,8 +210,8 @@ template <KlasaKontrolki K> typename KlasaPlatformy<K>::Typ* Kontrolka(const TFo
 // program's code (std::logic_error).
 template <class T> T* Kontrolka(const TForm& okno, NazwaPola nazwa)
 {
-    if (auto* kontrolka = detail::ZnajdzJako<T>(okno, nazwa.tekst, nazwa.klasa)) return kontrolka;
-    throw std::logic_error(okno.Name() + " has no " + nazwa.tekst + " of the kind asked for");
+    if (auto* kontrolka = dynamic_cast<T*>(okno.Nazwana(nazwa))) return kontrolka;
+    BrakKontrolki(okno, nazwa);
 }
 
 } // namespace orvik

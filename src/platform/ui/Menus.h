@@ -3,6 +3,7 @@
 // submenu once items are added under it. Caption "-" makes a separator, an empty caption a blank
 // spacer. Checked and RadioItem are only marks: clicking runs OnClick, and the handler sets the
 // marks it wants; setting Checked runs nothing.
+#include "platform/base/NazwaKontrolki.h"
 #include "platform/ui/Component.h"
 
 #include <functional>
@@ -25,6 +26,15 @@ public:
     TMenuItem(TMainMenu* menu, const std::string& name, const std::string& caption);
     // An item of the submenu of parent.
     TMenuItem(TMenuItem* parent, const std::string& name, const std::string& caption);
+    // The same by the item's typed name in its window's names.
+    TMenuItem(TMainMenu* menu, NazwaKontrolki<KlasaKontrolki::PozycjaMenu> name, const std::string& caption)
+        : TMenuItem(menu, TekstNazwy(name), caption)
+    {
+    }
+    TMenuItem(TMenuItem* parent, NazwaKontrolki<KlasaKontrolki::PozycjaMenu> name, const std::string& caption)
+        : TMenuItem(parent, TekstNazwy(name), caption)
+    {
+    }
     ~TMenuItem() override;
 
     const std::string& Caption() const { return caption_; }

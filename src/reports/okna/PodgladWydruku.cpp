@@ -15,7 +15,7 @@ constexpr TQmColor Srebrny = 0xC0C0C0;
 
 PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<TQmPrintDevice> drukarka)
 {
-    auto* panel = new TPanel(&okno, podglad::Panel2.tekst);
+    auto* panel = new TPanel(&okno, TekstNazwy(podglad::Panel2));
     panel->SetAlign(alBottom);
     panel->SetHeight(50);
     PodgladWydruku w;
@@ -61,12 +61,12 @@ void UstawStronyA4(TQmPreview& p)
 
 TMenuItem* UtworzMenuWydruki(TForm& okno, TMainMenu& menu, TQmPreview& podglad, const std::string& podpis)
 {
-    auto* wydruki = new TMenuItem(&menu, podglad::Wydruki1.tekst, "Wydruki");
+    auto* wydruki = new TMenuItem(&menu, podglad::Wydruki1, "Wydruki");
     TQmPreview* p = &podglad;
-    (new TMenuItem(wydruki, podglad::Drukujwszystko1.tekst, podpis))->OnClick = [p] { p->Print(); };
-    (new TMenuItem(wydruki, podglad::Drukujbiecstron1.tekst, "Drukuj bieżącą stronę"))->OnClick = [p] { p->PrintCurrentPage(); };
-    new TMenuItem(wydruki, podglad::N1.tekst, "-");
-    (new TMenuItem(wydruki, podglad::Koniec1.tekst, "Koniec"))->OnClick = [&okno] { okno.Close(); };
+    (new TMenuItem(wydruki, podglad::Drukujwszystko1, podpis))->OnClick = [p] { p->Print(); };
+    (new TMenuItem(wydruki, podglad::Drukujbiecstron1, "Drukuj bieżącą stronę"))->OnClick = [p] { p->PrintCurrentPage(); };
+    new TMenuItem(wydruki, podglad::N1, "-");
+    (new TMenuItem(wydruki, podglad::Koniec1, "Koniec"))->OnClick = [&okno] { okno.Close(); };
     return wydruki;
 }
 

@@ -35,7 +35,7 @@ TQmGridPrint& TabeleRobocze::Drukarka(NazwaDrukarki nazwa) const
     const auto& tabele = TabeleRaportu();
     for (std::size_t k = 0; k < tabele.size(); ++k)
         if (nazwa == tabele[k].drukarka) return *drukarki_.at(k);
-    throw std::logic_error(std::string("Form30 has no grid printer ") + nazwa.tekst);
+    throw std::logic_error(std::string("Form30 has no grid printer ") + TekstNazwy(nazwa));
 }
 
 } // namespace orvik

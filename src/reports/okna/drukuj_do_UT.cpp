@@ -94,7 +94,7 @@ const TabelaFormy& TDrukujDoUT::Tabela()
     using K = KlasaKontrolki;
     static const TabelaFormy tabela = {
         {.nazwa = BitBtn1, .podpis = "Wybierz plik z audytem UT", .obszar = {8, 8, 325, 33}},
-        {.nazwa = {K::Etykieta, "Za"}, .podpis = "Zakładka:", .obszar = {8, 52}},
+        {.nazwa = Za, .podpis = "Zakładka:", .obszar = {8, 52}},
         {.nazwa = ComboBoxUT, .obszar = {8, 68, 325, 21}, .cechy = ListaWyboru},
         {.nazwa = RadioGroup1, .podpis = "Rodzaj zakładki", .obszar = {8, 98, 325, 66},
          .elementy = {"stan istniejący", "wariant"}, .indeks = 0},

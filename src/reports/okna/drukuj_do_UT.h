@@ -13,6 +13,7 @@
 namespace orvik {
 
 namespace drukuj_do_UT {
+ORVIK_KONTROLKA(Etykieta, Za); // "Zakładka:"
 ORVIK_KONTROLKA(Przycisk, BitBtn1);    // chooses the workbook
 ORVIK_KONTROLKA(Lista, ComboBoxUT);    // the sheet to write
 ORVIK_KONTROLKA(Opcje, RadioGroup1);   // existing state or variant

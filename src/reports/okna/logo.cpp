@@ -23,13 +23,13 @@ const TabelaFormy& TForm28::Tabela()
     enum : int { pDane };
     static const TabelaFormy tabela = {
         {.nazwa = Panel1, .id = pDane, .obszar = {8, 8, 402, 288}},
-        {.nazwa = {K::Etykieta, "Label4"}, .rodzic = pDane, .podpis = "Nazwa:", .obszar = {12, 12}},
+        {.nazwa = Label4, .rodzic = pDane, .podpis = "Nazwa:", .obszar = {12, 12}},
         {.nazwa = Edit4, .rodzic = pDane, .obszar = {12, 28, 378, 21}},
-        {.nazwa = {K::Etykieta, "Label1"}, .rodzic = pDane, .podpis = "Miejscowość:", .obszar = {12, 56}},
+        {.nazwa = Label1, .rodzic = pDane, .podpis = "Miejscowość:", .obszar = {12, 56}},
         {.nazwa = Edit1, .rodzic = pDane, .obszar = {12, 72, 378, 21}},
-        {.nazwa = {K::Etykieta, "Label2"}, .rodzic = pDane, .podpis = "Ulica:", .obszar = {12, 100}},
+        {.nazwa = Label2, .rodzic = pDane, .podpis = "Ulica:", .obszar = {12, 100}},
         {.nazwa = Edit2, .rodzic = pDane, .obszar = {12, 116, 378, 21}},
-        {.nazwa = {K::Etykieta, "Label3"}, .rodzic = pDane, .podpis = "Telefon:", .obszar = {12, 144}},
+        {.nazwa = Label3, .rodzic = pDane, .podpis = "Telefon:", .obszar = {12, 144}},
         {.nazwa = Edit3, .rodzic = pDane, .obszar = {12, 160, 378, 21}},
         {.nazwa = BitBtn1, .rodzic = pDane, .podpis = "Logo", .obszar = {12, 196, 105, 33}},
         {.nazwa = Button1, .rodzic = pDane, .podpis = "Czyść logo", .obszar = {12, 236, 105, 25}},

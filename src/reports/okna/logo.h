@@ -8,6 +8,10 @@
 namespace orvik {
 
 namespace logo {
+ORVIK_KONTROLKA(Etykieta, Label1);
+ORVIK_KONTROLKA(Etykieta, Label2);
+ORVIK_KONTROLKA(Etykieta, Label3);
+ORVIK_KONTROLKA(Etykieta, Label4);
 ORVIK_KONTROLKA(Panel, Panel1);
 ORVIK_KONTROLKA(Edycja, Edit1);   // town
 ORVIK_KONTROLKA(Edycja, Edit2);   // street

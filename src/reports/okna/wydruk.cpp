@@ -50,7 +50,7 @@ int Strona(NazwaStrony nazwa)
 {
     for (const UkrytaStrona& s : UkryteStrony)
         if (nazwa == s.nazwa) return s.id;
-    throw std::logic_error(std::string("Form30 has no page ") + nazwa.tekst + " for a staging table");
+    throw std::logic_error(std::string("Form30 has no page ") + TekstNazwy(nazwa) + " for a staging table");
 }
 
 // The header's centre names the building at every showing; the footer's left the program.
@@ -140,13 +140,13 @@ TForm30::TForm30(std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<Pol
     obslugaWizytowki_ = std::make_unique<WizytowkaRaportu>(wizytowka, [this] { CheckLBClickCheck(); });
 
     MainMenu1 = new TMainMenu(this, "MainMenu1");
-    auto* Akcja1 = new TMenuItem(MainMenu1, wydruk::Akcja1.tekst, "Wydruki");
-    Firma1 = new TMenuItem(Akcja1, wydruk::Firma1.tekst, "Wizytówka");
-    new TMenuItem(Akcja1, wydruk::N2.tekst, "-");
-    Drukujwszystko1 = new TMenuItem(Akcja1, wydruk::Drukujwszystko1.tekst, "Drukuj wszystko");
-    Drukujbiecstron1 = new TMenuItem(Akcja1, wydruk::Drukujbiecstron1.tekst, "Drukuj bieżącą stronę");
-    new TMenuItem(Akcja1, wydruk::N1.tekst, "-");
-    Koniec1 = new TMenuItem(Akcja1, wydruk::Koniec1.tekst, "Koniec");
+    auto* Akcja1 = new TMenuItem(MainMenu1, wydruk::Akcja1, "Wydruki");
+    Firma1 = new TMenuItem(Akcja1, wydruk::Firma1, "Wizytówka");
+    new TMenuItem(Akcja1, wydruk::N2, "-");
+    Drukujwszystko1 = new TMenuItem(Akcja1, wydruk::Drukujwszystko1, "Drukuj wszystko");
+    Drukujbiecstron1 = new TMenuItem(Akcja1, wydruk::Drukujbiecstron1, "Drukuj bieżącą stronę");
+    new TMenuItem(Akcja1, wydruk::N1, "-");
+    Koniec1 = new TMenuItem(Akcja1, wydruk::Koniec1, "Koniec");
     Firma1->OnClick = [this] { Firma1Click(); };
     Drukujwszystko1->OnClick = [this] { Podglad().Print(); };
     Drukujbiecstron1->OnClick = [this] { Podglad().PrintCurrentPage(); };

@@ -107,12 +107,12 @@ TForm33::TForm33(TForm& kalkulator, std::unique_ptr<PolaOkna> polaGlownegoOkna, 
 
     MainMenu1 = new TMainMenu(this, "MainMenu1");
     UtworzMenuWydruki(*this, *MainMenu1, p, "Drukuj wszystko");
-    auto* ustawienia = new TMenuItem(MainMenu1, wydrukF::Ustawienia1.tekst, "Ustawienia");
-    Nagwek1 = new TMenuItem(ustawienia, wydrukF::Nagwek1.tekst, "Nagłówki");
-    ciany1 = new TMenuItem(ustawienia, wydrukF::ciany1.tekst, "Ściany");
-    Okna1 = new TMenuItem(ustawienia, wydrukF::Okna1.tekst, "Okna");
-    Drzwi1 = new TMenuItem(ustawienia, wydrukF::Drzwi1.tekst, "Drzwi");
-    Wydrukna1stronie1 = new TMenuItem(ustawienia, wydrukF::Wydrukna1stronie1.tekst, "Wydruk na 1 stronie");
+    auto* ustawienia = new TMenuItem(MainMenu1, wydrukF::Ustawienia1, "Ustawienia");
+    Nagwek1 = new TMenuItem(ustawienia, wydrukF::Nagwek1, "Nagłówki");
+    ciany1 = new TMenuItem(ustawienia, wydrukF::ciany1, "Ściany");
+    Okna1 = new TMenuItem(ustawienia, wydrukF::Okna1, "Okna");
+    Drzwi1 = new TMenuItem(ustawienia, wydrukF::Drzwi1, "Drzwi");
+    Wydrukna1stronie1 = new TMenuItem(ustawienia, wydrukF::Wydrukna1stronie1, "Wydruk na 1 stronie");
     for (TMenuItem* pozycja : {Nagwek1, ciany1, Okna1, Drzwi1}) pozycja->SetChecked(true);
     Nagwek1->OnClick = [this] {
         Przelacz(*Nagwek1);

@@ -32,7 +32,7 @@ struct BudynekTestowy {
         stacja[0] = {"0", "190"};
         ustawStacje(stacja);
         for (std::size_t wiersz = 0; wiersz < LiczbaWierszyOkien; ++wiersz)
-            okno.indeksy[KontrolkaOrientacjiOkna(wiersz).tekst] = static_cast<int>(wiersz % 8);
+            okno.indeksy[TekstNazwy(KontrolkaOrientacjiOkna(wiersz))] = static_cast<int>(wiersz % 8);
         okno.teksty.insert({{"Edit277", "1"}, {"Edit278", "1"}, {"Edit13", "0"}, {"Edit14", "0"}, {"Edit279", "65"},
                             {"Edit280", "15"}, {"Edit292", "25"}, {"Edit293", "110"}, {"Edit281", "0"},
                             {"Edit282", "15"}, {"Edit283", "0"}, {"Edit286", "0"}, {"Edit289", "0"},

@@ -20,21 +20,21 @@ public:
     std::map<std::string, int> polozeniaLewe;
     std::map<std::string, bool> widocznosci;
 
-    std::string tekst(NazwaPola k) const override { return wartosc(teksty, k.tekst); }
-    void ustawTekst(NazwaPola k, const std::string& t) override { teksty[k.tekst] = t; }
-    int indeks(NazwaPola k) const override { return wartosc(indeksy, k.tekst); }
-    bool zaznaczony(NazwaPola k) const override { return wartosc(zaznaczenia, k.tekst); }
+    std::string tekst(NazwaPola k) const override { return wartosc(teksty, TekstNazwy(k)); }
+    void ustawTekst(NazwaPola k, const std::string& t) override { teksty[TekstNazwy(k)] = t; }
+    int indeks(NazwaPola k) const override { return wartosc(indeksy, TekstNazwy(k)); }
+    bool zaznaczony(NazwaPola k) const override { return wartosc(zaznaczenia, TekstNazwy(k)); }
     std::string komorka(NazwaSiatki s, int c, int r) const override
     {
-        return wartosc(komorki, std::tuple(std::string(s.tekst), c, r));
+        return wartosc(komorki, std::tuple(std::string(TekstNazwy(s)), c, r));
     }
-    void ustawKomorke(NazwaSiatki s, int c, int r, const std::string& t) override { komorki[{s.tekst, c, r}] = t; }
-    int biezacyWiersz(NazwaSiatki s) const override { return wartosc(biezaceWiersze, s.tekst); }
-    void ustawBiezacyWiersz(NazwaSiatki s, int r) override { biezaceWiersze[s.tekst] = r; }
-    bool widoczny(NazwaPola k) const override { return wartosc(widocznosci, k.tekst); }
-    void ustawWidoczny(NazwaPola k, bool w) override { widocznosci[k.tekst] = w; }
-    void ustawKolorCzcionki(NazwaPola k, Kolor kolor) override { koloryCzcionki[k.tekst] = kolor; }
-    void ustawLewo(NazwaPola k, int piksele) override { polozeniaLewe[k.tekst] = piksele; }
+    void ustawKomorke(NazwaSiatki s, int c, int r, const std::string& t) override { komorki[{TekstNazwy(s), c, r}] = t; }
+    int biezacyWiersz(NazwaSiatki s) const override { return wartosc(biezaceWiersze, TekstNazwy(s)); }
+    void ustawBiezacyWiersz(NazwaSiatki s, int r) override { biezaceWiersze[TekstNazwy(s)] = r; }
+    bool widoczny(NazwaPola k) const override { return wartosc(widocznosci, TekstNazwy(k)); }
+    void ustawWidoczny(NazwaPola k, bool w) override { widocznosci[TekstNazwy(k)] = w; }
+    void ustawKolorCzcionki(NazwaPola k, Kolor kolor) override { koloryCzcionki[TekstNazwy(k)] = kolor; }
+    void ustawLewo(NazwaPola k, int piksele) override { polozeniaLewe[TekstNazwy(k)] = piksele; }
 
 private:
     // A field the test did not set is a fault of the test, not an empty text.

@@ -39,7 +39,7 @@ struct OknoOptymalizacji {
         for (auto& miesiac : stacja) miesiac = {"10", "0"};
         stacja[0] = {"0", "180"};
         ustawStacje(stacja);
-        okno.teksty[OrientacjaOkna5.tekst] = "S-W";
+        okno.teksty[TekstNazwy(OrientacjaOkna5)] = "S-W";
     }
 
     void ustawStacje(const KomorkiStacji& stacja)

@@ -21,7 +21,21 @@ ORVIK_KONTROLKA(Edycja, EditPole);
 ORVIK_KONTROLKA(Lista, ComboBoxRodzaj);
 ORVIK_KONTROLKA(Edycja, EditWewnatrz);
 ORVIK_KONTROLKA(Przycisk, BitBtnOk);
+ORVIK_KONTROLKA(Edycja, EditBrak);      // in no window
+ORVIK_KONTROLKA(Edycja, EditPozniej);   // made after the window's table
+ORVIK_KONTROLKA(Edycja, EditWaskie);
+ORVIK_KONTROLKA(Siatka, SiatkaWynikow);
+ORVIK_KONTROLKA(Etykieta, Akapit);
+ORVIK_KONTROLKA(Etykieta, Krotki);
+ORVIK_KONTROLKA(Etykieta, Obok);
+ORVIK_KONTROLKA(Etykieta, Ostatni);
+ORVIK_KONTROLKA(Etykieta, Bok);
+ORVIK_KONTROLKA(Etykieta, Pod);
 } // namespace nazwy
+// A name the window has, declared as another class than its control is.
+namespace innaKlasa {
+ORVIK_KONTROLKA(Lista, EditPole);
+} // namespace innaKlasa
 using namespace nazwy;
 
 enum : int { gDane, gWewnatrz };
@@ -126,11 +140,11 @@ TEST_F(FormularzTest, TheCheckNamesEveryRowThatIsMissingOrOfAnotherClass)
     EXPECT_TRUE(SprawdzFormularz(*okno, Tabela()).empty());
 
     TabelaFormy zla = Tabela();
-    zla.push_back({.nazwa = {KlasaKontrolki::Edycja, "EditBrak"}});
-    zla.push_back({.nazwa = {KlasaKontrolki::Lista, "EditPole"}});
+    zla.push_back({.nazwa = nazwy::EditBrak});
+    zla.push_back({.nazwa = innaKlasa::EditPole});
     EXPECT_EQ(SprawdzFormularz(*okno, zla),
               (std::vector<std::string>{"FormKit.EditBrak is missing", "FormKit.EditPole is of another kind"}));
-    EXPECT_THROW(Kontrolka(*okno, NazwaKontrolki<KlasaKontrolki::Edycja>{"EditBrak"}), std::logic_error);
+    EXPECT_THROW(Kontrolka(*okno, nazwy::EditBrak), std::logic_error);
 }
 
 // A name whose class is kept as a value finds its control as any class the control derives from,
@@ -142,26 +156,28 @@ TEST_F(FormularzTest, ANameOfAnyClassFindsItsControlOnlyWhenTheClassesAgree)
     EXPECT_EQ(Kontrolka<TWinControl>(*okno, pola[0]), Kontrolka(*okno, EditPole));
     EXPECT_EQ(Kontrolka<TControl>(*okno, pola[1]), Kontrolka(*okno, ComboBoxRodzaj));
 
-    const NazwaPola listaZNazwaPola = NazwaKontrolki<KlasaKontrolki::Lista>{"EditPole"};
+    const NazwaPola listaZNazwaPola = innaKlasa::EditPole;
     EXPECT_THROW(Kontrolka<TWinControl>(*okno, listaZNazwaPola), std::logic_error);
     EXPECT_THROW(Kontrolka<TComboBox>(*okno, pola[0]), std::logic_error);
-    EXPECT_THROW(Kontrolka<TControl>(*okno, NazwaPola(NazwaKontrolki<KlasaKontrolki::Edycja>{"EditBrak"})),
+    EXPECT_THROW(Kontrolka<TControl>(*okno, NazwaPola(nazwy::EditBrak)),
                  std::logic_error);
 }
 
-// A control is found once for its name, but a name made at run time that comes to lie where
-// another lay still finds its own control.
-TEST_F(FormularzTest, ANameMadeAtRunTimeFindsItsOwnControlWhereverItLies)
+// A name asked for before its control joins the form finds the control once it has joined, and
+// two forms of one class each hand back their own control for the same name.
+TEST_F(FormularzTest, ANameFindsTheControlOfItsOwnFormOnceTheControlIsThere)
 {
     auto* okno = Application->CreateForm<OknoZTabeli>();
-    char nazwa[16] = "EditPole";
-    const NazwaEdycji zBufora{nazwa};
-    EXPECT_EQ(Kontrolka(*okno, zBufora), Kontrolka(*okno, EditPole));
-    std::snprintf(nazwa, sizeof nazwa, "%s", "EditNazwa");
-    EXPECT_EQ(Kontrolka(*okno, zBufora), Kontrolka(*okno, EditNazwa));
-    EXPECT_EQ(Kontrolka<TWinControl>(*okno, zBufora), Kontrolka(*okno, EditNazwa));
-    std::snprintf(nazwa, sizeof nazwa, "%s", "EditBrak");
-    EXPECT_THROW(Kontrolka(*okno, zBufora), std::logic_error);
+    EXPECT_EQ(ZnajdzKontrolke(*okno, EditPozniej), nullptr);
+    EXPECT_THROW(Kontrolka(*okno, EditPozniej), std::logic_error);
+    auto* pozniej = new TEdit(okno, TekstNazwy(EditPozniej));
+    EXPECT_EQ(Kontrolka(*okno, EditPozniej), pozniej);
+    EXPECT_EQ(Kontrolka<TWinControl>(*okno, EditPozniej), pozniej);
+
+    auto* drugie = Application->CreateForm<OknoZTabeli>();
+    EXPECT_EQ(Kontrolka(*drugie, EditPole)->Owner(), drugie);
+    EXPECT_EQ(Kontrolka(*okno, EditPole)->Owner(), okno);
+    EXPECT_EQ(ZnajdzKontrolke(*drugie, EditPozniej), nullptr);
 }
 
 // A grid is as high as its rows and frame, and a caption too long for its column ends before the
@@ -170,9 +186,9 @@ TEST_F(FormularzTest, AGridHasNoStripUnderItsLastRowAndACaptionEndsBeforeItsFiel
 {
     static const TabelaFormy tabela = {
         {.nazwa = {KlasaKontrolki::Ramka}, .id = gDane, .obszar = {0, 0, 400, 200}, .kolumny = {8, 60}, .wiersze = 3},
-        {.nazwa = {KlasaKontrolki::Edycja, "EditWaskie"}, .rodzic = gDane,
+        {.nazwa = EditWaskie, .rodzic = gDane,
          .podpis = "Podpis o wiele za długi na swoją kolumnę", .wiersz = 0, .kolumna = 1},
-        {.nazwa = {KlasaKontrolki::Siatka, "SiatkaWynikow"}, .rodzic = gDane, .obszar = {8, 60, 90},
+        {.nazwa = SiatkaWynikow, .rodzic = gDane, .obszar = {8, 60, 90},
          .siatka = {.kolumny = 1, .wiersze = 3, .szerokoscKolumny = 86, .wysokoscWiersza = 22}},
     };
     auto* okno = Application->CreateForm<TForm>("FormKit");
@@ -195,13 +211,13 @@ TEST_F(FormularzTest, AFlowStacksWrappedLabelsEachAsHighAsItsText)
     using K = KlasaKontrolki;
     const std::string dlugi = "Akapit na tyle długi, że w wąskiej kolumnie zawija się w kilka wierszy tekstu.";
     static const TabelaFormy tabela = {
-        {.nazwa = {K::Etykieta, "Akapit"}, .podpis = dlugi, .obszar = {10, 12, 120}, .potok = 0},
-        {.nazwa = {K::Etykieta, "Krotki"}, .podpis = "krótki", .obszar = {10, 5, 120}, .potok = 0},
-        {.nazwa = {K::Etykieta, "Obok"}, .podpis = dlugi + " " + dlugi, .obszar = {140, 0, 100}, .potok = 0,
+        {.nazwa = Akapit, .podpis = dlugi, .obszar = {10, 12, 120}, .potok = 0},
+        {.nazwa = Krotki, .podpis = "krótki", .obszar = {10, 5, 120}, .potok = 0},
+        {.nazwa = Obok, .podpis = dlugi + " " + dlugi, .obszar = {140, 0, 100}, .potok = 0,
          .obok = true},
-        {.nazwa = {K::Etykieta, "Ostatni"}, .podpis = "ostatni", .obszar = {10, 0, 120}, .potok = 0},
-        {.nazwa = {K::Etykieta, "Bok"}, .podpis = "z boku", .obszar = {300, 12, 80}, .potok = 1, .obok = true},
-        {.nazwa = {K::Etykieta, "Pod"}, .podpis = "pod", .obszar = {10, 8, 300}, .potok = 2},
+        {.nazwa = Ostatni, .podpis = "ostatni", .obszar = {10, 0, 120}, .potok = 0},
+        {.nazwa = Bok, .podpis = "z boku", .obszar = {300, 12, 80}, .potok = 1, .obok = true},
+        {.nazwa = Pod, .podpis = "pod", .obszar = {10, 8, 300}, .potok = 2},
     };
     auto* okno = Application->CreateForm<TForm>("FormKit");
     const KoncePotokow konce = ZbudujFormularz(*okno, tabela);

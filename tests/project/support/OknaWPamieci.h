@@ -23,19 +23,19 @@ public:
     std::map<Klucz, int> wiersze;
     std::map<Klucz, bool> widoczne;
 
-    std::string tekst(const PoleProjektu& p) const override { return wartosc(teksty, Klucz{p.forma, p.kontrolka.tekst}); }
+    std::string tekst(const PoleProjektu& p) const override { return wartosc(teksty, Klucz{p.forma, TekstNazwy(p.kontrolka)}); }
     std::string komorka(const PoleProjektu& p) const override
     {
-        return wartosc(komorki, KluczKomorki{p.forma, p.kontrolka.tekst, p.kolumna, p.wiersz});
+        return wartosc(komorki, KluczKomorki{p.forma, TekstNazwy(p.kontrolka), p.kolumna, p.wiersz});
     }
-    int indeks(const PoleProjektu& p) const override { return wartosc(indeksy, Klucz{p.forma, p.kontrolka.tekst}); }
-    bool zaznaczony(const PoleProjektu& p) const override { return wartosc(zaznaczenia, Klucz{p.forma, p.kontrolka.tekst}); }
+    int indeks(const PoleProjektu& p) const override { return wartosc(indeksy, Klucz{p.forma, TekstNazwy(p.kontrolka)}); }
+    bool zaznaczony(const PoleProjektu& p) const override { return wartosc(zaznaczenia, Klucz{p.forma, TekstNazwy(p.kontrolka)}); }
     bool zakladkaWidoczna(const PoleProjektu& p) const override
     {
-        return wartosc(zakladki, Klucz{p.forma, p.kontrolka.tekst});
+        return wartosc(zakladki, Klucz{p.forma, TekstNazwy(p.kontrolka)});
     }
-    int wierszSiatki(const PoleProjektu& p) const override { return wartosc(wiersze, Klucz{p.forma, p.kontrolka.tekst}); }
-    bool widoczna(Forma f, NazwaPola k) const override { return wartosc(widoczne, Klucz{f, k.tekst}); }
+    int wierszSiatki(const PoleProjektu& p) const override { return wartosc(wiersze, Klucz{p.forma, TekstNazwy(p.kontrolka)}); }
+    bool widoczna(Forma f, NazwaPola k) const override { return wartosc(widoczne, Klucz{f, TekstNazwy(k)}); }
 
 private:
     // A property the test did not set is a fault of the table asking for it.

@@ -4,12 +4,14 @@ namespace orvik {
 
 using K = KlasaKontrolki;
 
-// Where a typed name is made, its text is the name: these pass.
+// No text makes a name, in a table's row neither; a row's caption passes.
 const TabelaFormy tabela = {
     {.nazwa = {K::Etykieta, "Label3"}, .podpis = "Edit7"},
     {.nazwa = NazwaKontrolki<KlasaKontrolki::Ramka>{"GroupBox2"}},
 };
 const NazwaStron strony = NazwaStron{"PageControl4"};
+// Nor does the macro's machinery spelt out.
+constexpr auto ramka = detail::Deklaracja::Nazwa<K::Ramka, "GroupBox3">();
 
 void Okno(TForm& okno)
 {

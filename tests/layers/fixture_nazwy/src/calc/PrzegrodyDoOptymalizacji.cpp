@@ -1,2 +1,2 @@
-// The slot table makes its typed names from its columns of text: it passes.
-const Slot sloty[] = {{1, "TabSheet8", "CB1", "Label526"}};
+// The slot table names its controls by their typed names like any other code: text is caught.
+const Slot sloty[] = {{.numer = 1, .zakladka = f5::TabSheet8, .poleWyboru = "CB1", .podpisZakladki = "1"}};
