@@ -7,6 +7,7 @@
 #include "platform/services/Program.h"
 #include "platform/ui/Formularz.h"
 #include "reports/okna/SekcjeRaportu.h"
+#include "support/NazwyWRekordzie.h"
 #include "support/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -75,49 +76,38 @@ TEST_F(StartTest, EveryNameInTheWindowsTablesIsAControlOfItsClass)
 
 // The names the slot table and the report's section table give, and the menu items the
 // calculations read, checked as the windows' own tables are: each is a control of its class on its
-// window. (The project record's fields have their own check against the windows.)
+// window. A slot's names are found member by member, so a member added to the table is checked
+// too: the inputs of a slot's page are the optimisation window's, its result page the main
+// window's, and a name of the slot itself or of its kind is on one of the two. (The project
+// record's fields have their own check against the windows.)
 TEST_F(StartTest, EveryNameOfTheSlotAndSectionTablesIsAControlOfItsClass)
 {
     UtworzOknaProgramu(*Application);
-    TabelaFormy form1, form5;
-    const auto dodaj = [](TabelaFormy& t, Nazwa n) { t.push_back({.nazwa = std::move(n)}); };
+    TabelaFormy form1, form5, jednoZDwoch;
+    const auto dodaj = [](TabelaFormy& t, const std::vector<NazwaPola>& nazwy) {
+        for (NazwaPola n : nazwy) t.push_back({.nazwa = n});
+    };
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
-        const OpisRodzajuSlotu& r = s.opisRodzaju();
-        for (Nazwa n : {Nazwa(r.zakladkaWejsciowa), Nazwa(s.zakladka), Nazwa(s.poleWyboru), Nazwa(s.etykietaU),
-                        Nazwa(s.przyciskStandardowy)})
-            dodaj(form5, n);
-        if (r.kontrolkaStronWejsciowych) dodaj(form5, *r.kontrolkaStronWejsciowych);
-        const KontrolkiPrzegrody& p = s.przegroda;
-        const KontrolkiOkna& o = s.okno;
-        if (s.jestOknem()) {
-            for (Nazwa n : {Nazwa(o.grupa), Nazwa(o.a0), Nazwa(o.l0), Nazwa(o.siatkaU), Nazwa(o.siatkaA), Nazwa(o.cennik),
-                            Nazwa(o.tw), Nazwa(o.tz)})
-                dodaj(form5, n);
-        } else {
-            for (Nazwa n : {Nazwa(p.grupaOgolna), Nazwa(p.material), Nazwa(p.lambda), Nazwa(p.tw), Nazwa(p.dodajMaterial),
-                            Nazwa(p.usunMaterial), Nazwa(p.grupaSPBT), Nazwa(p.cennik), Nazwa(p.tz), Nazwa(p.panelVAT),
-                            Nazwa(p.grupaNPV), Nazwa(p.liczbaLat), Nazwa(p.kosztStaly), Nazwa(p.kosztMaterialu)})
-                dodaj(form5, n);
-        }
-        const StronaWynikow& w = s.wyniki;
-        for (Nazwa n : {Nazwa(r.zakladkaWynikow), Nazwa(s.poleU), Nazwa(w.zakladka), Nazwa(w.ramka), Nazwa(w.kryterium),
-                        Nazwa(w.jednostkaKryterium), Nazwa(w.siatkaWariantow), Nazwa(w.siatkaWybranego)})
-            dodaj(form1, n);
-        for (const NazwaEtykiety& wartosc : w.wartosci) dodaj(form1, wartosc);
-        if (!s.jestOknem())
-            for (Nazwa n : {Nazwa(w.podpisTz), Nazwa(w.indeksTz), Nazwa(w.jednostkaTz)}) dodaj(form1, n);
-        if (s.opis) dodaj(form1, *s.opis);
-        if (s.orientacja) dodaj(form1, *s.orientacja);
+        dodaj(form5, test::NazwyW(s.przegroda));
+        dodaj(form5, test::NazwyW(s.okno));
+        dodaj(form1, test::NazwyW(s.wyniki));
+        dodaj(jednoZDwoch, test::NazwyW(s));
+        dodaj(jednoZDwoch, test::NazwyW(s.opisRodzaju()));
     }
     for (const SekcjaRaportu& sekcja : SekcjeRaportu())
-        if (sekcja.strona) dodaj(form1, Nazwa(*sekcja.strona));
-    for (Nazwa n : {Nazwa(velu1::Tylkooptymalizacja1), Nazwa(velu1::Uproszczona), Nazwa(velu1::Dokladna)}) dodaj(form1, n);
-    for (Nazwa n : {Nazwa(velu5::SPBT1), Nazwa(velu5::NPV1)}) dodaj(form5, n);
+        if (sekcja.strona) dodaj(form1, {*sekcja.strona});
+    dodaj(form1, {velu1::Tylkooptymalizacja1, velu1::Uproszczona, velu1::Dokladna});
+    dodaj(form5, {velu5::SPBT1, velu5::NPV1});
 
     EXPECT_EQ(SprawdzFormularz(*Form1, form1), std::vector<std::string>{});
     EXPECT_EQ(SprawdzFormularz(*Form5, form5), std::vector<std::string>{});
+    for (const OpisKontrolki& k : jednoZDwoch)
+        EXPECT_TRUE(SprawdzFormularz(*Form1, {k}).empty() || SprawdzFormularz(*Form5, {k}).empty())
+            << TekstNazwy(k.nazwa) << " is a control of its class on neither window";
+    // Each slot's page has at least eight inputs and its result page eight named controls.
     EXPECT_GT(form1.size(), 51u * 8);
     EXPECT_GT(form5.size(), 51u * 8);
+    EXPECT_GT(jednoZDwoch.size(), form1.size() + form5.size());
 }
 
 TEST_F(StartTest, WithoutAnInstallationNothingMoreIsCreatedOrWritten)

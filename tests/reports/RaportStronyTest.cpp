@@ -2,6 +2,7 @@
 // pages of all 51 slots, the criterion, the heat price and the chosen variant.
 #include "OknoRaportu.h"
 
+#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "calc/WierszePrzegrod.h"
 
 #include <QImage>
@@ -72,64 +73,25 @@ protected:
     }
 };
 
-// The opaque slots: section, title, variant table, the labels of U0, conductivity, tw and tz,
-// material combo and period edit.
-struct SlotPrzegrody {
-    int sekcja;
-    const char* tytul;
-    const char* siatka;
-    int etykiety[4];
-    const char* material;
-    const char* okres;
-};
-const SlotPrzegrody SlotyPrzegrod[] = {
-    {5, "Ściany zewnętrzne - Edit138", "StringGrid2", {123, 124, 139, 140}, "ComboBox1", "Edit44"},
-    {6, "Ściany zewnętrzne - Edit139", "StringGrid3", {253, 254, 255, 256}, "ComboBox2", "Edit49"},
-    {7, "Ściany zewnętrzne - Edit140", "StringGrid4", {289, 290, 291, 292}, "ComboBox8", "Edit52"},
-    {8, "Ściany zewnętrzne - Edit141", "StringGrid5", {325, 326, 327, 328}, "ComboBox9", "Edit55"},
-    {9, "Ściany zewnętrzne - Edit142", "StringGrid6", {361, 362, 363, 364}, "ComboBox10", "Edit58"},
-    {10, "Ściany zewnętrzne - Edit143", "StringGrid7", {397, 398, 399, 400}, "ComboBox11", "Edit61"},
-    {11, "Ściany zewnętrzne - Edit144", "StringGrid8", {433, 434, 435, 436}, "ComboBox12", "Edit64"},
-    {12, "Ściany zewnętrzne - Edit145", "StringGrid9", {469, 470, 471, 472}, "ComboBox13", "Edit67"},
-    {45, "Dach / stropodach / taras - Edit162", "StringGrid11", {505, 506, 507, 508}, "ComboBox3", "Edit70"},
-    {46, "Dach / stropodach / taras - Edit163", "StringGrid47", {1112, 1113, 1114, 1115}, "ComboBox14", "Edit116"},
-    {47, "Dach / stropodach / taras - Edit164", "StringGrid49", {1149, 1150, 1151, 1152}, "ComboBox15", "Edit122"},
-    {48, "Dach / stropodach / taras - Edit165", "StringGrid51", {1186, 1187, 1188, 1189}, "ComboBox16", "Edit128"},
-    {49, "Strop nad piwnicą nieogrzewaną - Edit166", "StringGrid12", {541, 542, 543, 544}, "ComboBox4", "Edit73"},
-    {50, "Strop nad piwnicą nieogrzewaną - Edit167", "StringGrid53", {1223, 1224, 1225, 1226}, "ComboBox17", "Edit134"},
-    {51, "Podłoga na gruncie w piwnicy - I strefa", "StringGrid13", {577, 578, 579, 580}, "ComboBox7", "Edit76"},
-    {52, "Ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - Edit170", "StringGrid14", {613, 614, 615, 616}, "ComboBox6", "Edit79"},
-    {53, "Ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - Edit171", "StringGrid55", {1260, 1261, 1262, 1263}, "ComboBox18", "Edit140"},
-    {54, "Ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - Edit172", "StringGrid57", {1297, 1298, 1299, 1300}, "ComboBox19", "Edit146"},
-    {55, "Strop nad przejazdem", "StringGrid15", {649, 650, 651, 652}, "ComboBox5", "Edit82"},
-};
+// The staged windows show each control's name as its text and caption.
+std::string Tekst(NazwaPola nazwa) { return TekstNazwy(nazwa); }
 
-// The window rows: variant table and the labels of U0, a0, l0, tw, tz.
-struct SlotOkna {
-    int wiersz;
-    const char* siatka;
-    int etykiety[5];
-};
-const SlotOkna SlotyOkien[] = {
-    {1, "StringGrid10", {207, 208, 217, 209, 210}},      {2, "StringGrid33", {773, 774, 785, 775, 776}},
-    {3, "StringGrid35", {822, 823, 834, 824, 825}},      {4, "StringGrid37", {871, 872, 883, 873, 874}},
-    {5, "StringGrid39", {920, 921, 932, 922, 923}},      {6, "StringGrid41", {969, 970, 981, 971, 972}},
-    {7, "StringGrid43", {1018, 1019, 1030, 1020, 1021}}, {8, "StringGrid45", {1067, 1068, 1079, 1069, 1070}},
-    {9, "StringGrid59", {1347, 1348, 1359, 1349, 1350}}, {10, "StringGrid61", {1396, 1397, 1408, 1398, 1399}},
-    {11, "StringGrid63", {1445, 1446, 1457, 1447, 1448}}, {12, "StringGrid65", {1494, 1495, 1506, 1496, 1497}},
-    {13, "StringGrid67", {1543, 1544, 1555, 1545, 1546}}, {14, "StringGrid69", {1592, 1593, 1604, 1594, 1595}},
-    {15, "StringGrid71", {1641, 1642, 1653, 1643, 1644}}, {16, "StringGrid73", {1690, 1691, 1702, 1692, 1693}},
-    {17, "StringGrid75", {1739, 1740, 1751, 1741, 1742}}, {18, "StringGrid77", {1788, 1789, 1800, 1790, 1791}},
-    {19, "StringGrid79", {1837, 1838, 1849, 1839, 1840}}, {20, "StringGrid81", {1886, 1887, 1898, 1888, 1889}},
-    {21, "StringGrid83", {1935, 1936, 1947, 1937, 1938}}, {22, "StringGrid85", {1984, 1985, 1996, 1986, 1987}},
-    {23, "StringGrid87", {2033, 2034, 2045, 2035, 2036}}, {24, "StringGrid89", {2082, 2083, 2094, 2084, 2085}},
-    {25, "StringGrid91", {2131, 2132, 2143, 2133, 2134}}, {26, "StringGrid93", {2180, 2181, 2192, 2182, 2183}},
-    {27, "StringGrid95", {2229, 2230, 2241, 2231, 2232}}, {28, "StringGrid97", {2278, 2279, 2290, 2280, 2281}},
-    {29, "StringGrid99", {2327, 2328, 2339, 2329, 2330}}, {30, "StringGrid101", {2376, 2377, 2388, 2378, 2379}},
-    {31, "StringGrid103", {2425, 2426, 2437, 2427, 2428}}, {32, "StringGrid105", {2474, 2475, 2486, 2476, 2477}},
-};
-
-std::string Etykieta(int numer) { return "Label" + std::to_string(numer); }
+// The title of a slot's page: the kind's caption and, where the slot has them, its orientation
+// and description (the floor and the passage ceiling: one text of their own).
+std::string TytulSlotu(const TPrzegrodaDoOptymalizacji& s)
+{
+    switch (s.rodzaj) {
+    case RodzajSlotu::ScianaZewnetrzna: return "Ściany zewnętrzne - " + Tekst(*s.opis);
+    case RodzajSlotu::Okno: return "Okna i drzwi - " + Tekst(*s.orientacja) + " - " + Tekst(*s.opis);
+    case RodzajSlotu::Dach: return "Dach / stropodach / taras - " + Tekst(*s.opis);
+    case RodzajSlotu::StropNadPiwnica: return "Strop nad piwnicą nieogrzewaną - " + Tekst(*s.opis);
+    case RodzajSlotu::Podloga: return "Podłoga na gruncie w piwnicy - I strefa";
+    case RodzajSlotu::ScianaPiwnicy:
+        return "Ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - " + Tekst(*s.opis);
+    case RodzajSlotu::StropNadPrzejazdem: return "Strop nad przejazdem";
+    }
+    return "";
+}
 
 std::vector<std::string> Warianty(const std::string& siatka, int c)
 {
@@ -145,32 +107,31 @@ std::vector<std::string> BezNaglowka(std::vector<std::string> kolumna)
     return kolumna;
 }
 
+// Each slot's page, section 5 being the first slot's: its title, the header values from its
+// own result page and its own variant table. The slots come from the slot table, so a slot added
+// there is printed and checked here too.
 TEST_F(RaportStronyTest, EverySlotPrintsItsOwnControls)
 {
-    EXPECT_EQ(std::size(SlotyPrzegrod) + std::size(SlotyOkien), LiczbaSlotow);
     PokazOptymalizacje([&] {
-        for (const SlotPrzegrody& s : SlotyPrzegrod) {
-            SCOPED_TRACE(s.sekcja);
-            Buduj({s.sekcja});
-            EXPECT_EQ(Tytuly(1), (std::vector<std::string>{"Określenie optymalnego oporu cieplnego przegrody", s.tytul}));
-            const int* e = s.etykiety;
-            EXPECT_EQ(Kolumna("SGOptSp", 2), (std::vector<std::string>{s.material, Etykieta(e[1]), "Edit96",
-                                                                        Etykieta(e[0]), Etykieta(e[2]), Etykieta(e[3])}));
-            for (int c = 0; c < 6; ++c) EXPECT_EQ(BezNaglowka(Kolumna("SGOptS", c)), Warianty(s.siatka, c)) << c;
-            EXPECT_EQ(okno->wierszOptimum, 3);
-        }
-        for (const SlotOkna& s : SlotyOkien) {
-            SCOPED_TRACE(s.wiersz);
-            Buduj({12 + s.wiersz});
-            const int combo = s.wiersz == 1 ? 3 : s.wiersz + 3;
-            const int opis = s.wiersz <= 8 ? 172 + s.wiersz : 181 + 4 * (s.wiersz - 9);
-            EXPECT_EQ(Tytuly(1), (std::vector<std::string>{"Określenie optymalnego usprawnienia",
-                                                             "Okna i drzwi - ComboBox" + std::to_string(combo) + " - Edit" +
-                                                                 std::to_string(opis)}));
-            const int* e = s.etykiety;
-            EXPECT_EQ(Kolumna("SGOptSp", 2), (std::vector<std::string>{Etykieta(e[1]), Etykieta(e[2]), "Edit96",
-                                                                        Etykieta(e[0]), Etykieta(e[3]), Etykieta(e[4])}));
-            EXPECT_EQ(BezNaglowka(Kolumna("SGOptS", 5)), Warianty(s.siatka, 5));
+        for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
+            SCOPED_TRACE(s.numer);
+            Buduj({s.numer + 4});
+            const std::vector<NazwaEtykiety>& w = s.wyniki.wartosci;
+            const std::string siatka = Tekst(s.wyniki.siatkaWariantow);
+            if (s.jestOknem()) {
+                ASSERT_EQ(w.size(), 5u); // U0, a0, l0, tw, tz
+                EXPECT_EQ(Tytuly(1), (std::vector<std::string>{"Określenie optymalnego usprawnienia", TytulSlotu(s)}));
+                EXPECT_EQ(Kolumna("SGOptSp", 2), (std::vector<std::string>{Tekst(w[1]), Tekst(w[2]), "Edit96", Tekst(w[0]),
+                                                                            Tekst(w[3]), Tekst(w[4])}));
+                EXPECT_EQ(BezNaglowka(Kolumna("SGOptS", 5)), Warianty(siatka, 5));
+            } else {
+                ASSERT_EQ(w.size(), 4u); // U0, λ, tw, tz
+                EXPECT_EQ(Tytuly(1), (std::vector<std::string>{"Określenie optymalnego oporu cieplnego przegrody", TytulSlotu(s)}));
+                EXPECT_EQ(Kolumna("SGOptSp", 2), (std::vector<std::string>{Tekst(s.przegroda.material), Tekst(w[1]), "Edit96",
+                                                                            Tekst(w[0]), Tekst(w[2]), Tekst(w[3])}));
+                for (int c = 0; c < 6; ++c) EXPECT_EQ(BezNaglowka(Kolumna("SGOptS", c)), Warianty(siatka, c)) << c;
+                EXPECT_EQ(okno->wierszOptimum, 3);
+            }
         }
     });
 }
