@@ -27,8 +27,7 @@ template <KlasaKontrolki Klasa> auto& Jako(TComponent& kontrolka)
 TComponent& PolaFormy::znajdz(NazwaPola nazwa) const
 {
     TComponent* kontrolka = ZnajdzKontrolke(forma(), nazwa);
-    if (kontrolka == nullptr)
-        throw std::logic_error(forma().Name() + " has no " + TekstNazwy(nazwa) + " of the kind asked for");
+    if (kontrolka == nullptr) BrakKontrolki(forma(), nazwa);
     return *kontrolka;
 }
 

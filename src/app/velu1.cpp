@@ -28,6 +28,7 @@
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/Services.h"
 #include "platform/services/ShowHelp.h"
+#include "platform/ui/NowaKontrolka.h"
 #include "reports/okna/drukuj_do_UT.h"
 #include "reports/okna/wydruk.h"
 
@@ -135,10 +136,10 @@ void TForm1::UtworzZakladki()
     StatusBar1->SetAlign(alBottom);
     StatusBar1->SetAutoHint(true);
 
-    PageControl1 = new TPageControl(this, TekstNazwy(velu1::PageControl1));
+    PageControl1 = NowaKontrolka(this, velu1::PageControl1);
     PageControl1->SetAlign(alClient);
     auto zakladka = [this](NazwaStrony nazwa, const std::string& tytul) {
-        auto* strona = new TTabSheet(PageControl1, TekstNazwy(nazwa));
+        auto* strona = NowaKontrolka(PageControl1, nazwa);
         strona->SetCaption(tytul);
         return strona;
     };

@@ -82,7 +82,7 @@ bool WalidacjaDanych::SprawdzTekstPola(TWinControl& kontrolka, const std::string
 }
 
 bool WalidacjaDanych::SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
-                                std::map<std::string, float>& sumy, int strona)
+                                std::map<NazwaPola, float, PorzadekNazw>& sumy, int strona)
 {
     const std::string tekst = PolaFormy(okno_).tekst(*krok.pole);
     double wartosc = 0;
@@ -91,7 +91,7 @@ bool WalidacjaDanych::SprawdzWartoscPola(const KrokSprawdzania& krok, TWinContro
     bool dobra = Utf8Length(tekst) <= NajdluzszyTekstLiczby && krok.zakres.obejmuje(wartosc);
     if (dobra && krok.suma) {
         // Summed as the running total sums it.
-        float& suma = sumy[TekstNazwy(*krok.suma)];
+        float& suma = sumy[*krok.suma];
         suma = Single(suma + wartosc);
         dobra = std::isfinite(suma);
     }
@@ -124,7 +124,7 @@ bool WalidacjaDanych::SprawdzListeWymagana(TComboBox& lista, const std::string& 
 bool WalidacjaDanych::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
 {
     constexpr int strona = 1; // every field checked is on "Dane do obliczeń"
-    std::map<std::string, float> sumy;
+    std::map<NazwaPola, float, PorzadekNazw> sumy;
     for (const KrokSprawdzania& k : kroki) {
         if (k.sprawdzenie == Sprawdzenie::DaneStacji) {
             if (!stacje_.SprawdzDaneStacji()) return false;

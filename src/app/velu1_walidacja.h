@@ -46,7 +46,7 @@ private:
     // What conversion alone does not catch: an over-long text, a value outside its quantity's range,
     // a running total beyond any float.
     bool SprawdzWartoscPola(const KrokSprawdzania& krok, TWinControl& kontrolka, const std::string& nazwa,
-                            std::map<std::string, float>& sumy, int strona);
+                            std::map<NazwaPola, float, PorzadekNazw>& sumy, int strona);
     void PrzytnijTekst(NazwaPola pole);
 
     TForm& okno_;

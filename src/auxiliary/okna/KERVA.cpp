@@ -4,6 +4,7 @@
 #include "auxiliary/okna/OknoInformacji.h"
 #include "platform/services/Program.h"
 #include "platform/services/Services.h"
+#include "platform/ui/NowaKontrolka.h"
 
 namespace orvik {
 
@@ -63,7 +64,7 @@ TForm34::TForm34() : TForm("Form34")
     GroupBox1 = Kontrolka(*this, kerva::GroupBox1);
     GroupBox1->SetBounds(marginesOkna, konce.Dol(0) + 8, szerokosc, konce.Dol(0, gMaterialy) + 8);
 
-    BitBtn1 = new TBitBtn(this, TekstNazwy(kerva::BitBtn1));
+    BitBtn1 = NowaKontrolka(this, kerva::BitBtn1);
     BitBtn1->SetCaption("Więcej informacji na stronie internetowej");
     BitBtn1->SetBounds(marginesOkna, GroupBox1->Top() + GroupBox1->Height() + 12, szerokosc, 30);
     BitBtn1->OnClick = [this] { BitBtn1Click(); };

@@ -1,6 +1,7 @@
 #include "auxiliary/okna/helpSciana.h"
 
 #include "auxiliary/okna/TabeleU.h"
+#include "platform/ui/NowaKontrolka.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ TForm25::TForm25() : TForm("Form25")
     }();
     const KoncePotokow konce = ZbudujTeksty(*this, tabela, PrawaKrawedzTabelU(tabela));
 
-    auto* ikona = new TLabel(this, TekstNazwy(helpSciana::LabelIkona));
+    auto* ikona = NowaKontrolka(this, helpSciana::LabelIkona);
     ikona->Font().SetBold(true);
     ikona->Font().SetSize(14);
     ikona->Font().SetColor(clBlue);

@@ -2,6 +2,7 @@
 
 #include "auxiliary/okna/ObrazProgramu.h"
 #include "auxiliary/okna/OknoInformacji.h"
+#include "platform/ui/NowaKontrolka.h"
 
 namespace orvik {
 
@@ -18,7 +19,7 @@ TForm20::TForm20() : TForm("Form20")
     // A picture only, on the window's plain background.
     SetColor(clDefault);
     SetClientSize(500, 468);
-    Image1 = new TImage(this, TekstNazwy(helpStrKlim::Image1));
+    Image1 = NowaKontrolka(this, helpStrKlim::Image1);
     Image1->SetBounds(0, 0, 500, 468);
     WczytajObrazProgramu(*Image1, "strefyKlimatyczne.jpg");
 }

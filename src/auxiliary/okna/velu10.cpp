@@ -63,7 +63,7 @@ const std::vector<OpisTabeli>& Tabele()
 const OpisTabeli& OpisSiatki(const TStringGrid& siatka)
 {
     for (const OpisTabeli& t : Tabele())
-        if (siatka.Name() == TekstNazwy(t.nazwa)) return t;
+        if (ZnajdzKontrolke(*siatka.Owner(), t.nazwa) == &siatka) return t;
     throw std::logic_error(siatka.Name() + " is no table of the analysis");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/NazwaKontrolki.h"
 #include "platform/services/InstallDirectory.h"
 #include "platform/services/ProgramInfo.h"
+#include "platform/ui/NowaKontrolka.h"
 
 namespace orvik {
 
@@ -32,12 +33,12 @@ TForm9::TForm9() : TForm("Form9")
     SetPosition(poScreenCenter);
 
     // The picture fills the window; the version and the bar stand on it.
-    auto* obraz = new TImage(this, TekstNazwy(velu9::Image1));
+    auto* obraz = NowaKontrolka(this, velu9::Image1);
     obraz->SetBounds(0, 0, 730, 523);
     obraz->SetStretch(true);
     WczytajObrazPowitania(*obraz);
 
-    Label1 = new TLabel(this, TekstNazwy(velu9::Label1));
+    Label1 = NowaKontrolka(this, velu9::Label1);
     Label1->SetBounds(44, 222, 300, 20);
     Label1->SetCaption("v. " + wersjaProgramu);
 

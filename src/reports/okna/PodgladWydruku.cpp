@@ -1,5 +1,6 @@
 #include "reports/okna/PodgladWydruku.h"
 
+#include "platform/ui/NowaKontrolka.h"
 #include "print/QmMargins.h"
 #include "print/QmPageNavigator.h"
 #include "print/QmPaperImage.h"
@@ -15,7 +16,7 @@ constexpr TQmColor Srebrny = 0xC0C0C0;
 
 PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<TQmPrintDevice> drukarka)
 {
-    auto* panel = new TPanel(&okno, TekstNazwy(podglad::Panel2));
+    auto* panel = NowaKontrolka(&okno, podglad::Panel2);
     panel->SetAlign(alBottom);
     panel->SetHeight(50);
     PodgladWydruku w;

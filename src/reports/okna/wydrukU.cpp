@@ -6,6 +6,7 @@
 #include "platform/services/ProgramInfo.h"
 #include "platform/ui/Formularz.h"
 #include "platform/services/Program.h"
+#include "platform/ui/NowaKontrolka.h"
 #include "print/QmCanvas.h"
 #include "print/QmGraphics.h"
 #include "print/QmHeaderFooter.h"
@@ -174,10 +175,10 @@ TForm50::TForm50(TForm& kalkulator, std::unique_ptr<TQmPrintDevice> drukarka)
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
     SetClientSize(727, 560);
-    PageControl1 = new TPageControl(this, TekstNazwy(wydrukU::PageControl1));
-    TabSheet1 = new TTabSheet(PageControl1, TekstNazwy(wydrukU::TabSheet1));
+    PageControl1 = NowaKontrolka(this, wydrukU::PageControl1);
+    TabSheet1 = NowaKontrolka(PageControl1, wydrukU::TabSheet1);
     TabSheet1->SetCaption("Współczynnik przenikania ciepła przegrody");
-    TabSheet2 = new TTabSheet(PageControl1, TekstNazwy(wydrukU::TabSheet2));
+    TabSheet2 = NowaKontrolka(PageControl1, wydrukU::TabSheet2);
     TabSheet2->SetTabVisible(false);
     const PodgladWydruku podglad = UtworzPodglad(*this, *TabSheet1, std::move(drukarka));
     PageControl1->SetAlign(alClient);
@@ -189,12 +190,12 @@ TForm50::TForm50(TForm& kalkulator, std::unique_ptr<TQmPrintDevice> drukarka)
     p.Header().SetVisible(false);
     p.Footer().SetVisible(false);
 
-    ImagePALU = new TImage(TabSheet2, TekstNazwy(wydrukU::ImagePALU));
-    ImageBASTERIN = new TImage(TabSheet2, TekstNazwy(wydrukU::ImageBASTERIN));
+    ImagePALU = NowaKontrolka(TabSheet2, wydrukU::ImagePALU);
+    ImageBASTERIN = NowaKontrolka(TabSheet2, wydrukU::ImageBASTERIN);
     // A missing logo leaves its vendor's sheet without one.
     for (auto [obraz, plik] : {std::pair{ImagePALU, "logoPALU.png"}, std::pair{ImageBASTERIN, "logoBASTERIN.png"}})
         obraz->LoadFromFileWhenNeeded(PlikProgramu(plik));
-    SGDaneFormalne = new TStringGrid(TabSheet2, TekstNazwy(wydrukU::SGDaneFormalne));
+    SGDaneFormalne = NowaKontrolka(TabSheet2, wydrukU::SGDaneFormalne);
     SGDaneFormalne->SetColCount(2);
     SGDaneFormalne->SetRowCount(9);
     SGDaneFormalne->SetFixedRows(0);
