@@ -68,9 +68,6 @@ void SekwencjaObliczen::ZbierzDaneObliczen()
 
 void SekwencjaObliczen::Oblicz()
 {
-    // A run turns to "Dane do obliczeń" and back to the results: the screen shows the pages only
-    // when the user can see them, at a message or window on the way and at the end.
-    const WstrzymaneStrony strony(okno_);
     okno_.PageControl1->SetActivePage(okno_.TabSheet1);
     // A heat power the user gave for an earlier project must never price this one.
     mocCieplnaBudynku = 0;

@@ -151,10 +151,6 @@ void PoleceniaProjektu::PokazProjekt(const std::string& nazwaPliku, const Projek
 {
     bool odrzucony = false;
     {
-        // The page controls follow the reset's and the load's pages, renamed, shown and hidden by
-        // the hundred, in their models, and lay out their tabs once, when both are done.
-        const WstrzymaneStrony strony1(okno_);
-        const WstrzymaneStrony strony5(*Form5);
         if (wyczysc) czyszczenie_.WyczyscProjekt();
         try {
             PrzywrocProjekt(okno_, *Form5, *Form15, projekt);

@@ -86,7 +86,6 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
     TForm* raw = form.get();
     owned_.push_back(std::move(form));
     if (!mainForm_) mainForm_ = raw;
-    raw->ZwolnijStrony();
     raw->DoCreate();
 }
 
@@ -145,8 +144,6 @@ void TApplication::ShowWaiting()
     if (!watchingForShows_) return;
     watchingForShows_ = false;
     qt_->removeEventFilter(waitingWatch_.get());
-    // Every form's held pages, then the windows that wait.
-    for (TForm* form : forms_) form->PokazWstrzymaneStrony();
     for (TForm* form : std::vector<TForm*>(forms_)) form->ShowWaitingWindow();
 }
 

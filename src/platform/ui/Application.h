@@ -56,8 +56,7 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
     void ProcessMessages();
-    // What the screen owes the model comes to it now: the pages that forms holding their page
-    // controls (WstrzymaneStrony) turned, and the windows of forms shown with TForm::ShowWhenIdle.
+    // The windows of forms shown with TForm::ShowWhenIdle come to the screen now.
     void ShowWaiting();
 
     // The default handler: the exception's message in an error box captioned with the title.
@@ -85,9 +84,8 @@ private:
     // Waits for the form's modal result, the application's end, or (with a pump) the pump's return.
     void PumpModal(TForm& form, QEventLoop& loop);
     void QuitLoops();
-    // What waits for the screen comes to it before any other window appears and before events
-    // are processed: a waiting window stands where it would have been shown at once, and the user
-    // never sees a held page control's old page.
+    // A waiting window comes to the screen before any other window appears and before events
+    // are processed: it stands where it would have been shown at once.
     void ShowWaitingFirst();
     // Qt's focus moved to a widget: the form of the control it belongs to follows, as when the
     // user clicks or tabs into a field.

@@ -135,7 +135,7 @@ void TForm::ApplyWindowFlags()
     window_->setWindowFlags(flags);
     // Information windows appear beside the field being typed in and leave the focus there.
     window_->setAttribute(Qt::WA_ShowWithoutActivating, formStyle_ == fsStayOnTop);
-    if (shown) ShowQtWindow();
+    if (shown) window_->show();
 }
 
 void TForm::ApplyVisible()
@@ -175,15 +175,19 @@ void TForm::ShowWaitingWindow()
 
 void TForm::ShowWindow()
 {
-    ShowQtWindow();
+    window_->show();
     // The control that had the focus, or was given it while the form was hidden, gets it back.
     if (activeControl_ && activeControl_->CanFocus()) activeControl_->EnsureWidget()->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm::ShowQtWindow()
+void TForm::Activate()
 {
-    PokazWstrzymaneStrony();
-    window_->show();
+    activating_ = true;
+    Guarded([this] {
+        if (OnActivate) OnActivate();
+    });
+    activating_ = false;
+    for (TPageControl* strony : std::exchange(stronyDoPokazania_, {})) strony->ApplyWaiting();
 }
 
 void TForm::PlaceOnShow()
@@ -238,14 +242,9 @@ TModalResult TForm::ShowModal()
     windowWaits_ = false;
     if (Visible()) window_->hide();
     window_->setWindowModality(Qt::ApplicationModal);
-    if (Visible()) ShowQtWindow();
+    if (Visible()) window_->show();
     else Show();
-    {
-        const WstrzymaneStrony wstrzymane(*this);
-        Guarded([this] {
-            if (OnActivate) OnActivate();
-        });
-    }
+    Activate();
 
     try {
         RunModalLoop();

@@ -82,9 +82,6 @@ public:
     // records the control.
     void SetActiveControl(TWinControl* control);
 
-    // The pages held back from the screen by WstrzymaneStrony show now; the hold goes on.
-    void PokazWstrzymaneStrony();
-
     TMainMenu* Menu() const { return menu_.get(); }
     // A control or menu item of this form by name, or nullptr.
     TComponent* FindComponent(const std::string& name) const;
@@ -134,8 +131,6 @@ private:
     bool CloseModal();
     void PlaceOnShow();
     void ShowWindow();
-    // Shows the Qt window, its pages as the model has them.
-    void ShowQtWindow();
     // The window of a form shown with ShowWhenIdle comes to the screen now, if it still waits.
     void ShowWaitingWindow();
     void ApplyClientSize();
@@ -148,18 +143,13 @@ private:
     bool Destroying() const { return destroying_; }
 
     // While OnActivate of a modal form runs, its page controls turn their pages and tabs in the
-    // model only; the screen follows once, when it ends (a window that hides every page and shows
-    // some again on activation would otherwise draw each one in between).
-    // So do they while the form's constructor builds them (TApplication::Adopt ends that): a
-    // tab added to a bar lays out every tab before it again. And while a command holds them
-    // (WstrzymaneStrony).
+    // model only; the screen follows once, when it ends: a window that hides every page and shows
+    // some again on activation would have its tab bar lay out all its tabs at each step. The end of
+    // the activation is the one place where page controls catch up with their model.
     friend class TPageControl;
-    friend class WstrzymaneStrony;
-    // Ends one hold; the last shows what changed.
-    void ZwolnijStrony();
-    // A held page control changed for the first time since it was last shown.
-    void StronyCzekaja(TPageControl* strony);
-    int wstrzymaneStrony_ = 1;
+    void Activate();
+    bool activating_ = false;
+    // Page controls that changed during the activation, in the order they first did.
     std::vector<TPageControl*> stronyDoPokazania_;
 
     TabChain tabChain_;

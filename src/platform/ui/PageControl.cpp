@@ -1,6 +1,5 @@
 #include "platform/ui/PageControl.h"
 
-#include "platform/ui/Application.h"
 #include "platform/ui/EventHook.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
@@ -54,8 +53,8 @@ QWidget* TPageControl::MakeWidget(QWidget* container)
 void TPageControl::ApplyState()
 {
     if (tabPosition_ != tpTop) PlaceTabs();
-    // Now, held or not: showing the bar lays the page control out by the tabs it has then, and a
-    // hidden bar given tabs later does not ask for that again.
+    // Now, on the screen or not: showing the bar lays the page control out by the tabs it has then,
+    // and a hidden bar given tabs later does not ask for that again.
     RebuildTabs();
 }
 
@@ -154,56 +153,30 @@ std::vector<TTabSheet*> TPageControl::VisibleTabs() const
     return tabs;
 }
 
-bool TPageControl::Held()
+bool TPageControl::Waits()
 {
     TForm* form = Form();
-    if (!form || form->wstrzymaneStrony_ == 0) return false;
-    if (!tabsStale_ && !pagesStale_) form->StronyCzekaja(this);
+    if (!form || !form->activating_) return false;
+    if (!tabsStale_ && !pagesStale_) form->stronyDoPokazania_.push_back(this);
     return true;
 }
 
 void TPageControl::TabsChanged()
 {
-    if (Held()) tabsStale_ = true;
+    if (Waits()) tabsStale_ = true;
     else RebuildTabs();
 }
 
 void TPageControl::PagesChanged()
 {
-    if (Held()) pagesStale_ = true;
+    if (Waits()) pagesStale_ = true;
     else ShowActive();
 }
 
-void TPageControl::ApplyHeld()
+void TPageControl::ApplyWaiting()
 {
     if (std::exchange(tabsStale_, false)) RebuildTabs();
     if (std::exchange(pagesStale_, false)) ShowActive();
-}
-
-WstrzymaneStrony::WstrzymaneStrony(TForm& form) : form_(form) { ++form_.wstrzymaneStrony_; }
-
-WstrzymaneStrony::~WstrzymaneStrony()
-{
-    form_.ZwolnijStrony();
-}
-
-void TForm::ZwolnijStrony()
-{
-    if (--wstrzymaneStrony_ > 0) return;
-    PokazWstrzymaneStrony();
-}
-
-void TForm::StronyCzekaja(TPageControl* strony)
-{
-    stronyDoPokazania_.push_back(strony);
-    // On the screen, the old page must not stay in sight: the pages follow before anything else
-    // appears or the program waits for events.
-    if (Visible()) Application->ShowWaitingFirst();
-}
-
-void TForm::PokazWstrzymaneStrony()
-{
-    for (TPageControl* strony : std::exchange(stronyDoPokazania_, {})) strony->ApplyHeld();
 }
 
 void TPageControl::RebuildTabs()

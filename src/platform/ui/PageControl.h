@@ -4,7 +4,9 @@
 // indexes count every page, hidden tabs included. Hiding the active page's tab makes the tab
 // that takes its place active (none when no tab is left); showing a tab while no page is active
 // makes its page active. Nothing runs a handler. Its Qt tab bar is made when it is first shown,
-// and each page's Qt page when that page is first shown.
+// and each page's Qt page when that page is first shown. Once made, they follow every change at
+// once, except while the form activates as a modal window (TForm::ShowModal): then they show their
+// final tabs and page when its OnActivate ends.
 #include "platform/ui/WinControl.h"
 
 #include <vector>
@@ -46,14 +48,13 @@ protected:
 private:
     friend class TForm;
     friend class TTabSheet;
-    friend class WstrzymaneStrony;
     void AddPage(TTabSheet* page);
     void TabVisibilityChanged(TTabSheet* page);
-    // The tab bar, or the pages shown, follow the model now, or when the form's hold ends.
+    // The tab bar, or the pages shown, follow the model now, or when the form's activation ends.
     void TabsChanged();
     void PagesChanged();
-    bool Held();
-    void ApplyHeld();
+    bool Waits();
+    void ApplyWaiting();
     void PlaceTabs();
     void RebuildTabs();
     void ShowActive();
@@ -67,22 +68,6 @@ private:
     TTabPosition tabPosition_ = tpTop;
     bool tabsStale_ = false;
     bool pagesStale_ = false;
-};
-
-// While one lives, the page controls of the form change only in the model; when the last ends,
-// each one changed shows its final tabs and page at once. A page turned away and back meanwhile
-// costs the screen nothing. Whatever could let the user see them earlier shows them first, and
-// the hold goes on: the form's window or any other appearing (a message box, a dialog, a modal
-// form), events processed, a scroll box's position set, read or moved to a control.
-class WstrzymaneStrony {
-public:
-    explicit WstrzymaneStrony(TForm& form);
-    ~WstrzymaneStrony();
-    WstrzymaneStrony(const WstrzymaneStrony&) = delete;
-    WstrzymaneStrony& operator=(const WstrzymaneStrony&) = delete;
-
-private:
-    TForm& form_;
 };
 
 } // namespace orvik

@@ -69,8 +69,6 @@ int TScrollBox::VertScrollPosition() const
 {
     // A box not made yet is at its top.
     if (!area_) return 0;
-    // A box on a page held back from the screen learns how far it can scroll once it is shown.
-    Form()->PokazWstrzymaneStrony();
     return area_->verticalScrollBar()->value();
 }
 
@@ -79,7 +77,6 @@ void TScrollBox::SetVertScrollPosition(int position)
     // Only the box's area knows how far it can scroll.
     if (!area_ && position <= 0) return;
     EnsureWidget();
-    Form()->PokazWstrzymaneStrony();
     area_->verticalScrollBar()->setValue(position);
 }
 
@@ -136,7 +133,6 @@ bool TScrollBox::MouseEvent(QEvent* event)
 void TScrollBox::ScrollInView(TControl& control)
 {
     QWidget* widget = control.EnsureWidget(); // makes the box's area too
-    Form()->PokazWstrzymaneStrony();
     area_->ensureWidgetVisible(widget);
 }
 

@@ -2,19 +2,15 @@
 // tabs.
 #include "support/UiTest.h"
 
-#include "platform/services/QtMessageService.h"
 #include "platform/ui/Ui.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -208,120 +204,16 @@ TEST_F(PageControlTest, PagesTurnedAsAModalWindowActivatesShowTheOutcome)
     EXPECT_EQ(form->Bar()->currentIndex(), 0);
 }
 
-// Counts the pages shown and hidden on the screen.
-class ShowCounter : public QObject {
-public:
-    explicit ShowCounter(std::initializer_list<TTabSheet*> pages)
-    {
-        for (TTabSheet* page : pages) page->Widget()->installEventFilter(this);
-    }
-    int shows = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) ++shows;
-        return false;
-    }
-};
-
-class HeldPagesTest : public PageControlTest {
+class TurnedPagesTest : public PageControlTest {
 protected:
     static TabsForm* Shown() { return Pokazana<TabsForm>(); }
     static bool OnScreen(const TTabSheet* page) { return page->HasWidget() && page->Widget()->isVisible(); }
 };
 
-// A command that turns to one page to work on it and ends where it began: the screen never
-// shows or hides a page for it.
-TEST_F(HeldPagesTest, APageTurnedAwayAndBackWhileHeldCostsTheScreenNothing)
-{
-    TabsForm* form = Shown();
-    form->PageControl1->SetActivePage(form->Tab[1]);
-    form->PageControl1->SetActivePage(form->Tab[0]);
-    const ShowCounter counter{form->Tab[0], form->Tab[1]};
-    {
-        const WstrzymaneStrony strony(*form);
-        form->PageControl1->SetActivePage(form->Tab[1]);
-        EXPECT_EQ(form->PageControl1->ActivePage(), form->Tab[1]);
-        EXPECT_FALSE(form->Tab[0]->Showing());
-        form->PageControl1->SetActivePage(form->Tab[0]);
-    }
-    EXPECT_EQ(counter.shows, 0);
-    EXPECT_TRUE(OnScreen(form->Tab[0]));
-    EXPECT_FALSE(OnScreen(form->Tab[1]));
-}
-
-// Whatever lets the user look at the window while the hold lasts shows the pages as they are
-// then; the hold goes on after it.
-TEST_F(HeldPagesTest, HeldPagesComeToTheScreenBeforeTheUserCanSeeThem)
-{
-    struct Case {
-        const char* what;
-        std::function<void(TabsForm& form, const std::function<void()>& look)> run;
-        bool hiddenBefore = false; // the window is hidden while its pages turn
-    };
-    const std::vector<Case> cases = {
-        {"a message box",
-         [](TabsForm& /*form*/, const std::function<void()>& look) {
-             QTimer::singleShot(0, [look] {
-                 look();
-                 QApplication::activeModalWidget()->close();
-             });
-             QtMessageService().show(" - Obliczenia", "Czy chcesz?", MsgIcon::Question, MsgButtons::YesNo);
-         }},
-        {"a modal form",
-         [](TabsForm& /*form*/, const std::function<void()>& look) {
-             auto* dialog = Application->CreateForm<TForm>("Form2");
-             Application->SetModalPump([look](TForm& modal) {
-                 look();
-                 modal.Close();
-             });
-             dialog->ShowModal();
-             Application->SetModalPump({});
-         }},
-        {"the held window itself shown modally",
-         [](TabsForm& form, const std::function<void()>& look) {
-             Application->SetModalPump([look](TForm& modal) {
-                 look();
-                 modal.Close();
-             });
-             form.ShowModal();
-             Application->SetModalPump({});
-             form.Show();
-         },
-         true},
-        {"messages processed",
-         [](TabsForm& /*form*/, const std::function<void()>& look) {
-             Application->ProcessMessages();
-             look();
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TabsForm* form = Shown();
-        std::vector<bool> seen;
-        const auto look = [&] {
-            seen = {OnScreen(form->Tab[0]), OnScreen(form->Tab[1]), form->Bar()->currentIndex() == 1};
-        };
-        if (c.hiddenBefore) form->Hide();
-        {
-            const WstrzymaneStrony strony(*form);
-            form->PageControl1->SetActivePage(form->Tab[1]);
-            c.run(*form, look);
-            EXPECT_EQ(seen, (std::vector<bool>{false, true, true}));
-            form->PageControl1->SetActivePage(form->Tab[0]);
-            EXPECT_TRUE(OnScreen(form->Tab[1]));
-        }
-        EXPECT_TRUE(OnScreen(form->Tab[0]));
-        EXPECT_FALSE(OnScreen(form->Tab[1]));
-        Application->DestroyForms();
-    }
-}
-
-// The focus and the scroll position set or read while the pages wait are as without the hold: on
-// a page not built yet, and in a box whose contents grew or shrank while its page was away, so
-// that only the box shown knows how far it scrolls.
-TEST_F(HeldPagesTest, FocusAndScrollPositionWhileHeldAreAsWithoutTheHold)
+// The focus and the scroll position set or read as a page is turned to: on a page not built yet,
+// and in a box whose contents grew or shrank while its page was away, so that only the box shown
+// knows how far it scrolls.
+TEST_F(TurnedPagesTest, FocusAndScrollPositionOnAPageTurnedTo)
 {
     struct Steps {
         TabsForm* form;
@@ -332,7 +224,7 @@ TEST_F(HeldPagesTest, FocusAndScrollPositionWhileHeldAreAsWithoutTheHold)
     struct Case {
         const char* what;
         std::function<void(Steps&)> away; // while the box's page is not shown
-        std::function<void(Steps&)> held;
+        std::function<void(Steps&)> turned;
         const char* outcome;
     };
     const auto grow = [](Steps& s) { s.low->SetTop(2000); };
@@ -352,7 +244,7 @@ TEST_F(HeldPagesTest, FocusAndScrollPositionWhileHeldAreAsWithoutTheHold)
          },
          "Qt focus Edit1, Focused Edit1, scrolled 1000, shown TabSheet4 TabSheet6"},
     };
-    const auto outcome = [&](const Case& c, bool held) {
+    const auto outcome = [&](const Case& c) {
         TabsForm* form = Shown();
         Steps s{form, new TScrollBox(form->Tab[1], "ScrollBox1"), nullptr};
         s.box->SetBounds(0, 0, 200, 100);
@@ -362,12 +254,8 @@ TEST_F(HeldPagesTest, FocusAndScrollPositionWhileHeldAreAsWithoutTheHold)
         s.box->SetVertScrollPosition(1000);
         form->PageControl1->SetActivePage(form->Tab[0]);
         c.away(s);
-        {
-            std::optional<WstrzymaneStrony> strony;
-            if (held) strony.emplace(*form);
-            form->PageControl1->SetActivePage(form->Tab[1]);
-            c.held(s);
-        }
+        form->PageControl1->SetActivePage(form->Tab[1]);
+        c.turned(s);
         const auto name = [](const TControl* control) { return control ? control->Name() : std::string("none"); };
         const TWinControl* active = form->ActiveControl();
         std::string result = "Qt focus " + name(TControl::OfWidget(QApplication::focusWidget())) + ", Focused "
@@ -381,8 +269,7 @@ TEST_F(HeldPagesTest, FocusAndScrollPositionWhileHeldAreAsWithoutTheHold)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(outcome(c, false), c.outcome);
-        EXPECT_EQ(outcome(c, true), c.outcome);
+        EXPECT_EQ(outcome(c), c.outcome);
     }
 }
 
