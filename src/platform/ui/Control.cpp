@@ -41,7 +41,8 @@ bool IsInputWidget(const QWidget* widget)
 } // namespace
 
 TControl::TControl(TWinControl* parent, const std::string& name, QWidget* widget)
-    : TComponent(parent->Form(), name), parent_(parent), widget_(widget)
+    : TComponent(parent->Form(), name), parent_(parent), widget_(widget),
+      bounds_{widget->x(), widget->y(), widget->width(), widget->height()}
 {
     ControlsOfWidgets()[widget_] = this;
     parent_->Adopt(this);
@@ -100,7 +101,7 @@ void TControl::Realize()
     // As a widget made with the control: polished first, then given its state.
     widget_->ensurePolished();
     ResolvePendingSize();
-    widget_->setGeometry(bounds_.left, bounds_.top, bounds_.width, bounds_.height);
+    ShowBounds();
     ApplyState();
     if (fontOrColorSet_) ApplyFontAndColor();
     if (!enabled_) widget_->setEnabled(false);
@@ -196,50 +197,55 @@ void TControl::ReleaseFocus()
     }
 }
 
-int TControl::Left() const { return widget_ ? widget_->x() : bounds_.left; }
-int TControl::Top() const { return widget_ ? widget_->y() : bounds_.top; }
+// A form's bounds are its window's, which the user moves and sizes; a control's are its own.
+int TControl::Left() const { return parent_ ? bounds_.left : widget_->x(); }
+int TControl::Top() const { return parent_ ? bounds_.top : widget_->y(); }
 int TControl::Width() const
 {
-    if (widget_) return widget_->width();
+    if (!parent_) return widget_->width();
     if (widthPending_) ResolvePendingSize();
     return bounds_.width;
 }
 
 int TControl::Height() const
 {
-    if (widget_) return widget_->height();
+    if (!parent_) return widget_->height();
     if (heightPending_) ResolvePendingSize();
     return bounds_.height;
 }
 
-// Without a widget, each sets its own part of the bounds: a size still to be measured stays so.
+// Each sets its own part of the bounds: a size still to be measured stays so.
 void TControl::SetLeft(int left)
 {
-    if (widget_ || !parent_) return SetBounds(left, Top(), Width(), Height());
+    if (!parent_) return SetBounds(left, Top(), Width(), Height());
     bounds_.left = left;
+    ShowBounds();
     RealignParent();
 }
 
 void TControl::SetTop(int top)
 {
-    if (widget_ || !parent_) return SetBounds(Left(), top, Width(), Height());
+    if (!parent_) return SetBounds(Left(), top, Width(), Height());
     bounds_.top = top;
+    ShowBounds();
     RealignParent();
 }
 
 void TControl::SetWidth(int width)
 {
-    if (widget_ || !parent_) return SetBounds(Left(), Top(), width, Height());
+    if (!parent_) return SetBounds(Left(), Top(), width, Height());
     bounds_.width = std::max(width, 0);
     widthPending_ = false;
+    ShowBounds();
     RealignParent();
 }
 
 void TControl::SetHeight(int height)
 {
-    if (widget_ || !parent_) return SetBounds(Left(), Top(), Width(), height);
+    if (!parent_) return SetBounds(Left(), Top(), Width(), height);
     bounds_.height = std::max(height, 0);
     heightPending_ = false;
+    ShowBounds();
     RealignParent();
 }
 
@@ -274,12 +280,15 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 void TControl::Place(int left, int top, int width, int height)
 {
-    if (widget_) widget_->setGeometry(left, top, width, height);
-    else {
-        bounds_ = {left, top, std::max(width, 0), std::max(height, 0)};
-        widthPending_ = false;
-        heightPending_ = false;
-    }
+    bounds_ = {left, top, std::max(width, 0), std::max(height, 0)};
+    widthPending_ = false;
+    heightPending_ = false;
+    ShowBounds();
+}
+
+void TControl::ShowBounds()
+{
+    if (widget_) widget_->setGeometry(bounds_.left, bounds_.top, bounds_.width, bounds_.height);
 }
 
 void TControl::SetAlign(TAlign align)

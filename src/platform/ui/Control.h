@@ -114,6 +114,8 @@ private:
     void TakeStackPlace();
     // Bounds without realigning the parent: for the parent's own alignment.
     void Place(int left, int top, int width, int height);
+    // The widget, if made, takes the bounds: the one way they reach it.
+    void ShowBounds();
     void ResolvePendingSize() const;
 
     struct Bounds {
@@ -126,7 +128,7 @@ private:
     TWinControl* parent_;
     QWidget* widget_;
     bool winControl_ = false; // set by TWinControl
-    mutable Bounds bounds_; // while there is no widget
+    mutable Bounds bounds_; // a control's own; a form's are its window's
     mutable bool widthPending_ = false;
     mutable bool heightPending_ = false;
     bool fontOrColorSet_ = false;

@@ -36,7 +36,7 @@ QWidget* TPageControl::MakeWidget(QWidget* container)
     EventHook::Install(area_, [this](QEvent* event) {
         if (event->type() == QEvent::Resize)
             for (TTabSheet* page : pages_)
-                if (page->HasWidget()) page->Widget()->setGeometry(area_->rect());
+                if (page->HasWidget()) page->SetBounds(0, 0, area_->width(), area_->height());
         return false;
     });
     auto chosen = [this](int tab) {

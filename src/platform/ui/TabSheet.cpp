@@ -2,6 +2,7 @@
 
 #include "platform/ui/PageControl.h"
 
+#include <QRect>
 #include <QWidget>
 
 namespace orvik {
@@ -20,7 +21,8 @@ QWidget* TTabSheet::MakeWidget(QWidget* container)
 void TTabSheet::ApplyState()
 {
     // A page fills its page control's page area.
-    Widget()->setGeometry(Widget()->parentWidget()->rect());
+    const QRect area = Widget()->parentWidget()->rect();
+    SetBounds(area.x(), area.y(), area.width(), area.height());
 }
 
 void TTabSheet::SetCaption(const std::string& caption)

@@ -106,6 +106,43 @@ TEST_F(DeferredWidgetTest, ReadingAControlOnAPageNotShownMakesNoWidget)
     EXPECT_FALSE(made->isVisible()); // its page is still not the one shown
 }
 
+// A control's bounds are its own, read back as set; its widget, once made, follows each change.
+// A page follows its page control's page area.
+TEST_F(DeferredWidgetTest, BoundsReadBackAsSetAndTheWidgetFollows)
+{
+    struct Zmiana {
+        const char* what;
+        std::function<void(TControl&)> set;
+        QRect expected;
+    };
+    const std::vector<Zmiana> zmiany = {
+        {"left", [](TControl& c) { c.SetLeft(5); }, {5, 20, 60, 21}},
+        {"top", [](TControl& c) { c.SetTop(7); }, {5, 7, 60, 21}},
+        {"width", [](TControl& c) { c.SetWidth(80); }, {5, 7, 80, 21}},
+        {"a negative height", [](TControl& c) { c.SetHeight(-4); }, {5, 7, 80, 0}},
+        {"all", [](TControl& c) { c.SetBounds(1, 2, 3, 4); }, {1, 2, 3, 4}},
+    };
+    PageForm* form = Shown();
+    auto* edit = new TEdit(form->First, "Edit1");
+    edit->SetBounds(10, 20, 60, 21);
+    Application->ProcessMessages();
+    ASSERT_TRUE(edit->HasWidget());
+    EXPECT_EQ(edit->Widget()->geometry(), QRect(10, 20, 60, 21));
+    for (const Zmiana& z : zmiany) {
+        SCOPED_TRACE(z.what);
+        z.set(*edit);
+        EXPECT_EQ(QRect(edit->Left(), edit->Top(), edit->Width(), edit->Height()), z.expected);
+        EXPECT_EQ(edit->Widget()->geometry(), z.expected);
+    }
+
+    form->Pages->SetBounds(0, 0, 300, 200);
+    Application->ProcessMessages();
+    const QWidget* page = form->First->Widget();
+    EXPECT_EQ(page->geometry(), page->parentWidget()->rect());
+    EXPECT_EQ(QSize(form->First->Width(), form->First->Height()), page->size());
+    EXPECT_LT(form->First->Height(), 200);
+}
+
 // A date's text reads the same whether its Qt line exists or not.
 TEST_F(DeferredWidgetTest, AMaskedTextReadsTheSameBeforeAndAfterItsWidgetIsMade)
 {
