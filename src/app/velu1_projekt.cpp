@@ -99,9 +99,9 @@ void PoleceniaProjektu::OdrzucPoleZapisu(const PoleProjektu& pole, const std::st
             return;
         }
         if (const KrokSprawdzania* krok = KrokPola(pole.kontrolka)) {
-            const std::string nazwa =
-                NazwaWKomunikacie(krok->nazwa, krok->zrodloNazwy ? PolaFormy(okno_).tekst(*krok->zrodloNazwy) : "");
-            okno_.Walidacja().OdrzucTekstPola(*Kontrolka<TWinControl>(okno_, pole.kontrolka), tekst, nazwa, strona);
+            WalidacjaDanych& walidacja = okno_.Walidacja();
+            walidacja.OdrzucTekstPola(*Kontrolka<TWinControl>(okno_, pole.kontrolka), tekst,
+                                      walidacja.NazwaPolaKroku(*krok), strona);
         }
         return;
     case Forma::Form15:

@@ -69,6 +69,11 @@ bool WalidacjaDanych::OdrzucPole(TWinControl& kontrolka, const std::string& komu
     return false;
 }
 
+std::string WalidacjaDanych::NazwaPolaKroku(const KrokSprawdzania& krok)
+{
+    return NazwaWKomunikacie(krok.nazwa, krok.zrodloNazwy ? PolaFormy(okno_).tekst(*krok.zrodloNazwy) : "");
+}
+
 bool WalidacjaDanych::OdrzucTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa, int strona)
 {
     if (tekst.empty()) return OdrzucPole(kontrolka, "Proszę wypełnij pole " + nazwa + ".", strona);
@@ -131,8 +136,7 @@ bool WalidacjaDanych::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
             continue;
         }
         // The name is formed when the field is reached, from the short name or orientation shown then.
-        const std::string nazwa =
-            NazwaWKomunikacie(k.nazwa, k.zrodloNazwy ? PolaFormy(okno_).tekst(*k.zrodloNazwy) : "");
+        const std::string nazwa = NazwaPolaKroku(k);
         const NazwaPola pole = *k.pole;
         PrzytnijTekst(pole);
         bool dobre = true;

@@ -35,6 +35,8 @@ public:
     // optimisation-only run.
     bool SprawdzDaneObliczen();
     bool SprawdzDanePrzegrod();
+    // A step's field as its messages name it: from the short name or orientation shown now.
+    std::string NazwaPolaKroku(const KrokSprawdzania& krok);
     // The missing-value message for an empty text, the conversion message for any other.
     bool OdrzucTekstPola(TWinControl& kontrolka, const std::string& tekst, const std::string& nazwa, int strona);
 
