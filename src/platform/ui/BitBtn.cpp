@@ -10,13 +10,18 @@ TBitBtn::TBitBtn(TWinControl* parent, const std::string& name) : TButton(parent,
 void TBitBtn::SetGlyph(const std::string& path)
 {
     glyph_ = path;
-    if (PushButton()) PushButton()->setIcon(QIcon(QString::fromStdString(glyph_)));
+    ShowGlyph();
 }
 
 void TBitBtn::ApplyState()
 {
     TButton::ApplyState();
-    if (!glyph_.empty()) PushButton()->setIcon(QIcon(QString::fromStdString(glyph_)));
+    if (!glyph_.empty()) ShowGlyph();
+}
+
+void TBitBtn::ShowGlyph()
+{
+    if (PushButton()) PushButton()->setIcon(QIcon(QString::fromStdString(glyph_)));
 }
 
 } // namespace orvik

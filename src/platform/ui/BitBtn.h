@@ -15,6 +15,9 @@ protected:
     void ApplyState() override;
 
 private:
+    // Brings the button, once made, in step with the glyph.
+    void ShowGlyph();
+
     std::string glyph_;
 };
 

@@ -22,12 +22,17 @@ QWidget* TButton::MakeWidget(QWidget* container)
 
 void TButton::ApplyState()
 {
-    button_->setText(QString::fromStdString(caption_));
+    ShowCaption();
 }
 
 void TButton::SetCaption(const std::string& caption)
 {
     caption_ = caption;
+    ShowCaption();
+}
+
+void TButton::ShowCaption()
+{
     if (button_) button_->setText(QString::fromStdString(caption_));
 }
 

@@ -35,6 +35,9 @@ protected:
     bool TabStopWithoutWidget() const override { return true; }
 
 private:
+    // Brings the button, once made, in step with the caption.
+    void ShowCaption();
+
     QPushButton* button_ = nullptr;
     std::string caption_;
     TModalResult modalResult_ = mrNone;

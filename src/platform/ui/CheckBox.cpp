@@ -26,25 +26,34 @@ QWidget* TCheckBox::MakeWidget(QWidget* container)
 
 void TCheckBox::ApplyState()
 {
-    box_->setText(QString::fromStdString(caption_));
-    box_->setChecked(checked_);
+    ShowCaption();
+    ShowChecked();
 }
 
 void TCheckBox::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    if (box_) box_->setText(QString::fromStdString(caption_));
+    ShowCaption();
 }
 
 void TCheckBox::SetChecked(bool checked)
 {
     if (checked_ == checked) return;
     checked_ = checked;
-    if (box_) {
-        const QSignalBlocker blocker(box_);
-        box_->setChecked(checked_);
-    }
+    ShowChecked();
     if (OnClick) OnClick();
+}
+
+void TCheckBox::ShowCaption()
+{
+    if (box_) box_->setText(QString::fromStdString(caption_));
+}
+
+void TCheckBox::ShowChecked()
+{
+    if (!box_) return;
+    const QSignalBlocker blocker(box_);
+    box_->setChecked(checked_);
 }
 
 void TCheckBox::UserClick()

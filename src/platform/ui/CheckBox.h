@@ -29,6 +29,10 @@ protected:
     bool TabStopWithoutWidget() const override { return true; }
 
 private:
+    // Bring the box, once made, in step with the state: for a setter and for the box made late.
+    void ShowCaption();
+    void ShowChecked();
+
     QCheckBox* box_ = nullptr;
     std::string caption_;
     bool checked_ = false;

@@ -41,11 +41,12 @@ std::vector<QWidget*> TComboBox::OwnChainWidgets() const
 void TComboBox::SetStyle(TComboBoxStyle style)
 {
     style_ = style;
-    if (combo_) ApplyStyle();
+    ApplyStyle();
 }
 
 void TComboBox::ApplyStyle()
 {
+    if (!combo_) return;
     const QSignalBlocker blocker(combo_);
     combo_->setEditable(style_ == csDropDown);
     QLineEdit* edit = combo_->lineEdit();

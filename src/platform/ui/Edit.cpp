@@ -5,21 +5,15 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace orvik {
 namespace {
 
-// Qt's line keeps at most this many characters of a text written into it.
-constexpr std::size_t NajdluzszyTekstLinii = 32767;
-
-// The text as a Qt line given it shows it: text that is not valid UTF-8 comes back changed.
-std::string JakPokazany(const std::string& text)
-{
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return QString::fromStdString(text).toStdString();
-    return text;
-}
+// Qt's line keeps at most this many characters (UTF-16 units) of a text written into it.
+constexpr qsizetype NajdluzszyTekstLinii = 32767;
 
 } // namespace
 
@@ -32,41 +26,63 @@ QWidget* TEdit::MakeWidget(QWidget* container)
 {
     edit_ = new QLineEdit(container);
     edit_->setValidator(new LengthLimit(edit_, maxLength_));
-    // The calculations read thousands of fields a run: the text is kept as the edit shows it,
-    // following every change Qt makes to it (code, typing, undo, a mask), instead of being
-    // converted from Qt's at each read. Qt tells of the user's edit before the change itself.
-    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString& text) { shown_ = text.toStdString(); });
-    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
-        shown_ = text.toStdString();
-        TextChanged(true);
+    // Only the user's edits come back: typing, undo, cut, paste. Qt tells of them before the
+    // change itself.
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] {
+        std::string now = FromLine();
+        if (now == text_) return;
+        text_ = std::move(now);
+        Changed(true);
     });
     return edit_;
 }
 
 void TEdit::ApplyState()
 {
-    if (!shown_.empty()) edit_->setText(QString::fromStdString(shown_));
-    if (readOnly_) edit_->setReadOnly(true);
+    ShowText();
+    ShowReadOnly();
 }
 
-std::string TEdit::Text() const
+std::string TEdit::Fitted(const std::string& text) const
 {
-    return shown_;
+    // Text that is not valid UTF-8 comes back changed from a Qt line; one too long for it, cut.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii && std::ssize(text) <= NajdluzszyTekstLinii) return text;
+    return QString::fromStdString(text).left(NajdluzszyTekstLinii).toStdString();
+}
+
+std::string TEdit::FromLine() const
+{
+    return edit_->text().toStdString();
 }
 
 void TEdit::SetText(const std::string& text)
 {
-    if (text == shown_) return;
-    // Qt cuts a text too long for its line: that one goes there at once.
-    if (!edit_ && text.size() > NajdluzszyTekstLinii) EnsureWidget();
-    if (edit_) edit_->setText(QString::fromStdString(text));
-    else shown_ = JakPokazany(text);
-    TextChanged(false);
+    if (text == text_) return;
+    TakeText(Fitted(text));
+}
+
+void TEdit::TakeText(std::string text)
+{
+    if (text == text_) return;
+    text_ = std::move(text);
+    ShowText();
+    Changed(false);
+}
+
+void TEdit::ShowText()
+{
+    if (edit_) edit_->setText(QString::fromStdString(text_));
 }
 
 void TEdit::SetReadOnly(bool readOnly)
 {
     readOnly_ = readOnly;
+    ShowReadOnly();
+}
+
+void TEdit::ShowReadOnly()
+{
     if (edit_) edit_->setReadOnly(readOnly_);
 }
 
@@ -80,11 +96,8 @@ void TEdit::UserType(const std::string& text)
     edit_->insert(typed);
 }
 
-void TEdit::TextChanged(bool byUser)
+void TEdit::Changed(bool byUser)
 {
-    std::string now = Text();
-    if (now == lastText_) return;
-    lastText_ = std::move(now);
     if (!OnChange) return;
     if (byUser) Guarded([this] { OnChange(); });
     else OnChange();

@@ -17,13 +17,18 @@ QWidget* TGroupBox::MakeWidget(QWidget* container)
 
 void TGroupBox::ApplyState()
 {
-    box_->setTitle(QString::fromStdString(caption_));
+    ShowCaption();
 }
 
 void TGroupBox::SetCaption(const std::string& caption)
 {
     if (caption == caption_) return;
     caption_ = caption;
+    ShowCaption();
+}
+
+void TGroupBox::ShowCaption()
+{
     if (box_) box_->setTitle(QString::fromStdString(caption_));
 }
 

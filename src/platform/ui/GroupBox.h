@@ -18,6 +18,9 @@ protected:
     void ApplyState() override;
 
 private:
+    // Brings the group, once made, in step with the caption.
+    void ShowCaption();
+
     QGroupBox* box_ = nullptr;
     std::string caption_;
 };

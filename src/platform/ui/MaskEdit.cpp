@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <utility>
+
 namespace orvik {
 
 TMaskEdit::TMaskEdit(TWinControl* parent, const std::string& name) : TEdit(parent, name) {}
@@ -9,54 +11,38 @@ TMaskEdit::TMaskEdit(TWinControl* parent, const std::string& name) : TEdit(paren
 void TMaskEdit::SetEditMask(const std::string& mask)
 {
     maskText_ = mask;
-    if (mask.empty()) {
-        if (!layout_) return;
-        // What Qt's line keeps of a masked text is Qt's to say.
-        EnsureWidget();
-        layout_.reset();
-        LineEdit()->setInputMask(QString());
-        return;
-    }
-    const std::string kept = Text();
-    layout_.emplace(mask);
-    if (LineEdit()) {
-        LineEdit()->setInputMask(QString::fromStdString(layout_->QtMask()));
-        LineEdit()->setText(QString::fromStdString(layout_->Format(kept)));
-    } else {
-        fitted_ = layout_->Format(kept);
-    }
-    TextChanged(false);
+    if (mask.empty()) layout_.reset();
+    else layout_.emplace(mask);
+    ShowMask();
+    std::string fitted = Fitted(Text());
+    // The line fits or drops its text under the new mask: it shows the field's again.
+    if (fitted == Text()) ShowText();
+    else TakeText(std::move(fitted));
 }
 
 void TMaskEdit::ApplyState()
 {
+    ShowMask();
     TEdit::ApplyState();
-    if (!layout_) return;
-    LineEdit()->setInputMask(QString::fromStdString(layout_->QtMask()));
-    LineEdit()->setText(QString::fromStdString(fitted_));
 }
 
-std::string TMaskEdit::Text() const
+void TMaskEdit::ShowMask()
 {
-    if (!layout_) return TEdit::Text();
-    if (!LineEdit()) return fitted_;
+    if (LineEdit()) LineEdit()->setInputMask(QString::fromStdString(layout_ ? layout_->QtMask() : std::string()));
+}
+
+std::string TMaskEdit::Fitted(const std::string& text) const
+{
+    return layout_ ? layout_->Format(text) : TEdit::Fitted(text);
+}
+
+std::string TMaskEdit::FromLine() const
+{
+    if (!layout_) return TEdit::FromLine();
     std::string shown = LineEdit()->displayText().toStdString();
     for (char& c : shown)
         if (c == layout_->BlankChar()) c = ' ';
     return layout_->Format(shown);
-}
-
-void TMaskEdit::SetText(const std::string& text)
-{
-    if (!layout_) {
-        TEdit::SetText(text);
-        return;
-    }
-    const std::string fitted = layout_->Format(text);
-    if (fitted == Text()) return;
-    if (LineEdit()) LineEdit()->setText(QString::fromStdString(fitted));
-    else fitted_ = fitted;
-    TextChanged(false);
 }
 
 void TMaskEdit::UserType(const std::string& text)

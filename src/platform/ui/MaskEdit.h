@@ -13,20 +13,23 @@ public:
     TMaskEdit(TWinControl* parent, const std::string& name);
 
     const std::string& EditMask() const { return maskText_; }
+    // The text is fitted into the new mask; OnChange runs when that changes it. Without a mask
+    // the text stays as it reads.
     void SetEditMask(const std::string& mask);
 
-    std::string Text() const override;
-    // The text is fitted into the mask first; OnChange runs when the fitted text differs.
-    void SetText(const std::string& text) override;
     void UserType(const std::string& text) override;
 
 protected:
+    // Fitted into the mask first: OnChange runs when the fitted text differs.
+    std::string Fitted(const std::string& text) const override;
+    std::string FromLine() const override;
     void ApplyState() override;
 
 private:
+    // Brings the line, once made, in step with the mask.
+    void ShowMask();
+
     std::string maskText_;
-    // The text in the mask while there is no Qt line.
-    std::string fitted_;
     std::optional<MaskLayout> layout_;
 };
 

@@ -31,12 +31,17 @@ QWidget* TPanel::MakeWidget(QWidget* container)
 
 void TPanel::ApplyState()
 {
-    captionLabel_->setText(QString::fromStdString(StripAccelChar(caption_)));
+    ShowCaption();
 }
 
 void TPanel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
+    ShowCaption();
+}
+
+void TPanel::ShowCaption()
+{
     if (captionLabel_) captionLabel_->setText(QString::fromStdString(StripAccelChar(caption_)));
 }
 

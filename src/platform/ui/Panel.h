@@ -21,6 +21,9 @@ protected:
     void ApplyState() override;
 
 private:
+    // Brings the frame, once made, in step with the caption.
+    void ShowCaption();
+
     QFrame* frame_ = nullptr;
     QLabel* captionLabel_ = nullptr;
     std::string caption_;

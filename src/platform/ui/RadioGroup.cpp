@@ -32,13 +32,18 @@ QWidget* TRadioGroup::MakeWidget(QWidget* container)
 
 void TRadioGroup::ApplyState()
 {
-    box_->setTitle(QString::fromStdString(caption_));
+    ShowCaption();
     Rebuild();
 }
 
 void TRadioGroup::SetCaption(const std::string& caption)
 {
     caption_ = caption;
+    ShowCaption();
+}
+
+void TRadioGroup::ShowCaption()
+{
     if (box_) box_->setTitle(QString::fromStdString(caption_));
 }
 

@@ -43,6 +43,8 @@ protected:
 
 private:
     void ItemsChanged(TStrings::ChangeKind kind, int index);
+    // Bring the group, once made, in step with the state: for a setter and for the group made late.
+    void ShowCaption();
     void Rebuild();
     void ShowSelection();
 

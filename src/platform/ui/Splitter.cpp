@@ -13,12 +13,16 @@
 
 namespace orvik {
 
-TSplitter::TSplitter(TWinControl* parent, const std::string& name) : TControl(parent, name, new QWidget(ContainerOf(parent)))
+TSplitter::TSplitter(TWinControl* parent, const std::string& name) : TControl(parent, name)
 {
-    QWidget* bar = Widget();
-    bar->setCursor(Qt::SplitHCursor);
     SetBounds(0, 0, 3, 100);
     SetAlign(alLeft);
+}
+
+QWidget* TSplitter::MakeWidget(QWidget* container)
+{
+    auto* bar = new QWidget(container);
+    bar->setCursor(Qt::SplitHCursor);
     EventHook::Install(bar, [this](QEvent* event) {
         const auto type = event->type();
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
@@ -31,6 +35,7 @@ TSplitter::TSplitter(TWinControl* parent, const std::string& name) : TControl(pa
         });
         return true;
     });
+    return bar;
 }
 
 TControl* TSplitter::Resized() const
@@ -66,7 +71,7 @@ void TSplitter::Move(const QPointF& global)
 
 void TSplitter::UserDrag(int dx)
 {
-    QWidget* bar = Widget();
+    QWidget* bar = EnsureWidget();
     const QPointF local(bar->width() / 2.0, bar->height() / 2.0);
     const QPointF global = bar->mapToGlobal(local);
     const QPointF to = global + QPointF(dx, 0);

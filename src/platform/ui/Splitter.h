@@ -19,6 +19,9 @@ public:
     // The user drags the bar dx pixels to the right (to the left when negative) with the mouse.
     void UserDrag(int dx);
 
+protected:
+    QWidget* MakeWidget(QWidget* container) override;
+
 private:
     // The left-aligned control whose right edge the bar stands at; none when there is none.
     TControl* Resized() const;

@@ -24,23 +24,33 @@ QWidget* TStatusBar::MakeWidget(QWidget* container)
 
 void TStatusBar::ApplyState()
 {
-    if (!simpleText_.empty()) label_->setText(QString::fromStdString(simpleText_));
-    if (!hint_.empty()) bar_->showMessage(QString::fromStdString(hint_));
+    if (!simpleText_.empty()) ShowSimpleText();
+    if (!hint_.empty()) ShowHint();
 }
 
 void TStatusBar::SetSimpleText(const std::string& text)
 {
     simpleText_ = text;
-    if (label_) label_->setText(QString::fromStdString(text));
+    ShowSimpleText();
 }
 
 void TStatusBar::DisplayHint(const std::string& hint)
 {
     hint_ = hint;
+    ShowHint();
+}
+
+void TStatusBar::ShowSimpleText()
+{
+    if (label_) label_->setText(QString::fromStdString(simpleText_));
+}
+
+void TStatusBar::ShowHint()
+{
     if (!bar_) return;
     // A temporary message hides the simple text without replacing it.
-    if (hint.empty()) bar_->clearMessage();
-    else bar_->showMessage(QString::fromStdString(hint));
+    if (hint_.empty()) bar_->clearMessage();
+    else bar_->showMessage(QString::fromStdString(hint_));
 }
 
 std::string TStatusBar::ShownText() const

@@ -27,6 +27,9 @@ protected:
 private:
     friend class TForm;
     void DisplayHint(const std::string& hint);
+    // Bring the bar, once made, in step with the state: for a setter and for the bar made late.
+    void ShowSimpleText();
+    void ShowHint();
 
     QStatusBar* bar_ = nullptr;
     QLabel* label_ = nullptr;

@@ -147,7 +147,7 @@ QTableView& TStringGrid::View()
     view_->setGeometry(host->rect());
     ApplySizes();
     ApplyEditTriggers();
-    view_->setSelectionBehavior(rowSelect_ ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    ShowSelectionBehavior();
     // The view stands where the grid stands in the Tab key's order, then takes the grid's focus.
     QWidget::setTabOrder(host, view_);
     host->setFocusProxy(view_);
@@ -186,12 +186,21 @@ QTableView& TStringGrid::View()
 
 void TStringGrid::ApplySizes()
 {
-    QHeaderView* columns = view_->horizontalHeader();
-    QHeaderView* rows = view_->verticalHeader();
-    columns->setDefaultSectionSize(defaultColWidth_);
-    rows->setDefaultSectionSize(defaultRowHeight_);
-    for (int c = 0; c < colCount_; ++c) columns->resizeSection(c, colWidths_[c]);
-    for (int r = 0; r < rowCount_; ++r) rows->resizeSection(r, rowHeights_[r]);
+    if (!view_) return;
+    view_->horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
+    view_->verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
+    for (int c = 0; c < colCount_; ++c) ShowColWidth(c);
+    for (int r = 0; r < rowCount_; ++r) ShowRowHeight(r);
+}
+
+void TStringGrid::ShowColWidth(int col)
+{
+    if (view_) view_->horizontalHeader()->resizeSection(col, colWidths_[col]);
+}
+
+void TStringGrid::ShowRowHeight(int row)
+{
+    if (view_) view_->verticalHeader()->resizeSection(row, rowHeights_[row]);
 }
 
 void TStringGrid::ResetModel(const std::function<void()>& change)
@@ -262,7 +271,7 @@ void TStringGrid::SetDefaultColWidth(int width)
     // A new default sizes every column anew.
     defaultColWidth_ = width;
     colWidths_.assign(colWidths_.size(), width);
-    if (view_) view_->horizontalHeader()->setDefaultSectionSize(width);
+    ApplySizes();
 }
 
 void TStringGrid::PokazZaznaczenie()
@@ -281,7 +290,7 @@ void TStringGrid::PokazZaznaczenie()
     view_->setPalette(paleta);
 }
 
-int TStringGrid::BorderWidth() const { return view_ ? view_->frameWidth() : RamkaWidoku(); }
+int TStringGrid::BorderWidth() const { return RamkaWidoku(); }
 
 int TStringGrid::DefaultRowHeight() const
 {
@@ -292,7 +301,7 @@ void TStringGrid::SetDefaultRowHeight(int height)
 {
     defaultRowHeight_ = height;
     rowHeights_.assign(rowHeights_.size(), height);
-    if (view_) view_->verticalHeader()->setDefaultSectionSize(height);
+    ApplySizes();
 }
 
 int TStringGrid::ColWidths(int col) const
@@ -307,7 +316,7 @@ void TStringGrid::SetColWidths(int col, int width)
     // A negative size changes nothing, as in Qt's header.
     if (width < 0) return;
     colWidths_[col] = width;
-    if (view_) view_->horizontalHeader()->resizeSection(col, width);
+    ShowColWidth(col);
 }
 
 int TStringGrid::RowHeights(int row) const
@@ -321,7 +330,7 @@ void TStringGrid::SetRowHeights(int row, int height)
     CheckCell(0, row);
     if (height < 0) return;
     rowHeights_[row] = height;
-    if (view_) view_->verticalHeader()->resizeSection(row, height);
+    ShowRowHeight(row);
 }
 
 void TStringGrid::SetEditing(bool editing)
@@ -334,9 +343,14 @@ void TStringGrid::SetRowSelect(bool rowSelect)
 {
     rowSelect_ = rowSelect;
     PokazZaznaczenie();
-    if (view_) view_->setSelectionBehavior(rowSelect_ ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    ShowSelectionBehavior();
     ApplyEditTriggers();
     ShowCurrent();
+}
+
+void TStringGrid::ShowSelectionBehavior()
+{
+    if (view_) view_->setSelectionBehavior(rowSelect_ ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }
 
 void TStringGrid::ApplyEditTriggers()
@@ -362,24 +376,27 @@ void TStringGrid::SetCells(int col, int row, const std::string& text)
 {
     CheckCell(col, row);
     cells_[row][col] = text;
-    if (!view_) return;
-    model_->CellChanged(col, row);
-    if (QLineEdit* editor = delegate_->OpenEditor(col, row)) {
-        const QSignalBlocker blocker(editor);
-        editor->setText(QString::fromStdString(text));
-    }
+    ShowCell(col, row);
 }
 
 void TStringGrid::ClearCells()
 {
-    // A grid not shown yet has only its cells to clear: a reset empties thousands.
-    if (!view_) {
-        for (auto& row : cells_)
-            for (auto& cell : row) cell.clear();
-        return;
+    for (int row = 0; row < rowCount_; ++row) {
+        for (int col = 0; col < colCount_; ++col) {
+            cells_[row][col].clear();
+            ShowCell(col, row);
+        }
     }
-    for (int row = 0; row < rowCount_; ++row)
-        for (int col = 0; col < colCount_; ++col) SetCells(col, row, "");
+}
+
+void TStringGrid::ShowCell(int col, int row)
+{
+    if (!view_) return;
+    model_->CellChanged(col, row);
+    if (QLineEdit* editor = delegate_->OpenEditor(col, row)) {
+        const QSignalBlocker blocker(editor);
+        editor->setText(QString::fromStdString(cells_[row][col]));
+    }
 }
 
 void TStringGrid::SetCol(int col)

@@ -102,7 +102,12 @@ private:
     void EditorTyped(int col, int row, const std::string& text);
     // Qt's view of the grid, made on first use.
     QTableView& View();
+    // Bring the view, once made, in step with the state: for a setter and for the view made late.
     void ApplySizes();
+    void ShowColWidth(int col);
+    void ShowRowHeight(int row);
+    void ShowSelectionBehavior();
+    void ShowCell(int col, int row);
     void ResetModel(const std::function<void()>& change);
 
     QTableView* view_ = nullptr;

@@ -159,6 +159,45 @@ TEST_F(DeferredWidgetTest, AMaskedTextReadsTheSameBeforeAndAfterItsWidgetIsMade)
     }
 }
 
+// A text a Qt line cannot hold as written (not UTF-8, longer than it keeps) reads as the line shows
+// it, whether the line is made before it is written, after, or never; a second write of the same
+// text changes nothing.
+TEST_F(DeferredWidgetTest, AnEditReadsItsTextAsItsLineShowsItMadeOrNot)
+{
+    const std::string dlugi = std::string(32766, 'x') + "źdźbło";
+    const std::string zdjety = QString::fromStdString(dlugi).left(32767).toStdString();
+    struct Przypadek {
+        const char* what;
+        std::string written;
+        std::string read;
+    };
+    const Przypadek przypadki[] = {
+        {"plain", "Ściana 1", "Ściana 1"},
+        {"not UTF-8", "a\xff", QString::fromStdString("a\xff").toStdString()},
+        {"too long for the line", dlugi, zdjety},
+    };
+    PageForm* form = Shown();
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.what);
+        auto* later = new TEdit(form->Second, "");
+        auto* shown = new TEdit(form->First, "");
+        Application->ProcessMessages();
+        ASSERT_TRUE(shown->HasWidget());
+        int changes = 0;
+        for (TEdit* edit : {later, shown}) {
+            edit->OnChange = [&changes] { ++changes; };
+            edit->SetText(p.written);
+            edit->SetText(p.written);
+            EXPECT_EQ(edit->Text(), p.read);
+        }
+        EXPECT_EQ(changes, 2);
+        EXPECT_FALSE(later->HasWidget());
+        EXPECT_EQ(static_cast<QLineEdit*>(shown->Widget())->text().toStdString(), p.read);
+        EXPECT_EQ(static_cast<QLineEdit*>(later->EnsureWidget())->text().toStdString(), p.read);
+        EXPECT_EQ(later->Text(), p.read);
+    }
+}
+
 TEST_F(DeferredWidgetTest, AComboShowsItsItemsChoiceAndTextOnceShown)
 {
     PageForm* form = Shown();

@@ -5,6 +5,10 @@
 #include "platform/ui/Formularz.h"
 #include "platform/ui/Ui.h"
 
+#include <QCursor>
+#include <QRect>
+#include <QWidget>
+
 namespace orvik::test {
 namespace {
 
@@ -64,6 +68,20 @@ TEST_F(SplitterTest, DraggingSharesTheRoomBetweenTheListAndThePreview)
         EXPECT_EQ(forma->Podglad()->Width(), 400 - p.lista - 3);
         Application->DestroyForms();
     }
+}
+
+// The bar is made with its window's other widgets when the window is first shown, where its
+// bounds put it.
+TEST_F(SplitterTest, TheBarIsMadeWhenItsWindowIsFirstShown)
+{
+    auto* forma = Application->CreateForm<DzielonaForma>();
+    EXPECT_FALSE(forma->Pasek()->HasWidget());
+    EXPECT_EQ(forma->Pasek()->Left(), 120);
+    forma->Show();
+    Application->ProcessMessages();
+    ASSERT_TRUE(forma->Pasek()->HasWidget());
+    EXPECT_EQ(forma->Pasek()->Widget()->geometry(), QRect(120, 0, 3, 200));
+    EXPECT_EQ(forma->Pasek()->Widget()->cursor().shape(), Qt::SplitHCursor);
 }
 
 // A disabled bar, or one that stands at no left-aligned control, moves nothing.

@@ -260,15 +260,16 @@ TEST_F(WriteRulesTest, TheTextReadIsTheTextShownAfterEveryKindOfChange)
         {"cut", [&] { line->selectAll(); line->cut(); }},
         {"paste", [&] { line->paste(); line->paste(); }},
         {"code", [&] { form->Edit1->SetText("dach 1"); }},
-        {"qt clear", [&] { line->clear(); }},
-        {"qt write", [&] { line->setText("strop"); }},
+        {"delete", [&] { line->selectAll(); QTest::keyClick(line, Qt::Key_Delete); }},
+        {"code again", [&] { form->Edit1->SetText("dach 1"); }},
+        {"typing before code's text", [&] { line->home(false); QTest::keyClicks(line, "strop "); }},
     };
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
         step();
         EXPECT_EQ(form->Edit1->Text(), line->text().toStdString());
     }
-    EXPECT_EQ(form->Edit1->Text(), "strop");
+    EXPECT_EQ(form->Edit1->Text(), "strop dach 1");
 }
 
 } // namespace
