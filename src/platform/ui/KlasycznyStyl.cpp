@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvik {
@@ -118,6 +119,26 @@ bool RysujPrzycisk(const QStyleOption& opcja, QPainter& painter)
         &p.button());
 }
 
+// The raster engine splits a fill more than 95 rows tall among its thread pool and waits for the
+// parts: for the patterned page area of a long scroll bar, handing it over and waiting cost several
+// times the fill (a bar 450 pixels tall painted in 280 µs; in bands, in 50 µs). Bands of 64 rows
+// stay on this thread and give the same pixels: a pattern is laid from the painter's brush origin,
+// whatever rectangle it fills.
+constexpr int WysokoscPasa = 64;
+
+bool RysujPasami(const QStyle& styl, QStyle::ControlElement element, const QStyleOption& opcja, QPainter& painter,
+    const QWidget* widget)
+{
+    const auto* suwak = qstyleoption_cast<const QStyleOptionSlider*>(&opcja);
+    if (!suwak || opcja.rect.height() <= WysokoscPasa || !RysujePikselami(painter)) return false;
+    QStyleOptionSlider pas(*suwak);
+    for (int y = opcja.rect.top(); y <= opcja.rect.bottom(); y += WysokoscPasa) {
+        pas.rect = QRect(opcja.rect.left(), y, opcja.rect.width(), std::min(WysokoscPasa, opcja.rect.bottom() + 1 - y));
+        styl.drawControl(element, &pas, &painter, widget);
+    }
+    return true;
+}
+
 // The sunken frame of a drop-down list and the button-coloured ground inside it; the base style
 // draws the rest of the list over them.
 bool RysujRamkeListy(const QStyleOptionComboBox& lista, QPainter& painter)
@@ -223,6 +244,15 @@ void KlasycznyStyl::drawPrimitive(
         if (narysowany) return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void KlasycznyStyl::drawControl(
+    ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if ((element == CE_ScrollBarAddPage || element == CE_ScrollBarSubPage) && option && painter
+        && RysujPasami(*baseStyle(), element, *option, *painter, widget))
+        return;
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 void KlasycznyStyl::drawComplexControl(

@@ -6,7 +6,8 @@
 // solid fast path. Every frame drawn here is the base style's pixel for pixel; whatever this style
 // cannot reproduce exactly (other engines, scaling, patterned grounds, other states) is left to
 // the base style. Captions are drawn from layouts kept between paints, and group titles placed
-// where they were measured before, to the same pixels.
+// where they were measured before, to the same pixels. The page areas of long scroll bars are
+// painted in bands that keep the raster engine from handing them to its threads.
 #include <QProxyStyle>
 
 #include <memory>
@@ -19,6 +20,8 @@ public:
     ~KlasycznyStyl() override;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
@@ -191,9 +192,10 @@ protected:
         klasyczny = std::make_unique<KlasycznyStyl>();
     }
 
-    QImage Obraz(const QStyle& styl, const Rysowanie& rysuj, const QStyleOption& opcja, const Malowanie& malowanie) const
+    QImage Obraz(const QStyle& styl, const Rysowanie& rysuj, const QStyleOption& opcja, const Malowanie& malowanie,
+        QSize rozmiar = {40, 30}) const
     {
-        QImage obraz(40, 30, QImage::Format_ARGB32_Premultiplied);
+        QImage obraz(rozmiar, QImage::Format_ARGB32_Premultiplied);
         obraz.fill(QColor(90, 140, 30));
         obraz.setDevicePixelRatio(malowanie.gestoscObrazu);
         QPainter painter(&obraz);
@@ -251,6 +253,51 @@ TEST_F(KlasycznyStylTest, DrawsEveryStateOfItsElementsAsTheBaseStyle)
                                               << prostokat.width() << "x" << prostokat.height() << ", "
                                               << paleta.opis << ", " << malowanie.opis;
                         }
+    EXPECT_EQ(roznice, 0) << "of " << porownania;
+}
+
+// The page areas of scroll bars taller than a band, in every state and painting, with a light
+// colour of its own, a translucent one or a picture whose rows do not divide a band: the pattern
+// runs on across the bands as the base style lays it in one piece.
+TEST_F(KlasycznyStylTest, DrawsTheLongPageAreasOfScrollBarsAsTheBaseStyle)
+{
+    QImage kafel(5, 3, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < kafel.height(); ++y)
+        for (int x = 0; x < kafel.width(); ++x) kafel.setPixelColor(x, y, QColor(40 * x, 70 * y, 200 - 30 * x));
+    const Paleta jasne[] = {
+        {"distinct colours", [](QPalette&) {}},
+        {"translucent light", [](QPalette& p) { p.setColor(QPalette::Light, QColor(250, 240, 10, 90)); }},
+        {"light from a picture", [&](QPalette& p) { p.setBrush(QPalette::Light, QBrush(kafel)); }},
+    };
+    const QStyle::State stanyPaska[] = {QStyle::State_Enabled | QStyle::State_Active, QStyle::State_None,
+        QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Sunken};
+    const QRect prostokatyPaska[] = {QRect(2, 3, 17, 64), QRect(2, 3, 17, 65), QRect(0, 0, 16, 128),
+        QRect(3, 7, 16, 129), QRect(1, 2, 17, 450), QRect(4, 1, 300, 16)};
+    int roznice = 0, porownania = 0;
+    for (QStyle::ControlElement element : {QStyle::CE_ScrollBarAddPage, QStyle::CE_ScrollBarSubPage})
+        for (QStyle::State stan : stanyPaska)
+            for (const QRect& prostokat : prostokatyPaska)
+                for (const Paleta& paleta : jasne)
+                    for (const Malowanie& malowanie : malowania) {
+                        QStyleOptionSlider opcja;
+                        opcja.orientation = prostokat.height() > prostokat.width() ? Qt::Vertical : Qt::Horizontal;
+                        opcja.state = stan;
+                        opcja.rect = prostokat;
+                        opcja.palette = Rozroznialna();
+                        paleta.zmien(opcja.palette);
+                        const Rysowanie rysuj = [element](const QStyle& styl, const QStyleOption& o, QPainter& p) {
+                            styl.drawControl(element, &o, &p);
+                        };
+                        ++porownania;
+                        const QSize rozmiar(prostokat.right() + 6, prostokat.bottom() + 6);
+                        if (Obraz(*windows, rysuj, opcja, malowanie, rozmiar) == Obraz(*klasyczny, rysuj, opcja, malowanie, rozmiar))
+                            continue;
+                        if (++roznice <= 10)
+                            ADD_FAILURE() << (element == QStyle::CE_ScrollBarAddPage ? "add page" : "sub page")
+                                          << ", state 0x" << std::hex << int(stan) << std::dec << ", rect "
+                                          << prostokat.width() << "x" << prostokat.height() << ", " << paleta.opis
+                                          << ", " << malowanie.opis;
+                    }
     EXPECT_EQ(roznice, 0) << "of " << porownania;
 }
 
@@ -372,6 +419,16 @@ TEST_F(KlasycznyStylTest, DrawsTheFormsWidgetsAsTheBaseStyle)
     PorownajWidget<QLabel>("centred label", [](QLabel& l) { l.setText("Ewz"); l.setAlignment(Qt::AlignCenter); }, {50, 20});
     PorownajWidget<QTableView>("grid", [](QTableView&) {}, {100, 70});
     PorownajWidget<QScrollArea>("scroll box", [](QScrollArea&) {}, {100, 70});
+    const auto dlugi = [](QScrollBar& pasek) {
+        pasek.setRange(0, 1000);
+        pasek.setPageStep(90);
+        pasek.setValue(370);
+    };
+    PorownajWidget<QScrollBar>("long scroll bar", dlugi, {16, 450});
+    PorownajWidget<QScrollBar>("long scroll bar at its end", [&](QScrollBar& p) { dlugi(p); p.setValue(1000); }, {16, 450});
+    PorownajWidget<QScrollBar>("long level scroll bar",
+        [&](QScrollBar& p) { dlugi(p); p.setOrientation(Qt::Horizontal); }, {450, 16});
+    PorownajWidget<QScrollBar>("disabled long scroll bar", [&](QScrollBar& p) { dlugi(p); p.setEnabled(false); }, {16, 450});
 }
 
 // Every menu bar asks for its extension button's icon when it is made: the base style's icon, the
