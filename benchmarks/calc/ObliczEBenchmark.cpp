@@ -12,7 +12,7 @@ BudynekTestowy PelnyBudynek()
 {
     BudynekTestowy b;
     auto& d = b.dane;
-    b.okno.zaznaczenia["Dokladna"] = true;
+    b.okno.zaznaczenia[velu1::Dokladna] = true;
     b.ustawStacje({{{"-3,5", "31"}, {"-2,1", "28"}, {"1,6", "31"}, {"7,4", "30"}, {"12,9", "10"}, {"16,2", "0"},
                     {"17,8", "0"}, {"17,2", "0"}, {"13,1", "5"}, {"8,6", "31"}, {"3,3", "30"}, {"-0,9", "31"}}});
     d.kubaturaOgrzewana = "3250,5";
@@ -34,14 +34,14 @@ BudynekTestowy PelnyBudynek()
     d.liczbaWC = "6", d.wymianaNaWC = "30";
     d.liczbaKorytarzy = "3", d.wymianaNaKorytarz = "20";
     d.iloscWymian = "0,5", d.kubaturaPomieszczen = "420";
-    b.okno.teksty["Edit277"] = "0,95";
-    b.okno.teksty["Edit278"] = "1,05";
-    b.okno.teksty["Edit13"] = "24";
-    b.okno.teksty["Edit14"] = "68";
-    b.okno.teksty["Edit281"] = "9";
-    b.okno.teksty["Edit283"] = "6";
-    b.okno.teksty["Edit286"] = "14";
-    b.okno.teksty["Edit289"] = "4";
+    b.okno.teksty[velu1::Edit277] = "0,95";
+    b.okno.teksty[velu1::Edit278] = "1,05";
+    b.okno.teksty[velu1::Edit13] = "24";
+    b.okno.teksty[velu1::Edit14] = "68";
+    b.okno.teksty[velu1::Edit281] = "9";
+    b.okno.teksty[velu1::Edit283] = "6";
+    b.okno.teksty[velu1::Edit286] = "14";
+    b.okno.teksty[velu1::Edit289] = "4";
     return b;
 }
 

@@ -21,7 +21,7 @@ OknoOptymalizacji Sezon()
     OknoOptymalizacji t;
     t.ustawStacje({{{"-3,5", "31"}, {"-2,1", "28"}, {"1,6", "31"}, {"7,4", "30"}, {"12,9", "10"}, {"16,2", "0"},
                     {"17,8", "0"}, {"17,2", "0"}, {"13,1", "5"}, {"8,6", "31"}, {"3,3", "30"}, {"-0,9", "31"}}});
-    t.okno.indeksy["RadioGroup1"] = 0;
+    t.okno.indeksy[velu1::RadioGroup1] = 0;
     return t;
 }
 

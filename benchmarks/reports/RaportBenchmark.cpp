@@ -1,6 +1,8 @@
 // The energy-analysis report of the OBLICZ scenarios' building (tests/scenarios/raport_druk.script)
 // built from its staged fields, and one of its five pages printed at 600 dpi into an image.
 #include "PolaWPamieci.h"
+#include "TekstyOknaGlownego.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "print/QmImagePrintDevice.h"
 #include "print/QmPreview.h"
 #include "reports/okna/SekcjeRaportu.h"
@@ -23,42 +25,38 @@ using namespace orvik;
 // The main window after OBLICZ on that building, as the report reads it.
 std::unique_ptr<PolaWPamieci> Budynek()
 {
+    using namespace velu1;
     auto p = std::make_unique<PolaWPamieci>();
-    for (int k = 1; k <= 276; ++k) p->teksty["Edit" + std::to_string(k)] = "";
-    for (int k = 3; k <= 35; ++k) p->teksty["ComboBox" + std::to_string(k)] = "";
-    for (const char* n : {"EInwest", "EImie", "EUpraw", "MaskEdit1", "LabelRoczneKoszty", "LabelMiesieczneKoszty",
-                          "LabelRoczneKosztyPrzed", "LabelRoczneKosztyPo", "LabelMiesieczneKosztyPrzed",
-                          "LabelMiesieczneKosztyPo", "LabelRoczneOszczednosciZl", "LabelRoczneOszczednosciProc"})
-        p->teksty[n] = "";
-    const std::pair<const char*, const char*> pola[] = {
-        {"Edit1", "Łódź"}, {"Edit3", "ul. Piotrkowska"}, {"Edit4", "12"}, {"Edit7", "Łódź"},
-        {"Edit9", "ul. Piotrkowska"}, {"Edit10", "12"}, {"EInwest", "Spółdzielnia Zorza"}, {"MaskEdit1", "  .  .  "},
-        {"Edit13", "1"}, {"Edit14", "4"}, {"Edit15", "100"}, {"Edit109", "310"}, {"Edit16", "250"}, {"Edit110", "1,24"},
-        {"Edit138", "1"}, {"Edit17", "100"}, {"Edit18", "0,3"}, {"Edit33", "100,00"}, {"ComboBox3", "S"},
-        {"Edit173", "1"}, {"Edit34", "10"}, {"Edit35", "2,0"}, {"Edit36", "0,7"}, {"Edit58", "10,00"},
-        {"Edit162", "1"}, {"Edit59", "100"}, {"Edit60", "0,2"}, {"Edit166", "1"}, {"Edit61", "100"}, {"Edit62", "0,4"},
-        {"Edit84", "35,3"}, {"Edit88", "16,4"}, {"Edit94", "51,7"}, {"Edit95", "5,3"}, {"Edit98", "11,4"},
-        {"Edit115", "16,7"}, {"Edit116", "36,7"}, {"Edit97", "40,78"}, {"Label76", "40,78 >= 37,40"},
-        {"Label78", "Wymagania prawne nie są spełnione!"}, {"Edit85", "3,8"}, {"LabelRoczneKoszty", "1725"},
-        {"LabelMiesieczneKoszty", "1,4"},
+    for (NazwaPola n : test::KontrolkiTekstoweOknaGlownego()) p->teksty[n] = "";
+    const WartosciPol<std::string> pola = {
+        {Edit1, "Łódź"}, {Edit3, "ul. Piotrkowska"}, {Edit4, "12"}, {Edit7, "Łódź"},
+        {Edit9, "ul. Piotrkowska"}, {Edit10, "12"}, {EInwest, "Spółdzielnia Zorza"}, {MaskEdit1, "  .  .  "},
+        {Edit13, "1"}, {Edit14, "4"}, {Edit15, "100"}, {Edit109, "310"}, {Edit16, "250"}, {Edit110, "1,24"},
+        {Edit138, "1"}, {Edit17, "100"}, {Edit18, "0,3"}, {Edit33, "100,00"}, {ComboBox3, "S"},
+        {Edit173, "1"}, {Edit34, "10"}, {Edit35, "2,0"}, {Edit36, "0,7"}, {Edit58, "10,00"},
+        {Edit162, "1"}, {Edit59, "100"}, {Edit60, "0,2"}, {Edit166, "1"}, {Edit61, "100"}, {Edit62, "0,4"},
+        {Edit84, "35,3"}, {Edit88, "16,4"}, {Edit94, "51,7"}, {Edit95, "5,3"}, {Edit98, "11,4"},
+        {Edit115, "16,7"}, {Edit116, "36,7"}, {Edit97, "40,78"}, {Label76, "40,78 >= 37,40"},
+        {Label78, "Wymagania prawne nie są spełnione!"}, {Edit85, "3,8"}, {LabelRoczneKoszty, "1725"},
+        {LabelMiesieczneKoszty, "1,4"},
     };
     for (const auto& [pole, tekst] : pola) p->teksty[pole] = tekst;
     const char* const straty[9] = {"10,8", "7,2", "7,2", "10,1", "0,0", "0,0", "0,0", "0,0", "0,0"};
     const char* const moce[9] = {"1,2", "0,7", "0,8", "0,6", "0,0", "0,0", "0,0", "0,0", "0,0"};
     for (int k = 0; k < 9; ++k) {
-        p->komorki[{"SG2", 0, k}] = straty[k];
-        p->komorki[{"SG3", 0, k}] = moce[k];
-        for (int c = 0; c < 3; ++c) p->komorki[{"StringGrid30", c, k}] = "";
-        for (int c = 0; c < 2; ++c) p->komorki[{"StringGrid32", c, k}] = "";
+        p->komorki[{velu1::SG2, 0, k}] = straty[k];
+        p->komorki[{velu1::SG3, 0, k}] = moce[k];
+        for (int c = 0; c < 3; ++c) p->komorki[{velu1::StringGrid30, c, k}] = "";
+        for (int c = 0; c < 2; ++c) p->komorki[{velu1::StringGrid32, c, k}] = "";
     }
-    p->komorki[{"SG4", 0, 0}] = "0,5";
-    p->komorki[{"SG4", 0, 1}] = "0,0";
+    p->komorki[{velu1::SG4, 0, 0}] = "0,5";
+    p->komorki[{velu1::SG4, 0, 1}] = "0,0";
     for (int c = 0; c < 2; ++c)
-        for (int r = 0; r < 2; ++r) p->komorki[{"StringGrid31", c, r}] = "";
+        for (int r = 0; r < 2; ++r) p->komorki[{velu1::StringGrid31, c, r}] = "";
     for (const SekcjaRaportu& s : SekcjeRaportu())
-        if (s.strona) p->widocznosci[TekstNazwy(*s.strona)] = false;
-    p->widocznosci["TabSheet2"] = p->widocznosci["TabSheet3"] = true;
-    p->widocznosci["TabSheet4"] = p->widocznosci["TabSheet19"] = false;
+        if (s.strona) p->widocznosci[*s.strona] = false;
+    p->widocznosci[velu1::TabSheet2] = p->widocznosci[velu1::TabSheet3] = true;
+    p->widocznosci[velu1::TabSheet4] = p->widocznosci[velu1::TabSheet19] = false;
     return p;
 }
 

@@ -144,8 +144,8 @@ TEST_F(AnalizaWymianyTest, ComputesTheIssuesBuildingAndSendsItToTheTargetWindow)
             EXPECT_TRUE(okno->Visible()) << "the analysis stays open after the send";
         });
         PolaWPamieci& odbiorca = cel == CelPrzeslania::OknoGlowne ? *oknoGlowne : *wentylacjaPo;
-        const std::map<std::string, std::string> wyslane = {{"Edit73", "0"}, {"Edit75", "0"}, {"Edit77", "0"},
-                                                           {"Edit79", "0"}, {"Edit86", "1"}, {"Edit87", "29,7"}};
+        const WartosciPol<std::string> wyslane = {{velu1::Edit73, "0"}, {velu1::Edit75, "0"}, {velu1::Edit77, "0"},
+                                                  {velu1::Edit79, "0"}, {velu1::Edit86, "1"}, {velu1::Edit87, "29,7"}};
         EXPECT_EQ(odbiorca.teksty, wyslane) << static_cast<int>(cel);
         odbiorca.teksty.clear();
     }
@@ -439,7 +439,7 @@ TEST_F(ProjektAnalizyTest, AFileSavedBeforeTheCalculationReopensAndTheStoredSumI
         projekt.podsumowanie.SetCells(4, 0, wymiana);
         ASSERT_TRUE(ZapiszProjektV(plik, projekt));
         services.messages->takeShown();
-        oknoGlowne->teksty.erase("Edit87");
+        oknoGlowne->teksty.erase(velu1::Edit87);
         const bool absurdalna = std::string(wymiana) == "99999999" || std::string(wymiana) == "3,4E38" || std::string(wymiana) == "-5";
         WAnalizie([&] {
             DwaPomieszczenia();
@@ -456,7 +456,7 @@ TEST_F(ProjektAnalizyTest, AFileSavedBeforeTheCalculationReopensAndTheStoredSumI
             EXPECT_EQ(Siatka(StringGrid4).Cells(4, 0), "10,8");
             Kliknij(BitBtn9);
         });
-        if (!absurdalna) EXPECT_EQ(oknoGlowne->teksty.at("Edit87"), "29,7");
+        if (!absurdalna) EXPECT_EQ(oknoGlowne->teksty.at(velu1::Edit87), "29,7");
     }
 }
 

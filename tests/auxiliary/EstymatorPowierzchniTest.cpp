@@ -19,7 +19,7 @@ protected:
         katalogProgramu = ORVIK_SHIPPED_DATA_DIR;
         auto pola = std::make_unique<PolaWPamieci>();
         glowne = pola.get();
-        glowne->teksty = {{"Edit15", "1000"}, {"Edit16", "500"}};
+        glowne->teksty = {{velu1::Edit15, "1000"}, {velu1::Edit16, "500"}};
         okno = Application->CreateForm<TForm100>(std::move(pola));
     }
 
@@ -129,11 +129,11 @@ TEST_F(EstymatorPowierzchniTest, SendingFillsTheSixFieldsAndTheirNamesAndCloses)
         Kontrolka(*okno, Edit1)->UserType("1000");
     });
     EXPECT_FALSE(okno->Visible());
-    const std::map<std::string, std::string> oczekiwane = {
-        {"Edit15", "1000"},   {"Edit16", "500"},     {"Edit17", "0,0"},   {"Edit138", "SZCZYT."},
-        {"Edit19", "612,3"},  {"Edit139", "PODŁÓŻ."}, {"Edit34", "14,2"},  {"Edit173", "D.WEJ."},
-        {"Edit37", "282,6"},  {"Edit174", "OKNA"},    {"Edit59", "556,5"}, {"Edit162", "DACH"},
-        {"Edit61", "299,5"},  {"Edit166", "STROP"},
+    const WartosciPol<std::string> oczekiwane = {
+        {velu1::Edit15, "1000"},   {velu1::Edit16, "500"},     {velu1::Edit17, "0,0"},   {velu1::Edit138, "SZCZYT."},
+        {velu1::Edit19, "612,3"},  {velu1::Edit139, "PODŁÓŻ."}, {velu1::Edit34, "14,2"},  {velu1::Edit173, "D.WEJ."},
+        {velu1::Edit37, "282,6"},  {velu1::Edit174, "OKNA"},    {velu1::Edit59, "556,5"}, {velu1::Edit162, "DACH"},
+        {velu1::Edit61, "299,5"},  {velu1::Edit166, "STROP"},
     };
     EXPECT_EQ(glowne->teksty, oczekiwane);
 }

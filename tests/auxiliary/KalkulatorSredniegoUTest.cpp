@@ -135,7 +135,7 @@ TEST_F(KalkulatorSredniegoUTest, SendingWritesTheTargetAndClosesClearingEmptiesE
         Kontrolka(*okno, BitBtn11)->UserClick();
     });
     EXPECT_EQ(okno->ShowModal(), mrOk);
-    EXPECT_EQ(glowne->teksty, (std::map<std::string, std::string>{{"Edit159", "0,84"}}));
+    EXPECT_EQ(glowne->teksty, (WartosciPol<std::string>{{velu1::Edit159, "0,84"}}));
 
     // The rows stay to the next opening.
     okno->poleDocelowe = velu1::Edit72;
@@ -152,7 +152,7 @@ TEST_F(KalkulatorSredniegoUTest, SendingWritesTheTargetAndClosesClearingEmptiesE
         Kontrolka(*okno, BitBtn11)->UserClick();
     });
     okno->ShowModal();
-    EXPECT_EQ(glowne->teksty, (std::map<std::string, std::string>{{"Edit159", "0,84"}, {"Edit72", "0,00"}}));
+    EXPECT_EQ(glowne->teksty, (WartosciPol<std::string>{{velu1::Edit159, "0,84"}, {velu1::Edit72, "0,00"}}));
 }
 
 TEST_F(KalkulatorSredniegoUTest, TheTableResolves)

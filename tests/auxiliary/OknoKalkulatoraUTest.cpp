@@ -49,7 +49,7 @@ protected:
     {
         OknoTest::SetUp();
         fs::copy_file(fs::path(ORVIK_SHIPPED_DATA_DIR) / "cis.dta", katalog / "cis.dta");
-        glowne.teksty = {{"Edit83", "20"}, {"ComboBox1", "-18"}};
+        glowne.teksty = {{velu1::Edit83, "20"}, {velu1::ComboBox1, "-18"}};
         Form2 = okno = Application->CreateForm<TForm2>();
         okno->PolaczOknoGlowne({.pola = &glowne, .kodPrzegrodyU = [this] { return kod; }});
         okno->UstawOtwarcie(std::nullopt, false);
@@ -387,23 +387,23 @@ TEST_F(OknoKalkulatoraUTest, TheMeanUCalculatorTakesTheUThisWindowShowsForTheSam
 TEST_F(OknoKalkulatoraUTest, WithoutAComputedResultNothingIsSent)
 {
     kod = 1;
-    glowne.teksty["Edit18"] = "0,30";
+    glowne.teksty[velu1::Edit18] = "0,30";
     Kontrolka(*okno, BitBtn1)->Click();
     const std::string brak =
         "ORVIK - Błąd | Brak wyniku do przesłania - najpierw oblicz współczynnik Uk przyciskiem \"OBLICZ U\".";
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{brak});
-    EXPECT_EQ(glowne.teksty["Edit18"], "0,30");
+    EXPECT_EQ(glowne.teksty[velu1::Edit18], "0,30");
 
     Sciana();
     Kontrolka(*okno, BitBtn1)->Click();
-    EXPECT_EQ(glowne.teksty["Edit18"], Uk());
+    EXPECT_EQ(glowne.teksty[velu1::Edit18], Uk());
     Kontrolka(*okno, SG1)->SetCells(2, 1, "-0,035");
     Kontrolka(*okno, BitBtn4)->Click();
     Komunikaty();
-    glowne.teksty["Edit18"] = "0,30";
+    glowne.teksty[velu1::Edit18] = "0,30";
     Kontrolka(*okno, BitBtn1)->Click();
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{brak});
-    EXPECT_EQ(glowne.teksty["Edit18"], "0,30");
+    EXPECT_EQ(glowne.teksty[velu1::Edit18], "0,30");
 }
 
 // What the window would take if the user typed it: a layer count of the grid, an item of each
@@ -699,11 +699,13 @@ TEST_F(OknoKalkulatoraUTest, ReturningFromItsOwnDialogsKeepsWhatItHolds)
 TEST_F(OknoKalkulatoraUTest, SendingWritesTheResultIntoThePartitionsFieldAndKeepsTheWindowOpen)
 {
     Kontrolka(*okno, Label30)->SetCaption("0,254");
-    const std::vector<std::pair<int, std::string>> pola = {
-        {1, "Edit18"},   {2, "Edit20"},   {3, "Edit22"},   {4, "Edit24"},   {5, "Edit26"},  {6, "Edit28"},
-        {7, "Edit30"},   {8, "Edit32"},   {9, "Edit60"},   {91, "Edit149"}, {92, "Edit151"}, {93, "Edit153"},
-        {10, "Edit62"},  {101, "Edit155"}, {11, "Edit64"}, {121, "Edit157"}, {12, "Edit66"}, {13, "Edit68"},
-        {14, "Edit70"},  {141, "Edit159"}, {142, "Edit161"}, {15, "Edit72"}};
+    const std::vector<std::pair<int, NazwaEdycji>> pola = {
+        {1, velu1::Edit18},    {2, velu1::Edit20},    {3, velu1::Edit22},    {4, velu1::Edit24},
+        {5, velu1::Edit26},    {6, velu1::Edit28},    {7, velu1::Edit30},    {8, velu1::Edit32},
+        {9, velu1::Edit60},    {91, velu1::Edit149},  {92, velu1::Edit151},  {93, velu1::Edit153},
+        {10, velu1::Edit62},   {101, velu1::Edit155}, {11, velu1::Edit64},   {121, velu1::Edit157},
+        {12, velu1::Edit66},   {13, velu1::Edit68},   {14, velu1::Edit70},   {141, velu1::Edit159},
+        {142, velu1::Edit161}, {15, velu1::Edit72}};
     for (const auto& [k, pole] : pola) {
         kod = k;
         Kontrolka(*okno, BitBtn1)->Click();
@@ -729,11 +731,12 @@ TEST_F(OknoKalkulatoraUTest, SendingWritesTheResultIntoThePartitionsFieldAndKeep
 
 TEST_F(OknoKalkulatoraUTest, TheCopyButtonsTakeTheMainWindowsFormalData)
 {
-    glowne.teksty.insert({{"EInwest", "Spółdzielnia"}, {"Edit9", "ul. Długa"}, {"Edit10", "5"}, {"Edit8", "00-001"},
-                          {"Edit7", "Łódź"}, {"EImie", "Jan Kowalski"}, {"EUpraw", "UP-1"}, {"EditTypObiektu", "Szkoła"},
-                          {"Edit3", "ul. Krótka"}, {"Edit4", "7"}, {"Edit2", "00-002"}, {"Edit1", "Kraków"},
-                          {"EditTytulProjektu", "Audyt"}, {"MaskEdit1", "01.02.26"}, {"EditSprawdzajacy", "Anna Nowak"},
-                          {"EditUprawnieniaSprawdzajacego", "UP-2"}});
+    glowne.teksty.insert({{velu1::EInwest, "Spółdzielnia"}, {velu1::Edit9, "ul. Długa"}, {velu1::Edit10, "5"},
+                          {velu1::Edit8, "00-001"}, {velu1::Edit7, "Łódź"}, {velu1::EImie, "Jan Kowalski"},
+                          {velu1::EUpraw, "UP-1"}, {velu1::EditTypObiektu, "Szkoła"}, {velu1::Edit3, "ul. Krótka"},
+                          {velu1::Edit4, "7"}, {velu1::Edit2, "00-002"}, {velu1::Edit1, "Kraków"},
+                          {velu1::EditTytulProjektu, "Audyt"}, {velu1::MaskEdit1, "01.02.26"},
+                          {velu1::EditSprawdzajacy, "Anna Nowak"}, {velu1::EditUprawnieniaSprawdzajacego, "UP-2"}});
     for (auto przycisk : {BitBtnWstawInwestora, BitBtnWstawProjektanta, BitBtnWstawObiekt, BitBtnWstawPozostale,
                           BitBtnWstawWeryfikatora})
         Kontrolka(*okno, przycisk)->Click();
@@ -749,7 +752,7 @@ TEST_F(OknoKalkulatoraUTest, TheCopyButtonsTakeTheMainWindowsFormalData)
 
 TEST_F(OknoKalkulatoraUTest, TheDesignersCopyButtonTakesTheCompanyData)
 {
-    glowne.teksty.insert({{"EImie", "Jan Kowalski"}, {"EUpraw", "UP-1"}});
+    glowne.teksty.insert({{velu1::EImie, "Jan Kowalski"}, {velu1::EUpraw, "UP-1"}});
     okno->PolaczOknoGlowne({.pola = &glowne,
                             .firma = [] { return FirmaProjektanta{"Pracownia Audytu", "ul. Polna 3", "Gdańsk"}; },
                             .kodPrzegrodyU = [this] { return kod; }});

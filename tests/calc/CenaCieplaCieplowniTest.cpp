@@ -1,4 +1,5 @@
 #include "calc/CenaCieplaCieplowni.h"
+#include "calc/NazwyOknaGlownego.h"
 
 #include "support/PolaWPamieci.h"
 #include "platform/base/Errors.h"
@@ -24,11 +25,12 @@ struct Taryfa {
 
     Taryfa()
     {
-        pola.teksty = {{"Edit83", "20"},  {"ComboBox1", "-20"}, {"Edit89", "10000"}, {"Edit90", "0"},
-                       {"Edit91", "30"},  {"Edit92", "2000"},   {"Edit93", "5"},     {"Edit96", "77,77"}};
+        pola.teksty = {{velu1::Edit83, "20"}, {velu1::ComboBox1, "-20"}, {velu1::Edit89, "10000"},
+                       {velu1::Edit90, "0"},  {velu1::Edit91, "30"},     {velu1::Edit92, "2000"},
+                       {velu1::Edit93, "5"},  {velu1::Edit96, "77,77"}};
         for (int m = 0; m < 12; ++m) {
-            pola.komorki[{"StringGrid1", m, 0}] = "0";
-            pola.komorki[{"StringGrid1", m, 1}] = m == 0 ? "190" : "0";
+            pola.komorki[{velu1::StringGrid1, m, 0}] = "0";
+            pola.komorki[{velu1::StringGrid1, m, 1}] = m == 0 ? "190" : "0";
         }
     }
 
@@ -43,16 +45,16 @@ TEST(CenaCieplaCieplowni, WorkedPrices)
 {
     struct Przypadek {
         const char* nazwa;
-        const char* pole;
+        NazwaEdycji pole;
         const char* tekst;
         const char* oczekiwane;
     };
     const Przypadek przypadki[] = {
-        {"12 000 · 40 / (7,2 · 3800) + 35", "Edit90", "0", "52,54"},
-        {"a subscription of 100 counts as a power charge of 100", "Edit90", "100", "52,69"},
-        {"a power charge of 100 more", "Edit89", "10100", "52,69"},
-        {"a fractional internal temperature fails the whole-number degree days", "Edit83", "20,5", "błąd"},
-        {"a tariff text that is not a number", "Edit91", "30 zł", "błąd"},
+        {"12 000 · 40 / (7,2 · 3800) + 35", velu1::Edit90, "0", "52,54"},
+        {"a subscription of 100 counts as a power charge of 100", velu1::Edit90, "100", "52,69"},
+        {"a power charge of 100 more", velu1::Edit89, "10100", "52,69"},
+        {"a fractional internal temperature fails the whole-number degree days", velu1::Edit83, "20,5", "błąd"},
+        {"a tariff text that is not a number", velu1::Edit91, "30 zł", "błąd"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -64,8 +66,10 @@ TEST(CenaCieplaCieplowni, WorkedPrices)
 
 TEST(CenaCieplaCieplowni, AnEmptyFieldEmptiesThePriceWithoutCheckingTheStation)
 {
-    for (const char* pole : {"Edit83", "ComboBox1", "Edit89", "Edit90", "Edit91", "Edit92", "Edit93"}) {
-        SCOPED_TRACE(pole);
+    const NazwaPola pola[] = {velu1::Edit83, velu1::ComboBox1, velu1::Edit89, velu1::Edit90,
+                              velu1::Edit91, velu1::Edit92,    velu1::Edit93};
+    for (NazwaPola pole : pola) {
+        SCOPED_TRACE(TekstNazwy(pole));
         Taryfa t;
         t.pola.teksty[pole] = "";
         EXPECT_EQ(t.cena(), "");
@@ -77,7 +81,7 @@ TEST(CenaCieplaCieplowni, AFailingStationEmptiesAnEarlierPrice)
 {
     Taryfa t;
     ASSERT_EQ(t.cena(), "52,54");
-    t.pola.komorki[{"StringGrid1", 4, 1}] = "x";
+    t.pola.komorki[{velu1::StringGrid1, 4, 1}] = "x";
     t.stacjaPoprawna = false;
     EXPECT_EQ(t.cena(), "");
     EXPECT_EQ(t.sprawdzenia, 2);
@@ -87,7 +91,7 @@ TEST(CenaCieplaCieplowni, FollowsEveryChangeOfTheStationGrid)
 {
     Taryfa t;
     ASSERT_EQ(t.cena(), "52,54");
-    t.pola.komorki[{"StringGrid1", 11, 1}] = "190"; // Sd 7600: the fixed part halves
+    t.pola.komorki[{velu1::StringGrid1, 11, 1}] = "190"; // Sd 7600: the fixed part halves
     EXPECT_EQ(t.cena(), "43,77");
 }
 
@@ -95,12 +99,12 @@ TEST(CenaCieplaCieplowni, ZeroDegreeDaysEmptyThePriceAndReachTheCaller)
 {
     Taryfa t;
     ASSERT_EQ(t.cena(), "52,54");
-    t.pola.komorki[{"StringGrid1", 0, 1}] = "0";
+    t.pola.komorki[{velu1::StringGrid1, 0, 1}] = "0";
     EXPECT_THROW(t.cena(), EZeroDivide);
     EXPECT_EQ(t.pola.tekst(velu1::Edit96), "");
 
-    t.pola.teksty["Edit96"] = "52,54";
-    for (const char* pole : {"Edit89", "Edit92"}) t.pola.teksty[pole] = "0";
+    t.pola.teksty[velu1::Edit96] = "52,54";
+    for (NazwaEdycji pole : {velu1::Edit89, velu1::Edit92}) t.pola.teksty[pole] = "0";
     EXPECT_THROW(t.cena(), EInvalidOp); // 0 / 0
     EXPECT_EQ(t.pola.tekst(velu1::Edit96), "");
 }

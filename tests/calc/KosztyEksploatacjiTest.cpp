@@ -20,7 +20,7 @@ struct Koszty {
         dane.kosztJednostkowyCieplownia = "52,54";
         dane.kosztJednostkowyKotlownia = "15,00";
         dane.powierzchniaOgrzewana = "1000";
-        pola.teksty["Edit116"] = "500,0";
+        pola.teksty[velu1::Edit116] = "500,0";
     }
 };
 

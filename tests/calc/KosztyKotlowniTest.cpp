@@ -18,25 +18,25 @@ class GrupaKotlowni : public PolaWPamieci {
 public:
     GrupaKotlowni()
     {
-        for (const char* pole : {"Edit100", "Edit101", "Edit114", "Edit113", "Edit111"}) teksty[pole] = "";
-        for (const auto& pozycja : PozycjeKosztowKotlowni) teksty[TekstNazwy(pozycja.pole)] = "";
+        for (NazwaPola pole : {velu1::Edit100, velu1::Edit101, velu1::Edit114, velu1::Edit113, velu1::Edit111})
+            teksty[pole] = "";
+        for (const auto& pozycja : PozycjeKosztowKotlowni) teksty[pozycja.pole] = "";
     }
 
-    void ustawTekst(NazwaPola nazwa, const std::string& tekst) override
+    void ustawTekst(NazwaPola pole, const std::string& tekst) override
     {
-        const std::string pole = TekstNazwy(nazwa);
         if (teksty.at(pole) == tekst) return;
         teksty[pole] = tekst;
-        if (pole == "Edit100" || pole == "Edit101") ObliczZuzycieCiepla(*this);
-        else if (pole == "Edit113" || pole == "Edit114") ObliczCeneCiepla(*this);
+        if (pole == velu1::Edit100 || pole == velu1::Edit101) ObliczZuzycieCiepla(*this);
+        else if (pole == velu1::Edit113 || pole == velu1::Edit114) ObliczCeneCiepla(*this);
         else if (pozycjaKosztu(pole)) SumujKosztyKotlowni(*this);
     }
 
 private:
-    static bool pozycjaKosztu(const std::string& pole)
+    static bool pozycjaKosztu(NazwaPola pole)
     {
         for (const auto& pozycja : PozycjeKosztowKotlowni)
-            if (TekstNazwy(pozycja.pole) == pole) return true;
+            if (pozycja.pole == pole) return true;
         return false;
     }
 };
@@ -90,10 +90,11 @@ TEST(KosztyKotlowni, EmptyOrBadInputsEmptyTheDerivedField)
     for (const auto& p : {Przypadek{"", "42"}, Przypadek{"100", ""}, Przypadek{"abc", "42"}, Przypadek{"100", "4,2,"}}) {
         SCOPED_TRACE(std::string(p.cieplo) + " / " + p.wartoscOpalowa);
         PolaWPamieci pola;
-        pola.teksty = {{"Edit114", p.cieplo}, {"Edit100", p.wartoscOpalowa}, {"Edit101", "7,000"}, {"Edit113", "500"}};
+        pola.teksty = {{velu1::Edit114, p.cieplo}, {velu1::Edit100, p.wartoscOpalowa}, {velu1::Edit101, "7,000"},
+                       {velu1::Edit113, "500"}};
         ObliczZuzyciePaliwa(pola);
         EXPECT_EQ(pola.tekst(velu1::Edit101), "");
-        pola.teksty["Edit101"] = p.cieplo;
+        pola.teksty[velu1::Edit101] = p.cieplo;
         ObliczZuzycieCiepla(pola);
         EXPECT_EQ(pola.tekst(velu1::Edit114), "");
     }
@@ -102,10 +103,10 @@ TEST(KosztyKotlowni, EmptyOrBadInputsEmptyTheDerivedField)
 TEST(KosztyKotlowni, ZeroCalorificValueKeepsTheFuelUse)
 {
     PolaWPamieci pola;
-    pola.teksty = {{"Edit114", "100"}, {"Edit100", "0"}, {"Edit101", "7,000"}};
+    pola.teksty = {{velu1::Edit114, "100"}, {velu1::Edit100, "0"}, {velu1::Edit101, "7,000"}};
     ObliczZuzyciePaliwa(pola);
     EXPECT_EQ(pola.tekst(velu1::Edit101), "7,000");
-    pola.teksty["Edit114"] = "0";
+    pola.teksty[velu1::Edit114] = "0";
     EXPECT_THROW(ObliczZuzyciePaliwa(pola), EInvalidOp);
     EXPECT_EQ(pola.tekst(velu1::Edit101), "7,000");
 }
@@ -113,12 +114,13 @@ TEST(KosztyKotlowni, ZeroCalorificValueKeepsTheFuelUse)
 TEST(KosztyKotlowni, AResultBeyondSinglePrecisionIsEmptiedNotShownAsInf)
 {
     PolaWPamieci pola;
-    pola.teksty = {{"Edit113", "1e30"}, {"Edit114", "1e-20"}, {"Edit100", "1e30"}, {"Edit101", "1e30"}, {"Edit111", "1"}};
+    pola.teksty = {{velu1::Edit113, "1e30"}, {velu1::Edit114, "1e-20"}, {velu1::Edit100, "1e30"},
+                   {velu1::Edit101, "1e30"}, {velu1::Edit111, "1"}};
     ObliczCeneCiepla(pola);
     EXPECT_EQ(pola.tekst(velu1::Edit111), "");
     ObliczZuzycieCiepla(pola);
     EXPECT_EQ(pola.tekst(velu1::Edit114), "");
-    pola.teksty = {{"Edit114", "1e30"}, {"Edit100", "1e-20"}, {"Edit101", "7,000"}};
+    pola.teksty = {{velu1::Edit114, "1e30"}, {velu1::Edit100, "1e-20"}, {velu1::Edit101, "7,000"}};
     ObliczZuzyciePaliwa(pola);
     EXPECT_EQ(pola.tekst(velu1::Edit101), "");
 }
@@ -127,10 +129,10 @@ TEST(KosztyKotlowni, UnitPriceOverZeroHeatUseIsEmptied)
 {
     for (const char* cieplo : {"0", "0,00"}) {
         PolaWPamieci pola;
-        pola.teksty = {{"Edit113", "1500,00"}, {"Edit114", cieplo}, {"Edit111", "15,00"}};
+        pola.teksty = {{velu1::Edit113, "1500,00"}, {velu1::Edit114, cieplo}, {velu1::Edit111, "15,00"}};
         ObliczCeneCiepla(pola);
         EXPECT_EQ(pola.tekst(velu1::Edit111), "");
-        pola.teksty["Edit113"] = "0";
+        pola.teksty[velu1::Edit113] = "0";
         ObliczCeneCiepla(pola);
         EXPECT_EQ(pola.tekst(velu1::Edit111), "");
     }

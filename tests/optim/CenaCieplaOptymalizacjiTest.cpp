@@ -1,5 +1,6 @@
 #include "optim/okna/CenaCieplaOptymalizacji.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "platform/base/Errors.h"
 #include "platform/services/ScriptedServices.h"
 #include "support/PolaWPamieci.h"
@@ -72,7 +73,7 @@ protected:
     PolaWPamieci OknoZMoca(const std::string& q)
     {
         PolaWPamieci okno;
-        okno.teksty["Edit85"] = q;
+        okno.teksty[velu1::Edit85] = q;
         return okno;
     }
 

@@ -2,6 +2,7 @@
 #include "optim/okna/velu5.h"
 
 #include "calc/DaneObliczen.h"
+#include "calc/NazwyOknaGlownego.h"
 #include "platform/services/Program.h"
 #include "platform/ui/Application.h"
 #include "project/KatalogMaterialow.h"
@@ -35,16 +36,15 @@ protected:
         katalog.dodaj({"EPS", "0,040"});
 
         for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
-            if (s.opis) glowne.teksty[TekstNazwy(*s.opis)] = std::to_string(s.numerWRodzaju);
-            if (s.orientacja) glowne.teksty[TekstNazwy(*s.orientacja)] = "S";
-            glowne.teksty[TekstNazwy(s.poleU)] = "0,30";
+            if (s.opis) glowne.teksty[*s.opis] = std::to_string(s.numerWRodzaju);
+            if (s.orientacja) glowne.teksty[*s.orientacja] = "S";
+            glowne.teksty[s.poleU] = "0,30";
         }
-        for (const char* t : {"Edit83", "ComboBox1", "Edit118", "Edit119"}) glowne.teksty[t] = "";
-        glowne.teksty["Edit83"] = "20";
-        glowne.teksty["ComboBox1"] = "-20";
-        glowne.teksty["Edit118"] = "-10";
-        glowne.teksty["Edit119"] = "5";
-        glowne.zaznaczenia["Tylkooptymalizacja1"] = false;
+        glowne.teksty[velu1::Edit83] = "20";
+        glowne.teksty[velu1::ComboBox1] = "-20";
+        glowne.teksty[velu1::Edit118] = "-10";
+        glowne.teksty[velu1::Edit119] = "5";
+        glowne.zaznaczenia[velu1::Tylkooptymalizacja1] = false;
 
         daneObliczen = TDaneObliczen{};
         WypelnijZerami();
@@ -146,7 +146,7 @@ TEST_F(OknoOptymalizacjiTest, ActivationShowsThePartitionsWithDataInBothModes)
     EXPECT_TRUE(Tick(1)->Checked());
 
     // Only optimisation: walls and windows by their U sums, their pages still by area × U.
-    glowne.zaznaczenia["Tylkooptymalizacja1"] = true;
+    glowne.zaznaczenia[velu1::Tylkooptymalizacja1] = true;
     d.oknaPoleRazem = "0";
     okno->FormActivate();
     EXPECT_TRUE(Rodzaj(0)->TabVisible());
@@ -157,10 +157,10 @@ TEST_F(OknoOptymalizacjiTest, ActivationShowsThePartitionsWithDataInBothModes)
 
 TEST_F(OknoOptymalizacjiTest, ActivationWritesCaptionsAndULabelsAsTheMainWindowHoldsThem)
 {
-    glowne.teksty[TekstNazwy(*Slot(9).opis)] = "1";
-    glowne.teksty[TekstNazwy(Slot(1).poleU)] = "0,3";
-    glowne.teksty[TekstNazwy(Slot(2).poleU)] = "";
-    glowne.teksty[TekstNazwy(*Slot(1).opis)] = "Północ";
+    glowne.teksty[*Slot(9).opis] = "1";
+    glowne.teksty[Slot(1).poleU] = "0,3";
+    glowne.teksty[Slot(2).poleU] = "";
+    glowne.teksty[*Slot(1).opis] = "Północ";
     okno->FormActivate();
     EXPECT_EQ(Strona(9)->Caption(), "S - 1");
     EXPECT_EQ(Strona(1)->Caption(), "Północ");
@@ -265,8 +265,8 @@ TEST_F(OknoOptymalizacjiTest, ReturningFromTheAboutWindowRebuildsThePagesAndKeep
             WypelnijPrzegrode(1);
             okno->Lista(Slot(1).przegroda.material)->UserChoose(1);
             EXPECT_EQ(okno->Pole(Slot(1).przegroda.lambda)->Text(), "0,039");
-            glowne.teksty[TekstNazwy(*Slot(1).opis)] = "Nowa";
-            glowne.teksty[TekstNazwy(Slot(1).poleU)] = "0,25";
+            glowne.teksty[*Slot(1).opis] = "Nowa";
+            glowne.teksty[Slot(1).poleU] = "0,25";
             okno->OProgramie1->Click();
             return;
         }

@@ -1,5 +1,6 @@
 #include "optim/okna/velu15.h"
 
+#include "calc/NazwyOknaGlownego.h"
 #include "support/PolaWPamieci.h"
 #include "support/UiTest.h"
 
@@ -21,11 +22,12 @@ struct OknoWentylacjiPoTest : UiTest {
     void SetUp() override
     {
         UiTest::SetUp();
-        glowne.teksty = {{"Edit117", "1270"}, {"Edit73", "10"}, {"Edit75", "5"}, {"Edit77", "2"}, {"Edit79", "4"},
-                         {"Edit87", "300"}, {"Edit74", "50"}, {"Edit76", "70"}, {"Edit78", "30"}, {"Edit80", "15"},
-                         {"Edit86", "1"}, {"Edit82", "250"}, {"Edit81", "40"}, {"Edit277", "1"}, {"Edit294", "1,1"},
-                         {"Edit278", "1,2"}};
-        glowne.zaznaczenia["Dokladna"] = false;
+        glowne.teksty = {{velu1::Edit117, "1270"}, {velu1::Edit73, "10"}, {velu1::Edit75, "5"}, {velu1::Edit77, "2"},
+                         {velu1::Edit79, "4"}, {velu1::Edit87, "300"}, {velu1::Edit74, "50"}, {velu1::Edit76, "70"},
+                         {velu1::Edit78, "30"}, {velu1::Edit80, "15"}, {velu1::Edit86, "1"}, {velu1::Edit82, "250"},
+                         {velu1::Edit81, "40"}, {velu1::Edit277, "1"}, {velu1::Edit294, "1,1"},
+                         {velu1::Edit278, "1,2"}};
+        glowne.zaznaczenia[velu1::Dokladna] = false;
         okno = Application->CreateForm<TForm15>();
         okno->PolaczOknoGlowne({.pola = &glowne,
                                 .analizaWymiany = [this] { analiza(); },
@@ -135,7 +137,7 @@ TEST_F(OknoWentylacjiPoTest, TheChangeIsRoundedHalvesToEven)
 // behind it) must still let the user go on.
 TEST_F(OknoWentylacjiPoTest, NoStreamBeforeLeavesTheChangeEmptyAndTheWindowClosable)
 {
-    glowne.teksty["Edit117"] = "0";
+    glowne.teksty[velu1::Edit117] = "0";
     std::string zmianaPrzy0;
     const TModalResult wynik = pokaz({[&] {
         zmianaPrzy0 = zmiana();
@@ -214,7 +216,7 @@ TEST_F(OknoWentylacjiPoTest, ClosingTurnsEmptyFieldsIntoZeroAndNamesABadOne)
 
 TEST_F(OknoWentylacjiPoTest, TheDetailedMethodShowsAndChecksTheCoefficients)
 {
-    glowne.zaznaczenia["Dokladna"] = true;
+    glowne.zaznaczenia[velu1::Dokladna] = true;
     bool widoczne = false;
     pokaz({
         [&] {
@@ -262,7 +264,7 @@ TEST_F(OknoWentylacjiPoTest, TheAnalysisResultStaysUntilTheNextOpening)
 
 TEST_F(OknoWentylacjiPoTest, TheCoefficientHelpFollowsTheFocus)
 {
-    glowne.zaznaczenia["Dokladna"] = true;
+    glowne.zaznaczenia[velu1::Dokladna] = true;
     pokaz({[&] {
         Kontrolka(*okno, EditCr)->SetFocus();
         Kontrolka(*okno, EditCm)->SetFocus();

@@ -19,6 +19,9 @@ using namespace orvik::velu1;
 
 namespace {
 
+// The assessment's five verdicts, best first.
+const NazwaEtykiety Werdykty[] = {Label687, Label688, Label689, Label690, Label691};
+
 // The empty building of the E tests (V 1000 m³, tw 20, Sd 3800, simplified method) with tz −20
 // (Δt 40), 250 m² of heated area and district heating at 50 zł/GJ. Nothing was optimised: the tab
 // "Optymalizacja przegród" and every result page are hidden, and the ventilation after is the
@@ -33,15 +36,14 @@ struct Budynek : BudynekTestowy {
         dane.powierzchniaOgrzewana = "250";
         dane.kosztJednostkowyCieplownia = "50";
         dane.sposobOgrzewania = 0;
-        okno.zaznaczenia["Uproszczona"] = true;
-        okno.widocznosci[TekstNazwy(TabSheet4)] = false;
+        okno.zaznaczenia[Uproszczona] = true;
+        okno.widocznosci[TabSheet4] = false;
         for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji()) {
-            okno.widocznosci[TekstNazwy(slot.wyniki.zakladka)] = false;
-            okno.komorki[{TekstNazwy(slot.wyniki.siatkaWybranego), 2, 0}] = "";
+            okno.widocznosci[slot.wyniki.zakladka] = false;
+            okno.komorki[{slot.wyniki.siatkaWybranego, 2, 0}] = "";
         }
-        for (const char* werdykt : {"Label687", "Label688", "Label689", "Label690", "Label691"})
-            okno.widocznosci[werdykt] = false;
-        wentylacjaPo.teksty = {{"Edit117", "0"}, {"Edit81", "0"}, {"Edit82", "0"}};
+        for (NazwaEtykiety werdykt : Werdykty) okno.widocznosci[werdykt] = false;
+        wentylacjaPo.teksty = {{velu15::Edit117, "0"}, {velu15::Edit81, "0"}, {velu15::Edit82, "0"}};
     }
 
     // The existing building as OBLICZ leaves it, then the U after as the optimisation left them.
@@ -55,7 +57,7 @@ struct Budynek : BudynekTestowy {
 
     std::string e(int kolumna, int wiersz) const { return okno.komorka(velu1::StringGrid30, kolumna, wiersz); }
     std::string q(int kolumna, int wiersz) const { return okno.komorka(velu1::StringGrid32, kolumna, wiersz); }
-    std::string t(const std::string& pole) const { return okno.teksty.at(pole); }
+    std::string t(NazwaPola pole) const { return okno.teksty.at(pole); }
 };
 
 TEST(ObliczPorownanie, WithoutOptimisationEveryRowEqualsItsRowBefore)
@@ -72,36 +74,36 @@ TEST(ObliczPorownanie, WithoutOptimisationEveryRowEqualsItsRowBefore)
     EXPECT_EQ(b.e(0, 3), "0,0");
     EXPECT_EQ(b.e(1, 3), "0");
     EXPECT_EQ(b.e(2, 3), "0,0");
-    EXPECT_EQ(b.t("Edit126"), "10,8");
-    EXPECT_EQ(b.t("Edit121"), "0");
-    EXPECT_EQ(b.t("Edit122"), "0"); // Qv 0 before and after
-    EXPECT_EQ(b.t("Edit129"), "10,8");
-    EXPECT_EQ(b.t("Edit134"), "0");
-    EXPECT_EQ(b.t("Edit137"), b.t("Edit134"));
-    EXPECT_EQ(b.t("Edit136"), "3,00"); // 10,8 / 1000 / 0,0036
+    EXPECT_EQ(b.t(Edit126), "10,8");
+    EXPECT_EQ(b.t(Edit121), "0");
+    EXPECT_EQ(b.t(Edit122), "0"); // Qv 0 before and after
+    EXPECT_EQ(b.t(Edit129), "10,8");
+    EXPECT_EQ(b.t(Edit134), "0");
+    EXPECT_EQ(b.t(Edit137), b.t(Edit134));
+    EXPECT_EQ(b.t(Edit136), "3,00"); // 10,8 / 1000 / 0,0036
 
     EXPECT_EQ(b.q(0, 0), "1,2");
     EXPECT_EQ(b.q(1, 0), "0");
     EXPECT_EQ(b.q(1, 5), "0"); // an empty kind
     EXPECT_EQ(b.okno.komorka(velu1::StringGrid31, 0, 1), "0,0");
     EXPECT_EQ(b.okno.komorka(velu1::StringGrid31, 1, 1), "0"); // 0,0 after and before
-    EXPECT_EQ(b.t("Edit120"), "1,2");
-    EXPECT_EQ(b.t("Edit135"), "0");
+    EXPECT_EQ(b.t(Edit120), "1,2");
+    EXPECT_EQ(b.t(Edit135), "0");
 
     // 10,8 GJ · 50 zł = 540 zł a year before and after; 540 / 12 / 250 = 0,18.
-    EXPECT_EQ(b.t("LabelRoczneKosztyPrzed"), "540");
-    EXPECT_EQ(b.t("LabelRoczneKosztyPo"), "540");
-    EXPECT_EQ(b.t("LabelMiesieczneKosztyPo"), "0,2");
-    EXPECT_EQ(b.t("LabelRoczneOszczednosciZl"), "0");
-    EXPECT_EQ(b.t("LabelRoczneOszczednosciProc"), "0");
+    EXPECT_EQ(b.t(LabelRoczneKosztyPrzed), "540");
+    EXPECT_EQ(b.t(LabelRoczneKosztyPo), "540");
+    EXPECT_EQ(b.t(LabelMiesieczneKosztyPo), "0,2");
+    EXPECT_EQ(b.t(LabelRoczneOszczednosciZl), "0");
+    EXPECT_EQ(b.t(LabelRoczneOszczednosciProc), "0");
 
     // Q 1,2 of 1,2: the score shows 100 (held in single precision it lies a hair above 100, so
     // whether a verdict shows is left to the band tests).
-    EXPECT_EQ(b.t("Label686"), "100");
-    EXPECT_EQ(b.t("Label673"), "3,00");
-    EXPECT_EQ(b.t("Label675"), "12,00"); // 10,8 / 250 / 0,0036
-    EXPECT_EQ(b.t("Label674"), b.t("Edit97"));
-    EXPECT_EQ(b.t("Label682"), "1,2");
+    EXPECT_EQ(b.t(Label686), "100");
+    EXPECT_EQ(b.t(Label673), "3,00");
+    EXPECT_EQ(b.t(Label675), "12,00"); // 10,8 / 250 / 0,0036
+    EXPECT_EQ(b.t(Label674), b.t(Edit97));
+    EXPECT_EQ(b.t(Label682), "1,2");
 }
 
 // The detailed method: each row with its own degree days (Sd 3800; attic at 5 °C: 190 · 15 = 2850;
@@ -110,9 +112,9 @@ TEST(ObliczPorownanie, WithoutOptimisationEveryRowEqualsItsRowBefore)
 TEST(ObliczPorownanie, TheDetailedMethodTakesEachRowsOwnDegreeDays)
 {
     Budynek b;
-    b.okno.zaznaczenia["Dokladna"] = true;
-    b.okno.zaznaczenia["Uproszczona"] = false;
-    b.okno.teksty["Edit294"] = "1"; // c_m before
+    b.okno.zaznaczenia[Dokladna] = true;
+    b.okno.zaznaczenia[Uproszczona] = false;
+    b.okno.teksty[Edit294] = "1"; // c_m before
     b.dane.temperaturaZewnPoddasza = "5", b.dane.temperaturaZewnPiwnicy = "10";
     b.dane.scianaZewnPole[0] = "100", b.dane.scianaZewnU[0] = "0,3";               // 30 · 3800 -> 9,8
     b.dane.oknoPole[0] = "10", b.dane.oknoU[0] = "2";                               // 20 · 3800 -> 6,6
@@ -124,7 +126,7 @@ TEST(ObliczPorownanie, TheDetailedMethodTakesEachRowsOwnDegreeDays)
     b.dane.scianaPiwnicyPole[0] = "10", b.dane.scianaPiwnicyU[0] = "0,5";           // 5 · 3800 -> 1,6
     b.dane.stropNadPrzejazdemPole = "10", b.dane.stropNadPrzejazdemU = "0,3";       // 3 · 3800 -> 1,0
     b.obliczPrzed();
-    b.wentylacjaPo.teksty.insert({{"EditCr", "1"}, {"EditCw", "1"}, {"EditCm", "1"}});
+    b.wentylacjaPo.teksty.insert({{velu15::EditCr, "1"}, {velu15::EditCw, "1"}, {velu15::EditCm, "1"}});
 
     PorownajE(b.okno, b.wentylacjaPo, b.dane, b.u);
     const char* wiersze[] = {"9,8", "6,6", "4,9", "6,6", "8,2", "2,0", "1,2", "1,6", "1,0"};
@@ -133,8 +135,8 @@ TEST(ObliczPorownanie, TheDetailedMethodTakesEachRowsOwnDegreeDays)
         EXPECT_EQ(b.e(0, r), b.sg2(r)) << r;
         EXPECT_EQ(b.e(1, r), "0") << r;
     }
-    EXPECT_EQ(b.t("Edit124"), b.t("Edit98")) << "the five gains as before";
-    EXPECT_EQ(b.t("Edit132"), "0");
+    EXPECT_EQ(b.t(Edit124), b.t(Edit98)) << "the five gains as before";
+    EXPECT_EQ(b.t(Edit132), "0");
 }
 
 TEST(ObliczPorownanie, UAfterLowersTheRowsOfTheirSlotsOnly)
@@ -171,8 +173,8 @@ TEST(ObliczPorownanie, ChangesThatCannotBeComputedShowZero)
         EXPECT_EQ(b.e(1, r), "0") << r;
         EXPECT_EQ(b.e(2, r), "0") << r; // divided by Edit94 0,0
     }
-    for (const char* pole : {"Edit121", "Edit146", "Edit147", "Edit130", "Edit131", "Edit132", "Edit133", "Edit134", "Edit135"})
-        EXPECT_EQ(b.t(pole), "0") << pole;
+    for (NazwaEdycji pole : {Edit121, Edit146, Edit147, Edit130, Edit131, Edit132, Edit133, Edit134, Edit135})
+        EXPECT_EQ(b.t(pole), "0") << TekstNazwy(pole);
 }
 
 TEST(ObliczPorownanie, LossesAfterAreTakenWholeHalvesToEven)
@@ -181,10 +183,10 @@ TEST(ObliczPorownanie, LossesAfterAreTakenWholeHalvesToEven)
     for (const auto& [strumien, procent] : {std::pair{"895,5", "-22"}, std::pair{"902,8", "-24"}}) {
         Budynek b;
         b.obliczPrzed();
-        b.okno.teksty["Edit94"] = "100,0";
-        b.wentylacjaPo.teksty["Edit117"] = strumien;
+        b.okno.teksty[Edit94] = "100,0";
+        b.wentylacjaPo.teksty[velu15::Edit117] = strumien;
         PorownajE(b.okno, b.wentylacjaPo, b.dane, b.u);
-        EXPECT_EQ(b.t("Edit130"), procent) << strumien; // 100 − 122 · 100 / 100, 100 − 124
+        EXPECT_EQ(b.t(Edit130), procent) << strumien; // 100 − 122 · 100 / 100, 100 − 124
     }
 }
 
@@ -193,12 +195,12 @@ TEST(ObliczPorownanie, ALargerAirStreamShowsANegativeChange)
     Budynek b;
     b.dane.iloscWymian = "1", b.dane.kubaturaPomieszczen = "500"; // Qv 0,1368 · 500 = 68,4
     b.obliczPrzed();
-    b.wentylacjaPo.teksty["Edit117"] = "600"; // 82,08
+    b.wentylacjaPo.teksty[velu15::Edit117] = "600"; // 82,08
 
     PorownajE(b.okno, b.wentylacjaPo, b.dane, b.u);
-    EXPECT_EQ(b.t("Edit127"), "82,1");
-    EXPECT_EQ(b.t("Edit122"), "-20");   // 100 − 100 · 82,1 / 68,4 = −20,03
-    EXPECT_EQ(b.t("Edit147"), "-20,0"); // (68,4 − 82,08) / 68,4 · 100
+    EXPECT_EQ(b.t(Edit127), "82,1");
+    EXPECT_EQ(b.t(Edit122), "-20");   // 100 − 100 · 82,1 / 68,4 = −20,03
+    EXPECT_EQ(b.t(Edit147), "-20,0"); // (68,4 − 82,08) / 68,4 · 100
 }
 
 TEST(ObliczPorownanie, TheCorrectionCoefficientsAreReadOnlyInTheDetailedMethod)
@@ -209,16 +211,16 @@ TEST(ObliczPorownanie, TheCorrectionCoefficientsAreReadOnlyInTheDetailedMethod)
     // Simplified: EditCr, EditCw and EditCm are not on the table at all, so reading one would throw.
     EXPECT_NO_THROW(ObliczPorownanie(b.okno, b.wentylacjaPo, b.dane, b.u));
 
-    b.okno.zaznaczenia["Dokladna"] = true;
-    b.wentylacjaPo.teksty["EditCr"] = "x";
-    b.wentylacjaPo.teksty["EditCw"] = "1";
+    b.okno.zaznaczenia[Dokladna] = true;
+    b.wentylacjaPo.teksty[velu15::EditCr] = "x";
+    b.wentylacjaPo.teksty[velu15::EditCw] = "1";
     EXPECT_THROW(PorownajE(b.okno, b.wentylacjaPo, b.dane, b.u), EConvertError) << "read with no air stream too";
 
     // Detailed Qv: 1,2 · 2,94 · 1 · 100 · 3800 · 10⁻⁵ = 13,41.
-    b.wentylacjaPo.teksty["EditCr"] = "1,2";
-    b.wentylacjaPo.teksty["Edit117"] = "100";
+    b.wentylacjaPo.teksty[velu15::EditCr] = "1,2";
+    b.wentylacjaPo.teksty[velu15::Edit117] = "100";
     PorownajE(b.okno, b.wentylacjaPo, b.dane, b.u);
-    EXPECT_EQ(b.t("Edit127"), "13,4");
+    EXPECT_EQ(b.t(Edit127), "13,4");
 }
 
 TEST(ObliczPorownanie, OnlyReplacedWindowsCountTheNewGlassTransmittance)
@@ -239,10 +241,10 @@ TEST(ObliczPorownanie, OnlyReplacedWindowsCountTheNewGlassTransmittance)
         Budynek b;
         b.dane.oknoPole[0] = "1000", b.dane.oknoTR[0] = p.tr;
         b.obliczPrzed();
-        b.okno.widocznosci[TekstNazwy(TabSheet4)] = p.zakladka;
-        b.okno.widocznosci[TekstNazwy(SlotOkna(1).wyniki.zakladka)] = p.strona;
+        b.okno.widocznosci[TabSheet4] = p.zakladka;
+        b.okno.widocznosci[SlotOkna(1).wyniki.zakladka] = p.strona;
         PorownajE(b.okno, b.wentylacjaPo, b.dane, b.u);
-        EXPECT_EQ(b.t("Edit123"), p.qs) << p.tr << " " << p.zakladka << p.strona;
+        EXPECT_EQ(b.t(Edit123), p.qs) << p.tr << " " << p.zakladka << p.strona;
     }
 }
 
@@ -250,18 +252,19 @@ TEST(ObliczPorownanie, VentilationLoadAfterTakesTheWindowsVolumesAndCm)
 {
     Budynek b;
     b.obliczPrzed();
-    b.okno.zaznaczenia["Uproszczona"] = false;
+    b.okno.zaznaczenia[Uproszczona] = false;
     // Above 12 h: (2000 · 0,34 · 40 · 1,1 − 9 · 1000) / 1000 = 20,92; below: 0,34 · 40 · 100 · 1,1 − 7000 < 0.
-    b.wentylacjaPo.teksty = {{"Edit117", "0"}, {"Edit82", "2000"}, {"Edit81", "100"}, {"EditCm", "1,1"}};
+    b.wentylacjaPo.teksty = {
+        {velu15::Edit117, "0"}, {velu15::Edit82, "2000"}, {velu15::Edit81, "100"}, {velu15::EditCm, "1,1"}};
     PorownajQ(b.okno, b.wentylacjaPo, b.dane, b.u);
     EXPECT_EQ(b.okno.komorka(velu1::StringGrid31, 0, 0), "20,9");
     EXPECT_EQ(b.okno.komorka(velu1::StringGrid31, 0, 1), "0,0");
     EXPECT_EQ(b.okno.komorka(velu1::StringGrid31, 1, 1), "0");
-    EXPECT_EQ(b.t("Edit120"), "20,9");
+    EXPECT_EQ(b.t(Edit120), "20,9");
 
     // Simplified: c_m is 1 whatever EditCm holds: 27200 − 9000 = 18,2.
-    b.okno.zaznaczenia["Uproszczona"] = true;
-    b.wentylacjaPo.teksty["EditCm"] = "nie liczba";
+    b.okno.zaznaczenia[Uproszczona] = true;
+    b.wentylacjaPo.teksty[velu15::EditCm] = "nie liczba";
     PorownajQ(b.okno, b.wentylacjaPo, b.dane, b.u);
     EXPECT_EQ(b.okno.komorka(velu1::StringGrid31, 0, 0), "18,2");
 }
@@ -285,14 +288,14 @@ TEST(ObliczPorownanie, OperatingCosts)
         Budynek b;
         b.dane.sposobOgrzewania = p.sposob;
         b.dane.kosztJednostkowyKotlownia = "40";
-        b.okno.teksty = {{"Edit129", "100,0"}, {"LabelRoczneKoszty", p.przed}, {"LabelMiesieczneKoszty", "2,0"}};
+        b.okno.teksty = {{Edit129, "100,0"}, {LabelRoczneKoszty, p.przed}, {LabelMiesieczneKoszty, "2,0"}};
         PorownajKoszty(b.okno, b.dane);
-        EXPECT_EQ(b.t("LabelRoczneKosztyPrzed"), p.przed) << p.opis;
-        EXPECT_EQ(b.t("LabelMiesieczneKosztyPrzed"), "2,0") << p.opis;
-        EXPECT_EQ(b.t("LabelRoczneKosztyPo"), p.po) << p.opis;
-        EXPECT_EQ(b.t("LabelMiesieczneKosztyPo"), p.miesiecznie) << p.opis;
-        EXPECT_EQ(b.t("LabelRoczneOszczednosciZl"), p.zl) << p.opis;
-        EXPECT_EQ(b.t("LabelRoczneOszczednosciProc"), p.proc) << p.opis;
+        EXPECT_EQ(b.t(LabelRoczneKosztyPrzed), p.przed) << p.opis;
+        EXPECT_EQ(b.t(LabelMiesieczneKosztyPrzed), "2,0") << p.opis;
+        EXPECT_EQ(b.t(LabelRoczneKosztyPo), p.po) << p.opis;
+        EXPECT_EQ(b.t(LabelMiesieczneKosztyPo), p.miesiecznie) << p.opis;
+        EXPECT_EQ(b.t(LabelRoczneOszczednosciZl), p.zl) << p.opis;
+        EXPECT_EQ(b.t(LabelRoczneOszczednosciProc), p.proc) << p.opis;
     }
 }
 
@@ -301,34 +304,34 @@ TEST(OcenaEnergetyczna, TheScoreChoosesItsVerdictOnTheUnroundedValue)
     struct Przypadek {
         float qPo; // against Q before 100,0, so p = qPo
         const char* pokazane;
-        const char* werdykt; // nullptr: none shows
+        NazwaEtykiety werdykt; // none: none shows
     } przypadki[] = {
-        {85.0F, "85", "Label687"},   {84.99F, "85", "Label688"}, {100.0F, "100", "Label687"},
-        {100.3F, "100", nullptr},    {70.0F, "70", "Label688"},  {60.0F, "60", "Label689"},
-        {45.0F, "45", "Label690"},   {0.0F, "0", "Label691"},    {-5.0F, "-5", nullptr},
+        {85.0F, "85", Label687}, {84.99F, "85", Label688}, {100.0F, "100", Label687},
+        {100.3F, "100", {}},     {70.0F, "70", Label688},  {60.0F, "60", Label689},
+        {45.0F, "45", Label690}, {0.0F, "0", Label691},    {-5.0F, "-5", {}},
     };
     for (const Przypadek& p : przypadki) {
         Budynek b;
-        b.okno.teksty = {{"Edit97", "30,00"}, {"Edit116", "90,0"}, {"Edit85", "100,0"}};
+        b.okno.teksty = {{Edit97, "30,00"}, {Edit116, "90,0"}, {Edit85, "100,0"}};
         // An earlier run's verdict never stays beside a new score.
-        b.okno.widocznosci["Label691"] = true;
+        b.okno.widocznosci[Label691] = true;
         OcenEnergetycznie(b.okno, b.dane, {25.0F, 40.0F}, p.qPo);
-        EXPECT_EQ(b.t("Label686"), p.pokazane) << p.qPo;
-        for (const char* werdykt : {"Label687", "Label688", "Label689", "Label690", "Label691"})
-            EXPECT_EQ(b.okno.widocznosci.at(werdykt), p.werdykt && std::string(p.werdykt) == werdykt) << p.qPo << werdykt;
-        EXPECT_EQ(b.t("Label673"), "25,00");
-        EXPECT_EQ(b.t("Label675"), "40,00");
-        EXPECT_EQ(b.t("Label674"), "30,00");
-        EXPECT_EQ(b.t("Label676"), "100,00"); // 90 / 250 / 0,0036
-        EXPECT_EQ(b.t("Label682"), "100,0");
+        EXPECT_EQ(b.t(Label686), p.pokazane) << p.qPo;
+        for (NazwaEtykiety werdykt : Werdykty)
+            EXPECT_EQ(b.okno.widocznosci.at(werdykt), p.werdykt == werdykt) << p.qPo << TekstNazwy(werdykt);
+        EXPECT_EQ(b.t(Label673), "25,00");
+        EXPECT_EQ(b.t(Label675), "40,00");
+        EXPECT_EQ(b.t(Label674), "30,00");
+        EXPECT_EQ(b.t(Label676), "100,00"); // 90 / 250 / 0,0036
+        EXPECT_EQ(b.t(Label682), "100,0");
     }
 }
 
 TEST(OcenaEnergetyczna, AZeroLoadBeforeEndsTheRunAtTheScore)
 {
     Budynek b;
-    b.okno.teksty = {{"Edit97", "0,00"}, {"Edit116", "0,0"}, {"Edit85", "0,0"}};
-    b.okno.widocznosci["Label688"] = true;
+    b.okno.teksty = {{Edit97, "0,00"}, {Edit116, "0,0"}, {Edit85, "0,0"}};
+    b.okno.widocznosci[Label688] = true;
     EXPECT_THROW(OcenEnergetycznie(b.okno, b.dane, {0, 0}, 1.0F), EZeroDivide);
     EXPECT_TRUE(b.okno.widoczny(velu1::Label688)) << "the verdicts are not touched";
 }
@@ -374,13 +377,13 @@ TEST(ZbierzUPo, OnlyASlotOptimisedInThisRunTakesItsChosenVariant)
     };
     for (const Przypadek& p : przypadki) {
         Zbieranie b;
-        b.okno.widocznosci[TekstNazwy(TabSheet4)] = p.zakladka;
+        b.okno.widocznosci[TabSheet4] = p.zakladka;
         for (const TPrzegrodaDoOptymalizacji* slot : {&sciana, &okno}) {
-            b.okno.widocznosci[TekstNazwy(slot->wyniki.zakladka)] = p.strona;
-            b.okno.komorki[{TekstNazwy(slot->wyniki.siatkaWybranego), 2, 0}] = p.kolumna2;
+            b.okno.widocznosci[slot->wyniki.zakladka] = p.strona;
+            b.okno.komorki[{slot->wyniki.siatkaWybranego, 2, 0}] = p.kolumna2;
         }
-        b.okno.komorki[{TekstNazwy(sciana.wyniki.siatkaWybranego), 2, 0}] = *p.kolumna2 ? "0,25" : "";
-        b.okno.komorki[{TekstNazwy(okno.wyniki.siatkaWybranego), 3, 0}] = "1,30";
+        b.okno.komorki[{sciana.wyniki.siatkaWybranego, 2, 0}] = *p.kolumna2 ? "0,25" : "";
+        b.okno.komorki[{okno.wyniki.siatkaWybranego, 3, 0}] = "1,30";
         ZbierzUPo(b.okno, b.dane, b.u);
         EXPECT_EQ(b.u[0], p.sciana) << p.opis;
         EXPECT_EQ(b.u[static_cast<std::size_t>(okno.indeksUPo)], p.okno) << p.opis;
@@ -397,8 +400,8 @@ struct OknoWyboru {
     }
     void ustaw(const TPrzegrodaDoOptymalizacji& slot, bool zaznaczony, bool widoczny)
     {
-        okno.zaznaczenia[TekstNazwy(slot.poleWyboru)] = zaznaczony;
-        okno.widocznosci[TekstNazwy(slot.zakladka)] = widoczny;
+        okno.zaznaczenia[slot.poleWyboru] = zaznaczony;
+        okno.widocznosci[slot.zakladka] = widoczny;
     }
 };
 
@@ -435,7 +438,7 @@ TEST(SprawdzKompletnoscOptymalizacji, EveryOfferedPartitionMustHaveBeenOptimised
         OknoWyboru wybor;
         p.ustaw(wybor);
         PolaWPamieci glowne;
-        glowne.widocznosci[TekstNazwy(TabSheet4)] = p.zakladka;
+        glowne.widocznosci[TabSheet4] = p.zakladka;
         EXPECT_EQ(SprawdzKompletnoscOptymalizacji(wybor.okno, glowne), p.wynik) << p.opis;
     }
 }

@@ -99,7 +99,7 @@ protected:
 
     void SetUp() override
     {
-        t.okno.indeksy["RadioGroup1"] = 0;
+        t.okno.indeksy[velu1::RadioGroup1] = 0;
         dane.kosztJednostkowyCieplownia = "40";
         dane.kosztJednostkowyKotlownia = "55,5";
     }
@@ -123,23 +123,25 @@ TEST_F(WariantyNPVTest, LaysOutFourteenThicknessesAroundTheOptimum)
     EXPECT_EQ(t.wiersz(s, 0), "6 | 1,94 | 0,36 | 0,84 | 174 | -28,32");
     EXPECT_EQ(t.wiersz(s, 7), "13 | 4,19 | 0,20 | 1,00 | 190 | -16,28");
     EXPECT_EQ(t.wiersz(s, 13), "19 | 6,13 | 0,14 | 1,06 | 204 | -20,49");
-    EXPECT_EQ(t.okno.biezaceWiersze.at(TekstNazwy(s)), 7);
+    EXPECT_EQ(t.okno.biezaceWiersze.at(s), 7);
     EXPECT_EQ(t.wiersz(StronaSciany1.siatkaWybranego, 0), "13 | 4,19 | 0,20 | 1,00 | 190 | -16,28");
 
-    const std::map<std::string, std::string> oczekiwane = {
-        {"Label123", "1,20"}, {"Label124", "0,031"}, {"Label139", "20"}, {"Label140", ""},   {"Label121", ""},
-        {"Label122", ""},     {"Label159", ""},      {"Label106", "NPV"}, {"Label108", "[zł/m^2]"},
+    const WartosciPol<std::string> oczekiwane = {
+        {velu1::Label123, "1,20"}, {velu1::Label124, "0,031"}, {velu1::Label139, "20"},  {velu1::Label140, ""},
+        {velu1::Label121, ""},     {velu1::Label122, ""},      {velu1::Label159, ""},    {velu1::Label106, "NPV"},
+        {velu1::Label108, "[zł/m^2]"},
     };
-    for (const auto& [etykieta, tekst] : oczekiwane) EXPECT_EQ(t.okno.teksty.at(etykieta), tekst) << etykieta;
-    EXPECT_EQ(t.okno.polozeniaLewe.at("Label106"), 35);
-    EXPECT_EQ(t.okno.polozeniaLewe.at("Label108"), 32);
+    for (const auto& [etykieta, tekst] : oczekiwane)
+        EXPECT_EQ(t.okno.teksty.at(etykieta), tekst) << TekstNazwy(etykieta);
+    EXPECT_EQ(t.okno.polozeniaLewe.at(velu1::Label106), 35);
+    EXPECT_EQ(t.okno.polozeniaLewe.at(velu1::Label108), 32);
 }
 
 TEST_F(WariantyNPVTest, TheHeatPriceFollowsTheHeatingModeOnTheWindow)
 {
     oblicz(Sciana());
     const std::string cieplownia = t.wiersz(StronaSciany1.siatkaWariantow, 7);
-    t.okno.indeksy["RadioGroup1"] = 1;
+    t.okno.indeksy[velu1::RadioGroup1] = 1;
     dane.kosztJednostkowyKotlownia = "40";
     dane.kosztJednostkowyCieplownia = "999";
     oblicz(Sciana());
@@ -153,7 +155,7 @@ TEST_F(WariantyNPVTest, NoYearsMeanOnlyCosts)
     // D = 0: every NPV is −F − t/100 · M; the rows run from 1 cm and row 0 is chosen.
     EXPECT_EQ(t.wiersz(s, 0), "1 | 0,32 | 0,87 | 0,33 | 162 | -162,30");
     EXPECT_EQ(t.okno.komorka(s, 5, 13), "-192,20");
-    EXPECT_EQ(t.okno.biezaceWiersze.at(TekstNazwy(s)), 0);
+    EXPECT_EQ(t.okno.biezaceWiersze.at(s), 0);
 }
 
 TEST_F(WariantyNPVTest, ImpossibleInputsEndTheRun)
@@ -180,14 +182,14 @@ TEST_F(WariantyNPVTest, OnlySPBTShowsTheTzEntry)
     spbt.tz = -20;
     ObliczWariantySPBT(t.okno, StronaSciany1, spbt, 1.2f, 0.25, ceny);
     oblicz(Sciana());
-    EXPECT_EQ(t.okno.teksty.at("Label121"), "");
-    EXPECT_EQ(t.okno.teksty.at("Label140"), "");
+    EXPECT_EQ(t.okno.teksty.at(velu1::Label121), "");
+    EXPECT_EQ(t.okno.teksty.at(velu1::Label140), "");
     ObliczWariantySPBT(t.okno, StronaSciany1, spbt, 1.2f, 0.25, ceny);
-    EXPECT_EQ(t.okno.teksty.at("Label121"), "tz  =");
-    EXPECT_EQ(t.okno.teksty.at("Label122"), "0");
-    EXPECT_EQ(t.okno.teksty.at("Label159"), "°C");
-    EXPECT_EQ(t.okno.teksty.at("Label140"), "-20");
-    EXPECT_EQ(t.okno.teksty.at("Label106"), "SPBT");
+    EXPECT_EQ(t.okno.teksty.at(velu1::Label121), "tz  =");
+    EXPECT_EQ(t.okno.teksty.at(velu1::Label122), "0");
+    EXPECT_EQ(t.okno.teksty.at(velu1::Label159), "°C");
+    EXPECT_EQ(t.okno.teksty.at(velu1::Label140), "-20");
+    EXPECT_EQ(t.okno.teksty.at(velu1::Label106), "SPBT");
 }
 
 } // namespace

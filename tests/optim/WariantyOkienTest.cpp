@@ -75,7 +75,7 @@ protected:
         ObliczWariantyOkien(t.okno, StronaOkna5, OrientacjaOkna5, ParametryWymianyOkna(teksty), 2.6f, UMaxOkna, ceny,
                             komunikaty);
     }
-    int wybrany() const { return t.okno.biezaceWiersze.at(TekstNazwy(siatka)); }
+    int wybrany() const { return t.okno.biezaceWiersze.at(siatka); }
     bool pustyWiersz(NazwaSiatki s, int r) const { return t.wiersz(s, r) == " |  |  |  |  | "; }
 };
 
@@ -91,9 +91,11 @@ TEST_F(WariantyOkienTest, PricesEveryVariantAndChoosesTheShortestPayback)
     EXPECT_EQ(t.wiersz(StronaOkna5.siatkaWybranego, 0), t.wiersz(siatka, 1));
     EXPECT_TRUE(komunikaty.pokazane.empty());
 
-    const std::map<std::string, std::string> oczekiwane = {
-        {"Label920", "2,60"}, {"Label921", "1,00"}, {"Label932", "10,00"}, {"Label922", "20"}, {"Label923", "-20"}};
-    for (const auto& [etykieta, tekst] : oczekiwane) EXPECT_EQ(t.okno.teksty.at(etykieta), tekst) << etykieta;
+    const WartosciPol<std::string> oczekiwane = {
+        {velu1::Label920, "2,60"}, {velu1::Label921, "1,00"}, {velu1::Label932, "10,00"},
+        {velu1::Label922, "20"},   {velu1::Label923, "-20"}};
+    for (const auto& [etykieta, tekst] : oczekiwane)
+        EXPECT_EQ(t.okno.teksty.at(etykieta), tekst) << TekstNazwy(etykieta);
     EXPECT_EQ(ceny.wywolania, (std::vector<std::string>{"Om", "Oz"}));
 }
 
@@ -169,7 +171,7 @@ TEST_F(WariantyOkienTest, ARowWithoutVariantsShowsItsValuesAndEmptyGrids)
 {
     oblicz(Teksty({{"0,3", "1,5", "150"}}));
     oblicz(Teksty({}));
-    EXPECT_EQ(t.okno.teksty.at("Label920"), "2,60");
+    EXPECT_EQ(t.okno.teksty.at(velu1::Label920), "2,60");
     for (int r = 0; r < 14; ++r) EXPECT_TRUE(pustyWiersz(siatka, r)) << r;
     EXPECT_TRUE(pustyWiersz(StronaOkna5.siatkaWybranego, 0));
     EXPECT_TRUE(komunikaty.pokazane.empty());

@@ -36,7 +36,7 @@ protected:
     int oblicz(const TParametryDociepleniaSPBT& p, float u0 = 1.2f, double uMax = UMaxSciany)
     {
         ObliczWariantySPBT(t.okno, StronaSciany1, p, u0, uMax, cieplownia);
-        return t.okno.biezaceWiersze.at(TekstNazwy(StronaSciany1.siatkaWariantow));
+        return t.okno.biezaceWiersze.at(StronaSciany1.siatkaWariantow);
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(WariantySPBTTest, EveryColumnIsComputedFromTheTextBeforeIt)
     EXPECT_EQ(t.wiersz(s, 7), "13 | 3,25 | 0,24 | 0,96 | 30 | 2,51");
     EXPECT_EQ(t.wiersz(s, 13), "19 | 4,75 | 0,18 | 1,02 | 30 | 2,36");
     // Falling paybacks: the thickest row.
-    EXPECT_EQ(t.okno.biezaceWiersze.at(TekstNazwy(s)), 13);
+    EXPECT_EQ(t.okno.biezaceWiersze.at(s), 13);
     EXPECT_EQ(t.wiersz(StronaSciany1.siatkaWybranego, 0), t.wiersz(s, 13));
     EXPECT_EQ(cieplownia.wywolania, (std::vector<std::string>{"Om", "Oz"}));
 }
@@ -64,13 +64,15 @@ TEST_F(WariantySPBTTest, EveryColumnIsComputedFromTheTextBeforeIt)
 TEST_F(WariantySPBTTest, WritesTheValuesTheTzEntryAndTheCriterion)
 {
     oblicz(Parametry(0.0405f, Ceny(30, 0), -18), 1.234f);
-    const std::map<std::string, std::string> oczekiwane = {
-        {"Label123", "1,23"}, {"Label124", "0,041"}, {"Label139", "20"}, {"Label140", "-18"}, {"Label121", "tz  ="},
-        {"Label122", "0"},    {"Label159", "°C"},    {"Label106", "SPBT"}, {"Label108", "[lata]"},
+    const WartosciPol<std::string> oczekiwane = {
+        {velu1::Label123, "1,23"}, {velu1::Label124, "0,041"}, {velu1::Label139, "20"},   {velu1::Label140, "-18"},
+        {velu1::Label121, "tz  ="}, {velu1::Label122, "0"},    {velu1::Label159, "°C"},   {velu1::Label106, "SPBT"},
+        {velu1::Label108, "[lata]"},
     };
-    for (const auto& [etykieta, tekst] : oczekiwane) EXPECT_EQ(t.okno.teksty.at(etykieta), tekst) << etykieta;
-    EXPECT_EQ(t.okno.polozeniaLewe.at("Label106"), 31);
-    EXPECT_EQ(t.okno.polozeniaLewe.at("Label108"), 40);
+    for (const auto& [etykieta, tekst] : oczekiwane)
+        EXPECT_EQ(t.okno.teksty.at(etykieta), tekst) << TekstNazwy(etykieta);
+    EXPECT_EQ(t.okno.polozeniaLewe.at(velu1::Label106), 31);
+    EXPECT_EQ(t.okno.polozeniaLewe.at(velu1::Label108), 40);
 }
 
 struct PrzypadekWyboru {
@@ -123,7 +125,7 @@ TEST_F(WariantySPBTTest, AWarmerOtherSideMakesEveryPaybackNegative)
     ObliczWariantySPBT(t.okno, StronaSciany1, Parametry(0.040f, Ceny(30, 0), 25), 1.2f, 0.25, ceny);
     EXPECT_EQ(t.okno.komorka(StronaSciany1.siatkaWariantow, 5, 0), "-649,35");
     // Row 0 stands, then the first row meeting 0,25: 13 cm shows 0,24.
-    EXPECT_EQ(t.okno.biezaceWiersze.at(TekstNazwy(StronaSciany1.siatkaWariantow)), 7);
+    EXPECT_EQ(t.okno.biezaceWiersze.at(StronaSciany1.siatkaWariantow), 7);
 }
 
 TEST_F(WariantySPBTTest, AZeroDivisorEndsTheRun)
@@ -137,7 +139,7 @@ TEST_F(WariantySPBTTest, AZeroDivisorEndsTheRun)
                  EZeroDivide);
     EXPECT_THROW(ObliczWariantySPBT(t.okno, StronaSciany1, Parametry(0.040f, Ceny(0, 0)), 1.2f, 0.25, bezCeny),
                  EInvalidOp);
-    EXPECT_EQ(t.okno.biezaceWiersze.count(TekstNazwy(StronaSciany1.siatkaWariantow)), 0u);
+    EXPECT_EQ(t.okno.biezaceWiersze.count(StronaSciany1.siatkaWariantow), 0u);
 }
 
 } // namespace

@@ -79,8 +79,8 @@ TEST_F(ArkuszUTTest, NumbersFromFieldsAreNumbersOrEmptyTexts)
                                Przypadek{"100", CellValue::ofNumber(100)}, Przypadek{"-2,5", CellValue::ofNumber(-2.5)},
                                Przypadek{"", {}}, Przypadek{"błąd", {}}, Przypadek{"0.3", {}}, Przypadek{"1 000", {}}}) {
         SCOPED_TRACE(p.tekst);
-        okno.teksty["Edit15"] = p.tekst;         // heated area, I(P2+10)
-        okno.komorki[{"SG2", 0, 3}] = p.tekst;  // basement ceiling's loss, J(P4+13)
+        okno.teksty[velu1::Edit15] = p.tekst;         // heated area, I(P2+10)
+        okno.komorki[{velu1::SG2, 0, 3}] = p.tekst;  // basement ceiling's loss, J(P4+13)
         zapisz();
         EXPECT_EQ(w("I125"), p.wartosc);
         EXPECT_EQ(w("J244"), p.wartosc);
@@ -90,7 +90,8 @@ TEST_F(ArkuszUTTest, NumbersFromFieldsAreNumbersOrEmptyTexts)
 
 TEST_F(ArkuszUTTest, FieldTextsStayTextsAsTyped)
 {
-    okno.teksty.insert({{"Edit13", "0012"}, {"Edit2", "90-001"}, {"Edit4", "12"}, {"MaskEdit1", "01-02-26"}});
+    okno.teksty.insert({{velu1::Edit13, "0012"}, {velu1::Edit2, "90-001"}, {velu1::Edit4, "12"},
+                        {velu1::MaskEdit1, "01-02-26"}});
     zapisz();
     EXPECT_EQ(w("I123"), CellValue::ofText("0012"));
     EXPECT_EQ(w("E75"), CellValue::ofText("90-001"));
@@ -102,7 +103,7 @@ TEST_F(ArkuszUTTest, ARowIsLeftOutOnlyForAnExactZero)
 {
     struct Przypadek {
         const char* nazwa;
-        std::vector<std::pair<std::string, std::string>> pola;
+        std::vector<std::pair<NazwaEdycji, std::string>> pola;
         std::string komorka;  // the first row of its list
         CellValue zapisany;    // what that cell holds when the row is written
         bool zapisany_;
@@ -112,22 +113,22 @@ TEST_F(ArkuszUTTest, ARowIsLeftOutOnlyForAnExactZero)
     const CellValue window = CellValue::ofText("W");
     // Walls start at P2+17, partitions (no wall written) at P2+21, windows at P3+9.
     const std::vector<Przypadek> przypadki = {
-        {"wall area 0", {{"Edit17", "0"}, {"Edit18", "0,3"}}, "D132", wall, false},
-        {"wall U 0", {{"Edit17", "100"}, {"Edit18", "0"}}, "D132", wall, false},
-        {"wall 0,00", {{"Edit17", "0,00"}, {"Edit18", "0,3"}}, "D132", wall, true},
-        {"wall blank 0", {{"Edit17", " 0"}, {"Edit18", "0,3"}}, "D132", wall, true},
-        {"wall empty", {{"Edit17", ""}, {"Edit18", ""}}, "D132", wall, true},
-        {"roof U 0", {{"Edit59", "100"}, {"Edit60", "0"}}, "B136", roof, false},
-        {"roof empty", {{"Edit59", ""}, {"Edit60", ""}}, "B136", roof, true},
-        {"window TR 0", {{"Edit34", "10"}, {"Edit35", "2"}, {"Edit36", "0"}}, "C182", window, false},
-        {"door TR 0,001", {{"Edit34", "2"}, {"Edit35", "2"}, {"Edit36", "0,001"}}, "C182", window, true},
-        {"window area 0", {{"Edit34", "0"}, {"Edit35", "2"}, {"Edit36", "0,7"}}, "C182", window, false},
+        {"wall area 0", {{velu1::Edit17, "0"}, {velu1::Edit18, "0,3"}}, "D132", wall, false},
+        {"wall U 0", {{velu1::Edit17, "100"}, {velu1::Edit18, "0"}}, "D132", wall, false},
+        {"wall 0,00", {{velu1::Edit17, "0,00"}, {velu1::Edit18, "0,3"}}, "D132", wall, true},
+        {"wall blank 0", {{velu1::Edit17, " 0"}, {velu1::Edit18, "0,3"}}, "D132", wall, true},
+        {"wall empty", {{velu1::Edit17, ""}, {velu1::Edit18, ""}}, "D132", wall, true},
+        {"roof U 0", {{velu1::Edit59, "100"}, {velu1::Edit60, "0"}}, "B136", roof, false},
+        {"roof empty", {{velu1::Edit59, ""}, {velu1::Edit60, ""}}, "B136", roof, true},
+        {"window TR 0", {{velu1::Edit34, "10"}, {velu1::Edit35, "2"}, {velu1::Edit36, "0"}}, "C182", window, false},
+        {"door TR 0,001", {{velu1::Edit34, "2"}, {velu1::Edit35, "2"}, {velu1::Edit36, "0,001"}}, "C182", window, true},
+        {"window area 0", {{velu1::Edit34, "0"}, {velu1::Edit35, "2"}, {velu1::Edit36, "0,7"}}, "C182", window, false},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         okno = {};
         okno.bezPrzegrod();
-        okno.teksty.insert({{"Edit138", "Ś1"}, {"Edit162", "D"}, {"ComboBox3", "W"}});
+        okno.teksty.insert({{velu1::Edit138, "Ś1"}, {velu1::Edit162, "D"}, {velu1::ComboBox3, "W"}});
         for (const auto& [pole, tekst] : p.pola) okno.teksty[pole] = tekst;
         zapisz();
         if (p.zapisany_)
@@ -140,21 +141,26 @@ TEST_F(ArkuszUTTest, ARowIsLeftOutOnlyForAnExactZero)
 TEST_F(ArkuszUTTest, ListRowsFollowOneAnotherInTheirOrder)
 {
     // Every second wall and window row, and every partition but the first.
+    const std::vector<WierszPrzegrody> sciany = WierszeRodzaju(RodzajPrzegrody::ScianaZewnetrzna);
     for (int i = 2; i <= 8; i += 2) {
-        okno.teksty["Edit" + std::to_string(15 + 2 * i)] = std::to_string(i);
-        okno.teksty["Edit" + std::to_string(137 + i)] = "S" + std::to_string(i);
+        const WierszPrzegrody& sciana = sciany.at(static_cast<std::size_t>(i - 1));
+        okno.teksty[sciana.pole] = std::to_string(i);
+        okno.teksty[*sciana.opis] = "S" + std::to_string(i);
     }
     const std::vector<WierszPrzegrody> wierszeOkien = WierszeRodzaju(RodzajPrzegrody::Okno);
     for (int r = 2; r <= 32; r += 2) {
         const WierszPrzegrody& okno_ = wierszeOkien.at(static_cast<std::size_t>(r - 1));
-        okno.teksty[TekstNazwy(okno_.pole)] = std::to_string(r);
-        okno.teksty[TekstNazwy(*okno_.opis)] = "O" + std::to_string(r);
-        okno.teksty[TekstNazwy(KontrolkaOrientacjiOkna(static_cast<std::size_t>(r - 1)))] = "N-E";
+        okno.teksty[okno_.pole] = std::to_string(r);
+        okno.teksty[*okno_.opis] = "O" + std::to_string(r);
+        okno.teksty[KontrolkaOrientacjiOkna(static_cast<std::size_t>(r - 1))] = "N-E";
     }
-    const char* polaPrzegrod[] = {"Edit148", "Edit150", "Edit152", "Edit61", "Edit154", "Edit63", "Edit156",
-                                  "Edit65",  "Edit67",  "Edit69",  "Edit158", "Edit160", "Edit71"};
-    for (int n = 0; n < 13; ++n) okno.teksty[polaPrzegrod[n]] = std::to_string(n + 2);
-    okno.teksty.insert({{"Edit163", "d2"}, {"Edit167", "s2"}, {"Edit168", "o1"}, {"Edit172", "p3"}});
+    int n = 0; // the partitions follow the walls and windows
+    for (const WierszPrzegrody& w : WierszePrzegrod()) {
+        if (w.rodzaj == RodzajPrzegrody::ScianaZewnetrzna || w.rodzaj == RodzajPrzegrody::Okno) continue;
+        if (n++ > 0) okno.teksty[w.pole] = std::to_string(n);
+    }
+    okno.teksty.insert({{velu1::Edit163, "d2"}, {velu1::Edit167, "s2"}, {velu1::Edit168, "o1"},
+                        {velu1::Edit172, "p3"}});
     zapisz();
 
     for (int k = 0; k < 4; ++k) {
@@ -228,7 +234,7 @@ TEST_F(ArkuszUTTest, WithNoPartitionTheHeaderIsFramedAlone)
 
 TEST_F(ArkuszUTTest, WithNoWindowTheTotalRowFollowsTheHeader)
 {
-    okno.teksty["Edit58"] = "0";
+    okno.teksty[velu1::Edit58] = "0";
     zapisz();
     EXPECT_EQ(w("C182"), CellValue::ofText("RAZEM"));
     EXPECT_EQ(w("G182"), CellValue::ofNumber(0));
@@ -253,7 +259,7 @@ TEST_F(ArkuszUTTest, OnlyTheFailedVerdictReadsNie)
              {"spełnienie warunku", "TAK"},
              {"Wymagania prawne nie są spełnione! ", "TAK"}}) {
         SCOPED_TRACE(werdykt);
-        okno.teksty["Label78"] = werdykt;
+        okno.teksty[velu1::Label78] = werdykt;
         zapisz();
         EXPECT_EQ(w("J263"), CellValue::ofText(odpowiedz));
     }
@@ -309,7 +315,7 @@ TEST_F(ArkuszUTTest, TheBlockFrameCopiesTheFormattedHeading)
 
 TEST_F(ArkuszUTTest, TheAddressTableTakesTheTextFormatAfterItsValues)
 {
-    okno.teksty["Edit12"] = "biuro@zorza.pl";
+    okno.teksty[velu1::Edit12] = "biuro@zorza.pl";
     zapisz();
     const long format = gdzie(L("format C73:J79 @"));
     ASSERT_GE(format, 0);

@@ -4,7 +4,11 @@
 #include "reports/okna/wydruk.h"
 
 #include "KatalogTestowy.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "calc/NazwyOknaOptymalizacji.h"
+#include "calc/WierszePrzegrod.h"
 #include "PolaWPamieci.h"
+#include "TekstyOknaGlownego.h"
 #include "print/QmGridPrint.h"
 #include "print/QmImagePrintDevice.h"
 #include "print/QmObjects.h"
@@ -30,40 +34,35 @@ inline const TabelaRaportu& TabelaONazwie(const std::string& nazwa)
     throw std::logic_error("the report has no staging table " + nazwa);
 }
 
-// Every text the report reads holds its own control's name, every cell "grid c,r"; every result
-// page is hidden.
+// Every text of the main window holds its own control's name, every cell of the grids the report
+// reads "grid c,r"; every result page is hidden.
 inline std::unique_ptr<PolaWPamieci> PolaOznaczone()
 {
+    using namespace velu1;
     auto p = std::make_unique<PolaWPamieci>();
-    for (int k = 1; k <= 276; ++k) p->teksty["Edit" + std::to_string(k)] = "Edit" + std::to_string(k);
-    for (int k = 3; k <= 35; ++k) p->teksty["ComboBox" + std::to_string(k)] = "ComboBox" + std::to_string(k);
-    for (const char* n : {"EInwest", "EImie", "EUpraw", "MaskEdit1", "Label76", "Label78", "LabelRoczneKoszty",
-                          "LabelMiesieczneKoszty", "LabelRoczneKosztyPrzed", "LabelRoczneKosztyPo",
-                          "LabelMiesieczneKosztyPrzed", "LabelMiesieczneKosztyPo", "LabelRoczneOszczednosciZl",
-                          "LabelRoczneOszczednosciProc"})
-        p->teksty[n] = n;
-    auto siatka = [&p](const std::string& nazwa, int kolumny, int wiersze) {
+    for (NazwaPola n : KontrolkiTekstoweOknaGlownego()) p->teksty[n] = TekstNazwy(n);
+    auto siatka = [&p](NazwaSiatki nazwa, int kolumny, int wiersze) {
         for (int c = 0; c < kolumny; ++c)
             for (int r = 0; r < wiersze; ++r)
-                p->komorki[{nazwa, c, r}] = nazwa + " " + std::to_string(c) + "," + std::to_string(r);
+                p->komorki[{nazwa, c, r}] = TekstNazwy(nazwa) + (" " + std::to_string(c) + "," + std::to_string(r));
     };
-    siatka("SG2", 1, 9);
-    siatka("SG3", 1, 9);
-    siatka("SG4", 1, 2);
-    siatka("StringGrid30", 3, 9);
-    siatka("StringGrid31", 2, 2);
-    siatka("StringGrid32", 2, 9);
+    siatka(SG2, 1, 9);
+    siatka(SG3, 1, 9);
+    siatka(SG4, 1, 2);
+    siatka(StringGrid30, 3, 9);
+    siatka(StringGrid31, 2, 2);
+    siatka(StringGrid32, 2, 9);
     for (const SekcjaRaportu& s : SekcjeRaportu())
-        if (s.strona) p->widocznosci[TekstNazwy(*s.strona)] = false;
-    p->widocznosci["TabSheet4"] = false;
-    p->widocznosci["TabSheet19"] = false;
+        if (s.strona) p->widocznosci[*s.strona] = false;
+    p->widocznosci[TabSheet4] = false;
+    p->widocznosci[TabSheet19] = false;
     // The optimisation result pages: header labels, variant tables with their chosen rows.
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
-        for (const NazwaEtykiety& etykieta : s.wyniki.wartosci) p->teksty[TekstNazwy(etykieta)] = TekstNazwy(etykieta);
-        siatka(TekstNazwy(s.wyniki.siatkaWariantow), 6, 14);
-        p->biezaceWiersze[TekstNazwy(s.wyniki.siatkaWariantow)] = 2;
+        for (const NazwaEtykiety& etykieta : s.wyniki.wartosci) p->teksty[etykieta] = TekstNazwy(etykieta);
+        siatka(s.wyniki.siatkaWariantow, 6, 14);
+        p->biezaceWiersze[s.wyniki.siatkaWariantow] = 2;
     }
-    p->indeksy["RadioGroup1"] = 0;
+    p->indeksy[RadioGroup1] = 0;
     return p;
 }
 
@@ -74,12 +73,11 @@ inline std::unique_ptr<PolaWPamieci> PolaOptymalizacjiOznaczone()
     auto p = std::make_unique<PolaWPamieci>();
     for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
         if (s.jestOknem()) continue;
-        p->teksty[TekstNazwy(s.przegroda.material)] = TekstNazwy(s.przegroda.material);
-        p->teksty[TekstNazwy(s.przegroda.liczbaLat)] = TekstNazwy(s.przegroda.liczbaLat);
+        p->teksty[s.przegroda.material] = TekstNazwy(s.przegroda.material);
+        p->teksty[s.przegroda.liczbaLat] = TekstNazwy(s.przegroda.liczbaLat);
     }
-    p->teksty["Edit47"] = "Edit47";
-    p->teksty["Edit48"] = "Edit48";
-    p->zaznaczenia["SPBT1"] = true;
+    for (NazwaEdycji n : {velu5::Edit47, velu5::Edit48}) p->teksty[n] = TekstNazwy(n);
+    p->zaznaczenia[velu5::SPBT1] = true;
     return p;
 }
 
@@ -147,8 +145,8 @@ protected:
     // Window rows 9 to 32 without data: the building data then fit their one page.
     void OsiemOkien()
     {
-        for (int r = 9; r <= 32; ++r)
-            for (int k = 1; k <= 3; ++k) glowne->teksty["Edit" + std::to_string(181 + 4 * (r - 9) + k)] = "";
+        for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::Okno))
+            if (w.numer >= 9) glowne->teksty[w.pole] = glowne->teksty[w.u] = glowne->teksty[*w.tr] = "";
     }
 
     std::unique_ptr<KatalogTestowy> katalog = std::make_unique<KatalogTestowy>("form30");

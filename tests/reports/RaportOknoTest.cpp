@@ -79,7 +79,7 @@ TEST(SekcjeRaportuTest, EachSlotHasTheSectionOfItsResultPageAndTheOthersTheirLay
         const SlotRaportu& slot = SlotyRaportu()[k];
         const SekcjaRaportu& sekcja = OpisSekcji(slot.sekcja);
         EXPECT_EQ(sekcja.kiedy, Dostepnosc::Optymalizacja) << k;
-        EXPECT_STREQ(TekstNazwy(*sekcja.strona), TekstNazwy(PrzegrodyDoOptymalizacji()[k].wyniki.zakladka)) << k;
+        EXPECT_EQ(*sekcja.strona, PrzegrodyDoOptymalizacji()[k].wyniki.zakladka) << k;
         EXPECT_EQ(slot.sekcja, SekcjaOptymalizacji(PrzegrodyDoOptymalizacji()[k].numer)) << k;
     }
     for (const SekcjaRaportu& sekcja : SekcjeRaportu())
@@ -90,25 +90,26 @@ TEST_F(RaportOknoTest, SectionsAreAvailableWhenTheirResultPagesShow)
 {
     struct Przypadek {
         const char* opis;
-        std::vector<const char*> widoczne;
+        std::vector<NazwaStrony> widoczne;
         std::set<int> dostepne;
     };
     const Przypadek przypadki[] = {
         {"before a calculation", {}, {0, 1}},
-        {"after E", {"TabSheet2"}, {0, 1, 2, 3}},
-        {"after E and Q", {"TabSheet2", "TabSheet3"}, {0, 1, 2, 3, 4}},
-        {"a wall page without the optimisation tab", {"TabSheet29"}, {0, 1}},
-        {"a wall page with it", {"TabSheet29", "TabSheet4"}, {0, 1, 5}},
-        {"window rows 8 and 9, roof 4, the passage", {"TabSheet23", "TabSheet41", "TabSheet27", "TabSheet18", "TabSheet4"},
+        {"after E", {velu1::TabSheet2}, {0, 1, 2, 3}},
+        {"after E and Q", {velu1::TabSheet2, velu1::TabSheet3}, {0, 1, 2, 3, 4}},
+        {"a wall page without the optimisation tab", {velu1::TabSheet29}, {0, 1}},
+        {"a wall page with it", {velu1::TabSheet29, velu1::TabSheet4}, {0, 1, 5}},
+        {"window rows 8 and 9, roof 4, the passage",
+         {velu1::TabSheet23, velu1::TabSheet41, velu1::TabSheet27, velu1::TabSheet18, velu1::TabSheet4},
          {0, 1, 20, 21, 48, 55}},
-        {"the optimisation tab alone", {"TabSheet4"}, {0, 1}},
-        {"a comparison page without the assessment tab", {"TabSheet20", "TabSheet4"}, {0, 1}},
-        {"both comparison pages with it", {"TabSheet20", "TabSheet21", "TabSheet19"}, {0, 1, 56, 57}},
+        {"the optimisation tab alone", {velu1::TabSheet4}, {0, 1}},
+        {"a comparison page without the assessment tab", {velu1::TabSheet20, velu1::TabSheet4}, {0, 1}},
+        {"both comparison pages with it", {velu1::TabSheet20, velu1::TabSheet21, velu1::TabSheet19}, {0, 1, 56, 57}},
     };
     OsiemOkien();
     for (const Przypadek& p : przypadki) {
         for (auto& [strona, widoczna] : glowne->widocznosci) widoczna = false;
-        for (const char* strona : p.widoczne) glowne->widocznosci[strona] = true;
+        for (NazwaStrony strona : p.widoczne) glowne->widocznosci[strona] = true;
         Pokaz();
         EXPECT_EQ(Wlaczone(), p.dostepne) << p.opis;
         EXPECT_EQ(Zaznaczone(), p.dostepne) << p.opis;
@@ -119,10 +120,10 @@ TEST_F(RaportOknoTest, SectionsAreAvailableWhenTheirResultPagesShow)
 TEST_F(RaportOknoTest, TicksBuildThePagesInListOrderAndEveryShowingTicksAgain)
 {
     Kontrolka(*Form28, logo::Edit4)->SetText("Zorza");
-    glowne->teksty["Edit1"] = "Łódź";
-    glowne->teksty["Edit3"] = "ul. Piotrkowska";
-    glowne->teksty["Edit4"] = "12";
-    glowne->widocznosci["TabSheet2"] = true;
+    glowne->teksty[velu1::Edit1] = "Łódź";
+    glowne->teksty[velu1::Edit3] = "ul. Piotrkowska";
+    glowne->teksty[velu1::Edit4] = "12";
+    glowne->widocznosci[velu1::TabSheet2] = true;
     OsiemOkien();
     Pokaz([&] {
         TQmPreview& p = okno->Podglad();
@@ -150,14 +151,14 @@ TEST_F(RaportOknoTest, TicksBuildThePagesInListOrderAndEveryShowingTicksAgain)
 
 TEST_F(RaportOknoTest, AnEmptyAddressStillGivesTheHeadersCommaAndBlank)
 {
-    for (const char* n : {"Edit1", "Edit3", "Edit4"}) glowne->teksty[n] = "";
+    for (NazwaEdycji n : {velu1::Edit1, velu1::Edit3, velu1::Edit4}) glowne->teksty[n] = "";
     Pokaz();
     EXPECT_EQ(okno->Podglad().Header().CaptionCenter().Caption(), "Analiza energetyczna budynku: ,  ");
 }
 
 TEST_F(RaportOknoTest, TheCompanyWindowOpenedFromTheReportKeepsTheUsersTicks)
 {
-    glowne->widocznosci["TabSheet2"] = true;
+    glowne->widocznosci[velu1::TabSheet2] = true;
     OsiemOkien();
     Pokaz(
         [&] {
@@ -248,7 +249,7 @@ TEST_F(RaportOknoTest, StagingTablesHoldTheMainWindowsTextsAndTheirCaptions)
     EXPECT_EQ(komorka("SG12", 0, 11), "Wentylacja - pomieszczenia użytkowane poniżej 12 godzin na dobę");
 
     // A value changed between two showings is copied again.
-    glowne->teksty["Edit17"] = "120,5";
+    glowne->teksty[velu1::Edit17] = "120,5";
     Pokaz();
     EXPECT_EQ(komorka("SG4", 1, 1), "120,5");
 }
@@ -311,10 +312,11 @@ protected:
 
 TEST_F(StyleRaportuTest, PartitionRowsWithoutDataAreHiddenAndEmptied)
 {
-    for (int i = 1; i <= 8; ++i) glowne->teksty["Edit" + std::to_string(15 + 2 * i)] = glowne->teksty["Edit" + std::to_string(16 + 2 * i)] = "";
-    glowne->teksty["Edit17"] = "100"; // wall 1: area only
-    glowne->teksty["Edit19"] = "0";   // wall 2: "0" and nothing
-    glowne->teksty["Edit22"] = "0,00"; // wall 3: a U of "0,00" is data
+    for (const WierszPrzegrody& w : WierszeRodzaju(RodzajPrzegrody::ScianaZewnetrzna))
+        glowne->teksty[w.pole] = glowne->teksty[w.u] = "";
+    glowne->teksty[velu1::Edit17] = "100"; // wall 1: area only
+    glowne->teksty[velu1::Edit19] = "0";   // wall 2: "0" and nothing
+    glowne->teksty[velu1::Edit22] = "0,00"; // wall 3: a U of "0,00" is data
     // Window rows: the data rule over area, U and TR.
     struct Okno {
         const char* pola[3];
@@ -324,12 +326,14 @@ TEST_F(StyleRaportuTest, PartitionRowsWithoutDataAreHiddenAndEmptied)
         {{"0", "", ""}, false}, {{"", "  ", " 0"}, false}, {{"0,00", "", ""}, true},
         {{"", "", "0,001"}, true}, {{"0", "0", "0,7"}, true},
     };
+    const std::vector<WierszPrzegrody> wierszeOkien = WierszeRodzaju(RodzajPrzegrody::Okno);
     for (int r = 1; r <= 8; ++r) {
-        glowne->teksty["ComboBox" + std::to_string(r == 1 ? 3 : r + 3)] = "S";
-        glowne->teksty["Edit" + std::to_string(172 + r)] = std::to_string(r);
+        const WierszPrzegrody& w = wierszeOkien.at(static_cast<std::size_t>(r - 1));
+        glowne->teksty[*w.orientacja] = "S";
+        glowne->teksty[*w.opis] = std::to_string(r);
+        const NazwaEdycji pola[3] = {w.pole, w.u, *w.tr};
+        for (int k = 0; k < 3; ++k) glowne->teksty[pola[k]] = r <= 5 ? okna[r - 1].pola[k] : "";
     }
-    for (int r = 1; r <= 8; ++r)
-        for (int k = 0; k < 3; ++k) glowne->teksty["Edit" + std::to_string(31 + 3 * r + k)] = r <= 5 ? okna[r - 1].pola[k] : "";
     Pokaz();
 
     const auto sciany = Drukuj("QmGrid4");

@@ -58,8 +58,8 @@ protected:
     // Every optimisation page available; `wOknie` builds the sections it ticks itself.
     void PokazOptymalizacje(const std::function<void()>& wOknie)
     {
-        for (const SlotRaportu& s : SlotyRaportu()) glowne->widocznosci[TekstNazwy(*OpisSekcji(s.sekcja).strona)] = true;
-        glowne->widocznosci["TabSheet4"] = true;
+        for (const SlotRaportu& s : SlotyRaportu()) glowne->widocznosci[*OpisSekcji(s.sekcja).strona] = true;
+        glowne->widocznosci[velu1::TabSheet4] = true;
         Pokaz([&] {
             for (int k = 0; k < LiczbaSekcji; ++k) okno->CheckLB->SetChecked(k, false);
             wOknie();
@@ -156,7 +156,7 @@ TEST_F(RaportStronyTest, TheCriterionDecidesTheHeadingsTheTzRowAndTheEconomicTab
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.sekcja) + (p.spbt ? " SPBT" : " NPV"));
-        optymalizacja->zaznaczenia["SPBT1"] = p.spbt;
+        optymalizacja->zaznaczenia[velu5::SPBT1] = p.spbt;
         PokazOptymalizacje([&] {
             okno->Siatka(wydruk::SGOptSNPV).SetCells(0, 1, "");
             Buduj({p.sekcja});
@@ -178,7 +178,7 @@ TEST_F(RaportStronyTest, TheHeatPriceFollowsTheHeatingMode)
 {
     const std::pair<int, const char*> przypadki[] = {{0, "Edit96"}, {1, "Edit111"}, {2, "Edit111"}};
     for (const auto& [tryb, cena] : przypadki) {
-        glowne->indeksy["RadioGroup1"] = tryb;
+        glowne->indeksy[velu1::RadioGroup1] = tryb;
         PokazOptymalizacje([&] {
             for (int sekcja : {5, 44}) {
                 Buduj({sekcja});
@@ -190,7 +190,7 @@ TEST_F(RaportStronyTest, TheHeatPriceFollowsTheHeatingMode)
 
 TEST_F(RaportStronyTest, TwoSlotPagesInARowShowTheirOwnValues)
 {
-    glowne->biezaceWiersze["StringGrid3"] = 0;
+    glowne->biezaceWiersze[velu1::StringGrid3] = 0;
     PokazOptymalizacje([&] {
         Buduj({5, 6});
         ASSERT_EQ(okno->Podglad().PageCount(), 2);
@@ -212,10 +212,11 @@ TEST_F(RaportStronyTest, TwoSlotPagesInARowShowTheirOwnValues)
 TEST_F(RaportStronyTest, TheChosenVariantPrintsYellow)
 {
     OsiemOkien();
-    optymalizacja->zaznaczenia["SPBT1"] = false;
-    glowne->biezaceWiersze["StringGrid2"] = 0;  // wall 1: the first variant
-    glowne->biezaceWiersze["StringGrid10"] = 6; // window row 1: the seventh
-    for (const char* strona : {"TabSheet2", "TabSheet3", "TabSheet4", "TabSheet29", "TabSheet6"})
+    optymalizacja->zaznaczenia[velu5::SPBT1] = false;
+    glowne->biezaceWiersze[velu1::StringGrid2] = 0;  // wall 1: the first variant
+    glowne->biezaceWiersze[velu1::StringGrid10] = 6; // window row 1: the seventh
+    using namespace velu1;
+    for (NazwaStrony strona : {TabSheet2, TabSheet3, TabSheet4, TabSheet29, TabSheet6})
         glowne->widocznosci[strona] = true;
     Pokaz([&] {
         EXPECT_EQ(okno->Podglad().PageCount(), 7);
@@ -257,7 +258,7 @@ public:
 TEST_F(RaportStronyTest, PrintingAllOrTheCurrentPageIsOneJob)
 {
     OsiemOkien();
-    glowne->widocznosci["TabSheet2"] = true;
+    glowne->widocznosci[velu1::TabSheet2] = true;
     Pokaz([&] {
         okno->Drukujwszystko1->UserClick();
         EXPECT_EQ(urzadzenie->Sheets().size(), 4u);
@@ -301,23 +302,25 @@ protected:
             const bool dane = pelny || w.numer == 1 && (w.rodzaj == RodzajPrzegrody::ScianaZewnetrzna ||
                                                         w.rodzaj == RodzajPrzegrody::Okno || w.rodzaj == RodzajPrzegrody::Dach ||
                                                         w.rodzaj == RodzajPrzegrody::StropNadPiwnica);
-            glowne->teksty[TekstNazwy(w.pole)] = dane ? "100,00" : "";
-            glowne->teksty[TekstNazwy(w.u)] = dane ? "0,300" : "";
-            if (w.tr) glowne->teksty[TekstNazwy(*w.tr)] = dane ? "0,70" : "";
-            if (w.opis) glowne->teksty[TekstNazwy(*w.opis)] = pelny ? "Abcdefghij" : "1";
-            if (w.orientacja) glowne->teksty[TekstNazwy(*w.orientacja)] = pelny ? "S-W" : "S";
+            glowne->teksty[w.pole] = dane ? "100,00" : "";
+            glowne->teksty[w.u] = dane ? "0,300" : "";
+            if (w.tr) glowne->teksty[*w.tr] = dane ? "0,70" : "";
+            if (w.opis) glowne->teksty[*w.opis] = pelny ? "Abcdefghij" : "1";
+            if (w.orientacja) glowne->teksty[*w.orientacja] = pelny ? "S-W" : "S";
         }
         // Results as the main window writes them: short numbers.
         for (auto& [komorka, tekst] : glowne->komorki) tekst = "-12,3";
-        for (int e : {84, 88, 94, 95, 98, 115, 116, 97, 85, 126, 121, 146, 127, 122, 147, 128, 130, 123, 131, 124, 132,
-                      125, 133, 129, 134, 136, 120, 135})
-            glowne->teksty["Edit" + std::to_string(e)] = "-12,3";
-        glowne->teksty["Label76"] = "40,78 >= 37,40";
-        glowne->teksty["Label78"] = "Wymagania prawne nie są spełnione!";
+        using namespace velu1;
+        for (NazwaEdycji e : {Edit84, Edit88, Edit94, Edit95, Edit98, Edit115, Edit116, Edit97, Edit85, Edit126,
+                              Edit121, Edit146, Edit127, Edit122, Edit147, Edit128, Edit130, Edit123, Edit131, Edit124,
+                              Edit132, Edit125, Edit133, Edit129, Edit134, Edit136, Edit120, Edit135})
+            glowne->teksty[e] = "-12,3";
+        glowne->teksty[velu1::Label76] = "40,78 >= 37,40";
+        glowne->teksty[velu1::Label78] = "Wymagania prawne nie są spełnione!";
         for (const SekcjaRaportu& s : SekcjeRaportu())
-            if (s.strona) glowne->widocznosci[TekstNazwy(*s.strona)] = true;
-        glowne->widocznosci["TabSheet4"] = glowne->widocznosci["TabSheet19"] = true;
-        optymalizacja->zaznaczenia["SPBT1"] = false;
+            if (s.strona) glowne->widocznosci[*s.strona] = true;
+        glowne->widocznosci[velu1::TabSheet4] = glowne->widocznosci[velu1::TabSheet19] = true;
+        optymalizacja->zaznaczenia[velu5::SPBT1] = false;
     }
 
     // Builds the given sections and collects where their tables end.

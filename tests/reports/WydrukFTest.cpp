@@ -29,7 +29,7 @@ protected:
         OknoTest::SetUp();
         kalkulator = Application->CreateForm<TForm29>();
         auto pola = std::make_unique<PolaWPamieci>();
-        pola->teksty = {{"Edit1", "Kraków"}, {"Edit3", "Długa"}, {"Edit4", "7"}};
+        pola->teksty = {{velu1::Edit1, "Kraków"}, {velu1::Edit3, "Długa"}, {velu1::Edit4, "7"}};
         glowne = pola.get();
         pdf = (folder / "wydruk.pdf").string();
         okno = Application->CreateForm<TForm33>(*kalkulator, std::move(pola), std::make_unique<TQmPdfPrintDevice>(pdf, 300));
@@ -287,7 +287,7 @@ TEST_F(WydrukFTest, TheHeaderShowsTheAddressAsItStandsWhenTickedAgain)
         Menu("Nagwek1");
         EXPECT_FALSE(okno->Nagwek1->Checked());
         EXPECT_EQ(naglowek.Caption(), "");
-        glowne->teksty["Edit4"] = "9";
+        glowne->teksty[velu1::Edit4] = "9";
         Menu("Nagwek1");
         EXPECT_EQ(naglowek.Caption(), "Bilans powierzchni ścian, okien i drzwi budynku: Kraków, Długa 9");
     });

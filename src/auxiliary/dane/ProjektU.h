@@ -21,9 +21,6 @@ namespace orvik {
 
 inline constexpr int WierszeProjektuU = 13;
 
-// The values of a record's fields by the name of their control.
-template <class T> using WartosciPol = std::map<NazwaPola, T, PorzadekNazw>;
-
 struct TProjektU {
     // The record written now; the older ones are read only.
     static constexpr std::size_t Rozmiar = 65628;

@@ -10,6 +10,7 @@
 // a fault of the program) TekstNazwy gives it.
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -155,6 +156,9 @@ struct PorzadekNazw {
         return std::string_view(TekstNazwy(a)) < std::string_view(TekstNazwy(b));
     }
 };
+
+// Values kept by their control's name.
+template <class T> using WartosciPol = std::map<NazwaPola, T, PorzadekNazw>;
 
 // Hashes typed names by what they stand for, so that values can be kept by their control's name
 // in an unordered map.

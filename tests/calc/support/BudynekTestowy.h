@@ -26,24 +26,26 @@ struct BudynekTestowy {
         dane.temperaturaWewn = "20";
         dane.zyskiCieplaProcent = "100";
 
-        okno.zaznaczenia["Dokladna"] = false;
+        okno.zaznaczenia[velu1::Dokladna] = false;
         KomorkiStacji stacja;
         for (auto& miesiac : stacja) miesiac = {"10", "0"};
         stacja[0] = {"0", "190"};
         ustawStacje(stacja);
         for (std::size_t wiersz = 0; wiersz < LiczbaWierszyOkien; ++wiersz)
-            okno.indeksy[TekstNazwy(KontrolkaOrientacjiOkna(wiersz))] = static_cast<int>(wiersz % 8);
-        okno.teksty.insert({{"Edit277", "1"}, {"Edit278", "1"}, {"Edit13", "0"}, {"Edit14", "0"}, {"Edit279", "65"},
-                            {"Edit280", "15"}, {"Edit292", "25"}, {"Edit293", "110"}, {"Edit281", "0"},
-                            {"Edit282", "15"}, {"Edit283", "0"}, {"Edit286", "0"}, {"Edit289", "0"},
-                            {"Edit284", "15"}, {"Edit287", "30"}, {"Edit290", "45"}, {"Edit285", "95"},
-                            {"Edit288", "95"}, {"Edit291", "95"}});
+            okno.indeksy[KontrolkaOrientacjiOkna(wiersz)] = static_cast<int>(wiersz % 8);
+        okno.teksty.insert({{velu1::Edit277, "1"}, {velu1::Edit278, "1"}, {velu1::Edit13, "0"}, {velu1::Edit14, "0"},
+                            {velu1::Edit279, "65"}, {velu1::Edit280, "15"}, {velu1::Edit292, "25"},
+                            {velu1::Edit293, "110"}, {velu1::Edit281, "0"}, {velu1::Edit282, "15"},
+                            {velu1::Edit283, "0"}, {velu1::Edit286, "0"}, {velu1::Edit289, "0"}, {velu1::Edit284, "15"},
+                            {velu1::Edit287, "30"}, {velu1::Edit290, "45"}, {velu1::Edit285, "95"},
+                            {velu1::Edit288, "95"}, {velu1::Edit291, "95"}});
     }
 
     void ustawStacje(const KomorkiStacji& stacja)
     {
         for (int m = 0; m < 12; ++m)
-            for (int wiersz = 0; wiersz < 2; ++wiersz) okno.komorki[{"StringGrid1", m, wiersz}] = stacja[m][wiersz];
+            for (int wiersz = 0; wiersz < 2; ++wiersz)
+                okno.komorki[{velu1::StringGrid1, m, wiersz}] = stacja[m][wiersz];
     }
 
     std::string sg2(int wiersz) const { return okno.komorka(velu1::SG2, 0, wiersz); }

@@ -2,6 +2,7 @@
 // A main window as a plain table for the optimisation's calculations: a season of Sd = 3600 K·day
 // at tw 20 (January only: te 0 °C, 180 days), the result pages of external wall 1 and of window
 // row 5 ("S-W"), and heat price parts given as numbers.
+#include "calc/NazwyOknaGlownego.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "calc/Stopniodni.h"
 #include "optim/obliczenia/OszczednoscCiepla.h"
@@ -39,13 +40,14 @@ struct OknoOptymalizacji {
         for (auto& miesiac : stacja) miesiac = {"10", "0"};
         stacja[0] = {"0", "180"};
         ustawStacje(stacja);
-        okno.teksty[TekstNazwy(OrientacjaOkna5)] = "S-W";
+        okno.teksty[OrientacjaOkna5] = "S-W";
     }
 
     void ustawStacje(const KomorkiStacji& stacja)
     {
         for (int m = 0; m < 12; ++m)
-            for (int wiersz = 0; wiersz < 2; ++wiersz) okno.komorki[{"StringGrid1", m, wiersz}] = stacja[m][wiersz];
+            for (int wiersz = 0; wiersz < 2; ++wiersz)
+                okno.komorki[{velu1::StringGrid1, m, wiersz}] = stacja[m][wiersz];
     }
 
     // The six cells of a grid row, "6 | 1,50 | ...".
