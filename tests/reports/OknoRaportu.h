@@ -22,17 +22,8 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <stdexcept>
 
 namespace orvik::test {
-
-// A staging table's grid, and its printer, by the name the tests write out.
-inline const TabelaRaportu& TabelaONazwie(const std::string& nazwa)
-{
-    for (const TabelaRaportu& t : TabeleRaportu())
-        if (nazwa == TekstNazwy(t.siatka) || nazwa == TekstNazwy(t.drukarka)) return t;
-    throw std::logic_error("the report has no staging table " + nazwa);
-}
 
 // Every text of the main window holds its own control's name, every cell of the grids the report
 // reads "grid c,r"; every result page is hidden.

@@ -176,38 +176,40 @@ TEST_F(RaportOknoTest, TheCompanyWindowOpenedFromTheReportKeepsTheUsersTicks)
 
 TEST_F(RaportOknoTest, StagingTablesHoldTheMainWindowsTextsAndTheirCaptions)
 {
+    using namespace wydruk;
     Pokaz();
-    auto komorka = [&](const char* siatka, int c, int r) { return okno->Siatka(TabelaONazwie(siatka).siatka).Cells(c, r); };
+    auto komorka = [&](NazwaSiatki siatka, int c, int r) { return okno->Siatka(siatka).Cells(c, r); };
     struct Oczekiwana {
-        const char* siatka;
+        NazwaSiatki siatka;
         int c, r;
         const char* tekst;
     };
     const Oczekiwana oczekiwane[] = {
-        {"SG1", 0, 0, ""}, {"SG1", 1, 0, "Adres budynku"}, {"SG1", 0, 6, "Fax/e-mail"}, {"SG1", 1, 6, "Edit6"},
-        {"SG1", 2, 1, "Edit7"}, {"SG2", 1, 0, "EInwest"}, {"SG3", 1, 0, "MaskEdit1"}, {"SG3", 1, 3, ""},
-        {"SG4c", 1, 3, "Edit109"}, {"SG4c", 0, 5, "Współczynnik kształtu [1/m]"}, {"SG4c", 1, 5, "Edit110"},
-        {"SG4", 0, 1, "Edit138"}, {"SG4", 1, 1, "Edit17"}, {"SG4", 2, 8, "Edit32"}, {"SG4", 0, 8, "Edit145"},
-        {"SG4", 0, 9, "RAZEM"}, {"SG4", 1, 9, "Edit33"}, {"SG4", 2, 9, ""},
-        {"SG4a", 0, 1, "ComboBox3 - Edit173"}, {"SG4a", 1, 1, "Edit34"}, {"SG4a", 2, 1, "Edit35"}, {"SG4a", 3, 1, "Edit36"},
-        {"SG4a", 0, 2, "ComboBox5 - Edit174"}, {"SG4a", 3, 8, "Edit57"}, {"SG4a", 0, 8, "ComboBox11 - Edit180"},
-        {"SG4a", 0, 9, "ComboBox12 - Edit181"}, {"SG4a", 1, 9, "Edit182"}, {"SG4a", 2, 9, "Edit183"}, {"SG4a", 3, 9, "Edit184"},
-        {"SG4a", 0, 32, "ComboBox35 - Edit273"}, {"SG4a", 1, 32, "Edit274"}, {"SG4a", 2, 32, "Edit275"},
-        {"SG4a", 3, 32, "Edit276"}, {"SG4a", 0, 33, "RAZEM"}, {"SG4a", 1, 33, "Edit58"}, {"SG4a", 3, 33, ""},
-        {"SG11", 1, 1, "SG2 0,0"}, {"SG11", 1, 9, "SG2 0,8"}, {"SG11", 0, 9, "Przez przenikanie - strop nad przejazdem"},
-        {"SG11", 0, 10, "Łączne straty ciepła przez przenikanie w sezonie grzewczym"}, {"SG11", 1, 10, "Edit84"},
-        {"SG11", 1, 11, "Edit88"}, {"SG11", 0, 12, "ŁĄCZNE STRATY CIEPŁA"}, {"SG11", 1, 12, "Edit94"},
-        {"SG11a", 1, 3, "Edit115"}, {"SG11b", 1, 0, "Edit116"}, {"SG11c", 1, 1, "Label76"}, {"SG11c", 1, 2, "Label78"},
-        {"SG5", 0, 1, "Ściany zewnętrzne"}, {"SG5", 1, 9, "SG3 0,8"}, {"SG5", 1, 10, "SG4 0,0"}, {"SG5", 1, 11, "SG4 0,1"},
-        {"SG5", 1, 12, "Edit85"}, {"SG5a", 1, 1, "LabelMiesieczneKoszty"},
-        {"SG10", 1, 1, "StringGrid30 0,0"}, {"SG10", 3, 9, "StringGrid30 2,8"}, {"SG10", 3, 11, "Edit147"},
-        {"SG10", 1, 12, "Edit128"}, {"SG10", 2, 12, ""}, {"SG10", 3, 12, "Edit130"},
-        {"SG10a", 2, 3, "Edit133"}, {"SG10b", 2, 0, "Edit134"}, {"SG10c", 1, 0, "Edit136"},
-        {"SG12", 2, 9, "StringGrid32 1,8"}, {"SG12", 1, 10, "StringGrid31 0,0"}, {"SG12", 2, 11, "StringGrid31 1,1"},
-        {"SG12", 0, 12, "ŁĄCZNE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ DLA BUDYNKU"}, {"SG12", 2, 12, "Edit135"},
-        {"SG12a", 2, 2, "LabelMiesieczneKosztyPo"}, {"SG12b", 1, 1, "LabelRoczneOszczednosciProc"},
+        {SG1, 0, 0, ""}, {SG1, 1, 0, "Adres budynku"}, {SG1, 0, 6, "Fax/e-mail"}, {SG1, 1, 6, "Edit6"},
+        {SG1, 2, 1, "Edit7"}, {SG2, 1, 0, "EInwest"}, {SG3, 1, 0, "MaskEdit1"}, {SG3, 1, 3, ""},
+        {SG4c, 1, 3, "Edit109"}, {SG4c, 0, 5, "Współczynnik kształtu [1/m]"}, {SG4c, 1, 5, "Edit110"},
+        {SG4, 0, 1, "Edit138"}, {SG4, 1, 1, "Edit17"}, {SG4, 2, 8, "Edit32"}, {SG4, 0, 8, "Edit145"},
+        {SG4, 0, 9, "RAZEM"}, {SG4, 1, 9, "Edit33"}, {SG4, 2, 9, ""},
+        {SG4a, 0, 1, "ComboBox3 - Edit173"}, {SG4a, 1, 1, "Edit34"}, {SG4a, 2, 1, "Edit35"}, {SG4a, 3, 1, "Edit36"},
+        {SG4a, 0, 2, "ComboBox5 - Edit174"}, {SG4a, 3, 8, "Edit57"}, {SG4a, 0, 8, "ComboBox11 - Edit180"},
+        {SG4a, 0, 9, "ComboBox12 - Edit181"}, {SG4a, 1, 9, "Edit182"}, {SG4a, 2, 9, "Edit183"}, {SG4a, 3, 9, "Edit184"},
+        {SG4a, 0, 32, "ComboBox35 - Edit273"}, {SG4a, 1, 32, "Edit274"}, {SG4a, 2, 32, "Edit275"},
+        {SG4a, 3, 32, "Edit276"}, {SG4a, 0, 33, "RAZEM"}, {SG4a, 1, 33, "Edit58"}, {SG4a, 3, 33, ""},
+        {SG11, 1, 1, "SG2 0,0"}, {SG11, 1, 9, "SG2 0,8"}, {SG11, 0, 9, "Przez przenikanie - strop nad przejazdem"},
+        {SG11, 0, 10, "Łączne straty ciepła przez przenikanie w sezonie grzewczym"}, {SG11, 1, 10, "Edit84"},
+        {SG11, 1, 11, "Edit88"}, {SG11, 0, 12, "ŁĄCZNE STRATY CIEPŁA"}, {SG11, 1, 12, "Edit94"},
+        {SG11a, 1, 3, "Edit115"}, {SG11b, 1, 0, "Edit116"}, {SG11c, 1, 1, "Label76"}, {SG11c, 1, 2, "Label78"},
+        {SG5, 0, 1, "Ściany zewnętrzne"}, {SG5, 1, 9, "SG3 0,8"}, {SG5, 1, 10, "SG4 0,0"}, {SG5, 1, 11, "SG4 0,1"},
+        {SG5, 1, 12, "Edit85"}, {SG5a, 1, 1, "LabelMiesieczneKoszty"},
+        {SG10, 1, 1, "StringGrid30 0,0"}, {SG10, 3, 9, "StringGrid30 2,8"}, {SG10, 3, 11, "Edit147"},
+        {SG10, 1, 12, "Edit128"}, {SG10, 2, 12, ""}, {SG10, 3, 12, "Edit130"},
+        {SG10a, 2, 3, "Edit133"}, {SG10b, 2, 0, "Edit134"}, {SG10c, 1, 0, "Edit136"},
+        {SG12, 2, 9, "StringGrid32 1,8"}, {SG12, 1, 10, "StringGrid31 0,0"}, {SG12, 2, 11, "StringGrid31 1,1"},
+        {SG12, 0, 12, "ŁĄCZNE ZAPOTRZEBOWANIE NA MOC CIEPLNĄ DLA BUDYNKU"}, {SG12, 2, 12, "Edit135"},
+        {SG12a, 2, 2, "LabelMiesieczneKosztyPo"}, {SG12b, 1, 1, "LabelRoczneOszczednosciProc"},
     };
-    for (const Oczekiwana& o : oczekiwane) EXPECT_EQ(komorka(o.siatka, o.c, o.r), o.tekst) << o.siatka << " " << o.c << "," << o.r;
+    for (const Oczekiwana& o : oczekiwane)
+        EXPECT_EQ(komorka(o.siatka, o.c, o.r), o.tekst) << TekstNazwy(o.siatka) << " " << o.c << "," << o.r;
 
     const std::string sg4b[15][3] = {
         {"PRZEGRODA", "POWIERZCHNIA [m^2]", "U [W/(m^2*K)]"},
@@ -227,7 +229,7 @@ TEST_F(RaportOknoTest, StagingTablesHoldTheMainWindowsTextsAndTheirCaptions)
         {"Strop nad przejazdem", "Edit71", "Edit72"},
     };
     for (int r = 0; r < 15; ++r)
-        for (int c = 0; c < 3; ++c) EXPECT_EQ(komorka("SG4b", c, r), sg4b[r][c]) << r << "," << c;
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(komorka(wydruk::SG4b, c, r), sg4b[r][c]) << r << "," << c;
 
     const char* const sg11[13] = {
         "RODZAJ STRAT CIEPŁA",
@@ -244,14 +246,14 @@ TEST_F(RaportOknoTest, StagingTablesHoldTheMainWindowsTextsAndTheirCaptions)
         "Straty ciepła na podgrzanie powietrza wentylacyjnego w sezonie grzewczym",
         "ŁĄCZNE STRATY CIEPŁA",
     };
-    for (int r = 0; r < 13; ++r) EXPECT_EQ(komorka("SG11", 0, r), sg11[r]) << r;
-    EXPECT_EQ(komorka("SG12", 0, 10), "Wentylacja - pomieszczenia użytkowane powyżej 12 godzin na dobę");
-    EXPECT_EQ(komorka("SG12", 0, 11), "Wentylacja - pomieszczenia użytkowane poniżej 12 godzin na dobę");
+    for (int r = 0; r < 13; ++r) EXPECT_EQ(komorka(wydruk::SG11, 0, r), sg11[r]) << r;
+    EXPECT_EQ(komorka(wydruk::SG12, 0, 10), "Wentylacja - pomieszczenia użytkowane powyżej 12 godzin na dobę");
+    EXPECT_EQ(komorka(wydruk::SG12, 0, 11), "Wentylacja - pomieszczenia użytkowane poniżej 12 godzin na dobę");
 
     // A value changed between two showings is copied again.
     glowne->teksty[velu1::Edit17] = "120,5";
     Pokaz();
-    EXPECT_EQ(komorka("SG4", 1, 1), "120,5");
+    EXPECT_EQ(komorka(wydruk::SG4, 1, 1), "120,5");
 }
 
 TEST_F(RaportOknoTest, StagingTablesHaveTheirShapes)
@@ -280,11 +282,11 @@ struct Komorka {
 
 class StyleRaportuTest : public RaportOknoTest {
 protected:
-    std::vector<Komorka> Drukuj(const char* drukarka)
+    std::vector<Komorka> Drukuj(NazwaDrukarki drukarka)
     {
         TQmPreview& p = okno->Podglad();
         p.Clear();
-        okno->Drukarka(TabelaONazwie(drukarka).drukarka).Print(qmMillimeters, 20, 30, 170);
+        okno->Drukarka(drukarka).Print(qmMillimeters, 20, 30, 170);
         std::vector<Komorka> komorki;
         const TQmBaseObjectList& obiekty = p.Document().GetPage(1).Objects();
         for (int k = 0; k < obiekty.Count(); ++k)
@@ -336,7 +338,7 @@ TEST_F(StyleRaportuTest, PartitionRowsWithoutDataAreHiddenAndEmptied)
     }
     Pokaz();
 
-    const auto sciany = Drukuj("QmGrid4");
+    const auto sciany = Drukuj(wydruk::QmGrid4);
     EXPECT_NE(Znajdz(sciany, "Edit138"), nullptr);
     EXPECT_EQ(Znajdz(sciany, "Edit139"), nullptr);
     EXPECT_NE(Znajdz(sciany, "Edit140"), nullptr);
@@ -351,7 +353,7 @@ TEST_F(StyleRaportuTest, PartitionRowsWithoutDataAreHiddenAndEmptied)
     EXPECT_EQ(Znajdz(sciany, "Edit138")->wyrownanie, TQmAlignment::LeftJustify);
     const long double wysokoscSciany = Znajdz(sciany, "Edit138")->wysokoscMm;
 
-    const auto rzedy = Drukuj("QmGrid4a");
+    const auto rzedy = Drukuj(wydruk::QmGrid4a);
     for (int r = 1; r <= 5; ++r) {
         const std::string opis = "S - " + std::to_string(r);
         const Komorka* k = Znajdz(rzedy, opis);
@@ -370,7 +372,7 @@ TEST_F(StyleRaportuTest, PartitionRowsWithoutDataAreHiddenAndEmptied)
     EXPECT_GT(std::abs(wysokoscSciany - Znajdz(rzedy, "S - 4")->wysokoscMm), 0.5);
 
     // A rebuild without a new showing hides the same rows: their cells are already empty.
-    EXPECT_EQ(Znajdz(Drukuj("QmGrid4"), "Edit139"), nullptr);
+    EXPECT_EQ(Znajdz(Drukuj(wydruk::QmGrid4), "Edit139"), nullptr);
 }
 
 TEST_F(StyleRaportuTest, TheChosenVariantAndTheUnitColumnAreFilled)
@@ -380,7 +382,7 @@ TEST_F(StyleRaportuTest, TheChosenVariantAndTheUnitColumnAreFilled)
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 15; ++r) opt.SetCells(c, r, std::to_string(c) + "," + std::to_string(r));
     okno->wierszOptimum = 3;
-    const auto warianty = Drukuj("QmGridOptS");
+    const auto warianty = Drukuj(wydruk::QmGridOptS);
     int zolte = 0;
     for (TQmColor k : Wypelnienia()) zolte += k == 0x80FFFF;
     EXPECT_EQ(zolte, 6);
@@ -396,10 +398,10 @@ TEST_F(StyleRaportuTest, TheChosenVariantAndTheUnitColumnAreFilled)
         for (TQmColor k : Wypelnienia()) n += k == 0xE8E8E8;
         return n;
     };
-    EXPECT_NE(Znajdz(Drukuj("QmGridOptSp"), "p05"), nullptr);
+    EXPECT_NE(Znajdz(Drukuj(wydruk::QmGridOptSp), "p05"), nullptr);
     EXPECT_EQ(szare(), 6);
     for (int c = 0; c < 3; ++c) par.SetCells(c, 5, "");
-    EXPECT_EQ(Znajdz(Drukuj("QmGridOptSp"), "p15"), nullptr);
+    EXPECT_EQ(Znajdz(Drukuj(wydruk::QmGridOptSp), "p15"), nullptr);
     EXPECT_EQ(szare(), 5);
 }
 

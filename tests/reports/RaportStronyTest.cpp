@@ -48,10 +48,10 @@ protected:
         const auto it = std::find_if(napisy.begin(), napisy.end(), [&](const Napis& n) { return n.tekst == tekst; });
         return it == napisy.end() ? nullptr : &*it;
     }
-    std::vector<std::string> Kolumna(const char* siatka, int c) const
+    std::vector<std::string> Kolumna(NazwaSiatki siatka, int c) const
     {
         std::vector<std::string> komorki;
-        const TStringGrid& s = okno->Siatka(TabelaONazwie(siatka).siatka);
+        const TStringGrid& s = okno->Siatka(siatka);
         for (int r = 0; r < s.RowCount(); ++r) komorki.push_back(s.Cells(c, r));
         return komorki;
     }
@@ -121,15 +121,18 @@ TEST_F(RaportStronyTest, EverySlotPrintsItsOwnControls)
             if (s.jestOknem()) {
                 ASSERT_EQ(w.size(), 5u); // U0, a0, l0, tw, tz
                 EXPECT_EQ(Tytuly(1), (std::vector<std::string>{"Określenie optymalnego usprawnienia", TytulSlotu(s)}));
-                EXPECT_EQ(Kolumna("SGOptSp", 2), (std::vector<std::string>{Tekst(w[1]), Tekst(w[2]), "Edit96", Tekst(w[0]),
-                                                                            Tekst(w[3]), Tekst(w[4])}));
-                EXPECT_EQ(BezNaglowka(Kolumna("SGOptS", 5)), Warianty(siatka, 5));
+                EXPECT_EQ(Kolumna(wydruk::SGOptSp, 2),
+                          (std::vector<std::string>{Tekst(w[1]), Tekst(w[2]), "Edit96", Tekst(w[0]), Tekst(w[3]),
+                                                    Tekst(w[4])}));
+                EXPECT_EQ(BezNaglowka(Kolumna(wydruk::SGOptS, 5)), Warianty(siatka, 5));
             } else {
                 ASSERT_EQ(w.size(), 4u); // U0, λ, tw, tz
                 EXPECT_EQ(Tytuly(1), (std::vector<std::string>{"Określenie optymalnego oporu cieplnego przegrody", TytulSlotu(s)}));
-                EXPECT_EQ(Kolumna("SGOptSp", 2), (std::vector<std::string>{Tekst(s.przegroda.material), Tekst(w[1]), "Edit96",
-                                                                            Tekst(w[0]), Tekst(w[2]), Tekst(w[3])}));
-                for (int c = 0; c < 6; ++c) EXPECT_EQ(BezNaglowka(Kolumna("SGOptS", c)), Warianty(siatka, c)) << c;
+                EXPECT_EQ(Kolumna(wydruk::SGOptSp, 2),
+                          (std::vector<std::string>{Tekst(s.przegroda.material), Tekst(w[1]), "Edit96", Tekst(w[0]),
+                                                    Tekst(w[2]), Tekst(w[3])}));
+                for (int c = 0; c < 6; ++c)
+                    EXPECT_EQ(BezNaglowka(Kolumna(wydruk::SGOptS, c)), Warianty(siatka, c)) << c;
                 EXPECT_EQ(okno->wierszOptimum, 3);
             }
         }
@@ -161,13 +164,13 @@ TEST_F(RaportStronyTest, TheCriterionDecidesTheHeadingsTheTzRowAndTheEconomicTab
             okno->Siatka(wydruk::SGOptSNPV).SetCells(0, 1, "");
             Buduj({p.sekcja});
             EXPECT_EQ(okno->Siatka(wydruk::SGOptS).Cells(5, 0), p.kolumna5);
-            EXPECT_EQ(Kolumna("SGOptSp", 0), p.parametry);
+            EXPECT_EQ(Kolumna(wydruk::SGOptSp, 0), p.parametry);
             const std::vector<Napis> strona = Strona(1);
             EXPECT_EQ(Znajdz(strona, "Tz0") != nullptr, p.parametry[5] == "Tz0");
             const Napis* stopa = Znajdz(strona, "Stopa dyskontowa [%]");
             ASSERT_EQ(stopa != nullptr, p.tabelaNPV);
             if (!p.tabelaNPV) return;
-            EXPECT_EQ(Kolumna("SGOptSNPV", 1), (std::vector<std::string>{"Edit44", "Edit47", "Edit48"}));
+            EXPECT_EQ(Kolumna(wydruk::SGOptSNPV, 1), (std::vector<std::string>{"Edit44", "Edit47", "Edit48"}));
             EXPECT_GE(stopa->y, 205);
             EXPECT_NE(Znajdz(strona, "Zakładany czas korzystania z efektów inwestycji [lata]"), nullptr);
         });
@@ -291,7 +294,7 @@ TEST_F(RaportStronyTest, PrintingAllOrTheCurrentPageIsOneJob)
 class KoniecTabelTest : public RaportStronyTest {
 protected:
     struct Koniec {
-        std::string drukarka;
+        NazwaDrukarki drukarka;
         int strona;
         long double mm;
     };
@@ -328,9 +331,8 @@ protected:
     {
         std::vector<Koniec> konce;
         for (const TabelaRaportu& t : TabeleRaportu())
-            okno->Drukarka(t.drukarka).OnFinishGrid = [&, nazwa = std::string(TekstNazwy(t.drukarka))](TQmAbstractGridPrint&,
-                                                                                          TQmValue& y) {
-                konce.push_back({nazwa, okno->Podglad().CurrentPage(), y.GetValue(qmMillimeters)});
+            okno->Drukarka(t.drukarka).OnFinishGrid = [&, drukarka = t.drukarka](TQmAbstractGridPrint&, TQmValue& y) {
+                konce.push_back({drukarka, okno->Podglad().CurrentPage(), y.GetValue(qmMillimeters)});
             };
         Pokaz([&] {
             konce.clear();
@@ -342,25 +344,26 @@ protected:
 
 TEST_F(KoniecTabelTest, OnTheScenariosBuildingEveryTableEndsAboveTheNext)
 {
+    using namespace wydruk;
     Budynek(false);
     // Section, then each table with the Y where the next thing on its page starts (the card
     // stands at 850 px, 225 mm; the page's usable bottom is above 280 mm).
     struct Tabela {
-        const char* drukarka;
+        NazwaDrukarki drukarka;
         long double nastepna;
     };
     const std::vector<Tabela> tabele = {
-        {"QmGrid1", 164}, {"QmGrid2", 180}, {"QmGrid3", 225},  {"QmGrid4c", 90},   {"QmGrid4", 280},
-        {"QmGrid4a", 280}, {"QmGrid4b", 280}, {"QmGrid11", 145}, {"QmGrid11a", 178}, {"QmGrid11b", 190},
-        {"QmGrid11c", 280}, {"QmGrid5", 145}, {"QmGrid5a", 280}, {"QmGridOptSp", 100}, {"QmGridOptS", 205},
-        {"QmGridOptSNPV", 280}, {"QmGrid10", 165}, {"QmGrid10a", 195}, {"QmGrid10b", 210}, {"QmGrid10c", 280},
-        {"QmGrid12", 150}, {"QmGrid12a", 178}, {"QmGrid12b", 280},
+        {QmGrid1, 164}, {QmGrid2, 180}, {QmGrid3, 225},  {QmGrid4c, 90},   {QmGrid4, 280},
+        {QmGrid4a, 280}, {QmGrid4b, 280}, {QmGrid11, 145}, {QmGrid11a, 178}, {QmGrid11b, 190},
+        {QmGrid11c, 280}, {QmGrid5, 145}, {QmGrid5a, 280}, {QmGridOptSp, 100}, {QmGridOptS, 205},
+        {QmGridOptSNPV, 280}, {QmGrid10, 165}, {QmGrid10a, 195}, {QmGrid10b, 210}, {QmGrid10c, 280},
+        {QmGrid12, 150}, {QmGrid12a, 178}, {QmGrid12b, 280},
     };
     const std::vector<Koniec> konce = Konce({0, 1, 2, 3, 4, 5, 56, 57});
     ASSERT_EQ(konce.size(), tabele.size());
     for (std::size_t k = 0; k < tabele.size(); ++k) {
         EXPECT_EQ(konce[k].drukarka, tabele[k].drukarka);
-        EXPECT_LT(konce[k].mm, tabele[k].nastepna) << konce[k].drukarka;
+        EXPECT_LT(konce[k].mm, tabele[k].nastepna) << TekstNazwy(konce[k].drukarka);
     }
     EXPECT_EQ(okno->Podglad().PageCount(), 8); // no table needed a page of its own
 }
@@ -370,22 +373,23 @@ TEST_F(KoniecTabelTest, OnTheScenariosBuildingEveryTableEndsAboveTheNext)
 // ends above the next one.
 TEST_F(KoniecTabelTest, OnAFullBuildingOnlyTheWindowsRunOntoAPageOfTheirOwn)
 {
+    using namespace wydruk;
     Budynek(true);
     const Koniec oczekiwane[] = {
-        {"QmGrid1", 1, 154.5},    {"QmGrid2", 1, 170.4},    {"QmGrid3", 1, 205.4},   {"QmGrid4c", 2, 83.1},
-        {"QmGrid4", 2, 155.5},    {"QmGrid4a", 3, 196.0},   {"QmGrid4b", 4, 161.4},  {"QmGrid11", 5, 137.6},
-        {"QmGrid11a", 5, 170.4},  {"QmGrid11b", 5, 184.4},  {"QmGrid11c", 5, 216.1}, {"QmGrid5", 6, 137.6},
-        {"QmGrid5a", 6, 157.7},   {"QmGridOptSp", 7, 91.8}, {"QmGridOptS", 7, 195.3}, {"QmGridOptSNPV", 7, 224.1},
-        {"QmGridOptSp", 8, 93.1}, {"QmGridOptS", 8, 195.3}, {"QmGrid10", 9, 158.7},  {"QmGrid10a", 9, 190.4},
-        {"QmGrid10b", 9, 204.9},  {"QmGrid10c", 9, 219.9},  {"QmGrid12", 10, 144.6}, {"QmGrid12a", 10, 169.1},
-        {"QmGrid12b", 10, 190.7},
+        {QmGrid1, 1, 154.5},    {QmGrid2, 1, 170.4},    {QmGrid3, 1, 205.4},   {QmGrid4c, 2, 83.1},
+        {QmGrid4, 2, 155.5},    {QmGrid4a, 3, 196.0},   {QmGrid4b, 4, 161.4},  {QmGrid11, 5, 137.6},
+        {QmGrid11a, 5, 170.4},  {QmGrid11b, 5, 184.4},  {QmGrid11c, 5, 216.1}, {QmGrid5, 6, 137.6},
+        {QmGrid5a, 6, 157.7},   {QmGridOptSp, 7, 91.8}, {QmGridOptS, 7, 195.3}, {QmGridOptSNPV, 7, 224.1},
+        {QmGridOptSp, 8, 93.1}, {QmGridOptS, 8, 195.3}, {QmGrid10, 9, 158.7},  {QmGrid10a, 9, 190.4},
+        {QmGrid10b, 9, 204.9},  {QmGrid10c, 9, 219.9},  {QmGrid12, 10, 144.6}, {QmGrid12a, 10, 169.1},
+        {QmGrid12b, 10, 190.7},
     };
     const std::vector<Koniec> konce = Konce({0, 1, 2, 3, 4, 5, 13, 56, 57});
     ASSERT_EQ(konce.size(), std::size(oczekiwane));
     for (std::size_t k = 0; k < konce.size(); ++k) {
         EXPECT_EQ(konce[k].drukarka, oczekiwane[k].drukarka);
-        EXPECT_EQ(konce[k].strona, oczekiwane[k].strona) << konce[k].drukarka;
-        EXPECT_NEAR(konce[k].mm, oczekiwane[k].mm, 1) << konce[k].drukarka;
+        EXPECT_EQ(konce[k].strona, oczekiwane[k].strona) << TekstNazwy(konce[k].drukarka);
+        EXPECT_NEAR(konce[k].mm, oczekiwane[k].mm, 1) << TekstNazwy(konce[k].drukarka);
     }
 }
 
