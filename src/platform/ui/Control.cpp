@@ -104,7 +104,7 @@ void TControl::Realize()
     ShowBounds();
     ApplyState();
     if (fontOrColorSet_) ApplyFontAndColor();
-    if (!enabled_) widget_->setEnabled(false);
+    if (!enabled_) ShowEnabled();
     if (hintSet_) ApplyHint();
     WidgetMade();
     // A page of a page control shows only while it is the active one.
@@ -168,6 +168,11 @@ void TControl::SetEnabled(bool enabled)
     if (enabled_ == enabled) return;
     if (!enabled) ReleaseFocus();
     enabled_ = enabled;
+    ShowEnabled();
+}
+
+void TControl::ShowEnabled()
+{
     if (widget_) widget_->setEnabled(enabled_);
 }
 
@@ -311,11 +316,12 @@ void TControl::SetHint(const std::string& hint)
 {
     hint_ = hint;
     hintSet_ = true;
-    if (widget_) ApplyHint();
+    ApplyHint();
 }
 
 void TControl::ApplyHint()
 {
+    if (!widget_) return;
     widget_->setToolTip(QString::fromStdString(ShortPartOfHint(hint_)));
     if (hintWatched_) return;
     hintWatched_ = true;

@@ -104,8 +104,11 @@ protected:
 private:
     friend class TFont;
     friend class TWinControl;
+    // Each brings the widget, once made, in step with the control's own state: for a setter and
+    // for the widget made late.
     void ApplyFontAndColor();
     void ApplyHint();
+    void ShowEnabled();
     // The widget is made and has its state, before it is shown.
     virtual void WidgetMade() {}
     void RealignParent();

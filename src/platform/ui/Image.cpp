@@ -106,7 +106,7 @@ QWidget* TImage::MakeWidget(QWidget* container)
 
 void TImage::ApplyState()
 {
-    label_->setScaledContents(stretch_);
+    ShowStretch();
     // A file not decoded yet is shown as it is decoded.
     if (undecoded_) return DecodeWhenNeeded();
     if (width_ == 0) return;
@@ -226,6 +226,11 @@ void TImage::Clear()
 void TImage::SetStretch(bool stretch)
 {
     stretch_ = stretch;
+    ShowStretch();
+}
+
+void TImage::ShowStretch()
+{
     if (label_) label_->setScaledContents(stretch_);
 }
 

@@ -53,6 +53,8 @@ private:
     // Once the label shows a picture of a file, its pixels wait in the file's bytes until a printed
     // page asks for them: the splash does not hold its picture twice while the windows are built.
     void ReleasePixels();
+    // Brings the label, once made, in step with Stretch.
+    void ShowStretch();
 
     QLabel* label_ = nullptr;
     mutable RgbImage pixels_;

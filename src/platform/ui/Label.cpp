@@ -130,22 +130,32 @@ QWidget* TLabel::MakeWidget(QWidget* container)
 
 void TLabel::ApplyState()
 {
-    label_->setWordWrap(wordWrap_);
-    label_->setText(QString::fromStdString(StripAccelChar(caption_)));
+    ShowWordWrap();
+    ShowCaption();
 }
 
 void TLabel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    if (label_) label_->setText(QString::fromStdString(StripAccelChar(caption_)));
+    ShowCaption();
     Fit();
 }
 
 void TLabel::SetWordWrap(bool wordWrap)
 {
     wordWrap_ = wordWrap;
-    if (label_) label_->setWordWrap(wordWrap_);
+    ShowWordWrap();
     Fit();
+}
+
+void TLabel::ShowCaption()
+{
+    if (label_) label_->setText(QString::fromStdString(StripAccelChar(caption_)));
+}
+
+void TLabel::ShowWordWrap()
+{
+    if (label_) label_->setWordWrap(wordWrap_);
 }
 
 void TLabel::SetAutoSize(bool autoSize)

@@ -31,6 +31,9 @@ protected:
     void MeasurePending(int& width, int& height) const override;
 
 private:
+    // Bring the label, once made, in step with the state: for a setter and for the label made late.
+    void ShowCaption();
+    void ShowWordWrap();
     void Fit();
 
     // What the size is measured of: the font, text and wrap as they were when it was to be taken.

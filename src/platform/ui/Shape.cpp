@@ -47,25 +47,26 @@ QWidget* TShape::MakeWidget(QWidget* container)
 
 void TShape::ApplyState()
 {
-    auto* widget = static_cast<ShapeWidget*>(Widget());
-    widget->brush = brushColor_;
-    widget->pen = penWidth_;
+    ShowShape();
 }
 
 void TShape::SetBrushColor(TColor color)
 {
     brushColor_ = color;
-    if (!HasWidget()) return;
-    auto* widget = static_cast<ShapeWidget*>(Widget());
-    widget->brush = color;
-    widget->update();
+    ShowShape();
 }
 
 void TShape::SetPenWidth(int width)
 {
     penWidth_ = std::max(1, width);
+    ShowShape();
+}
+
+void TShape::ShowShape()
+{
     if (!HasWidget()) return;
     auto* widget = static_cast<ShapeWidget*>(Widget());
+    widget->brush = brushColor_;
     widget->pen = penWidth_;
     widget->update();
 }

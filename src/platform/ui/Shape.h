@@ -19,6 +19,9 @@ protected:
     void ApplyState() override;
 
 private:
+    // Brings the widget, once made, in step with the brush and pen.
+    void ShowShape();
+
     TColor brushColor_ = clWhite;
     int penWidth_ = 1;
 };

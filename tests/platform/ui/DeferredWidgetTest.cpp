@@ -298,6 +298,51 @@ TEST_F(DeferredWidgetTest, ChoicesAndCellsWrittenBeforeThePageIsShownAreShownWit
     EXPECT_EQ(options->ItemIndex(), 0);
 }
 
+// A state set on a control of a page not shown yet reaches its widget when the page is shown, and
+// a change after that reaches the widget at once.
+TEST_F(DeferredWidgetTest, StateSetBeforeThePageIsShownReachesTheWidgetAndChangesAfterFollow)
+{
+    struct Stan {
+        const char* what;
+        std::function<TControl*(TTabSheet& page)> make;
+        // Sets the state away from its default (true) or back (false).
+        std::function<void(TControl& control, bool set)> set;
+        std::function<bool(const QWidget& widget)> shown;
+    };
+    const std::vector<Stan> stany = {
+        {"disabled", [](TTabSheet& p) -> TControl* { return new TEdit(&p, "Edit1"); },
+         [](TControl& c, bool set) { c.SetEnabled(!set); }, [](const QWidget& w) { return !w.isEnabled(); }},
+        {"a hint", [](TTabSheet& p) -> TControl* { return new TButton(&p, "Button1"); },
+         [](TControl& c, bool set) { c.SetHint(set ? "krótka|długa" : ""); },
+         [](const QWidget& w) { return w.toolTip() == QString("krótka"); }},
+        {"read-only", [](TTabSheet& p) -> TControl* { return new TEdit(&p, "Edit1"); },
+         [](TControl& c, bool set) { static_cast<TEdit&>(c).SetReadOnly(set); },
+         [](const QWidget& w) { return static_cast<const QLineEdit&>(w).isReadOnly(); }},
+        {"word wrap", [](TTabSheet& p) -> TControl* { return new TLabel(&p, "Label1"); },
+         [](TControl& c, bool set) { static_cast<TLabel&>(c).SetWordWrap(set); },
+         [](const QWidget& w) { return static_cast<const QLabel&>(w).wordWrap(); }},
+        {"a stretched picture", [](TTabSheet& p) -> TControl* { return new TImage(&p, "Image1"); },
+         [](TControl& c, bool set) { static_cast<TImage&>(c).SetStretch(set); },
+         [](const QWidget& w) { return static_cast<const QLabel&>(w).hasScaledContents(); }},
+        {"a caption", [](TTabSheet& p) -> TControl* { return new TGroupBox(&p, "GroupBox1"); },
+         [](TControl& c, bool set) { static_cast<TGroupBox&>(c).SetCaption(set ? "Przegrody" : "GroupBox1"); },
+         [](const QWidget& w) { return static_cast<const QGroupBox&>(w).title() == QString("Przegrody"); }},
+    };
+    for (const Stan& s : stany) {
+        SCOPED_TRACE(s.what);
+        PageForm* form = Shown();
+        TControl* control = s.make(*form->Second);
+        s.set(*control, true);
+        ASSERT_FALSE(control->HasWidget());
+
+        form->Pages->SetActivePage(form->Second);
+        ASSERT_TRUE(control->HasWidget());
+        EXPECT_TRUE(s.shown(*control->Widget()));
+        s.set(*control, false);
+        EXPECT_FALSE(s.shown(*control->Widget()));
+    }
+}
+
 // A label on a panel whose frame is not made yet is measured in the font the panel will give it.
 TEST_F(DeferredWidgetTest, ALabelOnAPanelNotMadeYetTakesThePanelsFont)
 {
