@@ -45,7 +45,7 @@ bool Contains(const QWidget* outer, const QWidget* inner)
 } // namespace
 
 TForm::TForm(const std::string& name)
-    : TWinControl(name, new FormWindow(*this)), caption_(name)
+    : TWinControl(name, new FormWindow(*this)), tabChain_(Widget()), caption_(name)
 {
     window_ = static_cast<FormWindow*>(Widget());
     layout_ = new QVBoxLayout(window_);

@@ -1,10 +1,16 @@
 #include "platform/ui/TabChain.h"
 
-#include "platform/ui/Form.h"
+#include "platform/ui/WinControl.h"
 
 #include <QWidget>
 
 namespace orvik {
+
+TabChain::TabChain(QWidget* window) : start_(new QWidget(window))
+{
+    start_->setFocusPolicy(Qt::TabFocus);
+    start_->hide();
+}
 
 void TabChain::Append(TWinControl* control)
 {
@@ -25,20 +31,8 @@ void TabChain::Remove(TWinControl* control)
     control->tabNext_ = nullptr;
 }
 
-TWinControl* TabChain::Before(TWinControl* control) const
-{
-    return control->tabPrev_ ? control->tabPrev_ : last_;
-}
-
 void TabChain::MoveAfter(TWinControl* control, TWinControl* previous)
 {
-    // As Qt's setTabOrder: nothing moves when the nearest control before this one that takes the
-    // focus is previous already, counting round the chain (the window begins and ends it).
-    for (TWinControl* c = Before(control); c != control; c = Before(c)) {
-        if (!c->InFocusChain()) continue;
-        if (c == previous) return;
-        break;
-    }
     Remove(control);
     control->tabPrev_ = previous;
     control->tabNext_ = previous->tabNext_;
@@ -47,29 +41,49 @@ void TabChain::MoveAfter(TWinControl* control, TWinControl* previous)
     previous->tabNext_ = control;
 }
 
+void TabChain::BeginAt(TWinControl* control)
+{
+    if (control == first_) return;
+    TWinControl* before = control->tabPrev_;
+    last_->tabNext_ = first_;
+    first_->tabPrev_ = last_;
+    before->tabNext_ = nullptr;
+    control->tabPrev_ = nullptr;
+    first_ = control;
+    last_ = before;
+}
+
+void TabChain::Order(const std::vector<TWinControl*>& order)
+{
+    TWinControl* begins = first_;
+    while (begins && !begins->InFocusChain()) begins = begins->tabNext_;
+    std::vector<TWinControl*> moved;
+    for (TWinControl* control : order) {
+        if (!control->TakesTab()) continue;
+        if (!moved.empty()) MoveAfter(control, moved.back());
+        moved.push_back(control);
+    }
+    if (begins) BeginAt(begins);
+    for (TWinControl* control : moved)
+        if (control->HasWidget()) Place(control);
+}
+
 void TabChain::Place(TWinControl* control)
 {
     const std::vector<QWidget*> own = control->ChainWidgets();
     if (own.empty()) return;
-    QWidget* anchor = nullptr;
-    for (const TWinControl* c = control->tabPrev_; c && !anchor; c = c->tabPrev_) {
+    QWidget* anchor = start_;
+    for (const TWinControl* c = control->tabPrev_; c; c = c->tabPrev_) {
         if (!c->HasWidget()) continue;
         const std::vector<QWidget*> widgets = c->ChainWidgets();
-        if (!widgets.empty()) anchor = widgets.back();
+        if (widgets.empty()) continue;
+        anchor = widgets.back();
+        break;
     }
-    // Qt's chain is a ring that the window begins: a widget whose nearest one before it that takes
-    // the focus is the anchor, counting round the ring, stays where it is, even when it stands
-    // before the window. The window takes the focus while the widgets move, so that it counts,
-    // and the first with widgets goes right after it.
-    QWidget* window = control->Form()->Widget();
-    const Qt::FocusPolicy policy = window->focusPolicy();
-    window->setFocusPolicy(Qt::TabFocus);
-    if (!anchor) anchor = window;
     for (QWidget* w : own) {
         QWidget::setTabOrder(anchor, w);
         anchor = w;
     }
-    window->setFocusPolicy(policy);
 }
 
 } // namespace orvik

@@ -214,15 +214,7 @@ void TWinControl::AlignControls()
 
 void SetTabOrder(const std::vector<TWinControl*>& order)
 {
-    TWinControl* previous = nullptr;
-    for (TWinControl* control : order) {
-        if (!control->TakesTab()) continue;
-        if (previous) {
-            control->Chain().MoveAfter(control, previous);
-            if (control->HasWidget()) control->Chain().Place(control);
-        }
-        previous = control;
-    }
+    if (!order.empty()) order.front()->Chain().Order(order);
 }
 
 } // namespace orvik

@@ -95,8 +95,8 @@ private:
     TWinControl* tabNext_ = nullptr;
 };
 
-// Makes the Tab key go through the controls in this order (the order they were created in is the
-// default).
+// Makes the Tab key go round through the controls in this order (the order they were created in is
+// the default). The control the window focuses first when it opens stays the same.
 void SetTabOrder(const std::vector<TWinControl*>& order);
 
 } // namespace orvik

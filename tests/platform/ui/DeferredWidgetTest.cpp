@@ -573,7 +573,8 @@ TEST_F(DeferredWidgetTest, ContainersKeepWhatWasSetUpInThemUntilTheirPageIsShown
     }
 }
 
-// A form not shown yet is its window and its client area; showing it makes what it shows.
+// A form not shown yet is its window, its client area and the hidden start of its Tab order;
+// showing it makes what it shows.
 TEST_F(DeferredWidgetTest, AFormNotShownHoldsNoQtWidgetsBelowItsWindow)
 {
     auto* form = Application->CreateForm<PageForm>();
@@ -585,7 +586,7 @@ TEST_F(DeferredWidgetTest, AFormNotShownHoldsNoQtWidgetsBelowItsWindow)
     new TScrollBox(form->Second, "ScrollBox2");
     new TPageControl(form->Second, "PageControl2");
     Application->ProcessMessages();
-    EXPECT_EQ(form->Widget()->findChildren<QWidget*>().size(), 1); // the client area
+    EXPECT_EQ(form->Widget()->findChildren<QWidget*>().size(), 2); // the client area, the Tab order's start
 
     form->Show();
     Application->ProcessMessages();
