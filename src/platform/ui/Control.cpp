@@ -223,34 +223,38 @@ int TControl::Height() const
 void TControl::SetLeft(int left)
 {
     if (!parent_) return SetBounds(left, Top(), Width(), Height());
-    bounds_.left = left;
-    ShowBounds();
+    Bounds bounds = bounds_;
+    bounds.left = left;
+    SetOwnBounds(bounds);
     RealignParent();
 }
 
 void TControl::SetTop(int top)
 {
     if (!parent_) return SetBounds(Left(), top, Width(), Height());
-    bounds_.top = top;
-    ShowBounds();
+    Bounds bounds = bounds_;
+    bounds.top = top;
+    SetOwnBounds(bounds);
     RealignParent();
 }
 
 void TControl::SetWidth(int width)
 {
     if (!parent_) return SetBounds(Left(), Top(), width, Height());
-    bounds_.width = std::max(width, 0);
+    Bounds bounds = bounds_;
+    bounds.width = std::max(width, 0);
     widthPending_ = false;
-    ShowBounds();
+    SetOwnBounds(bounds);
     RealignParent();
 }
 
 void TControl::SetHeight(int height)
 {
     if (!parent_) return SetBounds(Left(), Top(), Width(), height);
-    bounds_.height = std::max(height, 0);
+    Bounds bounds = bounds_;
+    bounds.height = std::max(height, 0);
     heightPending_ = false;
-    ShowBounds();
+    SetOwnBounds(bounds);
     RealignParent();
 }
 
@@ -285,10 +289,17 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 void TControl::Place(int left, int top, int width, int height)
 {
-    bounds_ = {left, top, std::max(width, 0), std::max(height, 0)};
     widthPending_ = false;
     heightPending_ = false;
+    SetOwnBounds({left, top, std::max(width, 0), std::max(height, 0)});
+}
+
+void TControl::SetOwnBounds(const Bounds& bounds)
+{
+    const bool resized = bounds.width != bounds_.width || bounds.height != bounds_.height;
+    bounds_ = bounds;
     ShowBounds();
+    if (resized) SizeChanged();
 }
 
 void TControl::ShowBounds()

@@ -98,12 +98,26 @@ protected:
     static QWidget* ContainerOf(TWinControl* parent);
     // Pushes the own Visible flag to the widget; a tab sheet leaves that to its page control.
     virtual void ApplyVisible();
+    // The control's width or height has changed, its widget made or not: what it lays out inside
+    // follows.
+    virtual void SizeChanged() {}
+    // Its font was set: what inside measures by the font follows.
+    virtual void FontChanged() {}
     // Before the control disappears or is disabled: the form's focus leaves it as leaving would.
     void ReleaseFocus();
 
 private:
     friend class TFont;
     friend class TWinControl;
+    struct Bounds {
+        int left = 0;
+        int top = 0;
+        int width = 100; // a new Qt widget's size
+        int height = 30;
+    };
+    // The bounds become `bounds` and the widget, if made, takes them; SizeChanged follows a
+    // change of size.
+    void SetOwnBounds(const Bounds& bounds);
     // Each brings the widget, once made, in step with the control's own state: for a setter and
     // for the widget made late.
     void ApplyFontAndColor();
@@ -120,13 +134,6 @@ private:
     // The widget, if made, takes the bounds: the one way they reach it.
     void ShowBounds();
     void ResolvePendingSize() const;
-
-    struct Bounds {
-        int left = 0;
-        int top = 0;
-        int width = 100; // a new Qt widget's size
-        int height = 30;
-    };
 
     TWinControl* parent_;
     QWidget* widget_;

@@ -37,6 +37,7 @@ void TFont::SetSize(int points)
 void TFont::Apply() const
 {
     owner_.ApplyFontAndColor();
+    owner_.FontChanged();
 }
 
 } // namespace orvik

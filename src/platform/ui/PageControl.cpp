@@ -1,12 +1,14 @@
 #include "platform/ui/PageControl.h"
 
-#include "platform/ui/EventHook.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/TabSheet.h"
 
-#include <QEvent>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -15,6 +17,21 @@
 #include <utility>
 
 namespace orvik {
+namespace {
+
+// How high a tab bar of this shape makes its tabs in this font, as it measures them: the text's
+// height and the style's room around it. Tabs without icons or buttons are all as high.
+int WysokoscZakladki(const QFont& font, TTabPosition position)
+{
+    QStyleOptionTab tab;
+    tab.shape = position == tpTop ? QTabBar::RoundedNorth : QTabBar::RoundedSouth;
+    tab.fontMetrics = QFontMetrics(font);
+    const QStyle* style = QApplication::style();
+    const QSize text(0, tab.fontMetrics.height() + style->pixelMetric(QStyle::PM_TabBarTabVSpace, &tab));
+    return style->sizeFromContents(QStyle::CT_TabBarTab, &tab, text).height();
+}
+
+} // namespace
 
 TPageControl::TPageControl(TWinControl* parent, const std::string& name) : TWinControl(parent, name)
 {
@@ -33,12 +50,6 @@ QWidget* TPageControl::MakeWidget(QWidget* container)
     area_ = new QWidget(frame);
     layout->addWidget(bar_);
     layout->addWidget(area_, 1);
-    EventHook::Install(area_, [this](QEvent* event) {
-        if (event->type() == QEvent::Resize)
-            for (TTabSheet* page : pages_)
-                if (page->HasWidget()) page->SetBounds(0, 0, area_->width(), area_->height());
-        return false;
-    });
     auto chosen = [this](int tab) {
         const std::vector<TTabSheet*> tabs = VisibleTabs();
         if (tab < 0 || tab >= static_cast<int>(tabs.size())) return;
@@ -79,8 +90,36 @@ void TPageControl::AddPage(TTabSheet* page)
 {
     pages_.push_back(page);
     if (!active_) active_ = page;
+    PlacePages();
     TabsChanged();
     PagesChanged();
+}
+
+void TPageControl::SizeChanged()
+{
+    PlacePages();
+    TWinControl::SizeChanged();
+}
+
+void TPageControl::FontChanged()
+{
+    tabHeight_ = -1;
+    PlacePages();
+    TWinControl::FontChanged();
+}
+
+void TPageControl::PlacePages()
+{
+    const int height = std::max(Height() - TabBarHeight(), 0);
+    for (TTabSheet* page : pages_)
+        if (page->Width() != Width() || page->Height() != height) page->SetBounds(0, 0, Width(), height);
+}
+
+int TPageControl::TabBarHeight() const
+{
+    if (std::none_of(pages_.begin(), pages_.end(), [](const TTabSheet* page) { return page->TabVisible(); })) return 0;
+    if (tabHeight_ < 0) tabHeight_ = WysokoscZakladki(QFont(ClientFont(), Form()->Widget()), tabPosition_);
+    return tabHeight_;
 }
 
 void TPageControl::SetActivePage(TTabSheet* page)
@@ -106,6 +145,8 @@ void TPageControl::SetActivePageIndex(int index)
 void TPageControl::SetTabPosition(TTabPosition position)
 {
     tabPosition_ = position;
+    tabHeight_ = -1;
+    PlacePages();
     if (bar_) PlaceTabs();
 }
 
@@ -141,6 +182,7 @@ void TPageControl::TabVisibilityChanged(TTabSheet* page)
     } else if (page->TabVisible() && !active_) {
         active_ = page;
     }
+    PlacePages();
     TabsChanged();
     PagesChanged();
 }

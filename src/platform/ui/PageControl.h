@@ -6,7 +6,10 @@
 // makes its page active. Nothing runs a handler. Its Qt tab bar is made when it is first shown,
 // and each page's Qt page when that page is first shown. Once made, they follow every change at
 // once, except while the form activates as a modal window (TForm::ShowModal): then they show their
-// final tabs and page when its OnActivate ends.
+// final tabs and page when its OnActivate ends. Every page fills the page area, all of the page
+// control below (or above) the tab bar, which is as high as the style makes a tab in the page
+// control's font and takes no room while no tab is shown: the pages have that size from the
+// start, shown or not.
 #include "platform/ui/WinControl.h"
 
 #include <vector>
@@ -41,6 +44,8 @@ protected:
     QWidget* MakeWidget(QWidget* container) override;
     void ApplyState() override;
     QWidget* ClientWidget() const override;
+    void SizeChanged() override;
+    void FontChanged() override;
     // The tab bar and its scroll buttons.
     std::vector<QWidget*> OwnChainWidgets() const override;
     bool InFocusChainWithoutWidget() const override { return true; }
@@ -59,6 +64,9 @@ private:
     void RebuildTabs();
     void ShowActive();
     std::vector<TTabSheet*> VisibleTabs() const;
+    // Every page takes the page area.
+    void PlacePages();
+    int TabBarHeight() const;
 
     QTabBar* bar_ = nullptr;
     QWidget* area_ = nullptr;
@@ -68,6 +76,7 @@ private:
     TTabPosition tabPosition_ = tpTop;
     bool tabsStale_ = false;
     bool pagesStale_ = false;
+    mutable int tabHeight_ = -1; // in the page control's font; -1 until measured
 };
 
 } // namespace orvik

@@ -7,6 +7,12 @@
 #include <QLabel>
 
 namespace orvik {
+namespace {
+
+// The raised frame is one line thick in every style; the panel's controls stand inside it.
+constexpr int GruboscRamki = 1;
+
+} // namespace
 
 TPanel::TPanel(TWinControl* parent, const std::string& name) : TWinControl(parent, name), caption_(name)
 {
@@ -17,6 +23,7 @@ QWidget* TPanel::MakeWidget(QWidget* container)
 {
     frame_ = new QFrame(container);
     frame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame_->setLineWidth(GruboscRamki);
     captionLabel_ = new QLabel(frame_);
     captionLabel_->setTextFormat(Qt::PlainText);
     captionLabel_->setAlignment(Qt::AlignCenter);
@@ -32,6 +39,11 @@ QWidget* TPanel::MakeWidget(QWidget* container)
 void TPanel::ApplyState()
 {
     ShowCaption();
+}
+
+std::optional<QRect> TPanel::ClientRect() const
+{
+    return QRect(0, 0, Width(), Height()).adjusted(GruboscRamki, GruboscRamki, -GruboscRamki, -GruboscRamki);
 }
 
 void TPanel::SetCaption(const std::string& caption)

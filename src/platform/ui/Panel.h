@@ -19,6 +19,8 @@ public:
 protected:
     QWidget* MakeWidget(QWidget* container) override;
     void ApplyState() override;
+    // Inside its frame's line.
+    std::optional<QRect> ClientRect() const override;
 
 private:
     // Brings the frame, once made, in step with the caption.

@@ -2,7 +2,6 @@
 
 #include "platform/ui/PageControl.h"
 
-#include <QRect>
 #include <QWidget>
 
 namespace orvik {
@@ -16,13 +15,6 @@ TTabSheet::TTabSheet(TPageControl* pageControl, const std::string& name)
 QWidget* TTabSheet::MakeWidget(QWidget* container)
 {
     return new QWidget(container);
-}
-
-void TTabSheet::ApplyState()
-{
-    // A page fills its page control's page area.
-    const QRect area = Widget()->parentWidget()->rect();
-    SetBounds(area.x(), area.y(), area.width(), area.height());
 }
 
 void TTabSheet::SetCaption(const std::string& caption)

@@ -1,6 +1,6 @@
 #pragma once
-// One page of a page control; the controls of the page are its children. Its Qt page is made
-// when it is first shown.
+// One page of a page control; the controls of the page are its children. It fills its page
+// control's page area, shown or not. Its Qt page is made when it is first shown.
 #include "platform/ui/WinControl.h"
 
 namespace orvik {
@@ -22,7 +22,8 @@ public:
 
 protected:
     QWidget* MakeWidget(QWidget* container) override;
-    void ApplyState() override;
+    // A plain widget: all of it.
+    std::optional<QRect> ClientRect() const override { return QRect(0, 0, Width(), Height()); }
     void ApplyVisible() override;
     bool IsPage() const override { return true; }
 

@@ -177,11 +177,31 @@ void TWinControl::MakeShownWidgets()
     }
 }
 
+std::optional<QRect> TWinControl::ClientRect() const
+{
+    if (!HasWidget()) return std::nullopt;
+    return ClientWidget()->contentsRect();
+}
+
+void TWinControl::SizeChanged()
+{
+    if (resizeWatched_) AlignControls();
+}
+
+void TWinControl::FontChanged()
+{
+    // The containers inside take their font from this one, unless they set all of it.
+    for (const auto& child : children_)
+        if (TWinControl* inner = child->AsWinControl()) inner->FontChanged();
+}
+
 void TWinControl::AlignControls()
 {
-    // A container not made yet lays its children out when it is made (WidgetMade).
-    if (!HasWidget()) return;
-    QRect room = ClientWidget()->contentsRect();
+    // A container whose client area its widget alone knows lays its children out when it is made
+    // (WidgetMade).
+    const std::optional<QRect> client = ClientRect();
+    if (!client) return;
+    QRect room = *client;
     for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (const auto& child : children_) {
             if (child->Align() != pass || !child->Visible()) continue;

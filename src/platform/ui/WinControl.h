@@ -5,8 +5,11 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/TabChain.h"
 
+#include <QRect>
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orvik {
@@ -56,9 +59,15 @@ protected:
 
     // Where children's widgets go; nullptr before the control's widget is made.
     virtual QWidget* ClientWidget() const { return Widget(); }
+    // Where the aligned children lie, in the control's own coordinates, as its widget shows it.
+    // A control that can tell it from its bounds alone says so whether the widget is made or not;
+    // by default it is the client widget's, and unknown before that is made.
+    virtual std::optional<QRect> ClientRect() const;
     // Lays out the children whose Align is not alNone, in the order top, bottom, left, right,
     // client, each in the space the ones before left.
     void AlignControls();
+    void SizeChanged() override;
+    void FontChanged() override;
     void DestroyChildren();
     // Called when a child's bounds or visibility change.
     virtual void ChildChanged() {}

@@ -31,6 +31,10 @@ ORVIK_KONTROLKA(Etykieta, Obok);
 ORVIK_KONTROLKA(Etykieta, Ostatni);
 ORVIK_KONTROLKA(Etykieta, Bok);
 ORVIK_KONTROLKA(Etykieta, Pod);
+ORVIK_KONTROLKA(Strony, PageControlStrony);
+ORVIK_KONTROLKA(Strona, TabSheetPierwsza);
+ORVIK_KONTROLKA(Strona, TabSheetDruga);
+ORVIK_KONTROLKA(Ramka, GroupBoxNaStronie);
 } // namespace nazwy
 // A name the window has, declared as another class than its control is.
 namespace innaKlasa {
@@ -114,6 +118,37 @@ TEST_F(FormularzTest, StacksAGroupUnderTheRowsOfItsContainerWhichGrowsAroundIt)
     EXPECT_EQ(wewnatrz->Top(), m.goraGrupy + 2 * m.wysokoscWiersza);
     EXPECT_EQ(wewnatrz->Height(), m.goraGrupy + m.wysokoscWiersza + m.dolGrupy);
     EXPECT_GE(dane->Height(), wewnatrz->Top() + wewnatrz->Height() + m.dolGrupy);
+}
+
+// A group stacked without a width of its own takes its page's, which the page has before the user
+// first opens it.
+TEST_F(FormularzTest, AStackOnAPageNotShownYetIsAsWideAsThePageShown)
+{
+    enum : int { pStrony, sPierwsza, sDruga };
+    static const TabelaFormy tabela = {
+        {.nazwa = PageControlStrony, .id = pStrony, .obszar = {0, 0, 500, 300}},
+        {.nazwa = TabSheetPierwsza, .id = sPierwsza, .rodzic = pStrony, .podpis = "Dane"},
+        {.nazwa = TabSheetDruga, .id = sDruga, .rodzic = pStrony, .podpis = "Wyniki"},
+        {.nazwa = GroupBoxNaStronie, .rodzic = sDruga, .podpis = "Wynik", .stos = 0, .kolumny = {8}, .wiersze = 1},
+    };
+    class OknoZeStronami : public TForm {
+    public:
+        OknoZeStronami() : TForm("FormKit")
+        {
+            SetClientSize(600, 400);
+            ZbudujFormularz(*this, tabela);
+        }
+    };
+    auto* okno = Application->CreateForm<OknoZeStronami>();
+    TGroupBox* grupa = Kontrolka(*okno, GroupBoxNaStronie);
+    const int margines = MetrykiFormularza.marginesStosu;
+    EXPECT_EQ(grupa->Width(), 500 - 2 * margines);
+
+    okno->Show();
+    Kontrolka(*okno, PageControlStrony)->SetActivePage(Kontrolka(*okno, TabSheetDruga));
+    Application->ProcessMessages();
+    ASSERT_TRUE(grupa->HasWidget());
+    EXPECT_EQ(grupa->Widget()->width(), grupa->Widget()->parentWidget()->width() - 2 * margines);
 }
 
 TEST_F(FormularzTest, TabGoesThroughEachGroupRowByRowLeftToRight)

@@ -5,6 +5,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QApplication>
+#include <QRect>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvik::test {
@@ -270,6 +272,134 @@ TEST_F(TurnedPagesTest, FocusAndScrollPositionOnAPageTurnedTo)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(outcome(c), c.outcome);
+    }
+}
+
+} // namespace
+} // namespace orvik::test
+
+namespace orvik::test {
+namespace {
+
+class EmptyForm : public TForm {
+public:
+    EmptyForm() : TForm("Form1") {}
+};
+
+// A place and size as a failure shows it: "0,20 400x280".
+std::string Miejsce(const QRect& r)
+{
+    return std::to_string(r.x()) + ',' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) + 'x'
+        + std::to_string(r.height());
+}
+
+// Builds controls on a form not shown yet and hands back those that fill their container: a
+// page, or a control aligned to the whole client area.
+struct FillingCase {
+    const char* what;
+    std::function<std::vector<TControl*>(TForm&)> build;
+};
+
+std::vector<FillingCase> FillingCases()
+{
+    // A page control at 0,0 on the form, 400x300, two pages, a panel filling the first.
+    auto pages = [](TWinControl& parent) {
+        auto* pc = new TPageControl(&parent, "PageControl1");
+        pc->SetBounds(0, 0, 400, 300);
+        auto* first = new TTabSheet(pc, "TabSheet1");
+        first->SetCaption("Dane do obliczeń");
+        new TTabSheet(pc, "TabSheet2");
+        auto* panel = new TPanel(first, "Panel1");
+        panel->SetAlign(alClient);
+        return std::pair(pc, std::vector<TControl*>{first, panel});
+    };
+    return {
+        {"the application's font, tabs on top", [pages](TForm& form) { return pages(form).second; }},
+        {"a larger bold font of its own",
+         [pages](TForm& form) {
+             auto [pc, filling] = pages(form);
+             pc->Font().SetSize(14);
+             pc->Font().SetBold(true);
+             return filling;
+         }},
+        {"another family, tabs below",
+         [pages](TForm& form) {
+             auto [pc, filling] = pages(form);
+             pc->Font().SetName("DejaVu Serif");
+             pc->Font().SetSize(9);
+             pc->SetTabPosition(tpBottom);
+             return filling;
+         }},
+        {"no tab shown: no bar",
+         [pages](TForm& form) {
+             auto [pc, filling] = pages(form);
+             pc->Pages(0)->SetTabVisible(false);
+             pc->Pages(1)->SetTabVisible(false);
+             pc->SetActivePageIndex(0);
+             return filling;
+         }},
+        {"lower than its tab bar",
+         [pages](TForm& form) {
+             auto [pc, filling] = pages(form);
+             pc->SetHeight(10);
+             return filling;
+         }},
+        {"a font set on its container after it was made",
+         [pages](TForm& form) {
+             auto* panel = new TPanel(&form, "Panel2");
+             panel->SetAlign(alClient);
+             auto [pc, filling] = pages(*panel);
+             pc->SetAlign(alClient);
+             panel->Font().SetSize(16);
+             filling.push_back(pc);
+             return filling;
+         }},
+        {"pages in a page, the form resized after",
+         [pages](TForm& form) {
+             auto [outer, filling] = pages(form);
+             outer->SetAlign(alClient);
+             auto* inner = new TPageControl(outer->Pages(0), "PageControl2");
+             inner->SetAlign(alClient);
+             auto* page = new TTabSheet(inner, "TabSheet3");
+             auto* bar = new TStatusBar(page, "StatusBar1");
+             auto* left = new TPanel(page, "Panel3");
+             left->SetAlign(alLeft);
+             left->SetWidth(120);
+             auto* list = new TListBox(left, "ListBox1");
+             list->SetAlign(alClient);
+             form.SetClientSize(500, 350);
+             filling.insert(filling.end(), {inner, page, bar, left, list});
+             return filling;
+         }},
+    };
+}
+
+// What fills a container not shown yet has the place it will have shown, which is where Qt lays
+// out the page area, the panel's frame and the aligned controls.
+TEST_F(PageControlTest, PagesAndWhatFillsThemHaveTheirSizeBeforeTheyAreShown)
+{
+    for (const FillingCase& c : FillingCases()) {
+        SCOPED_TRACE(c.what);
+        auto* form = Application->CreateForm<EmptyForm>();
+        const std::vector<TControl*> filling = c.build(*form);
+        std::vector<std::string> before;
+        for (const TControl* control : filling) {
+            EXPECT_FALSE(control->HasWidget()) << control->Name();
+            before.push_back(Miejsce({control->Left(), control->Top(), control->Width(), control->Height()}));
+        }
+
+        form->Show();
+        Application->ProcessMessages();
+        for (std::size_t i = 0; i < filling.size(); ++i) {
+            SCOPED_TRACE(filling[i]->Name());
+            const QWidget* shown = filling[i]->Widget();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(Miejsce(shown->geometry()), before[i]);
+            if (filling[i]->Align() == alClient || dynamic_cast<const TTabSheet*>(filling[i])) {
+                EXPECT_EQ(Miejsce(shown->geometry()), Miejsce(shown->parentWidget()->contentsRect()));
+            }
+        }
+        form->Close();
     }
 }
 
