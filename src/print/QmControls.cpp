@@ -7,26 +7,58 @@
 #include "print/QmPrintDevice.h"
 
 #include <QImage>
+#include <QWidget>
 
 namespace orvik {
 
-TQmPreviewControl::TQmPreviewControl(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new TQmPreview(ContainerOf(parent)))
+TQmHostedControl::TQmHostedControl(TWinControl* parent, const std::string& name, QWidget* hosted)
+    : TWinControl(parent, name), hosted_(hosted)
 {
-    preview_ = static_cast<TQmPreview*>(Widget());
+    SetBounds(0, 0, hosted_->width(), hosted_->height());
+}
+
+TQmHostedControl::~TQmHostedControl()
+{
+    // Once placed, the widget is its container's, which deletes it.
+    if (!HasWidget()) delete hosted_;
+}
+
+QWidget* TQmHostedControl::MakeWidget(QWidget* container)
+{
+    hosted_->setParent(container);
+    return hosted_;
+}
+
+bool TQmHostedControl::TabStopWithoutWidget() const
+{
+    return hosted_->focusPolicy() != Qt::NoFocus;
+}
+
+TQmPreviewControl::TQmPreviewControl(TWinControl* parent, const std::string& name)
+    : TQmPreviewControl(parent, name, new TQmPreview(nullptr))
+{
 }
 
 TQmPreviewControl::TQmPreviewControl(TWinControl* parent, const std::string& name,
                                      std::unique_ptr<TQmPrintDevice> device)
-    : TWinControl(parent, name, new TQmPreview(std::move(device), ContainerOf(parent)))
+    : TQmPreviewControl(parent, name, new TQmPreview(std::move(device), nullptr))
 {
-    preview_ = static_cast<TQmPreview*>(Widget());
+}
+
+TQmPreviewControl::TQmPreviewControl(TWinControl* parent, const std::string& name, TQmPreview* preview)
+    : TQmHostedControl(parent, name, preview), preview_(preview)
+{
 }
 
 TQmPageNavigatorControl::TQmPageNavigatorControl(TWinControl* parent, const std::string& name)
-    : TWinControl(parent, name, new TQmPageNavigator(ContainerOf(parent)))
+    : TQmPageNavigatorControl(parent, name, new TQmPageNavigator(nullptr))
 {
-    navigator_ = static_cast<TQmPageNavigator*>(Widget());
+}
+
+TQmPageNavigatorControl::TQmPageNavigatorControl(TWinControl* parent, const std::string& name,
+                                                 TQmPageNavigator* navigator)
+    : TQmHostedControl(parent, name, navigator), navigator_(navigator)
+{
 }
 
 void TQmPageNavigatorControl::SetPreview(TQmPreviewControl* preview)

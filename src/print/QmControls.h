@@ -17,7 +17,24 @@ class TQmPreview;
 class TQmPrintDevice;
 class TStringGrid;
 
-class TQmPreviewControl : public TWinControl {
+// A control whose widget the print library makes at once, as its document lives in it: the
+// widget stands apart until the control's container first shows it, then takes its place there
+// as any control's widget does.
+class TQmHostedControl : public TWinControl {
+public:
+    ~TQmHostedControl() override;
+
+protected:
+    // hosted: a widget without a parent; its size is the control's.
+    TQmHostedControl(TWinControl* parent, const std::string& name, QWidget* hosted);
+    QWidget* MakeWidget(QWidget* container) override;
+    bool TabStopWithoutWidget() const override;
+
+private:
+    QWidget* hosted_;
+};
+
+class TQmPreviewControl : public TQmHostedControl {
 public:
     // Prints on the program's printer.
     TQmPreviewControl(TWinControl* parent, const std::string& name);
@@ -27,10 +44,12 @@ public:
     TQmPreview& Preview() const { return *preview_; }
 
 private:
+    TQmPreviewControl(TWinControl* parent, const std::string& name, TQmPreview* preview);
+
     TQmPreview* preview_;
 };
 
-class TQmPageNavigatorControl : public TWinControl {
+class TQmPageNavigatorControl : public TQmHostedControl {
 public:
     TQmPageNavigatorControl(TWinControl* parent, const std::string& name);
 
@@ -39,6 +58,8 @@ public:
     void SetPreview(TQmPreviewControl* preview);
 
 private:
+    TQmPageNavigatorControl(TWinControl* parent, const std::string& name, TQmPageNavigator* navigator);
+
     TQmPageNavigator* navigator_;
 };
 

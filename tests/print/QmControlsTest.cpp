@@ -7,6 +7,8 @@
 #include "print/QmPageNavigator.h"
 #include "print/QmPreview.h"
 
+#include <QApplication>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -49,6 +51,45 @@ TEST_F(QmControlsTest, TheFormLaysOutTheNavigatorAboveThePreviewFillingTheRest)
 
     form->QmPreview1->SetVisible(false);
     EXPECT_FALSE(form->QmPreview1->Preview().isVisible());
+}
+
+// The preview and the navigator stand apart until their form is first shown: a report is laid out
+// in the preview before that, and both take their places in the window when it is shown.
+TEST_F(QmControlsTest, ThePreviewServesBeforeItsFormIsShownAndTakesItsPlaceWhenItIs)
+{
+    auto* form = Application->CreateForm<ReportForm>();
+    TQmPreview& preview = form->QmPreview1->Preview();
+    preview.NewPage();
+    EXPECT_EQ(preview.CurrentPage(), 2);
+    EXPECT_FALSE(form->QmPreview1->HasWidget());
+    EXPECT_FALSE(form->QmPageNavigator1->HasWidget());
+
+    form->Show();
+    Application->ProcessMessages();
+    for (const TQmHostedControl* control : {static_cast<TQmHostedControl*>(form->QmPreview1),
+                                            static_cast<TQmHostedControl*>(form->QmPageNavigator1)}) {
+        ASSERT_TRUE(control->HasWidget());
+        EXPECT_EQ(control->Widget()->window(), form->Widget());
+        EXPECT_TRUE(control->Widget()->isVisible());
+        EXPECT_EQ(control->Widget()->geometry(), QRect(control->Left(), control->Top(), control->Width(), control->Height()));
+    }
+    EXPECT_EQ(form->QmPreview1->Widget(), static_cast<QWidget*>(&preview));
+    EXPECT_EQ(preview.CurrentPage(), 2);
+}
+
+// A form closed without ever being shown takes its preview and navigator with it.
+TEST_F(QmControlsTest, AFormNeverShownDestroysItsPreviewAndNavigator)
+{
+    Application->CreateForm<ReportForm>();
+    const auto apart = [] {
+        int count = 0;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<const TQmPreview*>(w) || dynamic_cast<const TQmPageNavigator*>(w)) ++count;
+        return count;
+    };
+    EXPECT_EQ(apart(), 2);
+    Application->DestroyForms();
+    EXPECT_EQ(apart(), 0);
 }
 
 TEST_F(QmControlsTest, TheNavigatorMovesThroughTheHostedPreview)

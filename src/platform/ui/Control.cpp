@@ -40,15 +40,6 @@ bool IsInputWidget(const QWidget* widget)
 
 } // namespace
 
-TControl::TControl(TWinControl* parent, const std::string& name, QWidget* widget)
-    : TComponent(parent->Form(), name), parent_(parent), widget_(widget),
-      bounds_{widget->x(), widget->y(), widget->width(), widget->height()}
-{
-    ControlsOfWidgets()[widget_] = this;
-    parent_->Adopt(this);
-    widget_->setVisible(true);
-}
-
 TControl::TControl(const std::string& name, QWidget* window) : TComponent(nullptr, name), parent_(nullptr), widget_(window)
 {
     ControlsOfWidgets()[widget_] = this;

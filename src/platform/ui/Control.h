@@ -71,15 +71,13 @@ public:
     TWinControl* AsWinControl();
 
 protected:
-    // A control on parent; the widget is created by the derived class as a child of
-    // ContainerOf(parent). The parent takes ownership of the control.
-    TControl(TWinControl* parent, const std::string& name, QWidget* widget);
     // A form: no parent, owned by the application.
     TControl(const std::string& name, QWidget* window);
-    // A control that keeps its state alone until it is first shown, or its widget is asked for:
-    // then MakeWidget makes the widget and ApplyState gives it the class's own state. A control
-    // made in a container on screen gets its widget once its constructor is done, before the
-    // program next waits for events. Until then its bounds are those of a new widget.
+    // A control on parent, which takes ownership of it. It keeps its state alone until it is first
+    // shown, or its widget is asked for: then MakeWidget makes the widget and ApplyState gives it
+    // the class's own state. A control made in a container on screen gets its widget once its
+    // constructor is done, before the program next waits for events. Until then its bounds are
+    // those of a new widget.
     TControl(TWinControl* parent, const std::string& name);
     virtual QWidget* MakeWidget(QWidget* container);
     virtual void ApplyState() {}
@@ -94,8 +92,6 @@ protected:
     // Whether the font or colour was ever set (a widget made later gets them then).
     bool FontOrColorSet() const { return fontOrColorSet_; }
 
-    // The parent's widget that holds its children's, made now if need be.
-    static QWidget* ContainerOf(TWinControl* parent);
     // Pushes the own Visible flag to the widget; a tab sheet leaves that to its page control.
     virtual void ApplyVisible();
     // The control's width or height has changed, its widget made or not: what it lays out inside
@@ -118,6 +114,8 @@ private:
     // The bounds become `bounds` and the widget, if made, takes them; SizeChanged follows a
     // change of size.
     void SetOwnBounds(const Bounds& bounds);
+    // The parent's widget that holds its children's, made now if need be.
+    static QWidget* ContainerOf(TWinControl* parent);
     // Each brings the widget, once made, in step with the control's own state: for a setter and
     // for the widget made late.
     void ApplyFontAndColor();

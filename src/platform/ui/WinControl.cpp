@@ -12,12 +12,6 @@
 
 namespace orvik {
 
-TWinControl::TWinControl(TWinControl* parent, const std::string& name, QWidget* widget) : TControl(parent, name, widget)
-{
-    winControl_ = true;
-    Chain().Append(this);
-}
-
 TWinControl::TWinControl(const std::string& name, QWidget* window) : TControl(name, window) { winControl_ = true; }
 
 TWinControl::TWinControl(TWinControl* parent, const std::string& name) : TControl(parent, name)

@@ -42,7 +42,6 @@ public:
     virtual std::vector<QWidget*> TabStops() const { return {Widget()}; }
 
 protected:
-    TWinControl(TWinControl* parent, const std::string& name, QWidget* widget);
     TWinControl(const std::string& name, QWidget* window);
     // A control whose widget is made when it is first shown (see TControl).
     TWinControl(TWinControl* parent, const std::string& name);
