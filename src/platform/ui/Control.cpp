@@ -378,6 +378,13 @@ void TControl::ApplyFontAndColor()
     widget_->setFont(OwnFont(QApplication::font(widget_)));
 }
 
+QFont TControl::FontWithin(QFont container) const
+{
+    container.setResolveMask(0);
+    if (!fontOrColorSet_) return container;
+    return OwnFont(QApplication::font()).resolve(container);
+}
+
 QFont TControl::OwnFont(QFont font) const
 {
     font.setBold(font_.Bold());

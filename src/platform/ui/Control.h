@@ -55,6 +55,11 @@ public:
     TFont& Font() { return font_; }
     // font with what Font sets over it, as the widget is given it.
     QFont OwnFont(QFont font) const;
+    // The font its widget made now in a container whose widgets get `container` would show: Qt
+    // gives a widget of a class without a font of its own its parent's font with what it sets
+    // itself over it. Worked out here because Qt does so only for widgets made already; making
+    // the container's widget to ask it costs several times more than this.
+    QFont FontWithin(QFont container) const;
 
     // The Qt widget, or nullptr while the control has none yet (its container not shown).
     QWidget* Widget() const { return widget_; }

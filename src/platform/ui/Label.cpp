@@ -45,16 +45,6 @@ QSize Zmierz(QLabel& label, bool zawijana, int szerokosc)
     return rozmiar;
 }
 
-// The font a Qt label made now in a container of font `kontenera` would show: the container's,
-// with what the control's own font sets (as TControl gives it) over it. Without a class font for
-// labels only.
-QFont CzcionkaEtykiety(QFont kontenera, const TControl& etykieta, bool ustawionaWlasna)
-{
-    kontenera.setResolveMask(0);
-    if (!ustawionaWlasna) return kontenera;
-    return etykieta.OwnFont(QApplication::font()).resolve(kontenera);
-}
-
 // What a Qt label made now with this font and text gives as its size hint, or wrapped as its height
 // for the width: Qt's own answer, asked of a label set up as the control's would be and never shown.
 // A new one each time: a label that had a text once measures an empty one otherwise than a new one.
@@ -178,7 +168,7 @@ void TLabel::Fit()
     if (!label_ && !BezCzcionkiKlasy()) EnsureWidget();
     if (!label_) {
         if (!miara_) miara_ = std::make_unique<Miara>();
-        *miara_ = {CzcionkaEtykiety(Parent()->ClientFont(), *this, FontOrColorSet()), caption_, wordWrap_ ? Width() : -1};
+        *miara_ = {FontWithin(Parent()->ClientFont()), caption_, wordWrap_ ? Width() : -1};
         SetSizePending(!wordWrap_, true);
         return;
     }

@@ -3,7 +3,6 @@
 #include "platform/ui/EventHook.h"
 #include "platform/ui/Form.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QMetaObject>
@@ -27,19 +26,7 @@ TWinControl::~TWinControl()
 
 QFont TWinControl::ClientFont() const
 {
-    // As Qt gives a widget of a class without a font of its own: its parent's font with what
-    // its own sets over it. The containers between that set nothing pass their parent's on, and
-    // are stepped over: a label asks at each caption.
-    const TWinControl* zrodlo = this;
-    while (!zrodlo->HasWidget() && !zrodlo->FontOrColorSet()) zrodlo = zrodlo->Parent();
-    QFont font = [zrodlo] {
-        if (zrodlo->HasWidget()) return zrodlo->ClientWidget()->font();
-        QFont rodzica = zrodlo->Parent()->ClientFont();
-        rodzica.setResolveMask(0);
-        return zrodlo->OwnFont(QApplication::font()).resolve(rodzica);
-    }();
-    if (zrodlo != this) font.setResolveMask(0);
-    return font;
+    return HasWidget() ? ClientWidget()->font() : FontWithin(Parent()->ClientFont());
 }
 
 TabChain& TWinControl::Chain() const
