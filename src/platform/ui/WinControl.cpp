@@ -26,7 +26,13 @@ TWinControl::~TWinControl()
 
 QFont TWinControl::ClientFont() const
 {
-    return HasWidget() ? ClientWidget()->font() : FontWithin(Parent()->ClientFont());
+    // A container that sets no font passes its parent's on and is stepped over: a label asks at
+    // each caption, through every container above it.
+    const TWinControl* zrodlo = this;
+    while (!zrodlo->HasWidget() && !zrodlo->FontOrColorSet()) zrodlo = zrodlo->Parent();
+    QFont font = zrodlo->HasWidget() ? zrodlo->ClientWidget()->font() : zrodlo->FontWithin(zrodlo->Parent()->ClientFont());
+    if (zrodlo != this) font.setResolveMask(0);
+    return font;
 }
 
 TabChain& TWinControl::Chain() const
