@@ -2,6 +2,8 @@
 
 #include "platform/ui/Form.h"
 
+#include <QRect>
+
 namespace orvik::test {
 namespace {
 
@@ -28,6 +30,17 @@ void UiTest::TearDown()
     Application->SetModalPump(nullptr);
     Application->DestroyForms();
     Application->ProcessMessages();
+}
+
+std::string Miejsce(const QRect& r)
+{
+    return std::to_string(r.x()) + ',' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) + 'x'
+        + std::to_string(r.height());
+}
+
+std::string Miejsce(const TControl& control)
+{
+    return Miejsce(QRect(control.Left(), control.Top(), control.Width(), control.Height()));
 }
 
 } // namespace orvik::test

@@ -6,6 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+class QRect;
+
+namespace orvik {
+class TControl;
+}
+
 namespace orvik::test {
 
 class UiTest : public ::testing::Test {
@@ -24,5 +32,10 @@ protected:
 
     ScriptedServices services{};
 };
+
+// A place and size as a failure shows it: "2,15 181x88".
+std::string Miejsce(const QRect& r);
+// The control's bounds so.
+std::string Miejsce(const TControl& control);
 
 } // namespace orvik::test

@@ -12,39 +12,27 @@
 
 namespace orvik {
 
-TRadioGroup::TRadioGroup(TWinControl* parent, const std::string& name) : TWinControl(parent, name), caption_(name)
+TRadioGroup::TRadioGroup(TWinControl* parent, const std::string& name) : TCustomGroupBox(parent, name)
 {
-    SetBounds(0, 0, 185, 105);
     items_.SetListener([this](TStrings::ChangeKind kind, int index) { ItemsChanged(kind, index); });
 }
 
 QWidget* TRadioGroup::MakeWidget(QWidget* container)
 {
-    box_ = new QGroupBox(container);
+    QWidget* box = TCustomGroupBox::MakeWidget(container);
     // The items take the whole box inside its frame and caption, as the forms' sizes expect:
     // the style's layout margins would leave two items of a 60-pixel box a few pixels each.
-    auto* siatka = new QGridLayout(box_);
+    auto* siatka = new QGridLayout(box);
     siatka->setContentsMargins(0, 0, 0, 0);
-    group_ = new QButtonGroup(box_);
-    QObject::connect(group_, &QButtonGroup::idClicked, box_, [this](int id) { Guarded([this, id] { UserChoose(id); }); });
-    return box_;
+    group_ = new QButtonGroup(box);
+    QObject::connect(group_, &QButtonGroup::idClicked, box, [this](int id) { Guarded([this, id] { UserChoose(id); }); });
+    return box;
 }
 
 void TRadioGroup::ApplyState()
 {
-    ShowCaption();
+    TCustomGroupBox::ApplyState();
     Rebuild();
-}
-
-void TRadioGroup::SetCaption(const std::string& caption)
-{
-    caption_ = caption;
-    ShowCaption();
-}
-
-void TRadioGroup::ShowCaption()
-{
-    if (box_) box_->setTitle(QString::fromStdString(caption_));
 }
 
 void TRadioGroup::SetColumns(int columns)
@@ -81,13 +69,14 @@ std::vector<QWidget*> TRadioGroup::TabStops() const
 
 void TRadioGroup::Rebuild()
 {
-    if (!box_) return;
+    QGroupBox* box = Box();
+    if (!box) return;
     for (QRadioButton* button : buttons_) delete button;
     buttons_.clear();
-    auto* grid = static_cast<QGridLayout*>(box_->layout());
+    auto* grid = static_cast<QGridLayout*>(box->layout());
     const int perColumn = (items_.Count() + columns_ - 1) / columns_;
     for (int i = 0; i < items_.Count(); ++i) {
-        auto* button = new QRadioButton(QString::fromStdString(items_[i]), box_);
+        auto* button = new QRadioButton(QString::fromStdString(items_[i]), box);
         group_->addButton(button, i);
         grid->addWidget(button, i % perColumn, i / perColumn);
         buttons_.push_back(button);
@@ -99,7 +88,7 @@ void TRadioGroup::Rebuild()
 
 void TRadioGroup::ShowSelection()
 {
-    if (!box_) return;
+    if (!Box()) return;
     // Exclusive buttons cannot all be unchecked; "none selected" needs that for a moment.
     group_->setExclusive(false);
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {

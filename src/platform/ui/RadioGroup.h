@@ -2,24 +2,21 @@
 // A framed group of radio buttons, one per item. Setting ItemIndex from code runs OnClick when
 // the selection changes, as the user's choice does. Its Qt group and buttons are made when it is
 // first shown.
+#include "platform/ui/CustomGroupBox.h"
 #include "platform/ui/Strings.h"
-#include "platform/ui/WinControl.h"
 
 #include <functional>
 #include <vector>
 
 class QButtonGroup;
-class QGroupBox;
 class QRadioButton;
 
 namespace orvik {
 
-class TRadioGroup : public TWinControl {
+class TRadioGroup : public TCustomGroupBox {
 public:
     TRadioGroup(TWinControl* parent, const std::string& name);
 
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& caption);
     TStrings& Items() { return items_; }
     const TStrings& Items() const { return items_; }
     int Columns() const { return columns_; }
@@ -44,15 +41,12 @@ protected:
 private:
     void ItemsChanged(TStrings::ChangeKind kind, int index);
     // Bring the group, once made, in step with the state: for a setter and for the group made late.
-    void ShowCaption();
     void Rebuild();
     void ShowSelection();
 
-    QGroupBox* box_ = nullptr;
     QButtonGroup* group_ = nullptr;
     std::vector<QRadioButton*> buttons_;
     TStrings items_;
-    std::string caption_;
     int columns_ = 1;
     int itemIndex_ = -1;
 };

@@ -172,6 +172,11 @@ std::optional<QRect> TWinControl::ClientRect() const
 
 void TWinControl::SizeChanged()
 {
+    ClientAreaChanged();
+}
+
+void TWinControl::ClientAreaChanged()
+{
     if (resizeWatched_) AlignControls();
 }
 

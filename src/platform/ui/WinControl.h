@@ -65,6 +65,9 @@ protected:
     // Lays out the children whose Align is not alNone, in the order top, bottom, left, right,
     // client, each in the space the ones before left.
     void AlignControls();
+    // The client area changed (its size, or what the frame takes of it): the aligned children
+    // follow, if there are any.
+    void ClientAreaChanged();
     void SizeChanged() override;
     void FontChanged() override;
     void DestroyChildren();

@@ -91,7 +91,6 @@ void PorzucZapis(Workbook& skoroszyt, Spreadsheet& arkusz) noexcept
 
 const TabelaFormy& TDrukujDoUT::Tabela()
 {
-    using K = KlasaKontrolki;
     static const TabelaFormy tabela = {
         {.nazwa = BitBtn1, .podpis = "Wybierz plik z audytem UT", .obszar = {8, 8, 325, 33}},
         {.nazwa = Za, .podpis = "Zakładka:", .obszar = {8, 52}},

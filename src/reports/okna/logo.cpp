@@ -19,7 +19,6 @@ void Blad(const std::string& tekst) { ShowMessage(" - Błąd", tekst, MsgIcon::E
 
 const TabelaFormy& TForm28::Tabela()
 {
-    using K = KlasaKontrolki;
     enum : int { pDane };
     static const TabelaFormy tabela = {
         {.nazwa = Panel1, .id = pDane, .obszar = {8, 8, 402, 288}},

@@ -243,7 +243,6 @@ TEST_F(FormularzTest, AGridHasNoStripUnderItsLastRowAndACaptionEndsBeforeItsFiel
 // one that is not begins under them all.
 TEST_F(FormularzTest, AFlowStacksWrappedLabelsEachAsHighAsItsText)
 {
-    using K = KlasaKontrolki;
     const std::string dlugi = "Akapit na tyle długi, że w wąskiej kolumnie zawija się w kilka wierszy tekstu.";
     static const TabelaFormy tabela = {
         {.nazwa = Akapit, .podpis = dlugi, .obszar = {10, 12, 120}, .potok = 0},

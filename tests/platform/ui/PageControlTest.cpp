@@ -281,18 +281,6 @@ TEST_F(TurnedPagesTest, FocusAndScrollPositionOnAPageTurnedTo)
 namespace orvik::test {
 namespace {
 
-class EmptyForm : public TForm {
-public:
-    EmptyForm() : TForm("Form1") {}
-};
-
-// A place and size as a failure shows it: "0,20 400x280".
-std::string Miejsce(const QRect& r)
-{
-    return std::to_string(r.x()) + ',' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) + 'x'
-        + std::to_string(r.height());
-}
-
 // Builds controls on a form not shown yet and hands back those that fill their container: a
 // page, or a control aligned to the whole client area.
 struct FillingCase {
@@ -380,12 +368,12 @@ TEST_F(PageControlTest, PagesAndWhatFillsThemHaveTheirSizeBeforeTheyAreShown)
 {
     for (const FillingCase& c : FillingCases()) {
         SCOPED_TRACE(c.what);
-        auto* form = Application->CreateForm<EmptyForm>();
+        auto* form = Application->CreateForm<TForm>("Form1");
         const std::vector<TControl*> filling = c.build(*form);
         std::vector<std::string> before;
         for (const TControl* control : filling) {
             EXPECT_FALSE(control->HasWidget()) << control->Name();
-            before.push_back(Miejsce({control->Left(), control->Top(), control->Width(), control->Height()}));
+            before.push_back(Miejsce(*control));
         }
 
         form->Show();
