@@ -308,7 +308,7 @@ void TControl::RealignParent()
 {
     if (!parent_) return;
     if (align_ != alNone) {
-        parent_->WatchResize();
+        parent_->alignsChildren_ = true;
         parent_->AlignControls();
     }
     parent_->ChildChanged();

@@ -1,9 +1,6 @@
 #include "platform/ui/CustomGroupBox.h"
 
-#include "platform/ui/Form.h"
-
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -46,7 +43,7 @@ std::optional<QRect> TCustomGroupBox::ClientRect() const
     // caption leaves no room above the frame.
     QStyleOptionGroupBox frame;
     frame.rect = QRect(0, 0, Width(), Height());
-    frame.fontMetrics = QFontMetrics(QFont(ClientFont(), Form()->Widget()));
+    frame.fontMetrics = ClientFontMetrics();
     frame.text = QString::fromStdString(caption_);
     frame.lineWidth = 1;
     frame.midLineWidth = 0;

@@ -54,10 +54,12 @@ TForm::TForm(const std::string& name)
     client_ = new QWidget(window_);
     layout_->addWidget(client_);
     EventHook::Install(client_, [this](QEvent* event) {
-        if (event->type() == QEvent::Resize && window_->isVisible()) {
+        if (event->type() != QEvent::Resize) return false;
+        if (window_->isVisible()) {
             clientWidth_ = client_->width();
             clientHeight_ = client_->height();
         }
+        ClientAreaChanged();
         return false;
     });
     window_->setWindowTitle(QString::fromStdString(caption_));

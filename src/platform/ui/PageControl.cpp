@@ -19,13 +19,13 @@
 namespace orvik {
 namespace {
 
-// How high a tab bar of this shape makes its tabs in this font, as it measures them: the text's
+// How high a tab bar of this shape makes its tabs with this font, as it measures them: the text's
 // height and the style's room around it. Tabs without icons or buttons are all as high.
-int WysokoscZakladki(const QFont& font, TTabPosition position)
+int WysokoscZakladki(const QFontMetrics& metrics, TTabPosition position)
 {
     QStyleOptionTab tab;
     tab.shape = position == tpTop ? QTabBar::RoundedNorth : QTabBar::RoundedSouth;
-    tab.fontMetrics = QFontMetrics(font);
+    tab.fontMetrics = metrics;
     const QStyle* style = QApplication::style();
     const QSize text(0, tab.fontMetrics.height() + style->pixelMetric(QStyle::PM_TabBarTabVSpace, &tab));
     return style->sizeFromContents(QStyle::CT_TabBarTab, &tab, text).height();
@@ -118,7 +118,7 @@ void TPageControl::PlacePages()
 int TPageControl::TabBarHeight() const
 {
     if (std::none_of(pages_.begin(), pages_.end(), [](const TTabSheet* page) { return page->TabVisible(); })) return 0;
-    if (tabHeight_ < 0) tabHeight_ = WysokoscZakladki(QFont(ClientFont(), Form()->Widget()), tabPosition_);
+    if (tabHeight_ < 0) tabHeight_ = WysokoscZakladki(ClientFontMetrics(), tabPosition_);
     return tabHeight_;
 }
 

@@ -96,7 +96,9 @@ void TScrollBox::FitContent()
         width = std::max(width, child->Left() + child->Width());
         height = std::max(height, child->Top() + child->Height());
     }
+    if (content_->size() == QSize(width, height)) return;
     content_->resize(width, height);
+    ClientAreaChanged();
 }
 
 bool TScrollBox::MouseEvent(QEvent* event)

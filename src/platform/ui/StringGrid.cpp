@@ -186,10 +186,21 @@ QTableView& TStringGrid::View()
 
 void TStringGrid::ApplySizes()
 {
+    ShowColWidths();
+    ShowRowHeights();
+}
+
+void TStringGrid::ShowColWidths()
+{
     if (!view_) return;
     view_->horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
-    view_->verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
     for (int c = 0; c < colCount_; ++c) ShowColWidth(c);
+}
+
+void TStringGrid::ShowRowHeights()
+{
+    if (!view_) return;
+    view_->verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
     for (int r = 0; r < rowCount_; ++r) ShowRowHeight(r);
 }
 
@@ -271,7 +282,7 @@ void TStringGrid::SetDefaultColWidth(int width)
     // A new default sizes every column anew.
     defaultColWidth_ = width;
     colWidths_.assign(colWidths_.size(), width);
-    ApplySizes();
+    ShowColWidths();
 }
 
 void TStringGrid::PokazZaznaczenie()
@@ -301,7 +312,7 @@ void TStringGrid::SetDefaultRowHeight(int height)
 {
     defaultRowHeight_ = height;
     rowHeights_.assign(rowHeights_.size(), height);
-    ApplySizes();
+    ShowRowHeights();
 }
 
 int TStringGrid::ColWidths(int col) const

@@ -104,6 +104,8 @@ private:
     QTableView& View();
     // Bring the view, once made, in step with the state: for a setter and for the view made late.
     void ApplySizes();
+    void ShowColWidths();
+    void ShowRowHeights();
     void ShowColWidth(int col);
     void ShowRowHeight(int row);
     void ShowSelectionBehavior();

@@ -35,6 +35,11 @@ QFont TWinControl::ClientFont() const
     return font;
 }
 
+QFontMetrics TWinControl::ClientFontMetrics() const
+{
+    return QFontMetrics(ClientFont(), Form()->Widget());
+}
+
 TabChain& TWinControl::Chain() const
 {
     return Form()->tabChain_;
@@ -63,10 +68,7 @@ bool TWinControl::InFocusChain() const
 void TWinControl::WidgetMade()
 {
     Chain().Place(this);
-    if (resizeWatched_) {
-        WatchResizeOfWidget();
-        AlignControls();
-    }
+    if (alignsChildren_) AlignControls();
     for (const auto& child : children_) {
         if (!child->HasWidget()) {
             MakeChildrenWhenShown();
@@ -107,22 +109,6 @@ bool TWinControl::CanFocus() const
 bool TWinControl::ShowsChild(const TControl& /*child*/) const
 {
     return true;
-}
-
-void TWinControl::WatchResize()
-{
-    if (resizeWatched_) return;
-    resizeWatched_ = true;
-    // A container without its widget watches once it has one (WidgetMade).
-    if (HasWidget()) WatchResizeOfWidget();
-}
-
-void TWinControl::WatchResizeOfWidget()
-{
-    EventHook::Install(ClientWidget(), [this](QEvent* event) {
-        if (event->type() == QEvent::Resize) AlignControls();
-        return false;
-    });
 }
 
 void TWinControl::MakeChildrenWhenShown()
@@ -177,7 +163,7 @@ void TWinControl::SizeChanged()
 
 void TWinControl::ClientAreaChanged()
 {
-    if (resizeWatched_) AlignControls();
+    if (alignsChildren_) AlignControls();
 }
 
 void TWinControl::FontChanged()

@@ -5,6 +5,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/TabChain.h"
 
+#include <QFontMetrics>
 #include <QRect>
 
 #include <functional>
@@ -34,6 +35,8 @@ public:
 
     // The font the widgets made in this container get, whether or not its widget is made yet.
     QFont ClientFont() const;
+    // That font's metrics on the window's screen: what the style lays text out by.
+    QFontMetrics ClientFontMetrics() const;
 
     // Whether a child is shown by this container: a page control shows only its active page.
     virtual bool ShowsChild(const TControl& child) const;
@@ -66,7 +69,8 @@ protected:
     // client, each in the space the ones before left.
     void AlignControls();
     // The client area changed (its size, or what the frame takes of it): the aligned children
-    // follow, if there are any.
+    // follow, if there are any. The control's own size changes call it; a control whose client
+    // widget Qt sizes otherwise calls it when that widget is resized.
     void ClientAreaChanged();
     void SizeChanged() override;
     void FontChanged() override;
@@ -87,8 +91,6 @@ private:
     bool TakesTab() const;
     // Whether a widget of its own in Qt's chain takes the focus.
     bool InFocusChain() const;
-    void WatchResize();
-    void WatchResizeOfWidget();
     // Children that wait for their widgets get them when this container's widget is shown, or,
     // shown already, right after the code running now.
     void MakeChildrenWhenShown();
@@ -99,7 +101,7 @@ private:
     virtual bool IsPage() const { return false; }
 
     std::vector<std::unique_ptr<TControl>> children_;
-    bool resizeWatched_ = false;
+    bool alignsChildren_ = false; // a child's Align was set
     bool showWatched_ = false;
     bool childrenDue_ = false;
     TWinControl* tabPrev_ = nullptr;
