@@ -151,7 +151,7 @@ bool OknaProgramu::pasuje(const PoleProjektu& pole) const
 {
     const PolaFormy& okno = pola(pole.forma);
     if (pole.wlasciwosc == Wlasciwosc::Werdykt)
-        return std::all_of(EtykietyWerdyktu.begin(), EtykietyWerdyktu.end(),
+        return std::all_of(velu1::EtykietyWerdyktu.begin(), velu1::EtykietyWerdyktu.end(),
                            [&okno](NazwaEtykiety etykieta) { return okno.ma(etykieta); });
     return okno.ma(pole.kontrolka) && MaWlasciwosc(pole.kontrolka.klasa, pole.wlasciwosc);
 }

@@ -185,9 +185,9 @@ private:
         case AkcjaOdczytu::ZakladkaOceny: return form1_.TabSheet19->SetTabVisible(tekst(i) != "Ewz");
         case AkcjaOdczytu::Werdykt: {
             const std::int32_t werdykt = liczba(i);
-            if (werdykt < 0 || werdykt >= static_cast<std::int32_t>(EtykietyWerdyktu.size())) return;
-            for (std::size_t k = 0; k < EtykietyWerdyktu.size(); ++k)
-                Kontrolka(form1_, EtykietyWerdyktu[k])->SetVisible(static_cast<std::int32_t>(k) == werdykt);
+            if (werdykt < 0 || werdykt >= static_cast<std::int32_t>(velu1::EtykietyWerdyktu.size())) return;
+            for (std::size_t k = 0; k < velu1::EtykietyWerdyktu.size(); ++k)
+                Kontrolka(form1_, velu1::EtykietyWerdyktu[k])->SetVisible(static_cast<std::int32_t>(k) == werdykt);
             return;
         }
         case AkcjaOdczytu::Orientacje: return form1_.UstawOrientacjeOkien();

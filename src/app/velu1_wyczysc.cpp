@@ -3,11 +3,9 @@
 // Every value comes from the tables the windows are built from. The order matters: fields are
 // written as the user would type them, so the totals, the address copies and the heat-price
 // chains run, and each derived field is reset after the fields that rewrite it.
-#include "app/PolaDanych.h"
-#include "app/ZakladkaE.h"
+#include "app/TabeleOknaGlownego.h"
 #include "app/ZakladkaOceny.h"
 #include "app/ZakladkaOptymalizacji.h"
-#include "app/ZakladkaQ.h"
 #include "app/velu1.h"
 #include "app/velu1_stacje.h"
 #include "app/velu1_wyczysc.h"
@@ -35,8 +33,7 @@ const std::unordered_map<NazwaPola, const OpisKontrolki*, SkrotNazwy>& PoczatkiO
 {
     static const std::unordered_map<NazwaPola, const OpisKontrolki*, SkrotNazwy> poczatki = [] {
         std::unordered_map<NazwaPola, const OpisKontrolki*, SkrotNazwy> p;
-        for (const TabelaFormy* tabela : {&TabelaPolDanych(), &TabelaZakladkiE(), &TabelaZakladkiQ(), &TabelaZakladkiOptymalizacji(),
-                                          &TabelaPorownaniaE(), &TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
+        for (const TabelaFormy* tabela : TabeleOknaGlownego())
             for (const OpisKontrolki& k : *tabela)
                 if (!k.nazwa.Pusta()) p.emplace(k.nazwa, &k);
         return p;

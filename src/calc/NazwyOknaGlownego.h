@@ -483,6 +483,7 @@ ORVIK_KONTROLKA(Etykieta, Label688);
 ORVIK_KONTROLKA(Etykieta, Label689);
 ORVIK_KONTROLKA(Etykieta, Label690);
 ORVIK_KONTROLKA(Etykieta, Label691);
+inline constexpr std::array<NazwaEtykiety, 5> EtykietyWerdyktu{Label687, Label688, Label689, Label690, Label691};
 
 // The two addresses of "Dane formalne" in screen order: town, postcode, street, number, phone,
 // fax/e-mail.

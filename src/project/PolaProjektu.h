@@ -5,7 +5,6 @@
 #include "calc/NazwyOknaGlownego.h"
 #include "project/OknaProjektu.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -33,7 +32,7 @@ enum class Wlasciwosc {
     ZakladkaWidoczna, // TabVisible
     WierszSiatki,     // a grid's current Row
     Kryterium,        // the optimisation criterion: 0 while SPBT1 is checked, else 1
-    Werdykt,          // index of the first visible of EtykietyWerdyktu; 0 when none is
+    Werdykt,          // index of the first visible of velu1::EtykietyWerdyktu; 0 when none is
 };
 
 // What a stored U8 means when it reads as true.
@@ -63,9 +62,5 @@ struct PoleProjektu {
 
 // Ordered by offset; each byte of the record lies in at most one field.
 const std::vector<PoleProjektu>& PolaProjektu();
-
-// The assessment's verdict labels on Form1, from the best band to the worst.
-inline constexpr std::array<NazwaEtykiety, 5> EtykietyWerdyktu = {velu1::Label687, velu1::Label688, velu1::Label689,
-                                                                  velu1::Label690, velu1::Label691};
 
 } // namespace orvik

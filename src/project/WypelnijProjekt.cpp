@@ -15,8 +15,8 @@ WartoscPola Odczytaj(const OknaProjektu& okna, const PoleProjektu& p)
     case Wlasciwosc::WierszSiatki: return std::int32_t{okna.wierszSiatki(p)};
     case Wlasciwosc::Kryterium: return std::int32_t{okna.zaznaczony(p) ? 0 : 1};
     case Wlasciwosc::Werdykt:
-        for (std::size_t k = 0; k < EtykietyWerdyktu.size(); ++k)
-            if (okna.widoczna(p.forma, EtykietyWerdyktu[k])) return static_cast<std::int32_t>(k);
+        for (std::size_t k = 0; k < velu1::EtykietyWerdyktu.size(); ++k)
+            if (okna.widoczna(p.forma, velu1::EtykietyWerdyktu[k])) return static_cast<std::int32_t>(k);
         // Every reader takes this byte as a verdict 0..4 and stored files hold 0 here, so a
         // project saved with no verdict shown keeps 0.
         return std::int32_t{0};

@@ -240,10 +240,10 @@ TEST_F(ProjektTest, StoredStatesLoadAsTheirRulesSay)
         {"verdict 2 over an earlier one", [](auto& r) { r[68569] = 2; },
          [] {
              for (int k = 0; k < 5; ++k)
-                 EXPECT_EQ(Kontrolka(*Form1, EtykietyWerdyktu[k])->Visible(), k == 2) << k;
+                 EXPECT_EQ(Kontrolka(*Form1, velu1::EtykietyWerdyktu[k])->Visible(), k == 2) << k;
          }},
         {"verdict 9 changes none", [](auto& r) { r[68569] = 9; },
-         [] { EXPECT_TRUE(Kontrolka(*Form1, EtykietyWerdyktu[0])->Visible()); }},
+         [] { EXPECT_TRUE(Kontrolka(*Form1, velu1::EtykietyWerdyktu[0])->Visible()); }},
         {"criterion NPV", [](auto& r) { I32(r, 11628, 1); },
          [] {
              const StronaWynikow& w = PrzegrodyDoOptymalizacji()[0].wyniki;
@@ -296,7 +296,7 @@ TEST_F(ProjektTest, StoredStatesLoadAsTheirRulesSay)
         SCOPED_TRACE(p.nazwa);
         auto rekord = RekordOtagowany();
         p.zmien(rekord);
-        Kontrolka(*Form1, EtykietyWerdyktu[0])->SetVisible(true);
+        Kontrolka(*Form1, velu1::EtykietyWerdyktu[0])->SetVisible(true);
         EXPECT_NO_THROW(PrzywrocProjekt(*Form1, *Form5, *Form15, OdkodujProjekt(RecordBuffer(rekord))));
         p.sprawdz();
         services.messages->takeShown();

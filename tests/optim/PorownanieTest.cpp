@@ -19,9 +19,6 @@ using namespace orvik::velu1;
 
 namespace {
 
-// The assessment's five verdicts, best first.
-const NazwaEtykiety Werdykty[] = {Label687, Label688, Label689, Label690, Label691};
-
 // The empty building of the E tests (V 1000 m³, tw 20, Sd 3800, simplified method) with tz −20
 // (Δt 40), 250 m² of heated area and district heating at 50 zł/GJ. Nothing was optimised: the tab
 // "Optymalizacja przegród" and every result page are hidden, and the ventilation after is the
@@ -42,7 +39,7 @@ struct Budynek : BudynekTestowy {
             okno.widocznosci[slot.wyniki.zakladka] = false;
             okno.komorki[{slot.wyniki.siatkaWybranego, 2, 0}] = "";
         }
-        for (NazwaEtykiety werdykt : Werdykty) okno.widocznosci[werdykt] = false;
+        for (NazwaEtykiety werdykt : EtykietyWerdyktu) okno.widocznosci[werdykt] = false;
         wentylacjaPo.teksty = {{velu15::Edit117, "0"}, {velu15::Edit81, "0"}, {velu15::Edit82, "0"}};
     }
 
@@ -317,7 +314,7 @@ TEST(OcenaEnergetyczna, TheScoreChoosesItsVerdictOnTheUnroundedValue)
         b.okno.widocznosci[Label691] = true;
         OcenEnergetycznie(b.okno, b.dane, {25.0F, 40.0F}, p.qPo);
         EXPECT_EQ(b.t(Label686), p.pokazane) << p.qPo;
-        for (NazwaEtykiety werdykt : Werdykty)
+        for (NazwaEtykiety werdykt : EtykietyWerdyktu)
             EXPECT_EQ(b.okno.widocznosci.at(werdykt), p.werdykt == werdykt) << p.qPo << TekstNazwy(werdykt);
         EXPECT_EQ(b.t(Label673), "25,00");
         EXPECT_EQ(b.t(Label675), "40,00");

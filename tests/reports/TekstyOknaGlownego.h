@@ -2,11 +2,7 @@
 // The main window's controls that hold a text (its edits, date field, combo boxes and labels),
 // taken from the tables its tabs are built from: a test stages every text another window may read
 // without listing them.
-#include "app/PolaDanych.h"
-#include "app/ZakladkaE.h"
-#include "app/ZakladkaOceny.h"
-#include "app/ZakladkaOptymalizacji.h"
-#include "app/ZakladkaQ.h"
+#include "app/TabeleOknaGlownego.h"
 
 #include <vector>
 
@@ -28,9 +24,7 @@ inline bool MaTekst(NazwaPola nazwa)
 inline std::vector<NazwaPola> KontrolkiTekstoweOknaGlownego()
 {
     std::vector<NazwaPola> nazwy;
-    for (const TabelaFormy* tabela : {&TabelaPolDanych(), &TabelaZakladkiE(), &TabelaZakladkiQ(),
-                                      &TabelaZakladkiOptymalizacji(), &TabelaZakladkiOceny(), &TabelaPorownaniaE(),
-                                      &TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
+    for (const TabelaFormy* tabela : TabeleOknaGlownego())
         for (const OpisKontrolki& k : *tabela)
             if (MaTekst(k.nazwa)) nazwy.push_back(k.nazwa);
     return nazwy;
