@@ -7,6 +7,7 @@
 #include "auxiliary/okna/velu13.h"
 #include "calc/support/PolaWPamieci.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/RegularFile.h"
 
 #include <deque>
 #include <fstream>
@@ -430,34 +431,69 @@ TEST_F(ProjektAnalizyTest, AFileSavedBeforeTheCalculationReopensAndTheStoredSumI
         okno->Zapisz1->Click();
         Komunikaty();
     });
-    // A stored summary is not trusted: the stream sent is the one its tables give, whatever
-    // figure of the range was stored; one no building has makes the file no project.
+    // The stream sent is the stored summary's sum, not a recomputed one, whatever figure was
+    // stored: the window it lands in weighs it.
     const TProjektV zapisany = WczytajProjektV(plik)->projekt;
-    for (const char* wymiana : {"100,0", "9999999", "99999999", "3,4E38", "-5"}) {
+    for (const auto& [wymiana, wyslana] : {std::pair{"100,0", "118,9"}, {"-5", "13,9"}, {"99999999", "100000016,0"}}) {
         SCOPED_TRACE(wymiana);
         TProjektV projekt = zapisany;
         projekt.podsumowanie.SetCells(4, 0, wymiana);
         ASSERT_TRUE(ZapiszProjektV(plik, projekt));
         services.messages->takeShown();
         oknoGlowne->teksty.erase(velu1::Edit87);
-        const bool absurdalna = std::string(wymiana) == "99999999" || std::string(wymiana) == "3,4E38" || std::string(wymiana) == "-5";
         WAnalizie([&] {
-            DwaPomieszczenia();
-            Kliknij(BitBtn3);
             services.files->queuePath(plik.string());
             okno->Otwrz1->Click();
-            if (absurdalna) {
-                EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Podany plik nie zawiera projektu wykonanego "
-                                                                 "w tym programie lub jest uszkodzony."});
-                EXPECT_EQ(Siatka(StringGrid4).Cells(4, 0), "10,8");  // the window as it was
-                return;
-            }
             EXPECT_TRUE(Komunikaty().empty());
-            EXPECT_EQ(Siatka(StringGrid4).Cells(4, 0), "10,8");
+            EXPECT_EQ(Siatka(StringGrid4).Cells(4, 0), wymiana);
             Kliknij(BitBtn9);
         });
-        if (!absurdalna) EXPECT_EQ(oknoGlowne->teksty.at(velu1::Edit87), "29,7");
+        EXPECT_EQ(oknoGlowne->teksty.at(velu1::Edit87), wyslana);
     }
+}
+
+// A pressure difference of 1500 (Pa typed where daPa is meant) and a room of no area are saved,
+// open again as saved, and are found by "Przygotuj tabelę danych" and "Oblicz", not on opening.
+TEST_F(ProjektAnalizyTest, ValuesNoBuildingHasOpenAsSavedAndTheCalculationFindsThem)
+{
+    WAnalizie([&] {
+        DwaPomieszczenia();
+        Siatka(StringGrid2).SetCells(7, 1, "1500");
+        Kontrolka(*okno, Edit6)->SetText("1500");
+        Siatka(StringGrid1).SetCells(2, 1, "0");
+        services.files->queuePath(plik.string());
+        okno->Zapisz1->Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | Projekt został pomyślnie zapisany w pliku!"});
+    });
+    const std::filesystem::path kopia = folder / "kopia.okv";
+    WAnalizie([&] {
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        EXPECT_TRUE(Komunikaty().empty());
+        services.files->queuePath(kopia.string());
+        okno->Zapisz1->Click();
+        Komunikaty();
+        EXPECT_EQ(ReadRegularFile(kopia, 1 << 20), ReadRegularFile(plik, 1 << 20));
+        EXPECT_EQ(Siatka(StringGrid2).Cells(7, 1), "1500");
+        EXPECT_EQ(Kontrolka(*okno, Edit6)->Text(), "1500");
+
+        services.messages->queueAnswer(MsgResult::Yes);
+        Kliknij(BitBtn2);
+        EXPECT_EQ(Komunikaty().back(), "ORVIK - Błąd | Błąd w \"Tabeli pomieszczeń\"!");
+        EXPECT_EQ(Siatka(StringGrid1).Row(), 1);
+        EXPECT_EQ(Siatka(StringGrid1).Col(), 2);
+        Kliknij(BitBtn3);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd w \"Tabeli pomieszczeń\"!"});
+        Siatka(StringGrid1).SetCells(2, 1, "15");
+        Kliknij(BitBtn3);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błędne dane | Wartość podana w polu \"Różnica ciśnień\" jest błędna."});
+        Kontrolka(*okno, Edit6)->SetText("1");
+        Kliknij(BitBtn3);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Błąd w \"Tabeli danych\"!"});
+        EXPECT_EQ(Siatka(StringGrid2).Row(), 1);
+        EXPECT_EQ(Siatka(StringGrid2).Col(), 7);
+        EXPECT_FALSE(Kontrolka(*okno, TabSheet4)->TabVisible());
+    });
 }
 
 TEST_F(ProjektAnalizyTest, NewKeepsTheAnalysisWhenTheSaveIsCancelledAndABadFileChangesNothing)

@@ -156,8 +156,8 @@ TEST_F(KalkulatorPowierzchniTest, RefusesThe101stWallAndThe51stOpeningOfAWall)
     EXPECT_EQ(Pokazane(), (Strings{"ORVIK | Wprowadziłeś już 100 ścian.", "ORVIK | Wprowadziłeś już 50 okien i drzwi."}));
 }
 
-// A dimension, count, U or TR no building has is refused as typed, with the message of its
-// field and the focus on it; nothing of it reaches the lists or the results.
+// A dimension or count no building has is refused as typed, with the message of its field and the
+// focus on it; nothing of it reaches the lists or the results.
 TEST_F(KalkulatorPowierzchniTest, AValueNoBuildingHasIsRefusedWithItsFieldFocused)
 {
     const std::string sciana = "ORVIK - Błąd | Błędna wartość w polu wysokość lub szerokość.";
@@ -190,10 +190,8 @@ TEST_F(KalkulatorPowierzchniTest, AValueNoBuildingHasIsRefusedWithItsFieldFocuse
             {"1,5", "0", "1", "1,3", "0,64", otwor, f::Edit4},
             {"1,5", "1,2", "-5", "1,3", "0,64", otwor, f::Edit5},
             {"1,5", "1,2", "0", "1,3", "0,64", otwor, f::Edit5},
-            {"1,5", "1,2", "1", "NaN", "0,64", "ORVIK - Błąd | Błędna wartość w polu U.", f::Edit6},
-            {"1,5", "1,2", "1", "-1,3", "0,64", "ORVIK - Błąd | Błędna wartość w polu U.", f::Edit6},
-            {"1,5", "1,2", "1", "1,3", "INF", "ORVIK - Błąd | Błędna wartość w polu TR.", f::Edit7},
-            {"1,5", "1,2", "1", "1,3", "2", "ORVIK - Błąd | Błędna wartość w polu TR.", f::Edit7},
+            // U and TR do not save a bad dimension.
+            {"1,5", "1E39", "1", "brak", "brak", otwor, f::Edit4},
         };
         WybierzSciane(1);
         for (const auto& z : zleOtwory) {
@@ -217,6 +215,46 @@ TEST_F(KalkulatorPowierzchniTest, AValueNoBuildingHasIsRefusedWithItsFieldFocuse
         EXPECT_EQ(K29(f::Label14)->Caption(), "3");
         EXPECT_EQ(Kolumna(f::StringGrid5, 3, 2), (Strings{"1,30", ""}));
     });
+}
+
+// U and TR are texts: a door of U "brak" and a window of a U no opening has are taken as typed,
+// counted in every table, and grouped by their texts.
+TEST_F(KalkulatorPowierzchniTest, OpeningsOfAnyUAndTRCountInTheTables)
+{
+    WOknie([&] {
+        DodajSciane("A", "2,7", "10");
+        WybierzSciane(0);
+        const struct {
+            const char* typ;
+            const char* n;
+            bool drzwi;
+            const char* u;
+            const char* tr;
+        } otwory[] = {{"D1", "1", true, "brak", ""}, {"D2", "2", true, "brak", ""}, {"O1", "3", false, "99", "brak"}};
+        for (const auto& o : otwory) {
+            K29(f::Edit8)->SetText(o.typ);
+            K29(f::Edit1)->SetText("2");
+            K29(f::Edit4)->SetText("1");
+            K29(f::Edit5)->SetText(o.n);
+            K29(f::CheckBox1)->SetChecked(o.drzwi);
+            K29(f::Edit6)->SetText(o.u);
+            K29(f::Edit7)->SetText(o.tr);
+            K29(f::BitBtn3)->UserClick();
+        }
+        EXPECT_EQ(Kolumna(f::StringGrid2, 5, 4), (Strings{"brak", "brak", "99,00", ""}));
+        EXPECT_EQ(Kolumna(f::StringGrid2, 6, 3), (Strings{"", "", "brak"}));
+        Menu("Oblicz1");
+        EXPECT_EQ(Kolumna(f::StringGrid8, 1, 3), (Strings{"D1", "D2", ""}));
+        EXPECT_EQ(K29(f::Label21)->Caption(), "3");
+        EXPECT_EQ(K29(f::Label22)->Caption(), "6,00");
+        EXPECT_EQ(Kolumna(f::StringGrid4, 3, 2), (Strings{"brak", ""}));
+        EXPECT_EQ(K29(f::Label29)->Caption(), "6,00");
+        EXPECT_EQ(Kolumna(f::StringGrid5, 3, 1), (Strings{"99,00"}));
+        EXPECT_EQ(Kolumna(f::StringGrid5, 4, 1), (Strings{"brak"}));
+        EXPECT_EQ(K29(f::Label26)->Caption(), "6,00");
+        EXPECT_EQ(K29(f::Label11)->Caption(), "12,00");
+    });
+    EXPECT_EQ(Pokazane(), Strings{});
 }
 
 TEST_F(KalkulatorPowierzchniTest, RefusedOpeningsKeepTheTypeTheyCreated)

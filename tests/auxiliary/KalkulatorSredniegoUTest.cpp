@@ -40,15 +40,17 @@ protected:
         Kontrolka(*okno, Wiersze[wiersz].u)->UserType(u);
     }
 
+    mutable int licznik = 0;
+
     std::string Srednia() const { return Kontrolka(*okno, Label4)->Caption(); }
 
-    // A U-value project of that size: one layer of 10 cm at λ 0,04 between Rsi 0,13 and Rse 0,04,
-    // Uk 0,375, whatever result text it stores. The newest record cut to an older size is that
-    // layout's record, for it holds no formal data and no later correction.
-    std::string Projekt(std::size_t rozmiar, const std::string& zapisanyU, int warstwy = 1) const
+    // A U-value project of that size storing that result: one layer of 10 cm at λ 0,04 between Rsi
+    // 0,13 and Rse 0,04, whose inputs give Uk 0,375. The newest record cut to an older size is
+    // that layout's record, for it holds no formal data and no later correction.
+    std::string Projekt(std::size_t rozmiar, const std::string& zapisanyU) const
     {
         TProjektU p;
-        p.liczbaWarstw = warstwy;
+        p.liczbaWarstw = 1;
         p.kolumny[2][0] = "0,04";
         p.kolumny[3][0] = "0,1";
         p.kolumny[KolumnaSG2][0] = "0,045";
@@ -56,7 +58,7 @@ protected:
                     {velu2::Label30, zapisanyU}};
         std::vector<std::uint8_t> bajty = ZakodujProjektU(p).bytes();
         bajty.resize(rozmiar);
-        const auto plik = folder / ("p" + std::to_string(rozmiar) + ".oku");
+        const auto plik = folder / ("p" + std::to_string(licznik++) + ".oku");
         std::ofstream(plik, std::ios::binary)
             .write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
         return plik.string();
@@ -79,42 +81,51 @@ TEST_F(KalkulatorSredniegoUTest, TheMeanFollowsEveryRow)
     EXPECT_EQ(Srednia(), "0,00");
 }
 
-// The U is what the project's inputs give, as the U-value calculator shows it when it opens the
-// file: a stored result of -5 or of any other figure is not taken.
-TEST_F(KalkulatorSredniegoUTest, PobierzUTakesTheUTheProjectsInputsGiveFromEverySize)
+// The U is the project's stored result, exactly as stored, in every layout and whatever its inputs
+// would give now.
+TEST_F(KalkulatorSredniegoUTest, PobierzUTakesTheStoredResultExactlyFromEverySize)
 {
     okno->Show();
-    const std::size_t rozmiary[] = {2216, 63696, 65376, 65524, 65628};
-    const char* zapisane[] = {"-5", "0,000", "1E39", "", "0,375"};
+    const std::size_t rozmiary[] = {2216, 63696, 65376, 65524, 65628, 3000};
+    const char* zapisane[] = {"0,597", "0,000", "50", "0,1", "0,375", "1,292"};
     for (std::size_t i = 0; i < std::size(rozmiary); ++i) {
         services.files->queuePath(Projekt(rozmiary[i], zapisane[i]));
         Kontrolka(*okno, Wiersze[i].pobierzU)->UserClick();
-        EXPECT_EQ(Kontrolka(*okno, Wiersze[i].u)->Text(), "0,375") << rozmiary[i];
+        EXPECT_EQ(Kontrolka(*okno, Wiersze[i].u)->Text(), zapisane[i]) << rozmiary[i];
     }
     Kontrolka(*okno, Wiersze[0].f)->UserType("1");
-    EXPECT_EQ(Srednia(), "0,38");
+    EXPECT_EQ(Srednia(), "0,60");
     EXPECT_TRUE(services.messages->takeShown().empty());
 }
 
-TEST_F(KalkulatorSredniegoUTest, AFileThatIsNoProjectOrGivesNoUIsReportedAndTheFieldKept)
+// A file that is no project, or whose stored result is no number (a project saved before its
+// first calculation) or no partition's U, is refused with its message, the row kept.
+TEST_F(KalkulatorSredniegoUTest, AFileThatIsNoProjectOrStoresNoUIsReportedAndTheFieldKept)
 {
     okno->Show();
     Wpisz(2, "10", "0,7");
     const std::string bezWyniku =
-        "Z danych podanego projektu nie można obliczyć współczynnika Uk - otwórz go w kalkulatorze U i uzupełnij dane.";
+        "Podany projekt nie zawiera obliczonego współczynnika Uk - otwórz go w kalkulatorze U i oblicz współczynnik.";
+    const std::string pozaZakresem = "Współczynnik Uk zapisany w podanym projekcie leży poza zakresem możliwym dla przegrody!";
     const std::string uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
     const std::pair<std::string, std::string> przypadki[] = {
         {Projekt(2215, "0,1"), uszkodzony},
         {(folder / "brak.oku").string(), uszkodzony},
         {folder.string(), uszkodzony},
-        {Projekt(65628, "0,1", 0), bezWyniku},
+        {Projekt(65628, ""), bezWyniku},
+        {Projekt(63696, "abc"), bezWyniku},
+        {Projekt(2216, "0.254"), bezWyniku},
+        {Projekt(65524, "-5"), pozaZakresem},
+        {Projekt(65376, "1E39"), pozaZakresem},
+        {Projekt(65628, "50,001"), pozaZakresem},
     };
     for (const auto& [plik, komunikat] : przypadki) {
+        SCOPED_TRACE(plik);
         services.files->queuePath(plik);
         Kontrolka(*okno, BitBtn2)->UserClick(); // row 3
         EXPECT_EQ(Kontrolka(*okno, Edit6)->Text(), "0,7");
         const auto pokazane = services.messages->takeShown();
-        ASSERT_EQ(pokazane.size(), 1u) << plik;
+        ASSERT_EQ(pokazane.size(), 1u);
         EXPECT_EQ(pokazane[0].caption, "ORVIK - Błąd");
         EXPECT_EQ(pokazane[0].text, komunikat);
         EXPECT_EQ(pokazane[0].icon, MsgIcon::Error);

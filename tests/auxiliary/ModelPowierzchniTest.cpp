@@ -85,25 +85,25 @@ TEST_F(ModelPowierzchniTest, UAndTRAreKeptWithTwoDecimalsWhenTheyAreNumbers)
     EXPECT_TRUE(pokazane().empty());
 }
 
-// U and TR are empty (not known yet) or numbers of their ranges: never letters, NaN or INF that
-// would stand in the result tables, nor a U or TR no opening has.
-TEST_F(ModelPowierzchniTest, UAndTRNoOpeningHasAreRefused)
+// Nothing is computed from U and TR: any text is kept as typed ("brak", letters, a figure no
+// opening has), a number with two decimals; only height, width and count are checked.
+TEST_F(ModelPowierzchniTest, UAndTRAreTextsKeptAsTyped)
 {
     model.DodajSciane("A", "2,7", "10", "S");
-    const std::pair<const char*, const char*> zle[] = {
-        {"abc", "0,64"}, {"NaN", "0,64"}, {"INF", "0,64"}, {"-1,3", "0,64"}, {"51", "0,64"}, {"1E39", "0,64"},
-        {"1,3", "x"},    {"1,3", "NaN"},  {"1,3", "-0,1"}, {"1,3", "1,01"},  {"1,3", "INF"},
+    const std::pair<const char*, const char*> teksty[] = {
+        {"brak", "brak"}, {"abc", "abc"}, {"-1,3", "-1,30"}, {"51", "51,00"}, {"1.3", "1.3"}, {"0,64", "0,64"},
     };
-    for (auto [u, tr] : zle) {
-        SCOPED_TRACE(std::string(u) + " " + tr);
-        EXPECT_FALSE(model.DodajOtwor(0, "O", "1", "1", "1", false, u, tr));
-        EXPECT_EQ(pokazane(), Strings{std::string("ORVIK - Błąd | Błędna wartość w polu ") + (tr == std::string("0,64") ? "U." : "TR.")});
-        EXPECT_EQ(BlednePoleOtworu("1", "1", "1", u, tr), tr == std::string("0,64") ? PoleOtworu::U : PoleOtworu::TR);
+    for (auto [wpisany, zapisany] : teksty) {
+        SCOPED_TRACE(wpisany);
+        ASSERT_TRUE(model.DodajOtwor(0, "O", "1", "1", "1", true, wpisany, wpisany));
+        EXPECT_EQ(model.Otwor(0, model.LiczbaOtworow(0) - 1).u, zapisany);
+        EXPECT_EQ(model.Otwor(0, model.LiczbaOtworow(0) - 1).tr, zapisany);
+        EXPECT_EQ(BlednePoleOtworu("1", "1", "1"), PoleOtworu::Brak);
     }
-    EXPECT_EQ(model.LiczbaOtworow(0), 0);
-    ASSERT_TRUE(model.DodajOtwor(0, "O", "1", "1", "1", false, "1,3", "0,64"));
-    EXPECT_FALSE(model.ZmienOtwor("O", "1", "1", "1", false, "-5", "0,64", 0, 0));
-    EXPECT_EQ(model.Otwor(0, 0).u, "1,30");
+    ASSERT_TRUE(model.ZmienOtwor("O", "1", "1", "1", false, "brak", "-5", 0, 0));
+    EXPECT_EQ(model.Otwor(0, 0).u, "brak");
+    EXPECT_EQ(model.Otwor(0, 0).tr, "-5,00");
+    EXPECT_TRUE(pokazane().empty());
 }
 
 TEST_F(ModelPowierzchniTest, AreasAreRoundedTo32BitsAtEveryStep)

@@ -6,6 +6,7 @@
 
 #include "app/PolaFormy.h"
 
+#include "auxiliary/dane/WspolczynnikU.h"
 #include "auxiliary/dane/WynikProjektuU.h"
 #include "auxiliary/okna/TZ.h"
 #include "auxiliary/okna/duzySchematPrzegrody.h"
@@ -168,17 +169,11 @@ TEST_F(OknoKalkulatoraUTest, SavingAndReopeningGivesTheSameWindow)
     TProjektU po = okno->Projekt();
     EXPECT_EQ(po.Tekst(Edit8), "1,000");
     po.teksty[Edit8] = "9,99";
-    // The stored result and condensation line are not taken: they are what the inputs give.
-    const std::string pokazany = Uk();
-    const bool kondensacja = Kontrolka(*okno, Label33)->Caption() == TekstKondensacji;
-    EXPECT_NE(pokazany, "0,254");
-    po.teksty[Label30] = "0,254";
-    po.znaczniki[Label33] = true;
     EXPECT_TRUE(Rowne(przed, po));
+    // No calculation runs: the result and the condensation line are the stored ones.
+    EXPECT_EQ(Uk(), "0,254");
     EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
-    Kontrolka(*okno, BitBtn4)->Click();
-    EXPECT_EQ(Uk(), pokazany);
-    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption() == TekstKondensacji, kondensacja);
+    EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), TekstKondensacji);
     EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(1, 1), "Mur z cegły pełnej");
     EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(2, 1), "0,85");  // the damp conditions' λ came back with RG2
     EXPECT_TRUE(Kontrolka(*okno, Edit5)->Enabled());
@@ -280,111 +275,126 @@ TEST_F(OknoKalkulatoraUTest, AFileThatIsNoProjectLeavesTheWindowAsItWas)
     }
 }
 
-// A project holding a value no building can have is refused whole, as typing it would be at
-// "OBLICZ U", and the window stays as it was; the stored result is not trusted but computed again
-// from the stored inputs.
-TEST_F(OknoKalkulatoraUTest, AProjectHoldingAValueNoBuildingHasIsRefusedAndAStoredResultComputedAgain)
+// A project is the user's own work: a value no building has (centimetres typed where metres are
+// meant, a negative λ) opens as saved, with the result saved beside it; "OBLICZ U" then refuses
+// the value by its field's name.
+TEST_F(OknoKalkulatoraUTest, ValuesNoBuildingHasOpenAsSavedAndOBLICZURefusesThemByName)
 {
-    Sciana();
-    const std::string uk = Uk();
-    const fs::path zapisany = folder / "sciana.oku";
-    services.files->queuePath(zapisany.string());
-    okno->Zapisz1->Click();
-    ASSERT_TRUE(Komunikaty().empty());
-    const std::vector<std::uint8_t> dobry = ReadRegularFile(zapisany, TProjektU::Rozmiar);
-    const std::size_t lambda = 1460, grubosc = 1603, inna = 1746;  // the grid columns, 11 bytes a row
+    const fs::path plik = folder / "sciana.oku";
     const struct {
         const char* opis;
-        std::size_t miejsce;
-        const char* tekst;
-    } zle[] = {
-        {"λ -0,035", lambda + 11, "-0,035"}, {"λ 0", lambda + 11, "0"},       {"λ 1E-45", lambda + 22, "1E-45"},
-        {"d -1", grubosc, "-1"},             {"d 1E39", grubosc + 11, "1E39"}, {"other λ -1", inna, "-1"},
-        {"Rsi -0,5", 2058, "-0,5"},          {"Rse -0,5", 2069, "-0,5"},       {"tw 99", 2036, "99"},
-        {"own addition -5", 2217, "-5"},     {"Z -3", 2091, "-3"},
-    };
-    for (const auto& z : zle) {
-        SCOPED_TRACE(z.opis);
-        okno->FormActivate();
-        Sciana();
-        Komunikaty();
-        const TProjektU przed = okno->Projekt();
-        RecordBuffer r(dobry);
-        r.putString(z.miejsce, 10, z.tekst);
-        const fs::path plik = folder / "zly.oku";
-        ZapiszBajty(plik, r.bytes());
-        services.files->queuePath(plik.string());
-        okno->Otwrz1->Click();
-        EXPECT_EQ(Komunikaty(), std::vector<std::string>{Uszkodzony});
-        EXPECT_TRUE(Rowne(przed, okno->Projekt()));
-    }
-
-    // A stored result of -5, or of any other figure, is shown as what the inputs give.
-    for (const char* wynik : {"-5", "0,000", "1E39", ""}) {
-        SCOPED_TRACE(wynik);
-        okno->FormActivate();
-        RecordBuffer r(dobry);
-        r.putString(2120, 10, wynik);
-        r.putBool(2131, false);
-        const fs::path plik = folder / "wynik.oku";
-        ZapiszBajty(plik, r.bytes());
-        services.files->queuePath(plik.string());
-        okno->Otwrz1->Click();
-        EXPECT_TRUE(Komunikaty().empty());
-        EXPECT_EQ(Uk(), uk);
-        EXPECT_TRUE(Kontrolka(*okno, Label33)->Visible());
-    }
-    // Inputs that do not compute yet (no temperatures) show no result, whatever was stored.
-    RecordBuffer r(dobry);
-    r.putString(2036, 10, "");
-    ZapiszBajty(folder / "bez.oku", r.bytes());
-    services.files->queuePath((folder / "bez.oku").string());
-    okno->Otwrz1->Click();
-    EXPECT_TRUE(Komunikaty().empty());
-    EXPECT_EQ(Uk(), "0,000");
-    EXPECT_FALSE(Kontrolka(*okno, Label33)->Visible());
-}
-
-// The mean-U calculator takes from a file the U this window shows once it has opened it, the
-// ground resistance B, Z and H fill over the stored one included, and none where it shows none.
-TEST_F(OknoKalkulatoraUTest, TheMeanUCalculatorTakesTheUThisWindowShowsForTheSameFile)
-{
-    Sciana();
-    const fs::path zapisany = folder / "sciana.oku";
-    services.files->queuePath(zapisany.string());
-    okno->Zapisz1->Click();
-    const std::vector<std::uint8_t> dobry = ReadRegularFile(zapisany, TProjektU::Rozmiar);
-    const std::size_t rg = 2058, b = 2080, z = 2091, h = 2102, wynik = 2120;
-    const struct {
-        const char* opis;
-        std::vector<std::pair<std::size_t, const char*>> teksty;
+        std::function<void()> wpisz;
+        std::string komunikat;
     } przypadki[] = {
-        {"as saved", {}},
-        {"a stored result of -5", {{wynik, "-5"}}},
-        {"B and Z over a stored Rg", {{rg, "9"}, {b, "10"}, {z, "0,5"}}},
-        {"B without Z empties Rg", {{rg, "9"}, {b, "10"}}},
-        {"H over a stored Rg", {{rg, "9"}, {h, "1,5"}}},
-        {"no inner temperature", {{2036, ""}}},
+        {"a layer 25 thick", [&] { Kontrolka(*okno, SG1)->SetCells(3, 1, "25"); },
+         "Wartość podana w polu \"Grubość warstwy 2\" jest błędna."},
+        {"λ -0,035", [&] { Kontrolka(*okno, SG1)->SetCells(2, 2, "-0,035"); },
+         "Wartość podana w polu \"Współczynnik przewodzenia ciepła warstwy 3\" jest błędna."},
+        {"the other λ -1", [&] { Kontrolka(*okno, SG2)->SetCells(0, 0, "-1"); }, ""},
+        {"Rsi -0,5", [&] { Kontrolka(*okno, Edit8)->SetText("-0,5"); }, "Błąd - opory przejmowania ciepła!"},
+        {"tw 150", [&] { Kontrolka(*okno, Edit6)->SetText("150"); }, "Błąd - temperatury obliczeniowe!"},
+        {"own addition -5", [&] { Kontrolka(*okno, Edit5)->SetText("-5"); }, "Błąd - dodatek własny!"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        RecordBuffer r(dobry);
-        for (const auto& [gdzie, tekst] : p.teksty) r.putString(gdzie, 10, tekst);
-        const fs::path plik = folder / "p.oku";
-        ZapiszBajty(plik, r.bytes());
+        okno->FormActivate();
+        Sciana();
+        const std::string uk = Uk();
+        p.wpisz();
+        services.files->queuePath(plik.string());
+        okno->Zapisz1->Click();
+        const TProjektU zapisany = okno->Projekt();
         okno->FormActivate();
         services.files->queuePath(plik.string());
         okno->Otwrz1->Click();
-        ASSERT_TRUE(Komunikaty().empty());
-        const std::variant<std::string, BrakUProjektu> u = UProjektu(plik);
-        if (Uk() == "0,000") EXPECT_EQ(u, (std::variant<std::string, BrakUProjektu>(BrakUProjektu::NieObliczony)));
-        else EXPECT_EQ(u, (std::variant<std::string, BrakUProjektu>(Uk())));
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+        EXPECT_TRUE(Rowne(zapisany, okno->Projekt()));
+        EXPECT_EQ(Uk(), uk);
+        Kontrolka(*okno, BitBtn4)->Click();
+        if (p.komunikat.empty()) {
+            // The other conditions' λ is not read in these.
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+            EXPECT_EQ(Uk(), uk);
+            continue;
+        }
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | " + p.komunikat});
+        EXPECT_EQ(Uk(), "0,000");
     }
 }
 
-// "PRZEŚLIJ U" sends only a computed result: after the reset, or after a refused calculation,
-// there is none, and the main window's field keeps its value.
-TEST_F(OknoKalkulatoraUTest, WithoutAComputedResultNothingIsSent)
+// The result and the condensation line are shown as saved, whatever the inputs would give now;
+// a result that is no number is no project's, and the file is refused.
+TEST_F(OknoKalkulatoraUTest, TheStoredResultIsShownAsSaved)
+{
+    Sciana();
+    const fs::path zapisany = folder / "sciana.oku";
+    services.files->queuePath(zapisany.string());
+    okno->Zapisz1->Click();
+    const std::vector<std::uint8_t> dobry = ReadRegularFile(zapisany, TProjektU::Rozmiar);
+    for (const char* wynik : {"-5", "0,597", "1E39", "", "0.254", "0,000"})
+        for (bool kondensacja : {false, true}) {
+            SCOPED_TRACE(std::string(wynik) + (kondensacja ? " with condensation" : ""));
+            okno->FormActivate();
+            RecordBuffer r(dobry);
+            r.putString(2120, 10, wynik);
+            r.putBool(2131, kondensacja);
+            const fs::path plik = folder / "wynik.oku";
+            ZapiszBajty(plik, r.bytes());
+            services.files->queuePath(plik.string());
+            okno->Otwrz1->Click();
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+            EXPECT_EQ(Uk(), wynik);
+            EXPECT_EQ(Kontrolka(*okno, Label33)->Visible(), kondensacja);
+            EXPECT_EQ(Kontrolka(*okno, Label33)->Caption(), kondensacja ? TekstKondensacji : "");
+        }
+    Sciana();
+    const TProjektU przed = okno->Projekt();
+    RecordBuffer r(dobry);
+    r.putString(2120, 10, "abc");
+    ZapiszBajty(folder / "zly.oku", r.bytes());
+    services.files->queuePath((folder / "zly.oku").string());
+    okno->Otwrz1->Click();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{Uszkodzony});
+    EXPECT_TRUE(Rowne(przed, okno->Projekt()));
+}
+
+// An auditor types Rg over the one H gives, computes and saves: the file reopens with Rg computed
+// again from H, as the calculator always fills it, and with the Uk that was computed and saved,
+// which the mean-U calculator takes too; "OBLICZ U" then computes with the Rg shown.
+TEST_F(OknoKalkulatoraUTest, ARgTypedOverByHandKeepsItsSavedResult)
+{
+    Kontrolka(*okno, ComboBox2)->UserChoose(7);
+    Warstwa(0, "Beton", "1,7", "1,7", "0,25");
+    Warstwa(1, "Styropian", "0,040", "0,045", "0,05");
+    Kontrolka(*okno, Edit12)->UserType("1,5");
+    const std::string rgZH = Kontrolka(*okno, Edit8)->Text();
+    ASSERT_EQ(rgZH, TekstOporuGruntuSciany("1,5"));
+    Kontrolka(*okno, Edit8)->UserType("1,50");
+    Kontrolka(*okno, BitBtn4)->Click();
+    const std::string uk = Uk();
+    const fs::path plik = folder / "grunt.oku";
+    services.files->queuePath(plik.string());
+    okno->Zapisz1->Click();
+
+    okno->FormActivate();
+    services.files->queuePath(plik.string());
+    okno->Otwrz1->Click();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+    EXPECT_EQ(Kontrolka(*okno, Edit12)->Text(), "1,5");
+    EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), rgZH);
+    EXPECT_EQ(Uk(), uk);
+    EXPECT_EQ(UProjektu(plik), (std::variant<std::string, BrakUProjektu>(uk)));
+    Kontrolka(*okno, BitBtn4)->Click();
+    EXPECT_NE(Uk(), uk);
+    Kontrolka(*okno, Edit8)->UserType("1,50");
+    Kontrolka(*okno, BitBtn4)->Click();
+    EXPECT_EQ(Uk(), uk);
+}
+
+// "PRZEŚLIJ U" sends the result the window shows, computed or opened from a file (opening a saved
+// project and sending its U is the everyday way); the reset's figure, also after a refused
+// calculation, is no result, and the main window's field keeps its value.
+TEST_F(OknoKalkulatoraUTest, TheResultShownIsSentButNeverTheResetsFigure)
 {
     kod = 1;
     glowne.teksty[velu1::Edit18] = "0,30";
@@ -395,8 +405,21 @@ TEST_F(OknoKalkulatoraUTest, WithoutAComputedResultNothingIsSent)
     EXPECT_EQ(glowne.teksty[velu1::Edit18], "0,30");
 
     Sciana();
+    const std::string uk = Uk();
     Kontrolka(*okno, BitBtn1)->Click();
-    EXPECT_EQ(glowne.teksty[velu1::Edit18], Uk());
+    EXPECT_EQ(glowne.teksty[velu1::Edit18], uk);
+    const fs::path plik = folder / "sciana.oku";
+    services.files->queuePath(plik.string());
+    okno->Zapisz1->Click();
+
+    glowne.teksty[velu1::Edit18] = "0,30";
+    okno->FormActivate();
+    services.files->queuePath(plik.string());
+    okno->Otwrz1->Click();
+    Kontrolka(*okno, BitBtn1)->Click();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+    EXPECT_EQ(glowne.teksty[velu1::Edit18], uk);
+
     Kontrolka(*okno, SG1)->SetCells(2, 1, "-0,035");
     Kontrolka(*okno, BitBtn4)->Click();
     Komunikaty();
@@ -404,6 +427,68 @@ TEST_F(OknoKalkulatoraUTest, WithoutAComputedResultNothingIsSent)
     Kontrolka(*okno, BitBtn1)->Click();
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{brak});
     EXPECT_EQ(glowne.teksty[velu1::Edit18], "0,30");
+}
+
+// Whatever the window holds, its file opens again with it: texts of every kind in every field and
+// layer cell, every item of every list, any result and condensation line, a typical partition.
+// Only Rg follows B, Z and H, which fill it when they are read, as when they are typed.
+TEST_F(OknoKalkulatoraUTest, EveryProjectTheWindowHoldsOpensAgainAsSaved)
+{
+    fs::create_directories(katalog / "PrzegrodyTypowe" / "PALU");
+    const std::vector<std::string> teksty = {"", "25", "-0,035", "1E39", "brak", "0,04", "1.5", "ąćęłńóśźż", "-60", "0123456789"};
+    const std::vector<std::string> wyniki = {"", "0,000", "0,597", "-5", "1E39", "50,001"};
+    std::mt19937 los(60);
+    const auto tekst = [&] { return teksty[los() % teksty.size()]; };
+    const fs::path plik = folder / "p.oku";
+    for (int proba = 0; proba < 60; ++proba) {
+        SCOPED_TRACE(proba);
+        okno->FormActivate();
+        const TProjektU wzor = okno->Projekt();
+        for (const auto& [nazwa, indeks] : wzor.indeksy) {
+            TComponent* lista = Kontrolka<TComponent>(*okno, nazwa);
+            if (auto* c = dynamic_cast<TComboBox*>(lista)) c->SetItemIndex(static_cast<int>(los() % (c->Items().Count() + 1)) - 1);
+            else if (auto* r = dynamic_cast<TRadioGroup*>(lista)) r->SetItemIndex(static_cast<int>(los() % (r->Items().Count() + 1)) - 1);
+        }
+        for (const auto& [nazwa, zaznaczony] : wzor.znaczniki)
+            if (nazwa != NazwaPola(Label33)) Kontrolka<TCheckBox>(*okno, nazwa)->SetChecked(los() % 2);
+        for (const auto& [nazwa, t] : wzor.teksty) {
+            if (nazwa == NazwaPola(Label30)) continue;
+            TComponent* pole = Kontrolka<TComponent>(*okno, nazwa);
+            const std::string nowy = (nazwa == NazwaPola(Edit10) || nazwa == NazwaPola(Edit11) || nazwa == NazwaPola(Edit12))
+                                         && los() % 3 ? "" : tekst();
+            if (auto* e = dynamic_cast<TEdit*>(pole)) e->SetText(nowy);
+            else dynamic_cast<TComboBox&>(*pole).SetText(nowy);
+        }
+        if (Kontrolka(*okno, CheckBoxPrzegrodaTypowa)->Checked()) Kontrolka(*okno, ComboBoxDostawcaPrzegrody)->SetText("PALU");
+        // Rg typed over by hand after B, Z and H filled it.
+        Kontrolka(*okno, Edit8)->SetText(tekst());
+        okno->liczbaWarstw = static_cast<int>(los() % 14);
+        for (int r = 0; r < WierszeProjektuU; ++r) {
+            for (int k = 0; k < 5; ++k) Kontrolka(*okno, SG1)->SetCells(k, r, tekst());
+            Kontrolka(*okno, SG2)->SetCells(0, r, tekst());
+        }
+        Kontrolka(*okno, Label30)->SetCaption(wyniki[los() % wyniki.size()]);
+        const bool kondensacja = los() % 2;
+        Kontrolka(*okno, Label33)->SetVisible(kondensacja);
+        Kontrolka(*okno, Label33)->SetCaption(kondensacja ? TekstKondensacji : "");
+        services.files->queuePath(plik.string());
+        okno->Zapisz1->Click();
+        TProjektU zapisany = okno->Projekt();
+        const std::string b = zapisany.Tekst(Edit10), z = zapisany.Tekst(Edit11), h = zapisany.Tekst(Edit12);
+        if (!b.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, "");
+        if (!z.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, z);
+        if (!h.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuSciany(h);
+
+        okno->FormActivate();
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        ASSERT_EQ(Komunikaty(), std::vector<std::string>{});
+        const TProjektU otwarty = okno->Projekt();
+        EXPECT_TRUE(Rowne(zapisany, otwarty));
+        for (const auto& [nazwa, t] : zapisany.teksty) EXPECT_EQ(otwarty.Tekst(nazwa), t) << TekstNazwy(nazwa);
+        for (const auto& [nazwa, i] : zapisany.indeksy) EXPECT_EQ(otwarty.Indeks(nazwa), i) << TekstNazwy(nazwa);
+        for (const auto& [nazwa, z] : zapisany.znaczniki) EXPECT_EQ(otwarty.Znacznik(nazwa), z) << TekstNazwy(nazwa);
+    }
 }
 
 // What the window would take if the user typed it: a layer count of the grid, an item of each
@@ -545,7 +630,7 @@ TEST_F(OknoKalkulatoraUTest, ATypicalPartitionHidesTheLayerButtonsAndShowsItsDia
         services.files->queuePath(plik.string());
         okno->Otwrz1->Click();
         EXPECT_TRUE(Komunikaty().empty());
-        EXPECT_EQ(Uk(), "0,000");  // a layer without λ and d: the stored 0,321 is not taken
+        EXPECT_EQ(Uk(), "0,321");
         for (auto przycisk : {BitBtn6, BitBtn7, BitBtn2, BitBtn3}) EXPECT_FALSE(Kontrolka(*okno, przycisk)->Visible());
         EXPECT_EQ(!Kontrolka(*okno, ImageSchemat)->Empty(), p.obraz);
     }

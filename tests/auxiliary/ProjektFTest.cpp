@@ -195,10 +195,6 @@ TEST_F(ProjektFTest, AValueTheWindowWouldRefuseMakesTheFileDamaged)
         {"a negative opening width", zOknem(2, "-2")},
         {"an opening count of -1", zOknem(3, "-1")},
         {"an opening count of 0", zOknem(3, "0")},
-        {"an opening U of NaN", zOknem(5, "NaN")},
-        {"an opening U of -1", zOknem(5, "-1")},
-        {"an opening TR of INF", zOknem(6, "INF")},
-        {"an opening TR of 1,5", zOknem(6, "1,5")},
         {"a negative type height", zTypami({"<typ otworu 2>", "O2", "-1", "1", "</typ otworu 2>"})},
     };
     for (const auto& p : przypadki) {
@@ -206,10 +202,18 @@ TEST_F(ProjektFTest, AValueTheWindowWouldRefuseMakesTheFileDamaged)
         EXPECT_FALSE(Wczytaj(Linie(p.linie)));
         EXPECT_EQ(pokazane(), Strings{NieOdczytany});
     }
-    // The same kinds of value within what the window takes open.
+    // The same kinds of value within what the window takes open, and U and TR of any text, as
+    // the window keeps them.
     ASSERT_TRUE(Wczytaj(Linie(Plik({Sciana(1, "10000", {Okno}), Sciana(2, "0,01")}))));
     EXPECT_EQ(pokazane(), Strings{Odczytany});
     EXPECT_EQ(model.Sciana(0).wysokosc, 10000.0f);
+    Strings tekstyUTR = Okno;
+    tekstyUTR[5] = "brak";
+    tekstyUTR[6] = "1,50";
+    ASSERT_TRUE(Wczytaj(Linie(Plik({Sciana(1, "3", {tekstyUTR})}))));
+    EXPECT_EQ(pokazane(), Strings{Odczytany});
+    EXPECT_EQ(model.Otwor(0, 0).u, "brak");
+    EXPECT_EQ(model.Otwor(0, 0).tr, "1,50");
 }
 
 // Every line end a text file may have: CR LF, LF, or a CR alone.

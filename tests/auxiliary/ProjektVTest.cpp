@@ -27,9 +27,7 @@ TProjektV Analiza(int pomieszczen, int okien)
     TProjektV p;
     p.nowaTabelaDanych = false;
     p.liczbaPomieszczen = pomieszczen;
-    // Its data cells are no numbers: with the results tabs hidden the stored tables are kept as
-    // they are, not computed again.
-    p.zakladkaDanych = true;
+    p.zakladkaDanych = p.zakladkaWynikow = p.zakladkaPodsumowania = true;
     p.pola = {"Kuchnia", "12,5", "2,6", "2", "2", "1"};
     p.pomieszczenia.SetRowCount(std::max(6, pomieszczen));
     p.dane.SetRowCount(std::max(17, pomieszczen * okien));
@@ -121,7 +119,7 @@ TEST_F(ProjektVTest, ALargeAnalysisComesBackWhole)
     const TProjektV& q = odczytany->projekt;
     EXPECT_EQ(q.nowaTabelaDanych, false);
     EXPECT_EQ(q.liczbaPomieszczen, 150);
-    EXPECT_TRUE(q.zakladkaDanych && !q.zakladkaWynikow && !q.zakladkaPodsumowania);
+    EXPECT_TRUE(q.zakladkaDanych && q.zakladkaWynikow && q.zakladkaPodsumowania);
     EXPECT_EQ(q.pola, p.pola);
     EXPECT_EQ(q.zdanie, p.zdanie);
     ExpectSameTable(q.pomieszczenia, p.pomieszczenia);
@@ -129,7 +127,7 @@ TEST_F(ProjektVTest, ALargeAnalysisComesBackWhole)
     ExpectSameTable(q.wyniki, p.wyniki);
     ExpectSameTable(q.podsumowanie, p.podsumowanie);
     EXPECT_EQ(q.dane.RowCount(), 600);
-    EXPECT_EQ(odczytany->wymianaLaczna, 0.0f); // nothing computed to send
+    EXPECT_EQ(odczytany->wymianaLaczna, 675.0f); // 150 rooms of "4,5"
 }
 
 TEST_F(ProjektVTest, LongTextsAreCutToTheirFields)
@@ -181,8 +179,26 @@ TEST_F(ProjektVTest, AFileSavedBeforeTheFirstCalculationOpens)
     EXPECT_TRUE(pokazane().empty());
 }
 
-// The building as the window leaves it after "Oblicz": a room of 20 m² × 2,5 m with one
-// window, one of 15 m² × 2,6 m with two; the stored results are made up.
+TEST_F(ProjektVTest, TheSentAirStreamIsTheStoredSumIn32Bits)
+{
+    TProjektV p = Analiza(3, 1);
+    for (auto [r, v] : {std::pair{0, "10,8"}, {1, "9,4"}, {2, "0,1"}}) p.podsumowanie.SetCells(4, r, v);
+    p.podsumowanie.SetCells(4, 3, "1000"); // the total row is not a room
+    EXPECT_EQ(*WymianaLaczna(p), Single(Single(Single(10.8) + 9.4f) + 0.1f));
+    for (const char* zla : {"x", "1E39", "-3E38"}) {
+        p.podsumowanie.SetCells(4, 1, zla);
+        p.podsumowanie.SetCells(4, 2, "-3E38");
+        EXPECT_FALSE(WymianaLaczna(p)) << zla;
+    }
+    p.podsumowanie.SetCells(4, 1, "x");
+    ASSERT_TRUE(ZapiszProjektV(plik, p));
+    pokazane();
+    EXPECT_FALSE(WczytajProjektV(plik));
+    EXPECT_EQ(pokazane(), Strings{Uszkodzony});
+}
+
+// A building as the window leaves it after "Oblicz": a room of 20 m² × 2,5 m with one window, one
+// of 15 m² × 2,6 m with two; the stored summary is made up, so that a recomputed figure shows.
 TProjektV Obliczona()
 {
     TProjektV p;
@@ -203,74 +219,43 @@ TProjektV Obliczona()
     return p;
 }
 
-// The stored results are not trusted: they are computed again from the stored tables, and the
-// stream sent is the computed one. Stored streams or rates no building has make no project, and
-// results the tables cannot give go.
-TEST_F(ProjektVTest, StoredResultsAreComputedAgainFromTheStoredTables)
+// The file is the user's work: values no building has (a ΔP of 1500 typed in Pa where daPa is
+// meant, a negative area, an absurd stored stream) open exactly as saved, and the stream to send is
+// the stored summary's sum; "Oblicz" and the window the stream lands in weigh them.
+TEST_F(ProjektVTest, EveryValueOpensAsStoredAndTheStoredSumIsSent)
 {
-    TProjektV p = Obliczona();
-    ASSERT_TRUE(ZapiszProjektV(plik, p));
-    pokazane();
-    auto q = WczytajProjektV(plik);
-    ASSERT_TRUE(q);
-    EXPECT_EQ(q->wymianaLaczna, Single(Single(10.8f + 18.9f)));
-    EXPECT_EQ(Wiersz(q->projekt.podsumowanie, 0), (Strings{"1", "Pokój", "20", "50,0", "10,8", "0,2", "0,1"}));
-    EXPECT_EQ(q->projekt.zdanie,
-              "Łączna wymiana powietrza w budynku wynosi 29,7 m^3, co przekłada się na krotność wymian na poziomie 0,3.");
-    EXPECT_TRUE(pokazane().empty());
-
-    for (const char* absurdalna : {"3,4E38", "-5", "99999999"}) {
-        SCOPED_TRACE(absurdalna);
-        p.podsumowanie.SetCells(4, 1, absurdalna);
-        ASSERT_TRUE(ZapiszProjektV(plik, p));
-        pokazane();
-        EXPECT_FALSE(WczytajProjektV(plik));
-        EXPECT_EQ(pokazane(), Strings{Uszkodzony});
-    }
-
-    // Inputs no building has: refused whole, whether results are shown or not.
     const struct {
         const char* opis;
         TTabela TProjektV::*tabela;
         int kolumna, wiersz;
         const char* tekst;
-    } zle[] = {
-        {"area -20", &TProjektV::pomieszczenia, 2, 0, "-20"},  {"height 0", &TProjektV::pomieszczenia, 3, 1, "0"},
-        {"windows -1", &TProjektV::pomieszczenia, 4, 0, "-1"}, {"a -1,2", &TProjektV::dane, 3, 0, "-1,2"},
-        {"c 3,4E38", &TProjektV::dane, 5, 2, "3,4E38"},        {"a0 -5", &TProjektV::dane, 6, 1, "-5"},
-        {"ΔP 99999999", &TProjektV::dane, 7, 2, "99999999"},
+        float wymiana;
+    } przypadki[] = {
+        {"as saved", &TProjektV::dane, 7, 0, "1", 200},
+        {"ΔP 1500", &TProjektV::dane, 7, 2, "1500", 200},
+        {"area -20", &TProjektV::pomieszczenia, 2, 0, "-20", 200},
+        {"height 0", &TProjektV::pomieszczenia, 3, 1, "0", 200},
+        {"windows -1", &TProjektV::pomieszczenia, 4, 0, "-1", 200},
+        {"c 3,4E38", &TProjektV::dane, 5, 2, "3,4E38", 200},
+        {"a0 -5", &TProjektV::dane, 6, 1, "-5", 200},
+        {"a stream of -5", &TProjektV::podsumowanie, 4, 1, "-5", 95},
+        {"a stream of 3,4E38", &TProjektV::podsumowanie, 4, 1, "3,4E38", Single(3.4e38 + 100)},
+        {"an empty stream", &TProjektV::podsumowanie, 4, 0, "", 100},
     };
-    for (const auto& z : zle)
-        for (bool wyniki : {true, false}) {
-            SCOPED_TRACE(std::string(z.opis) + (wyniki ? " with results" : ""));
-            TProjektV zly = Obliczona();
-            zly.zakladkaWynikow = zly.zakladkaPodsumowania = wyniki;
-            (zly.*z.tabela).SetCells(z.kolumna, z.wiersz, z.tekst);
-            ASSERT_TRUE(ZapiszProjektV(plik, zly));
-            pokazane();
-            EXPECT_FALSE(WczytajProjektV(plik));
-            EXPECT_EQ(pokazane(), Strings{Uszkodzony});
-        }
-    TProjektV wspolne = Obliczona();
-    wspolne.pola[5] = "-1";
-    ASSERT_TRUE(ZapiszProjektV(plik, wspolne));
-    pokazane();
-    EXPECT_FALSE(WczytajProjektV(plik));
-    EXPECT_EQ(pokazane(), Strings{Uszkodzony});
-
-    // Shown results its tables cannot give (a cell no number): they go and nothing is sent.
-    TProjektV niepelna = Obliczona();
-    niepelna.dane.SetCells(5, 2, "");
-    ASSERT_TRUE(ZapiszProjektV(plik, niepelna));
-    pokazane();
-    q = WczytajProjektV(plik);
-    ASSERT_TRUE(q);
-    EXPECT_TRUE(pokazane().empty());
-    EXPECT_EQ(q->wymianaLaczna, 0.0f);
-    EXPECT_FALSE(q->projekt.zakladkaWynikow || q->projekt.zakladkaPodsumowania);
-    EXPECT_EQ(q->projekt.podsumowanie.Cells(4, 0), "");
-    EXPECT_EQ(q->projekt.zdanie, "");
-    EXPECT_EQ(q->projekt.dane.Cells(3, 2), "1,5");
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TProjektV zapisany = Obliczona();
+        zapisany.pola[5] = "1500";
+        (zapisany.*p.tabela).SetCells(p.kolumna, p.wiersz, p.tekst);
+        ASSERT_TRUE(ZapiszProjektV(plik, zapisany));
+        pokazane();
+        const auto q = WczytajProjektV(plik);
+        ASSERT_TRUE(q);
+        EXPECT_TRUE(pokazane().empty());
+        EXPECT_EQ(ZakodujProjektV(q->projekt).bytes(), ZakodujProjektV(zapisany).bytes());
+        EXPECT_EQ(q->projekt.zdanie, "zmyślone");
+        EXPECT_EQ(q->wymianaLaczna, p.wymiana);
+    }
 }
 
 TEST_F(ProjektVTest, FilesOfTheWrongSizeOrKindAreRefused)
@@ -314,7 +299,7 @@ TEST_F(ProjektVTest, ALongerFileOpensAsItsFirstRecordAndAShorterOneIsRefused)
         }
         EXPECT_TRUE(pokazane().empty());
         EXPECT_EQ(ZakodujProjektV(q->projekt).bytes(), rekord);
-        EXPECT_EQ(q->wymianaLaczna, 0.0f);
+        EXPECT_EQ(q->wymianaLaczna, 18.0f); // 4 rooms of "4,5"
     }
 }
 

@@ -412,34 +412,33 @@ TEST(ObliczU, EveryLayersConductivityAndThicknessIsRefusedOutsideItsRange)
         std::vector<WarstwaU> warstwy;
         std::string komunikat; // empty: computed
         int kolumna, wiersz;
-        bool zakres;
     } przypadki[] = {
-        {{Warstwa("0,25", "-0,035")}, lambda1, 2, 0, true},
-        {{Warstwa("0,25", "0")}, lambda1, 2, 0, true},
-        {{Warstwa("0,25", "1E-45")}, lambda1, 2, 0, true},
-        {{Warstwa("0,25", "0,0009")}, lambda1, 2, 0, true},
-        {{Warstwa("0,25", "1001")}, lambda1, 2, 0, true},
-        {{Warstwa("0,25", "abc")}, lambda1, 2, 0, false},
-        {{Warstwa("0,25", "")}, lambda1, 2, 0, false},
-        {{Warstwa("-1", "0,77")}, grubosc1, 3, 0, true},
-        {{Warstwa("0", "0,77")}, grubosc1, 3, 0, true},
-        {{Warstwa("1E39", "0,77")}, grubosc1, 3, 0, true},
-        {{Warstwa("10,5", "0,77")}, grubosc1, 3, 0, true},
-        {{Warstwa("0,25", "0,77"), Warstwa("0,1", "-0,04")}, lambda2, 2, 1, true},
-        {{Warstwa("0,25", "0,77"), Warstwa("1E39", "0,04")}, grubosc2, 3, 1, true},
+        {{Warstwa("0,25", "-0,035")}, lambda1, 2, 0},
+        {{Warstwa("0,25", "0")}, lambda1, 2, 0},
+        {{Warstwa("0,25", "1E-45")}, lambda1, 2, 0},
+        {{Warstwa("0,25", "0,0009")}, lambda1, 2, 0},
+        {{Warstwa("0,25", "1001")}, lambda1, 2, 0},
+        {{Warstwa("0,25", "abc")}, lambda1, 2, 0},
+        {{Warstwa("0,25", "")}, lambda1, 2, 0},
+        {{Warstwa("-1", "0,77")}, grubosc1, 3, 0},
+        {{Warstwa("0", "0,77")}, grubosc1, 3, 0},
+        {{Warstwa("1E39", "0,77")}, grubosc1, 3, 0},
+        {{Warstwa("10,5", "0,77")}, grubosc1, 3, 0},
+        {{Warstwa("0,25", "0,77"), Warstwa("0,1", "-0,04")}, lambda2, 2, 1},
+        {{Warstwa("0,25", "0,77"), Warstwa("1E39", "0,04")}, grubosc2, 3, 1},
         // λ before d within a layer, the inner layer first.
-        {{Warstwa("-1", "-1"), Warstwa("-1", "-1")}, lambda1, 2, 0, true},
+        {{Warstwa("-1", "-1"), Warstwa("-1", "-1")}, lambda1, 2, 0},
         // An air layer: its λ is not read, its thickness is, and one of hundredths of a millimetre
         // would leave a slightly ventilated layer no λ to show.
-        {{Warstwa("0", "", "NP")}, grubosc1, 3, 0, true},
-        {{Warstwa("0,00005", "", "SP"), Warstwa("0,5", "0,04")}, grubosc1, 3, 0, true},
-        {{Warstwa("0,0001", "", "SP"), Warstwa("0,5", "0,04")}, "", 0, 0, false},
+        {{Warstwa("0", "", "NP")}, grubosc1, 3, 0},
+        {{Warstwa("0,00005", "", "SP"), Warstwa("0,5", "0,04")}, grubosc1, 3, 0},
+        {{Warstwa("0,0001", "", "SP"), Warstwa("0,5", "0,04")}, "", 0, 0},
         // A well-ventilated layer is not read at all.
-        {{Warstwa("0,25", "0,77"), Warstwa("", "", "D")}, "", 0, 0, false},
+        {{Warstwa("0,25", "0,77"), Warstwa("", "", "D")}, "", 0, 0},
         // The bounds themselves are taken.
-        {{Warstwa("10", "1000")}, "", 0, 0, false},
-        {{Warstwa("0,001", "0,001")}, "", 0, 0, false},
-        {{Warstwa("0,00001", "1000"), Warstwa("0,1", "0,04")}, "", 0, 0, false},
+        {{Warstwa("10", "1000")}, "", 0, 0},
+        {{Warstwa("0,001", "0,001")}, "", 0, 0},
+        {{Warstwa("0,00001", "1000"), Warstwa("0,1", "0,04")}, "", 0, 0},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.warstwy[0].lambda + " " + p.warstwy[0].grubosc + " " + p.komunikat);
@@ -456,9 +455,7 @@ TEST(ObliczU, EveryLayersConductivityAndThicknessIsRefusedOutsideItsRange)
         ASSERT_TRUE(blad.komorka.has_value());
         EXPECT_EQ(blad.komorka->kolumna, p.kolumna);
         EXPECT_EQ(blad.komorka->wiersz, p.wiersz);
-        EXPECT_EQ(blad.zakres, p.zakres);
         EXPECT_EQ(d.warstwy[0].lambda, p.warstwy[0].lambda);
-        EXPECT_EQ(WartoscPozaZakresemU(Sciana(p.warstwy)).has_value(), p.zakres);
     }
 }
 
@@ -538,7 +535,6 @@ TEST(ObliczU, EveryFieldIsRefusedOutsideItsQuantitysRange)
         EXPECT_EQ(blad.strona, p.strona);
         EXPECT_EQ(blad.komunikat, p.komunikat);
         EXPECT_EQ(blad.fokus, p.fokus);
-        EXPECT_TRUE(blad.zakres);
     }
 
     // A correction that is off is not read, whatever its fields hold.
@@ -546,7 +542,6 @@ TEST(ObliczU, EveryFieldIsRefusedOutsideItsQuantitysRange)
     wylaczone.dodatek = wylaczone.poziomNieszczelnosci = wylaczone.dodatekOtworow = "-5";
     wylaczone.przekrojLacznika = wylaczone.opad = "1E39";
     EXPECT_EQ(Oblicz(wylaczone).tekstUk, "2,022");
-    EXPECT_FALSE(WartoscPozaZakresemU(wylaczone));
 }
 
 } // namespace

@@ -1,21 +1,15 @@
 #include "auxiliary/dane/WynikProjektuU.h"
 
-#include "auxiliary/dane/NazwyVelu2.h"
-#include "auxiliary/dane/ProjektU.h"
-#include "auxiliary/dane/WspolczynnikU.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <unistd.h>
 
 namespace orvik {
 namespace {
 
-using namespace velu2;
 using Wynik = std::variant<std::string, BrakUProjektu>;
 
 class WynikProjektuUTest : public ::testing::Test {
@@ -27,94 +21,61 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // One layer of 10 cm at λ 0,04 between Rsi 0,13 and Rse 0,04: Uk = 1 / 2,67; stored as "-5".
-    static TProjektU Przegroda()
+    // A file of the given size whose bytes are all 0xAA but for the result at its place.
+    std::filesystem::path Plik(std::size_t rozmiar, std::uint8_t dlugosc, const std::string& tekst)
     {
-        TProjektU p;
-        p.liczbaWarstw = 1;
-        p.kolumny[0][0] = "1";
-        p.kolumny[1][0] = "Styropian";
-        p.kolumny[2][0] = "0,04";
-        p.kolumny[3][0] = "0,1";
-        p.kolumny[KolumnaSG2][0] = "0,045";
-        p.teksty = {{Edit6, "20"}, {Edit7, "-20"}, {Edit8, "0,13"}, {Edit9, "0,04"}, {Label30, "-5"}};
-        p.indeksy = {{ComboBox2, 0}, {RG2, 0}, {RadioGroup1, 0}, {ComboBox3, 0}};
-        return p;
-    }
-
-    // The newest layout's record cut or grown to the size: with no formal data and no later
-    // corrections, its start is the older layouts' record too.
-    std::filesystem::path Plik(const TProjektU& projekt, std::size_t rozmiar = TProjektU::Rozmiar) const
-    {
-        std::vector<std::uint8_t> bajty = ZakodujProjektU(projekt).bytes();
-        bajty.resize(rozmiar, 0);
-        const auto sciezka = folder / ("p" + std::to_string(licznik++) + ".oku");
-        std::ofstream(sciezka, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+        std::string bajty(rozmiar, '\xAA');
+        if (rozmiar > PolozenieWynikuU + PojemnoscWynikuU) {
+            bajty[PolozenieWynikuU] = static_cast<char>(dlugosc);
+            bajty.replace(PolozenieWynikuU + 1, tekst.size(), tekst);
+        }
+        const auto sciezka = folder / ("projekt" + std::to_string(licznik++) + ".oku");
+        std::ofstream(sciezka, std::ios::binary) << bajty;
         return sciezka;
+    }
+    std::filesystem::path Plik(std::size_t rozmiar, const std::string& tekst)
+    {
+        return Plik(rozmiar, static_cast<std::uint8_t>(tekst.size()), tekst);
     }
 
     std::filesystem::path folder;
-    mutable int licznik = 0;
+    int licznik = 0;
 };
 
-TEST_F(WynikProjektuUTest, EveryLayoutGivesTheUItsInputsGiveNotTheStoredText)
+// The result lies in the first record of the oldest layout's size, whatever follows it: every
+// layout gives its text exactly as stored, and so does a longer file of no layout.
+TEST_F(WynikProjektuUTest, EveryStoredSizeGivesItsResultTextExactly)
 {
-    for (std::size_t rozmiar : {2216u, 63696u, 65376u, 65524u, 65628u, 65629u, 2 * 65628u})
-        EXPECT_EQ(UProjektu(Plik(Przegroda(), rozmiar)), Wynik("0,375")) << rozmiar;
-}
-
-// B, Z and H fill Rg over the stored one as they do when the calculator opens the file.
-TEST_F(WynikProjektuUTest, AGroundZoneTakesItsResistanceFromItsDimensions)
-{
-    const auto zRg = [](const std::string& rg) {
-        TProjektU p = Przegroda();
-        p.teksty[Edit8] = rg;
-        return p;
-    };
-    const struct {
-        const char* opis;
-        std::string b, z, h;
-        std::string rg; // the resistance the calculation must use
-    } przypadki[] = {
-        {"floor zone II", "10", "0,5", "", TekstOporuGruntuStrefyII("10", "0,5")},
-        {"wall against the ground", "", "", "1,5", TekstOporuGruntuSciany("1,5")},
-        {"H last over B and Z", "10", "0,5", "2", TekstOporuGruntuSciany("2")},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        ASSERT_NE(p.rg, "");
-        TProjektU projekt = zRg("9");
-        projekt.teksty[Edit10] = p.b;
-        projekt.teksty[Edit11] = p.z;
-        projekt.teksty[Edit12] = p.h;
-        const Wynik u = UProjektu(Plik(projekt));
-        EXPECT_EQ(u, UProjektu(Plik(zRg(p.rg))));
-        EXPECT_NE(u, UProjektu(Plik(zRg("9"))));
+    for (std::size_t rozmiar : {2216u, 63696u, 65376u, 65524u, 65628u, 2217u, 65629u, 2 * 65628u}) {
+        const std::string tekst = "0," + std::to_string(rozmiar % 1000);
+        EXPECT_EQ(UProjektu(Plik(rozmiar, tekst)), Wynik(tekst)) << rozmiar;
     }
+    EXPECT_EQ(UProjektu(Plik(2216, "50")), Wynik("50"));
+    EXPECT_EQ(UProjektu(Plik(2216, "0,000")), Wynik("0,000"));
 }
 
-TEST_F(WynikProjektuUTest, AProjectThatGivesNoUOrIsNoneSaysWhich)
+TEST_F(WynikProjektuUTest, TheLengthByteIsClampedAndTheTextReadAsCp1250)
 {
-    const auto zmieniony = [](std::function<void(TProjektU&)> zmiana) {
-        TProjektU p = Przegroda();
-        zmiana(p);
-        return p;
-    };
+    EXPECT_EQ(UProjektu(Plik(2216, 200, "0,12345678")), Wynik("0,12345678"));
+    EXPECT_EQ(UProjektu(Plik(65628, 4, "b\xB3\xB9" "d")), Wynik(BrakUProjektu::NieLiczba));
+}
+
+TEST_F(WynikProjektuUTest, ATextThatIsNoUOrAFileThatIsNoProjectSaysWhich)
+{
     const struct {
         const char* opis;
         std::filesystem::path plik;
         BrakUProjektu brak;
     } przypadki[] = {
-        {"no layers", Plik(zmieniony([](TProjektU& p) { p.liczbaWarstw = 0; })), BrakUProjektu::NieObliczony},
-        {"λ not a number", Plik(zmieniony([](TProjektU& p) { p.kolumny[2][0] = "abc"; })), BrakUProjektu::NieObliczony},
-        {"no inner temperature", Plik(zmieniony([](TProjektU& p) { p.teksty[Edit6] = ""; })), BrakUProjektu::NieObliczony},
-        {"λ -0,035", Plik(zmieniony([](TProjektU& p) { p.kolumny[2][0] = "-0,035"; })), BrakUProjektu::PlikUszkodzony},
-        {"d 1E39", Plik(zmieniony([](TProjektU& p) { p.kolumny[3][0] = "1E39"; })), BrakUProjektu::PlikUszkodzony},
-        {"Rsi -0,5", Plik(zmieniony([](TProjektU& p) { p.teksty[Edit8] = "-0,5"; })), BrakUProjektu::PlikUszkodzony},
-        {"shorter than the oldest layout", Plik(Przegroda(), 2215), BrakUProjektu::PlikUszkodzony},
-        {"of no layout and short", Plik(Przegroda(), 2217), BrakUProjektu::PlikUszkodzony},
-        {"empty", Plik(Przegroda(), 0), BrakUProjektu::PlikUszkodzony},
+        {"empty, never computed", Plik(65628, ""), BrakUProjektu::NieLiczba},
+        {"letters", Plik(2216, "abc"), BrakUProjektu::NieLiczba},
+        {"a point", Plik(63696, "0.254"), BrakUProjektu::NieLiczba},
+        {"NaN", Plik(65524, "NaN"), BrakUProjektu::NieLiczba},
+        {"negative", Plik(65376, "-0,001"), BrakUProjektu::PozaZakresem},
+        {"beyond the range of U", Plik(65628, "50,001"), BrakUProjektu::PozaZakresem},
+        {"beyond 32 bits", Plik(2216, "1E39"), BrakUProjektu::PozaZakresem},
+        {"shorter than the oldest layout", Plik(2215, "0,25"), BrakUProjektu::PlikUszkodzony},
+        {"empty file", Plik(0, ""), BrakUProjektu::PlikUszkodzony},
         {"missing", folder / "brak.oku", BrakUProjektu::PlikUszkodzony},
         {"a folder", folder, BrakUProjektu::PlikUszkodzony},
     };

@@ -16,15 +16,6 @@ namespace {
 
 const std::string BladWymiarowSciany = "Błędna wartość w polu wysokość lub szerokość.";
 const std::string BladWymiarowOtworu = "Błędna wartość w polu wysokość, szerokość lub ilość.";
-const std::string BladU = "Błędna wartość w polu U.";
-const std::string BladTR = "Błędna wartość w polu TR.";
-
-// Empty (not known yet) or a number of the range.
-bool PustyLubWZakresie(const std::string& tekst, const Zakres& zakres)
-{
-    double wartosc = 0;
-    return tekst.empty() || TryLiczbaWZakresie(tekst, zakres, wartosc);
-}
 
 bool Blad(const std::string& tekst)
 {
@@ -32,7 +23,8 @@ bool Blad(const std::string& tekst)
     return false;
 }
 
-// A U or TR that reads as a number is kept with two decimals; an empty one stays empty.
+// A U or TR that reads as a number is kept with two decimals; anything else ("brak", an empty
+// text) stays as typed.
 std::string Znormalizowany(const std::string& tekst)
 {
     double liczba = 0;
@@ -57,12 +49,7 @@ bool ZbudujSciane(TSciana& sciana, const std::string& typ, const std::string& h,
 bool ZbudujOtwor(TOtwor& otwor, const std::string& typ, const std::string& h, const std::string& b,
                  const std::string& n, bool drzwi, const std::string& u, const std::string& tr)
 {
-    switch (BlednePoleOtworu(h, b, n, u, tr)) {
-    case PoleOtworu::Brak: break;
-    case PoleOtworu::U: return Blad(BladU);
-    case PoleOtworu::TR: return Blad(BladTR);
-    default: return Blad(BladWymiarowOtworu);
-    }
+    if (BlednePoleOtworu(h, b, n) != PoleOtworu::Brak) return Blad(BladWymiarowOtworu);
     float wysokosc = 0, szerokosc = 0;
     WymiarZTekstu(h, wysokosc);
     WymiarZTekstu(b, szerokosc);
@@ -88,15 +75,12 @@ PoleOtworu BlednePoleSciany(const std::string& h, const std::string& b)
     return PoleOtworu::Brak;
 }
 
-PoleOtworu BlednePoleOtworu(const std::string& h, const std::string& b, const std::string& n, const std::string& u,
-                            const std::string& tr)
+PoleOtworu BlednePoleOtworu(const std::string& h, const std::string& b, const std::string& n)
 {
     if (const PoleOtworu pole = BlednePoleSciany(h, b); pole != PoleOtworu::Brak) return pole;
     // An entry stands for at least one opening: no count of none or fewer.
     std::int32_t ilosc = 0;
     if (!TryCalkowitaWZakresie(n, ZakresLiczby, ilosc) || ilosc < 1) return PoleOtworu::Ilosc;
-    if (!PustyLubWZakresie(u, ZakresU)) return PoleOtworu::U;
-    if (!PustyLubWZakresie(tr, ZakresTR)) return PoleOtworu::TR;
     return PoleOtworu::Brak;
 }
 

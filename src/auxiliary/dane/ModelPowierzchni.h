@@ -107,14 +107,15 @@ inline constexpr int LimitOtworow = 50;
 // is a dimension (Zakresy.h) above zero: a wall or opening has both.
 bool WymiarZTekstu(const std::string& tekst, float& wymiar);
 
-// The fields of a wall or an opening, in the order they are checked; Brak when all pass.
-enum class PoleOtworu { Brak, Wysokosc, Szerokosc, Ilosc, U, TR };
+// The fields of a wall or an opening the calculator computes with, in the order they are checked;
+// Brak when all pass. U and TR are not among them: nothing is computed from them, they are kept
+// and grouped as typed.
+enum class PoleOtworu { Brak, Wysokosc, Szerokosc, Ilosc };
 
 // The first field of typed texts the checks of DodajSciane (h, b) or DodajOtwor (h, b, the count
-// a whole number of at least 1, U and TR empty or of their ranges) refuse, without a message.
+// a whole number of at least 1) refuse, without a message.
 PoleOtworu BlednePoleSciany(const std::string& h, const std::string& b);
-PoleOtworu BlednePoleOtworu(const std::string& h, const std::string& b, const std::string& n, const std::string& u,
-                            const std::string& tr);
+PoleOtworu BlednePoleOtworu(const std::string& h, const std::string& b, const std::string& n);
 
 // The rule every new opening passes before it is added: a new type name creates the type with
 // these dimensions, a known one must have exactly them. False (with its message) when the

@@ -113,7 +113,7 @@ bool WczytajOtwory(Odczyt& o, TKontroler& model)
         const std::string typ = o.Tekst(), h = o.Tekst(), b = o.Tekst(), n = o.Tekst();
         const bool drzwi = o.Tekst() == "TRUE";
         const std::string u = o.Tekst(), tr = o.Tekst();
-        if (BlednePoleOtworu(h, b, n, u, tr) != PoleOtworu::Brak) return false;
+        if (BlednePoleOtworu(h, b, n) != PoleOtworu::Brak) return false;
         model.DodajOtwor(model.LiczbaScian() - 1, typ, h, b, n, drzwi, u, tr);
         o.Pomin(); // </otwor j>
     }

@@ -1,6 +1,5 @@
 #include "auxiliary/dane/ProjektV.h"
 
-#include "auxiliary/dane/WymianaPowietrza.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/RecordBuffer.h"
@@ -8,6 +7,7 @@
 #include "platform/base/SafeReplace.h"
 #include "platform/services/Services.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -133,32 +133,18 @@ std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord)
     return projekt;
 }
 
-bool WartosciWZakresach(const TProjektV& p)
+std::optional<float> WymianaLaczna(const TProjektV& projekt)
 {
-    return !SprawdzPomieszczenia(p.pomieszczenia, p.liczbaPomieszczen, true)
-           && !SprawdzDaneOkien(p.dane, LiczbaOkien(p.pomieszczenia, p.liczbaPomieszczen), true)
-           && !WartoscOknaPozaZakresem(WielkoscOkna::WspolczynnikPrzeplywu, p.pola[4])
-           && !WartoscOknaPozaZakresem(WielkoscOkna::RoznicaCisnien, p.pola[5])
-           && WynikiWZakresie(p.podsumowanie, p.liczbaPomieszczen, 0);
-}
-
-std::optional<float> PrzeliczWyniki(TProjektV& p)
-{
-    if (!p.zakladkaWynikow && !p.zakladkaPodsumowania) return 0.0f;
-    const auto obliczona = PrzeliczWymiane(p.pomieszczenia, p.liczbaPomieszczen, p.dane, p.pola[4], p.pola[5]);
-    if (!obliczona) {
-        // Results the stored tables cannot give are no results: they go, as after a refused "Oblicz".
-        p.zakladkaWynikow = p.zakladkaPodsumowania = false;
-        p.wyniki = TTabela(10, 17);
-        p.podsumowanie = TTabela(7, 15);
-        p.zdanie.clear();
-        return 0.0f;
+    float suma = 0;
+    for (int pomieszczenie = 0; pomieszczenie < projekt.liczbaPomieszczen; ++pomieszczenie) {
+        const std::string komorka = projekt.podsumowanie.Cells(4, pomieszczenie);
+        double wymiana = 0;
+        if (!komorka.empty() && !TryStrToFloat(komorka, wymiana)) return std::nullopt;
+        // A stream beyond 32 bits could never be sent on as a number.
+        suma = Single(suma + wymiana);
+        if (!std::isfinite(suma)) return std::nullopt;
     }
-    if (!WynikiWZakresie(obliczona->podsumowanie, p.liczbaPomieszczen, obliczona->wynik.wymianaLaczna)) return std::nullopt;
-    p.wyniki = obliczona->wyniki;
-    p.podsumowanie = obliczona->podsumowanie;
-    p.zdanie = obliczona->wynik.zdanie;
-    return obliczona->wynik.wymianaLaczna;
+    return suma;
 }
 
 bool ZapiszProjektV(const std::filesystem::path& plik, const TProjektV& projekt)
@@ -192,7 +178,7 @@ std::optional<TOdczytanyProjektV> WczytajProjektV(const std::filesystem::path& p
     std::optional<TProjektV> projekt;
     std::optional<float> wymiana;
     if (rekord) projekt = OdczytajProjektV(*rekord);
-    if (projekt && WartosciWZakresach(*projekt)) wymiana = PrzeliczWyniki(*projekt);
+    if (projekt) wymiana = WymianaLaczna(*projekt);
     if (!wymiana) {
         ShowMessage(TematBledu, Uszkodzony, MsgIcon::Error);
         return std::nullopt;

@@ -43,16 +43,11 @@ RecordBuffer ZakodujProjektV(const TProjektV& projekt);
 // The project of a record, or nothing when the record does not fit the rules above.
 std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord);
 
-// Whether every number of the analysis's inputs lies within its quantity's range (the rooms,
-// the data rows of their windows, the common a0 and ΔP), and every stored air stream and rate of
-// the rooms' summary; texts that are no number are left to the window's checks, as when typed.
-bool WartosciWZakresach(const TProjektV& projekt);
-
-// The stored results are not taken on trust: when the project shows them, they are computed again
-// from its tables and put in their place, and the building's air stream is the computed one. When
-// the tables do not compute, the results go (their tabs hidden, the stream 0); when they give
-// streams or rates no building has, nothing.
-std::optional<float> PrzeliczWyniki(TProjektV& projekt);
+// The building's air stream as stored: the rooms' summary air streams summed in 32 bits, an empty
+// cell as 0; nothing when a cell holds no number or the sum leaves the 32-bit range. The numbers
+// of the tables are not weighed here: "Przygotuj tabelę danych" and "Oblicz" check them, and the
+// window the stream is sent into checks the stream.
+std::optional<float> WymianaLaczna(const TProjektV& projekt);
 
 // Writes the project through the safe replace and reports in a message box; true when the file
 // is in place. A project that does not fit is refused and nothing is written.
@@ -63,8 +58,8 @@ struct TOdczytanyProjektV {
     float wymianaLaczna = 0;
 };
 
-// Reads a project, or reports in a message box why it cannot and gives nothing: a damaged record,
-// a value no building has, results no building has.
+// Reads a project with its tables as stored, or reports in a message box why it cannot and gives
+// nothing: a damaged record, or a stored air stream that is no number.
 std::optional<TOdczytanyProjektV> WczytajProjektV(const std::filesystem::path& plik);
 
 } // namespace orvik

@@ -57,17 +57,16 @@ bool PozaZakresem(const std::string& tekst, const Zakres& zakres)
     return TryStrToFloat(tekst, wartosc) && !zakres.obejmuje(wartosc);
 }
 
-// One check: the first fault it finds, with its page, message and focus. With `tylkoZakres` only
-// numbers outside their range count as faults.
-using KrokSprawdzeniaU = std::function<std::optional<BladDanychU>(const DaneU&, bool tylkoZakres)>;
+// One check: the first fault it finds, with its page, message and focus.
+using KrokSprawdzeniaU = std::function<std::optional<BladDanychU>(const DaneU&)>;
 
-// A check of the texts' kind (a number, a whole number), which the range checks leave alone.
+// A check of the texts' kind (a number, a whole number) or of how they go together.
 KrokSprawdzeniaU Gdy(std::function<bool(const DaneU&)> blad, int strona, std::string komunikat,
                      std::optional<NazwaPola> fokus = std::nullopt)
 {
-    return [blad = std::move(blad), komunikat = BladDanychU{strona, std::move(komunikat), fokus, std::nullopt, false}](
-               const DaneU& d, bool tylkoZakres) -> std::optional<BladDanychU> {
-        if (!tylkoZakres && blad(d)) return komunikat;
+    return [blad = std::move(blad), komunikat = BladDanychU{strona, std::move(komunikat), fokus, std::nullopt}](
+               const DaneU& d) -> std::optional<BladDanychU> {
+        if (blad(d)) return komunikat;
         return std::nullopt;
     };
 }
@@ -77,9 +76,9 @@ KrokSprawdzeniaU Gdy(std::function<bool(const DaneU&)> blad, int strona, std::st
 KrokSprawdzeniaU Zakresem(bool DaneU::*wlaczone, std::string DaneU::*pole, const Zakres& zakres, NazwaPola fokus, int strona,
                           std::string komunikat)
 {
-    return [=](const DaneU& d, bool) -> std::optional<BladDanychU> {
+    return [=](const DaneU& d) -> std::optional<BladDanychU> {
         if ((wlaczone == nullptr || d.*wlaczone) && PozaZakresem(d.*pole, zakres))
-            return BladDanychU{strona, komunikat, fokus, std::nullopt, true};
+            return BladDanychU{strona, komunikat, fokus, std::nullopt};
         return std::nullopt;
     };
 }
@@ -90,9 +89,9 @@ KrokSprawdzeniaU Liczbowe(bool DaneU::*wlaczone, std::string DaneU::*pole, const
                           const std::string& komunikat)
 {
     return [liczba = Gdy([=](const DaneU& d) { return d.*wlaczone && !Liczba(d.*pole); }, strona, komunikat),
-            zakresem = Zakresem(wlaczone, pole, zakres, fokus, strona, komunikat)](const DaneU& d, bool tylkoZakres) {
-        if (auto blad = liczba(d, tylkoZakres)) return blad;
-        return zakresem(d, tylkoZakres);
+            zakresem = Zakresem(wlaczone, pole, zakres, fokus, strona, komunikat)](const DaneU& d) {
+        if (auto blad = liczba(d)) return blad;
+        return zakresem(d);
     };
 }
 
@@ -105,15 +104,15 @@ bool Powietrze(const std::string& kod)
 // show as 0,000 and leave nothing to divide by.
 constexpr double NajmniejszaGruboscPowietrza = 0.0001;
 
-BladDanychU BladWarstwy(int wiersz, int kolumna, bool zakres)
+BladDanychU BladWarstwy(int wiersz, int kolumna)
 {
     const std::string pole = kolumna == 2 ? "Współczynnik przewodzenia ciepła warstwy " : "Grubość warstwy ";
-    return {0, KomunikatBlednejWartosci(pole + std::to_string(wiersz + 1)), std::nullopt, KomorkaWarstwy{kolumna, wiersz}, zakres};
+    return {0, KomunikatBlednejWartosci(pole + std::to_string(wiersz + 1)), std::nullopt, KomorkaWarstwy{kolumna, wiersz}};
 }
 
 // Each layer's λ and d, layer by layer from the inside: the λ the calculator sets itself (an air
 // layer's) and a well-ventilated layer, which counts for nothing, are not read.
-std::optional<BladDanychU> BladWarstw(const DaneU& d, bool tylkoZakres)
+std::optional<BladDanychU> BladWarstw(const DaneU& d)
 {
     for (std::size_t r = 0; r < d.warstwy.size(); ++r) {
         const WarstwaU& w = d.warstwy[r];
@@ -121,11 +120,7 @@ std::optional<BladDanychU> BladWarstw(const DaneU& d, bool tylkoZakres)
         const int wiersz = static_cast<int>(r);
         const auto sprawdz = [&](const std::string& tekst, const Zakres& zakres, int kolumna) -> std::optional<BladDanychU> {
             double wartosc = 0;
-            if (!TryStrToFloat(tekst, wartosc)) {
-                if (tylkoZakres) return std::nullopt;
-                return BladWarstwy(wiersz, kolumna, false);
-            }
-            if (!zakres.obejmuje(wartosc)) return BladWarstwy(wiersz, kolumna, true);
+            if (!TryLiczbaWZakresie(tekst, zakres, wartosc)) return BladWarstwy(wiersz, kolumna);
             return std::nullopt;
         };
         if (!Powietrze(w.kod))
@@ -206,10 +201,10 @@ const std::vector<KrokSprawdzeniaU>& KrokiSprawdzenia()
     return kroki;
 }
 
-std::optional<BladDanychU> PierwszyBlad(const DaneU& dane, bool tylkoZakres)
+std::optional<BladDanychU> PierwszyBlad(const DaneU& dane)
 {
     for (const KrokSprawdzeniaU& krok : KrokiSprawdzenia())
-        if (auto blad = krok(dane, tylkoZakres)) return blad;
+        if (auto blad = krok(dane)) return blad;
     return std::nullopt;
 }
 
@@ -325,9 +320,7 @@ const std::vector<PoleDanychU<bool>>& ZaznaczeniaDanychU()
     return zaznaczenia;
 }
 
-std::optional<BladDanychU> SprawdzDaneU(const DaneU& dane) { return PierwszyBlad(dane, false); }
-
-std::optional<BladDanychU> WartoscPozaZakresemU(const DaneU& dane) { return PierwszyBlad(dane, true); }
+std::optional<BladDanychU> SprawdzDaneU(const DaneU& dane) { return PierwszyBlad(dane); }
 
 void UstawWarstwyNiewentylowane(std::vector<WarstwaU>& warstwy)
 {
@@ -384,7 +377,7 @@ std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& d, const Tabl
     for (std::size_t r = 0; r < d.warstwy.size() && d.warstwy[r].kod != "D"; ++r) {
         double lambda = 0;
         if (Powietrze(d.warstwy[r].kod) && !(TryStrToFloat(d.warstwy[r].lambda, lambda) && ZakresLambda.obejmuje(lambda)))
-            return BladWarstwy(static_cast<int>(r), 3, true);
+            return BladWarstwy(static_cast<int>(r), 3);
     }
     WynikU wynik;
     const std::array<float, MaksLiczbaWarstw> opory = OporyWarstw(d.warstwy);
@@ -417,7 +410,7 @@ std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& d, const Tabl
             for (std::size_t r = static_cast<std::size_t>(StrToInt(d.warstwaMembrany)); r < d.warstwy.size(); ++r)
                 r1 = Single(r1 + opory[r]);
         const float rt = d.oporCalkowity.empty() ? sumaR : Pojedyncza(d.oporCalkowity);
-        if (!(rt > 0)) return BladDanychU{1, "Błąd - poprawka dla stropodachów odwróconych!", std::nullopt, std::nullopt, false};
+        if (!(rt > 0)) return BladDanychU{1, "Błąd - poprawka dla stropodachów odwróconych!", std::nullopt, std::nullopt};
         if (d.oporNadMembrana.empty()) wynik.oporNadMembrana = Tekst("0.00", r1);
         if (d.oporCalkowity.empty()) wynik.oporCalkowity = Tekst("0.00", rt);
         const float stosunek = Single(r1 / static_cast<double>(rt));
@@ -427,7 +420,7 @@ std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& d, const Tabl
 
     // Nothing left to resist the flow: the first layer well ventilated and no surface resistance.
     if (!(static_cast<double>(sumaR) + rsi + rse > 0))
-        return BladDanychU{0, "Błąd - opory przejmowania ciepła!", velu2::Edit8, std::nullopt, true};
+        return BladDanychU{0, "Błąd - opory przejmowania ciepła!", velu2::Edit8, std::nullopt};
     wynik.u0 = Single(Divide(1, static_cast<double>(sumaR) + rsi + rse));
     // The order of additions is the calculator's own: the three terms first, then one by one.
     float uk = Single(static_cast<double>(wynik.u0) + poprawkaNieszczelnosci + poprawkaLacznikow);
@@ -438,7 +431,7 @@ std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& d, const Tabl
     // Each input within its range can still add up to a U no partition has, or to one shown as
     // 0,000 (metres of the best insulation): neither may be sent on as a result.
     if (!(std::isfinite(uk) && ZakresU.obejmuje(uk)) || FormatFloat("0.000", uk) == "0,000")
-        return BladDanychU{0, TekstUkPozaZakresem, std::nullopt, std::nullopt, true};
+        return BladDanychU{0, TekstUkPozaZakresem, std::nullopt, std::nullopt};
     wynik.tekstUk = Tekst("0.000", uk);
 
     const double ti = StrToInt(d.ti);

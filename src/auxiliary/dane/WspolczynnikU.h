@@ -73,13 +73,12 @@ struct KomorkaWarstwy {
 
 // A refused input: the page of the calculator to show (0 "Przegroda termiczna", 1 "Mostki
 // cieplne", 2 "Mostki liniowe"), the message and the edit or layer cell that takes the focus, if
-// any. `zakres`: the text is a number, but one no building can have.
+// any.
 struct BladDanychU {
     int strona = 0;
     std::string komunikat;
     std::optional<NazwaPola> fokus; // the field to mend, where there is one
     std::optional<KomorkaWarstwy> komorka;
-    bool zakres = false;
 };
 
 struct WynikU {
@@ -103,10 +102,6 @@ inline constexpr const char* TekstKondensacji = "Kondensacja pary wodnej na wewn
 // its quantity's range (Zakresy.h); what the calculation does not read (a correction not ticked,
 // the λ of an air layer or of a layer the first well-ventilated one cuts off) is not checked.
 std::optional<BladDanychU> SprawdzDaneU(const DaneU& dane);
-
-// The first field read by the calculation that holds a number outside its range, in the order
-// above; texts that are no number pass here. A project holding one is refused.
-std::optional<BladDanychU> WartoscPozaZakresemU(const DaneU& dane);
 
 // The layer-code passes: the equivalent λ = d/R of the air layers (written as "0.000" into both
 // λ texts), the 0.15 limit of slightly ventilated layers, λ "0" for well-ventilated ones. A λ or d

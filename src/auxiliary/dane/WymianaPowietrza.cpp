@@ -1,11 +1,8 @@
 #include "auxiliary/dane/WymianaPowietrza.h"
 
 #include "platform/base/CheckedMath.h"
-#include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Zakresy.h"
-
-#include <algorithm>
 
 namespace orvik {
 namespace {
@@ -61,13 +58,11 @@ void ZsumujPomieszczenie(TTabela& wyniki, int i, int w)
     wyniki.SetCells(9, i, FormatFloat(Dziesiate, Divide(suma(8), Liczba(wyniki, 2, i - w))));
 }
 
-// A text that is a number outside the range, or (kind = false) no number at all.
-std::optional<bool> Blad(const std::string& tekst, const Zakres& zakres, bool tylkoZakres)
+// A text that is no number or a number outside the range.
+bool Blad(const std::string& tekst, const Zakres& zakres)
 {
     double wartosc = 0;
-    if (!TryStrToFloat(tekst, wartosc)) return tylkoZakres ? std::nullopt : std::optional<bool>(false);
-    if (!zakres.obejmuje(wartosc)) return true;
-    return std::nullopt;
+    return !TryLiczbaWZakresie(tekst, zakres, wartosc);
 }
 
 const Zakres& ZakresWielkosci(WielkoscOkna wielkosc)
@@ -84,40 +79,35 @@ int LiczbaOkien(const TTabela& pomieszczenia, int n)
     return suma;
 }
 
-std::optional<BlednaKomorka> SprawdzPomieszczenia(const TTabela& pomieszczenia, int liczbaPomieszczen, bool tylkoZakres)
+std::optional<BlednaKomorka> SprawdzPomieszczenia(const TTabela& pomieszczenia, int liczbaPomieszczen)
 {
     for (int p = 0; p < liczbaPomieszczen; ++p) {
         std::int32_t calkowita = 0;
-        if (!tylkoZakres && !TryStrToInt(pomieszczenia.Cells(0, p), calkowita)) return BlednaKomorka{0, p, false};
-        if (auto blad = Blad(pomieszczenia.Cells(2, p), ZakresPowierzchni, tylkoZakres)) return BlednaKomorka{2, p, *blad};
-        if (auto blad = Blad(pomieszczenia.Cells(3, p), ZakresWymiaru, tylkoZakres)) return BlednaKomorka{3, p, *blad};
+        if (!TryStrToInt(pomieszczenia.Cells(0, p), calkowita)) return BlednaKomorka{0, p};
+        if (Blad(pomieszczenia.Cells(2, p), ZakresPowierzchni)) return BlednaKomorka{2, p};
+        if (Blad(pomieszczenia.Cells(3, p), ZakresWymiaru)) return BlednaKomorka{3, p};
         // The floor area and the volume are divided by: a room has both.
         double a = 0, h = 0;
         if (TryStrToFloat(pomieszczenia.Cells(2, p), a) && TryStrToFloat(pomieszczenia.Cells(3, p), h)
             && !ZakresKubaturyOgrzewanej.obejmuje(a * h))
-            return BlednaKomorka{a > 0 ? 3 : 2, p, true};
+            return BlednaKomorka{a > 0 ? 3 : 2, p};
         // A negative count would shift every later room's windows.
         const std::string okna = pomieszczenia.Cells(4, p);
-        if (!TryStrToInt(okna, calkowita)) {
-            if (!tylkoZakres) return BlednaKomorka{4, p, false};
-        } else if (!ZakresLiczby.obejmuje(calkowita)) {
-            return BlednaKomorka{4, p, true};
-        }
+        if (!TryCalkowitaWZakresie(okna, ZakresLiczby, calkowita)) return BlednaKomorka{4, p};
     }
     return std::nullopt;
 }
 
-std::optional<BlednaKomorka> SprawdzDaneOkien(const TTabela& dane, int okna, bool tylkoZakres)
+std::optional<BlednaKomorka> SprawdzDaneOkien(const TTabela& dane, int okna)
 {
     const Zakres zakresy[] = {ZakresWymiaru, ZakresWymiaru, ZakresWymiaru, ZakresWspolczynnikaPrzeplywu, ZakresRoznicyCisnien};
     for (int s = 0; s < okna; ++s)
         for (int kolumna = 3; kolumna <= 7; ++kolumna) {
-            if (auto blad = Blad(dane.Cells(kolumna, s), zakresy[kolumna - 3], tylkoZakres))
-                return BlednaKomorka{kolumna, s, *blad};
+            if (Blad(dane.Cells(kolumna, s), zakresy[kolumna - 3])) return BlednaKomorka{kolumna, s};
             // A window has a length and a height; only the addition c may be none.
             double wymiar = 0;
             if (kolumna <= 4 && TryStrToFloat(dane.Cells(kolumna, s), wymiar) && !(wymiar > 0))
-                return BlednaKomorka{kolumna, s, true};
+                return BlednaKomorka{kolumna, s};
         }
     return std::nullopt;
 }
@@ -126,12 +116,6 @@ bool WartoscOkna(WielkoscOkna wielkosc, const std::string& tekst)
 {
     double wartosc = 0;
     return TryLiczbaWZakresie(tekst, ZakresWielkosci(wielkosc), wartosc);
-}
-
-bool WartoscOknaPozaZakresem(WielkoscOkna wielkosc, const std::string& tekst)
-{
-    double wartosc = 0;
-    return TryStrToFloat(tekst, wartosc) && !ZakresWielkosci(wielkosc).obejmuje(wartosc);
 }
 
 bool WynikiWZakresie(const TTabela& podsumowanie, int liczbaPomieszczen, float wymianaLaczna)
@@ -199,29 +183,6 @@ TPodsumowanieWymiany PodsumujWyniki(const TTabela& pomieszczenia, int liczbaPomi
     podsumowanie.SetCells(3, liczbaPomieszczen, FormatFloat(Dziesiate, kubatura));
     return {wymiana, "Łączna wymiana powietrza w budynku wynosi " + FormatFloat(Dziesiate, wymiana)
                          + " m^3, co przekłada się na krotność wymian na poziomie " + FormatFloat(Dziesiate, krotnosc) + "."};
-}
-
-} // namespace orvik
-
-namespace orvik {
-
-std::optional<TObliczonaWymiana> PrzeliczWymiane(const TTabela& pomieszczenia, int liczbaPomieszczen, const TTabela& dane,
-                                                 const std::string& a0, const std::string& roznicaCisnien)
-{
-    const int okna = LiczbaOkien(pomieszczenia, liczbaPomieszczen);
-    if (SprawdzPomieszczenia(pomieszczenia, liczbaPomieszczen, false) || !WartoscOkna(WielkoscOkna::WspolczynnikPrzeplywu, a0)
-        || !WartoscOkna(WielkoscOkna::RoznicaCisnien, roznicaCisnien) || SprawdzDaneOkien(dane, okna, false))
-        return std::nullopt;
-    TObliczonaWymiana obliczona;
-    obliczona.wyniki.SetRowCount(std::max(17, okna + liczbaPomieszczen));
-    obliczona.podsumowanie.SetRowCount(std::max(15, liczbaPomieszczen + 1));
-    try {
-        ObliczWymiane(pomieszczenia, liczbaPomieszczen, dane, obliczona.wyniki);
-        obliczona.wynik = PodsumujWyniki(pomieszczenia, liczbaPomieszczen, obliczona.wyniki, obliczona.podsumowanie);
-    } catch (const Error&) {
-        return std::nullopt;
-    }
-    return obliczona;
 }
 
 } // namespace orvik

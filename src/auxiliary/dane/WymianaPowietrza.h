@@ -21,46 +21,31 @@ void ObliczWymiane(const TTabela& pomieszczenia, int liczbaPomieszczen, const TT
 // The windows and doors of the first n rooms: a count that is no whole number or below 1 has none.
 int LiczbaOkien(const TTabela& pomieszczenia, int n);
 
-// A cell the analysis cannot take: its column and row, and whether it holds a number outside its
-// quantity's range (Zakresy.h) rather than no number at all.
+// A cell the analysis cannot take, no number or one outside its quantity's range (Zakresy.h): its
+// column and row.
 struct BlednaKomorka {
     int kolumna = 0;
     int wiersz = 0;
-    bool zakres = false;
 };
 
 // The rooms table's rows 0 .. liczbaPomieszczen - 1 in order, cell by cell: Lp a whole number,
 // the floor area, the height and with them the volume, which the rates are divided by, and the
-// number of windows and doors a whole number not below 0. With `tylkoZakres` only numbers outside
-// their range are faults.
-std::optional<BlednaKomorka> SprawdzPomieszczenia(const TTabela& pomieszczenia, int liczbaPomieszczen, bool tylkoZakres);
+// number of windows and doors a whole number not below 0.
+std::optional<BlednaKomorka> SprawdzPomieszczenia(const TTabela& pomieszczenia, int liczbaPomieszczen);
 
 // The data table's rows 0 .. okna - 1: a, h and c of each opening as dimensions (a and h above
 // zero), a0 and ΔP within their ranges.
-std::optional<BlednaKomorka> SprawdzDaneOkien(const TTabela& dane, int okna, bool tylkoZakres);
+std::optional<BlednaKomorka> SprawdzDaneOkien(const TTabela& dane, int okna);
 
 // Columns 6 and 7 of the data table, and the common entries that fill them.
 enum class WielkoscOkna { WspolczynnikPrzeplywu, RoznicaCisnien };
 // Whether the text is a number of the quantity's range.
 bool WartoscOkna(WielkoscOkna wielkosc, const std::string& tekst);
-// A number, but outside the range.
-bool WartoscOknaPozaZakresem(WielkoscOkna wielkosc, const std::string& tekst);
 
 struct TPodsumowanieWymiany {
     float wymianaLaczna = 0; // m³/h
     std::string zdanie;
 };
-
-// The whole calculation of a stored analysis, its results table and summary sized as the window
-// sizes them; nothing when the tables do not pass the window's checks (the common entries a0 and
-// ΔP, `wspolne`, among them) or do not compute.
-struct TObliczonaWymiana {
-    TTabela wyniki{10, 17};
-    TTabela podsumowanie{7, 15};
-    TPodsumowanieWymiany wynik;
-};
-std::optional<TObliczonaWymiana> PrzeliczWymiane(const TTabela& pomieszczenia, int liczbaPomieszczen, const TTabela& dane,
-                                                 const std::string& a0, const std::string& roznicaCisnien);
 
 // Whether the results are ones a building can have: every room's air stream and the building's
 // within the range of air streams, every room's air-change rate within its range.

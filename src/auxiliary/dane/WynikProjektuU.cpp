@@ -1,9 +1,13 @@
 #include "auxiliary/dane/WynikProjektuU.h"
 
-#include "auxiliary/dane/DaneProjektuU.h"
-#include "auxiliary/dane/ProjektU.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/RecordBuffer.h"
+#include "platform/base/RegularFile.h"
+#include "platform/base/Zakresy.h"
 
-#include <optional>
+#include <cstdint>
+#include <vector>
 
 namespace orvik {
 
@@ -11,14 +15,19 @@ const FileDialogOptions OtwarcieProjektuU{"ORVIK - otwórz projekt z pliku", "OR
 
 std::variant<std::string, BrakUProjektu> UProjektu(const std::filesystem::path& plik)
 {
-    // Uk does not depend on the pressure table: only the condensation check reads it.
-    const TablicaCisnien cisnienia{};
-    const std::optional<TProjektU> projekt = CzytajPlikProjektuU(plik);
-    if (!projekt || WartoscProjektuPozaZakresem(*projekt, cisnienia)) return BrakUProjektu::PlikUszkodzony;
-    DaneU dane = DaneUProjektu(*projekt);
-    const std::variant<BladDanychU, WynikU> wynik = ObliczU(dane, cisnienia);
-    if (const auto* obliczony = std::get_if<WynikU>(&wynik)) return obliczony->tekstUk;
-    return BrakUProjektu::NieObliczony;
+    std::string u;
+    try {
+        // The first record of the oldest layout's size holds the result in every layout.
+        std::vector<std::uint8_t> bajty = ReadRegularFilePrefix(plik, RozmiarNajstarszegoProjektuU);
+        if (bajty.size() < RozmiarNajstarszegoProjektuU) return BrakUProjektu::PlikUszkodzony;
+        u = RecordBuffer(std::move(bajty)).getString(PolozenieWynikuU, PojemnoscWynikuU);
+    } catch (const EInOutError&) {
+        return BrakUProjektu::PlikUszkodzony;
+    }
+    double wartosc = 0;
+    if (!TryStrToFloat(u, wartosc)) return BrakUProjektu::NieLiczba;
+    if (!ZakresU.obejmuje(wartosc)) return BrakUProjektu::PozaZakresem;
+    return u;
 }
 
 } // namespace orvik

@@ -93,12 +93,18 @@ void TForm37::PobierzU(TEdit& pole)
         pole.SetText(*tekst);
         return;
     }
-    ShowMessage(" - Błąd",
-                std::get<BrakUProjektu>(u) == BrakUProjektu::PlikUszkodzony
-                    ? "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony."
-                    : "Z danych podanego projektu nie można obliczyć współczynnika Uk - otwórz go w kalkulatorze U "
-                      "i uzupełnij dane.",
-                MsgIcon::Error);
+    const auto komunikat = [](BrakUProjektu brak) -> std::string {
+        switch (brak) {
+        case BrakUProjektu::NieLiczba:
+            return "Podany projekt nie zawiera obliczonego współczynnika Uk - otwórz go w kalkulatorze U i oblicz "
+                   "współczynnik.";
+        case BrakUProjektu::PozaZakresem:
+            return "Współczynnik Uk zapisany w podanym projekcie leży poza zakresem możliwym dla przegrody!";
+        case BrakUProjektu::PlikUszkodzony: break;
+        }
+        return "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
+    };
+    ShowMessage(" - Błąd", komunikat(std::get<BrakUProjektu>(u)), MsgIcon::Error);
 }
 
 void TForm37::BitBtn11Click()

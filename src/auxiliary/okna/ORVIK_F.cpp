@@ -287,11 +287,10 @@ void TForm29::BitBtn3Click()
     PokazOtwory(sciana);
     // The refused field takes the focus.
     const std::pair<PoleOtworu, NazwaKontrolki<KlasaKontrolki::Edycja>> pola[] = {
-        {PoleOtworu::Wysokosc, Edit1}, {PoleOtworu::Szerokosc, Edit4}, {PoleOtworu::Ilosc, Edit5},
-        {PoleOtworu::U, Edit6},        {PoleOtworu::TR, Edit7}};
+        {PoleOtworu::Wysokosc, Edit1}, {PoleOtworu::Szerokosc, Edit4}, {PoleOtworu::Ilosc, Edit5}};
     if (!dozwolony)
         for (const auto& [blad, pole] : pola)
-            if (blad == BlednePoleOtworu(h, b, n, u, tr)) Kontrolka(*this, pole)->SetFocus();
+            if (blad == BlednePoleOtworu(h, b, n)) Kontrolka(*this, pole)->SetFocus();
 }
 
 void TForm29::BitBtn4Click()

@@ -196,7 +196,7 @@ void PokazKomorke(TPageControl& strony, TTabSheet& strona, TStringGrid& siatka, 
 bool TForm10::SprawdzTabelePomieszczen()
 {
     TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
-    const auto blad = SprawdzPomieszczenia(TabelaSiatki(pomieszczenia), liczbaPomieszczen, false);
+    const auto blad = SprawdzPomieszczenia(TabelaSiatki(pomieszczenia), liczbaPomieszczen);
     if (!blad) return true;
     ShowMessage(TematBledu, "Błąd w \"Tabeli pomieszczeń\"!", MsgIcon::Warning);
     PokazKomorke(*Kontrolka(*this, PageControl1), *Kontrolka(*this, TabSheet1), pomieszczenia, blad->kolumna, blad->wiersz);
@@ -222,7 +222,7 @@ bool TForm10::SprawdzPoleWspolne(NazwaKontrolki<KlasaKontrolki::Edycja> nazwa)
 bool TForm10::SprawdzTabeleDanych()
 {
     TStringGrid& dane = *Kontrolka(*this, StringGrid2);
-    const auto blad = SprawdzDaneOkien(TabelaSiatki(dane), LiczbaOkien(), false);
+    const auto blad = SprawdzDaneOkien(TabelaSiatki(dane), LiczbaOkien());
     if (!blad) return true;
     ShowMessage(TematBledu, "Błąd w \"Tabeli danych\"!", MsgIcon::Warning);
     PokazKomorke(*Kontrolka(*this, PageControl1), *Kontrolka(*this, TabSheet2), dane, blad->kolumna, blad->wiersz);

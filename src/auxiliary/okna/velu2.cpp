@@ -492,24 +492,15 @@ void TForm2::PokazWynik(const WynikU& wynik)
 {
     if (wynik.oporNadMembrana) Kontrolka(*this, Edit17)->SetText(*wynik.oporNadMembrana);
     if (wynik.oporCalkowity) Kontrolka(*this, Edit18)->SetText(*wynik.oporCalkowity);
-    PokazUk(wynik);
-}
-
-void TForm2::PrzeliczWynik()
-{
-    DaneU dane = DaneObliczenia();
-    const std::variant<BladDanychU, WynikU> wynik = ObliczU(dane, tablicaCisnien_);
-    if (const auto* obliczony = std::get_if<WynikU>(&wynik)) PokazUk(*obliczony);
-    else UsunWynik();
-}
-
-void TForm2::PokazUk(const WynikU& wynik)
-{
-    Kontrolka(*this, Label30)->SetCaption(wynik.tekstUk);
     // Without a sound pressure table there is no verdict to show, neither warning nor all-clear.
+    PokazUk(wynik.tekstUk, tablicaCisnienCala_ && wynik.kondensacja, tablicaCisnienCala_);
+}
+
+void TForm2::PokazUk(const std::string& uk, bool ostrzezenie, bool werdykt)
+{
+    Kontrolka(*this, Label30)->SetCaption(uk);
     TLabel* kondensacja = Kontrolka(*this, Label33);
-    const bool ostrzezenie = tablicaCisnienCala_ && wynik.kondensacja;
-    kondensacja->SetVisible(tablicaCisnienCala_);
+    kondensacja->SetVisible(werdykt);
     kondensacja->Font().SetColor(ostrzezenie ? kolorKondensacji : clBlack);
     kondensacja->SetCaption(ostrzezenie ? TekstKondensacji : "");
 }

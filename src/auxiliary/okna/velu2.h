@@ -129,11 +129,10 @@ private:
     void PokazBlad(const BladDanychU& blad);
     // "Uk" as after the reset, the condensation line hidden: nothing computed that is current.
     void UsunWynik();
-    // The result of the inputs on screen, computed again without a message; none when they do not
-    // compute.
-    void PrzeliczWynik();
     void PokazWynik(const WynikU& wynik);
-    void PokazUk(const WynikU& wynik);
+    // Uk and the condensation line: the warning, or (`werdykt` without it) the all-clear's empty
+    // line; neither without a verdict.
+    void PokazUk(const std::string& uk, bool ostrzezenie, bool werdykt);
     // Whether every item index of the record names an item of its list or none (-1): the lists
     // offer nothing else, so any other index is a damaged file.
     bool ListyPrzyjmuja(const TProjektU& projekt) const;

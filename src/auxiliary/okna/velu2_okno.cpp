@@ -91,7 +91,8 @@ void TForm2::BitBtn1Click()
     if (!oknoGlowne_.pola || !oknoGlowne_.kodPrzegrodyU) return;
     const std::optional<NazwaEdycji> pole = PoleUPrzegrody(oknoGlowne_.kodPrzegrodyU());
     if (!pole) return;
-    // Nothing computed (or the last calculation refused): there is no U of this partition to send.
+    // The result shown, computed or opened from a file; the reset's figure (also after a refused
+    // calculation) is no U of this partition.
     const std::string uk = Kontrolka(*this, Label30)->Caption();
     if (uk == BrakWynikuU) {
         ShowMessage(" - Błąd", "Brak wyniku do przesłania - najpierw oblicz współczynnik Uk przyciskiem \"OBLICZ U\".",

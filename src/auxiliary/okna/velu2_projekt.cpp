@@ -2,7 +2,6 @@
 #include "auxiliary/okna/velu2.h"
 #include "calc/NazwyOknaGlownego.h"
 
-#include "auxiliary/dane/DaneProjektuU.h"
 #include "auxiliary/dane/TabliceU.h"
 #include "auxiliary/okna/katalogPrzegrod.h"
 #include "platform/base/Errors.h"
@@ -232,9 +231,9 @@ void TForm2::UstawProjekt(const TProjektU& p)
         }
         }
     }
-    // The stored result and condensation line are not taken on trust: they are what the stored
-    // inputs give.
-    PrzeliczWynik();
+    // No calculation runs: the result and the condensation line are the ones saved with the inputs.
+    const bool kondensacja = p.Znacznik(Label33);
+    PokazUk(p.Tekst(Label30), kondensacja, kondensacja);
     if (p.Znacznik(CheckBoxPrzegrodaTypowa)) {
         for (auto przycisk : {BitBtn6, BitBtn7, BitBtn2, BitBtn3}) Kontrolka(*this, przycisk)->SetVisible(false);
         WczytajSchemat();
@@ -263,8 +262,6 @@ bool TForm2::WczytajProjektU(const std::filesystem::path& plik)
 {
     std::optional<TProjektU> projekt = CzytajPlikProjektuU(plik);
     if (projekt && !ListyPrzyjmuja(*projekt)) projekt.reset();
-    // A value typing would be refused for makes the whole file one no building can have.
-    if (projekt && WartoscProjektuPozaZakresem(*projekt, tablicaCisnien_)) projekt.reset();
     if (!projekt) {
         ShowMessage(" - Błąd", Uszkodzony, MsgIcon::Error);
         return false;
