@@ -6,6 +6,7 @@
 
 #include "PomocTestow.h"
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -214,6 +215,34 @@ TEST_F(ProjektFTest, AValueTheWindowWouldRefuseMakesTheFileDamaged)
     EXPECT_EQ(pokazane(), Strings{Odczytany});
     EXPECT_EQ(model.Otwor(0, 0).u, "brak");
     EXPECT_EQ(model.Otwor(0, 0).tr, "1,50");
+}
+
+// Whatever the calculator holds, its file opens again with it: U and TR of any text, the extreme
+// dimensions and counts the fields take, empty and Polish names, every orientation.
+TEST_F(ProjektFTest, EveryCalculationTheCalculatorHoldsOpensAgainAsSaved)
+{
+    const Strings teksty = {"brak", "", "-5", "1E39", "abc", "0,001", "99", "1.3", "żółć", "TRUE"};
+    const Strings wymiary = {"0,00001", "10000", "2,7", "0,1"};
+    const Strings ilosci = {"1", "1000000", "7"};
+    std::mt19937 los(60);
+    const auto z = [&](const Strings& lista) { return lista[los() % lista.size()]; };
+    for (int proba = 0; proba < 40; ++proba) {
+        SCOPED_TRACE(proba);
+        TKontroler m;
+        std::vector<std::array<std::string, 3>> typy;
+        for (int k = 0; k < 3; ++k) typy.push_back({"T" + std::to_string(k) + z(teksty), z(wymiary), z(wymiary)});
+        for (int i = 0, sciany = 1 + int(los() % 5); i < sciany; ++i) {
+            ASSERT_TRUE(m.DodajSciane(z(teksty), z(wymiary), z(wymiary), orientacje[los() % orientacje.size()]));
+            for (int j = 0, otwory = int(los() % 4); j < otwory; ++j) {
+                const auto& [typ, h, b] = typy[los() % typy.size()];
+                ASSERT_TRUE(SprawdzTypOtworu(m, typ, h, b));
+                ASSERT_TRUE(m.DodajOtwor(i, typ, h, b, z(ilosci), los() % 2, z(teksty), z(teksty)));
+            }
+        }
+        ASSERT_TRUE(Wczytaj(TekstProjektuF(m)));
+        EXPECT_EQ(pokazane(), Strings{Odczytany});
+        EXPECT_EQ(TekstProjektuF(model), TekstProjektuF(m));
+    }
 }
 
 // Every line end a text file may have: CR LF, LF, or a CR alone.
