@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 
 namespace orvik::test {
 namespace {
@@ -494,6 +495,41 @@ TEST_F(ProjektAnalizyTest, ValuesNoBuildingHasOpenAsSavedAndTheCalculationFindsT
         EXPECT_EQ(Siatka(StringGrid2).Col(), 7);
         EXPECT_FALSE(Kontrolka(*okno, TabSheet4)->TabVisible());
     });
+}
+
+// Whatever the analysis holds, in its entries and in the cells of its rooms and data tables, its
+// file opens again with it: saved once more, the file comes out byte for byte the same.
+TEST_F(ProjektAnalizyTest, EveryAnalysisTheWindowHoldsOpensAgainAsSaved)
+{
+    const std::vector<std::string> teksty = {"", "1500", "-20", "3,4E38", "brak", "0", "1.5", "żółć", "123456789", "NaN"};
+    const std::filesystem::path kopia = folder / "kopia.okv";
+    std::mt19937 los(60);
+    for (int proba = 0; proba < 20; ++proba) {
+        SCOPED_TRACE(proba);
+        WAnalizie([&] {
+            DwaPomieszczenia();
+            if (proba % 2) Kliknij(BitBtn3);
+            for (auto pole : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
+                Kontrolka(*okno, pole)->SetText(teksty[los() % teksty.size()]);
+            for (int i = 0; i < 6; ++i) {
+                TStringGrid& siatka = Siatka(los() % 2 ? StringGrid1 : StringGrid2);
+                siatka.SetCells(static_cast<int>(los() % siatka.ColCount()), static_cast<int>(los() % 3),
+                                teksty[los() % teksty.size()]);
+            }
+            services.files->queuePath(plik.string());
+            okno->Zapisz1->Click();
+            Komunikaty();
+        });
+        WAnalizie([&] {
+            services.files->queuePath(plik.string());
+            okno->Otwrz1->Click();
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+            services.files->queuePath(kopia.string());
+            okno->Zapisz1->Click();
+            Komunikaty();
+        });
+        EXPECT_EQ(ReadRegularFile(kopia, 1 << 20), ReadRegularFile(plik, 1 << 20));
+    }
 }
 
 TEST_F(ProjektAnalizyTest, NewKeepsTheAnalysisWhenTheSaveIsCancelledAndABadFileChangesNothing)
