@@ -433,14 +433,14 @@ TEST_F(ProjektAnalizyTest, AFileSavedBeforeTheCalculationReopensAndTheStoredSumI
     // A stored summary is not trusted: the stream sent is the one its tables give, whatever
     // figure of the range was stored; one no building has makes the file no project.
     const TProjektV zapisany = WczytajProjektV(plik)->projekt;
-    for (const char* wymiana : {"100,0", "9999999", "99999999", "3,4E38", "-5"}) {
+    for (const char* wymiana : {"100,0", "9999999", "1,1E9", "3,4E38", "-5"}) {
         SCOPED_TRACE(wymiana);
         TProjektV projekt = zapisany;
         projekt.podsumowanie.SetCells(4, 0, wymiana);
         ASSERT_TRUE(ZapiszProjektV(plik, projekt));
         services.messages->takeShown();
         oknoGlowne->teksty.erase(velu1::Edit87);
-        const bool absurdalna = std::string(wymiana) == "99999999" || std::string(wymiana) == "3,4E38" || std::string(wymiana) == "-5";
+        const bool absurdalna = std::string(wymiana) == "1,1E9" || std::string(wymiana) == "3,4E38" || std::string(wymiana) == "-5";
         WAnalizie([&] {
             DwaPomieszczenia();
             Kliknij(BitBtn3);

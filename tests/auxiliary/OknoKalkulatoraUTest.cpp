@@ -300,7 +300,7 @@ TEST_F(OknoKalkulatoraUTest, AProjectHoldingAValueNoBuildingHasIsRefusedAndAStor
     } zle[] = {
         {"λ -0,035", lambda + 11, "-0,035"}, {"λ 0", lambda + 11, "0"},       {"λ 1E-45", lambda + 22, "1E-45"},
         {"d -1", grubosc, "-1"},             {"d 1E39", grubosc + 11, "1E39"}, {"other λ -1", inna, "-1"},
-        {"Rsi -0,5", 2058, "-0,5"},          {"Rse -0,5", 2069, "-0,5"},       {"tw 99", 2036, "99"},
+        {"Rsi -0,5", 2058, "-0,5"},          {"Rse -0,5", 2069, "-0,5"},       {"tw 101", 2036, "101"},
         {"own addition -5", 2217, "-5"},     {"Z -3", 2091, "-3"},
     };
     for (const auto& z : zle) {

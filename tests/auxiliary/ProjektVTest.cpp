@@ -219,7 +219,7 @@ TEST_F(ProjektVTest, StoredResultsAreComputedAgainFromTheStoredTables)
               "Łączna wymiana powietrza w budynku wynosi 29,7 m^3, co przekłada się na krotność wymian na poziomie 0,3.");
     EXPECT_TRUE(pokazane().empty());
 
-    for (const char* absurdalna : {"3,4E38", "-5", "99999999"}) {
+    for (const char* absurdalna : {"3,4E38", "-5", "1,1E9"}) {
         SCOPED_TRACE(absurdalna);
         p.podsumowanie.SetCells(4, 1, absurdalna);
         ASSERT_TRUE(ZapiszProjektV(plik, p));

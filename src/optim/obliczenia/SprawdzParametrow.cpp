@@ -49,8 +49,8 @@ const Zakres& ZakresParametru(PoleParametrow pole)
     case PoleParametrow::CenaWariantu: return ZakresCeny;
     case PoleParametrow::KosztMaterialu: return ZakresCenyMaterialu;
     case PoleParametrow::Lambda: return ZakresLambda;
-    case PoleParametrow::Tw:
-    case PoleParametrow::Tz: return ZakresTemperaturyObliczeniowej;
+    case PoleParametrow::Tw: return ZakresTemperaturyObliczeniowej;
+    case PoleParametrow::Tz: return ZakresTemperaturyZewnetrznej;
     case PoleParametrow::LiczbaLat: return ZakresLatUzytkowania;
     case PoleParametrow::AWariantu:
     case PoleParametrow::AIstniejacegoOkna: return ZakresWspolczynnikaPrzeplywu;
