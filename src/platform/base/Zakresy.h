@@ -3,7 +3,7 @@
 // typed, opened from a file or sent from another window. The calculation that would use a value
 // refuses it by the field's name when it lies outside, and a value sent into a window is weighed
 // where it lands, so that no negative, zero divisor, NaN, infinity or absurd value reaches a
-// calculation; a file is never refused for its values. The bounds are wide on purpose: no real
+// calculation; a file opens with its values as stored. The bounds are wide on purpose: no real
 // building lies outside them; each says which physical limit it comes from, and a bound that
 // follows from others is written from them.
 #include "platform/base/NazwaKontrolki.h"
