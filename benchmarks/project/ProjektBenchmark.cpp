@@ -1,9 +1,7 @@
 // A populated project (every field of the record filled, as the test builder tags it) saved and
 // opened whole on the real windows, headless, and the record's codec alone.
-#include "RekordTestowy.h"
 #include "WzorzecRekordu.h"
 #include "app/PrzywrocProjekt.h"
-#include "app/ZakresyProjektu.h"
 #include "app/velu1.h"
 #include "app/velu1_projekt.h"
 #include "app/velu1_wyczysc.h"
@@ -37,10 +35,7 @@ std::vector<std::uint8_t> Rekord()
     okna.teksty[{Forma::Form1, "MaskEdit1"}] = "12.03.05";
     okna.indeksy[{Forma::Form1, "RadioGroup1"}] = 1;
     okna.indeksy[{Forma::Form1, "ComboBox4"}] = 3;
-    auto rekord = wzorzec::Rekord(okna);
-    // Numbers a building can have where Open weighs them: a file it opens.
-    wzorzec::LiczbyWZakresach(rekord, ZakresPolaProjektu);
-    return rekord;
+    return wzorzec::Rekord(okna);
 }
 
 std::string PlikProjektu()

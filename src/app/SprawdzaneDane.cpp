@@ -25,7 +25,7 @@ void Temperatury(Kroki& k)
 {
     k.push_back({S::Wymagane, Edit83, I, "Obliczeniowa temperatura WEWNĘTRZNA", {}, ZakresTemperaturyObliczeniowej});
     k.push_back({S::ListaWymagana, ComboBox1, I, "Obliczeniowa temperatura ZEWNĘTRZNA", {},
-                 ZakresTemperaturyObliczeniowej});
+                 ZakresTemperaturyZewnetrznej});
 }
 
 // Walls 1 to 8: area, then U; each named after the wall's short name.
@@ -51,9 +51,9 @@ void Okna(Kroki& k, Sprawdzenie pole, bool zTR)
 void TemperaturyZewnetrzne(Kroki& k)
 {
     k.push_back({S::LubZero, Edit118, I, "Obliczeniowa temperatura ZEWNĘTRZNA na poddaszu nieogrzewanym", {},
-                 ZakresTemperaturyObliczeniowej});
+                 ZakresTemperaturyZewnetrznej});
     k.push_back({S::LubZero, Edit119, I, "Obliczeniowa temperatura ZEWNĘTRZNA dla stropu nad piwnicą", {},
-                 ZakresTemperaturyObliczeniowej});
+                 ZakresTemperaturyZewnetrznej});
 }
 
 // The group "Przegrody": area, then U of each partition, in the group's order.

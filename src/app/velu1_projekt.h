@@ -1,6 +1,6 @@
 #pragma once
 // The menu "Projekty" of the main window: New, Open and Save of the whole project, and opening a
-// project by name. A file is read and checked before anything in the windows changes, and saved
+// project by name. A file is read whole before anything in the windows changes, and saved
 // through the safe replace, so neither a bad file nor a failed save loses the project on screen
 // or on disk.
 #include "project/UkladyProjektu.h"
@@ -11,7 +11,6 @@
 namespace orvik {
 
 class CzyszczenieProjektu;
-struct PoleProjektu;
 class TForm1;
 
 class PoleceniaProjektu {
@@ -20,10 +19,10 @@ public:
 
     // New: offers to save first; clears the project unless the answer or the save was given up.
     void Nowy();
-    // Open: the project of the file chosen, read and checked before the project is cleared.
+    // Open: the project of the file chosen, read before the project is cleared.
     void Otworz();
-    // Save: true when the project was written to the file chosen. A value no building can have
-    // refuses the save before a file is asked for.
+    // Save: true when the project was written to the file chosen. The windows are written as they
+    // are: a value is weighed by the calculation that uses it, never here.
     bool ZapiszPlik();
     // Opens a project file by name over the windows as they are (the start-up's argument).
     void OtworzPlik(const std::string& nazwaPliku);
@@ -36,9 +35,6 @@ private:
     // versions 1: a warning), caption and status bar.
     void PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt, bool wyczysc);
     void PokazNazwePliku(const std::string& nazwaPliku);
-    // A save refused for the field's value (its text `tekst`): the field named as its own check
-    // names it, its page shown and the focus on it.
-    void OdrzucPoleZapisu(const PoleProjektu& pole, const std::string& tekst);
 
     TForm1& okno_;
     CzyszczenieProjektu& czyszczenie_;

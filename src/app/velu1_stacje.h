@@ -28,9 +28,6 @@ public:
     void WyczyscSiatkeStacji();
     // Tells what is wrong with the name or the grid and points at it.
     bool SprawdzDaneStacji();
-    // Tells that the grid's cell holds no possible temperature or heating days, by its row, and
-    // points at it; false.
-    bool OdrzucKomorke(int miesiac, int wiersz);
     // The same check without a word: whether the grid as typed so far is a whole station.
     bool StacjaKompletna() const;
 
@@ -46,6 +43,9 @@ public:
     std::int32_t ObliczDniOgrzewania() const;
 
 private:
+    // Tells that the grid's cell holds no possible temperature or heating days, by its row, and
+    // points at it; false.
+    bool OdrzucKomorke(int miesiac, int wiersz);
     // The entry's record into the grid while it is still the listed station; false, the grid
     // untouched, when the file has changed under the list.
     bool PokazRekord(int indeks);

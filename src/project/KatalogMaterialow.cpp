@@ -12,6 +12,7 @@
 #include <limits>
 #include <set>
 #include <system_error>
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -211,15 +212,16 @@ std::vector<KatalogMaterialow::ProblemImportu> KatalogMaterialow::importuj(const
     }
     if (przeczytane.empty()) return problemy;
 
-    // A name already in the catalogue, or taken from a file before, is refused as typing refuses it.
+    // Only a material the catalogue holds already, name and conductivity alike, or one taken from
+    // a file before, is left out: the same file imported twice.
     std::vector<std::size_t> powtorzone(przeczytane.size());
     try {
         std::vector<TMaterialDocieplenia> materialy = Materialy(wczytaj());
-        std::set<std::string> nazwy;
-        for (const TMaterialDocieplenia& m : materialy) nazwy.insert(m.nazwa);
+        std::set<std::pair<std::string, std::string>> obecne;
+        for (const TMaterialDocieplenia& m : materialy) obecne.emplace(m.nazwa, m.lambda);
         for (std::size_t i = 0; i < nowe.size(); ++i)
             for (const TMaterialDocieplenia& m : nowe[i]) {
-                if (nazwy.insert(m.nazwa).second) materialy.push_back(m);
+                if (obecne.emplace(m.nazwa, m.lambda).second) materialy.push_back(m);
                 else ++powtorzone[i];
             }
         Sortuj(materialy);
@@ -230,7 +232,7 @@ std::vector<KatalogMaterialow::ProblemImportu> KatalogMaterialow::importuj(const
         return problemy;
     }
     for (std::size_t i = 0; i < przeczytane.size(); ++i) {
-        if (powtorzone[i] > 0) problemy.push_back({Rodzaj::PowtorzoneNazwy, przeczytane[i], powtorzone[i]});
+        if (powtorzone[i] > 0) problemy.push_back({Rodzaj::PowtorzoneMaterialy, przeczytane[i], powtorzone[i]});
         std::error_code bladUsuniecia;
         std::filesystem::remove(przeczytane[i], bladUsuniecia);
     }

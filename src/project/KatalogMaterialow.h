@@ -83,20 +83,21 @@ public:
 
     // What the import at start-up could not do, file by file (its name in the import folder).
     struct ProblemImportu {
-        enum class Rodzaj { NiePrzeniesiony, Nieczytelny, NieZapisanoKatalogu, UszkodzoneRekordy, PowtorzoneNazwy } rodzaj;
+        enum class Rodzaj { NiePrzeniesiony, Nieczytelny, NieZapisanoKatalogu, UszkodzoneRekordy, PowtorzoneMaterialy } rodzaj;
         std::filesystem::path plik;
-        // UszkodzoneRekordy: the damaged records not taken; PowtorzoneNazwy: the materials not
-        // taken for a name the catalogue already held
+        // UszkodzoneRekordy: the damaged records not taken; PowtorzoneMaterialy: the materials not
+        // taken for being in the catalogue already, name and conductivity alike
         std::size_t pominiete = 0;
     };
     // Merges every "*.dta" file of `folderImportu` into the catalogue. Each file is first
     // renamed out of the pattern (to "*.dta.imp"), so no file is ever merged twice: one that
     // cannot be renamed stays unread; a renamed one that is no regular file or cannot be read
-    // whole stays under its new name with none of its records taken; of one that is read, only
-    // its sound records are taken, but for a name the catalogue holds already (or an earlier
-    // record of the import took), as typing refuses it. The records read are merged with the
-    // catalogue's, sorted and written once; only then are the files read deleted. With no import
-    // file the catalogue is not touched.
+    // whole stays under its new name with none of its records taken; of one that is read, its
+    // sound records are appended, but for one the catalogue holds already with the same name and
+    // the same conductivity text (or an earlier record of the import brought): a file imported
+    // again adds nothing, while a maker's revised conductivity joins the old one under its name.
+    // The records read are merged with the catalogue's, sorted and written once; only then are
+    // the files read deleted. With no import file the catalogue is not touched.
     std::vector<ProblemImportu> importuj(const std::filesystem::path& folderImportu) const;
 
 private:

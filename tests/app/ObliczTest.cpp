@@ -455,6 +455,45 @@ TEST_F(ObliczTest, AnAbsurdValueAfterASuccessfulRunHidesTheEarlierResults)
     }
 }
 
+// The largest buildings and the harshest conditions of real projects pass every check OBLICZ
+// makes and are computed; just beyond what any building has is still refused by the field's name.
+TEST_F(ObliczTest, TheLargestRealCasesAreComputedAndWhatNoBuildingHasIsRefused)
+{
+    const struct {
+        const char* opis;
+        std::vector<std::pair<NazwaEdycji, const char*>> pola;
+        const char* zewnetrzna;
+        const char* odrzucone; // the field named in the refusal; none: computed
+    } przypadki[] = {
+        {"a hall of 13 000 000 m³ ventilated once an hour",
+         {{Edit15, "1300000"}, {Edit16, "13000000"}, {Edit86, "1"}, {Edit87, "13000000"}}, "-20", nullptr},
+        {"2 000 000 m³ changed six times an hour",
+         {{Edit15, "200000"}, {Edit16, "2000000"}, {Edit86, "6"}, {Edit87, "2000000"}}, "-20", nullptr},
+        {"single glazing", {{Edit35, "5,8"}}, "-20", nullptr},
+        {"a design outside temperature of -32 °C", {}, "-32", nullptr},
+        {"a room's air stream beyond ten changes of any volume", {{Edit74, "1,1E9"}}, "-20",
+         "Wymiana powietrza - łazienki z WC"},
+        {"a wall's U of 2147483648", {{Edit18, "2147483648"}}, "-20", "Współczynnik U - ściany zewnętrzne - 1"},
+        {"a design outside temperature of -61 °C", {}, "-61", "Obliczeniowa temperatura ZEWNĘTRZNA"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TForm1& okno = Okno();
+        Produkcja(okno, 0);
+        for (const auto& [pole, tekst] : p.pola) okno.Edyta(pole)->SetText(tekst);
+        okno.Lista(ComboBox1)->SetText(p.zewnetrzna);
+        if (p.odrzucone) {
+            EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}),
+                      (std::vector<std::string>{"Wartość podana w polu \"" + std::string(p.odrzucone) + "\" jest błędna."}));
+            EXPECT_EQ(Zakladki(okno), (std::vector<bool>{false, false, false, false}));
+        } else {
+            EXPECT_EQ(Oblicz(okno), (std::vector<std::string>{PytanieOptymalizacja, Sukces}));
+            EXPECT_EQ(Zakladki(okno), (std::vector<bool>{true, true, false, false}));
+        }
+        Application->DestroyForms();
+    }
+}
+
 TEST_F(ObliczTest, BadInputStopsOnTheValidatorsFieldBeforeAnythingIsComputed)
 {
     TForm1& okno = Okno();

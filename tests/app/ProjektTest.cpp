@@ -8,7 +8,6 @@
 #include "WzorzecRekordu.h"
 #include "app/OknaProgramu.h"
 #include "app/PrzywrocProjekt.h"
-#include "app/ZakresyProjektu.h"
 #include "app/velu1_projekt.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/okna/velu15.h"
@@ -164,12 +163,11 @@ std::set<std::size_t> RozniaceSie()
 }
 
 // The tagged record with window 17's second copy tagged apart: the tagged windows hold one text
-// per control, so both copies would otherwise carry the first one's tags.
-// With numbers a building can have where the reader weighs them.
+// per control, so both copies would otherwise carry the first one's tags. Every text holds its
+// field's offset, whatever number the field's quantity allows: a file opens with what it holds.
 std::vector<std::uint8_t> RekordOtagowany()
 {
     auto rekord = wzorzec::Rekord(wzorzec::OtagowaneOkna());
-    wzorzec::LiczbyWZakresach(rekord, ZakresPolaProjektu);
     const std::size_t b18 = Bloki(SlotOkna(18)).parametry;
     for (std::size_t o : {b18 + 1, b18 + 8, b18 + 477, b18 + 484}) {
         const std::string tag = std::to_string(o);
@@ -179,15 +177,23 @@ std::vector<std::uint8_t> RekordOtagowany()
     return rekord;
 }
 
-TEST_F(ProjektTest, ATaggedRecordLoadsIntoEveryControlAndSavesBackByteForByte)
+// Opened with "Otwórz" and saved again with "Zapisz": every stored text is shown, and every field
+// but those a load derives is written back byte for byte.
+TEST_F(ProjektTest, ATaggedRecordOpensIntoEveryControlAndSavesBackByteForByte)
 {
     const auto rekord = RekordOtagowany();
-    PrzywrocProjekt(*Form1, *Form5, *Form15, OdkodujProjekt(RecordBuffer(rekord)));
-    const auto zapis = Zapis();
+    services.files->queuePath(Plik("otagowany.okp", rekord));
+    Form1->Otwrz1Click();
+    EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+    const std::string plik = (folder / "zapisany.okp").string();
+    services.files->queuePath(plik);
+    ASSERT_TRUE(Form1->Projekt().ZapiszPlik());
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | " + Zapisany});
+    const auto zapis = Czytaj(plik);
+    ASSERT_EQ(zapis.size(), RozmiarProjektu);
     const auto rozne = RozniaceSie();
-    const auto& pola = PolaProjektu();
     int bledy = 0;
-    for (const PoleProjektu& p : pola) {
+    for (const PoleProjektu& p : PolaProjektu()) {
         if (rozne.count(p.offset)) continue;
         const bool rowne = std::equal(rekord.begin() + static_cast<std::ptrdiff_t>(p.offset),
                                       rekord.begin() + static_cast<std::ptrdiff_t>(p.offset + p.rozmiar()),
@@ -391,86 +397,87 @@ TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
     }
 }
 
-// A number no building can have refuses the whole file, in any layout, with the one message of a
-// damaged file, and leaves the typed project as it was; a text that is no number is left to the
-// check before OBLICZ, as a typed one is.
-TEST_F(ProjektTest, AValueNoBuildingHasRefusesTheWholeFileWithOneMessage)
+// The record's field of a control (a grid's cell by column and row).
+const PoleProjektu& Miejsce(Forma forma, NazwaPola kontrolka, int kolumna = 0, int wiersz = 0)
 {
-    const auto miejsce = [](Forma forma, NazwaPola kontrolka, int kolumna = 0, int wiersz = 0) {
-        for (const PoleProjektu& p : PolaProjektu())
-            if (p.forma == forma && p.kontrolka == kontrolka && p.kolumna == kolumna && p.wiersz == wiersz) return p.offset;
-        ADD_FAILURE() << TekstNazwy(kontrolka);
-        return std::size_t{0};
-    };
+    for (const PoleProjektu& p : PolaProjektu())
+        if (p.forma == forma && p.kontrolka == kontrolka && p.kolumna == kolumna && p.wiersz == wiersz) return p;
+    throw std::logic_error(std::string("no project field of ") + TekstNazwy(kontrolka));
+}
+
+// Values no building has, as a file may hold them: the project opens with each shown as stored,
+// in the current layout and in the 91772-byte one, and "Zapisz" writes it back byte for byte.
+// Refusing them is the calculations' part, by the field's name.
+TEST_F(ProjektTest, AValueNoBuildingHasOpensAsStoredInEveryLayoutAndSavesBack)
+{
     const TPrzegrodaDoOptymalizacji& sciana = PrzegrodyDoOptymalizacji()[0];
     const TPrzegrodaDoOptymalizacji& okno = SlotOkna(1);
-    // The optimisation window's inputs count where the optimisation reads them: on a ticked page,
-    // under the stored criterion.
-    const std::size_t kryterium = miejsce(Forma::Form5, velu5::SPBT1);
-    const std::vector<std::size_t> zaznaczone = {miejsce(Forma::Form5, sciana.poleWyboru),
-                                                 miejsce(Forma::Form5, okno.poleWyboru)};
+    const std::size_t kryterium = Miejsce(Forma::Form5, velu5::SPBT1).offset;
+    const std::vector<std::size_t> zaznaczone = {Miejsce(Forma::Form5, sciana.poleWyboru).offset,
+                                                 Miejsce(Forma::Form5, okno.poleWyboru).offset};
     const struct {
         const char* opis;
-        std::size_t offset;
+        const PoleProjektu& pole;
         const char* tekst;
-        bool odrzucony;
         bool npv = false;
         std::vector<std::size_t> bajtyJeden = {};
     } przypadki[] = {
-        {"a wall's U of 2147483648", miejsce(Forma::Form1, velu1::Edit18), "2147483648", true},
-        {"a ventilation rate of 3,4E38", miejsce(Forma::Form1, velu1::Edit74), "3,4E38", true},
-        {"a negative window area", miejsce(Forma::Form1, velu1::Edit34), "-2,4", true},
-        {"a heated volume of 0", miejsce(Forma::Form1, velu1::Edit16), "0", true},
-        {"NaN heating days", miejsce(Forma::Form1, velu1::StringGrid1, 0, 1), "NaN", true},
-        {"a January of -3,4E38", miejsce(Forma::Form1, velu1::StringGrid1, 0, 0), "-3,4E38", true},
-        {"an air stream after of 3,4E38", miejsce(Forma::Form15, velu15::Edit117), "3,4E38", true},
-        {"letters in a U", miejsce(Forma::Form1, velu1::Edit18), "abc", false},
-        {"a U of 0,3", miejsce(Forma::Form1, velu1::Edit18), "0,3", false},
-        {"λ 0 on a ticked wall page", miejsce(Forma::Form5, sciana.przegroda.lambda), "0", true, false, zaznaczone},
-        {"λ 0 on an unticked wall page", miejsce(Forma::Form5, sciana.przegroda.lambda), "0", false},
-        {"0 years on a ticked page under NPV", miejsce(Forma::Form5, sciana.przegroda.liczbaLat), "0", true, true,
-         zaznaczone},
-        {"0 years on a ticked page under SPBT", miejsce(Forma::Form5, sciana.przegroda.liczbaLat), "0", false, false,
-         zaznaczone},
-        {"a negative price on a ticked page under SPBT", miejsce(Forma::Form5, sciana.przegroda.cennik, 4), "-5", true,
-         false, zaznaczone},
-        {"a window variant's U of 2147483648 on a ticked row", miejsce(Forma::Form5, okno.okno.siatkaU, 13),
-         "2147483648", true, false, zaznaczone},
-        {"a discount rate of -100 under NPV", miejsce(Forma::Form5, velu5::Edit47), "-100", true, true},
-        {"a discount rate of -100 under SPBT", miejsce(Forma::Form5, velu5::Edit47), "-100", false},
+        {"a wall's U of 2147483648", Miejsce(Forma::Form1, velu1::Edit18), "2147483648"},
+        {"a ventilation rate of 3,4E38", Miejsce(Forma::Form1, velu1::Edit74), "3,4E38"},
+        {"a negative window area", Miejsce(Forma::Form1, velu1::Edit34), "-2,4"},
+        {"a heated volume of 0", Miejsce(Forma::Form1, velu1::Edit16), "0"},
+        {"NaN heating days", Miejsce(Forma::Form1, velu1::StringGrid1, 0, 1), "NaN"},
+        {"a January of -3,4E38", Miejsce(Forma::Form1, velu1::StringGrid1, 0, 0), "-3,4E38"},
+        {"a January written with a point", Miejsce(Forma::Form1, velu1::StringGrid1, 0, 0), "-2.5"},
+        {"an air stream after of 3,4E38", Miejsce(Forma::Form15, velu15::Edit117), "3,4E38"},
+        {"letters in a U", Miejsce(Forma::Form1, velu1::Edit18), "abc"},
+        {"λ 0 on a ticked wall page", Miejsce(Forma::Form5, sciana.przegroda.lambda), "0", false, zaznaczone},
+        {"0 years on a ticked page under NPV", Miejsce(Forma::Form5, sciana.przegroda.liczbaLat), "0", true, zaznaczone},
+        {"a negative price on a ticked page", Miejsce(Forma::Form5, sciana.przegroda.cennik, 4), "-5", false, zaznaczone},
+        {"a window variant's U of 2147483648 on a ticked row", Miejsce(Forma::Form5, okno.okno.siatkaU, 13),
+         "2147483648", false, zaznaczone},
+        {"a discount rate of -100 under NPV", Miejsce(Forma::Form5, velu5::Edit47), "-100", true},
     };
     const auto czysty = Zapis();
+    const wzorzec::StaryUklad& u91772 = wzorzec::StaryUkladNazwany("91772");
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         auto bajty = czysty;
-        Tekst(bajty, p.offset, p.tekst);
+        Tekst(bajty, p.pole.offset, p.tekst);
         for (std::size_t b : p.bajtyJeden) bajty[b] = 1;
         if (p.npv) I32(bajty, kryterium, 1);
-        Wpisz();
-        services.files->queuePath(Plik("z.okp", bajty));
-        Form1->Otwrz1Click();
-        if (!p.odrzucony) {
-            EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
-            continue;
-        }
-        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | " + Uszkodzony});
-        SprawdzNietkniety();
-        // An older layout holding it, the same.
-        const wzorzec::StaryUklad& u = wzorzec::StaryUkladNazwany("91772");
         const auto& pola = wzorzec::Pola();
-        const auto pole = std::find_if(pola.begin(), pola.end(), [&](const wzorzec::Pole& w) { return w.offset == p.offset; });
-        if (pole == pola.end() || !wzorzec::Czyta(u, *pole)) continue;
-        services.files->queuePath(Plik("s.okp", wzorzec::DoUkladu(u, bajty)));
-        Form1->Otwrz1Click();
-        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | " + Uszkodzony});
-        SprawdzNietkniety();
+        const auto wzor = std::find_if(pola.begin(), pola.end(), [&](const wzorzec::Pole& w) { return w.offset == p.pole.offset; });
+        ASSERT_NE(wzor, pola.end());
+        std::vector<std::string> pliki = {Plik("z.okp", bajty)};
+        if (wzorzec::Czyta(u91772, *wzor)) pliki.push_back(Plik("s.okp", wzorzec::DoUkladu(u91772, bajty)));
+        for (const std::string& plik : pliki) {
+            SCOPED_TRACE(plik);
+            Wpisz();
+            services.files->queuePath(plik);
+            Form1->Otwrz1Click();
+            // The handlers a stored value reaches may say what they make of it while it loads.
+            const auto komunikaty = Komunikaty();
+            ASSERT_FALSE(komunikaty.empty());
+            EXPECT_EQ(komunikaty.back(), "ORVIK - Odczyt projektu | " + Odczytany);
+            const bool komorka = p.pole.wlasciwosc == Wlasciwosc::Komorka;
+            EXPECT_EQ(komorka ? Okna().komorka(p.pole) : Okna().tekst(p.pole), p.tekst);
+
+            const std::string zapisany = (folder / "zapisany.okp").string();
+            services.files->queuePath(zapisany);
+            ASSERT_TRUE(Form1->Projekt().ZapiszPlik());
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | " + Zapisany});
+            const auto zapis = Czytaj(zapisany);
+            const auto od = static_cast<std::ptrdiff_t>(p.pole.offset);
+            EXPECT_TRUE(std::equal(bajty.begin() + od, bajty.begin() + od + static_cast<std::ptrdiff_t>(p.pole.rozmiar()),
+                                   zapis.begin() + od));
+        }
     }
 }
 
-// A save weighs the project as opening it would: a value no building can have is named as the
-// field's own check names it, on its page, with the focus on it, and neither a file is asked for
-// nor anything written; the typed value stays. A text that is no number, or none, saves as ever.
-TEST_F(ProjektTest, AValueNoBuildingHasRefusesTheSaveAndTheFileStaysAsItWas)
+// "Zapisz" writes what the windows hold, whatever it is, with no question and no check; the file
+// opens again to the same text.
+TEST_F(ProjektTest, SaveWritesWhateverTheWindowsHoldAndItOpensAgain)
 {
     const auto edycja = [](NazwaEdycji pole) {
         return [pole](const std::string& t) { Form1->Edyta(pole)->SetText(t); };
@@ -478,90 +485,86 @@ TEST_F(ProjektTest, AValueNoBuildingHasRefusesTheSaveAndTheFileStaysAsItWas)
     const auto komorka = [](int wiersz) {
         return [wiersz](const std::string& t) { Kontrolka(*Form1, velu1::StringGrid1)->SetCells(0, wiersz, t); };
     };
-    const auto zla = [](const std::string& nazwa) {
-        return "ORVIK - Błędne dane | Wartość podana w polu \"" + nazwa + "\" jest błędna.";
-    };
+    const auto lambdaSciany = [] { return Form5->Pole(PrzegrodyDoOptymalizacji()[0].przegroda.lambda); };
     const struct {
         const char* opis;
         std::function<void(const std::string&)> ustaw;
         std::string tekst;
-        std::string komunikat; // none: saved
-        const TWinControl* fokus = nullptr;
-        std::function<std::string()> odczyt = {};
+        std::function<std::string()> odczyt;
     } przypadki[] = {
-        {"a wall's U of 2147483648", edycja(velu1::Edit18), "2147483648",
-         zla("Współczynnik U - ściany zewnętrzne - ściana A"), Form1->Edyta(velu1::Edit18)},
-        {"a negative window area", edycja(velu1::Edit34), "-2,4", zla("Pole powierzchni - okna i drzwi - S"),
-         Form1->Edyta(velu1::Edit34)},
-        {"a heated volume of 0", edycja(velu1::Edit16), "0", zla("Kubatura ogrzewana"), Form1->Edyta(velu1::Edit16)},
-        {"a ventilation rate of 3,4E38", edycja(velu1::Edit74), "3,4E38", zla("Wymiana powietrza - łazienki z WC"),
-         Form1->Edyta(velu1::Edit74)},
-        {"a gain of the other method", edycja(velu1::Edit279), "1E30", zla("Zyski od mieszkańca"),
-         Form1->Edyta(velu1::Edit279)},
-        {"a January of -3,4E38", komorka(0), "-3,4E38", "ORVIK - Błąd | Podałeś błędną wartość temperatury!",
-         Kontrolka(*Form1, velu1::StringGrid1)},
-        {"NaN heating days", komorka(1), "NaN", "ORVIK - Błąd | Podałeś błędną wartość liczby dni ogrzewania!",
-         Kontrolka(*Form1, velu1::StringGrid1)},
+        {"a wall's U of 2147483648", edycja(velu1::Edit18), "2147483648", [] { return Form1->Edyta(velu1::Edit18)->Text(); }},
+        {"a negative window area", edycja(velu1::Edit34), "-2,4", [] { return Form1->Edyta(velu1::Edit34)->Text(); }},
+        {"a heated volume of 0", edycja(velu1::Edit16), "0", [] { return Form1->Edyta(velu1::Edit16)->Text(); }},
+        {"a gain of the other method", edycja(velu1::Edit279), "1E30", [] { return Form1->Edyta(velu1::Edit279)->Text(); }},
+        {"a January written with a point", komorka(0), "-2.5",
+         [] { return Kontrolka(*Form1, velu1::StringGrid1)->Cells(0, 0); }},
+        {"NaN heating days", komorka(1), "NaN", [] { return Kontrolka(*Form1, velu1::StringGrid1)->Cells(0, 1); }},
         {"an air stream after of 3,4E38",
          [](const std::string& t) { Kontrolka(*Form15, velu15::Edit117)->SetText(t); }, "3,4E38",
-         zla("Strumień powietrza wentylacyjnego")},
+         [] { return Kontrolka(*Form15, velu15::Edit117)->Text(); }},
         {"λ 0 on a ticked wall page",
-         [](const std::string& t) {
-             const TPrzegrodaDoOptymalizacji& s = PrzegrodyDoOptymalizacji()[0];
-             Form5->PoleWyboru(s.poleWyboru)->SetChecked(true);
-             Form5->Pole(s.przegroda.lambda)->SetText(t);
+         [&](const std::string& t) {
+             Form5->PoleWyboru(PrzegrodyDoOptymalizacji()[0].poleWyboru)->SetChecked(true);
+             lambdaSciany()->SetText(t);
          },
-         "0", "ORVIK - Błąd | Błąd - ściany zewnętrzne - ściana A!"},
-        {"a discount rate of -100 under NPV",
-         [](const std::string& t) {
-             Form5->NPV1Click();
-             Form5->Pole(velu5::Edit47)->SetText(t);
-         },
-         "-100", "ORVIK - Błąd | Błąd - parametry ekonomiczne!"},
-        {"λ 0 on an unticked wall page",
-         [](const std::string& t) { Form5->Pole(PrzegrodyDoOptymalizacji()[0].przegroda.lambda)->SetText(t); }, "0", "",
-         nullptr, [] { return Form5->Pole(PrzegrodyDoOptymalizacji()[0].przegroda.lambda)->Text(); }},
-        {"letters in a U", edycja(velu1::Edit18), "abc", "", nullptr, [] { return Form1->Edyta(velu1::Edit18)->Text(); }},
-        {"an empty U", edycja(velu1::Edit18), "", "", nullptr, [] { return Form1->Edyta(velu1::Edit18)->Text(); }},
-        {"a U of 0,3", edycja(velu1::Edit18), "0,3", "", nullptr, [] { return Form1->Edyta(velu1::Edit18)->Text(); }},
-        {"a January of -20,5", komorka(0), "-20,5", "", nullptr,
-         [] { return Kontrolka(*Form1, velu1::StringGrid1)->Cells(0, 0); }},
+         "0", [&] { return lambdaSciany()->Text(); }},
+        {"letters in a U", edycja(velu1::Edit18), "abc", [] { return Form1->Edyta(velu1::Edit18)->Text(); }},
+        {"an empty U", edycja(velu1::Edit18), "", [] { return Form1->Edyta(velu1::Edit18)->Text(); }},
     };
-    const std::string stary = Plik("stary.okp", RekordOtagowany());
-    const auto bajtyStarego = Czytaj(stary);
+    const std::string plik = (folder / "nowy.okp").string();
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         services.messages->queueAnswer(MsgResult::No);
         Form1->Nowy1Click();
-        Form1->Uproszczona->SetChecked(true);
-        Form1->Edyta(velu1::Edit138)->SetText("ściana A");
-        Form1->PageControl1->SetActivePageIndex(0);
         Komunikaty();
         p.ustaw(p.tekst);
-        const std::size_t pytania = services.files->asked().size();
-        if (!p.komunikat.empty()) {
-            EXPECT_FALSE(Form1->Projekt().ZapiszPlik());
-            EXPECT_EQ(Komunikaty(), std::vector<std::string>{p.komunikat});
-            EXPECT_EQ(services.files->asked().size(), pytania);
-            EXPECT_EQ(Czytaj(stary), bajtyStarego);
-            if (p.fokus) {
-                EXPECT_EQ(Form1->PageControl1->ActivePageIndex(), 1);
-                EXPECT_EQ(Form1->ActiveControl(), p.fokus);
-            }
-            // New does not clear every field this table types into.
-            p.ustaw("");
-            continue;
-        }
-        const std::string plik = (folder / "nowy.okp").string();
         services.files->queuePath(plik);
         EXPECT_TRUE(Form1->Projekt().ZapiszPlik());
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | " + Zapisany});
         p.ustaw("1");
         services.files->queuePath(plik);
         Form1->Otwrz1Click();
-        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+        const auto komunikaty = Komunikaty();
+        ASSERT_FALSE(komunikaty.empty());
+        EXPECT_EQ(komunikaty.back(), "ORVIK - Odczyt projektu | " + Odczytany);
         EXPECT_EQ(p.odczyt(), p.tekst);
     }
+}
+
+// A station's January typed with a point, as on another locale: the project opens, saves and
+// opens again with it, and OBLICZ names it as the station's check does, pointing at the cell.
+TEST_F(ProjektTest, AStationCellNoCheckTakesOpensSavesReopensAndObliczNamesIt)
+{
+    auto bajty = Zapis();
+    for (const auto& [kontrolka, tekst] : {std::pair<NazwaPola, const char*>{velu1::Edit13, "12"}, {velu1::Edit14, "30"},
+                                           {velu1::Edit15, "800"}, {velu1::Edit16, "2400"}, {velu1::Edit83, "20"},
+                                           {velu1::ComboBox1, "-20"}, {velu1::ComboBox2, "Krakow"}})
+        Tekst(bajty, Miejsce(Forma::Form1, kontrolka).offset, tekst);
+    for (int m = 0; m < 12; ++m) {
+        Tekst(bajty, Miejsce(Forma::Form1, velu1::StringGrid1, m, 0).offset, m == 2 ? "-2.5" : "-2,5");
+        Tekst(bajty, Miejsce(Forma::Form1, velu1::StringGrid1, m, 1).offset, "30");
+    }
+    const TStringGrid* siatka = Kontrolka(*Form1, velu1::StringGrid1);
+    std::string plik = Plik("stacja.okp", bajty);
+    for (int runda = 0; runda < 2; ++runda) {
+        SCOPED_TRACE(runda);
+        services.files->queuePath(plik);
+        Form1->Otwrz1Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+        EXPECT_EQ(siatka->Cells(2, 0), "-2.5");
+        plik = (folder / "stacja2.okp").string();
+        services.files->queuePath(plik);
+        ASSERT_TRUE(Form1->Projekt().ZapiszPlik());
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | " + Zapisany});
+        EXPECT_EQ(Czytaj(plik), bajty);
+    }
+    Form1->PageControl1->SetActivePageIndex(0);
+    Form1->ObliczClick();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | Podałeś błędną wartość temperatury!"});
+    EXPECT_EQ(Form1->PageControl1->ActivePage(), Form1->TabSheet1);
+    EXPECT_EQ(Form1->ActiveControl(), siatka);
+    EXPECT_EQ(siatka->Col(), 2);
+    EXPECT_EQ(siatka->Row(), 0);
 }
 
 TEST_F(ProjektTest, ALongerFileAndAReadOnlyFileOpen)
@@ -696,7 +699,7 @@ TEST_F(ProjektTest, DamagedFilesOpenOrAreRefusedWithoutAnErrorEscaping)
             ASSERT_FALSE(komunikaty.empty()) << u.nazwa << " " << proba;
             const std::string& tekst = komunikaty.back().text;
             if (tekst.find(otwarty) == 0) ++otwarte;
-            else if (tekst != Uszkodzony) EXPECT_EQ(tekst, "Indeks siatki poza zakresem") << u.nazwa << " " << proba;
+            else EXPECT_EQ(tekst, "Indeks siatki poza zakresem") << u.nazwa << " " << proba;
         }
         EXPECT_GT(otwarte, 0) << u.nazwa;
     }

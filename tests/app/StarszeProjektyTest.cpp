@@ -9,7 +9,6 @@
 #include "WzorzecRekordu.h"
 #include "calc/NazwyOknaGlownego.h"
 #include "app/OknaProgramu.h"
-#include "app/ZakresyProjektu.h"
 #include "app/velu1_projekt.h"
 #include "app/velu1_wyczysc.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
@@ -60,18 +59,7 @@ public:
 using wzorzec::I32;
 using wzorzec::Tekst;
 
-// With numbers a building can have where the reader weighs them.
-std::vector<std::uint8_t> Otagowany()
-{
-    auto rekord = wzorzec::Rekord(wzorzec::OtagowaneOkna());
-    wzorzec::LiczbyWZakresach(rekord, ZakresPolaProjektu);
-    // Window row 17's four edits are stored twice, and ranged apart; the windows hold one text, so
-    // both copies carry the later one's, which a load shows.
-    const std::size_t b17 = Bloki(SlotOkna(17)).parametry, b18 = Bloki(SlotOkna(18)).parametry;
-    for (std::size_t o : {1, 8, 477, 484})
-        std::copy_n(rekord.begin() + static_cast<std::ptrdiff_t>(b18 + o), 7, rekord.begin() + static_cast<std::ptrdiff_t>(b17 + o));
-    return rekord;
-}
+std::vector<std::uint8_t> Otagowany() { return wzorzec::Rekord(wzorzec::OtagowaneOkna()); }
 
 bool OsiemWierszy(const StaryUklad& u) { return u.nazwa == "49492" || u.nazwa == "49580"; }
 

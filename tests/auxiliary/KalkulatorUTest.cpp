@@ -300,7 +300,7 @@ TEST_F(KalkulatorUTest, AValueNoBuildingHasIsRefusedAndTheOldResultGoes)
          Kontrolka(*okno, Edit8), -1},
         {"Rse -0,5", [this] { Kontrolka(*okno, Edit9)->UserType("-0,5"); }, "Błąd - opory przejmowania ciepła!",
          Kontrolka(*okno, Edit9), -1},
-        {"tw 99", [this] { Kontrolka(*okno, Edit6)->UserType("99"); }, "Błąd - temperatury obliczeniowe!",
+        {"tw 101", [this] { Kontrolka(*okno, Edit6)->UserType("101"); }, "Błąd - temperatury obliczeniowe!",
          Kontrolka(*okno, Edit6), -1},
     };
     for (const auto& p : przypadki) {

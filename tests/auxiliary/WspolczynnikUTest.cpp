@@ -490,7 +490,7 @@ TEST(ObliczU, EveryFieldIsRefusedOutsideItsQuantitysRange)
         {"Rsi -0,5", [](DaneU& d) { d.rsi = "-0,5"; }, 0, opory, velu2::Edit8},
         {"Rse -0,5", [](DaneU& d) { d.rse = "-0,5"; }, 0, opory, velu2::Edit9},
         {"Rsi 1E39", [](DaneU& d) { d.rsi = "1E39"; }, 0, opory, velu2::Edit8},
-        {"ti 61", [](DaneU& d) { d.ti = "61"; }, 0, "Błąd - temperatury obliczeniowe!", velu2::Edit6},
+        {"ti 101", [](DaneU& d) { d.ti = "101"; }, 0, "Błąd - temperatury obliczeniowe!", velu2::Edit6},
         {"te -61", [](DaneU& d) { d.te = "-61"; }, 0, "Błąd - temperatury obliczeniowe!", velu2::Edit7},
         {"gap level -0,01",
          [](DaneU& d) { d.nieszczelnosci = true; d.warstwaNieszczelnosci = "1"; d.poziomNieszczelnosci = "-0,01"; }, 1,
@@ -542,6 +542,13 @@ TEST(ObliczU, EveryFieldIsRefusedOutsideItsQuantitysRange)
     wylaczone.dodatek = wylaczone.poziomNieszczelnosci = wylaczone.dodatekOtworow = "-5";
     wylaczone.przekrojLacznika = wylaczone.opad = "1E39";
     EXPECT_EQ(Oblicz(wylaczone).tekstUk, "2,022");
+
+    // The temperatures real partitions have pass: a sauna's wall, 90 °C inside, on the coldest
+    // design day.
+    DaneU sauna = Sciana({Warstwa("0,25", "0,77"), Warstwa("0,1", "0,04")});
+    sauna.ti = "90";
+    sauna.te = "-32";
+    EXPECT_EQ(Oblicz(sauna).tekstUk, "0,334");
 }
 
 } // namespace

@@ -323,7 +323,7 @@ TEST_F(OknoOptymalizacjiTest, TheChecksNameTheFirstFailingPartitionAndShowItsPag
          "Błąd - strop nad przejazdem!", 6, -1},
         {"a window variant's U of 2147483648", false, [&] { okno->Siatka(Slot(10).okno.siatkaU)->SetCells(1, 0, "2147483648"); },
          "Błąd - okna i drzwi - S - 2!", 1, 1},
-        {"a window's tw of 99", true, [&] { okno->Pole(Slot(9).okno.tw)->SetText("99"); }, "Błąd - okna i drzwi - S - 1!", 1, 0},
+        {"a window's tw of 101", true, [&] { okno->Pole(Slot(9).okno.tw)->SetText("101"); }, "Błąd - okna i drzwi - S - 1!", 1, 0},
         {"a discount rate of -100", true, [&] { okno->Pole(Edit47)->SetText("-100"); }, "Błąd - parametry ekonomiczne!", 0, 0},
         {"a discount rate of -100 under SPBT", false, [&] { okno->Pole(Edit47)->SetText("-100"); }, "", -1, -1},
         {"an unticked slot's λ of 0", true, [&] { Tick(44)->SetChecked(false); okno->Pole(Slot(44).przegroda.lambda)->SetText("0"); },
@@ -500,20 +500,25 @@ TEST_F(OknoOptymalizacjiTest, CreationImportsNewMaterialsAndMakesTheConductiviti
         if (!s.jestOknem()) { EXPECT_TRUE(drugie->Pole(s.przegroda.lambda)->ReadOnly()) << s.numer; }
 }
 
-// An import file holding the catalogue's own names again: they are skipped, as typing refuses
-// them, and the user is told how many.
-TEST_F(OknoOptymalizacjiTest, AnImportOfNamesTheCatalogueHoldsSaysHowManyWereSkipped)
+// An import file holding the catalogue's own materials again and a revised conductivity: the
+// repeats are skipped and the user is told how many; the revision joins the catalogue.
+TEST_F(OknoOptymalizacjiTest, AnImportOfMaterialsTheCatalogueHoldsSaysHowManyWereSkipped)
 {
     fs::create_directories(folder / "MatOpt");
     {
         std::ofstream out(folder / "MatOpt" / "kopia.dta", std::ios::binary);
-        for (const TMaterialDocieplenia& m : std::vector<TMaterialDocieplenia>{{"EPS", "0,040"}, {"Wełna", "0,039"}, {"PIR", "0,022"}})
+        for (const TMaterialDocieplenia& m :
+             std::vector<TMaterialDocieplenia>{{"EPS", "0,040"}, {"Wełna", "0,039"}, {"EPS", "0,036"}})
             out.write(reinterpret_cast<const char*>(m.zakoduj().bytes().data()), 112);
     }
     Application->CreateForm<TForm5>();
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Materiały z pliku \"kopia.dta.imp\" o nazwach, które są już w "
-                                                     "bazie materiałów, zostały pominięte. Pominięte materiały: 2."});
-    EXPECT_EQ(fs::file_size(folder / "MatDoc.dta"), 3 * 112u);
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Materiały z pliku \"kopia.dta.imp\", które są już w bazie materiałów "
+                                                     "z tą samą nazwą i tym samym współczynnikiem λ, zostały pominięte. "
+                                                     "Pominięte materiały: 2."});
+    std::vector<std::string> materialy;
+    for (const auto& p : KatalogMaterialow(folder / "MatDoc.dta").wczytaj().pozycje)
+        materialy.push_back(p.material.nazwa + " " + p.material.lambda);
+    EXPECT_EQ(materialy, (std::vector<std::string>{"EPS 0,040", "EPS 0,036", "Wełna 0,039"}));
 }
 
 // A catalogue with a record whose conductivity the catalogue would refuse: said at the first

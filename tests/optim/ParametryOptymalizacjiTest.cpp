@@ -143,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"a price of 3,4E38", [](T t) { t.ceny[13] = "3,4E38"; }, Bledne(P::Cena, 13), Dobre},
         Przypadek{"tw 2147483647", [](T t) { t.tw = "2147483647"; }, Bledne(P::Tw), Bledne(P::Tw)},
         Przypadek{"tz -61", [](T t) { t.tz = "-61"; }, Bledne(P::Tz), Dobre},
+        Przypadek{"tz 61", [](T t) { t.tz = "61"; }, Bledne(P::Tz), Dobre},
+        Przypadek{"tw 101", [](T t) { t.tw = "101"; }, Bledne(P::Tw), Bledne(P::Tw)},
         Przypadek{"tz -60, tw 60", [](T t) { t.tz = "-60", t.tw = "60"; }, Dobre, Dobre},
+        Przypadek{"a sauna's wall: tz -32, tw 90", [](T t) { t.tz = "-32", t.tw = "90"; }, Dobre, Dobre},
         Przypadek{"a negative fixed cost", [](T t) { t.kosztStaly = "-160"; }, Dobre, Bledne(P::KosztStaly)},
         Przypadek{"a material cost of 0", [](T t) { t.kosztMaterialu = "0"; }, Dobre, Bledne(P::KosztMaterialu)},
         Przypadek{"a fixed cost of 0", [](T t) { t.kosztStaly = "0"; }, Dobre, Dobre},
@@ -196,7 +199,7 @@ TEST(SprawdzOknoTest, AValueNoWindowHasIsRefused)
         {"a variant's negative U", [](TekstyOkna& t) { Wariant(t, 0, "0,3", "300", "-1,1"); }, BlednePole{P::UWariantu, 0}},
         {"a0 of 3,4E38", [](TekstyOkna& t) { t.aIstniejacegoOkna = "3,4E38"; }, BlednePole{P::AIstniejacegoOkna}},
         {"a negative joint length", [](TekstyOkna& t) { t.dlugoscSzczelin = "-12,5"; }, BlednePole{P::DlugoscSzczelin}},
-        {"tw 99", [](TekstyOkna& t) { t.tw = "99"; }, BlednePole{P::Tw}},
+        {"tw 101", [](TekstyOkna& t) { t.tw = "101"; }, BlednePole{P::Tw}},
     };
     for (const auto& p : przypadki) {
         TekstyOkna t = Okno();

@@ -239,14 +239,17 @@ TEST_F(KatalogMaterialowTest, AnImportFileTakesOnlyItsSoundRecordsAndSaysHowMany
     EXPECT_FALSE(fs::exists(folder / "MatOpt" / "a.dta.imp"));
 }
 
-// Three copies of the catalogue merge nothing: each name already held (or taken from an earlier
-// record of the import) is skipped and counted, file by file; the first of two new equal names wins.
-TEST_F(KatalogMaterialowTest, AnImportRefusesNamesTheCatalogueHoldsAndSaysHowManyItSkipped)
+// A file imported again adds nothing: a material the catalogue holds with the same name and the
+// same conductivity (or an earlier record of the import brought) is skipped and counted, file by
+// file. A maker's revised conductivity under a name the catalogue holds is appended beside the old
+// one, which stays.
+TEST_F(KatalogMaterialowTest, AnImportSkipsOnlyWhatTheCatalogueHoldsAlreadyAndSaysHowMany)
 {
     const std::vector<TMaterialDocieplenia> katalogowe = {{"EPS", "0,04"}, {"PIR", "0,023"}, {"Wełna", "0,035"}};
     ZapiszRekordy(plik(), katalogowe);
     std::vector<TMaterialDocieplenia> zNowymi = katalogowe;
-    zNowymi.insert(zNowymi.end(), {{"Celuloza", "0,039"}, {"eps", "0,038"}, {"Celuloza", "0,045"}});
+    zNowymi.insert(zNowymi.end(), {{"Celuloza", "0,039"}, {"eps", "0,038"}, {"Celuloza", "0,039"}, {"EPS", "0,038"},
+                                   {"Celuloza", "0,045"}});
     ZapiszRekordy(folder / "MatOpt" / "a.dta", katalogowe);
     ZapiszRekordy(folder / "MatOpt" / "b.dta", zNowymi);
     ZapiszRekordy(folder / "MatOpt" / "c.dta", katalogowe);
@@ -254,13 +257,28 @@ TEST_F(KatalogMaterialowTest, AnImportRefusesNamesTheCatalogueHoldsAndSaysHowMan
     const auto problemy = katalog().importuj(folder / "MatOpt");
     ASSERT_EQ(problemy.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(problemy[i].rodzaj, Rodzaj::PowtorzoneNazwy);
+        EXPECT_EQ(problemy[i].rodzaj, Rodzaj::PowtorzoneMaterialy);
         EXPECT_EQ(problemy[i].plik.filename(), std::string(1, static_cast<char>('a' + i)) + ".dta.imp");
         EXPECT_EQ(problemy[i].pominiete, i == 1 ? 4u : 3u);
     }
-    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Celuloza", "EPS", "PIR", "Wełna", "eps"}));
-    EXPECT_EQ(katalog().czytaj(0, "Celuloza")->lambda, "0,039");
+    const std::vector<std::pair<std::string, std::string>> oczekiwane = {
+        {"Celuloza", "0,039"}, {"Celuloza", "0,045"}, {"EPS", "0,04"}, {"EPS", "0,038"},
+        {"PIR", "0,023"},      {"Wełna", "0,035"},    {"eps", "0,038"}};
+    const auto materialy = [this] {
+        std::vector<std::pair<std::string, std::string>> m;
+        for (const auto& p : katalog().wczytaj().pozycje) m.emplace_back(p.material.nazwa, p.material.lambda);
+        return m;
+    };
+    EXPECT_EQ(materialy(), oczekiwane);
+    EXPECT_EQ(katalog().czytaj(3, "EPS")->lambda, "0,038");
     EXPECT_TRUE(fs::is_empty(folder / "MatOpt"));
+
+    // The file with the revisions dropped in again: nothing more.
+    ZapiszRekordy(folder / "MatOpt" / "b.dta", zNowymi);
+    const auto ponownie = katalog().importuj(folder / "MatOpt");
+    ASSERT_EQ(ponownie.size(), 1u);
+    EXPECT_EQ(ponownie[0].pominiete, zNowymi.size());
+    EXPECT_EQ(materialy(), oczekiwane);
 }
 
 // Seeded mutations of a sound catalogue (bytes changed, the file cut or lengthened): the reader

@@ -1,9 +1,7 @@
 #include "optim/obliczenia/SprawdzParametrow.h"
 
-#include "calc/NazwyOknaOptymalizacji.h"
 #include "platform/base/Numbers.h"
 
-#include <unordered_map>
 
 namespace orvik {
 
@@ -51,8 +49,8 @@ const Zakres& ZakresParametru(PoleParametrow pole)
     case PoleParametrow::CenaWariantu: return ZakresCeny;
     case PoleParametrow::KosztMaterialu: return ZakresCenyMaterialu;
     case PoleParametrow::Lambda: return ZakresLambda;
-    case PoleParametrow::Tw:
-    case PoleParametrow::Tz: return ZakresTemperaturyObliczeniowej;
+    case PoleParametrow::Tw: return ZakresTemperaturyObliczeniowej;
+    case PoleParametrow::Tz: return ZakresTemperaturyZewnetrznej;
     case PoleParametrow::LiczbaLat: return ZakresLatUzytkowania;
     case PoleParametrow::AWariantu:
     case PoleParametrow::AIstniejacegoOkna: return ZakresWspolczynnikaPrzeplywu;
@@ -62,58 +60,6 @@ const Zakres& ZakresParametru(PoleParametrow pole)
     case PoleParametrow::StopaWzrostuKosztow: break;
     }
     return ZakresStopyProcentowej;
-}
-
-std::string KomunikatBleduPrzegrody(const TPrzegrodaDoOptymalizacji& slot, const std::string& orientacja,
-                                    const std::string& opis)
-{
-    using R = RodzajSlotu;
-    switch (slot.rodzaj) {
-    case R::ScianaZewnetrzna: return "Błąd - ściany zewnętrzne - " + opis + "!";
-    case R::Okno: return "Błąd - okna i drzwi - " + orientacja + " - " + opis + "!";
-    case R::Dach: return "Błąd - dach / stropodach / taras - " + opis + "!";
-    case R::StropNadPiwnica: return "Błąd - strop nad piwnicą nieogrzewaną - " + opis + "!";
-    case R::Podloga: return "Błąd - podłoga na gruncie w piwnicy!";
-    case R::ScianaPiwnicy: return "Błąd - ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - " + opis + "!";
-    case R::StropNadPrzejazdem: return "Błąd - strop nad przejazdem!";
-    }
-    return {};
-}
-
-std::optional<ParametrOkna> ParametrPolaOkna(NazwaPola kontrolka)
-{
-    using P = PoleParametrow;
-    static const auto parametry = [] {
-        std::unordered_map<NazwaPola, ParametrOkna, SkrotNazwy> p;
-        const auto dodaj = [&p](NazwaPola nazwa, ParametrOkna parametr) { p.try_emplace(nazwa, parametr); };
-        dodaj(velu5::Edit47, {nullptr, P::StopaDyskontowa, false, true});
-        dodaj(velu5::Edit48, {nullptr, P::StopaWzrostuKosztow, false, true});
-        for (const TPrzegrodaDoOptymalizacji& s : PrzegrodyDoOptymalizacji()) {
-            if (s.jestOknem()) {
-                const KontrolkiOkna& o = s.okno;
-                dodaj(o.a0, {&s, P::AIstniejacegoOkna, true, true});
-                dodaj(o.l0, {&s, P::DlugoscSzczelin, true, true});
-                dodaj(o.siatkaU, {&s, P::UWariantu, true, true});
-                dodaj(o.siatkaA, {&s, P::AWariantu, true, true});
-                dodaj(o.cennik, {&s, P::CenaWariantu, true, true});
-                dodaj(o.tw, {&s, P::Tw, true, true});
-                dodaj(o.tz, {&s, P::Tz, true, true});
-                continue;
-            }
-            const KontrolkiPrzegrody& k = s.przegroda;
-            dodaj(k.lambda, {&s, P::Lambda, true, true});
-            dodaj(k.tw, {&s, P::Tw, true, true});
-            dodaj(k.cennik, {&s, P::Cena, true, false});
-            dodaj(k.tz, {&s, P::Tz, true, false});
-            dodaj(k.liczbaLat, {&s, P::LiczbaLat, false, true});
-            dodaj(k.kosztStaly, {&s, P::KosztStaly, false, true});
-            dodaj(k.kosztMaterialu, {&s, P::KosztMaterialu, false, true});
-        }
-        return p;
-    }();
-    const auto parametr = parametry.find(kontrolka);
-    if (parametr == parametry.end()) return std::nullopt;
-    return parametr->second;
 }
 
 std::optional<BlednePole> SprawdzPrzegrodeSPBT(const TekstyPrzegrody& t)

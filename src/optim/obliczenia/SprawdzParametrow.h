@@ -3,7 +3,6 @@
 // window's checks before it optimises. Each field must hold a number within its quantity's range
 // (Zakresy.h), in page order, and the first field that fails is named; the window reports the
 // partition, not the field.
-#include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/obliczenia/ParametryOptymalizacji.h"
 #include "platform/base/Zakresy.h"
 
@@ -36,23 +35,6 @@ struct BlednePole {
 
 // The values the field's quantity can have.
 const Zakres& ZakresParametru(PoleParametrow pole);
-
-// The message that reports a failing slot, by its kind, with the main window's orientation of a
-// window row and description of the partition; the one that reports the economic parameters.
-std::string KomunikatBleduPrzegrody(const TPrzegrodaDoOptymalizacji& slot, const std::string& orientacja,
-                                    const std::string& opis);
-inline constexpr const char* KomunikatBleduEkonomicznego = "Błąd - parametry ekonomiczne!";
-
-// A number field of the input window (an edit, or a grid, each of whose cells holds one): the slot
-// whose page holds it (none for the economic parameters), its quantity, and the criteria under
-// which the optimisation reads it.
-struct ParametrOkna {
-    const TPrzegrodaDoOptymalizacji* slot;
-    PoleParametrow pole;
-    bool spbt, npv;
-};
-// None for a control that is no such field (a material's name, a check box).
-std::optional<ParametrOkna> ParametrPolaOkna(NazwaPola kontrolka);
 
 // SPBT: the 14 prices, λ, then tw and tz as whole numbers.
 std::optional<BlednePole> SprawdzPrzegrodeSPBT(const TekstyPrzegrody& teksty);

@@ -50,7 +50,7 @@ const PoleSprawdzane WspolczynnikiSprawdzane[] = {
     {EditCm, "Współczynnik cm", ZakresWspolczynnikaKorekcyjnego},
     {EditCw, "Współczynnik cw", ZakresWspolczynnikaKorekcyjnego},
 };
-// What the air-exchange analysis sends besides, and a project file holds.
+// What the air-exchange analysis sends besides.
 const PoleSprawdzane PolaNieSprawdzane[] = {
     {Edit73, "Ilość - łazienki z WC", ZakresLiczby},
     {Edit75, "Ilość - kuchnie", ZakresLiczby},

@@ -44,8 +44,8 @@ public:
     bool SprawdzPoleWentylacji(TEdit& pole, const std::string& nazwa, const Zakres& zakres);
     // Every checked field in screen order, the coefficients only in the detailed method.
     bool SprawdzDaneWentylacji();
-    // The range and name of a number field, for what another window sends or a project holds;
-    // none for a field that is not sent or kept as a number.
+    // The range and name of a number field, for what another window sends; none for a field that
+    // is not sent or kept as a number.
     static std::optional<ZakresPola> ZakresPolaWentylacji(NazwaKontrolki<KlasaKontrolki::Edycja> pole);
 
 private:

@@ -32,9 +32,9 @@ std::string KomunikatImportu(const KatalogMaterialow::ProblemImportu& problem)
     case Rodzaj::UszkodzoneRekordy:
         return "Plik materiałów " + plik + " jest uszkodzony. Pominięte rekordy: " + std::to_string(problem.pominiete) +
                ". Pozostałe materiały z tego pliku zostały zaimportowane.";
-    case Rodzaj::PowtorzoneNazwy:
-        return "Materiały z pliku " + plik + " o nazwach, które są już w bazie materiałów, zostały pominięte. "
-               "Pominięte materiały: " + std::to_string(problem.pominiete) + ".";
+    case Rodzaj::PowtorzoneMaterialy:
+        return "Materiały z pliku " + plik + ", które są już w bazie materiałów z tą samą nazwą i tym samym "
+               "współczynnikiem λ, zostały pominięte. Pominięte materiały: " + std::to_string(problem.pominiete) + ".";
     }
     return {};
 }

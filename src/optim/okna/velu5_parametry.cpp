@@ -16,6 +16,21 @@ namespace {
 
 using R = RodzajSlotu;
 
+// The message that names a failing slot, by its kind; %s are the main window's texts.
+std::string KomunikatBledu(const TPrzegrodaDoOptymalizacji& slot, const std::string& orientacja, const std::string& opis)
+{
+    switch (slot.rodzaj) {
+    case R::ScianaZewnetrzna: return "Błąd - ściany zewnętrzne - " + opis + "!";
+    case R::Okno: return "Błąd - okna i drzwi - " + orientacja + " - " + opis + "!";
+    case R::Dach: return "Błąd - dach / stropodach / taras - " + opis + "!";
+    case R::StropNadPiwnica: return "Błąd - strop nad piwnicą nieogrzewaną - " + opis + "!";
+    case R::Podloga: return "Błąd - podłoga na gruncie w piwnicy!";
+    case R::ScianaPiwnicy: return "Błąd - ściany pomieszczeń ogrzewanych w piwnicy stykające się z gruntem - " + opis + "!";
+    case R::StropNadPrzejazdem: return "Błąd - strop nad przejazdem!";
+    }
+    return {};
+}
+
 // A preset of an opaque kind: the material, its λ, the price of column i, where tz comes from and
 // the NPV costs.
 struct Preset {
@@ -79,7 +94,7 @@ TekstyOkna TForm5::TekstyOknaStrony(const TPrzegrodaDoOptymalizacji& slot) const
 
 void TForm5::ZglosBlad(const TPrzegrodaDoOptymalizacji& slot)
 {
-    ShowMessage(" - Błąd", KomunikatBleduPrzegrody(slot, slot.orientacja ? TekstOknaGlownego(*slot.orientacja) : "",
+    ShowMessage(" - Błąd", KomunikatBledu(slot, slot.orientacja ? TekstOknaGlownego(*slot.orientacja) : "",
                                                 slot.opis ? TekstOknaGlownego(*slot.opis) : ""),
                 MsgIcon::Error);
     const OpisRodzajuSlotu& rodzaj = slot.opisRodzaju();
@@ -108,7 +123,7 @@ bool TForm5::SprawdzParametrySPBT() { return SprawdzZaznaczone(false); }
 bool TForm5::SprawdzParametryNPV()
 {
     if (SprawdzParametryEkonomiczne({Kontrolka(*this, Edit47)->Text(), Kontrolka(*this, Edit48)->Text()})) {
-        ShowMessage(" - Błąd", KomunikatBleduEkonomicznego, MsgIcon::Error);
+        ShowMessage(" - Błąd", "Błąd - parametry ekonomiczne!", MsgIcon::Error);
         Kontrolka(*this, PageControl1)->SetActivePageIndex(0);
         Kontrolka(*this, PageControl2)->SetActivePageIndex(0);
         return false;

@@ -1,9 +1,11 @@
 #pragma once
-// The values a building can have: one range per physical quantity, the same whether a value is
-// typed, read from a file or sent from another window. A value outside its range is refused before
-// any calculation sees it, so that no negative, zero divisor, NaN, infinity or absurd value reaches
-// one. The bounds are wide on purpose: no real building lies outside them; each says which
-// physical limit it comes from.
+// The values a building can have: one range per physical quantity, the same whether a value was
+// typed, opened from a file or sent from another window. The calculation that would use a value
+// refuses it by the field's name when it lies outside, and a value sent into a window is weighed
+// where it lands, so that no negative, zero divisor, NaN, infinity or absurd value reaches a
+// calculation; a file opens with its values as stored. The bounds are wide on purpose: no real
+// building lies outside them; each says which physical limit it comes from, and a bound that
+// follows from others is written from them.
 #include "platform/base/NazwaKontrolki.h"
 
 #include <cstdint>
@@ -59,9 +61,10 @@ inline constexpr Zakres ZakresKubatury{0, 1e8};
 // The heated volume [m³], which E and A/V are divided by: no heated building is smaller than a
 // cubic metre.
 inline constexpr Zakres ZakresKubaturyOgrzewanej{1, ZakresKubatury.najwieksza};
-// An air stream [m³/h], of a room or a whole building: one air change an hour of ten million m³,
-// some 2800 m³/s, is more than any building's ventilation moves.
-inline constexpr Zakres ZakresStrumieniaPowietrza{0, 1e7};
+// An air stream [m³/h], of a room or a whole building: the largest volume changed ten times an
+// hour, as a hall, a kitchen or a pool hall is ventilated, so no volume a building can have is
+// refused its ventilation.
+inline constexpr Zakres ZakresStrumieniaPowietrza{0, ZakresKubatury.najwieksza * 10};
 // The joint air-flow coefficient a0 of a window [m³/(m·h·daPa^(2/3))]: the leakiest old windows
 // reach about 4, an open slit some tens.
 inline constexpr Zakres ZakresWspolczynnikaPrzeplywu{0, 100};
@@ -70,9 +73,12 @@ inline constexpr Zakres ZakresWspolczynnikaPrzeplywu{0, 100};
 inline constexpr Zakres ZakresRoznicyCisnien{0, 1000};
 // Air changes an hour [1/h]: clean rooms reach about 600.
 inline constexpr Zakres ZakresKrotnosciWymian{0, 1000};
-// A design temperature, inside or outside [°C]: the coldest inhabited places design for about
-// -55 °C, and no heated room is kept above 60 °C.
-inline constexpr Zakres ZakresTemperaturyObliczeniowej{-60, 60};
+// The design temperature of the outside air [°C]: the coldest inhabited places design for about
+// -55 °C, the hottest air measured is under 57 °C.
+inline constexpr Zakres ZakresTemperaturyZewnetrznej{-60, 60};
+// A design temperature of a space, inside a room or on either side of a partition [°C]: a cold
+// store is kept above the outside air's lower bound, saunas and drying rooms up to 100 °C.
+inline constexpr Zakres ZakresTemperaturyObliczeniowej{ZakresTemperaturyZewnetrznej.najmniejsza, 100};
 // A station's monthly mean air temperature [°C]: every inhabited place lies within it (the
 // coldest January means are about -46 °C), and the degree days computed from it stay far from
 // any overflow.
@@ -88,13 +94,8 @@ inline constexpr Zakres ZakresZyskuCiepla{0, 1e5};
 inline constexpr Zakres ZakresZyskowProcentowych{0, 1000};
 // A correction coefficient of the detailed method (Cr, Cm, Cw): a factor about 1.
 inline constexpr Zakres ZakresWspolczynnikaKorekcyjnego{0, 10};
-// An efficiency as a fraction, which a use is divided by: no heat source in use converts less than
-// a hundredth, and a heat pump's COP reaches about 6, so 10 bounds any "efficiency" it is given.
-inline constexpr Zakres ZakresSprawnosci{0.01, 10};
 // A unit price [zł per GJ, kWh, m³, kg, ...]: a million bounds any price of heat or fuel.
 inline constexpr Zakres ZakresCeny{0, 1e6};
-// A cost [zł, per year or at once]: a hundred billion bounds any building's.
-inline constexpr Zakres ZakresKosztu{0, 1e11};
 // The price of insulation material delivered to the site [zł/m³], which the optimal thickness is
 // divided by: nothing delivered costs less than a grosz a cubic metre.
 inline constexpr Zakres ZakresCenyMaterialu{0.01, ZakresCeny.najwieksza};
@@ -120,7 +121,7 @@ double PoleWZakresie(std::string_view tekst, const Zakres& zakres, NazwaPola pol
 std::string KomunikatBlednejWartosci(std::string_view nazwaPola);
 
 // A field's range and its name in that message: what a window checks a value against that it is
-// sent or that a file holds for the field.
+// sent for the field.
 struct ZakresPola {
     Zakres zakres;
     std::string nazwa;

@@ -54,10 +54,14 @@ TEST(Zakresy, EachQuantityTakesRealBuildingsAndRefusesTheRest)
         {"kubatura", ZakresKubatury, {{"250", true}, {"13300000", true}, {"-250", false}, {"1E9", false}}},
         {"kubatura ogrzewana", ZakresKubaturyOgrzewanej, {{"250", true}, {"1", true}, {"0", false}, {"1E-320", false}}},
         {"strumien powietrza", ZakresStrumieniaPowietrza,
-         {{"120", true}, {"0", true}, {"10000000", true}, {"-5", false}, {"99999999", false}, {"3,4E38", false}}},
+         {{"120", true}, {"0", true}, {"13000000", true}, {"1E9", true}, {"-5", false}, {"1,1E9", false},
+          {"3,4E38", false}}},
         {"krotnosc wymian", ZakresKrotnosciWymian, {{"1", true}, {"600", true}, {"-1", false}, {"3,4E38", false}}},
         {"temperatura obliczeniowa", ZakresTemperaturyObliczeniowej,
-         {{"20", true}, {"-20", true}, {"-60", true}, {"60", true}, {"-61", false}, {"2147483647", false}}},
+         {{"20", true}, {"-20", true}, {"-60", true}, {"90", true}, {"100", true}, {"-61", false}, {"101", false},
+          {"2147483647", false}}},
+        {"temperatura zewnetrzna", ZakresTemperaturyZewnetrznej,
+         {{"-32", true}, {"-60", true}, {"60", true}, {"-61", false}, {"61", false}, {"-2147483648", false}}},
         {"temperatura miesieczna", ZakresTemperaturyMiesiecznej,
          {{"-3,4", true}, {"-50", true}, {"50", true}, {"-3,4E38", false}, {"51", false}}},
         {"dni ogrzewania", ZakresDniOgrzewaniaWMiesiacu, {{"31", true}, {"0", true}, {"32", false}, {"-1", false}}},
@@ -65,10 +69,7 @@ TEST(Zakresy, EachQuantityTakesRealBuildingsAndRefusesTheRest)
         {"zyski procentowe", ZakresZyskowProcentowych, {{"100", true}, {"1000", true}, {"-1", false}, {"1001", false}}},
         {"wspolczynnik korekcyjny", ZakresWspolczynnikaKorekcyjnego,
          {{"1,2", true}, {"0", true}, {"-1", false}, {"11", false}}},
-        {"sprawnosc", ZakresSprawnosci,
-         {{"0,85", true}, {"4,5", true}, {"0", false}, {"1E-300", false}, {"-0,85", false}, {"11", false}}},
         {"cena", ZakresCeny, {{"47", true}, {"0", true}, {"-1", false}, {"3,4E38", false}}},
-        {"koszt", ZakresKosztu, {{"120000", true}, {"0", true}, {"-1", false}, {"1,9E39", false}}},
     };
     for (const Wielkosc& w : wielkosci) {
         for (const Przypadek& p : w.przypadki) {
@@ -82,13 +83,41 @@ TEST(Zakresy, NoRangeHoldsANaNOrAnInfinity)
 {
     const Zakres zakresy[] = {ZakresLambda, ZakresGrubosci, ZakresOporu, ZakresU, ZakresTR, ZakresPowierzchni,
                               ZakresPowierzchniOgrzewanej, ZakresKubaturyOgrzewanej, ZakresWymiaru, ZakresLiczby, ZakresKubatury, ZakresStrumieniaPowietrza,
-                              ZakresKrotnosciWymian, ZakresTemperaturyObliczeniowej, ZakresTemperaturyMiesiecznej,
-                              ZakresDniOgrzewaniaWMiesiacu, ZakresZyskuCiepla, ZakresZyskowProcentowych,
-                              ZakresWspolczynnikaKorekcyjnego, ZakresSprawnosci, ZakresCeny, ZakresKosztu};
+                              ZakresKrotnosciWymian, ZakresTemperaturyObliczeniowej, ZakresTemperaturyZewnetrznej,
+                              ZakresTemperaturyMiesiecznej, ZakresDniOgrzewaniaWMiesiacu, ZakresZyskuCiepla,
+                              ZakresZyskowProcentowych, ZakresWspolczynnikaKorekcyjnego, ZakresCeny};
     constexpr double inf = std::numeric_limits<double>::infinity();
     for (const Zakres& z : zakresy) {
         for (double v : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) EXPECT_FALSE(z.obejmuje(v)) << v;
     }
+}
+
+bool Zawiera(const Zakres& szerszy, const Zakres& wezszy)
+{
+    return szerszy.najmniejsza <= wezszy.najmniejsza && wezszy.najwieksza <= szerszy.najwieksza;
+}
+
+// Quantities that follow from others keep up with them: a bound raised on its own must not leave
+// a value of the other quantity that a building has refused where it follows.
+TEST(Zakresy, BoundsThatFollowFromOthersStayConsistentWithThem)
+{
+    // Every volume a building can have is ventilated at least ten times an hour.
+    EXPECT_GE(ZakresStrumieniaPowietrza.najwieksza, ZakresKubatury.najwieksza * 10);
+    // The heated share of a quantity divides, so it starts above zero, but is no larger.
+    EXPECT_GT(ZakresKubaturyOgrzewanej.najmniejsza, 0);
+    EXPECT_TRUE(Zawiera(ZakresKubatury, ZakresKubaturyOgrzewanej));
+    EXPECT_GT(ZakresPowierzchniOgrzewanej.najmniejsza, 0);
+    EXPECT_TRUE(Zawiera(ZakresPowierzchni, ZakresPowierzchniOgrzewanej));
+    // A month's mean is outside air, which a design temperature of a space takes too.
+    EXPECT_TRUE(Zawiera(ZakresTemperaturyZewnetrznej, ZakresTemperaturyMiesiecznej));
+    EXPECT_TRUE(Zawiera(ZakresTemperaturyObliczeniowej, ZakresTemperaturyZewnetrznej));
+    EXPECT_GE(ZakresTemperaturyObliczeniowej.najwieksza, 100); // saunas and drying rooms
+    // A material's price per m³ is a price, and it divides.
+    EXPECT_GT(ZakresCenyMaterialu.najmniejsza, 0);
+    EXPECT_TRUE(Zawiera(ZakresCeny, ZakresCenyMaterialu));
+    // The surface resistances are resistances.
+    EXPECT_TRUE(Zawiera(ZakresOporu, ZakresRsi));
+    EXPECT_TRUE(Zawiera(ZakresOporu, ZakresRse));
 }
 
 TEST(Zakresy, AFailedReadLeavesTheValueAsItWas)
