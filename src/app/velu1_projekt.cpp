@@ -117,7 +117,7 @@ void PoleceniaProjektu::OdrzucPoleZapisu(const PoleProjektu& pole, const std::st
             ShowMessage(" - Błąd",
                         !slot ? KomunikatBleduEkonomicznego
                               : KomunikatBleduPrzegrody(*slot, slot->orientacja ? pola.tekst(*slot->orientacja) : "",
-                                                        slot->opis ? pola.tekst(*slot->opis) : ""),
+                                                        slot->opis ? pola.tekst(*slot->opis) : "", parametr->pole),
                         MsgIcon::Error);
         }
         return;

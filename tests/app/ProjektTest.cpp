@@ -511,7 +511,9 @@ TEST_F(ProjektTest, AValueNoBuildingHasRefusesTheSaveAndTheFileStaysAsItWas)
              Form5->PoleWyboru(s.poleWyboru)->SetChecked(true);
              Form5->Pole(s.przegroda.lambda)->SetText(t);
          },
-         "0", "ORVIK - Błąd | Błąd - ściany zewnętrzne - ściana A!"},
+         "0",
+         "ORVIK - Błąd | Błąd - ściany zewnętrzne - ściana A! Wartość podana w polu \"Współczynnik przewodzenia "
+         "ciepła λ\" jest błędna."},
         {"a discount rate of -100 under NPV",
          [](const std::string& t) {
              Form5->NPV1Click();

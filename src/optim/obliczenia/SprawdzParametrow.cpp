@@ -64,8 +64,12 @@ const Zakres& ZakresParametru(PoleParametrow pole)
     return ZakresStopyProcentowej;
 }
 
-std::string KomunikatBleduPrzegrody(const TPrzegrodaDoOptymalizacji& slot, const std::string& orientacja,
-                                    const std::string& opis)
+bool WartoscParametruDobra(PoleParametrow pole, const std::string& tekst) { return Dobry({{pole}, tekst}); }
+
+namespace {
+
+std::string KomunikatPrzegrody(const TPrzegrodaDoOptymalizacji& slot, const std::string& orientacja,
+                               const std::string& opis)
 {
     using R = RodzajSlotu;
     switch (slot.rodzaj) {
@@ -78,6 +82,15 @@ std::string KomunikatBleduPrzegrody(const TPrzegrodaDoOptymalizacji& slot, const
     case R::StropNadPrzejazdem: return "Błąd - strop nad przejazdem!";
     }
     return {};
+}
+
+} // namespace
+
+std::string KomunikatBleduPrzegrody(const TPrzegrodaDoOptymalizacji& slot, const std::string& orientacja,
+                                    const std::string& opis, PoleParametrow pole)
+{
+    const std::string komunikat = KomunikatPrzegrody(slot, orientacja, opis);
+    return pole == PoleParametrow::Lambda ? komunikat + " " + KomunikatBlednejWartosci(NazwaPolaLambdy) : komunikat;
 }
 
 std::optional<ParametrOkna> ParametrPolaOkna(NazwaPola kontrolka)

@@ -36,11 +36,17 @@ struct BlednePole {
 
 // The values the field's quantity can have.
 const Zakres& ZakresParametru(PoleParametrow pole);
+// A text the checks below take for a field of real numbers: a number within its range.
+bool WartoscParametruDobra(PoleParametrow pole, const std::string& tekst);
+
+// The field λ's name where a message names it.
+inline constexpr const char* NazwaPolaLambdy = "Współczynnik przewodzenia ciepła λ";
 
 // The message that reports a failing slot, by its kind, with the main window's orientation of a
-// window row and description of the partition; the one that reports the economic parameters.
+// window row and description of the partition; the one that reports the economic parameters. A bad
+// λ, which the user does not type but takes from the material catalogue, is named as well.
 std::string KomunikatBleduPrzegrody(const TPrzegrodaDoOptymalizacji& slot, const std::string& orientacja,
-                                    const std::string& opis);
+                                    const std::string& opis, PoleParametrow pole);
 inline constexpr const char* KomunikatBleduEkonomicznego = "Błąd - parametry ekonomiczne!";
 
 // A number field of the input window (an edit, or a grid, each of whose cells holds one): the slot

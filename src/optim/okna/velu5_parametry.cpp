@@ -77,10 +77,10 @@ TekstyOkna TForm5::TekstyOknaStrony(const TPrzegrodaDoOptymalizacji& slot) const
     return t;
 }
 
-void TForm5::ZglosBlad(const TPrzegrodaDoOptymalizacji& slot)
+void TForm5::ZglosBlad(const TPrzegrodaDoOptymalizacji& slot, PoleParametrow pole)
 {
     ShowMessage(" - Błąd", KomunikatBleduPrzegrody(slot, slot.orientacja ? TekstOknaGlownego(*slot.orientacja) : "",
-                                                slot.opis ? TekstOknaGlownego(*slot.opis) : ""),
+                                                slot.opis ? TekstOknaGlownego(*slot.opis) : "", pole),
                 MsgIcon::Error);
     const OpisRodzajuSlotu& rodzaj = slot.opisRodzaju();
     Kontrolka(*this, PageControl1)->SetActivePageIndex(rodzaj.stronaWejsciowa);
@@ -96,7 +96,7 @@ bool TForm5::SprawdzZaznaczone(bool npv)
                           : npv            ? SprawdzPrzegrodeNPV(TekstyPrzegrodyStrony(slot))
                                            : SprawdzPrzegrodeSPBT(TekstyPrzegrodyStrony(slot));
         if (blad) {
-            ZglosBlad(slot);
+            ZglosBlad(slot, blad->pole);
             return false;
         }
     }
