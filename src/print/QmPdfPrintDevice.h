@@ -1,10 +1,14 @@
 #pragma once
-// Printing into a PDF file: one page per sheet, in each sheet's orientation, fonts embedded.
+// Printing into a PDF file: one page per sheet, in each sheet's orientation, fonts embedded. The
+// file is saved as every file of the program is: checked before the first page is drawn, written
+// whole at the job's end through the safe replace, so a file that cannot be made is refused at
+// once and a failed or aborted job leaves no part of a PDF behind.
 #include "print/QmPrintDevice.h"
 
 #include <memory>
 #include <string>
 
+class QBuffer;
 class QPdfWriter;
 
 namespace orvik {
@@ -20,15 +24,21 @@ public:
     bool Available() const override { return true; }
     TQmPrinterMetrics Metrics() const override { return PaperMetrics(settings_.Paper, dpi_); }
 
+    // Raises EInOutError, naming the file, when no file can be saved there.
     bool BeginJob(const std::string& title) override;
     void NewSheet() override;
+    // Saves the file; a failed save raises EInOutError and leaves what stood there before.
     void EndJob() override;
     void AbortJob() override;
     TQmDrawTarget& Canvas() override { return *canvas_; }
 
 private:
+    void Discard();
+
     std::string fileName_;
     int dpi_;
+    // The document as it is drawn, until the job's end saves it.
+    std::unique_ptr<QBuffer> pdf_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<TQmDrawTarget> canvas_;
 };

@@ -54,6 +54,9 @@ public:
     virtual void SelectPrinter(int index) = 0;
     // The selected printer can be reached.
     virtual bool Available() const = 0;
+    // The PDF file the printer setup chose to print into instead, if any: the library prints such
+    // a job through its own PDF output, which saves the file as every file is saved.
+    virtual std::string PdfFile() const { return {}; }
     // The selected printer's sheet of the paper in the settings.
     virtual TQmPrinterMetrics Metrics() const = 0;
 

@@ -5,10 +5,12 @@
 #include "print/QmFuncs.h"
 #include "print/QmPdfPrintDevice.h"
 #include "print/QmSystemPrintDevice.h"
+#include "platform/base/Errors.h"
 #include "platform/services/Services.h"
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace orvik {
 
@@ -193,9 +195,11 @@ void TQmPrinter::SelectPrinter(int index)
 void TQmPrinter::BeginDoc()
 {
     if (printing_) return;
-    const PrintDestination destination = Services::printJobs().nextJob();
-    if (!destination.pdfFile.empty()) {
-        openFile(destination.pdfFile);
+    // A PDF file chosen in the printer setup is printed into as one sent past the printer is.
+    std::string pdfFile = Services::printJobs().nextJob().pdfFile;
+    if (pdfFile.empty() && device_) pdfFile = device_->PdfFile();
+    if (!pdfFile.empty()) {
+        openFile(pdfFile);
     } else {
         if (!hasPrinter()) throw EQmPrinterError("There is no default printer currently selected");
         if (!device_->Available()) {
@@ -215,13 +219,25 @@ void TQmPrinter::BeginDoc()
     if (pagesPerSheet_ == qmTwoPage) orientation_ = turned(orientation_);
     change(jobDevice(), [&](TQmDeviceSettings& s) { s.Orientation = orientation_; });
     Info().ReadMetrics();
-    if (!jobDevice().BeginJob(Title)) {
+    bool begun = false;
+    try {
+        begun = jobDevice().BeginJob(Title);
+    } catch (const EInOutError& e) {
+        fileError(e);
+    }
+    if (!begun) {
         printing_ = false;
         closeFile();
         return;
     }
     page_ = 1;
     placePage();
+}
+
+void TQmPrinter::fileError(const EInOutError& error)
+{
+    // The job ends here; the next one asks again where it goes.
+    ShowMessage(" - Błąd", error.what(), MsgIcon::Error);
 }
 
 void TQmPrinter::openFile(const std::string& pdfFile)
@@ -280,9 +296,15 @@ void TQmPrinter::placePage()
 void TQmPrinter::EndDoc()
 {
     if (!printing_) return;
-    jobDevice().EndJob();
+    std::optional<EInOutError> failed;
+    try {
+        jobDevice().EndJob();
+    } catch (const EInOutError& e) {
+        failed = e;
+    }
     closeFile();
     printing_ = false;
+    if (failed) fileError(*failed);
     if (AfterPrint) AfterPrint();
 }
 

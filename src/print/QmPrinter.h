@@ -12,6 +12,7 @@
 
 namespace orvik {
 
+class EInOutError;
 class TQmDrawTarget;
 
 // The sheet metrics of the selected printer, read when first needed: a window that may print
@@ -111,10 +112,11 @@ public:
 
     // Starts a job. A job for the printer raises EQmPrinterError with no printer installed, and
     // says so and starts nothing when the selected printer cannot be reached; a job into a PDF
-    // file needs neither.
+    // file needs neither, and says so and starts nothing when the file cannot be saved.
     void BeginDoc();
     // The next page position, on a new sheet when the current one is full.
     void NewPage();
+    // Ends the job; a PDF file that could not be saved is reported, what stood there before stays.
     void EndDoc();
     // Stops the running job: it is ended and what it printed discarded.
     void Abort();
@@ -128,6 +130,7 @@ private:
     TQmPrintDevice& jobDevice() { return fileDevice_ ? *fileDevice_ : *device_; }
     void openFile(const std::string& pdfFile);
     void closeFile();
+    void fileError(const EInOutError& error);
 
     std::unique_ptr<TQmPrintDevice> device_;
     std::unique_ptr<TQmPrinterInfo> info_;

@@ -114,6 +114,11 @@ void TQmSystemPrintDevice::SelectPrinter(int index)
 
 bool TQmSystemPrintDevice::Available() const { return !Printers().empty() && printer().isValid(); }
 
+std::string TQmSystemPrintDevice::PdfFile() const
+{
+    return ProgramPrinterMade() && PrintsToPdfFile(printer()) ? printer().outputFileName().toStdString() : std::string();
+}
+
 TQmDeviceSettings TQmSystemPrintDevice::Settings() const
 {
     TQmDeviceSettings settings = programSettings();

@@ -26,6 +26,7 @@ public:
     int PrinterIndex() const override;
     void SelectPrinter(int index) override;
     bool Available() const override;
+    std::string PdfFile() const override;
     TQmPrinterMetrics Metrics() const override;
     TQmDeviceSettings Settings() const override;
     void SetSettings(const TQmDeviceSettings& settings) override;

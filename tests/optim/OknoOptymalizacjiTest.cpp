@@ -295,6 +295,8 @@ TEST_F(OknoOptymalizacjiTest, TheChecksNameTheFirstFailingPartitionAndShowItsPag
         std::string komunikat; // "" when the command goes through
         int strona, stronaRodzaju;
     };
+    // λ comes from the material catalogue, not from typing: a bad one is named.
+    const std::string zlaLambda = " Wartość podana w polu \"Współczynnik przewodzenia ciepła λ\" jest błędna.";
     const std::vector<Przypadek> przypadki = {
         {"an empty price cell under SPBT", false, [&] { okno->Siatka(Slot(3).przegroda.cennik)->SetCells(5, 0, ""); },
          "Błąd - ściany zewnętrzne - 3!", 0, 2},
@@ -304,7 +306,7 @@ TEST_F(OknoOptymalizacjiTest, TheChecksNameTheFirstFailingPartitionAndShowItsPag
              okno->Pole(Slot(3).przegroda.lambda)->SetText("abc");
              okno->Pole(Slot(9).okno.tz)->SetText("20,5");
          },
-         "Błąd - ściany zewnętrzne - 3!", 0, 2},
+         "Błąd - ściany zewnętrzne - 3!" + zlaLambda, 0, 2},
         {"a window column with a price only", false, [&] { okno->Siatka(Slot(10).okno.cennik)->SetCells(7, 0, "5"); },
          "Błąd - okna i drzwi - S - 2!", 1, 1},
         {"101 years", true, [&] { okno->Pole(Slot(47).przegroda.liczbaLat)->SetText("101"); },
@@ -316,7 +318,9 @@ TEST_F(OknoOptymalizacjiTest, TheChecksNameTheFirstFailingPartitionAndShowItsPag
          "Błąd - podłoga na gruncie w piwnicy!", 4, -1},
         // Values no building can have, as typed.
         {"λ 0 under NPV", true, [&] { okno->Pole(Slot(44).przegroda.lambda)->SetText("0"); },
-         "Błąd - dach / stropodach / taras - 4!", 2, -1},
+         "Błąd - dach / stropodach / taras - 4!" + zlaLambda, 2, -1},
+        {"λ 5000 under SPBT", false, [&] { okno->Pole(Slot(47).przegroda.lambda)->SetText("5000"); },
+         "Błąd - podłoga na gruncie w piwnicy!" + zlaLambda, 4, -1},
         {"a negative price under SPBT", false, [&] { okno->Siatka(Slot(3).przegroda.cennik)->SetCells(0, 0, "-5"); },
          "Błąd - ściany zewnętrzne - 3!", 0, 2},
         {"a material cost of 0 under NPV", true, [&] { okno->Pole(Slot(51).przegroda.kosztMaterialu)->SetText("0"); },
@@ -477,6 +481,42 @@ TEST_F(OknoOptymalizacjiTest, MaterialsAreChosenDeletedAndAdded)
     EXPECT_EQ(material->ItemIndex(), 0);
     EXPECT_EQ(lambda->Text(), "0,023");
     EXPECT_EQ(okno->Lista(Slot(51).przegroda.material)->Items().Count(), 2);
+}
+
+// "Dodaj Materiał" takes only a λ the optimisation takes: what it refuses is said naming λ and its
+// range, and never reaches the catalogue.
+TEST_F(OknoOptymalizacjiTest, AddingAMaterialRefusesAConductivityTheOptimisationRefuses)
+{
+    okno->FormActivate();
+    Tick(1)->SetChecked(true);
+    const KatalogMaterialow katalog(folder / "MatDoc.dta");
+    const struct {
+        const char* lambda;
+        bool przyjeta;
+    } przypadki[] = {
+        {"0,0001", false}, {"5000", false}, {"0,0009", false}, {"1000,1", false}, {"0", false}, {"-0,03", false},
+        {"0,001", true},   {"1000", true},  {"0,035", true},
+    };
+    int numer = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.lambda);
+        const std::size_t przed = katalog.wczytaj().pozycje.size();
+        services.input->queueAnswer("Materiał " + std::to_string(++numer));
+        services.input->queueAnswer(p.lambda);
+        okno->DodajMaterial(Slot(1));
+        const auto komunikaty = Komunikaty();
+        if (p.przyjeta) {
+            EXPECT_TRUE(komunikaty.empty());
+            EXPECT_EQ(katalog.wczytaj().pozycje.size(), przed + 1);
+            EXPECT_EQ(okno->Pole(Slot(1).przegroda.lambda)->Text(), p.lambda);
+            continue;
+        }
+        EXPECT_EQ(komunikaty, std::vector<std::string>{"Współczynnik przewodzenia ciepła λ musi być liczbą od 0,001 do 1000 "
+                                                       "(np. 0,035) zapisaną najwyżej 10 znakami."});
+        EXPECT_EQ(katalog.wczytaj().pozycje.size(), przed);
+    }
+    for (const PozycjaMaterialu& m : katalog.wczytaj().pozycje)
+        EXPECT_TRUE(WartoscParametruDobra(PoleParametrow::Lambda, m.material.lambda)) << m.material.nazwa;
 }
 
 TEST_F(OknoOptymalizacjiTest, CreationImportsNewMaterialsAndMakesTheConductivitiesReadOnly)

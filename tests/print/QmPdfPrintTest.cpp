@@ -1,3 +1,4 @@
+#include "print/QmDrawTarget.h"
 #include "print/QmErrors.h"
 #include "print/QmFuncs.h"
 #include "print/QmHeaderFooter.h"
@@ -5,7 +6,10 @@
 #include "print/QmImagePrintDevice.h"
 #include "print/QmPdfPrintDevice.h"
 #include "print/QmPrinter.h"
+#include "platform/base/RegularFile.h"
+#include "platform/base/SafeReplace.h"
 #include "platform/services/ScriptedServices.h"
+#include "support/ZapisJakoWlasciciel.h"
 
 #include "RenderHarness.h"
 
@@ -14,7 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orvik;
 using namespace orvik::render;
@@ -109,6 +118,110 @@ TEST(PdfPrinting, AJobSentIntoAFileLeavesThePrinterAlone)
     EXPECT_EQ(jobs.jobs()[0].pdfFile, file);
     EXPECT_EQ(jobs.jobs()[1].pdfFile, "");
     EXPECT_EQ(jobs.jobs()[3].pdfFile, "");
+}
+
+namespace fs = std::filesystem;
+
+// Prints one page with a line of text into the file the job is sent to; true when the job ran.
+bool PrintOnePage(TQmPrinter& printer)
+{
+    TQmPrintJob job(printer);
+    if (!printer.Printing()) return false;
+    printer.Canvas().TextOut(100, 100, "Strona 1");
+    job.Finish();
+    return true;
+}
+
+// Before a page is drawn, the file is checked as every save checks it: what cannot be made there
+// is said at once, in the program's error box naming the file, and nothing is left in its place
+// or beside it; the next job goes into another file. A FIFO is refused without being opened.
+TEST(PdfPrinting, AFileThatCannotBeMadeIsReportedAndTheNextJobGoesElsewhere)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const fs::path folder = temporary.path().toStdString();
+    ScriptedServices services = InstallScriptedServices();
+    // Write permission as an ordinary user has it, though the tests may run as root.
+    const testy::ZapisyJakoWlasciciel jakoWlasciciel;
+    fs::create_directory(folder / "tylko do odczytu");
+    fs::create_directory(folder / "raport.pdf");
+    ASSERT_EQ(::mkfifo((folder / "fifo.pdf").c_str(), 0600), 0);
+    const struct {
+        const char* opis;
+        fs::path plik;
+        std::function<void()> przygotuj;
+    } przypadki[] = {
+        {"a missing folder", folder / "brak" / "raport.pdf", [] {}},
+        {"a folder of that name", folder / "raport.pdf", [] {}},
+        {"a FIFO", folder / "fifo.pdf", [] {}},
+        {"a device", "/dev/null", [] {}},
+        {"a read-only folder", folder / "tylko do odczytu" / "raport.pdf",
+         [&] { fs::permissions(folder / "tylko do odczytu", fs::perms::owner_read | fs::perms::owner_exec); }},
+    };
+    TQmPrinter printer(nullptr);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        p.przygotuj();
+        const auto przed = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+        services.printJobs->sendNextJobTo(p.plik.string());
+        EXPECT_FALSE(PrintOnePage(printer)); // a wait on the FIFO is ended by CTest's timeout
+        EXPECT_FALSE(printer.Printing());
+        const auto shown = services.messages->takeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].caption, "ORVIK - Błąd");
+        EXPECT_EQ(shown[0].icon, MsgIcon::Error);
+        EXPECT_EQ(shown[0].text.rfind("Nie można zapisać pliku \"" + p.plik.string() + "\"", 0), 0u) << shown[0].text;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), przed);
+    }
+    EXPECT_TRUE(fs::is_fifo(folder / "fifo.pdf"));
+    EXPECT_TRUE(fs::is_empty(folder / "tylko do odczytu"));
+    EXPECT_TRUE(fs::is_empty(folder / "raport.pdf"));
+
+    const fs::path inny = folder / "inny.pdf";
+    services.printJobs->sendNextJobTo(inny.string());
+    EXPECT_TRUE(PrintOnePage(printer));
+    EXPECT_TRUE(services.messages->takeShown().empty());
+    EXPECT_EQ(PdfInfoField(RunCommand("pdfinfo '" + inny.string() + "' 2>&1"), "Pages:"), "1");
+    fs::permissions(folder / "tylko do odczytu", fs::perms::owner_all);
+}
+
+// A disk that fills up while the document is written: said the same way, naming the file; the PDF
+// the file held before stays whole and no part of the new one is left beside it.
+TEST(PdfPrinting, AFullDiskIsReportedAndTheFileBeforeStaysWhole)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const fs::path folder = temporary.path().toStdString();
+    const fs::path plik = folder / "raport.pdf";
+    ScriptedServices services = InstallScriptedServices();
+    TQmPrinter printer(nullptr);
+    services.printJobs->sendNextJobTo(plik.string());
+    ASSERT_TRUE(PrintOnePage(printer));
+    const std::vector<std::uint8_t> przed = ReadRegularFile(plik, 1 << 30);
+
+    {
+        detail::SaveCalls pelny = detail::SystemSaveCalls();
+        pelny.write = [](int fd, const std::uint8_t* data, std::size_t size) -> long {
+            if (size > 512) return ::write(fd, data, 512);
+            errno = ENOSPC;
+            return -1;
+        };
+        const detail::ScopedSaveCalls zastepstwo(pelny);
+        services.printJobs->sendNextJobTo(plik.string());
+        printer.Title = "Drugi";
+        EXPECT_TRUE(PrintOnePage(printer));
+    }
+    EXPECT_FALSE(printer.Printing());
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "ORVIK - Błąd");
+    EXPECT_NE(shown[0].text.find("\"" + plik.string() + "\""), std::string::npos) << shown[0].text;
+    EXPECT_EQ(ReadRegularFile(plik, 1 << 30), przed);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    services.printJobs->sendNextJobTo(plik.string());
+    EXPECT_TRUE(PrintOnePage(printer));
+    EXPECT_EQ(PdfInfoField(RunCommand("pdfinfo '" + plik.string() + "' 2>&1"), "Title:"), "Drugi");
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 using namespace orvik;
 using namespace orvik::render;
 
@@ -85,6 +88,40 @@ TEST(ProgramPrinter, ThePdfFileChosenInTheSetupIsThePrinterOfEveryPrintout)
     const std::string info = RunCommand("pdfinfo -f 1 -l 2 '" + file + "' 2>&1");
     EXPECT_NE(info.find("Page    1 size:  595 x 842 pts (A4)"), std::string::npos) << info;
     EXPECT_NE(info.find("Page    2 size:  842 x 595 pts (A4)"), std::string::npos) << info;
+}
+
+// A PDF file chosen in the setup that cannot be made, a FIFO here: the print says so in the
+// program's error box and does not wait on it; the next print goes into the file chosen next.
+TEST(ProgramPrinter, APdfFileChosenInTheSetupIsCheckedAsEverySaveIs)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a print server offers printers here";
+    ScriptedServices services = InstallScriptedServices();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string fifo = QDir(folder.path()).filePath("fifo.pdf").toStdString();
+    const std::string file = QDir(folder.path()).filePath("raport.pdf").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    TQmPrinter raport(std::make_unique<TQmSystemPrintDevice>());
+    ProgramPrinter().setOutputFileName(QString::fromStdString(fifo));
+    {
+        TQmPrintJob job(raport); // a wait here is ended by CTest's timeout
+        EXPECT_FALSE(raport.Printing());
+    }
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "ORVIK - Błąd");
+    EXPECT_NE(shown[0].text.find("\"" + fifo + "\""), std::string::npos) << shown[0].text;
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+    ProgramPrinter().setOutputFileName(QString::fromStdString(file));
+    {
+        TQmPrintJob job(raport);
+        ASSERT_TRUE(raport.Printing());
+        job.Finish();
+    }
+    EXPECT_TRUE(services.messages->takeShown().empty());
+    EXPECT_EQ(PdfInfoField(RunCommand("pdfinfo '" + file + "' 2>&1"), "Pages:"), "1");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "KatalogTestowy.h"
 #include "platform/base/Jpeg.h"
+#include "support/CmykJpeg.h"
 #include "support/SkanyJpeg.h"
 #include "support/UiTest.h"
 
@@ -164,30 +165,56 @@ TEST_F(FirmaOknoTest, ACompanyFileThatCannotBeReadIsLeftAsItWasWhenNothingChange
     }
 }
 
-// The user's changes after a failed start are kept like any others: written over a file, refused
-// over a FIFO. A link is written through to the file it names and stays a link.
+// What the user typed after a failed start is not written over the file that could not be read,
+// whatever it is: what it holds is not known. The end says the data were not saved.
+TEST_F(FirmaOknoTest, ACompanyFileThatCouldNotBeReadIsNeverWrittenOver)
+{
+    const fs::path plik = folder / "danefirmy.dta";
+    const std::function<void()> przypadki[] = {
+        [&] { Zapisz("danefirmy.dta", std::string(2 << 20, 'x')); },
+        [&] { ASSERT_EQ(::mkfifo(plik.c_str(), 0600), 0); },
+    };
+    for (const auto& przygotuj : przypadki) {
+        fs::remove_all(plik);
+        przygotuj();
+        const StanPliku przed(plik);
+        TForm28* okno = Application->CreateForm<TForm28>();
+        EXPECT_EQ(services.messages->takeShown().size(), 1u);
+        Kontrolka(*okno, Edit3)->SetText("42 100");
+        Application->DestroyForms();
+        const auto komunikaty = services.messages->takeShown();
+        ASSERT_EQ(komunikaty.size(), 1u);
+        EXPECT_EQ(komunikaty[0].caption, "ORVIK - Błąd");
+        EXPECT_NE(komunikaty[0].text.find(plik.string()), std::string::npos) << komunikaty[0].text;
+        EXPECT_NE(komunikaty[0].text.find("Dane nie zostały zapisane."), std::string::npos) << komunikaty[0].text;
+        EXPECT_EQ(StanPliku(plik), przed);
+    }
+}
+
+// A company file of its five lines and then more than the reader takes of notes: read at start,
+// and only the changed telephone written at the end, every note after it kept byte for byte.
+TEST_F(FirmaOknoTest, ALongCompanyFileKeepsItsNotesWhenOneFieldChanges)
+{
+    std::string notatki;
+    for (int k = 0; notatki.size() < (3u << 19); ++k) notatki += "notatka " + std::to_string(k) + "\r\n";
+    notatki += "ostatnia bez ko\xF1" "ca";
+    Zapisz("danefirmy.dta", "Gda\xF1sk\r\nD\xB3uga 1\r\n58\r\n\r\nZorza\r\n" + notatki);
+    TForm28* okno = Application->CreateForm<TForm28>();
+    EXPECT_TRUE(services.messages->takeShown().empty());
+    EXPECT_EQ(okno->Dane(), (DaneFirmy{"Gdańsk", "Długa 1", "58", "", "Zorza"}));
+    Kontrolka(*okno, Edit3)->SetText("42 100");
+    Application->DestroyForms();
+    EXPECT_TRUE(services.messages->takeShown().empty());
+    EXPECT_EQ(Czytaj("danefirmy.dta"), "Gda\xF1sk\r\nD\xB3uga 1\r\n42 100\r\n\r\nZorza\r\n" + notatki);
+}
+
+// A link is written through to the file it names and stays a link.
 TEST_F(FirmaOknoTest, WhatTheEndWritesGoesThroughTheSafeReplace)
 {
     const fs::path plik = folder / "danefirmy.dta";
-    Zapisz("danefirmy.dta", std::string(2 << 20, 'x'));
-    TForm28* okno = Application->CreateForm<TForm28>();
-    Kontrolka(*okno, Edit4)->SetText("Zorza");
-    Application->DestroyForms();
-    EXPECT_EQ(services.messages->takeShown().size(), 1u);
-    EXPECT_EQ(Czytaj("danefirmy.dta"), "\r\n\r\n\r\n\r\nZorza\r\n");
-
-    fs::remove(plik);
-    ASSERT_EQ(::mkfifo(plik.c_str(), 0600), 0);
-    okno = Application->CreateForm<TForm28>();
-    Kontrolka(*okno, Edit4)->SetText("Zorza");
-    Application->DestroyForms();
-    EXPECT_EQ(services.messages->takeShown().size(), 2u); // not read, not written
-    EXPECT_TRUE(fs::is_fifo(plik));
-
-    fs::remove(plik);
     Zapisz("firma.txt", "Gda\xF1sk\r\n\r\n\r\n\r\nZorza\r\n");
     fs::create_symlink(folder / "firma.txt", plik);
-    okno = Application->CreateForm<TForm28>();
+    TForm28* okno = Application->CreateForm<TForm28>();
     EXPECT_EQ(Kontrolka(*okno, Edit1)->Text(), "Gdańsk");
     Kontrolka(*okno, Edit3)->SetText("58");
     Application->DestroyForms();
@@ -232,6 +259,28 @@ TEST_F(FirmaOknoTest, ALogoOfEndlessScansIsRefusedWithTheReadersMessage)
     EXPECT_TRUE(okno->Logo().rgb.empty());
     Application->DestroyForms();
     EXPECT_TRUE(services.messages->takeShown().empty());
+}
+
+// Logos as print shops deliver them, in CMYK with Adobe's inverted inks or in YCCK: loaded at start
+// in the colours they print, with no message.
+TEST_F(FirmaOknoTest, APrintShopsFourColourLogoLoadsInItsColours)
+{
+    const Cmyk czerwony{255, 0, 0, 255}; // no cyan, full magenta and yellow, no black; inverted
+    for (const J_COLOR_SPACE zapis : {JCS_CMYK, JCS_YCCK}) {
+        const std::vector<std::uint8_t> logo = CmykJpeg(zapis, true, czerwony, czerwony);
+        std::ofstream(folder / "logo.jpg", std::ios::binary).write(reinterpret_cast<const char*>(logo.data()),
+                                                                    static_cast<std::streamsize>(logo.size()));
+        Zapisz("danefirmy.dta", "Gda\xF1sk\r\n\r\n\r\n" + (folder / "logo.jpg").string() + "\r\nZorza\r\n");
+        TForm28* okno = Application->CreateForm<TForm28>();
+        EXPECT_TRUE(services.messages->takeShown().empty());
+        const RgbImage& obraz = okno->Logo();
+        ASSERT_EQ(obraz.width, 32);
+        ASSERT_EQ(obraz.height, 16);
+        EXPECT_GT(obraz.rgb.at(0), 240);
+        EXPECT_LT(obraz.rgb.at(1), 15);
+        EXPECT_LT(obraz.rgb.at(2), 15);
+        Application->DestroyForms();
+    }
 }
 
 // The company file as a link to a share not mounted: the start reads no data, the end leaves the

@@ -206,6 +206,82 @@ TEST_F(PlikiFirmyTest, ShortAndUnreadableFilesGetWhatChanged)
     EXPECT_EQ(Czytaj("paramloga.dta"), "400\r\n860\r\n1\r\nreszta\r\n");
 }
 
+// More than the reader takes, after the lines the program knows: those lines are read, and a save
+// writes what changed in them with everything after them as the file holds it; a file changed
+// since it was read is not written, nor one whose known lines lie past the bound.
+TEST_F(PlikiFirmyTest, ALongFileKeepsEveryLinePastTheOnesTheProgramKnows)
+{
+    std::string notatki;
+    for (int k = 0; notatki.size() < (5u << 19); ++k) notatki += "notatka " + std::to_string(k) + "\n";
+    notatki += "bez ko\xF1" "ca";
+    const std::string firma = "Gda\xF1sk\r\nD\xB3uga 1\r\n58\r\n\r\nZorza\r\n" + notatki;
+    const std::string karta = "410\n860\n1,5\n" + notatki;
+    Zapisz("danefirmy.dta", firma);
+    Zapisz("paramloga.dta", karta);
+    const fs::path plikFirmy = folder / "danefirmy.dta", plikKarty = folder / "paramloga.dta";
+
+    const PlikFirmy wczytanaFirma = WczytajPlikFirmy(plikFirmy);
+    EXPECT_EQ(wczytanaFirma.dane, (DaneFirmy{"Gdańsk", "Długa 1", "58", "", "Zorza"}));
+    const PlikParametrowLoga wczytanaKarta = WczytajPlikParametrowLoga(plikKarty);
+    EXPECT_EQ(wczytanaKarta.parametry, (ParametryLoga{410, 860, 1.5}));
+    struct stat przed {};
+    ASSERT_EQ(::stat(plikFirmy.c_str(), &przed), 0);
+    ZapiszPlikFirmy(plikFirmy, wczytanaFirma, wczytanaFirma.dane);
+    struct stat po {};
+    ASSERT_EQ(::stat(plikFirmy.c_str(), &po), 0);
+    EXPECT_EQ(po.st_ino, przed.st_ino); // nothing changed: not replaced
+
+    ZapiszPlikFirmy(plikFirmy, wczytanaFirma, {"Gdańsk", "Długa 1", "42 100", "", "Zorza"});
+    EXPECT_EQ(Czytaj("danefirmy.dta"), "Gda\xF1sk\r\nD\xB3uga 1\r\n42 100\r\n\r\nZorza\r\n" + notatki);
+    ZapiszPlikParametrowLoga(plikKarty, wczytanaKarta, {400, 860, 1.5});
+    EXPECT_EQ(Czytaj("paramloga.dta"), "400\n860\n1,5\n" + notatki);
+
+    // Another program made the file shorter since it was read: its end is no longer the one read.
+    Zapisz("danefirmy.dta", firma);
+    const PlikFirmy przedZmiana = WczytajPlikFirmy(plikFirmy);
+    Zapisz("danefirmy.dta", firma.substr(0, firma.size() - 100));
+    try {
+        ZapiszPlikFirmy(plikFirmy, przedZmiana, {"Gdańsk", "", "", "", "Zorza"});
+        ADD_FAILURE();
+    } catch (const EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("Dane nie zostały zapisane."), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Czytaj("danefirmy.dta"), firma.substr(0, firma.size() - 100));
+
+    // The five lines must lie within the bound.
+    Zapisz("danefirmy.dta", "Gda\xF1sk\r\n" + std::string(2 << 20, 'x') + "\r\n58\r\n\r\nZorza\r\n");
+    EXPECT_THROW(WczytajPlikFirmy(plikFirmy), EInOutError);
+}
+
+// A card file that could not be read at all is never written, however the card moved: it may hold
+// anything. The save says the data were not saved.
+TEST_F(PlikiFirmyTest, ACardFileThatCouldNotBeReadIsNeverWritten)
+{
+    const fs::path plik = folder / "paramloga.dta";
+    const std::function<void()> przypadki[] = {
+        [&] { Zapisz("paramloga.dta", std::string(2 << 20, '4')); },
+        [&] { ASSERT_EQ(::mkfifo(plik.c_str(), 0600), 0); },
+        [&] { fs::create_directory(plik); },
+    };
+    for (const auto& przygotuj : przypadki) {
+        fs::remove_all(plik);
+        przygotuj();
+        const PlikParametrowLoga nieczytelny = WczytajPlikParametrowLoga(plik);
+        ASSERT_FALSE(nieczytelny.parametry);
+        const fs::file_type rodzaj = fs::symlink_status(plik).type();
+        const auto rozmiar = rodzaj == fs::file_type::regular ? fs::file_size(plik) : 0;
+        ZapiszPlikParametrowLoga(plik, nieczytelny, {}); // the defaults it took: nothing to say
+        try {
+            ZapiszPlikParametrowLoga(plik, nieczytelny, {410, 850, 1.0});
+            ADD_FAILURE();
+        } catch (const EInOutError& e) {
+            EXPECT_NE(std::string(e.what()).find("Dane nie zostały zapisane."), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(fs::symlink_status(plik).type(), rodzaj);
+        if (rodzaj == fs::file_type::regular) EXPECT_EQ(fs::file_size(plik), rozmiar);
+    }
+}
+
 // A link to nothing (a share not mounted) reads as no data and stays a link: not written while
 // nothing changed, refused with a message once something did.
 TEST_F(PlikiFirmyTest, ALinkToNothingIsNeverReplaced)

@@ -62,6 +62,8 @@ const Zakres& ZakresParametru(PoleParametrow pole)
     return ZakresStopyProcentowej;
 }
 
+bool WartoscParametruDobra(PoleParametrow pole, const std::string& tekst) { return Dobry({{pole}, tekst}); }
+
 std::optional<BlednePole> SprawdzPrzegrodeSPBT(const TekstyPrzegrody& t)
 {
     for (std::size_t k = 0; k < LiczbaWariantow; ++k)

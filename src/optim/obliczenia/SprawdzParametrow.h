@@ -35,6 +35,11 @@ struct BlednePole {
 
 // The values the field's quantity can have.
 const Zakres& ZakresParametru(PoleParametrow pole);
+// A text the checks below take for a field of real numbers: a number within its range.
+bool WartoscParametruDobra(PoleParametrow pole, const std::string& tekst);
+
+// The field λ's name where a message names it.
+inline constexpr const char* NazwaPolaLambdy = "Współczynnik przewodzenia ciepła λ";
 
 // SPBT: the 14 prices, λ, then tw and tz as whole numbers.
 std::optional<BlednePole> SprawdzPrzegrodeSPBT(const TekstyPrzegrody& teksty);

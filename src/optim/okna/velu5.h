@@ -6,6 +6,7 @@
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "calc/NazwyOknaOptymalizacji.h"
 #include "optim/obliczenia/ParametryOptymalizacji.h"
+#include "optim/obliczenia/SprawdzParametrow.h"
 #include "platform/ui/Formularz.h"
 #include "project/KatalogMaterialow.h"
 
@@ -121,8 +122,8 @@ private:
     void FormCreate();
     // The main window's text of a field; "" while no main window is connected.
     std::string TekstOknaGlownego(NazwaPola kontrolka) const;
-    // Reports a failing slot and shows its page.
-    void ZglosBlad(const TPrzegrodaDoOptymalizacji& slot);
+    // Reports a failing slot, by the field that failed, and shows its page.
+    void ZglosBlad(const TPrzegrodaDoOptymalizacji& slot, PoleParametrow pole);
     // The ticked slots of a criterion: checked (the first failure reported) or gathered.
     bool SprawdzZaznaczone(bool npv);
     void ZbierzZaznaczone(bool npv);

@@ -1,7 +1,9 @@
 // The optimisation input window's insulation materials: the catalogue MatDoc.dta behind the 19
 // material combos, its import at start-up, choosing, deleting and adding a material.
+#include "optim/obliczenia/SprawdzParametrow.h"
 #include "optim/okna/velu5.h"
 #include "platform/base/Errors.h"
+#include "platform/base/Numbers.h"
 #include "platform/services/Program.h"
 #include "platform/services/Services.h"
 #include "project/KatalogMaterialow.h"
@@ -37,6 +39,15 @@ std::string KomunikatImportu(const KatalogMaterialow::ProblemImportu& problem)
                "współczynnikiem λ, zostały pominięte. Pominięte materiały: " + std::to_string(problem.pominiete) + ".";
     }
     return {};
+}
+
+void ZlaLambdaMaterialu()
+{
+    const Zakres& zakres = ZakresParametru(PoleParametrow::Lambda);
+    ShowMessage(" - Błąd",
+                std::string(NazwaPolaLambdy) + " musi być liczbą od " + FloatToStr(zakres.najmniejsza) + " do " +
+                    FloatToStr(zakres.najwieksza) + " (np. 0,035) zapisaną najwyżej 10 znakami.",
+                MsgIcon::Error);
 }
 
 } // namespace
@@ -127,6 +138,8 @@ void TForm5::DodajMaterial(const TPrzegrodaDoOptymalizacji& slot)
     if (nowy.nazwa.empty()) return;
     nowy.lambda = Services::input().input("Dodaj Materiał", "Współczynnik przewodzenia ciepła λ [W/(m*K)]:", "");
     if (nowy.lambda.empty()) return;
+    // The catalogue holds no material whose λ the optimisation would refuse.
+    if (!WartoscParametruDobra(PoleParametrow::Lambda, nowy.lambda)) return ZlaLambdaMaterialu();
     KatalogMaterialow::Dodanie dodanie{W::ZlaNazwa};
     try {
         dodanie = Katalog().dodaj(nowy);
@@ -139,11 +152,7 @@ void TForm5::DodajMaterial(const TPrzegrodaDoOptymalizacji& slot)
         ShowMessage(" - Błąd", "Nazwa materiału musi mieć od 1 do 100 znaków, bez znaków spoza polskiego alfabetu.",
                     MsgIcon::Error);
         return;
-    case W::ZlaLambda:
-        ShowMessage(" - Błąd",
-                    "Współczynnik przewodzenia ciepła musi być liczbą dodatnią (np. 0,035) zapisaną najwyżej 10 znakami.",
-                    MsgIcon::Error);
-        return;
+    case W::ZlaLambda: return ZlaLambdaMaterialu();
     case W::NazwaIstnieje:
         ShowMessage(" - Błąd", "Materiał o tej nazwie jest już w bazie danych.", MsgIcon::Error);
         return;

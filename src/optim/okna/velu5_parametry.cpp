@@ -92,11 +92,13 @@ TekstyOkna TForm5::TekstyOknaStrony(const TPrzegrodaDoOptymalizacji& slot) const
     return t;
 }
 
-void TForm5::ZglosBlad(const TPrzegrodaDoOptymalizacji& slot)
+void TForm5::ZglosBlad(const TPrzegrodaDoOptymalizacji& slot, PoleParametrow pole)
 {
-    ShowMessage(" - Błąd", KomunikatBledu(slot, slot.orientacja ? TekstOknaGlownego(*slot.orientacja) : "",
-                                                slot.opis ? TekstOknaGlownego(*slot.opis) : ""),
-                MsgIcon::Error);
+    std::string komunikat = KomunikatBledu(slot, slot.orientacja ? TekstOknaGlownego(*slot.orientacja) : "",
+                                           slot.opis ? TekstOknaGlownego(*slot.opis) : "");
+    // λ is not typed but taken from the material catalogue: the message says which field it is.
+    if (pole == PoleParametrow::Lambda) komunikat += " " + KomunikatBlednejWartosci(NazwaPolaLambdy);
+    ShowMessage(" - Błąd", komunikat, MsgIcon::Error);
     const OpisRodzajuSlotu& rodzaj = slot.opisRodzaju();
     Kontrolka(*this, PageControl1)->SetActivePageIndex(rodzaj.stronaWejsciowa);
     if (rodzaj.kontrolkaStronWejsciowych)
@@ -111,7 +113,7 @@ bool TForm5::SprawdzZaznaczone(bool npv)
                           : npv            ? SprawdzPrzegrodeNPV(TekstyPrzegrodyStrony(slot))
                                            : SprawdzPrzegrodeSPBT(TekstyPrzegrodyStrony(slot));
         if (blad) {
-            ZglosBlad(slot);
+            ZglosBlad(slot, blad->pole);
             return false;
         }
     }

@@ -37,6 +37,34 @@ void OnProgress(j_common_ptr info)
     std::longjmp(errors->jump, 1);
 }
 
+// Where red, green, blue and alpha stand in a pixel of a format the pictures are decoded into.
+struct PixelLayout {
+    int size, red, green, blue, alpha; // alpha -1: none
+};
+
+PixelLayout LayoutOf(J_COLOR_SPACE format)
+{
+    switch (format) {
+    case JCS_EXT_BGRA: return {4, 2, 1, 0, 3};
+    case JCS_EXT_ARGB: return {4, 1, 2, 3, 0};
+    default: return {3, 0, 1, 2, -1};
+    }
+}
+
+// One row of CMYK pixels into the format: each colour is what its ink and the black leave of the
+// paper's white. Pictures with Adobe's marker (as print shops deliver them) store every ink inverted.
+void CmykToRgb(const std::uint8_t* cmyk, std::uint8_t* out, JDIMENSION width, J_COLOR_SPACE format, bool inverted)
+{
+    const PixelLayout layout = LayoutOf(format);
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, out += layout.size) {
+        const auto paper = [&](int k) { return inverted ? cmyk[k] : 255 - cmyk[k]; };
+        const int black = paper(3);
+        out[layout.red] = static_cast<std::uint8_t>((paper(0) * black + 127) / 255);
+        out[layout.green] = static_cast<std::uint8_t>((paper(1) * black + 127) / 255);
+        out[layout.blue] = static_cast<std::uint8_t>((paper(2) * black + 127) / 255);
+        if (layout.alpha >= 0) out[layout.alpha] = 255;
+    }
+}
 
 // libjpeg reports errors by a long jump, so nothing with a destructor may live in this frame
 // between setjmp and the end of decoding; the caller owns the output buffer.
@@ -63,7 +91,10 @@ bool Decode(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const P
         jpeg_destroy_decompress(&info);
         return false;
     }
-    info.out_color_space = format;
+    // libjpeg turns no four-colour picture into RGB itself: such a picture is read as CMYK (YCCK
+    // turned into it by libjpeg) and each row converted here.
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : format;
     jpeg_start_decompress(&info);
     std::size_t bytesPerRow = 0;
     std::uint8_t* first = rows(static_cast<int>(info.output_width), static_cast<int>(info.output_height), bytesPerRow);
@@ -73,9 +104,14 @@ bool Decode(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const P
         jpeg_destroy_decompress(&info);
         return false;
     }
+    // Freed with the decoder, also by an error's jump.
+    JSAMPARRAY cmykRow =
+        cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 4, 1)
+             : nullptr;
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = first + static_cast<std::size_t>(info.output_scanline) * bytesPerRow;
-        jpeg_read_scanlines(&info, &row, 1);
+        jpeg_read_scanlines(&info, cmyk ? cmykRow : &row, 1);
+        if (cmyk) CmykToRgb(cmykRow[0], row, info.output_width, format, info.saw_Adobe_marker);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);

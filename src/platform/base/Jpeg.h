@@ -24,8 +24,9 @@ inline constexpr std::uintmax_t MaxPictureFileBytes = std::uintmax_t(64) << 20;
 // not. Encoders write some ten scans (libjpeg's progression), a few dozen at the most.
 inline constexpr unsigned MaxPictureScans = 100;
 
-// A corrupt or non-JPEG picture, one wider or higher than MaxPictureSide, or one of more than
-// MaxPictureScans scans raises EInOutError.
+// Grey, RGB, CMYK and YCCK pictures all come out as RGB. A corrupt or non-JPEG picture, one libjpeg
+// cannot decode (12-bit samples, lossless), one wider or higher than MaxPictureSide, or one of more
+// than MaxPictureScans scans raises EInOutError.
 RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data);
 // Gives the memory a picture of width x height pixels is decoded into: its first row, with the
 // bytes from one row to the next in bytesPerRow.

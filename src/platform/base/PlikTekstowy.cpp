@@ -50,6 +50,13 @@ TekstPliku TekstPliku::Brak()
     return tekst;
 }
 
+TekstPliku TekstPliku::Nieczytelny()
+{
+    TekstPliku tekst;
+    tekst.nieczytelny_ = true;
+    return tekst;
+}
+
 namespace {
 
 bool LinkDoNiczego(const std::filesystem::path& plik)
@@ -59,30 +66,50 @@ bool LinkDoNiczego(const std::filesystem::path& plik)
            std::filesystem::status(plik, blad).type() == std::filesystem::file_type::not_found;
 }
 
+[[noreturn]] void NieZapisano(const std::filesystem::path& plik, const std::string& powod)
+{
+    throw EInOutError("Nie można zapisać pliku \"" + plik.string() + "\": " + powod + ". Dane nie zostały zapisane.");
+}
+
 } // namespace
 
-TekstPliku WczytajTekstPliku(const std::filesystem::path& plik)
+TekstPliku WczytajTekstPliku(const std::filesystem::path& plik, std::size_t linie)
 {
-    // A few lines of settings: anything larger is no such file.
+    // A few lines of settings: what lies past this is kept, not read.
     constexpr std::uintmax_t najwiecejBajtow = 1 << 20;
     std::error_code blad;
     if (std::filesystem::symlink_status(plik, blad).type() == std::filesystem::file_type::not_found)
         return TekstPliku::Brak();
     if (LinkDoNiczego(plik)) return {};
-    const std::vector<std::uint8_t> bajty = ReadRegularFile(plik, najwiecejBajtow);
-    return TekstPliku::ZBajtow(std::string(bajty.begin(), bajty.end()));
+    const std::vector<std::uint8_t> bajty = ReadRegularFilePrefix(plik, najwiecejBajtow + 1);
+    if (bajty.size() <= najwiecejBajtow) return TekstPliku::ZBajtow(std::string(bajty.begin(), bajty.end()));
+
+    // Cut after the last whole line within the bound.
+    const std::string poczatek(bajty.begin(), bajty.begin() + najwiecejBajtow);
+    const std::size_t lf = poczatek.rfind('\n');
+    TekstPliku tekst = TekstPliku::ZBajtow(lf == std::string::npos ? "" : poczatek.substr(0, lf + 1));
+    const std::uintmax_t rozmiar = std::filesystem::file_size(plik, blad);
+    if (blad || tekst.liczbaLinii() < linie)
+        throw EInOutError("Nie można odczytać pliku \"" + plik.string() + "\": plik jest za duży.");
+    tekst.ogon_ = TekstPliku::Ogon{lf + 1, rozmiar};
+    return tekst;
 }
 
 void ZapiszTekstPliku(const std::filesystem::path& plik, const TekstPliku& przeczytany, const TekstPliku& nowy)
 {
     const std::string bajty = nowy.bajty();
     if (bajty == przeczytany.bajty()) return;
+    // What the file holds is not known: anything written would replace it.
+    if (przeczytany.nieczytelny()) NieZapisano(plik, "nie udało się go odczytać przy uruchomieniu programu");
     // The link is the user's: it may lead to a share that is mounted later.
     if (LinkDoNiczego(plik))
-        throw EInOutError("Nie można zapisać pliku \"" + plik.string() +
-                          "\": jest on dowiązaniem do pliku, którego nie ma (na przykład na niepodłączonym dysku). "
-                          "Dane nie zostały zapisane.");
-    ReplaceFileSafely(plik, bajty);
+        NieZapisano(plik, "jest on dowiązaniem do pliku, którego nie ma (na przykład na niepodłączonym dysku)");
+    if (!przeczytany.ogon_) return ReplaceFileSafely(plik, bajty);
+    // The unread part is taken from the file as it stands now: it must still be the file that was read.
+    std::error_code blad;
+    if (std::filesystem::file_size(plik, blad) != przeczytany.ogon_->rozmiarPliku || blad)
+        NieZapisano(plik, "zmienił się od uruchomienia programu");
+    ReplaceFileKeepingTail(plik, bajty, przeczytany.ogon_->od);
 }
 
 } // namespace orvik

@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace orvik {
 namespace {
@@ -55,8 +56,7 @@ SaveCalls SystemSaveCalls()
     };
 }
 
-void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const std::uint8_t> contents,
-                       const SaveCalls& calls)
+std::filesystem::path CheckSaveTarget(const std::filesystem::path& requested, const SaveCalls& calls)
 {
     // A link is followed: the file it points to is replaced, the link stays. A link that leads
     // nowhere it can be followed to (a loop) is not replaced by a file either.
@@ -78,23 +78,55 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     // Nor does a folder the user may not write into; asked through the same check as the file.
     if (const int denied = calls.mayWrite(folder)) fail(target, denied);
+    return target;
+}
+
+void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const std::uint8_t> contents,
+                       const SaveCalls& calls, std::optional<std::uintmax_t> keptFrom)
+{
+    const std::filesystem::path target = CheckSaveTarget(requested, calls);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
 
     // A short name of its own, so a target with a name near the system's limit can still be saved.
     std::string temporary = (folder / ".orvik-zapis-XXXXXX").string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) fail(target, errno);
 
+    int kept = -1;
     auto abandon = [&](int error) {
+        if (kept >= 0) ::close(kept);
         ::close(fd);
         ::unlink(temporary.c_str());
         fail(target, error);
     };
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        const long n = calls.write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) abandon(n < 0 ? errno : ENOSPC);
-        written += static_cast<std::size_t>(n);
+    auto put = [&](const std::uint8_t* data, std::size_t size) {
+        std::size_t written = 0;
+        while (written < size) {
+            const long n = calls.write(fd, data + written, size - written);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) abandon(n < 0 ? errno : ENOSPC);
+            written += static_cast<std::size_t>(n);
+        }
+    };
+    put(contents.data(), contents.size());
+    if (keptFrom) {
+        // Opened as every read is: a FIFO put in the file's place meanwhile does not hold the save.
+        kept = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat status {};
+        if (kept < 0 || ::fstat(kept, &status) != 0) abandon(errno);
+        if (!S_ISREG(status.st_mode)) abandon(EINVAL);
+        std::vector<std::uint8_t> chunk(std::size_t(1) << 16);
+        auto offset = static_cast<off_t>(*keptFrom);
+        for (;;) {
+            const ssize_t n = ::pread(kept, chunk.data(), chunk.size(), offset);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) abandon(errno);
+            if (n == 0) break;
+            put(chunk.data(), static_cast<std::size_t>(n));
+            offset += n;
+        }
+        ::close(kept);
+        kept = -1;
     }
     if (::fchmod(fd, permissionsFor(target)) != 0 || ::fsync(fd) != 0) abandon(errno);
     if (::close(fd) != 0) {
@@ -120,14 +152,39 @@ ScopedSaveCalls::~ScopedSaveCalls() { standInCalls = previous_; }
 
 } // namespace detail
 
+namespace {
+
+const detail::SaveCalls& currentCalls()
+{
+    static const detail::SaveCalls system = detail::SystemSaveCalls();
+    return standInCalls ? *standInCalls : system;
+}
+
+std::span<const std::uint8_t> bytesOf(std::string_view contents)
+{
+    return {reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()};
+}
+
+} // namespace
+
 void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents)
 {
-    detail::ReplaceFileSafely(target, contents, standInCalls ? *standInCalls : detail::SystemSaveCalls());
+    detail::ReplaceFileSafely(target, contents, currentCalls());
 }
 
 void ReplaceFileSafely(const std::filesystem::path& target, std::string_view contents)
 {
-    ReplaceFileSafely(target, std::span(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()));
+    ReplaceFileSafely(target, bytesOf(contents));
+}
+
+void ReplaceFileKeepingTail(const std::filesystem::path& target, std::string_view contents, std::uintmax_t keptFrom)
+{
+    detail::ReplaceFileSafely(target, bytesOf(contents), currentCalls(), keptFrom);
+}
+
+std::filesystem::path CheckSaveTarget(const std::filesystem::path& target)
+{
+    return detail::CheckSaveTarget(target, currentCalls());
 }
 
 } // namespace orvik

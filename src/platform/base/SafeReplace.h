@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -12,6 +13,15 @@ namespace orvik {
 
 void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents);
 void ReplaceFileSafely(const std::filesystem::path& target, std::string_view contents);
+// The same, with the target's own bytes from `keptFrom` to its end written after `contents`: a file
+// too long to be read whole keeps what lies past the part the program read.
+void ReplaceFileKeepingTail(const std::filesystem::path& target, std::string_view contents, std::uintmax_t keptFrom);
+
+// Whether a save to `target` can be made, without making it: the checks every save makes before it
+// writes (a regular file or none, never a FIFO, a device or a folder; the file and its folder
+// writable, the folder there). Raises EInOutError as the save would, naming the file; returns the
+// file the save would replace, the one a link names.
+std::filesystem::path CheckSaveTarget(const std::filesystem::path& target);
 
 namespace detail {
 // The calls of a save that tests stand in for: a failing write shows that a broken save destroys
@@ -25,6 +35,7 @@ struct SaveCalls {
     std::function<int(const std::filesystem::path& path)> mayWrite;
 };
 SaveCalls SystemSaveCalls();
+std::filesystem::path CheckSaveTarget(const std::filesystem::path& target, const SaveCalls& calls);
 
 // While one lives, every save of the program makes these calls in place of the system's: for tests
 // that reach a save through the program's own code, not through the call above.
@@ -40,7 +51,7 @@ private:
     const SaveCalls* previous_;
 };
 void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents,
-                       const SaveCalls& calls);
+                       const SaveCalls& calls, std::optional<std::uintmax_t> keptFrom = std::nullopt);
 } // namespace detail
 
 } // namespace orvik

@@ -69,6 +69,8 @@ void TForm28::WczytajDaneFirmy()
     try {
         wczytany_ = WczytajPlikFirmy(PlikProgramu(NazwaPlikuFirmy));
     } catch (const EInOutError& e) {
+        // Never written over at the end: what it holds is not known.
+        wczytany_ = {{}, TekstPliku::Nieczytelny()};
         Blad(e.what());
         return;
     }

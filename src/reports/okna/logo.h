@@ -43,8 +43,8 @@ private:
     void BitBtn1Click();
     void Button1Click();
 
-    // The file as the start-up read it (nothing, when it could not be read): the end writes only
-    // what the user changed since.
+    // The file as the start-up read it: the end writes only what the user changed since, and
+    // nothing over a file that could not be read.
     PlikFirmy wczytany_;
 };
 

@@ -31,8 +31,9 @@ bool KartaNaStronie(const ParametryLoga& p)
 
 PlikFirmy WczytajPlikFirmy(const std::filesystem::path& plik)
 {
-    PlikFirmy wczytany{{}, WczytajTekstPliku(plik)};
+    PlikFirmy wczytany;
     const auto pola = Linie(wczytany.dane);
+    wczytany.tekst = WczytajTekstPliku(plik, pola.size());
     for (std::size_t k = 0; k < pola.size(); ++k) *pola[k] = wczytany.tekst.linia(k);
     return wczytany;
 }
@@ -50,8 +51,9 @@ PlikParametrowLoga WczytajPlikParametrowLoga(const std::filesystem::path& plik)
 {
     PlikParametrowLoga wczytany;
     try {
-        wczytany.tekst = WczytajTekstPliku(plik);
+        wczytany.tekst = WczytajTekstPliku(plik, 3);
     } catch (const std::exception&) {
+        wczytany.tekst = TekstPliku::Nieczytelny();
         return wczytany;
     }
     if (wczytany.tekst.brak()) {

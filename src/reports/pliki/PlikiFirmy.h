@@ -27,11 +27,13 @@ struct PlikFirmy {
 };
 
 // Empty data when the file is missing or a link to nothing; lines it lacks read as empty. A file
-// that cannot be read whole (no regular file, too large, not readable) raises EInOutError.
+// that cannot be read (no regular file, its five lines not within the bound of a few lines of
+// settings, not readable) raises EInOutError: the caller then holds TekstPliku::Nieczytelny().
 PlikFirmy WczytajPlikFirmy(const std::filesystem::path& plik);
 // Only what differs from what was read: each changed field into its line, the rest of the file
-// as it was. Where there was no file, all five lines. A failure raises EInOutError and leaves the
-// old file whole; a link to nothing stays.
+// as it was, every line past the fifth of a long file included. Where there was no file, all five
+// lines. A failure raises EInOutError and leaves the old file whole; a link to nothing and a file
+// that could not be read stay as they are.
 void ZapiszPlikFirmy(const std::filesystem::path& plik, const PlikFirmy& wczytany, const DaneFirmy& dane);
 
 // The card's top-left corner in pixels of the page (96 per inch) and the logo's scale.
@@ -48,18 +50,18 @@ struct ParametryLoga {
 void PrzesunWizytowke(ParametryLoga& parametry, int dx, int dy, double dSkala);
 
 struct PlikParametrowLoga {
-    // The defaults when the file is missing; none when it is there but cannot be read, a line is
-    // no number, or the card stands where no button could have moved it: more than 100000 pixels
-    // (some 26 m) off the page's corner, or its logo scaled to nothing or beyond a hundred times
-    // (the card then takes all three defaults).
+    // The defaults when the file is missing; none when it is there but cannot be read (its text
+    // then TekstPliku::Nieczytelny()), a line is no number, or the card stands where no button
+    // could have moved it: more than 100000 pixels (some 26 m) off the page's corner, or its logo
+    // scaled to nothing or beyond a hundred times (the card then takes all three defaults).
     std::optional<ParametryLoga> parametry;
     TekstPliku tekst;
 };
 PlikParametrowLoga WczytajPlikParametrowLoga(const std::filesystem::path& plik);
 // Only the values that differ from what was read, each into its line (the scale in the general
 // form with a decimal comma: "1", "1,1"), the rest of the file as it was. Where there was no file,
-// all three lines; over a file that could not be read, all three once the card differs from the
-// defaults it took. Failures as ZapiszPlikFirmy's.
+// all three lines; over lines that were no card, all three once the card differs from the
+// defaults it took. Failures as ZapiszPlikFirmy's: a file that could not be read is not written.
 void ZapiszPlikParametrowLoga(const std::filesystem::path& plik, const PlikParametrowLoga& wczytany,
                               const ParametryLoga& parametry);
 

@@ -138,6 +138,32 @@ TEST_F(SafeReplaceTest, AFileTheUserMayNotWriteStaysAsItIs)
     EXPECT_EQ(filesInFolder(), 1u);
 }
 
+// The new beginning, then the file's own bytes from the given one on; a full disk while the kept
+// part is copied leaves the old file whole.
+TEST_F(SafeReplaceTest, AKeptTailFollowsTheNewBeginning)
+{
+    std::string old = "head\n";
+    for (int k = 0; old.size() < 300000; ++k) old += "line " + std::to_string(k) + "\n";
+    std::ofstream(target, std::ios::binary) << old;
+    ReplaceFileKeepingTail(target, "HEAD\r\n", 5);
+    EXPECT_EQ(contents(), "HEAD\r\n" + old.substr(5));
+    EXPECT_EQ(filesInFolder(), 1u);
+
+    const std::string kept = contents();
+    detail::SaveCalls full = detail::SystemSaveCalls();
+    std::size_t written = 0;
+    full.write = [&written](int fd, const std::uint8_t* data, std::size_t size) -> long {
+        if (written > 100000) { errno = ENOSPC; return -1; }
+        const long n = ::write(fd, data, size);
+        written += static_cast<std::size_t>(n);
+        return n;
+    };
+    const detail::ScopedSaveCalls standIn(full);
+    EXPECT_THROW(ReplaceFileKeepingTail(target, "x", 7), EInOutError);
+    EXPECT_EQ(contents(), kept);
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
 TEST_F(SafeReplaceTest, AMissingFolderIsReportedInPolish)
 {
     try {
