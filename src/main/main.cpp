@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         app.HandleException(e);
         return 1;
     }
-    InstallQtHelp(katalogProgramu);
+    const QtHelpInstallation help(katalogProgramu);
     app.Run();
     app.DestroyForms();
     return 0;

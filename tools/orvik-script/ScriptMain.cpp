@@ -1,7 +1,7 @@
 #include "tools/orvik-script/ScriptMain.h"
 
 #include "platform/services/Program.h"
-#include "platform/services/QtHelpService.h"
+#include "platform/services/QtServices.h"
 #include "platform/services/ScriptedServices.h"
 #include "platform/spreadsheet/LibreOfficeSpreadsheet.h"
 #include "platform/ui/Application.h"
@@ -62,9 +62,8 @@ int ScriptMain(int argc, char** argv, const CreateWindows& createWindows)
         return 1;
     }
     // The help opens the program's own help window, as in the program: a script reads what it shows.
-    auto help = std::make_unique<QtHelpService>(katalogProgramu);
-    runner.SetHelpWindow(help.get());
-    Services::install(std::move(help));
+    const QtHelpInstallation help(katalogProgramu);
+    runner.SetHelpWindow(&help.Service());
     if (TForm* main = Application->MainForm()) Guarded([main] { main->Show(); });
     if (arguments.quitAfterStart) {
         Application->ProcessMessages();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -7,6 +8,18 @@ namespace orvik {
 // The help is a folder of HTML pages in the program's directory: "pomoc/index.html" is the
 // contents, "pomoc/<number>.html" the page of a context number. A context without a page of its
 // own opens the contents.
+std::filesystem::path HelpFolder(const std::filesystem::path& katalogProgramu);
 std::filesystem::path HelpPage(const std::filesystem::path& katalogProgramu, std::optional<int> contextNumber);
+
+// What the user is told when the page asked for is not among the installed pages.
+inline constexpr const char* HelpPageMissing = "Strony pomocy nie zostały zainstalowane razem z programem.";
+
+// A page and its style sheets are a few kilobytes of text.
+inline constexpr std::uintmax_t MaxHelpPageBytes = std::uintmax_t(1) << 20;
+
+// The file `file` names, its links followed, when it lies inside the help folder `folder`;
+// nothing for a missing file or one outside the folder (a link out of it included).
+std::optional<std::filesystem::path> FileOfHelpFolder(const std::filesystem::path& folder,
+                                                      const std::filesystem::path& file);
 
 } // namespace orvik

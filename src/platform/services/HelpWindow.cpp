@@ -1,22 +1,35 @@
 #include "platform/services/HelpWindow.h"
 
+#include "platform/services/HelpBrowser.h"
 #include "platform/services/ProgramInfo.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTextBrowser>
+#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
-namespace orvik {
+#include <algorithm>
 
-HelpWindow::HelpWindow()
-    : browser_(new QTextBrowser(this)), back_(new QPushButton(QStringLiteral("Wstecz"), this)),
+namespace orvik {
+namespace {
+
+// Every page says it is the help, so that a page is never taken for the window it tells about.
+QString Caption(const QString& pageTitle)
+{
+    const QString help = QString::fromStdString(nazwaProgramu) + QStringLiteral(" - pomoc");
+    return pageTitle.isEmpty() ? help : help + QStringLiteral(" - ") + pageTitle;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(const std::filesystem::path& folder)
+    : browser_(new HelpBrowser(folder, this)), back_(new QPushButton(QStringLiteral("Wstecz"), this)),
       forward_(new QPushButton(QStringLiteral("Dalej"), this))
 {
-    setWindowTitle(QString::fromStdString(nazwaProgramu + " - Pomoc"));
+    setWindowTitle(Caption({}));
     resize(640, 560);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);
@@ -31,17 +44,22 @@ HelpWindow::HelpWindow()
     connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
-        const QString title = browser_->documentTitle();
-        if (!title.isEmpty()) setWindowTitle(title);
-    });
+    connect(browser_, &QTextBrowser::sourceChanged, this,
+            [this] { setWindowTitle(Caption(browser_->documentTitle())); });
 }
 
 void HelpWindow::ShowPage(const std::filesystem::path& page)
 {
-    browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(page.string()));
+    browser_->setSource(url);
+    // A page refused (the user is told) leaves the window as it was.
+    if (browser_->source().adjusted(QUrl::RemoveFragment) != url) return;
+    QWidget* asker = QApplication::activeModalWidget();
+    if (!asker) asker = QApplication::activeWindow();
+    if (asker == this) asker = nullptr;
+    if (asker && !isVisible()) CentreOver(*asker);
     // A modal window blocks every window that is not its own: the help asked for from it stands
-    // over it as its window. The help window stays ownerless, so closing the modal window keeps it.
+    // over it as its window.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
         create();
         windowHandle()->setTransientParent(modal->windowHandle());
@@ -49,6 +67,19 @@ void HelpWindow::ShowPage(const std::filesystem::path& page)
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::CentreOver(const QWidget& asker)
+{
+    QRect frame = frameGeometry();
+    frame.moveCenter(asker.frameGeometry().center());
+    // On the asker's screen, with the title bar within reach, should the asker be near its edge.
+    if (const QScreen* screen = asker.screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+        frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    }
+    move(frame.topLeft());
 }
 
 std::string HelpWindow::Title() const { return windowTitle().toStdString(); }

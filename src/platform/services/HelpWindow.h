@@ -7,24 +7,30 @@
 #include <string>
 
 class QPushButton;
-class QTextBrowser;
 
 namespace orvik {
 
+class HelpBrowser;
+
 class HelpWindow : public QWidget {
 public:
-    HelpWindow();
+    // The pages of `folder`, and nothing outside it.
+    explicit HelpWindow(const std::filesystem::path& folder);
 
-    // Shows the page in front; the pages shown before it stay behind "Wstecz". Asked for from a
-    // modal window, the help window belongs to it, so that the modal window does not block it.
+    // Shows the page in front; the pages shown before it stay behind "Wstecz". Opened, the window
+    // stands centred over the window that asked for it. Asked for from a modal window, it stands
+    // over that one, which does not block it; it stays ownerless, so closing the modal window
+    // keeps it.
     void ShowPage(const std::filesystem::path& page);
-    // The window's title: the title of the page shown.
+    // The window's caption: that it is the help, and the title of the page shown.
     std::string Title() const;
     // The file of the page shown, without its anchor.
     std::filesystem::path Page() const;
 
 private:
-    QTextBrowser* browser_;
+    void CentreOver(const QWidget& asker);
+
+    HelpBrowser* browser_;
     QPushButton* back_;
     QPushButton* forward_;
 };

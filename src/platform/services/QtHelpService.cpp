@@ -13,8 +13,8 @@ QtHelpService::QtHelpService(std::filesystem::path katalogProgramu) : katalogPro
 
 QtHelpService::~QtHelpService()
 {
-    // A service outliving the application leaves the window to the ending process: a widget
-    // must not be deleted without its application.
+    // A widget must not be deleted without its application: a service left to outlive it (not
+    // installed through QtHelpInstallation) leaves its window to the ending process.
     if (QCoreApplication::instance()) delete window_.data();
 }
 
@@ -26,7 +26,7 @@ void QtHelpService::showContext(int contextNumber) { show(contextNumber); }
 
 void QtHelpService::show(std::optional<int> contextNumber)
 {
-    if (!window_) window_ = new HelpWindow;
+    if (!window_) window_ = new HelpWindow(HelpFolder(katalogProgramu_));
     window_->ShowPage(HelpPage(katalogProgramu_, contextNumber));
 }
 

@@ -21,9 +21,13 @@ void InstallQtServices()
     Services::install(std::make_unique<LibreOfficeLauncher>());
 }
 
-void InstallQtHelp(const std::string& katalogProgramu)
+QtHelpInstallation::QtHelpInstallation(const std::string& katalogProgramu)
 {
-    Services::install(std::make_unique<QtHelpService>(katalogProgramu));
+    auto service = std::make_unique<QtHelpService>(katalogProgramu);
+    service_ = service.get();
+    Services::install(std::move(service));
 }
+
+QtHelpInstallation::~QtHelpInstallation() { Services::install(std::unique_ptr<HelpService>{}); }
 
 } // namespace orvik

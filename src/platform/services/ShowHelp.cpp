@@ -12,7 +12,7 @@ void ShowHelp(std::optional<int> contextNumber)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(HelpPage(katalogProgramu, contextNumber), error)) {
-        ShowMessage(" - Pomoc", "Strony pomocy nie zostały zainstalowane razem z programem.", MsgIcon::Information);
+        ShowMessage(" - Pomoc", HelpPageMissing, MsgIcon::Information);
         return;
     }
     if (contextNumber) Services::help().showContext(*contextNumber);

@@ -5,18 +5,14 @@
 #include "platform/ui/Guard.h"
 #include "platform/base/Jpeg.h"
 #include "platform/base/RegularFile.h"
+#include "platform/services/Picture.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
-#include <QImageReader>
 #include <QString>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,63 +20,11 @@ namespace orvik {
 
 namespace {
 
-bool IsJpeg(const std::vector<std::uint8_t>& bytes) { return bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8; }
-
-// "png" for a file that starts with PNG's signature, so that the reader does not load every image
-// format plugin to ask each whether it knows the file; empty (told by the contents) for any other.
-QByteArray KnownFormat(const std::vector<std::uint8_t>& bytes)
-{
-    static constexpr std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() >= sizeof png && std::equal(std::begin(png), std::end(png), bytes.begin())) return "png";
-    return {};
-}
-
-// A BMP or PNG picture, its format told by its contents; its size is checked from its header
-// before any pixel is decoded.
-RgbImage DecodeOtherPicture(const std::vector<std::uint8_t>& bytes, const std::string& path)
-{
-    QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, KnownFormat(bytes));
-    const QSize size = reader.size();
-    if (size.width() > static_cast<int>(MaxPictureSide) || size.height() > static_cast<int>(MaxPictureSide))
-        throw EInOutError("Obraz " + path + " jest zbyt duży (" + std::to_string(size.width()) + "x" +
-                          std::to_string(size.height()) + ")");
-    QImage picture;
-    if (!reader.read(&picture) || picture.isNull()) throw EInOutError("Nieznany format obrazu: " + path);
-    picture = picture.convertToFormat(QImage::Format_RGB888);
-    RgbImage image{picture.width(), picture.height(), {}};
-    image.rgb.reserve(static_cast<std::size_t>(image.width) * image.height * 3);
-    for (int y = 0; y < image.height; ++y) {
-        const uchar* row = picture.constScanLine(y);
-        image.rgb.insert(image.rgb.end(), row, row + static_cast<std::size_t>(image.width) * 3);
-    }
-    return image;
-}
-
-RgbImage DecodePicture(const std::vector<std::uint8_t>& bytes, const std::string& path)
-{
-    return IsJpeg(bytes) ? DecodeJpeg(bytes) : DecodeOtherPicture(bytes, path);
-}
-
 QPixmap PixmapOf(const RgbImage& image)
 {
     const QImage picture(image.rgb.data(), image.width, image.height, image.width * 3, QImage::Format_RGB888);
     // QImage only borrows the bytes; the pixmap copies them.
     return QPixmap::fromImage(picture);
-}
-
-// A JPEG file's picture decoded straight into the pixmap's own pixels.
-QPixmap JpegPixmap(const std::vector<std::uint8_t>& bytes)
-{
-    QImage picture;
-    DecodeJpeg32(bytes, [&picture](int width, int height, std::size_t& bytesPerRow) {
-        picture = QImage(width, height, QImage::Format_RGB32);
-        bytesPerRow = static_cast<std::size_t>(picture.bytesPerLine());
-        return picture.bits();
-    });
-    return QPixmap::fromImage(std::move(picture));
 }
 
 } // namespace
@@ -148,7 +92,7 @@ void TImage::DecodeWhenNeeded() const
     file_.clear();
     try {
         if (label_ && IsJpeg(bytes)) {
-            const QPixmap pixmap = JpegPixmap(bytes);
+            const QPixmap pixmap = QPixmap::fromImage(DecodeScreenPicture(bytes, {}));
             return self.ShowFilePicture(pixmap, std::move(bytes));
         }
         RgbImage image = DecodePicture(bytes, {});

@@ -1,13 +1,16 @@
 #include "platform/services/HelpPage.h"
 #include "platform/services/HelpWindow.h"
 #include "platform/services/QtHelpService.h"
+#include "platform/services/QtServices.h"
 #include "platform/services/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QWindow>
 
@@ -34,9 +37,10 @@ TEST(HelpTest, AContextWithoutAPageOfItsOwnOpensTheContents)
     fs::remove_all(katalog);
 }
 
-// The help window: the page asked for, titled by its page; the pages' links followed, "Wstecz"
-// and "Dalej" through them; another request shows its page in the same window; asked for from a
-// modal window it is not blocked by it.
+// The help window: the page asked for, captioned as the help and by its page; the pages' links
+// followed, "Wstecz" and "Dalej" through them; another request shows its page in the same window;
+// it opens centred over the window that asked for it, and asked for from a modal window it is not
+// blocked by it.
 class HelpWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -80,7 +84,7 @@ TEST_F(HelpWindowTest, ShowsThePageFollowsItsLinksAndGoesBackAndForward)
     const HelpWindow* window = help.Window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->Title(), "Spis treści");
+    EXPECT_EQ(window->Title(), "ORVIK - pomoc - Spis treści");
     EXPECT_EQ(window->Page(), katalog / "pomoc" / "index.html");
     QPushButton& back = Button(*window, "Wstecz");
     QPushButton& forward = Button(*window, "Dalej");
@@ -89,7 +93,7 @@ TEST_F(HelpWindowTest, ShowsThePageFollowsItsLinksAndGoesBackAndForward)
 
     FollowFirstLink(*window);
     EXPECT_EQ(window->Page(), katalog / "pomoc" / "200.html");
-    EXPECT_EQ(window->Title(), "Wymiana powietrza");
+    EXPECT_EQ(window->Title(), "ORVIK - pomoc - Wymiana powietrza");
     ASSERT_TRUE(back.isEnabled());
     back.click();
     EXPECT_EQ(window->Page(), katalog / "pomoc" / "index.html");
@@ -125,10 +129,89 @@ TEST_F(HelpWindowTest, AModalWindowDoesNotBlockTheHelpAskedForFromIt)
     const HelpWindow* window = help.Window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->Title(), "Wymiana powietrza");
+    EXPECT_EQ(window->Title(), "ORVIK - pomoc - Wymiana powietrza");
     for (QObject* blocked : blocking.blocked)
         EXPECT_TRUE(blocked != window && blocked != window->windowHandle()) << "the help window is blocked";
     app.removeEventFilter(&blocking);
+}
+
+TEST_F(HelpWindowTest, APageWithoutATitleIsCaptionedAsTheHelp)
+{
+    std::ofstream(katalog / "pomoc" / "index.html") << "<html><body><p>Spis</p></body></html>";
+    QtHelpService help(katalog);
+    help.showContents();
+    EXPECT_EQ(help.Window()->Title(), "ORVIK - pomoc");
+}
+
+// Centred within the frames' few pixels, which a window learns only once shown. The offscreen
+// screen is 800 x 600, the help window 640 x 560.
+static bool Centred(const QWidget& window, const QWidget& over)
+{
+    return (window.frameGeometry().center() - over.frameGeometry().center()).manhattanLength() <= 8;
+}
+
+TEST_F(HelpWindowTest, OpensCentredOverTheWindowThatAskedForIt)
+{
+    QWidget asker;
+    asker.setGeometry(150, 100, 500, 400);
+    asker.show();
+    asker.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &asker);
+    QtHelpService help(katalog);
+    help.showContents();
+    const HelpWindow* window = help.Window();
+    EXPECT_TRUE(Centred(*window, asker));
+
+    // Shown again while open, it stays where it is; opened again, it is centred over its new asker.
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.setGeometry(150, 60, 400, 500);
+    modal.show();
+    QApplication::processEvents();
+    const QPoint open = window->pos();
+    help.showContext(200);
+    EXPECT_EQ(window->pos(), open);
+    window->windowHandle()->close(); // as the user closes it
+    help.showContext(200);
+    EXPECT_TRUE(Centred(*window, modal));
+    modal.close();
+
+    // An asker near the screen's edge does not push the help off the screen.
+    window->windowHandle()->close(); // as the user closes it
+    asker.setGeometry(600, 450, 300, 200);
+    asker.activateWindow();
+    QApplication::processEvents();
+    help.showContents();
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
+}
+
+// Installed for the program, the help window lives until the installation ends, with the
+// application still there, and is destroyed once, whatever modal windows were opened meanwhile.
+TEST_F(HelpWindowTest, TheInstalledHelpDestroysItsWindowOnceWhileTheApplicationLives)
+{
+    QPointer<const HelpWindow> window;
+    int destroyed = 0;
+    {
+        const QtHelpInstallation installation(katalog.string());
+        Services::help().showContents();
+        window = installation.Service().Window();
+        ASSERT_FALSE(window.isNull());
+        QObject::connect(window, &QObject::destroyed, [&destroyed] { ++destroyed; });
+        for (int i = 0; i < 2; ++i) {
+            QWidget modal;
+            modal.setWindowModality(Qt::ApplicationModal);
+            modal.show();
+            QApplication::processEvents();
+            Services::help().showContext(200);
+            modal.close();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(destroyed, 0);
+    }
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_THROW(Services::help(), std::logic_error);
 }
 
 // Every help command of the program finds a page of its own among the shipped pages, not the
@@ -151,4 +234,18 @@ TEST(HelpTest, TheShippedPagesAnswerEveryHelpCommand)
         EXPECT_NE(html.find("<h1>"), std::string::npos);
     }
     EXPECT_EQ(titles.size(), 5u);
+}
+
+// Each shipped page, shown, says it is the help, and names the program once.
+TEST_F(HelpWindowTest, EveryShippedPageIsCaptionedAsTheHelp)
+{
+    const fs::path shipped = ORVIK_SHIPPED_DATA_DIR;
+    HelpWindow window(HelpFolder(shipped));
+    for (const auto& entry : fs::directory_iterator(HelpFolder(shipped))) {
+        SCOPED_TRACE(entry.path().string());
+        window.ShowPage(entry.path());
+        const std::string title = window.Title();
+        EXPECT_TRUE(title.starts_with("ORVIK - pomoc - ")) << title;
+        EXPECT_EQ(title.find("ORVIK", 1), std::string::npos) << title;
+    }
 }

@@ -1,0 +1,82 @@
+#include "platform/services/HelpBrowser.h"
+
+#include "platform/base/Errors.h"
+#include "platform/base/RegularFile.h"
+#include "platform/services/HelpPage.h"
+#include "platform/services/Picture.h"
+#include "platform/services/Services.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QUrl>
+
+#include <utility>
+
+namespace orvik {
+namespace {
+
+// A picture left out: a null picture, or none at all, would make the document load the file
+// itself, past every bound.
+QImage NoPicture()
+{
+    QImage none(1, 1, QImage::Format_ARGB32);
+    none.fill(Qt::transparent);
+    return none;
+}
+
+} // namespace
+
+HelpBrowser::HelpBrowser(std::filesystem::path folder, QWidget* parent)
+    : QTextBrowser(parent), folder_(std::move(folder))
+{
+}
+
+std::optional<std::filesystem::path> HelpBrowser::File(const QUrl& name) const
+{
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!url.isLocalFile()) return std::nullopt;
+    return FileOfHelpFolder(folder_, url.toLocalFile().toStdString());
+}
+
+std::optional<std::vector<std::uint8_t>> HelpBrowser::ReadPage(const QUrl& name) const
+{
+    const std::optional<std::filesystem::path> file = File(name);
+    if (!file) return std::nullopt;
+    try {
+        return ReadRegularFile(*file, MaxHelpPageBytes);
+    } catch (const EInOutError&) {
+        return std::nullopt;
+    }
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+{
+    // Whatever is refused is answered, never left empty: the document would read an unanswered
+    // resource from the file itself.
+    if (type == QTextDocument::ImageResource) {
+        const std::optional<std::filesystem::path> file = File(name);
+        if (!file) return NoPicture();
+        try {
+            return ReadScreenPicture(file->string());
+        } catch (const EInOutError&) {
+            return NoPicture();
+        }
+    }
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadPage(name);
+    if (!bytes) return QByteArray("");
+    return QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
+{
+    const QUrl target = name.isRelative() ? source().resolved(name) : name;
+    // A move to an anchor of the page shown reads nothing.
+    const bool samePage = !source().isEmpty() && target.adjusted(QUrl::RemoveFragment) == source().adjusted(QUrl::RemoveFragment);
+    if (!samePage && !ReadPage(target)) {
+        ShowMessage(" - Pomoc", HelpPageMissing, MsgIcon::Information);
+        return;
+    }
+    QTextBrowser::doSetSource(target, type);
+}
+
+} // namespace orvik
