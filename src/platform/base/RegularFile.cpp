@@ -1,10 +1,10 @@
 #include "platform/base/RegularFile.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/OpisBledu.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -36,10 +36,10 @@ std::vector<std::uint8_t> Read(const std::filesystem::path& path, std::uintmax_t
 {
     // Non-blocking, so that opening a FIFO with no writer returns at once instead of waiting for one.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) fail(path, std::strerror(errno));
+    if (fd < 0) fail(path, OpisBleduSystemu(errno));
     const Descriptor file(fd);
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) fail(path, std::strerror(errno));
+    if (::fstat(file.get(), &status) != 0) fail(path, OpisBleduSystemu(errno));
     if (!S_ISREG(status.st_mode)) fail(path, "to nie jest zwykły plik");
     const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (size > maxBytes && larger == Larger::Refused) fail(path, "plik jest za duży");
@@ -50,7 +50,7 @@ std::vector<std::uint8_t> Read(const std::filesystem::path& path, std::uintmax_t
     while (done < bytes.size()) {
         const ssize_t n = ::read(file.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail(path, std::strerror(errno));
+        if (n < 0) fail(path, OpisBleduSystemu(errno));
         if (n == 0) break; // shrank meanwhile
         done += static_cast<std::size_t>(n);
     }

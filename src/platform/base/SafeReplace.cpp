@@ -1,10 +1,10 @@
 #include "platform/base/SafeReplace.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/OpisBledu.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <string>
@@ -22,7 +22,7 @@ const detail::SaveCalls* standInCalls = nullptr;
     throw EInOutError("Nie można zapisać pliku \"" + target.string() + "\": " + reason + ".");
 }
 
-[[noreturn]] void fail(const std::filesystem::path& target, int error) { fail(target, std::strerror(error)); }
+[[noreturn]] void fail(const std::filesystem::path& target, int error) { fail(target, OpisBleduSystemu(error)); }
 
 // A replaced file keeps its permissions; a new one gets a user's usual ones, not mkstemp's 0600.
 mode_t permissionsFor(const std::filesystem::path& target)

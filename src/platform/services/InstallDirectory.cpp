@@ -2,6 +2,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/ExecutableDir.h"
+#include "platform/base/OpisBledu.h"
 #include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
 #include "platform/base/TypedFile.h"
@@ -30,7 +31,7 @@ void createFolder(const fs::path& folder)
 {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw EInOutError("Nie można utworzyć folderu \"" + folder.string() + "\": " + error.message() + ".");
+    if (error) throw EInOutError("Nie można utworzyć folderu \"" + folder.string() + "\": " + OpisBleduSystemu(error.value()) + ".");
 }
 
 bool isRegularFile(const fs::path& path)
@@ -70,7 +71,7 @@ void copyMissingFiles(const fs::path& shipped, const fs::path& user)
             ReplaceFileSafely(target, ReadRegularFile(entry->path(), MaxShippedFileBytes));
         }
     }
-    if (error) throw EInOutError("Nie można odczytać folderu \"" + shipped.string() + "\": " + error.message() + ".");
+    if (error) throw EInOutError("Nie można odczytać folderu \"" + shipped.string() + "\": " + OpisBleduSystemu(error.value()) + ".");
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(RegularFileTest, AnythingElseIsRefusedAtOnceWithAPolishMessage)
         {"folder.dta", "to nie jest zwykły plik"},
         {"zero.dta", "to nie jest zwykły plik"},
         {"duzy.dta", "plik jest za duży"},
-        {"brak.dta", "Nie można odczytać pliku"},
+        {"brak.dta", "nie ma takiego pliku ani folderu"},
     };
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);

@@ -164,13 +164,25 @@ TEST_F(SafeReplaceTest, AKeptTailFollowsTheNewBeginning)
     EXPECT_EQ(filesInFolder(), 1u);
 }
 
-TEST_F(SafeReplaceTest, AMissingFolderIsReportedInPolish)
+// The reason is the program's own Polish text, whatever the system's locale says.
+TEST_F(SafeReplaceTest, TheFileAndTheReasonAreReportedInPolish)
 {
+    const fs::path missing = folder / "brak" / "x.okp";
     try {
-        ReplaceFileSafely(folder / "brak" / "x.okp", std::string_view("new"));
-        FAIL();
+        ReplaceFileSafely(missing, std::string_view("new"));
+        ADD_FAILURE() << "saved";
     } catch (const EInOutError& e) {
-        EXPECT_NE(std::string(e.what()).find("Nie można zapisać pliku"), std::string::npos);
+        EXPECT_EQ(std::string(e.what()),
+                  "Nie można zapisać pliku \"" + missing.string() + "\": nie ma takiego pliku ani folderu.");
+    }
+    detail::SaveCalls full = detail::SystemSaveCalls();
+    full.write = [](int, const std::uint8_t*, std::size_t) -> long { errno = ENOSPC; return -1; };
+    const detail::ScopedSaveCalls standIn(full);
+    try {
+        ReplaceFileSafely(target, std::string_view("new"));
+        ADD_FAILURE() << "saved";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(std::string(e.what()), "Nie można zapisać pliku \"" + target.string() + "\": brak miejsca na dysku.");
     }
 }
 
