@@ -101,7 +101,7 @@ std::optional<Zakres> ZakresPolaProjektu(const PoleProjektu& pole)
     if (pole.wlasciwosc != Wlasciwosc::Tekst) return std::nullopt;
     if (pole.forma == Forma::Form1) {
         if (const KrokSprawdzania* krok = KrokPola(pole.kontrolka)) return krok->zakres;
-    } else if (pole.forma == Forma::Form15 && pole.kontrolka.klasa == KlasaKontrolki::Edycja) {
+    } else if (pole.forma == Forma::Form15 && pole.kontrolka.Klasa() == KlasaKontrolki::Edycja) {
         if (const auto zakres = TForm15::ZakresPolaWentylacji(JakoKlasy<KlasaKontrolki::Edycja>(pole.kontrolka)))
             return zakres->zakres;
     }
