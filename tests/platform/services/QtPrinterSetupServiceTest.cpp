@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
 
 using namespace orvik;
 
@@ -57,13 +59,30 @@ protected:
         return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
     }
 
-    // Every button's caption without its mnemonic mark.
-    static QStringList Captions(QPrintDialog& dialog)
+    // The captions of the dialog's commands (its push buttons), without their mnemonic marks.
+    static QStringList Commands(QPrintDialog& dialog)
     {
         QStringList captions;
-        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>())
             captions << QString(button->text()).remove(QLatin1Char('&'));
         return captions;
+    }
+
+    // Every text the dialog shows on its buttons and labels.
+    static QStringList Texts(QPrintDialog& dialog)
+    {
+        QStringList texts;
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+        return texts;
+    }
+
+    // Shows the dialog's options ("Options >>"), where copies, collation, duplex and colour are.
+    static void ShowOptions(QPrintDialog& dialog)
+    {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text().contains(QStringLiteral(">>"))) button->click();
+        QApplication::processEvents();
     }
 
     // The printer list's entry for Qt's PDF output, picked, and the file named.
@@ -79,22 +98,26 @@ protected:
         name->setText(file);
     }
 
-    // The captions while the dialog is open, first as it opens and then with the PDF output picked.
+    // The captions while the dialog is open: as it opens, with its options shown, with the PDF
+    // output picked.
     static void ExpectNoPrintCaption(bool polish)
     {
         const QString pdf = polish ? QString::fromUtf8("Drukuj do pliku (PDF)") : QStringLiteral("Print to File (PDF)");
         const bool accepted = Setup([&](QPrintDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Ustawienia drukarki");
-            for (const char* moment : {"as it opens", "with the PDF output picked"}) {
+            for (const char* moment : {"as it opens", "with its options shown", "with the PDF output picked"}) {
                 QPushButton* confirm = Confirming(dialog);
                 ASSERT_NE(confirm, nullptr);
                 EXPECT_EQ(confirm->text(), "OK") << moment;
                 EXPECT_TRUE(confirm->isDefault()) << moment;
-                for (const QString& caption : Captions(dialog)) {
+                for (const QString& caption : Commands(dialog)) {
                     EXPECT_FALSE(caption.contains(QString::fromUtf8("rukuj"), Qt::CaseInsensitive)) << moment << ": " << caption.toStdString();
                     EXPECT_FALSE(caption.contains(QStringLiteral("Print"), Qt::CaseInsensitive)) << moment << ": " << caption.toStdString();
                 }
-                PickPdfFile(dialog, pdf, QStringLiteral("/tmp/any.pdf"));
+                for (const QString& text : Texts(dialog))
+                    EXPECT_FALSE(text.contains(QString::fromUtf8("Wydrukuj"), Qt::CaseInsensitive)) << moment << ": " << text.toStdString();
+                if (std::string(moment) == "as it opens") ShowOptions(dialog);
+                else PickPdfFile(dialog, pdf, QStringLiteral("/tmp/any.pdf"));
                 QApplication::processEvents();
             }
         });
