@@ -39,18 +39,18 @@ TComponent& OknaProgramu::kontrolka(const PoleProjektu& pole) const
 {
     TForm& forma = *formy_[static_cast<std::size_t>(pole.forma)];
     TComponent* c = forma.Nazwana(pole.kontrolka);
-    if (c == nullptr || !MaWlasciwosc(pole.kontrolka.klasa, pole.wlasciwosc)) BrakKontrolki(forma, pole.kontrolka);
+    if (c == nullptr || !MaWlasciwosc(pole.kontrolka.Klasa(), pole.wlasciwosc)) BrakKontrolki(forma, pole.kontrolka);
     return *c;
 }
 
 std::string OknaProgramu::tekst(const PoleProjektu& pole) const
 {
-    return PolaFormy::Tekst(kontrolka(pole), pole.kontrolka.klasa);
+    return PolaFormy::Tekst(kontrolka(pole), pole.kontrolka.Klasa());
 }
 
 void OknaProgramu::ustawTekst(const PoleProjektu& pole, const std::string& tekst) const
 {
-    PolaFormy::UstawTekst(kontrolka(pole), pole.kontrolka.klasa, tekst);
+    PolaFormy::UstawTekst(kontrolka(pole), pole.kontrolka.Klasa(), tekst);
 }
 
 std::string OknaProgramu::komorka(const PoleProjektu& pole) const
@@ -65,22 +65,22 @@ void OknaProgramu::ustawKomorke(const PoleProjektu& pole, const std::string& tek
 
 int OknaProgramu::indeks(const PoleProjektu& pole) const
 {
-    return PolaFormy::Indeks(kontrolka(pole), pole.kontrolka.klasa);
+    return PolaFormy::Indeks(kontrolka(pole), pole.kontrolka.Klasa());
 }
 
 void OknaProgramu::ustawIndeks(const PoleProjektu& pole, int indeks) const
 {
-    PolaFormy::UstawIndeks(kontrolka(pole), pole.kontrolka.klasa, indeks);
+    PolaFormy::UstawIndeks(kontrolka(pole), pole.kontrolka.Klasa(), indeks);
 }
 
 bool OknaProgramu::zaznaczony(const PoleProjektu& pole) const
 {
-    return PolaFormy::Zaznaczony(kontrolka(pole), pole.kontrolka.klasa);
+    return PolaFormy::Zaznaczony(kontrolka(pole), pole.kontrolka.Klasa());
 }
 
 void OknaProgramu::ustawZaznaczenie(const PoleProjektu& pole, bool zaznaczony) const
 {
-    PolaFormy::UstawZaznaczenie(kontrolka(pole), pole.kontrolka.klasa, zaznaczony);
+    PolaFormy::UstawZaznaczenie(kontrolka(pole), pole.kontrolka.Klasa(), zaznaczony);
 }
 
 bool OknaProgramu::zakladkaWidoczna(const PoleProjektu& pole) const
@@ -153,7 +153,7 @@ bool OknaProgramu::pasuje(const PoleProjektu& pole) const
     if (pole.wlasciwosc == Wlasciwosc::Werdykt)
         return std::all_of(velu1::EtykietyWerdyktu.begin(), velu1::EtykietyWerdyktu.end(),
                            [&okno](NazwaEtykiety etykieta) { return okno.ma(etykieta); });
-    return okno.ma(pole.kontrolka) && MaWlasciwosc(pole.kontrolka.klasa, pole.wlasciwosc);
+    return okno.ma(pole.kontrolka) && MaWlasciwosc(pole.kontrolka.Klasa(), pole.wlasciwosc);
 }
 
 } // namespace orvik

@@ -89,19 +89,19 @@ void PolaFormy::UstawZaznaczenie(TComponent& c, KlasaKontrolki klasa, bool zazna
     }
 }
 
-std::string PolaFormy::tekst(NazwaPola nazwa) const { return Tekst(znajdz(nazwa), nazwa.klasa); }
+std::string PolaFormy::tekst(NazwaPola nazwa) const { return Tekst(znajdz(nazwa), nazwa.Klasa()); }
 
-void PolaFormy::ustawTekst(NazwaPola nazwa, const std::string& tekst) { UstawTekst(znajdz(nazwa), nazwa.klasa, tekst); }
+void PolaFormy::ustawTekst(NazwaPola nazwa, const std::string& tekst) { UstawTekst(znajdz(nazwa), nazwa.Klasa(), tekst); }
 
-int PolaFormy::indeks(NazwaPola nazwa) const { return Indeks(znajdz(nazwa), nazwa.klasa); }
+int PolaFormy::indeks(NazwaPola nazwa) const { return Indeks(znajdz(nazwa), nazwa.Klasa()); }
 
-void PolaFormy::ustawIndeks(NazwaPola nazwa, int indeks) { UstawIndeks(znajdz(nazwa), nazwa.klasa, indeks); }
+void PolaFormy::ustawIndeks(NazwaPola nazwa, int indeks) { UstawIndeks(znajdz(nazwa), nazwa.Klasa(), indeks); }
 
-bool PolaFormy::zaznaczony(NazwaPola nazwa) const { return Zaznaczony(znajdz(nazwa), nazwa.klasa); }
+bool PolaFormy::zaznaczony(NazwaPola nazwa) const { return Zaznaczony(znajdz(nazwa), nazwa.Klasa()); }
 
 void PolaFormy::ustawZaznaczenie(NazwaPola nazwa, bool zaznaczony)
 {
-    UstawZaznaczenie(znajdz(nazwa), nazwa.klasa, zaznaczony);
+    UstawZaznaczenie(znajdz(nazwa), nazwa.Klasa(), zaznaczony);
 }
 
 std::string PolaFormy::komorka(NazwaSiatki siatka, int kolumna, int wiersz) const
@@ -120,13 +120,13 @@ void PolaFormy::ustawBiezacyWiersz(NazwaSiatki siatka, int wiersz) { Kontrolka(f
 
 bool PolaFormy::widoczny(NazwaPola nazwa) const
 {
-    if (nazwa.klasa == K::Strona) return Jako<K::Strona>(znajdz(nazwa)).TabVisible();
+    if (nazwa.Klasa() == K::Strona) return Jako<K::Strona>(znajdz(nazwa)).TabVisible();
     return Kontrolka<TControl>(forma(), nazwa)->Visible();
 }
 
 void PolaFormy::ustawWidoczny(NazwaPola nazwa, bool widoczny)
 {
-    if (nazwa.klasa == K::Strona) return Jako<K::Strona>(znajdz(nazwa)).SetTabVisible(widoczny);
+    if (nazwa.Klasa() == K::Strona) return Jako<K::Strona>(znajdz(nazwa)).SetTabVisible(widoczny);
     Kontrolka<TControl>(forma(), nazwa)->SetVisible(widoczny);
 }
 

@@ -56,7 +56,7 @@ std::vector<NazwaPola> Nazwane(const TabelaFormy& tabela, std::initializer_list<
 {
     std::vector<NazwaPola> nazwy;
     for (const OpisKontrolki& k : tabela)
-        if (!k.nazwa.Pusta() && std::find(klasy.begin(), klasy.end(), k.nazwa.klasa) != klasy.end())
+        if (!k.nazwa.Pusta() && std::find(klasy.begin(), klasy.end(), k.nazwa.Klasa()) != klasy.end())
             nazwy.push_back(k.nazwa);
     return nazwy;
 }

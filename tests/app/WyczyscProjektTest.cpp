@@ -138,7 +138,7 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
     // Every value of the assessment written, every verdict shown.
     for (const TabelaFormy* tabela : {&TabelaPorownaniaQ(), &TabelaOcenyEnergetycznej()})
         for (const OpisKontrolki& k : *tabela)
-            if (k.nazwa.klasa == KlasaKontrolki::Etykieta && !k.nazwa.Pusta()) {
+            if (k.nazwa.Klasa() == KlasaKontrolki::Etykieta && !k.nazwa.Pusta()) {
                 okno.Etykieta(JakoKlasy<KlasaKontrolki::Etykieta>(k.nazwa))->SetCaption("99");
                 okno.Etykieta(JakoKlasy<KlasaKontrolki::Etykieta>(k.nazwa))->SetVisible(true);
             }

@@ -41,7 +41,7 @@ struct Budynek {
     std::string oblicz(NazwaPola pole, int wiersz)
     {
         ObliczQ(pola, dane);
-        if (pole.klasa != KlasaKontrolki::Siatka) return pola.teksty.at(pole);
+        if (pole.Klasa() != KlasaKontrolki::Siatka) return pola.teksty.at(pole);
         return pola.komorki.at({JakoKlasy<KlasaKontrolki::Siatka>(pole), 0, wiersz});
     }
 };

@@ -12,7 +12,7 @@ namespace orvik::test {
 inline bool MaTekst(NazwaPola nazwa)
 {
     if (nazwa.Pusta()) return false;
-    switch (nazwa.klasa) {
+    switch (nazwa.Klasa()) {
     case KlasaKontrolki::Edycja:
     case KlasaKontrolki::Data:
     case KlasaKontrolki::Lista:

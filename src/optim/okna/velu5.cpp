@@ -198,7 +198,7 @@ void TForm5::Wyczysc()
     for (KlasaKontrolki klasa : {KlasaKontrolki::PoleWyboru, KlasaKontrolki::Siatka, KlasaKontrolki::Lista,
                                  KlasaKontrolki::Edycja})
         for (const OpisKontrolki& k : Tabela())
-            if (k.nazwa.klasa == klasa && !k.nazwa.Pusta()) PrzywrocPoczatek(*this, k);
+            if (k.nazwa.Klasa() == klasa && !k.nazwa.Pusta()) PrzywrocPoczatek(*this, k);
 }
 
 void TForm5::PRZEPROWADOPTYMALIZACJ1Click()

@@ -41,6 +41,10 @@ enum class KlasaKontrolki {
     DrukarkaSiatki, // a report window's grid printer: kept by the window, no component of its form
 };
 
+class NazwaPola;
+const char* TekstNazwy(NazwaPola nazwa);
+int NumerNazwy(NazwaPola nazwa);
+
 namespace detail {
 
 // A name's text as a template argument.
@@ -53,11 +57,19 @@ template <std::size_t N> struct TekstStaly {
 };
 
 // What a declared name stands for: there is one for each class and text in the whole program,
-// so two names are the same name exactly when they point at the same one. `numer` is where the
-// form kit files the control of that name (TForm::Nazwana), given when it is first asked for.
-struct Tozsamosc {
-    const char* tekst;
-    int numer = -1;
+// so two names are the same name exactly when they point at the same one. Its number is where the
+// form kit files the control of that name (TForm::Nazwana), given when it is first asked for and
+// never changed; only NumerNazwy gives it, and nothing rewrites the text.
+class Tozsamosc {
+public:
+    constexpr explicit Tozsamosc(const char* tekst) : tekst_(tekst) {}
+
+private:
+    friend const char* ::orvik::TekstNazwy(NazwaPola nazwa);
+    friend int ::orvik::NumerNazwy(NazwaPola nazwa);
+
+    const char* tekst_;
+    int numer_ = -1;
 };
 
 inline int licznikNazw = 0;
@@ -67,8 +79,6 @@ template <KlasaKontrolki K, TekstStaly T> inline constinit Tozsamosc zadeklarowa
 struct Deklaracja;
 
 } // namespace detail
-
-class NazwaPola;
 
 // A name known to be of a control of class K. A default one names no control (a slot's field a
 // slot does not have).
@@ -106,14 +116,16 @@ using NazwaDrukarki = NazwaKontrolki<KlasaKontrolki::DrukarkaSiatki>;
 // names only the class (Nazwa).
 class NazwaPola {
 public:
-    template <KlasaKontrolki K> constexpr NazwaPola(NazwaKontrolki<K> n) : klasa(K), id_(n.id_) {}
+    template <KlasaKontrolki K> constexpr NazwaPola(NazwaKontrolki<K> n) : klasa_(K), id_(n.id_) {}
 
-    KlasaKontrolki klasa;
+    // The class its declaration gave it; no code changes it, so a control reached by the name is
+    // of that class.
+    constexpr KlasaKontrolki Klasa() const { return klasa_; }
 
     // Names no control: a row of a table that no code reaches by name.
     constexpr bool Pusta() const { return id_ == nullptr; }
 
-    friend constexpr bool operator==(NazwaPola a, NazwaPola b) { return a.klasa == b.klasa && a.id_ == b.id_; }
+    friend constexpr bool operator==(NazwaPola a, NazwaPola b) { return a.klasa_ == b.klasa_ && a.id_ == b.id_; }
 
 private:
     friend struct Nazwa;
@@ -122,29 +134,30 @@ private:
     friend struct SkrotNazwy;
     template <KlasaKontrolki L> friend NazwaKontrolki<L> JakoKlasy(NazwaPola nazwa);
 
-    constexpr explicit NazwaPola(KlasaKontrolki k) : klasa(k), id_(nullptr) {}
+    constexpr explicit NazwaPola(KlasaKontrolki k) : klasa_(k), id_(nullptr) {}
 
+    KlasaKontrolki klasa_;
     detail::Tozsamosc* id_;
 };
 
 // The name as text, "" for none: for the platform, which names its controls by text, and for
 // the few places that must write a name out.
-inline const char* TekstNazwy(NazwaPola nazwa) { return nazwa.id_ ? nazwa.id_->tekst : ""; }
+inline const char* TekstNazwy(NazwaPola nazwa) { return nazwa.id_ ? nazwa.id_->tekst_ : ""; }
 
 // A small number of its own for each name asked for, -1 for none: the form kit files controls
 // under it.
 inline int NumerNazwy(NazwaPola nazwa)
 {
     if (nazwa.id_ == nullptr) return -1;
-    if (nazwa.id_->numer < 0) nazwa.id_->numer = detail::licznikNazw++;
-    return nazwa.id_->numer;
+    if (nazwa.id_->numer_ < 0) nazwa.id_->numer_ = detail::licznikNazw++;
+    return nazwa.id_->numer_;
 }
 
 // The typed name of a name of any class, where code knows its class (a record field holding a
 // grid's cell names a grid): a name of another class is a fault of the program's code.
 template <KlasaKontrolki K> NazwaKontrolki<K> JakoKlasy(NazwaPola nazwa)
 {
-    if (nazwa.klasa != K) throw std::logic_error(std::string(TekstNazwy(nazwa)) + " is of another kind");
+    if (nazwa.Klasa() != K) throw std::logic_error(std::string(TekstNazwy(nazwa)) + " is of another kind");
     return NazwaKontrolki<K>(nazwa.id_);
 }
 
@@ -152,7 +165,7 @@ template <KlasaKontrolki K> NazwaKontrolki<K> JakoKlasy(NazwaPola nazwa)
 struct PorzadekNazw {
     bool operator()(NazwaPola a, NazwaPola b) const
     {
-        if (a.klasa != b.klasa) return a.klasa < b.klasa;
+        if (a.Klasa() != b.Klasa()) return a.Klasa() < b.Klasa();
         return std::string_view(TekstNazwy(a)) < std::string_view(TekstNazwy(b));
     }
 };
@@ -165,7 +178,7 @@ template <class T> using WartosciPol = std::map<NazwaPola, T, PorzadekNazw>;
 struct SkrotNazwy {
     std::size_t operator()(NazwaPola nazwa) const
     {
-        return std::hash<const void*>{}(nazwa.id_) ^ static_cast<std::size_t>(nazwa.klasa);
+        return std::hash<const void*>{}(nazwa.id_) ^ static_cast<std::size_t>(nazwa.Klasa());
     }
 };
 

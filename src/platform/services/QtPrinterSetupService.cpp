@@ -3,7 +3,9 @@
 #include "platform/services/ProgramPrinter.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace orvik {
 
@@ -17,6 +19,10 @@ bool QtPrinterSetupService::setup()
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    // Qt's dialog confirms with "Print", but this one only keeps the choice: the print commands
+    // print.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* keep = buttons->button(QDialogButtonBox::Ok)) keep->setText(QStringLiteral("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -401,7 +401,7 @@ TComponent* TForm::Nazwana(NazwaPola nazwa) const
     const auto miejsce = static_cast<std::size_t>(numer);
     if (miejsce < nazwane_.size() && nazwane_[miejsce] != nullptr) return nazwane_[miejsce];
     TComponent* znaleziona = FindComponent(TekstNazwy(nazwa));
-    if (!JestKlasy(znaleziona, nazwa.klasa)) return nullptr;
+    if (!JestKlasy(znaleziona, nazwa.Klasa())) return nullptr;
     if (miejsce >= nazwane_.size()) nazwane_.resize(miejsce + 1, nullptr);
     nazwane_[miejsce] = znaleziona;
     return znaleziona;

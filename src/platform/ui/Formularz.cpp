@@ -147,7 +147,7 @@ private:
 
     TControl* Pole(const OpisKontrolki& k, TWinControl* rodzic) const
     {
-        TEdit* pole = k.nazwa.klasa == K::Data ? new TMaskEdit(rodzic, TekstNazwy(k.nazwa)) : new TEdit(rodzic, TekstNazwy(k.nazwa));
+        TEdit* pole = k.nazwa.Klasa() == K::Data ? new TMaskEdit(rodzic, TekstNazwy(k.nazwa)) : new TEdit(rodzic, TekstNazwy(k.nazwa));
         if (auto* data = dynamic_cast<TMaskEdit*>(pole)) data->SetEditMask("!99/99/00;1;_");
         Umiesc(*pole, k, m_.wysokoscPola);
         pole->SetText(k.tekst);
@@ -190,7 +190,7 @@ private:
 
     TWinControl* Kontener(const OpisKontrolki& k, TWinControl* rodzic) const
     {
-        switch (k.nazwa.klasa) {
+        switch (k.nazwa.Klasa()) {
         case K::Ramka: {
             auto* ramka = new TGroupBox(rodzic, TekstNazwy(k.nazwa));
             ramka->SetCaption(k.podpis);
@@ -230,7 +230,7 @@ private:
     {
         int wysokosc = k.wysokosc;
         if (wysokosc == 0) wysokosc = m_.goraGrupy + k.wiersze * m_.wysokoscWiersza + m_.dolGrupy;
-        if (k.wysokosc == 0 && k.nazwa.klasa == K::Opcje) wysokosc += 8;
+        if (k.wysokosc == 0 && k.nazwa.Klasa() == K::Opcje) wysokosc += 8;
         if (auto* stos = dynamic_cast<TStosGrup*>(rodzic)) {
             grupa.SetBounds(0, 0, k.szerokosc, wysokosc);
             stos->Dodaj(&grupa);
@@ -250,7 +250,7 @@ private:
     {
         TWinControl* rodzic = Rodzic(k);
         TControl* kontrolka = nullptr;
-        switch (k.nazwa.klasa) {
+        switch (k.nazwa.Klasa()) {
         case K::Etykieta: return Etykieta(k, rodzic);
         case K::Edycja:
         case K::Data: kontrolka = Pole(k, rodzic); break;
@@ -297,7 +297,7 @@ private:
             TWinControl* kontener = Kontener(k, rodzic);
             if (MaCeche(k, WypelniaRodzica)) kontener->SetAlign(alClient);
             else if (k.stos >= 0) UlozWStosie(*kontener, k, rodzic);
-            else if (k.nazwa.klasa != K::Strona) Umiesc(*kontener, k, 0);
+            else if (k.nazwa.Klasa() != K::Strona) Umiesc(*kontener, k, 0);
             if (k.id >= 0) {
                 kontenery_[k.id] = kontener;
                 opisy_[k.id] = &k;
@@ -341,7 +341,7 @@ private:
         // holds thousands of rows in the windows with many containers.
         std::map<int, std::vector<const OpisKontrolki*>> wKontenerach;
         for (const OpisKontrolki& k : tabela_)
-            if (!k.nazwa.Pusta() && Fokusowalna(k.nazwa.klasa) && k.nazwa.klasa != K::Opcje)
+            if (!k.nazwa.Pusta() && Fokusowalna(k.nazwa.Klasa()) && k.nazwa.Klasa() != K::Opcje)
                 wKontenerach[k.rodzic].push_back(&k);
         for (auto& [id, wKontenerze] : wKontenerach)
             std::stable_sort(wKontenerze.begin(), wKontenerze.end(), [](const OpisKontrolki* a, const OpisKontrolki* b) {
@@ -351,7 +351,7 @@ private:
         std::vector<int> kontenery = {-1};
         kontenery.insert(kontenery.end(), kolejnosc_.begin(), kolejnosc_.end());
         for (int id : kontenery) {
-            if (opisy_.contains(id) && opisy_.at(id)->nazwa.klasa == K::Opcje) kolejnosc.push_back(kontenery_.at(id));
+            if (opisy_.contains(id) && opisy_.at(id)->nazwa.Klasa() == K::Opcje) kolejnosc.push_back(kontenery_.at(id));
             const auto wKontenerze = wKontenerach.find(id);
             if (wKontenerze == wKontenerach.end()) continue;
             for (const OpisKontrolki* k : wKontenerze->second)
@@ -441,7 +441,7 @@ std::vector<std::string> SprawdzFormularz(const TForm& okno, const TabelaFormy& 
         const std::string nazwa = TekstNazwy(k.nazwa);
         const TComponent* c = okno.FindComponent(nazwa);
         if (c == nullptr) bledy.push_back(okno.Name() + "." + nazwa + " is missing");
-        else if (!JestKlasy(c, k.nazwa.klasa)) bledy.push_back(okno.Name() + "." + nazwa + " is of another kind");
+        else if (!JestKlasy(c, k.nazwa.Klasa())) bledy.push_back(okno.Name() + "." + nazwa + " is of another kind");
     }
     return bledy;
 }
@@ -455,7 +455,7 @@ void PrzywrocPoczatek(const TForm& okno, const OpisKontrolki& opis)
 
 void PrzywrocPoczatek(TComponent& c, const OpisKontrolki& opis)
 {
-    switch (opis.nazwa.klasa) {
+    switch (opis.nazwa.Klasa()) {
     case K::Edycja:
     case K::Data: return static_cast<TEdit&>(c).SetText(opis.tekst);
     case K::Lista: {

@@ -1,4 +1,5 @@
-// The declaration makes a name: this compiles, so the check beside it fails for the right reason.
+// The declaration makes a name, whose class can be read: this compiles, so the checks beside it
+// fail for the right reason.
 #include "platform/base/NazwaKontrolki.h"
 
 namespace okno {
@@ -6,3 +7,4 @@ ORVIK_KONTROLKA(Edycja, Edit5);
 }
 
 const orvik::NazwaEdycji nazwa = okno::Edit5;
+static_assert(orvik::NazwaPola(okno::Edit5).Klasa() == orvik::KlasaKontrolki::Edycja);
