@@ -64,6 +64,13 @@ protected:
         return plik.string();
     }
 
+    // The file with its layer count byte set to `liczba`.
+    std::string LiczbaWarstw(const std::string& plik, std::uint8_t liczba) const
+    {
+        std::fstream(plik, std::ios::binary | std::ios::in | std::ios::out).put(static_cast<char>(liczba));
+        return plik;
+    }
+
     PolaWPamieci* glowne = nullptr;
     TForm37* okno = nullptr;
     std::filesystem::path folder;
@@ -81,25 +88,33 @@ TEST_F(KalkulatorSredniegoUTest, TheMeanFollowsEveryRow)
     EXPECT_EQ(Srednia(), "0,00");
 }
 
-// The U is the project's stored result, exactly as stored, in every layout and whatever its inputs
-// would give now.
-TEST_F(KalkulatorSredniegoUTest, PobierzUTakesTheStoredResultExactlyFromEverySize)
+// The U is the project's stored result, as stored, in every layout the U-value calculator opens and
+// whatever its inputs would give now; a point some systems store as the separator is read as the
+// comma, so the U counts in the mean.
+TEST_F(KalkulatorSredniegoUTest, PobierzUTakesTheStoredResultFromEveryLayout)
 {
     okno->Show();
-    const std::size_t rozmiary[] = {2216, 63696, 65376, 65524, 65628, 3000};
-    const char* zapisane[] = {"0,597", "0,000", "50", "0,1", "0,375", "1,292"};
-    for (std::size_t i = 0; i < std::size(rozmiary); ++i) {
-        services.files->queuePath(Projekt(rozmiary[i], zapisane[i]));
+    const struct {
+        std::size_t rozmiar;
+        const char* zapisany;
+        const char* u;
+    } przypadki[] = {
+        {2216, "0,597", "0,597"}, {63696, "0.254", "0,254"}, {65376, "50", "50"},
+        {65524, "0,1", "0,1"},    {65628, "0,375", "0,375"}, {70000, "1,292", "1,292"},
+    };
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        services.files->queuePath(Projekt(przypadki[i].rozmiar, przypadki[i].zapisany));
         Kontrolka(*okno, Wiersze[i].pobierzU)->UserClick();
-        EXPECT_EQ(Kontrolka(*okno, Wiersze[i].u)->Text(), zapisane[i]) << rozmiary[i];
+        EXPECT_EQ(Kontrolka(*okno, Wiersze[i].u)->Text(), przypadki[i].u) << przypadki[i].rozmiar;
     }
-    Kontrolka(*okno, Wiersze[0].f)->UserType("1");
-    EXPECT_EQ(Srednia(), "0,60");
+    Kontrolka(*okno, Wiersze[1].f)->UserType("1");
+    EXPECT_EQ(Srednia(), "0,25");
     EXPECT_TRUE(services.messages->takeShown().empty());
 }
 
-// A file that is no project, or whose stored result is no number (a project saved before its
-// first calculation) or no partition's U, is refused with its message, the row kept.
+// A file the U-value calculator refuses, a project without a result (saved before its first
+// calculation: the reset's figure) or one whose result is no partition's U is refused with its
+// message, the row kept.
 TEST_F(KalkulatorSredniegoUTest, AFileThatIsNoProjectOrStoresNoUIsReportedAndTheFieldKept)
 {
     okno->Show();
@@ -110,11 +125,15 @@ TEST_F(KalkulatorSredniegoUTest, AFileThatIsNoProjectOrStoresNoUIsReportedAndThe
     const std::string uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
     const std::pair<std::string, std::string> przypadki[] = {
         {Projekt(2215, "0,1"), uszkodzony},
+        {Projekt(2217, "0,1"), uszkodzony},
+        {Projekt(3000, "0,1"), uszkodzony},
+        {LiczbaWarstw(Projekt(2216, "0,1"), 200), uszkodzony},
+        {Projekt(63696, "abc"), uszkodzony},
         {(folder / "brak.oku").string(), uszkodzony},
         {folder.string(), uszkodzony},
         {Projekt(65628, ""), bezWyniku},
-        {Projekt(63696, "abc"), bezWyniku},
-        {Projekt(2216, "0.254"), bezWyniku},
+        {Projekt(63696, "0,000"), bezWyniku},
+        {Projekt(2216, "0.000"), bezWyniku},
         {Projekt(65524, "-5"), pozaZakresem},
         {Projekt(65376, "1E39"), pozaZakresem},
         {Projekt(65628, "50,001"), pozaZakresem},

@@ -213,14 +213,25 @@ TEST_F(OknoKalkulatoraUTest, ASavedFileOpensAndSavesBackByteForByte)
                                   << std::mismatch(zapisane.begin(), zapisane.end(), wzor.begin()).first - zapisane.begin();
 }
 
-// Every field of every layout names a control of the calculator of the class its name says.
+// Every field of every layout names a control of the calculator of the class its name says, and
+// every index field a list of as many items as the reader admits.
 TEST_F(OknoKalkulatoraUTest, EveryFieldOfTheProjectLayoutsIsAControlOfItsClass)
 {
     TabelaFormy pola;
+    int listy = 0;
     for (std::size_t rozmiar : RozmiaryProjektuU)
-        for (const PoleProjektuU& pole : PolaProjektuU(rozmiar)) pola.push_back({.nazwa = pole.nazwa});
+        for (const PoleProjektuU& pole : PolaProjektuU(rozmiar)) {
+            pola.push_back({.nazwa = pole.nazwa});
+            if (pole.typ != TypPolaU::Indeks) continue;
+            const TComponent* lista = Kontrolka<TComponent>(*okno, pole.nazwa);
+            const auto* combo = dynamic_cast<const TComboBox*>(lista);
+            const int elementy = combo ? combo->Items().Count() : dynamic_cast<const TRadioGroup&>(*lista).Items().Count();
+            EXPECT_EQ(pole.pojemnosc, static_cast<std::size_t>(elementy)) << TekstNazwy(pole.nazwa);
+            ++listy;
+        }
     EXPECT_EQ(SprawdzFormularz(*okno, pola), std::vector<std::string>{});
     EXPECT_GT(pola.size(), 5u * 40);
+    EXPECT_GT(listy, 5 * 3);
 }
 
 TEST_F(OknoKalkulatoraUTest, NewResetsOnlyAfterASuccessfulSave)
@@ -391,6 +402,93 @@ TEST_F(OknoKalkulatoraUTest, ARgTypedOverByHandKeepsItsSavedResult)
     EXPECT_EQ(Uk(), uk);
 }
 
+// B and Z or H fill Rg on reading only for the kind that shows them: a wall first typed as one
+// against the ground keeps its H in the hidden field, and reopens with its own Rsi and the U it
+// was saved with; a zone II floor reopens with Rg from B and Z, even over Rg typed by hand.
+TEST_F(OknoKalkulatoraUTest, OnlyTheKindsOwnGroundDimensionsFillRgOnReading)
+{
+    using Wpis = std::pair<NazwaEdycji, const char*>;
+    struct Krok {
+        int rodzaj;
+        std::vector<Wpis> wpisy;
+    };
+    const Krok zH{7, {{Edit12, "1,5"}}};
+    const Krok zBZ{2, {{Edit10, "8"}, {Edit11, "2"}}};
+    // One layer of 12 cm at λ 0,69 (R 0,174): Rsi 0,13 and Rse 0,04 give 2,908, Rg 0,500 from
+    // H 1,5 gives 1,484 (1,401 with Rse 0,04), Rg 1,000 from B 8 and Z 2 gives 0,852.
+    const struct {
+        const char* opis;
+        std::vector<Krok> kroki;
+        const char* rg; // Edit8 reopened
+        const char* uk; // "OBLICZ U" reopened
+    } przypadki[] = {
+        {"an external wall once against the ground", {zH, {9, {}}}, "0,13", "2,908"},
+        {"an external wall once a zone II floor", {zBZ, {9, {}}}, "0,13", "2,908"},
+        {"a zone II floor once a wall against the ground, Rg typed over",
+         {zH, {2, {{Edit10, "8"}, {Edit11, "2"}, {Edit8, "9,99"}}}}, "1,000", "0,852"},
+        {"a wall against the ground once a zone II floor", {zBZ, zH}, "0,500", "1,484"},
+    };
+    const fs::path plik = folder / "przegroda.oku";
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        okno->FormActivate();
+        Warstwa(0, "Mur", "0,69", "0,69", "0,12");
+        for (const Krok& k : p.kroki) {
+            Kontrolka(*okno, ComboBox2)->UserChoose(k.rodzaj);
+            for (const auto& [pole, tekst] : k.wpisy) Kontrolka(*okno, pole)->UserType(tekst);
+        }
+        Kontrolka(*okno, BitBtn4)->Click();
+        const std::string zapisany = Uk();
+        services.files->queuePath(plik.string());
+        okno->Zapisz1->Click();
+
+        okno->FormActivate();
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+        EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), p.rg);
+        EXPECT_EQ(Uk(), zapisany);
+        Kontrolka(*okno, BitBtn4)->Click();
+        EXPECT_EQ(Uk(), p.uk);
+    }
+}
+
+// A room beyond the pressure table (a sauna at 90 °C) gets its U and, in place of a verdict, the
+// reason there is none, in black; the file keeps no warning. Rooms within it are judged.
+TEST_F(OknoKalkulatoraUTest, ARoomBeyondThePressureTableGetsItsUAndWhyItHasNoVerdict)
+{
+    const struct {
+        const char* tw;
+        const char* te;
+        std::string linia;
+        TColor kolor;
+    } przypadki[] = {
+        {"90", "20", "Nie oceniono kondensacji pary wodnej: temperatura wewnętrzna 90 °C leży poza tablicą ciśnień (od -24 do +30 °C).",
+         clBlack},
+        {"20", "-20", TekstKondensacji, 0x800080},
+        {"25", "20", "", clBlack},
+    };
+    const fs::path plik = folder / "sauna.oku";
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tw);
+        okno->FormActivate();
+        Kontrolka(*okno, ComboBox2)->UserChoose(9);
+        Warstwa(0, "Mur", "0,77", "0,77", "0,16");
+        Kontrolka(*okno, Edit6)->UserType(p.tw);
+        Kontrolka(*okno, Edit7)->UserType(p.te);
+        Kontrolka(*okno, BitBtn4)->Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+        EXPECT_EQ(Uk(), "2,647");
+        TLabel* linia = Kontrolka(*okno, Label33);
+        EXPECT_TRUE(linia->Visible());
+        EXPECT_EQ(linia->Caption(), p.linia);
+        EXPECT_EQ(linia->Font().Color(), p.kolor);
+        services.files->queuePath(plik.string());
+        okno->Zapisz1->Click();
+        EXPECT_EQ(ReadRegularFile(plik, TProjektU::Rozmiar).at(2131), p.linia == TekstKondensacji);
+    }
+}
+
 // "PRZEŚLIJ U" sends the result the window shows, computed or opened from a file (opening a saved
 // project and sending its U is the everyday way); the reset's figure, also after a refused
 // calculation, is no result, and the main window's field keeps its value.
@@ -427,11 +525,25 @@ TEST_F(OknoKalkulatoraUTest, TheResultShownIsSentButNeverTheResetsFigure)
     Kontrolka(*okno, BitBtn1)->Click();
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{brak});
     EXPECT_EQ(glowne.teksty[velu1::Edit18], "0,30");
+
+    // A file that stores no result, or zero written otherwise, has none to send either.
+    for (const char* zapisany : {"", "0.000"}) {
+        RecordBuffer r(ReadRegularFile(plik, TProjektU::Rozmiar));
+        r.putString(2120, 10, zapisany);
+        ZapiszBajty(folder / "bez_wyniku.oku", r.bytes());
+        services.files->queuePath((folder / "bez_wyniku.oku").string());
+        okno->Otwrz1->Click();
+        EXPECT_EQ(Uk(), zapisany);
+        Kontrolka(*okno, BitBtn1)->Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{brak});
+        EXPECT_EQ(glowne.teksty[velu1::Edit18], "0,30");
+    }
 }
 
 // Whatever the window holds, its file opens again with it: texts of every kind in every field and
 // layer cell, every item of every list, any result and condensation line, a typical partition.
-// Only Rg follows B, Z and H, which fill it when they are read, as when they are typed.
+// Only Rg follows B and Z or H where the kind shows them, which fill it when they are read, as
+// when they are typed.
 TEST_F(OknoKalkulatoraUTest, EveryProjectTheWindowHoldsOpensAgainAsSaved)
 {
     fs::create_directories(katalog / "PrzegrodyTypowe" / "PALU");
@@ -474,10 +586,12 @@ TEST_F(OknoKalkulatoraUTest, EveryProjectTheWindowHoldsOpensAgainAsSaved)
         services.files->queuePath(plik.string());
         okno->Zapisz1->Click();
         TProjektU zapisany = okno->Projekt();
+        // B and Z fill Rg for a zone II floor, H for a wall against the ground.
         const std::string b = zapisany.Tekst(Edit10), z = zapisany.Tekst(Edit11), h = zapisany.Tekst(Edit12);
-        if (!b.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, "");
-        if (!z.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, z);
-        if (!h.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuSciany(h);
+        const std::int32_t rodzaj = zapisany.Indeks(ComboBox2);
+        if (rodzaj == 2 && !b.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, "");
+        if (rodzaj == 2 && !z.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, z);
+        if (rodzaj == 7 && !h.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuSciany(h);
 
         okno->FormActivate();
         services.files->queuePath(plik.string());

@@ -214,6 +214,25 @@ TEST_F(ProjektUTest, ADamagedCountOrResultIsNoProject)
     }
 }
 
+// An item index names an item of its list or none (-1): the lists offer nothing else, so any other
+// index is a damaged record, whichever window reads it.
+TEST_F(ProjektUTest, AnIndexItsListDoesNotHaveIsNoProject)
+{
+    const struct {
+        std::size_t gdzie;
+        std::int32_t elementy;
+    } listy[] = {
+        {2032, 10}, {2116, 2}, {2200, 3}, {63764, 3}, {63768, 3}, {63772, 2}, {63788, 2}, {63792, 4}, {63808, 5},
+    };
+    for (const auto& l : listy)
+        for (const std::int32_t indeks : {-1, 0, l.elementy - 1, l.elementy, -2, INT32_MAX, INT32_MIN}) {
+            SCOPED_TRACE(std::to_string(l.gdzie) + ": " + std::to_string(indeks));
+            Rekord r = Wspolny(TProjektU::Rozmiar);
+            r.int32(l.gdzie, indeks);
+            EXPECT_EQ(OdczytajProjektU(RecordBuffer(r.bajty)).has_value(), indeks >= -1 && indeks < l.elementy);
+        }
+}
+
 // A file longer than the newest layout is that layout from its first record, whatever follows;
 // a size between the layouts, or below the newest, is no project.
 TEST_F(ProjektUTest, FilesOfNoLayoutAreRefusedOrReadFromTheirStart)
@@ -241,8 +260,8 @@ TEST_F(ProjektUTest, FilesOfNoLayoutAreRefusedOrReadFromTheirStart)
     EXPECT_FALSE(CzytajPlikProjektuU(folder));  // a folder, not a file
 }
 
-// Noise of every layout's size is no project; noise that keeps a sound count and result reads
-// within its fields' capacities and without control characters.
+// Noise of every layout's size is no project; noise that keeps a sound count, item indexes and
+// result reads within its fields' capacities and without control characters.
 TEST_F(ProjektUTest, GarbageOfEverySizeIsRefusedOrReadWithinTheLimits)
 {
     std::mt19937 los(29);
@@ -261,6 +280,9 @@ TEST_F(ProjektUTest, GarbageOfEverySizeIsRefusedOrReadWithinTheLimits)
             RecordBuffer r(bajty);
             r.putU8(0, static_cast<std::uint8_t>(los() % 14));
             r.putString(2120, 10, proba == 2 ? "0,331" : "");
+            for (const PoleProjektuU& pole : PolaProjektuU(rozmiar))
+                if (pole.typ == TypPolaU::Indeks)
+                    r.putI32(pole.poczatek, static_cast<std::int32_t>(los() % (pole.pojemnosc + 1)) - 1);
             const std::optional<TProjektU> p = OdczytajProjektU(r);
             ASSERT_TRUE(p);
             EXPECT_LE(p->liczbaWarstw, 13);

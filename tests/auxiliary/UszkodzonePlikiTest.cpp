@@ -166,8 +166,9 @@ TEST_F(UszkodzonePliki, APressureTableNeverLeadsOutsideItsElements)
             ASSERT_TRUE(std::holds_alternative<WynikU>(wynik));
             const WynikU& u = std::get<WynikU>(wynik);
             EXPECT_EQ(u.tekstUk, "1,507");
-            EXPECT_GE(u.punktRosy, 0);
-            EXPECT_LE(u.punktRosy, 30);
+            ASSERT_TRUE(u.punktRosy);
+            EXPECT_GE(*u.punktRosy, 0);
+            EXPECT_LE(*u.punktRosy, 30);
         });
     }
     EXPECT_GT(odrzucone, 0);

@@ -324,23 +324,60 @@ TEST(ObliczU, SurfaceCondensationAgainstTheDewPoint)
 {
     DaneU d = Sciana({Warstwa("0,38", "0,77")});
     WynikU wynik = Oblicz(d);
-    EXPECT_DOUBLE_EQ(wynik.punktRosy, 10.7);
-    EXPECT_FALSE(wynik.kondensacja);
+    EXPECT_EQ(wynik.punktRosy, 10.7);
+    EXPECT_EQ(wynik.kondensacja, false);
+    EXPECT_EQ(wynik.bezOceny, "");
 
     d.wilgotne = true;
     wynik = Oblicz(d);
-    EXPECT_TRUE(wynik.kondensacja);
+    EXPECT_EQ(wynik.kondensacja, true);
 
     // At or below 0 °C inside the search stops at 0 at once.
     d.wilgotne = false;
     d.ti = "0";
-    EXPECT_DOUBLE_EQ(Oblicz(d).punktRosy, 0);
+    EXPECT_EQ(Oblicz(d).punktRosy, 0);
+}
 
-    // A room warmer than the table reads the table's top, nothing past it.
-    d.ti = "30";
-    const double przyGorze = Oblicz(d).punktRosy;
-    d.ti = "45";
-    EXPECT_DOUBLE_EQ(Oblicz(d).punktRosy, przyGorze);
+// The pressure table ends at -24 and +30 °C, and its ends are no pressures of a colder or warmer
+// room: beyond them U is computed and the verdict withheld, with the reason, never judged from
+// the table's end (a sauna at 90 °C read as 30 °C passed although its surface lies below the dew
+// point).
+TEST(ObliczU, NoCondensationVerdictForARoomBeyondThePressureTable)
+{
+    const std::string poza = "Nie oceniono kondensacji pary wodnej: temperatura wewnętrzna ";
+    const std::string tablica = " °C leży poza tablicą ciśnień (od -24 do +30 °C).";
+    const struct {
+        const char* ti;
+        const char* te;
+        std::optional<bool> kondensacja;
+        std::string bezOceny;
+    } przypadki[] = {
+        {"30", "20", false, ""},
+        {"-24", "-30", true, ""},
+        {"90", "20", std::nullopt, poza + "90" + tablica},
+        {"31", "-20", std::nullopt, poza + "31" + tablica},
+        {"100", "-60", std::nullopt, poza + "100" + tablica},
+        {"-25", "-30", std::nullopt, poza + "-25" + tablica},
+        {"-60", "-60", std::nullopt, poza + "-60" + tablica},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.ti);
+        DaneU d = Sciana({Warstwa("0,16", "0,77")});
+        d.ti = p.ti;
+        d.te = p.te;
+        const WynikU wynik = Oblicz(d);
+        EXPECT_EQ(wynik.tekstUk, "2,647");
+        EXPECT_EQ(wynik.kondensacja, p.kondensacja);
+        EXPECT_EQ(wynik.punktRosy.has_value(), p.kondensacja.has_value());
+        EXPECT_EQ(wynik.bezOceny, p.bezOceny);
+    }
+
+    // A table whose pressures never reach the room's gives no dew point within it either.
+    DaneU d = Sciana({Warstwa("0,16", "0,77")});
+    TablicaCisnien zera{};
+    const WynikU wynik = std::get<WynikU>(ObliczU(d, zera));
+    EXPECT_FALSE(wynik.kondensacja);
+    EXPECT_EQ(wynik.bezOceny, "Nie oceniono kondensacji pary wodnej: punkt rosy leży poza tablicą ciśnień (od -24 do +30 °C).");
 }
 
 TEST(ObliczU, ChecksInTheirOrderWithPageAndFocus)

@@ -1,9 +1,13 @@
 #include "auxiliary/dane/WynikProjektuU.h"
 
+#include "auxiliary/dane/NazwyVelu2.h"
+#include "auxiliary/dane/ProjektU.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -11,6 +15,7 @@ namespace orvik {
 namespace {
 
 using Wynik = std::variant<std::string, BrakUProjektu>;
+using Bajty = std::vector<std::uint8_t>;
 
 class WynikProjektuUTest : public ::testing::Test {
 protected:
@@ -21,65 +26,68 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // A file of the given size whose bytes are all 0xAA but for the result at its place.
-    std::filesystem::path Plik(std::size_t rozmiar, std::uint8_t dlugosc, const std::string& tekst)
+    // A project of one layer storing that result, as the calculator saves it, made `rozmiar`
+    // bytes long and then changed by `zmien`.
+    std::filesystem::path Plik(const std::string& wynik, std::size_t rozmiar = TProjektU::Rozmiar,
+                               const std::function<void(Bajty&)>& zmien = {})
     {
-        std::string bajty(rozmiar, '\xAA');
-        if (rozmiar > PolozenieWynikuU + PojemnoscWynikuU) {
-            bajty[PolozenieWynikuU] = static_cast<char>(dlugosc);
-            bajty.replace(PolozenieWynikuU + 1, tekst.size(), tekst);
-        }
+        TProjektU p;
+        p.liczbaWarstw = 1;
+        p.kolumny[2][0] = "0,04";
+        p.kolumny[3][0] = "0,1";
+        p.teksty[velu2::Label30] = wynik;
+        Bajty bajty = ZakodujProjektU(p).bytes();
+        bajty.resize(rozmiar);
+        if (zmien) zmien(bajty);
         const auto sciezka = folder / ("projekt" + std::to_string(licznik++) + ".oku");
-        std::ofstream(sciezka, std::ios::binary) << bajty;
+        std::ofstream(sciezka, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
         return sciezka;
-    }
-    std::filesystem::path Plik(std::size_t rozmiar, const std::string& tekst)
-    {
-        return Plik(rozmiar, static_cast<std::uint8_t>(tekst.size()), tekst);
     }
 
     std::filesystem::path folder;
     int licznik = 0;
 };
 
-// The result lies in the first record of the oldest layout's size, whatever follows it: every
-// layout gives its text exactly as stored, and so does a longer file of no layout.
-TEST_F(WynikProjektuUTest, EveryStoredSizeGivesItsResultTextExactly)
-{
-    for (std::size_t rozmiar : {2216u, 63696u, 65376u, 65524u, 65628u, 2217u, 65629u, 2 * 65628u}) {
-        const std::string tekst = "0," + std::to_string(rozmiar % 1000);
-        EXPECT_EQ(UProjektu(Plik(rozmiar, tekst)), Wynik(tekst)) << rozmiar;
-    }
-    EXPECT_EQ(UProjektu(Plik(2216, "50")), Wynik("50"));
-    EXPECT_EQ(UProjektu(Plik(2216, "0,000")), Wynik("0,000"));
-}
-
-TEST_F(WynikProjektuUTest, TheLengthByteIsClampedAndTheTextReadAsCp1250)
-{
-    EXPECT_EQ(UProjektu(Plik(2216, 200, "0,12345678")), Wynik("0,12345678"));
-    EXPECT_EQ(UProjektu(Plik(65628, 4, "b\xB3\xB9" "d")), Wynik(BrakUProjektu::NieLiczba));
-}
-
-TEST_F(WynikProjektuUTest, ATextThatIsNoUOrAFileThatIsNoProjectSaysWhich)
+// The mean-U calculator takes a U only from a file the U-value calculator opens, through the same
+// reader: the stored result as the calculator keeps it (a point some systems store read as the
+// comma), no result where the project stores none, the reset's figure included.
+TEST_F(WynikProjektuUTest, TheUValueCalculatorsReaderDecidesAndTheStoredResultIsTaken)
 {
     const struct {
         const char* opis;
         std::filesystem::path plik;
-        BrakUProjektu brak;
+        Wynik u;
     } przypadki[] = {
-        {"empty, never computed", Plik(65628, ""), BrakUProjektu::NieLiczba},
-        {"letters", Plik(2216, "abc"), BrakUProjektu::NieLiczba},
-        {"a point", Plik(63696, "0.254"), BrakUProjektu::NieLiczba},
-        {"NaN", Plik(65524, "NaN"), BrakUProjektu::NieLiczba},
-        {"negative", Plik(65376, "-0,001"), BrakUProjektu::PozaZakresem},
-        {"beyond the range of U", Plik(65628, "50,001"), BrakUProjektu::PozaZakresem},
-        {"beyond 32 bits", Plik(2216, "1E39"), BrakUProjektu::PozaZakresem},
-        {"shorter than the oldest layout", Plik(2215, "0,25"), BrakUProjektu::PlikUszkodzony},
-        {"empty file", Plik(0, ""), BrakUProjektu::PlikUszkodzony},
-        {"missing", folder / "brak.oku", BrakUProjektu::PlikUszkodzony},
-        {"a folder", folder, BrakUProjektu::PlikUszkodzony},
+        {"the newest layout", Plik("0,254"), Wynik("0,254")},
+        {"2216 bytes", Plik("0,597", 2216), Wynik("0,597")},
+        {"63696 bytes", Plik("1,292", 63696), Wynik("1,292")},
+        {"65376 bytes", Plik("50", 65376), Wynik("50")},
+        {"65524 bytes", Plik("0,1", 65524), Wynik("0,1")},
+        {"longer than the newest", Plik("0,375", 2 * TProjektU::Rozmiar), Wynik("0,375")},
+        {"a point", Plik("0.254", 63696), Wynik("0,254")},
+        {"the reset's figure", Plik("0,000"), Wynik(BrakUProjektu::BezWyniku)},
+        {"zero written otherwise", Plik("0", 2216), Wynik(BrakUProjektu::BezWyniku)},
+        {"empty, never computed", Plik(""), Wynik(BrakUProjektu::BezWyniku)},
+        {"negative", Plik("-0,001", 65376), Wynik(BrakUProjektu::PozaZakresem)},
+        {"beyond the range of U", Plik("50,001"), Wynik(BrakUProjektu::PozaZakresem)},
+        {"beyond 32 bits", Plik("1E39", 2216), Wynik(BrakUProjektu::PozaZakresem)},
+        {"2217 bytes", Plik("0,254", 2217), Wynik(BrakUProjektu::PlikUszkodzony)},
+        {"3000 bytes", Plik("0,254", 3000), Wynik(BrakUProjektu::PlikUszkodzony)},
+        {"shorter than the oldest layout", Plik("0,254", 2215), Wynik(BrakUProjektu::PlikUszkodzony)},
+        {"a layer count of 200", Plik("0,254", 2216, [](Bajty& b) { b[0] = 200; }), Wynik(BrakUProjektu::PlikUszkodzony)},
+        {"a partition kind of no list", Plik("0,254", TProjektU::Rozmiar, [](Bajty& b) { b[2032] = 10, b[2033] = b[2034] = b[2035] = 0; }),
+         Wynik(BrakUProjektu::PlikUszkodzony)},
+        {"letters", Plik("abc"), Wynik(BrakUProjektu::PlikUszkodzony)},
+        {"empty file", Plik("", 0), Wynik(BrakUProjektu::PlikUszkodzony)},
+        {"missing", folder / "brak.oku", Wynik(BrakUProjektu::PlikUszkodzony)},
+        {"a folder", folder, Wynik(BrakUProjektu::PlikUszkodzony)},
     };
-    for (const auto& p : przypadki) EXPECT_EQ(UProjektu(p.plik), Wynik(p.brak)) << p.opis;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(UProjektu(p.plik), p.u);
+        EXPECT_EQ(CzytajPlikProjektuU(p.plik).has_value(), p.u != Wynik(BrakUProjektu::PlikUszkodzony));
+    }
 }
 
 TEST(OtwarcieProjektuUTest, TheUValueCalculatorsOpenDialog)

@@ -225,7 +225,7 @@ int main(int argc, char** argv)
                                               {ComboBoxDostawcaPrzegrody, f[0]}, {ComboBoxRodzajPrzegrody, f[1]},
                                               {EditNazwaPrzegrody, f[3]}, {EditKodPrzegrody, f[2]}})
                 p.teksty[pole] = tekst;
-            p.znaczniki[Label33] = u.kondensacja;
+            p.znaczniki[Label33] = u.kondensacja.value_or(false);
             p.znaczniki[CheckBoxPrzegrodaTypowa] = true;
             std::filesystem::create_directories(okt->parent_path());
             ReplaceFileSafely(*okt, ZakodujProjektU(p).bytes());

@@ -41,7 +41,7 @@ PoleProjektuU S(std::size_t poczatek, NazwaPola pole, std::size_t pojemnosc = Li
     return {poczatek, T::Tekst, pole, pojemnosc};
 }
 PoleProjektuU Z(std::size_t poczatek, NazwaPola pole) { return {poczatek, T::Znacznik, pole, 0}; }
-PoleProjektuU I(std::size_t poczatek, NazwaPola pole) { return {poczatek, T::Indeks, pole, 0}; }
+PoleProjektuU I(std::size_t poczatek, NazwaPola pole, std::size_t elementy) { return {poczatek, T::Indeks, pole, elementy}; }
 
 void Dopisz(std::vector<PoleProjektuU>& do_, const std::vector<PoleProjektuU>& pola)
 {
@@ -52,10 +52,10 @@ void Dopisz(std::vector<PoleProjektuU>& do_, const std::vector<PoleProjektuU>& p
 std::vector<PoleProjektuU> PolaPodstawowe()
 {
     return {
-        I(2032, ComboBox2), S(2036, Edit6), S(2047, Edit7), S(2058, Edit8), S(2069, Edit9),
-        S(2080, Edit10), S(2091, Edit11), S(2102, Edit12), I(2116, RG2), S(2120, Label30),
+        I(2032, ComboBox2, 10), S(2036, Edit6), S(2047, Edit7), S(2058, Edit8), S(2069, Edit9),
+        S(2080, Edit10), S(2091, Edit11), S(2102, Edit12), I(2116, RG2, 2), S(2120, Label30),
         Z(2131, Label33), Z(2132, CheckBox1), S(2133, Edit1), S(2144, ComboBox1), Z(2155, CheckBox3),
-        S(2156, Edit2), S(2167, ComboBoxAlfa), S(2178, Edit3), S(2189, Edit4), I(2200, RadioGroup1),
+        S(2156, Edit2), S(2167, ComboBoxAlfa), S(2178, Edit3), S(2189, Edit4), I(2200, RadioGroup1, 3),
     };
 }
 
@@ -68,9 +68,9 @@ std::vector<PoleProjektuU> PolaOdwroconegoIElementow()
 {
     return {
         Z(63695, CheckBox5), S(63696, Edit14), S(63707, Edit15), S(63718, Edit16), S(63729, Edit19),
-        S(63740, Edit17), S(63751, Edit18), Z(63762, CheckBox6), I(63764, ComboBox4), I(63768, ComboBox5),
-        I(63772, ComboBox6), S(63776, Edit20), Z(63787, CheckBox7), I(63788, ComboBox3), I(63792, ComboBox7),
-        S(63796, Edit21), Z(63807, CheckBox8), I(63808, ComboBox8), S(63812, Edit22),
+        S(63740, Edit17), S(63751, Edit18), Z(63762, CheckBox6), I(63764, ComboBox4, 3), I(63768, ComboBox5, 3),
+        I(63772, ComboBox6, 2), S(63776, Edit20), Z(63787, CheckBox7), I(63788, ComboBox3, 2), I(63792, ComboBox7, 4),
+        S(63796, Edit21), Z(63807, CheckBox8), I(63808, ComboBox8, 5), S(63812, Edit22),
     };
 }
 
@@ -130,11 +130,21 @@ std::optional<std::size_t> RozmiarUkladu(std::size_t rozmiarPliku)
 
 // The result is only ever written by the calculation (or the reset's "0,000"): a text that is no
 // number is noise, never a result. A point as the separator is taken too, from systems that use it.
-bool WynikCzytelny(std::string wynik)
+bool WynikCzytelny(const TProjektU& projekt)
 {
-    std::replace(wynik.begin(), wynik.end(), '.', DecimalSeparator);
+    const std::string wynik = TekstWynikuU(projekt);
     double liczba = 0;
     return wynik.empty() || (TryStrToFloat(wynik, liczba) && std::isfinite(liczba));
+}
+
+// Each index names an item of its list, or none: the lists offer nothing else.
+bool IndeksyWListach(const TProjektU& projekt, std::size_t rozmiarUkladu)
+{
+    for (const PoleProjektuU& p : PolaProjektuU(rozmiarUkladu)) {
+        const std::int32_t indeks = projekt.Indeks(p.nazwa);
+        if (p.typ == T::Indeks && (indeks < -1 || indeks >= static_cast<std::int32_t>(p.pojemnosc))) return false;
+    }
+    return true;
 }
 
 std::size_t Komorka(const KolumnaU& k, int wiersz) { return k.poczatek + (k.pojemnosc + 1) * static_cast<std::size_t>(wiersz); }
@@ -170,6 +180,22 @@ std::int32_t TProjektU::Indeks(NazwaPola nazwa) const
     const auto it = indeksy.find(nazwa);
     return it == indeksy.end() ? -1 : it->second;
 }
+
+bool WynikUObliczony(std::string wynik)
+{
+    std::replace(wynik.begin(), wynik.end(), '.', DecimalSeparator);
+    double u = 0;
+    return !wynik.empty() && !(TryStrToFloat(wynik, u) && u == 0);
+}
+
+std::string TekstWynikuU(const TProjektU& projekt)
+{
+    std::string wynik = projekt.Tekst(Label30);
+    std::replace(wynik.begin(), wynik.end(), '.', DecimalSeparator);
+    return wynik;
+}
+
+const FileDialogOptions OtwarcieProjektuU{"ORVIK - otwórz projekt z pliku", "ORVIK U (*.oku)|*.oku", "oku", "", ""};
 
 const std::vector<std::string>& DostawcyPrzegrodTypowych()
 {
@@ -241,7 +267,7 @@ std::optional<TProjektU> OdczytajProjektU(const RecordBuffer& rekord)
         case T::Indeks: projekt.indeksy[p.nazwa] = rekord.getI32(p.poczatek); break;
         }
     }
-    if (!WynikCzytelny(projekt.Tekst(Label30))) return std::nullopt;
+    if (!IndeksyWListach(projekt, *uklad) || !WynikCzytelny(projekt)) return std::nullopt;
     return projekt;
 }
 

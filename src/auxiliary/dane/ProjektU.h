@@ -5,6 +5,7 @@
 // share one table; the file itself holds no names, only the values at their places.
 #include "platform/base/NazwaKontrolki.h"
 #include "platform/base/RecordBuffer.h"
+#include "platform/services/Services.h"
 
 #include <array>
 #include <cstddef>
@@ -42,6 +43,21 @@ struct TProjektU {
 
 inline constexpr std::size_t KolumnaSG2 = 5;
 
+// The result a project holds while nothing is computed (the reset's "Uk"): no U of the partition.
+inline constexpr const char* BrakWynikuU = "0,000";
+
+// Whether a stored or shown result is a computed U: neither empty nor zero, the reset's figure
+// however written (the calculation never gives a U shown as zero).
+bool WynikUObliczony(std::string wynik);
+
+// The stored result in the fields' notation: the decimal point some systems store becomes the
+// comma, anything else stays as stored.
+std::string TekstWynikuU(const TProjektU& projekt);
+
+// The dialog that opens a project: the calculator's "Otwórz", and the mean-U calculator's
+// "Pobierz U".
+extern const FileDialogOptions OtwarcieProjektuU;
+
 // The vendors of the typical-partition catalogue (each its folder's name) and the kinds of
 // partition it lists.
 const std::vector<std::string>& DostawcyPrzegrodTypowych();
@@ -63,7 +79,7 @@ struct PoleProjektuU {
     std::size_t poczatek;
     TypPolaU typ;
     NazwaPola nazwa;
-    std::size_t pojemnosc; // a text's capacity
+    std::size_t pojemnosc; // a text's capacity; the number of items of a list (its indexes 0..n-1)
 };
 
 // The fields a layout holds besides the layer count and the grid columns (whose places are the
@@ -75,7 +91,9 @@ RecordBuffer ZakodujProjektU(const TProjektU& projekt);
 
 // The project of a record of one of the layouts' sizes; a longer record is read as the newest
 // layout from its start, a shorter one gives nothing. A damaged record gives nothing too: a layer
-// count above 13, or a result (Label30) that is neither empty nor a number.
+// count above 13, an item index its list does not have (other than -1, none), or a result
+// (Label30) that is neither empty nor a number. This reader alone decides what a project is, for
+// the calculator and for every other window that takes something from its files.
 std::optional<TProjektU> OdczytajProjektU(const RecordBuffer& rekord);
 
 // The file's record, or nothing when the file is no regular file, cannot be read, is too short

@@ -263,14 +263,39 @@ float PoprawkaNaMostki(const DaneU& d)
     return dodatek;
 }
 
+bool WTablicyCisnien(double t)
+{
+    return t >= NajnizszaTemperaturaTablicy && t <= NajwyzszaTemperaturaTablicy;
+}
+
 // The first temperature from 0 °C up, in tenths, whose saturation pressure exceeds the room air's
-// vapour pressure; +30 °C at the latest, the top of the table.
-double PunktRosy(const TablicaCisnien& cisnienia, double ti, double wilgotnosc)
+// vapour pressure; nothing when the table ends before it (+30 °C).
+std::optional<double> PunktRosy(const TablicaCisnien& cisnienia, double ti, double wilgotnosc)
 {
     const double granica = CisnienieNasycenia(cisnienia, ti) * wilgotnosc;
-    int k = 0;
-    while (k < 10 * NajwyzszaTemperaturaTablicy && !(CisnienieNasycenia(cisnienia, k / 10.0) * 100 > granica)) ++k;
-    return k / 10.0;
+    for (int k = 0; k <= 10 * NajwyzszaTemperaturaTablicy; ++k)
+        if (CisnienieNasycenia(cisnienia, k / 10.0) * 100 > granica) return k / 10.0;
+    return std::nullopt;
+}
+
+// Whether the inner surface reaches the dew point. The table's end is no pressure of a warmer or
+// colder room: where the room or its dew point lies beyond the table there is no verdict, and
+// the result says why.
+void OcenKondensacje(WynikU& wynik, const TablicaCisnien& cisnienia, double ti, double temperaturaPowierzchni, bool wilgotne)
+{
+    const std::string zakres = "(od " + std::to_string(NajnizszaTemperaturaTablicy) + " do +"
+                               + std::to_string(NajwyzszaTemperaturaTablicy) + " °C)";
+    if (!WTablicyCisnien(ti)) {
+        wynik.bezOceny = "Nie oceniono kondensacji pary wodnej: temperatura wewnętrzna "
+                         + std::to_string(static_cast<int>(ti)) + " °C leży poza tablicą ciśnień " + zakres + ".";
+        return;
+    }
+    wynik.punktRosy = PunktRosy(cisnienia, ti, wilgotne ? 75 : 55);
+    if (!wynik.punktRosy) {
+        wynik.bezOceny = "Nie oceniono kondensacji pary wodnej: punkt rosy leży poza tablicą ciśnień " + zakres + ".";
+        return;
+    }
+    wynik.kondensacja = *wynik.punktRosy + 1 >= temperaturaPowierzchni;
 }
 
 } // namespace
@@ -436,9 +461,7 @@ std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& d, const Tabl
 
     const double ti = StrToInt(d.ti);
     const double te = StrToInt(d.te);
-    const double temperaturaPowierzchni = ti - (ti - te) * wynik.u0 * rsi;
-    wynik.punktRosy = PunktRosy(cisnienia, ti, d.wilgotne ? 75 : 55);
-    wynik.kondensacja = wynik.punktRosy + 1 >= temperaturaPowierzchni;
+    OcenKondensacje(wynik, cisnienia, ti, ti - (ti - te) * wynik.u0 * rsi, d.wilgotne);
     return wynik;
 }
 

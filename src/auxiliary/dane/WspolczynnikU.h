@@ -85,8 +85,12 @@ struct WynikU {
     float u0 = 0;
     float uk = 0;
     std::string tekstUk;  // Label30
-    bool kondensacja = false;  // Label33 warns
-    double punktRosy = 0;
+    // The condensation verdict (Label33 warns or not) and the dew point it rests on; neither when
+    // a temperature the check reads the pressure table at lies outside it, and then `bezOceny`
+    // says why.
+    std::optional<bool> kondensacja;
+    std::optional<double> punktRosy;
+    std::string bezOceny;
     // The inverted roof's R1 and RT, "0.00", when their fields were empty.
     std::optional<std::string> oporNadMembrana;
     std::optional<std::string> oporCalkowity;

@@ -1,32 +1,23 @@
 #pragma once
 // The final U of a saved U-value calculator project (.oku), as the mean-U calculator takes it: the
-// result text the file stores, exactly as stored, when it is a U a partition can have.
-#include "platform/services/Services.h"
-
-#include <cstddef>
+// result the file stores, when the file is a project the U-value calculator opens and its result
+// a computed U a partition can have.
 #include <filesystem>
 #include <string>
 #include <variant>
 
 namespace orvik {
 
-// Every layout of the file begins with the oldest one, which holds the result text here.
-inline constexpr std::size_t RozmiarNajstarszegoProjektuU = 2216;
-inline constexpr std::size_t PolozenieWynikuU = 2120;
-inline constexpr std::size_t PojemnoscWynikuU = 10;
-
-// The U-value calculator's dialog for opening a project.
-extern const FileDialogOptions OtwarcieProjektuU;
-
 enum class BrakUProjektu {
-    // No regular file, unreadable, or shorter than the oldest layout.
+    // A file the U-value calculator would refuse to open.
     PlikUszkodzony,
-    // The stored text is no number: a project saved before its first calculation stores none.
-    NieLiczba,
+    // No computed result: a project saved before its first calculation stores the reset's figure.
+    BezWyniku,
     // A number outside the range of U (Zakresy.h).
     PozaZakresem,
 };
 
+// The stored result in the fields' notation (TekstWynikuU), or why there is none to take.
 std::variant<std::string, BrakUProjektu> UProjektu(const std::filesystem::path& plik);
 
 } // namespace orvik

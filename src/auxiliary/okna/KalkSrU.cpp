@@ -1,5 +1,6 @@
 #include "auxiliary/okna/KalkSrU.h"
 
+#include "auxiliary/dane/ProjektU.h"
 #include "auxiliary/dane/SredniU.h"
 #include "auxiliary/dane/WynikProjektuU.h"
 #include "platform/services/Services.h"
@@ -95,7 +96,7 @@ void TForm37::PobierzU(TEdit& pole)
     }
     const auto komunikat = [](BrakUProjektu brak) -> std::string {
         switch (brak) {
-        case BrakUProjektu::NieLiczba:
+        case BrakUProjektu::BezWyniku:
             return "Podany projekt nie zawiera obliczonego współczynnika Uk - otwórz go w kalkulatorze U i oblicz "
                    "współczynnik.";
         case BrakUProjektu::PozaZakresem:

@@ -492,17 +492,20 @@ void TForm2::PokazWynik(const WynikU& wynik)
 {
     if (wynik.oporNadMembrana) Kontrolka(*this, Edit17)->SetText(*wynik.oporNadMembrana);
     if (wynik.oporCalkowity) Kontrolka(*this, Edit18)->SetText(*wynik.oporCalkowity);
-    // Without a sound pressure table there is no verdict to show, neither warning nor all-clear.
-    PokazUk(wynik.tekstUk, tablicaCisnienCala_ && wynik.kondensacja, tablicaCisnienCala_);
+    // Without a sound pressure table there is no verdict to show, neither warning nor all-clear
+    // (the reset said why).
+    if (tablicaCisnienCala_) PokazUk(wynik.tekstUk, wynik.kondensacja, wynik.bezOceny);
+    else PokazUk(wynik.tekstUk, std::nullopt);
 }
 
-void TForm2::PokazUk(const std::string& uk, bool ostrzezenie, bool werdykt)
+void TForm2::PokazUk(const std::string& uk, std::optional<bool> kondensacja, const std::string& bezOceny)
 {
     Kontrolka(*this, Label30)->SetCaption(uk);
-    TLabel* kondensacja = Kontrolka(*this, Label33);
-    kondensacja->SetVisible(werdykt);
-    kondensacja->Font().SetColor(ostrzezenie ? kolorKondensacji : clBlack);
-    kondensacja->SetCaption(ostrzezenie ? TekstKondensacji : "");
+    TLabel* linia = Kontrolka(*this, Label33);
+    const bool ostrzezenie = kondensacja.value_or(false);
+    linia->SetVisible(kondensacja || !bezOceny.empty());
+    linia->Font().SetColor(ostrzezenie ? kolorKondensacji : clBlack);
+    linia->SetCaption(ostrzezenie ? TekstKondensacji : kondensacja ? "" : bezOceny);
 }
 
 void TForm2::BitBtn4Click()
@@ -549,13 +552,17 @@ void TForm2::ComboBox2Change()
     if (rodzaj.panel == 2) Kontrolka(*this, Panel10)->SetVisible(true);
 }
 
+// B, Z and H fill Rg only for the kind that shows them: a project keeps the dimensions of a kind
+// chosen before, and reading them back must not put that kind's Rg over this one's Rsi.
 void TForm2::Edit10Change()
 {
+    if (!Kontrolka(*this, Panel9)->Visible()) return;
     Kontrolka(*this, Edit8)->SetText(TekstOporuGruntuStrefyII(Kontrolka(*this, Edit10)->Text(), Kontrolka(*this, Edit11)->Text()));
 }
 
 void TForm2::Edit12Change()
 {
+    if (!Kontrolka(*this, Panel10)->Visible()) return;
     Kontrolka(*this, Edit8)->SetText(TekstOporuGruntuSciany(Kontrolka(*this, Edit12)->Text()));
 }
 

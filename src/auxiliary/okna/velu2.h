@@ -43,9 +43,6 @@ struct TemperaturyU {
     std::string tw, te;
 };
 
-// "Uk" while nothing is computed: a computed U is never shown as zero.
-inline constexpr const char* BrakWynikuU = "0,000";
-
 // What the material-groups window does with the layer it delivers: 0 appends it, 1 replaces the
 // layer selected in SG1.
 extern int zamianaWarstwy;
@@ -72,8 +69,7 @@ public:
     // The reset every opening and "Nowy" run.
     void FormActivate();
     // Reads a project or typical-partition file into the window: the whole record first; a file
-    // that is not one, or holds an item its list does not have, leaves the window as it was and
-    // says so. True when it was read.
+    // that is not one leaves the window as it was and says so. True when it was read.
     bool WczytajProjektU(const std::filesystem::path& plik);
     // Asks for a file and writes the window into it; true when the file is in place.
     bool ZapiszProjektU();
@@ -130,12 +126,9 @@ private:
     // "Uk" as after the reset, the condensation line hidden: nothing computed that is current.
     void UsunWynik();
     void PokazWynik(const WynikU& wynik);
-    // Uk and the condensation line: the warning, or (`werdykt` without it) the all-clear's empty
-    // line; neither without a verdict.
-    void PokazUk(const std::string& uk, bool ostrzezenie, bool werdykt);
-    // Whether every item index of the record names an item of its list or none (-1): the lists
-    // offer nothing else, so any other index is a damaged file.
-    bool ListyPrzyjmuja(const TProjektU& projekt) const;
+    // Uk and the condensation line: the warning or the all-clear's empty line; without a verdict
+    // the line says why there is none, or is hidden.
+    void PokazUk(const std::string& uk, std::optional<bool> kondensacja, const std::string& bezOceny = {});
 
     TablicaCisnien tablicaCisnien_{};
     // Whether the table holds a whole sound file: zeros or a damaged file give no verdict.

@@ -92,9 +92,9 @@ void TForm2::BitBtn1Click()
     const std::optional<NazwaEdycji> pole = PoleUPrzegrody(oknoGlowne_.kodPrzegrodyU());
     if (!pole) return;
     // The result shown, computed or opened from a file; the reset's figure (also after a refused
-    // calculation) is no U of this partition.
+    // calculation) is no U of this partition, nor is a file's empty one.
     const std::string uk = Kontrolka(*this, Label30)->Caption();
-    if (uk == BrakWynikuU) {
+    if (!WynikUObliczony(uk)) {
         ShowMessage(" - Błąd", "Brak wyniku do przesłania - najpierw oblicz współczynnik Uk przyciskiem \"OBLICZ U\".",
                     MsgIcon::Error);
         Kontrolka(*this, BitBtn4)->SetFocus();

@@ -20,8 +20,6 @@ namespace {
 
 const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
 
-const FileDialogOptions DialogOtwarcia{
-    .title = "ORVIK - otwórz projekt z pliku", .filter = "ORVIK U (*.oku)|*.oku", .defaultExt = "oku"};
 const FileDialogOptions DialogZapisu{
     .title = "ORVIK - zapisz projekt do pliku", .filter = "ORVIK U (*.oku)|*.oku", .defaultExt = "oku"};
 
@@ -35,8 +33,8 @@ struct KolumnaSiatki {
 constexpr std::array<KolumnaSiatki, 6> KolumnySiatek = {{{SG1, 0}, {SG1, 1}, {SG1, 2}, {SG1, 3}, {SG1, 4}, {SG2, 0}}};
 
 // The fields of the record in the order a project is put into the window: each write runs what
-// the user's change would (the partition kind's defaults before the stored resistances, B, Z
-// and H recomputing Rg after them, the check boxes their enabling).
+// the user's change would (the partition kind's defaults before the stored resistances, B and Z
+// or H recomputing Rg after them where the kind shows them, the check boxes their enabling).
 enum class Krok { Tekst, Znacznik, Indeks, IndeksRodzaju, IndeksPodlogi };
 struct PoleOkna {
     NazwaPola nazwa;
@@ -232,8 +230,7 @@ void TForm2::UstawProjekt(const TProjektU& p)
         }
     }
     // No calculation runs: the result and the condensation line are the ones saved with the inputs.
-    const bool kondensacja = p.Znacznik(Label33);
-    PokazUk(p.Tekst(Label30), kondensacja, kondensacja);
+    PokazUk(p.Tekst(Label30), p.Znacznik(Label33) ? std::optional<bool>(true) : std::nullopt);
     if (p.Znacznik(CheckBoxPrzegrodaTypowa)) {
         for (auto przycisk : {BitBtn6, BitBtn7, BitBtn2, BitBtn3}) Kontrolka(*this, przycisk)->SetVisible(false);
         WczytajSchemat();
@@ -246,22 +243,9 @@ void TForm2::WczytajSchemat()
                           Kontrolka(*this, EditKodPrzegrody)->Text());
 }
 
-bool TForm2::ListyPrzyjmuja(const TProjektU& projekt) const
-{
-    for (const auto& [nazwa, indeks] : projekt.indeksy) {
-        const TComponent* lista = Kontrolka<TComponent>(*this, nazwa);
-        int elementy = 0;
-        if (const auto* r = dynamic_cast<const TRadioGroup*>(lista)) elementy = r->Items().Count();
-        else if (const auto* c = dynamic_cast<const TComboBox*>(lista)) elementy = c->Items().Count();
-        if (indeks < -1 || indeks >= elementy) return false;
-    }
-    return true;
-}
-
 bool TForm2::WczytajProjektU(const std::filesystem::path& plik)
 {
-    std::optional<TProjektU> projekt = CzytajPlikProjektuU(plik);
-    if (projekt && !ListyPrzyjmuja(*projekt)) projekt.reset();
+    const std::optional<TProjektU> projekt = CzytajPlikProjektuU(plik);
     if (!projekt) {
         ShowMessage(" - Błąd", Uszkodzony, MsgIcon::Error);
         return false;
@@ -300,7 +284,7 @@ void TForm2::Nowy1Click()
 
 void TForm2::Otwrz1Click()
 {
-    if (const std::optional<std::string> plik = Services::files().openFile(DialogOtwarcia)) WczytajProjektU(*plik);
+    if (const std::optional<std::string> plik = Services::files().openFile(OtwarcieProjektuU)) WczytajProjektU(*plik);
 }
 
 } // namespace orvik
