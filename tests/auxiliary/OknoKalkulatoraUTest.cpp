@@ -95,6 +95,15 @@ protected:
         return teksty;
     }
     std::string Uk() const { return Kontrolka(*okno, Label30)->Caption(); }
+    // "Zapisz" into the file, the reset, and "Otwórz" of the same file.
+    void ZapiszIOtworz(const fs::path& plik)
+    {
+        services.files->queuePath(plik.string());
+        okno->Zapisz1->Click();
+        okno->FormActivate();
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+    }
 
     PolaWPamieci glowne;
     int kod = 0;
@@ -196,12 +205,7 @@ TEST_F(OknoKalkulatoraUTest, ASavedFileOpensAndSavesBackByteForByte)
     Kontrolka(*okno, RG2)->UserChoose(1);
     Kontrolka(*okno, BitBtn4)->Click();  // the stored result is the one its inputs give
     const fs::path plik = folder / "zapisany.oku", kopia = folder / "kopia.oku";
-    services.files->queuePath(plik.string());
-    okno->Zapisz1->Click();
-    okno->FormActivate();
-
-    services.files->queuePath(plik.string());
-    okno->Otwrz1->Click();
+    ZapiszIOtworz(plik);
     ASSERT_EQ(Komunikaty(), std::vector<std::string>{});
     EXPECT_EQ(Kontrolka(*okno, EditWeryfikator)->Text(), "Anna Weryfikator");
     services.files->queuePath(kopia.string());
@@ -439,12 +443,7 @@ TEST_F(OknoKalkulatoraUTest, OnlyTheKindsOwnGroundDimensionsFillRgOnReading)
         }
         Kontrolka(*okno, BitBtn4)->Click();
         const std::string zapisany = Uk();
-        services.files->queuePath(plik.string());
-        okno->Zapisz1->Click();
-
-        okno->FormActivate();
-        services.files->queuePath(plik.string());
-        okno->Otwrz1->Click();
+        ZapiszIOtworz(plik);
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
         EXPECT_EQ(Kontrolka(*okno, Edit8)->Text(), p.rg);
         EXPECT_EQ(Uk(), zapisany);
