@@ -38,6 +38,7 @@ template <class F> void Odpornie(F&& zapis)
     } catch (const EConvertError&) {
     } catch (const EZeroDivide&) {
     } catch (const EInvalidOp&) {
+    } catch (const EOverflow&) {
     } catch (const EIntOverflow&) {
     }
 }

@@ -11,8 +11,9 @@ class TForm5;
 class TForm15;
 
 // A calculation error raised by a handler a write runs (a number no handler can divide by, an
-// overflow) does not stop the load: the stored value written next stands. Any other error
-// leaves to the caller with the windows as far as the load got.
+// overflow) does not stop the load: the stored value written next stands. Nothing else a stored
+// value can do fails here: what a control would refuse is refused when the file is read, before
+// any window is touched.
 // A file of an older layout writes only the fields it holds, in its layout's order.
 void PrzywrocProjekt(TForm1& form1, TForm5& form5, TForm15& form15, const ProjektOdczytany& projekt);
 // A whole record of the current layout.

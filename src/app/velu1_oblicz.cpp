@@ -75,7 +75,7 @@ void SekwencjaObliczen::Oblicz()
         ObliczTylkoOptymalizacje();
         return;
     }
-    if (!walidacja_.SprawdzDaneObliczen()) {
+    if (!walidacja_.SprawdzDaneObliczen() || !walidacja_.SprawdzKosztyKotlowni()) {
         // The results on the tabs no longer belong to what the window shows.
         UkryjWyniki();
         return;
@@ -192,7 +192,7 @@ void SekwencjaObliczen::ObliczTylkoOptymalizacje()
                     MsgIcon::Error);
         return;
     }
-    if (!walidacja_.SprawdzDanePrzegrod()) {
+    if (!walidacja_.SprawdzDanePrzegrod() || !walidacja_.SprawdzKosztyKotlowni()) {
         UkryjWyniki();
         return;
     }

@@ -27,6 +27,7 @@
 #include "platform/ui/Menus.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,14 +66,15 @@ const std::pair<NazwaEdycji, NazwaEdycji> ParyWentylacji[] = {
 float Dodaj(float suma, double skladnik) { return Single(suma + skladnik); }
 
 // A running total into its field, or "błąd" and the message when an input is not a number or the
-// sum is beyond any float: neither is a total the user can go on with.
+// sum is no finite float (beyond any, or the air streams of opposite infinite signs): none is a
+// total the user can go on with.
 void PokazSume(TEdit& wynik, const char* wzorzec, const std::function<float()>& suma, const std::string& komunikat)
 {
     std::optional<std::string> tekst;
     try {
-        tekst = FormatFloat(wzorzec, suma());
+        const float wartosc = suma();
+        if (std::isfinite(wartosc)) tekst = FormatFloat(wzorzec, wartosc);
     } catch (const EConvertError&) {
-    } catch (const EOverflow&) {
     }
     wynik.SetText(tekst.value_or("błąd"));
     if (!tekst) ShowMessage(" - Błąd", komunikat, MsgIcon::Warning);

@@ -95,20 +95,10 @@ std::optional<ProjektOdczytany> PoleceniaProjektu::CzytajPlikProjektu(const std:
 
 void PoleceniaProjektu::PokazProjekt(const std::string& nazwaPliku, const ProjektOdczytany& projekt, bool wyczysc)
 {
-    bool odrzucony = false;
-    {
-        if (wyczysc) czyszczenie_.WyczyscProjekt();
-        try {
-            PrzywrocProjekt(okno_, *Form5, *Form15, projekt);
-        } catch (const Error&) {
-            if (projekt.uklad != UkladProjektu::Biezacy) throw;
-            odrzucony = true;
-        }
-    }
-    if (odrzucony) {
-        ShowMessage(" - Błąd", PlikUszkodzony, MsgIcon::Error);
-        return;
-    }
+    // Everything that can refuse the file has run: from here on nothing fails, so the windows
+    // never hold part of one project and part of another.
+    if (wyczysc) czyszczenie_.WyczyscProjekt();
+    PrzywrocProjekt(okno_, *Form5, *Form15, projekt);
     const auto ostrzez = [](const char* wersja) {
         ShowMessage(" - Ostrzeżenie",
                     std::string("Wczytany projekt został utworzony w poprzedniej wersji (") + wersja + ") programu.",

@@ -1,9 +1,13 @@
 // The check of "Dane do obliczeń" before OBLICZ computes: four field validators and the two
 // sequences that run them over the tab in screen order, stopping at the first bad field.
+#include "app/NazwyPol.h"
 #include "app/PolaFormy.h"
 #include "app/SprawdzaneDane.h"
 #include "app/velu1_stacje.h"
 #include "app/velu1_walidacja.h"
+#include "calc/KosztyKotlowni.h"
+#include "calc/NazwyOknaGlownego.h"
+#include "calc/ProdukcjaCiepla.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"
 #include "platform/services/Services.h"
@@ -12,6 +16,7 @@
 #include "platform/ui/Formularz.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/RadioGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,5 +161,15 @@ bool WalidacjaDanych::SprawdzKroki(const std::vector<KrokSprawdzania>& kroki)
 bool WalidacjaDanych::SprawdzDaneObliczen() { return SprawdzKroki(KrokiSprawdzaniaObliczen(uproszczona_.Checked())); }
 
 bool WalidacjaDanych::SprawdzDanePrzegrod() { return SprawdzKroki(KrokiSprawdzaniaPrzegrod()); }
+
+bool WalidacjaDanych::SprawdzKosztyKotlowni()
+{
+    // District heating reads none of them.
+    if (Kontrolka(okno_, velu1::RadioGroup1)->ItemIndex() == Cieplownia) return true;
+    const std::optional<NazwaEdycji> pozycja = PozycjaPrzepelniajacaKoszty(PolaFormy(okno_));
+    if (!pozycja) return true;
+    const std::optional<MiejscePola> miejsce = ZnajdzMiejscePola(*pozycja);
+    return OdrzucPole(*Kontrolka(okno_, *pozycja), KomunikatBlednejWartosci('"' + miejsce->nazwa + '"'), miejsce->strona);
+}
 
 } // namespace orvik

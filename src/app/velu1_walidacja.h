@@ -35,6 +35,9 @@ public:
     // optimisation-only run.
     bool SprawdzDaneObliczen();
     bool SprawdzDanePrzegrod();
+    // A local boiler house's cost items: one that takes their sum beyond any number the annual
+    // costs can show is refused by its name, as a field of the sequences is.
+    bool SprawdzKosztyKotlowni();
     // A step's field as its messages name it: from the short name or orientation shown now.
     std::string NazwaPolaKroku(const KrokSprawdzania& krok);
     // The missing-value message for an empty text, the conversion message for any other.

@@ -6,6 +6,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 
+#include <cmath>
 #include <string>
 
 namespace orvik {
@@ -23,15 +24,24 @@ KomorkiStacji KomorkiSiatkiStacji(const PolaOkna& pola)
     return komorki;
 }
 
+// A value as the price's 32-bit float; one beyond any raises EOverflow: a tariff of 1E39 times a
+// Δt of 0 would otherwise be no number at all rather than no price.
+float Pojedyncza(double wartosc)
+{
+    const float pojedyncza = Single(wartosc);
+    if (!std::isfinite(pojedyncza)) throw EOverflow();
+    return pojedyncza;
+}
+
 float Wartosc(const PolaOkna& pola, NazwaEdycji pole)
 {
-    return Single(StrToFloat(pola.tekst(pole)));
+    return Pojedyncza(StrToFloat(pola.tekst(pole)));
 }
 
 std::string Cena(const PolaOkna& pola)
 {
     const std::string tw = pola.tekst(Edit83);
-    const float dt = Single(StrToFloat(tw) - StrToFloat(pola.tekst(ComboBox1)));
+    const float dt = Pojedyncza(StrToFloat(tw) - StrToFloat(pola.tekst(ComboBox1)));
     const float moc = Wartosc(pola, PolaTaryfyCieplowni[0]);
     const float abonament = Wartosc(pola, PolaTaryfyCieplowni[1]);
     const float zmiennaCieplo = Wartosc(pola, PolaTaryfyCieplowni[2]);

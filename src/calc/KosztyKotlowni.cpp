@@ -28,6 +28,30 @@ std::string TekstLiczby(const char* wzorzec, double wartosc)
     return std::isfinite(pojedyncza) ? FormatFloat(wzorzec, pojedyncza) : std::string();
 }
 
+struct SumaKosztow {
+    float suma = 0;
+    bool liczby = true; // every non-empty item converts
+    std::optional<NazwaEdycji> przepelniona;
+};
+
+// The non-empty items summed in a 32-bit float, as the annual costs always were.
+SumaKosztow Sumuj(const PolaOkna& pola)
+{
+    SumaKosztow wynik;
+    for (const auto& pozycja : PozycjeKosztowKotlowni) {
+        const std::string tekst = pola.tekst(pozycja.pole);
+        if (tekst.empty()) continue;
+        double wartosc = 0;
+        if (!TryStrToFloat(tekst, wartosc)) {
+            wynik.liczby = false;
+            continue;
+        }
+        wynik.suma = Single(wynik.suma + wartosc);
+        if (!wynik.przepelniona && !std::isfinite(wynik.suma)) wynik.przepelniona = pozycja.pole;
+    }
+    return wynik;
+}
+
 } // namespace
 
 void ObliczZuzyciePaliwa(PolaOkna& pola)
@@ -68,18 +92,10 @@ void ObliczCeneCiepla(PolaOkna& pola)
 
 void SumujKosztyKotlowni(PolaOkna& pola)
 {
-    float suma = 0;
-    for (const auto& pozycja : PozycjeKosztowKotlowni) {
-        const std::string tekst = pola.tekst(pozycja.pole);
-        if (tekst.empty()) continue;
-        double wartosc = 0;
-        if (!TryStrToFloat(tekst, wartosc)) {
-            pola.ustawTekst(Edit113, "błąd");
-            return;
-        }
-        suma = Single(suma + wartosc);
-    }
-    pola.ustawTekst(Edit113, FormatFloat("0.00", suma));
+    const SumaKosztow suma = Sumuj(pola);
+    pola.ustawTekst(Edit113, suma.liczby ? TekstLiczby("0.00", suma.suma) : "błąd");
 }
+
+std::optional<NazwaEdycji> PozycjaPrzepelniajacaKoszty(const PolaOkna& pola) { return Sumuj(pola).przepelniona; }
 
 } // namespace orvik

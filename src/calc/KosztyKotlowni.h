@@ -6,6 +6,7 @@
 #include "calc/PolaOkna.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace orvik {
@@ -40,7 +41,11 @@ void ObliczZuzycieCiepla(PolaOkna& pola);
 void ObliczCeneCiepla(PolaOkna& pola);
 
 // Actual annual costs velu1::Edit113 := the sum of the non-empty cost items, "0.00"; "błąd" when one
-// does not convert.
+// does not convert; empty when the sum is beyond any 32-bit float.
 void SumujKosztyKotlowni(PolaOkna& pola);
+
+// The cost item whose value takes the sum of the items (in snapshot order, items that do not
+// convert passed over) beyond any 32-bit float; none while the sum is a number.
+std::optional<NazwaEdycji> PozycjaPrzepelniajacaKoszty(const PolaOkna& pola);
 
 } // namespace orvik

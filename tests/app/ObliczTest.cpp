@@ -397,6 +397,47 @@ TEST_F(ObliczTest, ACostCheckFailingAfterAnOptimisingRunKeepsTheOptimisationButN
     EXPECT_EQ(okno.Etykieta(Label673)->Caption(), "Ewz");
 }
 
+// Two boiler-house cost items whose sum is beyond any float leave the annual costs with no number:
+// either mode refuses the item that took the sum there, by its name and before anything is
+// computed. District heating reads none of them and goes on.
+TEST_F(ObliczTest, ABoilerCostSumBeyondAnyFloatIsRefusedByItsItemInEitherMode)
+{
+    for (const bool tylkoOptymalizacja : {false, true}) {
+        for (const bool kotlownia : {true, false}) {
+            SCOPED_TRACE(std::string(tylkoOptymalizacja ? "optimisation only, " : "full, ") +
+                         (kotlownia ? "boiler house" : "district heating"));
+            TForm1& okno = Okno();
+            if (tylkoOptymalizacja) okno.Tylkooptymalizacja1Click();
+            Kotlownia(okno);
+            if (!kotlownia) {
+                Cieplownia(okno);
+                Kontrolka(okno, RadioGroup1)->SetItemIndex(0);
+            }
+            okno.Edyta(Edit106)->SetText("3E38");
+            okno.Edyta(Edit99)->SetText("3E38");
+            ASSERT_EQ(Tekst(okno, Edit113), "");
+            okno.PageControl1->SetActivePage(okno.TabSheet0);
+            daneObliczen = {};
+            if (kotlownia) {
+                EXPECT_EQ(Oblicz(okno, {MsgResult::Ok}),
+                          (std::vector<std::string>{
+                              "Wartość podana w polu \"Koszty produkcji ciepła - lokalna kotłownia - Amortyzacja\" jest błędna."}));
+                EXPECT_EQ(okno.PageControl1->ActivePage(), okno.TabSheet1);
+                EXPECT_EQ(okno.ActiveControl(), okno.Edyta(Edit99));
+                EXPECT_EQ(daneObliczen.kubaturaOgrzewana, "");
+            } else {
+                if (tylkoOptymalizacja) OknoOptymalizacji();
+                const auto teksty = tylkoOptymalizacja ? Oblicz(okno, {}) : Oblicz(okno);
+                const std::vector<std::string> oczekiwane =
+                    tylkoOptymalizacja ? std::vector<std::string>{} : std::vector<std::string>{PytanieOptymalizacja, Sukces};
+                EXPECT_EQ(teksty, oczekiwane);
+                EXPECT_EQ(daneObliczen.kubaturaOgrzewana, "250");
+            }
+            Application->DestroyForms();
+        }
+    }
+}
+
 // E is divided by the heated volume: a volume of zero is refused by name before anything is
 // computed, and the results of an earlier run are hidden with it.
 TEST_F(ObliczTest, AZeroHeatedVolumeIsRefusedByNameAndHidesTheFourResultTabs)

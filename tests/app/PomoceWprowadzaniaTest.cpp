@@ -161,6 +161,13 @@ TEST_F(PomoceWprowadzaniaTest, TheVentilationStreamAddsTheProductsOfCompletePair
     // 450 + 15 + 1,5: the total is rounded to a whole number.
     E(79)->SetText("0,1");
     EXPECT_EQ(E(117)->Text(), "467");
+
+    // Pairs whose streams are infinite of opposite signs sum to no number at all: "błąd" too.
+    for (int pole : {73, 74, 75}) E(pole)->SetText("1E200");
+    Komunikaty();
+    EXPECT_NO_THROW(E(76)->SetText("-1E200"));
+    EXPECT_EQ(E(117)->Text(), "błąd");
+    EXPECT_EQ(Komunikaty(), (std::vector<std::string>{"ORVIK - Błąd: Podałeś złe dane!"}));
 }
 
 TEST_F(PomoceWprowadzaniaTest, TheInvestorAddressFollowsEachChangeOfTheBuildingAddress)

@@ -2,6 +2,7 @@
 // loads and saves back, the stored states whose order or meaning decides what the windows show, the
 // menu's New, Open and Save with their dialogs and messages, and bad files opened over a typed project.
 #include "support/OknoTest.h"
+#include "support/StanOkna.h"
 
 #include "RekordTestowy.h"
 #include "StarszeUklady.h"
@@ -9,6 +10,8 @@
 #include "app/OknaProgramu.h"
 #include "app/PrzywrocProjekt.h"
 #include "app/velu1_projekt.h"
+#include "calc/KosztyKotlowni.h"
+#include "calc/ProdukcjaCiepla.h"
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
@@ -703,6 +706,149 @@ TEST_F(ProjektTest, DamagedFilesOpenOrAreRefusedWithoutAnErrorEscaping)
         }
         EXPECT_GT(otwarte, 0) << u.nazwa;
     }
+}
+
+// A boiler house's cost item beyond any float, as a file may hold it: the project opens with every
+// stored text, the annual costs and the unit price that follow from the item show no value, and
+// what "Zapisz" writes reopens the same. OBLICZ refuses the item by its name, on its tab, with the
+// focus on it; a sound item computes.
+TEST_F(ProjektTest, ACostItemBeyondAnyFloatOpensAsStoredAndObliczNamesIt)
+{
+    // A gas boiler house: 1000 m³ of gas are 36,00 GJ; seven items of 100 zł.
+    WpiszMalyBudynek(*Form1);
+    Kontrolka(*Form1, velu1::RadioGroup1)->SetItemIndex(LokalnaKotlownia);
+    Form1->Lista(velu1::ComboBox4)->SetItemIndex(0);
+    Form1->ComboBox4Change();
+    Form1->Edyta(velu1::Edit101)->SetText("1000");
+    for (const PozycjaKosztuKotlowni& pozycja : PozycjeKosztowKotlowni) Form1->Edyta(pozycja.pole)->SetText("100");
+    const auto budynek = Zapis();
+
+    struct Przypadek {
+        NazwaEdycji pole;
+        std::string tekst;
+        std::string nazwa; // empty: a sound item
+    };
+    std::vector<Przypadek> przypadki;
+    const std::pair<NazwaEdycji, const char*> pozycje[] = {
+        {velu1::Edit102, "Koszty paliwa"}, {velu1::Edit103, "Koszty obsługi kotłowni"}, {velu1::Edit104, "ZUS"},
+        {velu1::Edit105, "Remonty"},       {velu1::Edit106, "Dozór"},   {velu1::Edit99, "Amortyzacja"},
+        {velu1::Edit112, "Opłaty środowiskowe"},
+    };
+    for (const auto& [pole, nazwa] : pozycje)
+        for (const char* tekst : {"1E39", "4E38"}) przypadki.push_back({pole, tekst, nazwa});
+    przypadki.push_back({velu1::Edit102, "1800", ""});
+    const std::string zapisany = (folder / "zapisany.okp").string();
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(TekstNazwy(p.pole) + (" " + p.tekst));
+        const bool dobry = p.nazwa.empty();
+        // The annual costs and the unit price as the item makes them: 1800 + 6 · 100 over 36 GJ.
+        const std::string suma = dobry ? "2400,00" : "";
+        const std::string cena = dobry ? "66,67" : "";
+        auto bajty = budynek;
+        Tekst(bajty, Miejsce(Forma::Form1, p.pole).offset, p.tekst);
+        Tekst(bajty, Miejsce(Forma::Form1, velu1::Edit113).offset, suma);
+        Tekst(bajty, Miejsce(Forma::Form1, velu1::Edit111).offset, cena);
+        // As a save writes it: nothing left of the longer texts these replaced.
+        bajty = ZakodujProjekt(OdkodujProjekt(RecordBuffer(bajty))).bytes();
+        services.files->queuePath(Plik("koszt.okp", bajty));
+        Form1->Otwrz1Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+        EXPECT_EQ(Form1->Edyta(p.pole)->Text(), p.tekst);
+        EXPECT_EQ(Form1->Edyta(velu1::Edit113)->Text(), suma);
+        EXPECT_EQ(Form1->Edyta(velu1::Edit111)->Text(), cena);
+
+        services.files->queuePath(zapisany);
+        ASSERT_TRUE(Form1->Projekt().ZapiszPlik());
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | " + Zapisany});
+        EXPECT_EQ(Czytaj(zapisany), bajty);
+        services.files->queuePath(zapisany);
+        Form1->Otwrz1Click();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+        EXPECT_EQ(Zapis(), bajty);
+
+        Form1->PageControl1->SetActivePageIndex(0);
+        if (dobry) {
+            // The typed heat use is kept, no optimisation.
+            for (MsgResult odpowiedz : {MsgResult::No, MsgResult::No, MsgResult::Ok}) services.messages->queueAnswer(odpowiedz);
+            Form1->ObliczClick();
+            EXPECT_EQ(Komunikaty(),
+                      (std::vector<std::string>{
+                          "ORVIK - zużycie ciepła | Czy chcesz przyjąć obliczoną wartość zużycia ciepła [GJ/rok]?",
+                          "ORVIK - Optymalizacja? | Czy chcesz przeprowadzić optymalizację przegród budynku?",
+                          "ORVIK - Obliczenia | Wszystkie obliczenia zostały pomyślnie wykonane!"}));
+            continue;
+        }
+        Form1->ObliczClick();
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błędne dane | Wartość podana w polu \"Koszty produkcji "
+                                                         "ciepła - lokalna kotłownia - " + p.nazwa + "\" jest błędna."});
+        EXPECT_EQ(Form1->PageControl1->ActivePage(), Form1->TabSheet1);
+        EXPECT_EQ(Form1->ActiveControl(), Form1->Edyta(p.pole));
+        EXPECT_FALSE(Form1->TabSheet2->TabVisible());
+    }
+}
+
+// Whatever a file holds, opening it either shows its project or refuses it with every window as
+// it was: the main window with its caption and status bar, the optimisation window and the
+// ventilation-after window. What can refuse a file is weighed before the first control is written.
+TEST_F(ProjektTest, AFileEitherOpensOrIsRefusedWithEveryWindowAsItWas)
+{
+    const auto dobry = RekordOtagowany();
+    const std::string dobryPlik = Plik("dobry.okp", dobry);
+    std::vector<std::vector<std::uint8_t>> zawartosci = {{}, std::vector<std::uint8_t>(dobry.begin(), dobry.end() - 1)};
+    auto wiersz14 = dobry;
+    wiersz14[Bloki(SlotOkna(5)).wyniki + RozmiarBlokuWynikowOkna - 4] = 14;
+    zawartosci.push_back(wiersz14);
+    for (const wzorzec::StaryUklad& u : wzorzec::StareUklady()) zawartosci.push_back(wzorzec::DoUkladu(u, wiersz14));
+    for (const auto& [pole, tekst] : {std::pair{velu1::Edit102, "1E39"}, {velu1::Edit99, "4E38"}}) {
+        auto koszt = dobry;
+        Tekst(koszt, Miejsce(Forma::Form1, pole).offset, tekst);
+        zawartosci.push_back(koszt);
+    }
+    std::mt19937 los(65);
+    for (int proba = 0; proba < 30; ++proba) {
+        auto bajty = dobry;
+        for (int k = 0; k < 40; ++k) bajty[los() % bajty.size()] = proba % 2 ? 255 : static_cast<std::uint8_t>(los());
+        zawartosci.push_back(bajty);
+    }
+    std::vector<std::string> pliki;
+    for (std::size_t i = 0; i < zawartosci.size(); ++i) pliki.push_back(Plik(std::to_string(i) + ".okp", zawartosci[i]));
+    const fs::path katalog = folder / "katalog.okp";
+    fs::create_directory(katalog);
+    const fs::path fifo = folder / "fifo.okp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& p : {folder / "brak.okp", katalog, fifo}) pliki.push_back(p.string());
+
+    int otwarte = 0, odrzucone = 0;
+    for (const std::string& plik : pliki) {
+        SCOPED_TRACE(plik);
+        services.files->queuePath(dobryPlik);
+        Form1->Otwrz1Click();
+        Wpisz();
+        services.messages->takeShown();
+        const TForm* okna[] = {Form1, Form5, Form15};
+        std::vector<StanOkna> przed;
+        for (const TForm* okno : okna) przed.push_back(ZapiszStan(*okno));
+
+        services.files->queuePath(plik);
+        Form1->Otwrz1->UserClick();
+        const auto komunikaty = services.messages->takeShown();
+        ASSERT_FALSE(komunikaty.empty());
+        const std::string& ostatni = komunikaty.back().text;
+        if (ostatni == Odczytany || ostatni.starts_with("Wczytany projekt został utworzony w poprzedniej wersji")) {
+            ++otwarte;
+            continue;
+        }
+        ++odrzucone;
+        for (std::size_t i = 0; i < przed.size(); ++i) {
+            const auto roznice = Roznice(przed[i], ZapiszStan(*okna[i]));
+            EXPECT_TRUE(roznice.empty()) << okna[i]->Name() << ": " << roznice.size() << " controls differ, first "
+                                         << (roznice.empty() ? "" : roznice.begin()->first + " " +
+                                                                        roznice.begin()->second.first + " -> " +
+                                                                        roznice.begin()->second.second);
+        }
+    }
+    EXPECT_GT(otwarte, 2);
+    EXPECT_GT(odrzucone, 5);
 }
 
 TEST_F(ProjektTest, TheStartUpArgumentOpensOnceOverTheFreshWindows)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace orvik;
 
@@ -61,6 +63,23 @@ TEST(CenaCieplaCieplowni, WorkedPrices)
         Taryfa t;
         t.pola.teksty[p.pole] = p.tekst;
         EXPECT_EQ(t.cena(), p.oczekiwane);
+    }
+}
+
+// A value beyond any float makes no price, even where Δt 0 or a zero charge would make it no number.
+TEST(CenaCieplaCieplowni, ATariffOrTemperatureBeyondAnyFloatIsNoPrice)
+{
+    const std::vector<std::pair<const char*, std::vector<std::pair<NazwaPola, std::string>>>> przypadki = {
+        {"a power charge of 1E39 over a Δt of 0", {{velu1::Edit89, "1E39"}, {velu1::ComboBox1, "20"}}},
+        {"a transmission charge of 4E38", {{velu1::Edit92, "4E38"}}},
+        {"an outside temperature of -1E39 with no fixed charge",
+         {{velu1::ComboBox1, "-1E39"}, {velu1::Edit89, "0"}, {velu1::Edit92, "0"}}},
+    };
+    for (const auto& [nazwa, teksty] : przypadki) {
+        SCOPED_TRACE(nazwa);
+        Taryfa t;
+        for (const auto& [pole, tekst] : teksty) t.pola.teksty[pole] = tekst;
+        EXPECT_EQ(t.cena(), "błąd");
     }
 }
 

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace orvik;
 
@@ -64,6 +67,34 @@ TEST(KosztyKotlowni, CostItemsSumIntoActualCostsAndUnitPrice)
     okno.ustawTekst(velu1::Edit105, "abc");
     EXPECT_EQ(okno.tekst(velu1::Edit113), "błąd");
     EXPECT_EQ(okno.tekst(velu1::Edit111), "");
+}
+
+// A cost item beyond any float leaves the annual costs and the unit price with no value, and the
+// item is the one named; a sum that only grows beyond it names the item that took it there.
+TEST(KosztyKotlowni, ACostSumBeyondAnyFloatShowsNoValueAndNamesTheItem)
+{
+    struct Przypadek {
+        std::vector<std::pair<NazwaEdycji, const char*>> pozycje;
+        const char* suma;
+        std::optional<NazwaEdycji> przepelniona;
+    };
+    std::vector<Przypadek> przypadki;
+    for (const auto& pozycja : PozycjeKosztowKotlowni)
+        for (const char* tekst : {"1E39", "4E38", "-1E39"}) przypadki.push_back({{{pozycja.pole, tekst}}, "", pozycja.pole});
+    przypadki.push_back({{{velu1::Edit102, "3E38"}, {velu1::Edit99, "1"}, {velu1::Edit112, "3E38"}}, "", velu1::Edit112});
+    przypadki.push_back({{{velu1::Edit102, "1E39"}, {velu1::Edit105, "abc"}}, "błąd", velu1::Edit102});
+    przypadki.push_back({{{velu1::Edit102, "1800"}, {velu1::Edit103, "200"}}, "2000,00", std::nullopt});
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(TekstNazwy(p.pozycje.back().first) + std::string(" ") + p.pozycje.back().second);
+        GrupaKotlowni okno;
+        okno.ustawTekst(velu1::Edit114, "100");
+        okno.ustawTekst(velu1::Edit102, "500");
+        ASSERT_EQ(okno.tekst(velu1::Edit111), "5,00");
+        for (const auto& [pole, tekst] : p.pozycje) EXPECT_NO_THROW(okno.ustawTekst(pole, tekst));
+        EXPECT_EQ(okno.tekst(velu1::Edit113), p.suma);
+        EXPECT_EQ(okno.tekst(velu1::Edit111), p.przepelniona ? "" : "20,00");
+        EXPECT_EQ(PozycjaPrzepelniajacaKoszty(okno), p.przepelniona);
+    }
 }
 
 TEST(KosztyKotlowni, TypedFuelUseFillsHeatUseThenPrice)

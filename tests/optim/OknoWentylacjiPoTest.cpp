@@ -165,6 +165,15 @@ TEST_F(OknoWentylacjiPoTest, HugeVolumesLeaveTheChangeEmptyOrTheStreamBad)
     const auto shown = services.messages->takeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Podałeś złe dane!");
+
+    // Rows whose streams are infinite of opposite signs sum to no number at all: "błąd" as well.
+    wpisz(Edit87, "300");
+    for (const auto& [pole, t] : {std::pair{Edit73, "1E200"}, {Edit74, "1E200"}, {Edit75, "-1E200"}})
+        EXPECT_NO_THROW(wpisz(pole, t));
+    services.messages->takeShown();
+    EXPECT_NO_THROW(wpisz(Edit76, "1E200"));
+    EXPECT_EQ(tekst(Edit117), "błąd");
+    EXPECT_EQ(services.messages->takeShown().size(), 1u);
 }
 
 TEST_F(OknoWentylacjiPoTest, ABadNumberInTheTableShowsErrorAndKeepsTheWindowOpen)

@@ -7,6 +7,7 @@
 #include "platform/base/Zakresy.h"
 #include "platform/services/Services.h"
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -196,21 +197,23 @@ void TForm15::FormActivate()
 void TForm15::Edit74Change()
 {
     TEdit* strumien = Kontrolka(*this, Edit117);
+    float suma = 0;
     try {
-        float suma = 0;
         for (const auto& [liczba, wymiana] : WierszeTabeli) {
             const std::string& a = Kontrolka(*this, liczba)->Text();
             const std::string& b = Kontrolka(*this, wymiana)->Text();
             if (!a.empty() && !b.empty()) suma = Single(suma + StrToFloat(a) * StrToFloat(b));
         }
-        strumien->SetText(FormatFloat("0", suma));
     } catch (const EConvertError&) {
         ZlyStrumien(*strumien);
         return;
-    } catch (const EOverflow&) {
+    }
+    // Beyond any float, or rows of opposite infinite streams: no stream to show.
+    if (!std::isfinite(suma)) {
         ZlyStrumien(*strumien);
         return;
     }
+    strumien->SetText(FormatFloat("0", suma));
     // Without a stream before (0, or not a number) there is no change to show, nor when the change
     // is beyond any whole number; the stream after stays usable, so the window can still be closed.
     std::string zmiana;
