@@ -2,15 +2,19 @@
 
 #include "print/QmDrawTarget.h"
 #include "print/QmFuncs.h"
+#include "platform/base/Errors.h"
+#include "platform/base/OpisBledu.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
+#include <QPrinter>
 
-#include <cstdint>
-#include <span>
+#include <cerrno>
+#include <limits>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace orvik {
 namespace {
@@ -23,6 +27,8 @@ QPageLayout layoutOf(const TQmDeviceSettings& settings)
                        QMarginsF(0, 0, 0, 0));
 }
 
+std::string drawnFile(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
 } // namespace
 
 TQmPdfPrintDevice::TQmPdfPrintDevice(std::string fileName, int dpi) : fileName_(std::move(fileName)), dpi_(dpi) {}
@@ -34,11 +40,16 @@ bool TQmPdfPrintDevice::BeginJob(const std::string& title)
     // A FIFO, a device or a folder of that name, a missing or read-only folder: refused before a
     // page is drawn, and the file is never opened, so nothing waits on it.
     CheckSaveTarget(fileName_);
-    pdf_ = std::make_unique<QBuffer>();
-    pdf_->open(QIODevice::WriteOnly);
-    writer_ = std::make_unique<QPdfWriter>(pdf_.get());
+    drawn_ = ::memfd_create("wydruk.pdf", MFD_CLOEXEC);
+    if (drawn_ < 0) throw EInOutError("Nie można zapisać pliku \"" + fileName_ + "\": " + OpisBleduSystemu(errno) + ".");
+    writer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    writer_->setOutputFormat(QPrinter::PdfFormat);
+    writer_->setOutputFileName(QString::fromStdString(drawnFile(drawn_)));
+    // The pages are drawn from the paper's corner.
+    writer_->setFullPage(true);
     writer_->setResolution(dpi_);
-    writer_->setTitle(QString::fromStdString(title));
+    writer_->setColorMode(settings_.Color == qmMonochrome ? QPrinter::GrayScale : QPrinter::Color);
+    writer_->setDocName(QString::fromStdString(title));
     writer_->setPageLayout(layoutOf(settings_));
     canvas_ = std::make_unique<TQmDrawTarget>(*writer_, dpi_, dpi_, true);
     if (canvas_->Active()) return true;
@@ -54,14 +65,19 @@ void TQmPdfPrintDevice::NewSheet()
 
 void TQmPdfPrintDevice::EndJob()
 {
-    if (!pdf_) return;
+    if (drawn_ < 0) return;
     // The painter's end writes the document's last part.
     canvas_.reset();
     writer_.reset();
-    const QByteArray pdf = pdf_->data();
-    pdf_.reset();
-    ReplaceFileSafely(fileName_, std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()),
-                                           static_cast<std::size_t>(pdf.size())));
+    std::vector<std::uint8_t> pdf;
+    try {
+        pdf = ReadRegularFile(drawnFile(drawn_), std::numeric_limits<std::uintmax_t>::max());
+    } catch (const EInOutError&) {
+        Discard();
+        throw EInOutError("Nie można zapisać pliku \"" + fileName_ + "\": " + OpisBleduSystemu(EIO) + ".");
+    }
+    Discard();
+    ReplaceFileSafely(fileName_, pdf);
 }
 
 void TQmPdfPrintDevice::AbortJob() { Discard(); }
@@ -70,7 +86,8 @@ void TQmPdfPrintDevice::Discard()
 {
     canvas_.reset();
     writer_.reset();
-    pdf_.reset();
+    if (drawn_ >= 0) ::close(drawn_);
+    drawn_ = -1;
 }
 
 } // namespace orvik

@@ -1,15 +1,15 @@
 #pragma once
-// Printing into a PDF file: one page per sheet, in each sheet's orientation, fonts embedded. The
-// file is saved as every file of the program is: checked before the first page is drawn, written
-// whole at the job's end through the safe replace, so a file that cannot be made is refused at
-// once and a failed or aborted job leaves no part of a PDF behind.
+// Printing into a PDF file: one page per sheet, in each sheet's orientation, fonts embedded, in
+// grey when the settings ask for monochrome, as a printer prints them. The file is saved as every
+// file of the program is: checked before the first page is drawn, written whole at the job's end
+// through the safe replace, so a file that cannot be made is refused at once and a failed or
+// aborted job leaves no part of a PDF behind.
 #include "print/QmPrintDevice.h"
 
 #include <memory>
 #include <string>
 
-class QBuffer;
-class QPdfWriter;
+class QPrinter;
 
 namespace orvik {
 
@@ -37,9 +37,11 @@ private:
 
     std::string fileName_;
     int dpi_;
-    // The document as it is drawn, until the job's end saves it.
-    std::unique_ptr<QBuffer> pdf_;
-    std::unique_ptr<QPdfWriter> writer_;
+    // The document as it is drawn, until the job's end saves it: Qt's PDF output of a printer,
+    // whose colour mode turns every colour and picture grey, writes only into a file it names, so
+    // it writes into an anonymous file in memory, which fills no disk and leaves nothing behind.
+    int drawn_ = -1;
+    std::unique_ptr<QPrinter> writer_;
     std::unique_ptr<TQmDrawTarget> canvas_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/services/Services.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -23,6 +24,27 @@ void change(TQmPrintDevice& device, const std::function<void(TQmDeviceSettings&)
     TQmDeviceSettings settings = device.Settings();
     what(settings);
     device.SetSettings(settings);
+}
+
+// The file a job into `pdfFile` goes into: that file when there is none of its name yet or the
+// user lets it be replaced, else another the user chooses (the save dialog asks before it replaces
+// one); none when the user cancels, and the job does not start.
+std::optional<std::string> confirmedPdfFile(const std::string& pdfFile)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(pdfFile, error)) return pdfFile;
+    if (ShowMessage(" - Zastąpić?", "Plik \"" + pdfFile + "\" już istnieje. Czy chcesz go zastąpić?", MsgIcon::Question,
+                    MsgButtons::YesNo)
+        == MsgResult::Yes)
+        return pdfFile;
+    const std::filesystem::path path(pdfFile);
+    FileDialogOptions options;
+    options.title = "ORVIK - zapisz wydruk do pliku";
+    options.filter = "Dokument PDF (*.pdf)|*.pdf";
+    options.defaultExt = "pdf";
+    options.initialDir = path.parent_path().string();
+    options.fileName = path.filename().string();
+    return Services::files().saveFile(options);
 }
 
 } // namespace
@@ -199,7 +221,9 @@ void TQmPrinter::BeginDoc()
     std::string pdfFile = Services::printJobs().nextJob().pdfFile;
     if (pdfFile.empty() && device_) pdfFile = device_->PdfFile();
     if (!pdfFile.empty()) {
-        openFile(pdfFile);
+        const std::optional<std::string> confirmed = confirmedPdfFile(pdfFile);
+        if (!confirmed) return;
+        openFile(*confirmed);
     } else {
         if (!hasPrinter()) throw EQmPrinterError("There is no default printer currently selected");
         if (!device_->Available()) {

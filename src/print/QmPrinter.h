@@ -112,7 +112,9 @@ public:
 
     // Starts a job. A job for the printer raises EQmPrinterError with no printer installed, and
     // says so and starts nothing when the selected printer cannot be reached; a job into a PDF
-    // file needs neither, and says so and starts nothing when the file cannot be saved.
+    // file needs neither, and says so and starts nothing when the file cannot be saved. A file
+    // that is there already is replaced only when the user says so, or the user chooses another
+    // or cancels the job.
     void BeginDoc();
     // The next page position, on a new sheet when the current one is full.
     void NewPage();

@@ -1,3 +1,4 @@
+#include "print/QmConst.h"
 #include "print/QmDrawTarget.h"
 #include "print/QmErrors.h"
 #include "print/QmFuncs.h"
@@ -13,6 +14,7 @@
 
 #include "RenderHarness.h"
 
+#include <QColor>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -212,16 +214,128 @@ TEST(PdfPrinting, AFullDiskIsReportedAndTheFileBeforeStaysWhole)
         EXPECT_TRUE(PrintOnePage(printer));
     }
     EXPECT_FALSE(printer.Printing());
+    // Replacing the file was asked first, and answered "Tak".
     const auto shown = services.messages->takeShown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].caption, "ORVIK - Błąd");
-    EXPECT_NE(shown[0].text.find("\"" + plik.string() + "\""), std::string::npos) << shown[0].text;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].caption, "ORVIK - Zastąpić?");
+    EXPECT_EQ(shown[1].caption, "ORVIK - Błąd");
+    EXPECT_NE(shown[1].text.find("\"" + plik.string() + "\""), std::string::npos) << shown[1].text;
     EXPECT_EQ(ReadRegularFile(plik, 1 << 30), przed);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
     services.printJobs->sendNextJobTo(plik.string());
     EXPECT_TRUE(PrintOnePage(printer));
     EXPECT_EQ(PdfInfoField(RunCommand("pdfinfo '" + plik.string() + "' 2>&1"), "Title:"), "Drugi");
+}
+
+// A job into a file that is there already asks first: "Tak" replaces it, "Nie" lets the user
+// choose another file or cancel, and a cancelled job writes nothing anywhere.
+TEST(PdfPrinting, ReplacingAFileIsAskedFirst)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const fs::path folder = temporary.path().toStdString();
+    const fs::path plik = folder / "raport.pdf", inny = folder / "inny.pdf";
+    ScriptedServices services = InstallScriptedServices();
+    TQmPrinter printer(nullptr);
+    const auto tytul = [](const fs::path& pdf) {
+        return PdfInfoField(RunCommand("pdfinfo '" + pdf.string() + "' 2>&1"), "Title:");
+    };
+
+    printer.Title = "Raport";
+    services.printJobs->sendNextJobTo(plik.string());
+    ASSERT_TRUE(PrintOnePage(printer));
+    EXPECT_TRUE(services.messages->takeShown().empty()); // a new file: nothing to ask
+
+    const struct {
+        const char* opis;
+        MsgResult odpowiedz;
+        std::string wybranyPlik; // typed into the save dialog after "Nie"; empty cancels it
+        bool drukuje;
+        std::string tytulRaportu, tytulInnego; // the titles of the files after the job; none: no file
+    } przypadki[] = {
+        {"Nie, then the dialog cancelled", MsgResult::No, "", false, "Raport", ""},
+        {"Nie, then another file", MsgResult::No, inny.string(), true, "Raport", "Nie, then another file"},
+        {"Tak", MsgResult::Yes, "", true, "Tak", "Nie, then another file"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        services.messages->queueAnswer(p.odpowiedz);
+        if (p.odpowiedz == MsgResult::No) services.files->queuePath(p.wybranyPlik);
+        services.printJobs->sendNextJobTo(plik.string());
+        printer.Title = p.opis;
+        EXPECT_EQ(PrintOnePage(printer), p.drukuje);
+        EXPECT_FALSE(printer.Printing());
+        const auto shown = services.messages->takeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].caption, "ORVIK - Zastąpić?");
+        EXPECT_EQ(shown[0].text, "Plik \"" + plik.string() + "\" już istnieje. Czy chcesz go zastąpić?");
+        EXPECT_EQ(shown[0].icon, MsgIcon::Question);
+        EXPECT_EQ(shown[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(tytul(plik), p.tytulRaportu);
+        EXPECT_EQ(fs::exists(inny) ? tytul(inny) : "", p.tytulInnego);
+    }
+    ASSERT_EQ(services.files->asked().size(), 2u);
+    EXPECT_EQ(services.files->asked()[0].defaultExt, "pdf");
+    EXPECT_EQ(services.files->asked()[0].initialDir, folder.string());
+    EXPECT_EQ(services.files->asked()[0].fileName, "raport.pdf");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
+// The printer's colour setting holds for a job into a PDF file as for the printer itself: a red
+// square prints grey in monochrome and red in colour.
+TEST(PdfPrinting, TheColourSettingHoldsForAPdfFile)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    ScriptedServices services = InstallScriptedServices();
+    const struct {
+        TQmPrintColor kolor;
+        bool szary;
+    } przypadki[] = {{qmMonochrome, true}, {qmColor, false}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.kolor == qmMonochrome ? "monochrome" : "colour");
+        const std::string plik = QDir(temporary.path()).filePath(p.szary ? "szary.pdf" : "kolor.pdf").toStdString();
+        TQmPrinter printer(std::make_unique<TQmImagePrintDevice>(100));
+        printer.SetPrintColor(p.kolor);
+        services.printJobs->sendNextJobTo(plik);
+        {
+            TQmPrintJob job(printer);
+            ASSERT_TRUE(printer.Printing());
+            const int dpi = printer.Info().ResolutionX();
+            printer.Canvas().FillRect({dpi, dpi, 2 * dpi, 2 * dpi}, QmColorRed); // an inch square, an inch in
+            job.Finish();
+        }
+        const QImage strona = PdfPageImage(plik, 1, 20);
+        ASSERT_FALSE(strona.isNull());
+        const QColor srodek = strona.pixelColor(30, 30);
+        EXPECT_NE(srodek, QColor(Qt::white));
+        if (p.szary) {
+            EXPECT_EQ(srodek.red(), srodek.green()) << srodek.name().toStdString();
+            EXPECT_EQ(srodek.red(), srodek.blue()) << srodek.name().toStdString();
+        } else {
+            EXPECT_EQ(srodek, QColor(Qt::red)) << srodek.name().toStdString();
+        }
+    }
+}
+
+// A print into a link to a file not made yet writes the file the link names; the link stays.
+TEST(PdfPrinting, APrintThroughALinkWritesTheFileItNames)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const fs::path folder = temporary.path().toStdString();
+    const fs::path link = folder / "raport.pdf";
+    fs::create_directory(folder / "wydruki");
+    fs::create_symlink("wydruki/raport-2026.pdf", link);
+    ScriptedServices services = InstallScriptedServices();
+    TQmPrinter printer(nullptr);
+    services.printJobs->sendNextJobTo(link.string());
+    ASSERT_TRUE(PrintOnePage(printer));
+    EXPECT_TRUE(services.messages->takeShown().empty());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(PdfInfoField(RunCommand("pdfinfo '" + (folder / "wydruki" / "raport-2026.pdf").string() + "' 2>&1"), "Pages:"),
+              "1");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The program's printer behind every printout: settings written before it exists go into it,
 // the printer setup's choices reach every printout, and Qt's PDF output chosen there prints with
 // no print server, where without it the library's no-printer error stays.
+#include "print/QmConst.h"
+#include "print/QmDrawTarget.h"
 #include "print/QmErrors.h"
 #include "print/QmFuncs.h"
 #include "print/QmHeaderFooter.h"
@@ -12,6 +14,7 @@
 
 #include "RenderHarness.h"
 
+#include <QColor>
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -122,6 +125,46 @@ TEST(ProgramPrinter, APdfFileChosenInTheSetupIsCheckedAsEverySaveIs)
     }
     EXPECT_TRUE(services.messages->takeShown().empty());
     EXPECT_EQ(PdfInfoField(RunCommand("pdfinfo '" + file + "' 2>&1"), "Pages:"), "1");
+}
+
+// The PDF file chosen in the setup is the printer of every later printout, in the setup's colour
+// as a printer prints: a red square monochrome prints grey. A later printout asks before it
+// replaces the file; "Nie" with the dialog cancelled writes nothing.
+TEST(ProgramPrinter, APdfFileChosenInTheSetupPrintsInItsColourAndIsReplacedOnlyWhenAsked)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a print server offers printers here";
+    ScriptedServices services = InstallScriptedServices();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string file = QDir(folder.path()).filePath("raport.pdf").toStdString();
+    TQmPrinter raport(std::make_unique<TQmSystemPrintDevice>());
+    raport.SetPrintColor(qmMonochrome);
+    ProgramPrinter().setOutputFileName(QString::fromStdString(file));
+    auto printRedSquare = [&raport] {
+        TQmPrintJob job(raport);
+        if (!raport.Printing()) return;
+        const int dpi = raport.Info().ResolutionX();
+        raport.Canvas().FillRect({dpi, dpi, 2 * dpi, 2 * dpi}, QmColorRed);
+        job.Finish();
+    };
+
+    printRedSquare();
+    EXPECT_TRUE(services.messages->takeShown().empty());
+    const QImage page = PdfPageImage(file, 1, 20);
+    ASSERT_FALSE(page.isNull());
+    const QColor square = page.pixelColor(30, 30);
+    EXPECT_NE(square, QColor(Qt::white));
+    EXPECT_TRUE(square.red() == square.green() && square.green() == square.blue()) << square.name().toStdString();
+
+    const auto before = std::filesystem::last_write_time(file);
+    services.messages->queueAnswer(MsgResult::No);
+    printRedSquare();
+    EXPECT_FALSE(raport.Printing());
+    const auto shown = services.messages->takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "ORVIK - Zastąpić?");
+    EXPECT_EQ(services.files->asked().size(), 1u);
+    EXPECT_EQ(std::filesystem::last_write_time(file), before);
 }
 
 } // namespace

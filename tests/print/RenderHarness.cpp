@@ -8,6 +8,7 @@
 #include "print/QmPdfPrintDevice.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <sstream>
@@ -52,6 +53,17 @@ std::string PdfInfoField(const std::string& info, const std::string& name)
         return start == std::string::npos ? std::string() : line.substr(start);
     }
     return {};
+}
+
+QImage PdfPageImage(const std::string& fileName, int page, int dpi)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid()) return {};
+    const std::string stem = folder.filePath(QStringLiteral("strona")).toStdString();
+    const std::string n = std::to_string(page);
+    RunCommand("pdftoppm -singlefile -png -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " '" + fileName
+               + "' '" + stem + "' 2>&1");
+    return QImage(QString::fromStdString(stem + ".png"));
 }
 
 std::vector<std::string> PdfPageTexts(const std::string& fileName)

@@ -29,6 +29,8 @@ bool RenderToPdf(const TDocumentBuilder& build, const std::string& fileName, int
 std::string RunCommand(const std::string& command);
 // The value of a "Name: value" line of pdfinfo.
 std::string PdfInfoField(const std::string& info, const std::string& name);
+// Page n (from 1) of a PDF file as pdftoppm renders it at dpi; a null image when it cannot.
+QImage PdfPageImage(const std::string& fileName, int page, int dpi);
 // The text of a PDF file, pages separated by form feeds.
 std::vector<std::string> PdfPageTexts(const std::string& fileName);
 

@@ -253,6 +253,54 @@ TEST_F(PlikiFirmyTest, ALongFileKeepsEveryLinePastTheOnesTheProgramKnows)
     EXPECT_THROW(WczytajPlikFirmy(plikFirmy), EInOutError);
 }
 
+// Another program rewrote the long file at the same size after it was read, its lines moved: the
+// save splices nothing at the seam, leaves the file as that program wrote it and says why.
+TEST_F(PlikiFirmyTest, ALongFileRewrittenAtTheSameSizeIsNotSpliced)
+{
+    std::string notatki;
+    for (int k = 0; notatki.size() < (5u << 19); ++k) notatki += "notatka " + std::to_string(k) + "\n";
+    const std::string firma = "Gda\xF1sk\r\nD\xB3uga 1\r\n58\r\n\r\nZorza\r\n" + notatki;
+    const std::string karta = "410\n860\n1,5\n" + notatki;
+    const fs::path plikFirmy = folder / "danefirmy.dta", plikKarty = folder / "paramloga.dta";
+    const struct {
+        fs::path plik;
+        std::string bylo;
+        // Reads the file, lets `przepisz` run, then saves a change.
+        std::function<void(const std::function<void()>& przepisz)> zmien;
+    } przypadki[] = {
+        {plikFirmy, firma,
+         [&](const std::function<void()>& przepisz) {
+             const PlikFirmy wczytany = WczytajPlikFirmy(plikFirmy);
+             przepisz();
+             ZapiszPlikFirmy(plikFirmy, wczytany, {"Gdańsk", "Długa 1", "42 100", "", "Zorza"});
+         }},
+        {plikKarty, karta,
+         [&](const std::function<void()>& przepisz) {
+             const PlikParametrowLoga wczytany = WczytajPlikParametrowLoga(plikKarty);
+             przepisz();
+             ZapiszPlikParametrowLoga(plikKarty, wczytany, {400, 860, 1.5});
+         }},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik.filename().string());
+        const std::string nazwa = p.plik.filename().string();
+        Zapisz(nazwa, p.bylo);
+        // Its first line gone, as many bytes added at its end: every line after it moved up.
+        const std::string przepisany = p.bylo.substr(p.bylo.find('\n') + 1) + std::string(p.bylo.find('\n') + 1, 'x');
+        ASSERT_EQ(przepisany.size(), p.bylo.size());
+        try {
+            p.zmien([&] { Zapisz(nazwa, przepisany); });
+            ADD_FAILURE() << "saved";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(std::string(e.what()), "Nie można zapisać pliku \"" + p.plik.string()
+                                                 + "\": zmienił się od uruchomienia programu. Dane nie zostały zapisane.");
+        }
+        EXPECT_TRUE(Czytaj(nazwa) == przepisany); // not printed: a megabyte and more
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
+                  p.plik == plikFirmy ? 1 : 2);
+    }
+}
+
 // A card file that could not be read at all is never written, however the card moved: it may hold
 // anything. The save says the data were not saved.
 TEST_F(PlikiFirmyTest, ACardFileThatCouldNotBeReadIsNeverWritten)

@@ -91,7 +91,7 @@ TekstPliku WczytajTekstPliku(const std::filesystem::path& plik, std::size_t lini
     const std::uintmax_t rozmiar = std::filesystem::file_size(plik, blad);
     if (blad || tekst.liczbaLinii() < linie)
         throw EInOutError("Nie można odczytać pliku \"" + plik.string() + "\": plik jest za duży.");
-    tekst.ogon_ = TekstPliku::Ogon{lf + 1, rozmiar};
+    tekst.rozmiarDlugiegoPliku_ = rozmiar;
     return tekst;
 }
 
@@ -104,12 +104,13 @@ void ZapiszTekstPliku(const std::filesystem::path& plik, const TekstPliku& przec
     // The link is the user's: it may lead to a share that is mounted later.
     if (LinkDoNiczego(plik))
         NieZapisano(plik, "jest on dowiązaniem do pliku, którego nie ma (na przykład na niepodłączonym dysku)");
-    if (!przeczytany.ogon_) return ReplaceFileSafely(plik, bajty);
+    if (!przeczytany.rozmiarDlugiegoPliku_) return ReplaceFileSafely(plik, bajty);
     // The unread part is taken from the file as it stands now: it must still be the file that was read.
-    std::error_code blad;
-    if (std::filesystem::file_size(plik, blad) != przeczytany.ogon_->rozmiarPliku || blad)
+    try {
+        ReplaceFileKeepingTail(plik, bajty, {przeczytany.bajty(), *przeczytany.rozmiarDlugiegoPliku_});
+    } catch (const EFileChangedError&) {
         NieZapisano(plik, "zmienił się od uruchomienia programu");
-    ReplaceFileKeepingTail(plik, bajty, przeczytany.ogon_->od);
+    }
 }
 
 } // namespace orvik

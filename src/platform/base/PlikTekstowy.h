@@ -37,14 +37,9 @@ private:
         std::string tresc; // cp1250, without its end
         std::string koniec; // "\r\n", "\n", or empty for a last line the file ends in
     };
-    // The unread part of a file longer than the reader takes: from this byte to the file's end,
-    // whose size it had.
-    struct Ogon {
-        std::uintmax_t od;
-        std::uintmax_t rozmiarPliku;
-    };
     std::vector<Linia> linie_;
-    std::optional<Ogon> ogon_;
+    // The size of a file longer than the reader takes: the lines read are followed by a part left unread.
+    std::optional<std::uintmax_t> rozmiarDlugiegoPliku_;
     bool brak_ = false;
     bool nieczytelny_ = false;
 };

@@ -3,8 +3,10 @@
 #include "platform/base/Errors.h"
 #include "platform/base/OpisBledu.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <string>
@@ -34,6 +36,20 @@ mode_t permissionsFor(const std::filesystem::path& target)
     return 0666 & ~mask;
 }
 
+// Up to `size` bytes from `offset` on, fewer only at the file's end; -1 when the read fails.
+long readAt(int fd, std::uint8_t* data, std::size_t size, off_t offset)
+{
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, data + got, size - got, offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<long>(got);
+}
+
 void syncFolder(const std::filesystem::path& folder, const std::filesystem::path& target)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -42,6 +58,22 @@ void syncFolder(const std::filesystem::path& folder, const std::filesystem::path
     const int error = errno;
     ::close(fd);
     if (!synced) fail(target, error);
+}
+
+// The file a save replaces: a link is followed to the file it names, one not made yet included,
+// so the link stays and its file is written. A chain of links that never ends (a loop) names none.
+std::filesystem::path linkedFile(const std::filesystem::path& requested)
+{
+    constexpr int mostLinks = 40; // the system's own bound on links followed while opening a path
+    std::filesystem::path target = requested;
+    for (int followed = 0;; ++followed) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(target, error)) return target;
+        if (followed == mostLinks) fail(requested, ELOOP);
+        const std::filesystem::path linked = std::filesystem::read_symlink(target, error);
+        if (error) fail(requested, error.value());
+        target = linked.is_absolute() ? linked : target.parent_path() / linked;
+    }
 }
 
 } // namespace
@@ -58,15 +90,7 @@ SaveCalls SystemSaveCalls()
 
 std::filesystem::path CheckSaveTarget(const std::filesystem::path& requested, const SaveCalls& calls)
 {
-    // A link is followed: the file it points to is replaced, the link stays. A link that leads
-    // nowhere it can be followed to (a loop) is not replaced by a file either.
-    std::error_code error;
-    std::filesystem::path target = requested;
-    if (std::filesystem::is_symlink(requested, error)) {
-        const std::filesystem::path linked = std::filesystem::weakly_canonical(requested, error);
-        if (error || linked.empty()) fail(requested, error ? error.value() : ENOENT);
-        target = linked;
-    }
+    const std::filesystem::path target = linkedFile(requested);
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0) {
         // A FIFO, a device or a folder in the file's place stays what it is: renaming a file over
@@ -82,7 +106,7 @@ std::filesystem::path CheckSaveTarget(const std::filesystem::path& requested, co
 }
 
 void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const std::uint8_t> contents,
-                       const SaveCalls& calls, std::optional<std::uintmax_t> keptFrom)
+                       const SaveCalls& calls, const std::optional<ReadBeginning>& read)
 {
     const std::filesystem::path target = CheckSaveTarget(requested, calls);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
@@ -93,10 +117,13 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
     if (fd < 0) fail(target, errno);
 
     int kept = -1;
-    auto abandon = [&](int error) {
+    auto discard = [&] {
         if (kept >= 0) ::close(kept);
         ::close(fd);
         ::unlink(temporary.c_str());
+    };
+    auto abandon = [&](int error) {
+        discard();
         fail(target, error);
     };
     auto put = [&](const std::uint8_t* data, std::size_t size) {
@@ -109,17 +136,26 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
         }
     };
     put(contents.data(), contents.size());
-    if (keptFrom) {
+    if (read) {
         // Opened as every read is: a FIFO put in the file's place meanwhile does not hold the save.
         kept = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         struct stat status {};
         if (kept < 0 || ::fstat(kept, &status) != 0) abandon(errno);
         if (!S_ISREG(status.st_mode)) abandon(EINVAL);
-        std::vector<std::uint8_t> chunk(std::size_t(1) << 16);
-        auto offset = static_cast<off_t>(*keptFrom);
-        for (;;) {
-            const ssize_t n = ::pread(kept, chunk.data(), chunk.size(), offset);
-            if (n < 0 && errno == EINTR) continue;
+        const std::size_t readSize = read->bytes.size();
+        std::vector<std::uint8_t> chunk(std::max(readSize, std::size_t(1) << 16));
+        // The tail follows only the file it was left unread in: rewritten meanwhile by another
+        // program, even at the same size, the seam would fall inside another line.
+        const long begins = readAt(kept, chunk.data(), readSize, 0);
+        if (begins < 0) abandon(errno);
+        if (static_cast<std::uintmax_t>(status.st_size) != read->fileSize || static_cast<std::size_t>(begins) != readSize
+            || std::memcmp(chunk.data(), read->bytes.data(), readSize) != 0) {
+            discard();
+            throw EFileChangedError("Nie można zapisać pliku \"" + target.string()
+                                    + "\": zmienił się, odkąd program go odczytał.");
+        }
+        for (auto offset = static_cast<off_t>(readSize);;) {
+            const long n = readAt(kept, chunk.data(), chunk.size(), offset);
             if (n < 0) abandon(errno);
             if (n == 0) break;
             put(chunk.data(), static_cast<std::size_t>(n));
@@ -177,9 +213,9 @@ void ReplaceFileSafely(const std::filesystem::path& target, std::string_view con
     ReplaceFileSafely(target, bytesOf(contents));
 }
 
-void ReplaceFileKeepingTail(const std::filesystem::path& target, std::string_view contents, std::uintmax_t keptFrom)
+void ReplaceFileKeepingTail(const std::filesystem::path& target, std::string_view contents, const ReadBeginning& read)
 {
-    detail::ReplaceFileSafely(target, bytesOf(contents), currentCalls(), keptFrom);
+    detail::ReplaceFileSafely(target, bytesOf(contents), currentCalls(), read);
 }
 
 std::filesystem::path CheckSaveTarget(const std::filesystem::path& target)

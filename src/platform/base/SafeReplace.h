@@ -2,6 +2,8 @@
 // Every save of the program: the whole new contents go to a temporary file in the target's own
 // folder, are flushed to disk, and only then renamed over the target. A failure at any step
 // removes the temporary file, leaves the previous file as it was, and raises EInOutError.
+#include "platform/base/Errors.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,11 +13,25 @@
 
 namespace orvik {
 
+// A long file whose unread part a save would keep, changed by another program since it was read.
+class EFileChangedError : public EInOutError {
+public:
+    using EInOutError::EInOutError;
+};
+
 void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents);
 void ReplaceFileSafely(const std::filesystem::path& target, std::string_view contents);
-// The same, with the target's own bytes from `keptFrom` to its end written after `contents`: a file
-// too long to be read whole keeps what lies past the part the program read.
-void ReplaceFileKeepingTail(const std::filesystem::path& target, std::string_view contents, std::uintmax_t keptFrom);
+// A file too long to be read whole, as the program read it: the part read from its start, and the
+// file's size then.
+struct ReadBeginning {
+    std::string_view bytes;
+    std::uintmax_t fileSize;
+};
+// The same, with the target's own bytes past the part read written after `contents`: a long file
+// keeps what the program left unread. The file must still be the one read, its size and the bytes
+// of that part, as read from the descriptor the rest is copied from; otherwise nothing is written
+// and EFileChangedError is raised.
+void ReplaceFileKeepingTail(const std::filesystem::path& target, std::string_view contents, const ReadBeginning& read);
 
 // Whether a save to `target` can be made, without making it: the checks every save makes before it
 // writes (a regular file or none, never a FIFO, a device or a folder; the file and its folder
@@ -51,7 +67,7 @@ private:
     const SaveCalls* previous_;
 };
 void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents,
-                       const SaveCalls& calls, std::optional<std::uintmax_t> keptFrom = std::nullopt);
+                       const SaveCalls& calls, const std::optional<ReadBeginning>& read = std::nullopt);
 } // namespace detail
 
 } // namespace orvik

@@ -110,6 +110,38 @@ TEST_F(SafeReplaceTest, ALinkIsFollowedAndStays)
     EXPECT_EQ(contents(), "new");
 }
 
+// A link to a file not made yet, near or far, directly or through another link: the save writes
+// the file the link names and the link stays. One that names a file in no folder is refused.
+TEST_F(SafeReplaceTest, ALinkToAFileNotMadeYetGetsItsFileWritten)
+{
+    fs::create_directory(folder / "wydruki");
+    const struct {
+        const char* opis;
+        fs::path link, naCo, plik;
+    } przypadki[] = {
+        {"beside it", folder / "a.okp", "a-2026.okp", folder / "a-2026.okp"},
+        {"in another folder", folder / "b.okp", "wydruki/b.okp", folder / "wydruki" / "b.okp"},
+        {"by its full path", folder / "c.okp", folder / "wydruki" / "c.okp", folder / "wydruki" / "c.okp"},
+        {"through another link", folder / "d.okp", "a.okp", folder / "a-2026.okp"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        fs::create_symlink(p.naCo, p.link);
+        ReplaceFileSafely(p.link, std::string_view(p.opis));
+        EXPECT_TRUE(fs::is_symlink(p.link));
+        EXPECT_EQ(fs::read_symlink(p.link), p.naCo);
+        const auto bytes = ReadRegularFile(p.plik, 1 << 20);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), p.opis);
+    }
+    EXPECT_EQ(filesInFolder(), 7u); // the target, the four links, a-2026.okp and the folder
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "wydruki"), fs::directory_iterator()), 2);
+
+    const fs::path nigdzie = folder / "nigdzie.okp";
+    fs::create_symlink("brak/nigdzie.okp", nigdzie);
+    EXPECT_THROW(ReplaceFileSafely(nigdzie, std::string_view("new")), EInOutError);
+    EXPECT_EQ(fs::read_symlink(nigdzie), "brak/nigdzie.okp");
+}
+
 // What stands in the file's place and is no regular file stays what it is: a save never turns a
 // FIFO, a folder or a looping link into a file.
 TEST_F(SafeReplaceTest, SomethingThatIsNoRegularFileIsNotReplaced)
@@ -145,7 +177,7 @@ TEST_F(SafeReplaceTest, AKeptTailFollowsTheNewBeginning)
     std::string old = "head\n";
     for (int k = 0; old.size() < 300000; ++k) old += "line " + std::to_string(k) + "\n";
     std::ofstream(target, std::ios::binary) << old;
-    ReplaceFileKeepingTail(target, "HEAD\r\n", 5);
+    ReplaceFileKeepingTail(target, "HEAD\r\n", {std::string_view(old).substr(0, 5), old.size()});
     EXPECT_EQ(contents(), "HEAD\r\n" + old.substr(5));
     EXPECT_EQ(filesInFolder(), 1u);
 
@@ -159,9 +191,36 @@ TEST_F(SafeReplaceTest, AKeptTailFollowsTheNewBeginning)
         return n;
     };
     const detail::ScopedSaveCalls standIn(full);
-    EXPECT_THROW(ReplaceFileKeepingTail(target, "x", 7), EInOutError);
+    EXPECT_THROW(ReplaceFileKeepingTail(target, "x", {std::string_view(kept).substr(0, 7), kept.size()}), EInOutError);
     EXPECT_EQ(contents(), kept);
     EXPECT_EQ(filesInFolder(), 1u);
+}
+
+// The kept tail follows only the file that was read: one another program rewrote meanwhile, even
+// at the same size, is refused and stays as that program left it.
+TEST_F(SafeReplaceTest, AKeptTailIsCopiedOnlyFromTheFileThatWasRead)
+{
+    std::string old = "first\nsecond\n";
+    for (int k = 0; old.size() < 200000; ++k) old += "line " + std::to_string(k) + "\n";
+    const std::string_view read = std::string_view(old).substr(0, 13);
+    const struct {
+        const char* opis;
+        std::string now;
+    } przypadki[] = {
+        {"same size, its first lines rewritten", "1st\n2nd\n3rd!\n" + old.substr(13)},
+        {"longer", old + "more\n"},
+        {"shorter", old.substr(0, old.size() - 7)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << p.now;
+        EXPECT_THROW(ReplaceFileKeepingTail(target, "HEAD\n", {read, old.size()}), EFileChangedError);
+        EXPECT_TRUE(contents() == p.now); // not printed: 200 kB
+        EXPECT_EQ(filesInFolder(), 1u);
+    }
+    std::ofstream(target, std::ios::binary | std::ios::trunc) << old;
+    ReplaceFileKeepingTail(target, "HEAD\n", {read, old.size()});
+    EXPECT_TRUE(contents() == "HEAD\n" + old.substr(13));
 }
 
 // The reason is the program's own Polish text, whatever the system's locale says.
