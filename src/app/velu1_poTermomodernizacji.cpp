@@ -2,6 +2,7 @@
 // building recalculated with the U after and set beside the existing one on "Ocena budynku".
 #include "app/PolaFormy.h"
 #include "app/velu1_poTermomodernizacji.h"
+#include "auxiliary/okna/OknoInformacji.h"
 #include "auxiliary/okna/helpWspKorWent.h"
 #include "auxiliary/okna/velu10.h"
 #include "calc/NazwyWentylacjiPo.h"
@@ -26,9 +27,9 @@ void OcenaPoTermomodernizacji::PoTermomodernizacji()
         Form10->UstawCelPrzeslania(CelPrzeslania::WentylacjaPo);
         Form10->ShowModal();
     };
-    auto pokazPomoc = [] {
+    auto pokazPomoc = [](TControl& pole) {
         wywolujacyPomoc = 15;
-        Form40->Show();
+        PokazObokPola(*Form40, pole);
         Form40->BringToFront();
     };
     Form15->PolaczOknoGlowne({.pola = &pola,

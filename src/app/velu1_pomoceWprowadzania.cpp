@@ -3,6 +3,7 @@
 // shown beside the field being edited.
 #include "app/PolaDanych.h"
 #include "app/velu1_pomoceWprowadzania.h"
+#include "auxiliary/okna/OknoInformacji.h"
 #include "auxiliary/okna/helpCieplownia.h"
 #include "auxiliary/okna/helpDach.h"
 #include "auxiliary/okna/helpKoBio.h"
@@ -164,13 +165,18 @@ std::vector<Pomoc> Pomoce(TForm& okno)
     };
 }
 
-void Pokaz(const Pomoc& pomoc)
+void Pokaz(const Pomoc& pomoc, TWinControl& pole)
 {
     TControl* cel = pomoc.cel();
     if (!cel) return;
     if (pomoc.przedPokazaniem) pomoc.przedPokazaniem();
-    cel->SetVisible(true);
-    if (pomoc.sposob == Sposob::Okno) static_cast<TForm*>(cel)->BringToFront();
+    if (pomoc.sposob == Sposob::Panel) {
+        cel->SetVisible(true);
+        return;
+    }
+    auto* okno = static_cast<TForm*>(cel);
+    PokazObokPola(*okno, pole);
+    if (pomoc.sposob == Sposob::Okno) okno->BringToFront();
 }
 
 void Ukryj(const Pomoc& pomoc)
@@ -253,9 +259,9 @@ void PomoceWprowadzania::Podlacz()
         }
     for (const auto& [nazwa, pomoce] : pomocePol) {
         auto* pole = Kontrolka<TWinControl>(okno_, nazwa);
-        pole->OnEnter = [this, pomoce] {
+        pole->OnEnter = [this, pole, pomoce] {
             for (const Pomoc& pomoc : pomoce)
-                if (!pomoc.tylkoPodpowiedzi || podpowiedzi_.Checked()) Pokaz(pomoc);
+                if (!pomoc.tylkoPodpowiedzi || podpowiedzi_.Checked()) Pokaz(pomoc, *pole);
         };
         pole->OnExit = [pomoce] {
             for (const Pomoc& pomoc : pomoce) Ukryj(pomoc);

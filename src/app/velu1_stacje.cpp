@@ -106,17 +106,9 @@ void StacjeMeteorologiczne::UsunStacje(int indeks)
         ListaNieaktualna(" Żadna stacja nie została usunięta.");
         return;
     }
+    // The list no longer holds the station, while its name and months stay in the box and the grid:
+    // the project keeps the station it had, and "Dodaj Stację" adds it back with corrected months.
     WczytajListeStacji();
-    TComboBox* lista = Kontrolka(okno_, ComboBox2);
-    // The district-heating price must follow the grid, never stay computed from the deleted station.
-    if (lista->Items().Count() == 0) {
-        lista->SetText("");
-        WyczyscSiatkeStacji();
-    } else {
-        lista->SetItemIndex(0);
-        PokazStacje(0);
-    }
-    siatkaZmieniona_();
 }
 
 void StacjeMeteorologiczne::WyczyscSiatkeStacji()
@@ -178,7 +170,20 @@ void StacjeMeteorologiczne::UsunWybrana()
             UsunStacje(lista->ItemIndex());
     } else if (lista->Items().Count() == 0) {
         ShowMessage(" - Usunąć", "Baza stacji meteorologicznych jest pusta!", MsgIcon::Information);
+    } else {
+        ShowMessage(" - Usunąć", StacjaDoWybrania(lista->Text()), MsgIcon::Information);
     }
+}
+
+std::string StacjeMeteorologiczne::StacjaDoWybrania(const std::string& nazwa) const
+{
+    // A name shown by an opened project or typed in names no item until it is picked from the list.
+    const TComboBox* lista = Kontrolka(okno_, ComboBox2);
+    const std::string jak = "wybierz ją z listy stacji i naciśnij \"Usuń Stację\" jeszcze raz.";
+    if (const int indeks = lista->Items().IndexOf(nazwa); indeks >= 0)
+        return "Aby usunąć stację \"" + lista->Items()[indeks] + "\", " + jak;
+    if (nazwa.empty()) return "Aby usunąć stację, " + jak;
+    return "Stacji \"" + nazwa + "\" nie ma w bazie stacji meteorologicznych. Aby usunąć inną stację, " + jak;
 }
 
 void StacjeMeteorologiczne::DodajStacje()

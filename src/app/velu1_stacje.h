@@ -16,14 +16,14 @@ class TForm;
 
 class StacjeMeteorologiczne {
 public:
-    // `siatkaZmieniona` runs after code has rewritten the grid (a station shown, added or deleted):
+    // `siatkaZmieniona` runs after code has rewritten the grid (a station shown or added):
     // writing cells from code runs no handler, and the district-heating price follows the grid.
     StacjeMeteorologiczne(TForm& okno, std::function<void()> siatkaZmieniona);
 
     void WczytajListeStacji();
     // The list's entry at that index into the grid (the list's choice is the caller's).
     void PokazStacje(int indeks);
-    // The list's entry at that index out of the catalogue; the first station is shown then.
+    // The list's entry at that index out of the catalogue; its name and months stay shown.
     void UsunStacje(int indeks);
     void WyczyscSiatkeStacji();
     // Tells what is wrong with the name or the grid and points at it.
@@ -35,7 +35,8 @@ public:
     void PokazWybrana();
     // The list's name and the grid as a new station of the catalogue.
     void DodajStacje();
-    // The chosen station out of the catalogue, after the user's consent.
+    // The chosen station out of the catalogue, after the user's consent; with none chosen, says
+    // which to choose.
     void UsunWybrana();
 
     float ObliczStopniodni(std::int32_t tw) const;
@@ -51,6 +52,8 @@ private:
     bool PokazRekord(int indeks);
     // After the file was found changed under the list: the list read again, the user told.
     void ListaNieaktualna(const std::string& dopisek);
+    // What "Usuń Stację" says when no station is chosen and the box shows `nazwa`.
+    std::string StacjaDoWybrania(const std::string& nazwa) const;
 
     TForm& okno_;
     std::function<void()> siatkaZmieniona_;

@@ -4,10 +4,17 @@
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/QtServices.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/SesjaGraficzna.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
     using namespace orvik;
+    if (const std::string brak = BrakSesjiGraficznej(argc > 0 ? argv[0] : nazwaProgramu); !brak.empty()) {
+        std::fprintf(stderr, "%s\n", brak.c_str());
+        return 1;
+    }
     TApplication app(argc, argv);
     app.SetTitle(nazwaProgramu);
     InstallQtServices();

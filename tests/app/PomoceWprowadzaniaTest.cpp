@@ -18,6 +18,7 @@
 #include "auxiliary/okna/helpStrKlim.h"
 #include "auxiliary/okna/helpStrop.h"
 #include "auxiliary/okna/helpWspKorWent.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
@@ -32,6 +33,13 @@ using namespace velu1;
 namespace {
 
 std::string Edit(int numer) { return "Edit" + std::to_string(numer); }
+
+// A rectangle on the screen as a failure shows it: "320,121 730x530".
+std::string Miejsce(const TRect& r)
+{
+    return std::to_string(r.Left) + ',' + std::to_string(r.Top) + ' ' + std::to_string(r.Width()) + 'x' +
+           std::to_string(r.Height());
+}
 
 class PomoceWprowadzaniaTest : public OknoTest {
 protected:
@@ -273,6 +281,48 @@ TEST_F(PomoceWprowadzaniaTest, EnteringAFieldShowsItsPanelOrWindowAndLeavingHide
             Wyjdz();
             EXPECT_TRUE(Widoczne().empty()) << p.pole;
         }
+    }
+}
+
+// Every information window a field of the main window shows, on the screens the program is used
+// on, the main window centred as it starts: the window stands on the screen, never over the field
+// being typed.
+TEST_F(PomoceWprowadzaniaTest, AnInformationWindowNeverCoversTheFieldBeingTyped)
+{
+    okno->DokladnaClick();
+    okno->Ramka(GroupBox7)->SetVisible(true);
+    okno->Ramka(GroupBoxK)->SetVisible(true);
+    struct Przypadek {
+        std::string pole;
+        int paliwo = -1; // the fuel chosen for the boiler-house costs
+    };
+    std::vector<Przypadek> przypadki = {{"ComboBox1"}, {"Edit107"}, {"Edit89"}, {"Edit277"}, {"Edit294"}};
+    for (int paliwo = 0; paliwo < 7; ++paliwo) przypadki.push_back({"Edit102", paliwo});
+    for (int numer = 18; numer <= 32; numer += 2) przypadki.push_back({Edit(numer)});
+    for (int numer : {60, 149, 151, 153, 62, 155, 70, 159, 161}) przypadki.push_back({Edit(numer)});
+
+    for (const TRect& ekran : {TRect{0, 0, 1366, 768}, TRect{0, 0, 1920, 1080}}) {
+        SetScreenWorkArea(ekran);
+        okno->SetBounds((ekran.Width() - okno->Width()) / 2, (ekran.Height() - okno->Height()) / 2, okno->Width(),
+                        okno->Height());
+        std::set<std::string> pokazane;
+        for (const Przypadek& p : przypadki) {
+            const std::string opis = p.pole + " at " + std::to_string(ekran.Right) + "x" + std::to_string(ekran.Bottom);
+            okno->Lista(ComboBox4)->SetItemIndex(p.paliwo);
+            Wejdz(p.pole);
+            const TRect pole = ScreenRect(*PoNazwie<TWinControl>(*okno, p.pole));
+            ASSERT_TRUE(ScreenRect(*okno).Contains(pole)) << opis << ": the field is not in sight";
+            for (const std::string& nazwa : Widoczne()) {
+                auto* informacja = dynamic_cast<TForm*>(Application->FindForm(nazwa));
+                if (!informacja) continue;
+                pokazane.insert(nazwa);
+                const TRect miejsce = ScreenRect(*informacja);
+                EXPECT_FALSE(miejsce.Intersects(pole)) << opis << ": " << nazwa << " at " << Miejsce(miejsce) << " covers it at " << Miejsce(pole);
+                EXPECT_TRUE(ekran.Contains(miejsce)) << opis << ": " << nazwa << " leaves the screen";
+            }
+            Wyjdz();
+        }
+        EXPECT_EQ(pokazane.size(), 15u);
     }
 }
 

@@ -314,9 +314,9 @@ TEST_F(StacjeOknaTest, ChoosingAStationShowsItsOwnRecordInAFileOfAnyOrder)
     okno.Przycisk(BitBtn2)->UserClick();
     EXPECT_EQ(NazwyWPliku(), (Nazwy{"Warszawa", "Białystok", "Kraków", "Gdańsk"}));
     EXPECT_EQ(Elementy(), (Nazwy{"Białystok", "Gdańsk", "Kraków", "Warszawa"}));
-    EXPECT_EQ(lista->ItemIndex(), 0);
-    EXPECT_EQ(lista->Text(), "Białystok");
-    EXPECT_EQ(siatka->Cells(0, 0), "1,0");
+    EXPECT_EQ(lista->ItemIndex(), -1);
+    EXPECT_EQ(lista->Text(), "Łódź");
+    EXPECT_EQ(siatka->Cells(0, 0), "2,0");
 
     // After the rewrite the records have moved: "Warszawa" is still record 0, "Gdańsk" now 3.
     lista->UserChoose(1);
@@ -325,52 +325,89 @@ TEST_F(StacjeOknaTest, ChoosingAStationShowsItsOwnRecordInAFileOfAnyOrder)
     EXPECT_EQ(siatka->Cells(0, 1), "20");
 }
 
+// A deleted station leaves the list, while its name and months stay shown: the project keeps
+// the station it had. With no station chosen the button says which one to choose.
 TEST_F(StacjeOknaTest, DeletingAStation)
 {
     struct Przypadek {
         const char* opis;
         Nazwy plik;
-        int wybrana;  // -1: a name typed in, no item chosen
+        int wybrana;       // -1: no item chosen, the box showing `tekst`
+        std::string tekst; // as an opened project writes it, or the user types it
         MsgResult odpowiedz;
-        bool pytanie;
+        std::string komunikat; // "": the question is asked
         Nazwy plikPotem;
         std::string tekstPotem;
-        std::string styczenPotem;  // te of January in the grid afterwards
+        std::string styczenPotem; // te of January in the grid afterwards
     };
+    const std::string jak = "wybierz ją z listy stacji i naciśnij \"Usuń Stację\" jeszcze raz.";
     const std::vector<Przypadek> przypadki = {
-        {"the only station", {"Jedyna"}, 0, MsgResult::Yes, true, {}, "", ""},
-        {"position 2 of five", {"A", "B", "C", "D", "E"}, 2, MsgResult::Yes, true, {"A", "B", "D", "E"}, "A", "0,0"},
-        {"answered No", {"A", "B", "C", "D", "E"}, 2, MsgResult::No, true, {"A", "B", "C", "D", "E"}, "C", "2,0"},
-        {"nothing chosen", {"A", "B"}, -1, MsgResult::Yes, false, {"A", "B"}, "Nowa", ""},
+        {"the only station", {"Jedyna"}, 0, "", MsgResult::Yes, "", {}, "Jedyna", "0,0"},
+        {"position 2 of five", {"A", "B", "C", "D", "E"}, 2, "", MsgResult::Yes, "", {"A", "B", "D", "E"}, "C", "2,0"},
+        {"answered No", {"A", "B", "C", "D", "E"}, 2, "", MsgResult::No, "", {"A", "B", "C", "D", "E"}, "C", "2,0"},
+        {"a listed name shown, not chosen", {"A", "Bolesławiec", "C"}, -1, "BOLESŁAWIEC", MsgResult::Yes,
+         "Aby usunąć stację \"Bolesławiec\", " + jak, {"A", "Bolesławiec", "C"}, "BOLESŁAWIEC", ""},
+        {"a name not in the list", {"A", "B"}, -1, "Nowa", MsgResult::Yes,
+         "Stacji \"Nowa\" nie ma w bazie stacji meteorologicznych. Aby usunąć inną stację, " + jak, {"A", "B"}, "Nowa", ""},
+        {"no name", {"A", "B"}, -1, "", MsgResult::Yes, "Aby usunąć stację, " + jak, {"A", "B"}, "", ""},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         ZapiszKatalog(p.plik);
         TForm1& okno = Okno();
         if (p.wybrana >= 0) lista->UserChoose(p.wybrana);
-        else lista->UserType("Nowa");
-        if (p.pytanie) services.messages->queueAnswer(p.odpowiedz);
+        else lista->SetText(p.tekst);
+        const std::string styczen = siatka->Cells(0, 0);
+        const std::string dni = Wiersz(1);
+        if (p.komunikat.empty()) services.messages->queueAnswer(p.odpowiedz);
         okno.Przycisk(BitBtn2)->UserClick();
 
         const auto shown = services.messages->takeShown();
-        ASSERT_EQ(shown.size(), p.pytanie ? 1u : 0u);
-        if (p.pytanie) {
+        ASSERT_EQ(shown.size(), 1u);
+        if (p.komunikat.empty()) {
             EXPECT_EQ(shown[0].caption, "ORVIK - Usunąć?");
             EXPECT_EQ(shown[0].text, "Czy na pewno chcesz usunąć tę pozycję z listy?");
             EXPECT_EQ(shown[0].icon, MsgIcon::Question);
             EXPECT_EQ(shown[0].buttons, MsgButtons::YesNo);
+        } else {
+            EXPECT_EQ(shown[0].caption, "ORVIK - Usunąć");
+            EXPECT_EQ(shown[0].text, p.komunikat);
+            EXPECT_EQ(shown[0].icon, MsgIcon::Information);
         }
         EXPECT_EQ(NazwyWPliku(), p.plikPotem);
         EXPECT_EQ(fs::file_size(Plik()), 164u * p.plikPotem.size());
         EXPECT_EQ(Elementy(), p.plikPotem);
         EXPECT_EQ(lista->Text(), p.tekstPotem);
         EXPECT_EQ(siatka->Cells(0, 0), p.styczenPotem);
-        if (p.plikPotem.empty()) {
-            EXPECT_EQ(Wiersz(0), "           ");
-            EXPECT_EQ(Wiersz(1), "           ");
+        EXPECT_EQ(siatka->Cells(0, 0), styczen);
+        EXPECT_EQ(Wiersz(1), dni);
+        if (p.odpowiedz == MsgResult::Yes && p.komunikat.empty()) {
+            EXPECT_EQ(lista->ItemIndex(), -1);
         }
         Application->DestroyForms();
     }
+}
+
+// Correcting a station: deleted, its months corrected in the grid it left, added back under its
+// name into its sorted place.
+TEST_F(StacjeOknaTest, ADeletedStationComesBackWithCorrectedMonths)
+{
+    ZapiszKatalog({"A", "B", "C"});
+    TForm1& okno = Okno();
+    lista->UserChoose(1);
+    services.messages->queueAnswer(MsgResult::Yes);
+    okno.Przycisk(BitBtn2)->UserClick();
+    ASSERT_EQ(NazwyWPliku(), (Nazwy{"A", "C"}));
+
+    siatka->SetCells(0, 0, "-5,5");
+    okno.Przycisk(BitBtn1)->UserClick();
+    EXPECT_EQ(services.messages->takeShown().size(), 1u); // the question only
+    EXPECT_EQ(NazwyWPliku(), (Nazwy{"A", "B", "C"}));
+    EXPECT_EQ(lista->ItemIndex(), 1);
+    const TStacjaMeteo b = KatalogStacji(Plik()).czytaj(1, "B").value();
+    EXPECT_EQ(b.temperatury[0], -5.5f);
+    EXPECT_EQ(b.temperatury[1], Stacja("B", 1).temperatury[1]);
+    EXPECT_EQ(b.dniOgrzewania, Stacja("B", 1).dniOgrzewania);
 }
 
 TEST_F(StacjeOknaTest, AFailedDeletionLeavesTheCatalogueWholeAndIsReported)

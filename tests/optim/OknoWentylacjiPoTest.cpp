@@ -31,7 +31,7 @@ struct OknoWentylacjiPoTest : UiTest {
         okno = Application->CreateForm<TForm15>();
         okno->PolaczOknoGlowne({.pola = &glowne,
                                 .analizaWymiany = [this] { analiza(); },
-                                .pokazPomoc = [this] { zdarzenia.push_back("pokaż pomoc"); },
+                                .pokazPomoc = [this](TControl&) { zdarzenia.push_back("pokaż pomoc"); },
                                 .ukryjPomoc = [this] { zdarzenia.push_back("ukryj pomoc"); }});
     }
 

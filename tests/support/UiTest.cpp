@@ -1,6 +1,7 @@
 #include "support/UiTest.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
 
 #include <QRect>
 
@@ -27,6 +28,8 @@ void UiTest::SetUp()
 
 void UiTest::TearDown()
 {
+    // A test that set the screen's size leaves the real screen to the next.
+    SetScreenWorkArea(std::nullopt);
     Application->SetModalPump(nullptr);
     Application->DestroyForms();
     Application->ProcessMessages();

@@ -2,6 +2,7 @@
 // What the information windows share: they stand beside the main window's fields on a pale yellow
 // background and hold plain labels in rows, with the values in columns on the right.
 #include "platform/ui/Formularz.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
 
 #include <functional>
@@ -11,6 +12,16 @@
 namespace orvik {
 
 inline constexpr TColor kolorOknaInformacji = 0x80FFFF;
+
+// Where an information window of okno's size stands while a field has the focus: where it is
+// designed to stand, centred on the screen, unless that covers the field (pole) or the group that
+// holds it (czesc); then beside the window that holds the field (oknoPola), failing that beside
+// the group, then beside the field, on the first side where the screen has room: right, left,
+// below, above. Nowhere with room: where it is designed to stand.
+TRect PolozenieOknaInformacji(const TRect& okno, const TRect& pole, const TRect& czesc, const TRect& oknoPola,
+                              const TRect& ekran);
+// Places the information window so beside pole, the field that has the focus, and makes it visible.
+void PokazObokPola(TForm& okno, TControl& pole);
 
 // Caption, border and colour of an information window. It stays on top without taking the
 // focus, so the user goes on typing in the field beside which it is shown. A click into it

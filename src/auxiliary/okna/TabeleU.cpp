@@ -5,8 +5,10 @@
 namespace orvik {
 namespace {
 
-constexpr int szerokoscOpisu = 300;
-constexpr int szerokoscWartosci = 90;
+// Narrow enough for the walls' window (the widest, two tables side by side) to stand beside the
+// field being typed on a screen 1366 pixels wide.
+constexpr int szerokoscOpisu = 250;
+constexpr int szerokoscWartosci = 80;
 constexpr int szerokoscTabeli = szerokoscOpisu + 8 + szerokoscWartosci;
 constexpr int odstepTabel = 24;
 

@@ -159,8 +159,8 @@ TForm15::TForm15() : TForm("Form15")
     Kontrolka(*this, BitBtn18)->OnClick = [this] { BitBtn18Click(); };
     Kontrolka(*this, BitBtn1)->OnClick = [this] { DalejClick(); };
     for (auto nazwa : {EditCr, EditCm}) {
-        Kontrolka(*this, nazwa)->OnEnter = [this] {
-            if (oknoGlowne_.pokazPomoc) oknoGlowne_.pokazPomoc();
+        Kontrolka(*this, nazwa)->OnEnter = [this, nazwa] {
+            if (oknoGlowne_.pokazPomoc) oknoGlowne_.pokazPomoc(*Kontrolka(*this, nazwa));
         };
         Kontrolka(*this, nazwa)->OnExit = [this] {
             if (oknoGlowne_.ukryjPomoc) oknoGlowne_.ukryjPomoc();

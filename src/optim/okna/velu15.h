@@ -24,8 +24,8 @@ struct OknoGlowneWentylacji {
     // The air-exchange analysis, shown modally with its result sent here (it lives in the
     // auxiliary windows, above this library).
     std::function<void()> analizaWymiany;
-    // The correction-coefficient information window, shown beside this one and hidden again.
-    std::function<void()> pokazPomoc;
+    // The correction-coefficient information window, shown beside the field entered and hidden again.
+    std::function<void(TControl& pole)> pokazPomoc;
     std::function<void()> ukryjPomoc;
 };
 

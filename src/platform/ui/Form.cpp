@@ -9,15 +9,14 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/StatusBar.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -210,7 +209,8 @@ void TForm::PlaceOnShow()
     }
     placed_ = true;
     layout_->activate();
-    QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const TRect screen = ScreenWorkArea();
+    QRect area(screen.Left, screen.Top, screen.Width(), screen.Height());
     if (around && around != this && around->Visible()) area = around->window_->geometry();
     QRect frame(QPoint(0, 0), window_->size());
     frame.moveCenter(area.center());
