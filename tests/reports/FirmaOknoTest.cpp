@@ -124,7 +124,7 @@ struct StanPliku {
     {
         struct stat s {};
         if (::lstat(plik.c_str(), &s) == 0)
-            opis = {s.st_ino, s.st_mode, s.st_size, s.st_mtim.tv_sec, s.st_mtim.tv_nsec};
+            opis = {static_cast<long long>(s.st_ino), s.st_mode, s.st_size, s.st_mtim.tv_sec, s.st_mtim.tv_nsec};
     }
     bool operator==(const StanPliku&) const = default;
     std::array<long long, 5> opis{};
@@ -229,7 +229,7 @@ TEST_F(FirmaOknoTest, ALogoThatIsNoRegularFileIsALogoThatCannotBeLoaded)
 {
     const fs::path fifo = folder / "logo.jpg";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string logo : {fifo.string(), std::string("/dev/zero"), folder.string()}) {
+    for (const std::string& logo : {fifo.string(), std::string("/dev/zero"), folder.string()}) {
         SCOPED_TRACE(logo);
         Zapisz("danefirmy.dta", "Gda\xF1sk\r\n\r\n\r\n" + logo + "\r\nZorza\r\n");
         TForm28* okno = Application->CreateForm<TForm28>(); // a wait here is ended by CTest's timeout

@@ -278,7 +278,9 @@ TEST_F(PlikiFirmyTest, ACardFileThatCouldNotBeReadIsNeverWritten)
             EXPECT_NE(std::string(e.what()).find("Dane nie zostały zapisane."), std::string::npos) << e.what();
         }
         EXPECT_EQ(fs::symlink_status(plik).type(), rodzaj);
-        if (rodzaj == fs::file_type::regular) EXPECT_EQ(fs::file_size(plik), rozmiar);
+        if (rodzaj == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(plik), rozmiar);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "calc/NazwyOknaGlownego.h"
 
 #include "auxiliary/dane/TabliceU.h"
+#include "auxiliary/dane/WynikProjektuU.h"
 #include "auxiliary/okna/katalogPrzegrod.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
@@ -20,10 +21,7 @@ namespace {
 
 const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
 
-const FileDialogOptions DialogOtwarcia{
-    .title = "ORVIK - otwórz projekt z pliku", .filter = "ORVIK U (*.oku)|*.oku", .defaultExt = "oku"};
-const FileDialogOptions DialogZapisu{
-    .title = "ORVIK - zapisz projekt do pliku", .filter = "ORVIK U (*.oku)|*.oku", .defaultExt = "oku"};
+const FileDialogOptions DialogZapisu{"ORVIK - zapisz projekt do pliku", "ORVIK U (*.oku)|*.oku", "oku", "", ""};
 
 using K = KlasaKontrolki;
 
@@ -300,7 +298,7 @@ void TForm2::Nowy1Click()
 
 void TForm2::Otwrz1Click()
 {
-    if (const std::optional<std::string> plik = Services::files().openFile(DialogOtwarcia)) WczytajProjektU(*plik);
+    if (const std::optional<std::string> plik = Services::files().openFile(OtwarcieProjektuU)) WczytajProjektU(*plik);
 }
 
 } // namespace orvik

@@ -251,8 +251,9 @@ TEST_F(ImageTest, APathThatIsNoSmallPictureIsRefusedAtOnce)
             image->LoadFromFile(path);
             ADD_FAILURE() << "loaded";
         } catch (const EInOutError& e) {
-            if (path == wide || path == (folder / "tall.png").string())
+            if (path == wide || path == (folder / "tall.png").string()) {
                 EXPECT_NE(std::string(e.what()).find("zbyt duży"), std::string::npos) << e.what();
+            }
         }
         EXPECT_EQ(image->PictureWidth(), 40);
     }
