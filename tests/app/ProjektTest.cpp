@@ -2,6 +2,7 @@
 // loads and saves back, the stored states whose order or meaning decides what the windows show, the
 // menu's New, Open and Save with their dialogs and messages, and bad files opened over a typed project.
 #include "support/OknoTest.h"
+#include "support/Watchdog.h"
 
 #include "RekordTestowy.h"
 #include "StarszeUklady.h"
@@ -391,6 +392,7 @@ TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
     Wpisz();
     for (const std::string& plik : zle) {
         services.files->queuePath(plik);
+        const Watchdog watchdog("opening " + plik);
         Form1->Otwrz1Click();
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | " + Uszkodzony}) << plik;
         SprawdzNietkniety();
