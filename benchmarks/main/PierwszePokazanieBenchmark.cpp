@@ -28,7 +28,7 @@ void BM_PierwszePokazanieOkienIStron(benchmark::State& state)
     const auto folder = std::filesystem::temp_directory_path() / ("orvik-okna-" + std::to_string(::getpid()));
     ::setenv("ORVIK_DATA_DIR", folder.c_str(), 1);
     TApplication aplikacja(argc, argv);
-    const ScriptedServices uslugi = InstallScriptedServices();
+    InstallScriptedServices();
     int widoki = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
     int qtArgc = 1;
     TApplication aplikacja(qtArgc, argv);
-    const ScriptedServices uslugi = InstallScriptedServices();
+    InstallScriptedServices();
     if (!script::CreateScriptWindows({})) return 1;
     int bledy = 0;
     test::ObejdzOkna([&](TForm& okno, const std::string& nazwa) {

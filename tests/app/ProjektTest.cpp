@@ -3,6 +3,7 @@
 // menu's New, Open and Save with their dialogs and messages, and bad files opened over a typed project.
 #include "support/OknoTest.h"
 #include "support/StanOkna.h"
+#include "support/Watchdog.h"
 
 #include "RekordTestowy.h"
 #include "StarszeUklady.h"
@@ -394,6 +395,7 @@ TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
     Wpisz();
     for (const std::string& plik : zle) {
         services.files->queuePath(plik);
+        const Watchdog watchdog("opening " + plik);
         Form1->Otwrz1Click();
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Błąd | " + Uszkodzony}) << plik;
         SprawdzNietkniety();
@@ -830,7 +832,10 @@ TEST_F(ProjektTest, AFileEitherOpensOrIsRefusedWithEveryWindowAsItWas)
         for (const TForm* okno : okna) przed.push_back(ZapiszStan(*okno));
 
         services.files->queuePath(plik);
-        Form1->Otwrz1->UserClick();
+        {
+            const Watchdog watchdog("opening " + plik);
+            Form1->Otwrz1->UserClick();
+        }
         const auto komunikaty = services.messages->takeShown();
         ASSERT_FALSE(komunikaty.empty());
         const std::string& ostatni = komunikaty.back().text;

@@ -2,6 +2,7 @@
 // a chosen station's months in the grid, deleting and adding stations, the check of the grid and
 // the degree days read from it.
 #include "support/OknoTest.h"
+#include "support/Watchdog.h"
 
 #include "app/velu1_stacje.h"
 #include "platform/base/Errors.h"
@@ -230,13 +231,15 @@ TEST_F(StacjeOknaTest, ADamagedOrStrangeCatalogueIsReportedAndItsGoodStationsKep
         fs::remove_all(Plik());
         p.przygotuj();
         const std::string przed = fs::is_regular_file(Plik()) ? Bajty() : "";
-        // The reader answers at once, whatever stands there: no wait on a FIFO, no endless read
-        // (CTest's timeout ends such a hang).
-        try {
-            KatalogStacji(Plik()).wczytaj();
-        } catch (const EInOutError&) {
+        // The reader answers at once, whatever stands there: no wait on a FIFO, no endless read.
+        {
+            const Watchdog watchdog(std::string("the stations read from ") + p.opis);
+            try {
+                KatalogStacji(Plik()).wczytaj();
+            } catch (const EInOutError&) {
+            }
+            Okno();
         }
-        Okno();
 
         const auto shown = services.messages->takeShown();
         if (p.komunikat.empty()) {

@@ -139,7 +139,9 @@ TEST_F(ZakladkaOptymalizacjiTest, EverySlotHasItsValuesCriterionAndTwoGridsOfSix
                           : std::vector<std::string>{"0,00", "0,000", "0", "0"};
         ASSERT_EQ(w.wartosci.size(), poczatkowe.size());
         for (std::size_t i = 0; i < poczatkowe.size(); ++i) EXPECT_EQ(Kontrolka(okno, w.wartosci[i])->Caption(), poczatkowe[i]);
-        if (!s.jestOknem()) EXPECT_EQ(Kontrolka(okno, w.podpisTz)->Caption(), "tz  =");
+        if (!s.jestOknem()) {
+            EXPECT_EQ(Kontrolka(okno, w.podpisTz)->Caption(), "tz  =");
+        }
     }
     EXPECT_EQ(SprawdzFormularz(okno, TabelaZakladkiOptymalizacji()), std::vector<std::string>{});
 }

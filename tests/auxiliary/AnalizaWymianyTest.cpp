@@ -88,7 +88,7 @@ protected:
         for (const auto& [kolumna, tekst] : {std::pair{3, a}, {4, h}, {5, c}}) Siatka(StringGrid2).SetCells(kolumna, wiersz, tekst);
     }
 
-    // The issue's building: a room of 20 m² × 2,5 m with one window and one of 15 m² × 2,6 m with two.
+    // A two-room building: a room of 20 m² × 2,5 m with one window and one of 15 m² × 2,6 m with two.
     void DwaPomieszczenia() const
     {
         Pomieszczenie("Pokój", "20", "2,5", "1");
@@ -122,7 +122,7 @@ protected:
     std::deque<std::function<void(TForm&)>> dialogi;
 };
 
-TEST_F(AnalizaWymianyTest, ComputesTheIssuesBuildingAndSendsItToTheTargetWindow)
+TEST_F(AnalizaWymianyTest, ComputesATwoRoomBuildingAndSendsItToTheTargetWindow)
 {
     for (const CelPrzeslania cel : {CelPrzeslania::OknoGlowne, CelPrzeslania::WentylacjaPo}) {
         okno->UstawCelPrzeslania(cel);

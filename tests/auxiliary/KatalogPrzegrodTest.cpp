@@ -249,7 +249,9 @@ TEST_F(KatalogPrzegrodTest, DamagedTypicalFilesAreLeftOutOrEnteredWithinTheirLim
         const auto komunikaty = services.messages->takeShown();
         if (Kontrolka(*Form2, velu2::EditNazwaPrzegrody)->Text() != "Mur") {
             ++pominiete;
-            if (wybrana && !komunikaty.empty()) EXPECT_EQ(komunikaty.front().text, Uszkodzony);
+            if (wybrana && !komunikaty.empty()) {
+                EXPECT_EQ(komunikaty.front().text, Uszkodzony);
+            }
             EXPECT_EQ(ZakodujProjektU(Form2->Projekt()).bytes(), ZakodujProjektU(przed).bytes());
             continue;
         }

@@ -210,7 +210,9 @@ TEST_F(ProjektUTest, ADamagedCountOrResultIsNoProject)
         r.bajt(0, p.liczba).tekst(2120, 10, p.wynik);
         const std::optional<TProjektU> odczytany = OdczytajProjektU(RecordBuffer(r.bajty));
         ASSERT_EQ(odczytany.has_value(), p.projekt);
-        if (p.projekt) EXPECT_EQ(odczytany->liczbaWarstw, p.liczba);
+        if (p.projekt) {
+            EXPECT_EQ(odczytany->liczbaWarstw, p.liczba);
+        }
     }
 }
 
@@ -254,7 +256,9 @@ TEST_F(ProjektUTest, FilesOfNoLayoutAreRefusedOrReadFromTheirStart)
         r.zapisz(folder / "p.oku");
         const std::optional<TProjektU> z = CzytajPlikProjektuU(folder / "p.oku");
         ASSERT_EQ(z.has_value(), otwiera);
-        if (otwiera) EXPECT_EQ(ZakodujProjektU(*z).bytes(), ZakodujProjektU(*dokladny).bytes());
+        if (otwiera) {
+            EXPECT_EQ(ZakodujProjektU(*z).bytes(), ZakodujProjektU(*dokladny).bytes());
+        }
     }
     EXPECT_FALSE(CzytajPlikProjektuU(folder / "brak.oku"));
     EXPECT_FALSE(CzytajPlikProjektuU(folder));  // a folder, not a file
@@ -334,7 +338,9 @@ TEST_F(ProjektUTest, TheCatalogueReadsItsOwnTwoLayouts)
         r.zapisz(folder / "B4.okt");
         const auto z = CzytajPrzegrodeTypowa(folder / "B4.okt");
         ASSERT_EQ(z.has_value(), czyta);
-        if (czyta) EXPECT_EQ(ZakodujProjektU(*z).bytes(), ZakodujProjektU(*dokladny).bytes());
+        if (czyta) {
+            EXPECT_EQ(ZakodujProjektU(*z).bytes(), ZakodujProjektU(*dokladny).bytes());
+        }
     }
 }
 

@@ -157,7 +157,9 @@ TEST_F(UszkodzonePliki, APressureTableNeverLeadsOutsideItsElements)
         }
         for (std::size_t k = 0; k < tablica.size(); ++k) {
             EXPECT_TRUE(std::isfinite(tablica[k]) && tablica[k] > 0);
-            if (k > 0) EXPECT_GE(tablica[k], tablica[k - 1]);
+            if (k > 0) {
+                EXPECT_GE(tablica[k], tablica[k - 1]);
+            }
         }
         CzystyWynikLubKomunikat([&] {
             for (double t = -40; t <= 45; t += 0.5) CisnienieNasycenia(tablica, t);

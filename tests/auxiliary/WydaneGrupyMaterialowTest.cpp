@@ -85,7 +85,9 @@ TEST(WydaneGrupyMaterialow, EveryMaterialNamesItsTableAndItsHumidLambdaFollowsFr
         EXPECT_TRUE(tablica || klasaDeklarowana || m.kod == "D") << w.zrodlo;
         const double srednio = StrToFloat(m.lambdaSrednioWilgotne);
         const double wilgotne = StrToFloat(m.lambdaWilgotne);
-        if (m.kod != "D") EXPECT_GT(srednio, 0);
+        if (m.kod != "D") {
+            EXPECT_GT(srednio, 0);
+        }
 
         ASSERT_EQ(klasy.count(w.klasa), 1u) << w.klasa;
         const Klasa& k = klasy.at(w.klasa);
@@ -143,7 +145,9 @@ TEST(WydaneGrupyMaterialow, EveryBrickWallAndMortarIsWorseInHumidConditions)
             }
             ++ceglanych;
             wilgotniejszych += wilgotniejszy;
-            if (grupa == 10) EXPECT_TRUE(wilgotniejszy);
+            if (grupa == 10) {
+                EXPECT_TRUE(wilgotniejszy);
+            }
         }
         if (grupa == 10) EXPECT_EQ(ceglanych, 7);
         else EXPECT_GE(wilgotniejszych, 4);

@@ -10,6 +10,7 @@
 #include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
 #include "platform/services/ScriptedServices.h"
+#include "support/Watchdog.h"
 #include "support/ZapisJakoWlasciciel.h"
 
 #include "RenderHarness.h"
@@ -166,7 +167,10 @@ TEST(PdfPrinting, AFileThatCannotBeMadeIsReportedAndTheNextJobGoesElsewhere)
         p.przygotuj();
         const auto przed = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
         services.printJobs->sendNextJobTo(p.plik.string());
-        EXPECT_FALSE(PrintOnePage(printer)); // a wait on the FIFO is ended by CTest's timeout
+        {
+            const test::Watchdog watchdog(std::string("a print into ") + p.opis);
+            EXPECT_FALSE(PrintOnePage(printer));
+        }
         EXPECT_FALSE(printer.Printing());
         const auto shown = services.messages->takeShown();
         ASSERT_EQ(shown.size(), 1u);

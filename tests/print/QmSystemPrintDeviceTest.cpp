@@ -11,6 +11,7 @@
 #include "print/QmSystemPrintDevice.h"
 #include "platform/services/ProgramPrinter.h"
 #include "platform/services/ScriptedServices.h"
+#include "support/Watchdog.h"
 
 #include "RenderHarness.h"
 
@@ -108,7 +109,8 @@ TEST(ProgramPrinter, APdfFileChosenInTheSetupIsCheckedAsEverySaveIs)
     TQmPrinter raport(std::make_unique<TQmSystemPrintDevice>());
     ProgramPrinter().setOutputFileName(QString::fromStdString(fifo));
     {
-        TQmPrintJob job(raport); // a wait here is ended by CTest's timeout
+        const test::Watchdog watchdog("a print into the FIFO chosen in the setup");
+        TQmPrintJob job(raport);
         EXPECT_FALSE(raport.Printing());
     }
     const auto shown = services.messages->takeShown();

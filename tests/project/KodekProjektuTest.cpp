@@ -25,8 +25,8 @@ std::vector<std::uint8_t> Bajty(const std::vector<std::uint8_t>& rekord, std::si
 
 std::vector<std::uint8_t> Tekst(const std::string& bajty)
 {
-    std::vector<std::uint8_t> wynik = {static_cast<std::uint8_t>(bajty.size())};
-    wynik.insert(wynik.end(), bajty.begin(), bajty.end());
+    std::vector<std::uint8_t> wynik(1 + bajty.size(), static_cast<std::uint8_t>(bajty.size()));
+    std::copy(bajty.begin(), bajty.end(), wynik.begin() + 1);
     return wynik;
 }
 

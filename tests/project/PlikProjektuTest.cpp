@@ -3,6 +3,7 @@
 #include "project/PlikProjektu.h"
 
 #include "WzorzecRekordu.h"
+#include "support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,7 @@ TEST_F(PlikProjektuTest, WhatIsNotARegularFileOfAWholeRecordIsRefused)
     fs::create_directory(katalog);
     const fs::path fifo = folder / "fifo.okp";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const test::Watchdog watchdog("a project read from a FIFO, a folder or a file of no record");
     for (const std::string& nazwa : {pusty, krotszy, katalog.string(), fifo.string(), (folder / "brak.okp").string()})
         EXPECT_THROW(CzytajRekordProjektu(nazwa), EPlikProjektu) << nazwa;
     EXPECT_FALSE(RozmiarPlikuProjektu(katalog.string()));

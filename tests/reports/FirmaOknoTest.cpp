@@ -6,6 +6,7 @@
 #include "support/CmykJpeg.h"
 #include "support/SkanyJpeg.h"
 #include "support/UiTest.h"
+#include "support/Watchdog.h"
 
 #include <QImage>
 #include <QString>
@@ -124,7 +125,7 @@ struct StanPliku {
     {
         struct stat s {};
         if (::lstat(plik.c_str(), &s) == 0)
-            opis = {s.st_ino, s.st_mode, s.st_size, s.st_mtim.tv_sec, s.st_mtim.tv_nsec};
+            opis = {static_cast<long long>(s.st_ino), s.st_mode, s.st_size, s.st_mtim.tv_sec, s.st_mtim.tv_nsec};
     }
     bool operator==(const StanPliku&) const = default;
     std::array<long long, 5> opis{};
@@ -156,7 +157,8 @@ TEST_F(FirmaOknoTest, ACompanyFileThatCannotBeReadIsLeftAsItWasWhenNothingChange
         fs::remove_all(plik);
         p.przygotuj();
         const StanPliku przed(plik);
-        TForm28* okno = Application->CreateForm<TForm28>(); // a wait here is ended by CTest's timeout
+        const Watchdog watchdog(std::string("the company data read from ") + p.opis + " and left as they were");
+        TForm28* okno = Application->CreateForm<TForm28>();
         EXPECT_EQ(services.messages->takeShown().size(), 1u);
         EXPECT_EQ(okno->Dane(), DaneFirmy{});
         Application->DestroyForms();
@@ -178,6 +180,7 @@ TEST_F(FirmaOknoTest, ACompanyFileThatCouldNotBeReadIsNeverWrittenOver)
         fs::remove_all(plik);
         przygotuj();
         const StanPliku przed(plik);
+        const Watchdog watchdog("the company data read and kept from a file that could not be read");
         TForm28* okno = Application->CreateForm<TForm28>();
         EXPECT_EQ(services.messages->takeShown().size(), 1u);
         Kontrolka(*okno, Edit3)->SetText("42 100");
@@ -229,10 +232,11 @@ TEST_F(FirmaOknoTest, ALogoThatIsNoRegularFileIsALogoThatCannotBeLoaded)
 {
     const fs::path fifo = folder / "logo.jpg";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string logo : {fifo.string(), std::string("/dev/zero"), folder.string()}) {
+    for (const std::string& logo : {fifo.string(), std::string("/dev/zero"), folder.string()}) {
         SCOPED_TRACE(logo);
         Zapisz("danefirmy.dta", "Gda\xF1sk\r\n\r\n\r\n" + logo + "\r\nZorza\r\n");
-        TForm28* okno = Application->CreateForm<TForm28>(); // a wait here is ended by CTest's timeout
+        const Watchdog watchdog("the company logo loaded from " + logo);
+        TForm28* okno = Application->CreateForm<TForm28>();
         const auto komunikaty = services.messages->takeShown();
         ASSERT_EQ(komunikaty.size(), 1u);
         EXPECT_NE(komunikaty[0].text.find(logo), std::string::npos) << komunikaty[0].text;

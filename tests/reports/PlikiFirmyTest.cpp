@@ -4,6 +4,7 @@
 #include "KatalogTestowy.h"
 #include "platform/base/Errors.h"
 #include "support/Mutacje.h"
+#include "support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,7 @@ TEST_F(PlikiFirmyTest, SomethingThatIsNoSmallRegularFileCannotBeRead)
         fs::remove_all(plik);
         przygotuj();
         SCOPED_TRACE(fs::symlink_status(plik).type() == fs::file_type::symlink ? "link" : "file");
+        const test::Watchdog watchdog("the company files read from what is no small regular file");
         EXPECT_THROW(WczytajPlikFirmy(plik), EInOutError);
         EXPECT_FALSE(WczytajPlikParametrowLoga(plik).parametry);
     }
@@ -314,6 +316,7 @@ TEST_F(PlikiFirmyTest, ACardFileThatCouldNotBeReadIsNeverWritten)
     for (const auto& przygotuj : przypadki) {
         fs::remove_all(plik);
         przygotuj();
+        const test::Watchdog watchdog("the card file read and saved where it could not be read");
         const PlikParametrowLoga nieczytelny = WczytajPlikParametrowLoga(plik);
         ASSERT_FALSE(nieczytelny.parametry);
         const fs::file_type rodzaj = fs::symlink_status(plik).type();
@@ -326,7 +329,9 @@ TEST_F(PlikiFirmyTest, ACardFileThatCouldNotBeReadIsNeverWritten)
             EXPECT_NE(std::string(e.what()).find("Dane nie zostały zapisane."), std::string::npos) << e.what();
         }
         EXPECT_EQ(fs::symlink_status(plik).type(), rodzaj);
-        if (rodzaj == fs::file_type::regular) EXPECT_EQ(fs::file_size(plik), rozmiar);
+        if (rodzaj == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(plik), rozmiar);
+        }
     }
 }
 

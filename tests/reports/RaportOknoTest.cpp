@@ -358,7 +358,9 @@ TEST_F(StyleRaportuTest, PartitionRowsWithoutDataAreHiddenAndEmptied)
         const std::string opis = "S - " + std::to_string(r);
         const Komorka* k = Znajdz(rzedy, opis);
         EXPECT_EQ(k != nullptr, okna[r - 1].widoczny) << r;
-        if (!k) EXPECT_EQ(okno->Siatka(wydruk::SG4a).Cells(3, r), "") << r;
+        if (!k) {
+            EXPECT_EQ(okno->Siatka(wydruk::SG4a).Cells(3, r), "") << r;
+        }
     }
     // A printed window row asks for 5 mm (the printer still grows it to its text); a wall row
     // keeps the table's own height.

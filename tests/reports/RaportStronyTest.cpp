@@ -302,9 +302,9 @@ protected:
     void Budynek(bool pelny)
     {
         for (const WierszPrzegrody& w : WierszePrzegrod()) {
-            const bool dane = pelny || w.numer == 1 && (w.rodzaj == RodzajPrzegrody::ScianaZewnetrzna ||
-                                                        w.rodzaj == RodzajPrzegrody::Okno || w.rodzaj == RodzajPrzegrody::Dach ||
-                                                        w.rodzaj == RodzajPrzegrody::StropNadPiwnica);
+            const bool dane = pelny || (w.numer == 1 && (w.rodzaj == RodzajPrzegrody::ScianaZewnetrzna ||
+                                                         w.rodzaj == RodzajPrzegrody::Okno || w.rodzaj == RodzajPrzegrody::Dach ||
+                                                         w.rodzaj == RodzajPrzegrody::StropNadPiwnica));
             glowne->teksty[w.pole] = dane ? "100,00" : "";
             glowne->teksty[w.u] = dane ? "0,300" : "";
             if (w.tr) glowne->teksty[*w.tr] = dane ? "0,70" : "";

@@ -119,7 +119,9 @@ TEST_F(WydrukFTest, TheGridsAreLentWithAHeadingAndTotalsAndGivenBackAsTheyWere)
                     EXPECT_EQ(s.Cells(0, 0), "Lp.");
                     EXPECT_EQ(s.Cells(1, 0), "Typ");
                     ASSERT_GE(s.RowCount(), n + 2);
-                    if (n > 0) EXPECT_EQ(s.Cells(0, n), std::to_string(n) + "/0");
+                    if (n > 0) {
+                        EXPECT_EQ(s.Cells(0, n), std::to_string(n) + "/0");
+                    }
                     EXPECT_EQ(s.Cells(0, n + 1), "");
                     EXPECT_EQ(s.Cells(1, n + 1), "RAZEM");
                 }
@@ -253,7 +255,9 @@ TEST_F(WydrukFTest, OnOnePageASectionStandsUnderATallerTableBeforeItOrOnANewPage
                         tytulNaStronie = true;
                     }
                     // Row 0 repeated on a continuation page goes on at 40 mm.
-                    if (t.tekst == "Lp." && !tytulNaStronie) EXPECT_NEAR(t.y, 40, 0.01) << s;
+                    if (t.tekst == "Lp." && !tytulNaStronie) {
+                        EXPECT_NEAR(t.y, 40, 0.01) << s;
+                    }
                     if (t.tekst == "Lp." && tytulNaStronie && naglowki.size() < tytuly.size()) naglowki.push_back({s, t.y, t.dol});
                     if (t.tekst == "RAZEM") konce.push_back({s, t.y, t.dol});
                 }

@@ -105,7 +105,9 @@ TEST_F(WydrukUTest, TheLayerGridIsLentWithAHeadingAndGivenBackAsItWas)
                     EXPECT_EQ(SG().Cells(3, 3), "-");
                     EXPECT_EQ(SG().Cells(4, 3), "PD");
                 }
-                if (n > 0) EXPECT_EQ(SG().Cells(1, n), "materiał " + std::to_string(n));
+                if (n > 0) {
+                    EXPECT_EQ(SG().Cells(1, n), "materiał " + std::to_string(n));
+                }
             });
         EXPECT_EQ(Stan(SG()), przed);
         EXPECT_EQ(SG().RowCount(), 13);
@@ -286,10 +288,15 @@ TEST_F(WydrukUTest, TheLongestLayerPageContinuesOnANumberedPage)
                 ASSERT_TRUE(Znajdz(strona, numer)) << numer;
                 EXPECT_NEAR(Znajdz(strona, numer)->y, 282, 0.01);
                 // Every line drawn by hand ends above the footer's line.
-                for (const TekstNaStronie& t : strona)
-                    if (!t.wRamce && t.tekst != Stopka() && t.tekst != numer) EXPECT_LE(DolLinii(t), 282) << t.tekst;
+                for (const TekstNaStronie& t : strona) {
+                    if (!t.wRamce && t.tekst != Stopka() && t.tekst != numer) {
+                        EXPECT_LE(DolLinii(t), 282) << t.tekst;
+                    }
+                }
             }
-            if (typowa) EXPECT_FALSE(Znajdz(Strona(3), Stopka()));
+            if (typowa) {
+                EXPECT_FALSE(Znajdz(Strona(3), Stopka()));
+            }
             const std::vector<TekstNaStronie> pierwsza = Strona(1);
             EXPECT_NEAR(Znajdz(pierwsza, "Dodatek z uwagi na nieszczelności w warstwie izolacji")->y, 184, 0.01);
             EXPECT_NEAR(Znajdz(pierwsza, "Dodatek własny [W/(m^2*K)]:")->y, 224, 0.01);

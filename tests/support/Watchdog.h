@@ -15,7 +15,8 @@ namespace orvik::test {
 
 class Watchdog {
 public:
-    Watchdog(std::string what, std::chrono::seconds limit)
+    // A minute by default: a call that answers at once does so on a slow, busy machine too.
+    explicit Watchdog(std::string what, std::chrono::seconds limit = std::chrono::seconds(60))
         : what_(std::move(what)), thread_([this, limit] {
               std::unique_lock lock(mutex_);
               if (finished_.wait_for(lock, limit, [this] { return done_; })) return;

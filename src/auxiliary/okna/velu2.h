@@ -29,13 +29,14 @@ struct FirmaProjektanta {
     std::string nazwa, ulica, miejscowosc;
 };
 
-// What the calculator reaches of the main window while it is open.
+// What the calculator reaches of the main window while it is open. An opener names only what it
+// has; every member has its initializer, so the rest are empty without a warning.
 struct OknoGlowneU {
     PolaOkna* pola = nullptr; // the building and formal data, the U fields
-    std::function<FirmaProjektanta()> firma; // none: empty
-    std::function<int()> kodPrzegrodyU;
-    std::function<void()> kalkulator;
-    std::function<void()> wydruk; // shows the U-value printout
+    std::function<FirmaProjektanta()> firma{}; // none: empty
+    std::function<int()> kodPrzegrodyU{};
+    std::function<void()> kalkulator{};
+    std::function<void()> wydruk{}; // shows the U-value printout
 };
 
 // The design temperatures an opener passes; they stay through every reset of that opening.

@@ -3,6 +3,7 @@
 #include "calc/NazwyOknaGlownego.h"
 
 #include "auxiliary/dane/TabliceU.h"
+#include "auxiliary/dane/WynikProjektuU.h"
 #include "auxiliary/okna/katalogPrzegrod.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"

@@ -15,7 +15,6 @@ enum : int { pPanel };
 
 const TabelaFormy& TForm6::Tabela()
 {
-    using K = KlasaKontrolki;
     static const TabelaFormy tabela = {
         {.nazwa = Panel1, .id = pPanel, .obszar = {8, 8, 404, 270}},
         {.nazwa = Image1, .rodzic = pPanel, .obszar = {12, 12, 86, 86}},

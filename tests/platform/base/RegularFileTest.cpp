@@ -1,5 +1,6 @@
 #include "platform/base/Errors.h"
 #include "platform/base/RegularFile.h"
+#include "support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -51,13 +52,14 @@ TEST_F(RegularFileTest, APrefixIsReadFromALongerFileAndAShorterOneWhole)
     EXPECT_TRUE(ReadRegularFilePrefix(file, 0).empty());
     ASSERT_EQ(::mkfifo((folder / "fifo.dta").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", folder / "zero.dta");
-    for (const char* name : {"fifo.dta", "zero.dta", "brak.dta"})
+    for (const char* name : {"fifo.dta", "zero.dta", "brak.dta"}) {
+        const test::Watchdog watchdog(std::string("a prefix read from ") + name);
         EXPECT_THROW(ReadRegularFilePrefix(folder / name, 100), EInOutError) << name;
+    }
 }
 
 // Nothing but a regular file within its size is read, and nothing waits: a FIFO with no writer
-// would block an ordinary open for ever, /dev/zero would feed a read without end (CTest's timeout
-// ends such a hang).
+// would block an ordinary open for ever, /dev/zero would feed a read without end.
 TEST_F(RegularFileTest, AnythingElseIsRefusedAtOnceWithAPolishMessage)
 {
     ASSERT_EQ(::mkfifo((folder / "fifo.dta").c_str(), 0600), 0);
@@ -73,6 +75,7 @@ TEST_F(RegularFileTest, AnythingElseIsRefusedAtOnceWithAPolishMessage)
     };
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
+        const test::Watchdog watchdog(std::string("a read from ") + name);
         try {
             ReadRegularFile(folder / name, 100);
             ADD_FAILURE() << "read";

@@ -2,6 +2,7 @@
 #include "platform/base/SafeReplace.h"
 #include "platform/base/RegularFile.h"
 #include "platform/base/TypedFile.h"
+#include "support/Watchdog.h"
 #include "support/ZapisJakoWlasciciel.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,7 @@ TEST_F(SafeReplaceTest, SomethingThatIsNoRegularFileIsNotReplaced)
     fs::create_directory(folder / "folder.okp");
     for (const fs::path& path : {fifo, loop, linkToFifo, folder / "folder.okp"}) {
         SCOPED_TRACE(path);
+        const test::Watchdog watchdog("a save over " + path.string());
         EXPECT_THROW(ReplaceFileSafely(path, std::string_view("new")), EInOutError);
     }
     EXPECT_TRUE(fs::is_fifo(fifo));

@@ -1,6 +1,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/RegularFile.h"
 #include "platform/base/TypedFile.h"
+#include "support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,7 @@ TEST_F(TypedFileTest, OnlyARegularFileIsRead)
     EXPECT_THROW(TypedFile(path, 4, 100).read(0), EInOutError);
     fs::remove(path);
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const test::Watchdog watchdog("a typed file read from a FIFO");
     EXPECT_THROW(TypedFile(path, 4, 100).readAll(), EInOutError);
     EXPECT_THROW(TypedFile(path, 4, 100).read(0), EInOutError);
 }

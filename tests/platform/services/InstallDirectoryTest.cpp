@@ -26,7 +26,7 @@ protected:
         write(shipped / "PrzegrodyTypowe" / "KERVA" / "sciana.okt", "przegroda");
         fs::create_directories(shipped / "MatOpt");
         user = root / "home" / ".local" / "share" / "ORVIK";
-        locations = {user, {root / "brak", shipped}};
+        locations = {.userDataDir = user, .shippedDataCandidates = {root / "brak", shipped}, .requiredFiles = {}};
     }
     void TearDown() override { fs::remove_all(root); }
 

@@ -1,5 +1,6 @@
 // JPEG pictures decoded by libjpeg.
 #include "support/UiTest.h"
+#include "support/Watchdog.h"
 
 #include "platform/base/Errors.h"
 #include "platform/base/Jpeg.h"
@@ -243,16 +244,17 @@ TEST_F(ImageTest, APathThatIsNoSmallPictureIsRefusedAtOnce)
     image->LoadFromFile(good);
     const std::string paths[] = {(folder / "fifo.jpg").string(), "/dev/zero", (folder / "folder.jpg").string(),
                                  (folder / "loop.jpg").string(), wide, (folder / "tall.png").string()};
-    // CTest's timeout ends a load that waits or decodes a huge picture; the oversized ones are
-    // refused by their header's sides, before a pixel is decoded.
+    // The oversized ones are refused by their header's sides, before a pixel is decoded.
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
+        const Watchdog watchdog("a picture loaded from " + path);
         try {
             image->LoadFromFile(path);
             ADD_FAILURE() << "loaded";
         } catch (const EInOutError& e) {
-            if (path == wide || path == (folder / "tall.png").string())
+            if (path == wide || path == (folder / "tall.png").string()) {
                 EXPECT_NE(std::string(e.what()).find("zbyt duży"), std::string::npos) << e.what();
+            }
         }
         EXPECT_EQ(image->PictureWidth(), 40);
     }

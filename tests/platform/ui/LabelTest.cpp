@@ -163,7 +163,7 @@ TEST_F(LabelTest, MeasuresItsTextBeforeItHasAWidgetAsItsWidgetWouldInItsContaine
         bool pogrubionaRamka = false;
         int rozmiar = 0;
         bool kursywa = false;
-        std::string kroj;
+        std::string kroj{};
         bool zawijana = false;
     };
     const Przypadek przypadki[] = {

@@ -269,7 +269,9 @@ TEST_F(ModalLoopTest, AFormShownInPlaceOfAnotherComesBackToTheScreenWhenTheProgr
         EXPECT_TRUE(main->Widget()->isVisible());
         EXPECT_EQ(mainShows.Count(), 1);
         EXPECT_EQ(onShowRuns, c.onShowRuns);
-        if (c.otherAppearsAfter) EXPECT_TRUE(mainFirst);
+        if (c.otherAppearsAfter) {
+            EXPECT_TRUE(mainFirst);
+        }
         main->OnShow = nullptr;
         inner->Hide();
     }

@@ -176,7 +176,9 @@ TEST_F(StringGridTest, ClearingEmptiesEveryCellAndAnOpenEditor)
         siatka.ClearCells();
         for (int w = 0; w < siatka.RowCount(); ++w)
             for (int k = 0; k < siatka.ColCount(); ++k) EXPECT_EQ(siatka.Cells(k, w), "") << k << ',' << w << ' ' << pokazana;
-        if (editor) EXPECT_EQ(editor->text().toStdString(), "");
+        if (editor) {
+            EXPECT_EQ(editor->text().toStdString(), "");
+        }
         Application->DestroyForms();
     }
 }
