@@ -7,10 +7,12 @@
 #include "auxiliary/dane/WynikiPowierzchni.h"
 #include "auxiliary/okna/velu6.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/PolishCollation.h"
 #include "platform/services/Services.h"
 #include "platform/services/ShowHelp.h"
 
 #include <algorithm>
+#include <set>
 
 namespace orvik {
 
@@ -211,10 +213,17 @@ void TForm29::PokazOtwory(int sciana)
 
 void TForm29::PokazTypyOtworow() { WypelnijSiatke(*Kontrolka(*this, StringGrid6), TabelaTypowOtworow(*kontroler)); }
 
-void TForm29::DodajTypSciany(const std::string& nazwa)
+void TForm29::DodajTypSciany(const std::string& nazwa) { DodajTypyScian({nazwa}); }
+
+void TForm29::DodajTypyScian(const std::vector<std::string>& nazwy)
 {
     TStrings& typy = Kontrolka(*this, ComboBox1)->Items();
-    if (typy.IndexOf(nazwa) < 0) typy.Add(nazwa);
+    // Compared as the list compares, case ignored; a set, as a file may name walls by the thousand.
+    const auto przed = [](const std::string& a, const std::string& b) { return ComparePolish(a, b) < 0; };
+    std::set<std::string, decltype(przed)> obecne(przed);
+    for (int i = 0; i < typy.Count(); ++i) obecne.insert(typy[i]);
+    for (const std::string& nazwa : nazwy)
+        if (obecne.insert(nazwa).second) typy.Add(nazwa);
 }
 
 int TForm29::WybranaSciana() const { return Kontrolka(*this, StringGrid1)->Row(); }
@@ -362,7 +371,7 @@ void TForm29::Otwrz1Click()
     if (!WczytajProjektF(*plik, *wczytany, typyScian)) return;
     kontroler = std::move(wczytany);
     WyczyscOkno();
-    for (const std::string& typ : typyScian) DodajTypSciany(typ);
+    DodajTypyScian(typyScian);
     PokazTypyOtworow();
     PokazSciany();
     StringGrid1Click();
