@@ -8,8 +8,10 @@
 #include "auxiliary/okna/ORVIK_F_sc.h"
 #include "auxiliary/dane/ProjektF.h"
 #include "auxiliary/okna/velu6.h"
+#include "support/Watchdog.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <functional>
@@ -577,6 +579,32 @@ TEST_F(KalkulatorPowierzchniTest, AFileBeyondTheLimitsShowsComputesAndSavesWholl
         EXPECT_EQ(K29(f::StringGrid1)->Cells(0, 0), "");
         EXPECT_EQ(K29(f::PageControl1)->ActivePageIndex(), 0);
     });
+}
+
+// A file near the bound a file has to fit (40 000 walls of their own types, 20 000 openings on a
+// wall) opens, computes and saves in a moment, not in minutes (a time limit ends a regression).
+TEST_F(KalkulatorPowierzchniTest, AFileNearTheBoundOpensComputesAndSavesInAMoment)
+{
+    using namespace std::chrono_literals;
+    TKontroler model;
+    for (int i = 0; i < 40000; ++i) model.DodajSciane("S" + std::to_string(i), "1", "1", "S");
+    for (int j = 0; j < 20000; ++j) model.DodajOtwor(0, "O" + std::to_string(j), "1", "1", "1", false, "", "");
+    const std::filesystem::path duzy = folder / "duzy.okf";
+    ASSERT_TRUE(ZapiszProjektF(duzy, model));
+    Pokazane();
+    WOknie([&] {
+        const Watchdog limit("opening, computing and saving 40 000 walls", 60s);
+        services.files->queuePath(duzy.string());
+        Menu("Otwrz1");
+        Menu("Oblicz1");
+        services.files->queuePath((folder / "zapisany.okf").string());
+        Menu("Zapisz1");
+        EXPECT_EQ(K29(f::StringGrid1)->Cells(0, 39999), "S39999");
+        EXPECT_EQ(K29(f::ComboBox1)->Items().Count(), 40000);
+        EXPECT_EQ(K29(f::StringGrid3)->Cells(0, 39999), "40000");
+        EXPECT_EQ(K29(f::StringGrid7)->Cells(1, 19999), "O19999");
+    });
+    EXPECT_EQ(Pokazane(), (Strings{"ORVIK - odczyt projektu | Projekt został pomyślnie odczytany z pliku.", Zapisany}));
 }
 
 TEST_F(KalkulatorPowierzchniTest, MenuCommandsReachHelpPrinterPrintoutAndAbout)

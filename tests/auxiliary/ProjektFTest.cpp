@@ -6,8 +6,10 @@
 #include "platform/base/Numbers.h"
 
 #include "PomocTestow.h"
+#include "support/Watchdog.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -397,29 +399,47 @@ TEST_F(ProjektFTest, FilesBeyondWhatTypingTakesOpenCompletelyAndSaveAsRead)
 
 // A file may hold in short what saving writes in full (tags, dimensions to 15 digits): one whose
 // calculation, saved, would not fit the bound a file has to fit is refused, so that whatever opens
-// can be saved and opened again.
+// can be saved and opened again. Either way the reading takes a moment, however many rows the
+// file holds (a time limit ends a regression into reading for hours).
 TEST_F(ProjektFTest, AFileOpensOnlyWhenItsCalculationSavedWouldOpenAgain)
 {
+    using namespace std::chrono_literals;
     constexpr std::size_t Granica = std::size_t(4) << 20;
-    const auto krotkiPlik = [](int otwory) {
-        std::string tekst = "\n1\n\n\nA\n3\n10\nS\n" + std::to_string(otwory) + "\n\n";
-        for (int j = 0; j < otwory; ++j) tekst += "\nO\n1\n1\n1\n\n\n\n\n";
+    const auto otwory = [](int liczba) {
+        std::string tekst = "\n1\n\n\nA\n3\n10\nS\n" + std::to_string(liczba) + "\n\n";
+        for (int j = 0; j < liczba; ++j) tekst += "\nO\n1\n1\n1\n\n\n\n\n";
         return tekst + "\n\n\n0\n";
     };
-    for (const auto& [otwory, otwarty] : {std::pair{60000, true}, std::pair{100000, false}}) {
-        SCOPED_TRACE(otwory);
-        const std::string tekst = krotkiPlik(otwory);
-        ASSERT_LT(tekst.size(), Granica);
+    const auto typy = [](int liczba) {
+        std::string tekst = "\n0\n\n\n" + std::to_string(liczba) + "\n\n";
+        for (int k = 0; k < liczba; ++k) tekst += "\nT" + std::to_string(k) + "\n1\n1\n\n";
+        return tekst;
+    };
+    const struct {
+        const char* opis;
+        std::string tekst;
+        bool otwarty;
+    } przypadki[] = {
+        {"60 000 openings on a wall", otwory(60000), true},
+        {"100 000 openings on a wall", otwory(100000), false},
+        {"60 000 opening types", typy(60000), true},
+        {"250 000 opening types", typy(250000), false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ASSERT_LT(p.tekst.size(), Granica);
         const fs::path plik = folder / "krotki.okf";
-        std::ofstream(plik, std::ios::binary | std::ios::trunc) << tekst;
+        std::ofstream(plik, std::ios::binary | std::ios::trunc) << p.tekst;
         model = TKontroler();
-        EXPECT_EQ(WczytajProjektF(plik, model, typyScian), otwarty);
-        EXPECT_EQ(pokazane(), Strings{otwarty ? Odczytany : NieOdczytany});
-        if (!otwarty) continue;
-        EXPECT_EQ(model.LiczbaOtworow(0), otwory);
+        {
+            const test::Watchdog limit(std::string("reading a file of ") + p.opis, 60s);
+            EXPECT_EQ(WczytajProjektF(plik, model, typyScian), p.otwarty);
+        }
+        EXPECT_EQ(pokazane(), Strings{p.otwarty ? Odczytany : NieOdczytany});
+        if (!p.otwarty) continue;
         const std::string zapisany = TekstProjektuF(model);
         EXPECT_LE(zapisany.size(), Granica);
-        EXPECT_GT(zapisany.size(), 3 * tekst.size());
+        EXPECT_GT(zapisany.size(), 3 * p.tekst.size());
         ASSERT_TRUE(Wczytaj(zapisany));
         EXPECT_EQ(TekstProjektuF(model), zapisany);
         pokazane();

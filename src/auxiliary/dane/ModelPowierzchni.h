@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace orvik {
@@ -93,6 +94,9 @@ private:
 
     TBudynek budynek_;
     std::vector<TTypOtworu> typyOtworow_;
+    // The positions of each name's types, in order of creation: a file may name types by the
+    // thousand, and every one is looked up as it is read.
+    std::unordered_map<std::string, std::vector<int>> typyWgNazwy_;
 };
 
 // The calculator's one model; NowyKontroler replaces it by an empty one.

@@ -218,12 +218,18 @@ void TForm29::DodajTypSciany(const std::string& nazwa) { DodajTypyScian({nazwa})
 void TForm29::DodajTypyScian(const std::vector<std::string>& nazwy)
 {
     TStrings& typy = Kontrolka(*this, ComboBox1)->Items();
-    // Compared as the list compares, case ignored; a set, as a file may name walls by the thousand.
+    // Compared as the list compares, case ignored; a set, and the list given once, as a file may
+    // name walls by the thousand.
     const auto przed = [](const std::string& a, const std::string& b) { return ComparePolish(a, b) < 0; };
     std::set<std::string, decltype(przed)> obecne(przed);
-    for (int i = 0; i < typy.Count(); ++i) obecne.insert(typy[i]);
+    std::vector<std::string> lista;
+    for (int i = 0; i < typy.Count(); ++i) {
+        lista.push_back(typy[i]);
+        obecne.insert(typy[i]);
+    }
     for (const std::string& nazwa : nazwy)
-        if (obecne.insert(nazwa).second) typy.Add(nazwa);
+        if (obecne.insert(nazwa).second) lista.push_back(nazwa);
+    if (static_cast<int>(lista.size()) > typy.Count()) typy.Assign(lista);
 }
 
 int TForm29::WybranaSciana() const { return Kontrolka(*this, StringGrid1)->Row(); }
