@@ -103,7 +103,8 @@ private:
 extern std::unique_ptr<TKontroler> kontroler;
 void NowyKontroler();
 
-// The most walls the calculator takes, and openings on one wall: its lists hold no more.
+// The most walls the window's add command takes, and openings on one wall; a file may hold more,
+// and the lists grow to show them.
 inline constexpr int LimitScian = 100;
 inline constexpr int LimitOtworow = 50;
 
