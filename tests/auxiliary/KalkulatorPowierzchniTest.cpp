@@ -8,8 +8,10 @@
 #include "auxiliary/okna/ORVIK_F_sc.h"
 #include "auxiliary/dane/ProjektF.h"
 #include "auxiliary/okna/velu6.h"
+#include "support/Watchdog.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <functional>
@@ -529,28 +531,80 @@ TEST_F(KalkulatorPowierzchniTest, ADamagedFileLeavesTheCalculationOnScreen)
     });
 }
 
-TEST_F(KalkulatorPowierzchniTest, AFileOfManyWallsShowsWhollyAndTheNextOpeningStartsEmpty)
+// A file beyond the limits of typing (101 walls, 51 openings on a wall) shows wholly, the lists
+// growing to hold it; "Oblicz" and "Zapisz" take every row, while the add commands keep their
+// limits. The next opening of the window starts empty, with the lists' own rows.
+TEST_F(KalkulatorPowierzchniTest, AFileBeyondTheLimitsShowsComputesAndSavesWhollyAndTheNextOpeningStartsEmpty)
 {
     TKontroler model;
-    for (int i = 0; i < LimitScian; ++i) model.DodajSciane("S" + std::to_string(i), "1", "1", "S");
-    for (int j = 0; j < LimitOtworow; ++j) model.DodajOtwor(0, "O" + std::to_string(j), "1", "1", "1", false, "", "");
-    ASSERT_TRUE(ZapiszProjektF(folder / "duzy.okf", model));
+    for (int i = 0; i <= LimitScian; ++i) model.DodajSciane("S" + std::to_string(i), "1", "1", "S");
+    for (int j = 0; j <= LimitOtworow; ++j) model.DodajOtwor(0, "O" + std::to_string(j), "1", "1", "1", false, "", "");
+    const std::filesystem::path duzy = folder / "duzy.okf", zapisany = folder / "zapisany.okf";
+    ASSERT_TRUE(ZapiszProjektF(duzy, model));
     Pokazane();
+    const auto bajty = [](const std::filesystem::path& plik) {
+        std::ifstream in(plik, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
     WOknie([&] {
-        services.files->queuePath((folder / "duzy.okf").string());
+        services.files->queuePath(duzy.string());
         Menu("Otwrz1");
-        EXPECT_EQ(K29(f::StringGrid1)->Cells(0, 99), "S99");
-        EXPECT_EQ(K29(f::StringGrid2)->Cells(0, 49), "O49");
+        EXPECT_EQ(K29(f::StringGrid1)->RowCount(), 101);
+        EXPECT_EQ(K29(f::StringGrid1)->Cells(0, 100), "S100");
+        EXPECT_EQ(K29(f::StringGrid2)->RowCount(), 51);
+        EXPECT_EQ(K29(f::StringGrid2)->Cells(0, 50), "O50");
+        EXPECT_EQ(K29(f::ComboBox1)->Items().Count(), 101);
         Menu("Oblicz1");
-        EXPECT_EQ(K29(f::StringGrid3)->Cells(0, 99), "100");
-        EXPECT_EQ(K29(f::StringGrid7)->Cells(1, 49), "O49");
+        EXPECT_EQ(K29(f::StringGrid3)->Cells(0, 100), "101");
+        EXPECT_EQ(K29(f::Label10)->Caption(), "101,00");
+        EXPECT_EQ(K29(f::StringGrid7)->Cells(1, 50), "O50");
+        EXPECT_EQ(K29(f::Label14)->Caption(), "51");
+        services.files->queuePath(zapisany.string());
+        Menu("Zapisz1");
+        EXPECT_EQ(bajty(zapisany), bajty(duzy));
+
+        DodajSciane("X", "1", "1");
+        WybierzSciane(0);
+        DodajOtwor("O", "1", "1", "1");
+        EXPECT_EQ(kontroler->LiczbaScian(), 101);
+        EXPECT_EQ(kontroler->LiczbaOtworow(0), 51);
+        EXPECT_EQ(K29(f::StringGrid1)->Cells(0, 100), "S100");
     });
+    EXPECT_EQ(Pokazane(), (Strings{"ORVIK - odczyt projektu | Projekt został pomyślnie odczytany z pliku.", Zapisany,
+                                   "ORVIK | Wprowadziłeś już 100 ścian.", "ORVIK | Wprowadziłeś już 50 okien i drzwi."}));
     WOknie([&] {
         EXPECT_EQ(K29(f::StringGrid1)->RowCount(), 100);
+        EXPECT_EQ(K29(f::StringGrid2)->RowCount(), 50);
         EXPECT_EQ(K29(f::StringGrid3)->RowCount(), 50);
         EXPECT_EQ(K29(f::StringGrid1)->Cells(0, 0), "");
         EXPECT_EQ(K29(f::PageControl1)->ActivePageIndex(), 0);
     });
+}
+
+// A file near the bound a file has to fit (40 000 walls of their own types, 20 000 openings on a
+// wall) opens, computes and saves in a moment, not in minutes (a time limit ends a regression).
+TEST_F(KalkulatorPowierzchniTest, AFileNearTheBoundOpensComputesAndSavesInAMoment)
+{
+    using namespace std::chrono_literals;
+    TKontroler model;
+    for (int i = 0; i < 40000; ++i) model.DodajSciane("S" + std::to_string(i), "1", "1", "S");
+    for (int j = 0; j < 20000; ++j) model.DodajOtwor(0, "O" + std::to_string(j), "1", "1", "1", false, "", "");
+    const std::filesystem::path duzy = folder / "duzy.okf";
+    ASSERT_TRUE(ZapiszProjektF(duzy, model));
+    Pokazane();
+    WOknie([&] {
+        const Watchdog limit("opening, computing and saving 40 000 walls", 60s);
+        services.files->queuePath(duzy.string());
+        Menu("Otwrz1");
+        Menu("Oblicz1");
+        services.files->queuePath((folder / "zapisany.okf").string());
+        Menu("Zapisz1");
+        EXPECT_EQ(K29(f::StringGrid1)->Cells(0, 39999), "S39999");
+        EXPECT_EQ(K29(f::ComboBox1)->Items().Count(), 40000);
+        EXPECT_EQ(K29(f::StringGrid3)->Cells(0, 39999), "40000");
+        EXPECT_EQ(K29(f::StringGrid7)->Cells(1, 19999), "O19999");
+    });
+    EXPECT_EQ(Pokazane(), (Strings{"ORVIK - odczyt projektu | Projekt został pomyślnie odczytany z pliku.", Zapisany}));
 }
 
 TEST_F(KalkulatorPowierzchniTest, MenuCommandsReachHelpPrinterPrintoutAndAbout)

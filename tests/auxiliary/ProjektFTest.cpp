@@ -3,12 +3,16 @@
 
 #include "auxiliary/dane/WynikiPowierzchni.h"
 #include "platform/base/Cp1250.h"
+#include "platform/base/Numbers.h"
 
 #include "PomocTestow.h"
+#include "support/Watchdog.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -300,19 +304,16 @@ TEST_F(ProjektFTest, AFileThatEndsEarlyKeepsWhatItHolds)
 
 TEST_F(ProjektFTest, CountsAreBoundedByTheFile)
 {
-    // A count the file stops short of reads what is there; one beyond what typing takes (100
-    // walls, 50 openings on a wall) makes no project.
+    // A count the file stops short of reads what is there, however large.
     Strings krotki = {"<ORVIK F>", "100", "<sciany>"};
     const Strings sciana = Sciana(1, "3");
     krotki.insert(krotki.end(), sciana.begin(), sciana.end());
-    ASSERT_TRUE(Wczytaj(Linie(krotki)));
-    EXPECT_EQ(pokazane(), Strings{Odczytany});
-    EXPECT_EQ(model.LiczbaScian(), 1);
-    for (const char* ogromna : {"101", "2000000000"}) {
-        Strings ogromny = krotki;
-        ogromny[1] = ogromna;
-        EXPECT_FALSE(Wczytaj(Linie(ogromny)));
-        EXPECT_EQ(pokazane(), Strings{NieOdczytany});
+    for (const char* liczba : {"100", "101", "2000000000"}) {
+        SCOPED_TRACE(liczba);
+        krotki[1] = liczba;
+        ASSERT_TRUE(Wczytaj(Linie(krotki)));
+        EXPECT_EQ(pokazane(), Strings{Odczytany});
+        EXPECT_EQ(model.LiczbaScian(), 1);
     }
 
     // A negative count reads as none: the next lines are the ones after the empty section.
@@ -328,8 +329,8 @@ TEST_F(ProjektFTest, CountsAreBoundedByTheFile)
     EXPECT_EQ(pokazane(), Strings{NieOdczytany});
 }
 
-// The fullest calculation typing makes opens completely; a wall or an opening more is no project.
-TEST_F(ProjektFTest, LargeFilesOpenCompletelyUpToWhatTypingTakes)
+// The fullest calculation typing makes opens completely.
+TEST_F(ProjektFTest, TheFullestCalculationTypingMakesOpensCompletely)
 {
     TKontroler m;
     for (int i = 0; i < LimitScian; ++i) m.DodajSciane("S" + std::to_string(i), "3", "10", orientacje[i % 9]);
@@ -339,14 +340,109 @@ TEST_F(ProjektFTest, LargeFilesOpenCompletelyUpToWhatTypingTakes)
     EXPECT_EQ(model.LiczbaOtworow(7), 50);
     EXPECT_EQ(model.Sciana(99).typ, "S99");
     EXPECT_EQ(pokazane(), Strings{Odczytany});
+}
 
-    TKontroler wiecejOtworow = m;
-    wiecejOtworow.DodajOtwor(7, "O", "1", "1", "1", false, "", "");
-    TKontroler wiecejScian = m;
-    wiecejScian.DodajSciane("S100", "3", "10", "");
-    for (const TKontroler* za : {&wiecejOtworow, &wiecejScian}) {
-        EXPECT_FALSE(Wczytaj(TekstProjektuF(*za)));
-        EXPECT_EQ(pokazane(), Strings{NieOdczytany});
+// The window's limits (100 walls, 50 openings on a wall) are for typing: a file beyond them opens
+// completely, computes over every row and saves as it was read.
+TEST_F(ProjektFTest, FilesBeyondWhatTypingTakesOpenCompletelyAndSaveAsRead)
+{
+    const struct {
+        const char* opis;
+        int sciany, otwory;
+    } przypadki[] = {
+        {"101 walls", LimitScian + 1, 1},
+        {"51 openings on a wall", 2, LimitOtworow + 1},
+        {"both", LimitScian + 1, LimitOtworow + 1},
+    };
+    const auto bajty = [](const fs::path& plik) {
+        std::ifstream in(plik, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TKontroler m;
+        for (int i = 0; i < p.sciany; ++i) m.DodajSciane("S" + std::to_string(i), "3", "10", orientacje[i % 9]);
+        for (int j = 0; j < p.otwory; ++j) {
+            SprawdzTypOtworu(m, "O" + std::to_string(j), "1", "1");
+            m.DodajOtwor(p.sciany - 1, "O" + std::to_string(j), "1", "1", "2", j % 2, "1,3", "");
+        }
+        const fs::path plik = folder / "duzy.okf", zapisany = folder / "zapisany.okf";
+        ASSERT_TRUE(ZapiszProjektF(plik, m));
+        pokazane();
+        model = TKontroler();
+        typyScian.clear();
+        ASSERT_TRUE(WczytajProjektF(plik, model, typyScian));
+        EXPECT_EQ(pokazane(), Strings{Odczytany});
+        ASSERT_EQ(model.LiczbaScian(), p.sciany);
+        EXPECT_EQ(model.LiczbaOtworow(p.sciany - 1), p.otwory);
+        EXPECT_EQ(typyScian.size(), std::size_t(p.sciany));
+        EXPECT_EQ(model.LiczbaTypowOtworow(), p.otwory);
+
+        // Every wall and opening in the tables: one row per wall type and per opening type.
+        const TWynikiPowierzchni wyniki = ObliczWyniki(model);
+        EXPECT_EQ(PoliczWypelnioneWiersze(wyniki.sciany, 1), p.sciany);
+        EXPECT_EQ(wyniki.sciany.Cells(0, p.sciany - 1), std::to_string(p.sciany));
+        EXPECT_EQ(wyniki.scianyPoleCalkowite, FormatFloat("0.00", 30.0 * p.sciany));
+        EXPECT_EQ(wyniki.scianyPoleOtworow, FormatFloat("0.00", 2.0 * p.otwory));
+        EXPECT_EQ(PoliczWypelnioneWiersze(wyniki.okna, 1) + PoliczWypelnioneWiersze(wyniki.drzwi, 1), p.otwory);
+        EXPECT_EQ(std::stoi(wyniki.oknaIlosc) + std::stoi(wyniki.drzwiIlosc), 2 * p.otwory);
+
+        // Saved again, the file is the one read, byte for byte, and opens again.
+        ASSERT_TRUE(ZapiszProjektF(zapisany, model));
+        EXPECT_EQ(bajty(zapisany), bajty(plik));
+        TKontroler ponownie;
+        ASSERT_TRUE(WczytajProjektF(zapisany, ponownie, typyScian));
+        EXPECT_EQ(TekstProjektuF(ponownie), TekstProjektuF(m));
+        pokazane();
+    }
+}
+
+// A file may hold in short what saving writes in full (tags, dimensions to 15 digits): one whose
+// calculation, saved, would not fit the bound a file has to fit is refused, so that whatever opens
+// can be saved and opened again. Either way the reading takes a moment, however many rows the
+// file holds (a time limit ends a regression into reading for hours).
+TEST_F(ProjektFTest, AFileOpensOnlyWhenItsCalculationSavedWouldOpenAgain)
+{
+    using namespace std::chrono_literals;
+    constexpr std::size_t Granica = std::size_t(4) << 20;
+    const auto otwory = [](int liczba) {
+        std::string tekst = "\n1\n\n\nA\n3\n10\nS\n" + std::to_string(liczba) + "\n\n";
+        for (int j = 0; j < liczba; ++j) tekst += "\nO\n1\n1\n1\n\n\n\n\n";
+        return tekst + "\n\n\n0\n";
+    };
+    const auto typy = [](int liczba) {
+        std::string tekst = "\n0\n\n\n" + std::to_string(liczba) + "\n\n";
+        for (int k = 0; k < liczba; ++k) tekst += "\nT" + std::to_string(k) + "\n1\n1\n\n";
+        return tekst;
+    };
+    const struct {
+        const char* opis;
+        std::string tekst;
+        bool otwarty;
+    } przypadki[] = {
+        {"60 000 openings on a wall", otwory(60000), true},
+        {"100 000 openings on a wall", otwory(100000), false},
+        {"60 000 opening types", typy(60000), true},
+        {"250 000 opening types", typy(250000), false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ASSERT_LT(p.tekst.size(), Granica);
+        const fs::path plik = folder / "krotki.okf";
+        std::ofstream(plik, std::ios::binary | std::ios::trunc) << p.tekst;
+        model = TKontroler();
+        {
+            const test::Watchdog limit(std::string("reading a file of ") + p.opis, 60s);
+            EXPECT_EQ(WczytajProjektF(plik, model, typyScian), p.otwarty);
+        }
+        EXPECT_EQ(pokazane(), Strings{p.otwarty ? Odczytany : NieOdczytany});
+        if (!p.otwarty) continue;
+        const std::string zapisany = TekstProjektuF(model);
+        EXPECT_LE(zapisany.size(), Granica);
+        EXPECT_GT(zapisany.size(), 3 * p.tekst.size());
+        ASSERT_TRUE(Wczytaj(zapisany));
+        EXPECT_EQ(TekstProjektuF(model), zapisany);
+        pokazane();
     }
 }
 

@@ -6,12 +6,15 @@
 #include "PolaWPamieci.h"
 #include "RenderHarness.h"
 #include "StronyWydruku.h"
+#include "auxiliary/dane/ModelPowierzchni.h"
+#include "auxiliary/dane/ProjektF.h"
 #include "auxiliary/okna/ORVIK_F.h"
 #include "platform/services/ProgramInfo.h"
 #include "print/QmHeaderFooter.h"
 #include "print/QmPdfPrintDevice.h"
 #include "reports/okna/wydrukF.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace orvik::test {
@@ -281,6 +284,44 @@ TEST_F(WydrukFTest, OnOnePageASectionStandsUnderATallerTableBeforeItOrOnANewPage
             Menu("Wydrukna1stronie1");
         });
     }
+}
+
+// A calculation opened from a file beyond the limits of typing (101 walls, 51 openings on a wall)
+// prints every row of its tables, the totals of all of them below.
+TEST_F(WydrukFTest, ACalculationBeyondTheLimitsOfTypingPrintsEveryRow)
+{
+    TKontroler zapisany;
+    for (int i = 0; i <= LimitScian; ++i) zapisany.DodajSciane("S" + std::to_string(i), "3", "10", "S");
+    for (int j = 0; j <= LimitOtworow; ++j)
+        zapisany.DodajOtwor(0, "O" + std::to_string(j), "1", "1", "1", j == LimitOtworow, "", "");
+    const std::filesystem::path plik = folder / "duzy.okf";
+    ASSERT_TRUE(ZapiszProjektF(plik, zapisany));
+    NowyKontroler();
+    std::vector<std::string> typyScian;
+    ASSERT_TRUE(WczytajProjektF(plik, *kontroler, typyScian));
+    static_cast<TMenuItem*>(kalkulator->FindComponent("Oblicz1"))->UserClick();
+    Pokaz([&] {
+        std::vector<std::string> komorki;
+        for (int s = 1; s <= okno->Podglad().PageCount(); ++s)
+            for (const TekstNaStronie& t : Strona(s))
+                if (t.wRamce) komorki.push_back(t.tekst);
+        // Each type once, in order, and the totals row after the last.
+        auto gdzie = komorki.begin();
+        const auto poKolei = [&](const std::string& tekst, bool raz = true) {
+            const auto znaleziony = std::find(gdzie, komorki.end(), tekst);
+            EXPECT_NE(znaleziony, komorki.end()) << tekst;
+            if (znaleziony != komorki.end()) gdzie = znaleziony + 1;
+            if (raz) EXPECT_EQ(std::count(komorki.begin(), komorki.end(), tekst), 1) << tekst;
+        };
+        for (int i = 0; i <= LimitScian; ++i) poKolei("S" + std::to_string(i));
+        poKolei("RAZEM", false);
+        poKolei("3030,00");
+        for (int j = 0; j < LimitOtworow; ++j) poKolei("O" + std::to_string(j));
+        poKolei("RAZEM", false);
+        poKolei("150,00");
+        poKolei("O" + std::to_string(LimitOtworow));
+        poKolei("RAZEM", false);
+    });
 }
 
 TEST_F(WydrukFTest, TheHeaderShowsTheAddressAsItStandsWhenTickedAgain)

@@ -171,7 +171,11 @@ const TOtwor& TKontroler::Otwor(int sciana, int otwor) const
     return Sciana(sciana).otwory.at(static_cast<std::size_t>(otwor));
 }
 
-void TKontroler::DodajTypOtworu(TTypOtworu typ) { typyOtworow_.push_back(std::move(typ)); }
+void TKontroler::DodajTypOtworu(TTypOtworu typ)
+{
+    typyWgNazwy_[typ.nazwa].push_back(LiczbaTypowOtworow());
+    typyOtworow_.push_back(std::move(typ));
+}
 
 int TKontroler::LiczbaTypowOtworow() const { return static_cast<int>(typyOtworow_.size()); }
 
@@ -181,17 +185,19 @@ bool TKontroler::IstniejeTypOtworu(const std::string& nazwa) const { return Inde
 
 bool TKontroler::TypOtworuZgodny(const std::string& nazwa, float h, float b) const
 {
-    for (const TTypOtworu& typ : typyOtworow_)
-        if (typ.nazwa == nazwa && typ.wysokosc == h && typ.szerokosc == b) return true;
+    const auto typy = typyWgNazwy_.find(nazwa);
+    if (typy == typyWgNazwy_.end()) return false;
+    for (int indeks : typy->second) {
+        const TTypOtworu& typ = TypOtworu(indeks);
+        if (typ.wysokosc == h && typ.szerokosc == b) return true;
+    }
     return false;
 }
 
 int TKontroler::IndeksTypuOtworu(const std::string& nazwa) const
 {
-    int indeks = -1;
-    for (int i = 0; i < LiczbaTypowOtworow(); ++i)
-        if (typyOtworow_[static_cast<std::size_t>(i)].nazwa == nazwa) indeks = i;
-    return indeks;
+    const auto typy = typyWgNazwy_.find(nazwa);
+    return typy == typyWgNazwy_.end() ? -1 : typy->second.back();
 }
 
 std::string TKontroler::WysokoscTypuOtworu(const std::string& nazwa) const

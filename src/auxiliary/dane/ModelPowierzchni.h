@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace orvik {
@@ -93,13 +94,17 @@ private:
 
     TBudynek budynek_;
     std::vector<TTypOtworu> typyOtworow_;
+    // The positions of each name's types, in order of creation: a file may name types by the
+    // thousand, and every one is looked up as it is read.
+    std::unordered_map<std::string, std::vector<int>> typyWgNazwy_;
 };
 
 // The calculator's one model; NowyKontroler replaces it by an empty one.
 extern std::unique_ptr<TKontroler> kontroler;
 void NowyKontroler();
 
-// The most walls the calculator takes, and openings on one wall: its lists hold no more.
+// The most walls the window's add command takes, and openings on one wall; a file may hold more,
+// and the lists grow to show them.
 inline constexpr int LimitScian = 100;
 inline constexpr int LimitOtworow = 50;
 

@@ -18,6 +18,9 @@ const std::string TematZapisu = " - zapis projektu";
 const std::string TematOdczytu = " - odczyt projektu";
 const std::string BladOdczytu = "Próba odczytania projektu z pliku zakończyła się niepowodzeniem.";
 
+// The largest calculation typing makes is well under a megabyte of tags; far more is no such project.
+constexpr std::uintmax_t NajwiecejBajtow = std::uintmax_t(4) << 20;
+
 class Zapis {
 public:
     void Linia(const std::string& utf8) { tekst_ += Utf8ToCp1250(utf8) + "\r\n"; }
@@ -56,24 +59,15 @@ void ZapiszSciane(Zapis& z, const TSciana& sciana, int i)
     z.Linia("</sciana " + IntToStr(i) + ">");
 }
 
-// The file's lines in order; CR LF, LF and a CR alone each end a line.
+// The file's lines in order, each taken when it is read; CR LF, LF and a CR alone each end a line.
 class Odczyt {
 public:
-    explicit Odczyt(const std::string& tekst)
-    {
-        std::size_t poczatek = 0;
-        while (poczatek < tekst.size()) {
-            const std::size_t koniec = std::min(tekst.find_first_of("\r\n", poczatek), tekst.size());
-            linie_.push_back(Cp1250FieldToUtf8(std::string_view(tekst).substr(poczatek, koniec - poczatek)));
-            poczatek = koniec + 1;
-            if (koniec + 1 < tekst.size() && tekst[koniec] == '\r' && tekst[koniec + 1] == '\n') ++poczatek;
-        }
-    }
+    explicit Odczyt(std::string_view tekst) : tekst_(tekst) {}
 
-    bool Koniec() const { return nastepna_ >= linie_.size(); }
-    void Pomin() { if (!Koniec()) ++nastepna_; }
+    bool Koniec() const { return pozycja_ >= tekst_.size(); }
+    void Pomin() { NastepnaLinia(); }
     // Past the end, an empty text.
-    std::string Tekst() { return Koniec() ? std::string() : linie_[nastepna_++]; }
+    std::string Tekst() { return Cp1250FieldToUtf8(NastepnaLinia()); }
 
     // A count: blanks and empty lines before it are skipped, the rest of its line is not read.
     // Past the end it is 0, and a negative count is 0 too. False when the line holds no integer.
@@ -81,12 +75,11 @@ public:
     {
         licznik = 0;
         while (!Koniec()) {
-            const std::string& linia = linie_[nastepna_];
+            const std::string linia = Tekst();
             const auto poczatek = linia.find_first_not_of(' ');
-            if (poczatek == std::string::npos) { ++nastepna_; continue; }
+            if (poczatek == std::string::npos) continue;
             const auto koniec = linia.find(' ', poczatek);
             const std::string slowo = linia.substr(poczatek, koniec == std::string::npos ? koniec : koniec - poczatek);
-            ++nastepna_;
             if (!TryStrToInt(slowo, licznik)) return false;
             licznik = std::max(licznik, 0);
             return true;
@@ -95,8 +88,18 @@ public:
     }
 
 private:
-    std::vector<std::string> linie_;
-    std::size_t nastepna_ = 0;
+    std::string_view NastepnaLinia()
+    {
+        if (Koniec()) return {};
+        const std::size_t koniec = std::min(tekst_.find_first_of("\r\n", pozycja_), tekst_.size());
+        const std::string_view linia = tekst_.substr(pozycja_, koniec - pozycja_);
+        pozycja_ = koniec + 1;
+        if (koniec + 1 < tekst_.size() && tekst_[koniec] == '\r' && tekst_[koniec + 1] == '\n') ++pozycja_;
+        return linia;
+    }
+
+    std::string_view tekst_;
+    std::size_t pozycja_ = 0;
 };
 
 // Every reading step below answers whether the file holds what the window would take if it were
@@ -104,9 +107,10 @@ private:
 
 bool WczytajOtwory(Odczyt& o, TKontroler& model)
 {
+    // The window's limit of openings on a wall is for typing: a file may hold more, each one
+    // standing on lines of its own, so the file's size bounds them.
     std::int32_t liczba = 0;
-    // Typing stops at the limit: a file cannot hold more than the window takes.
-    if (!o.Licznik(liczba) || liczba > LimitOtworow) return false;
+    if (!o.Licznik(liczba)) return false;
     o.Pomin(); // <otwory>
     for (std::int32_t j = 0; j < liczba && !o.Koniec(); ++j) {
         o.Pomin(); // <otwor j>
@@ -123,8 +127,9 @@ bool WczytajOtwory(Odczyt& o, TKontroler& model)
 
 bool WczytajSciany(Odczyt& o, TKontroler& model, std::vector<std::string>& typyScian)
 {
+    // As with the openings, the limit of walls is for typing.
     std::int32_t liczba = 0;
-    if (!o.Licznik(liczba) || liczba > LimitScian) return false;
+    if (!o.Licznik(liczba)) return false;
     o.Pomin(); // <sciany>
     for (std::int32_t i = 0; i < liczba && !o.Koniec(); ++i) {
         o.Pomin(); // <sciana i>
@@ -201,7 +206,11 @@ bool WczytajTekstProjektuF(const std::string& tekst, TKontroler& model, std::vec
 {
     Odczyt o(tekst);
     o.Pomin(); // <ORVIK F>
-    const bool odczytany = WczytajSciany(o, model, typyScian) && WczytajTypy(o, model);
+    // Saving writes what a file may hold in short in full (every tag, dimensions to 15 digits, U and
+    // TR with two decimals): a calculation whose file would outgrow the bound could be saved but
+    // never opened again.
+    const bool odczytany = WczytajSciany(o, model, typyScian) && WczytajTypy(o, model)
+                           && TekstProjektuF(model).size() <= NajwiecejBajtow;
     if (!odczytany) {
         ShowMessage(TematOdczytu, BladOdczytu, MsgIcon::Error);
         return false;
@@ -212,11 +221,9 @@ bool WczytajTekstProjektuF(const std::string& tekst, TKontroler& model, std::vec
 
 bool WczytajProjektF(const std::filesystem::path& plik, TKontroler& model, std::vector<std::string>& typyScian)
 {
-    // A project of the area calculator is a few kilobytes of tags; far more is no such project.
-    constexpr std::uintmax_t najwiecejBajtow = std::uintmax_t(4) << 20;
     std::string tekst;
     try {
-        const std::vector<std::uint8_t> bajty = ReadRegularFile(plik, najwiecejBajtow);
+        const std::vector<std::uint8_t> bajty = ReadRegularFile(plik, NajwiecejBajtow);
         tekst.assign(bajty.begin(), bajty.end());
     } catch (const EInOutError&) {
         ShowMessage(TematOdczytu, BladOdczytu, MsgIcon::Error);

@@ -4,6 +4,7 @@
 #include "platform/services/Services.h"
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -34,12 +35,12 @@ public:
     void Dodaj(const std::vector<std::string>& klucz, const std::vector<Wartosc>& stale,
                const std::vector<Wartosc>& sumowane)
     {
-        const int wiersz = Wiersz(klucz);
-        if (wiersz == wiersze_) {
+        const auto [znaleziony, nowy] = wiersze_.try_emplace(klucz, static_cast<int>(wiersze_.size()));
+        const int wiersz = znaleziony->second;
+        if (nowy) {
             for (std::size_t i = 0; i < klucz.size(); ++i) tabela_.SetCells(kolumnyKlucza_[i], wiersz, klucz[i]);
             for (const Wartosc& w : stale) Zapisz(wiersz, w, w.liczba);
             for (const Wartosc& w : sumowane) Zapisz(wiersz, w, w.liczba);
-            ++wiersze_;
             return;
         }
         for (const Wartosc& w : sumowane) Zapisz(wiersz, w, StrToFloat(tabela_.Cells(w.kolumna, wiersz)) + w.liczba);
@@ -47,7 +48,8 @@ public:
 
     void Ponumeruj()
     {
-        for (int wiersz = 0; wiersz < wiersze_; ++wiersz) tabela_.SetCells(0, wiersz, IntToStr(wiersz + 1));
+        for (int wiersz = 0; wiersz < static_cast<int>(wiersze_.size()); ++wiersz)
+            tabela_.SetCells(0, wiersz, IntToStr(wiersz + 1));
     }
 
     std::string Suma(int kolumna, const std::string& format) const
@@ -56,17 +58,6 @@ public:
     }
 
 private:
-    int Wiersz(const std::vector<std::string>& klucz) const
-    {
-        for (int wiersz = 0; wiersz < wiersze_; ++wiersz) {
-            bool zgodny = true;
-            for (std::size_t i = 0; i < klucz.size(); ++i)
-                zgodny = zgodny && tabela_.Cells(kolumnyKlucza_[i], wiersz) == klucz[i];
-            if (zgodny) return wiersz;
-        }
-        return wiersze_;
-    }
-
     void Zapisz(int wiersz, const Wartosc& w, double liczba)
     {
         tabela_.SetCells(w.kolumna, wiersz, FormatFloat(w.format, liczba));
@@ -74,7 +65,8 @@ private:
 
     TTabela& tabela_;
     std::vector<int> kolumnyKlucza_;
-    int wiersze_ = 0;
+    // Each key's row (keys compared exactly): a file may bring rows by the thousand.
+    std::map<std::vector<std::string>, int> wiersze_;
 };
 
 void ZbudujSciany(const TKontroler& model, TWynikiPowierzchni& wyniki)

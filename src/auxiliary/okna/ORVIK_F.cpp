@@ -7,10 +7,12 @@
 #include "auxiliary/dane/WynikiPowierzchni.h"
 #include "auxiliary/okna/velu6.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/PolishCollation.h"
 #include "platform/services/Services.h"
 #include "platform/services/ShowHelp.h"
 
 #include <algorithm>
+#include <set>
 
 namespace orvik {
 
@@ -211,10 +213,23 @@ void TForm29::PokazOtwory(int sciana)
 
 void TForm29::PokazTypyOtworow() { WypelnijSiatke(*Kontrolka(*this, StringGrid6), TabelaTypowOtworow(*kontroler)); }
 
-void TForm29::DodajTypSciany(const std::string& nazwa)
+void TForm29::DodajTypSciany(const std::string& nazwa) { DodajTypyScian({nazwa}); }
+
+void TForm29::DodajTypyScian(const std::vector<std::string>& nazwy)
 {
     TStrings& typy = Kontrolka(*this, ComboBox1)->Items();
-    if (typy.IndexOf(nazwa) < 0) typy.Add(nazwa);
+    // Compared as the list compares, case ignored; a set, and the list given once, as a file may
+    // name walls by the thousand.
+    const auto przed = [](const std::string& a, const std::string& b) { return ComparePolish(a, b) < 0; };
+    std::set<std::string, decltype(przed)> obecne(przed);
+    std::vector<std::string> lista;
+    for (int i = 0; i < typy.Count(); ++i) {
+        lista.push_back(typy[i]);
+        obecne.insert(typy[i]);
+    }
+    for (const std::string& nazwa : nazwy)
+        if (obecne.insert(nazwa).second) lista.push_back(nazwa);
+    if (static_cast<int>(lista.size()) > typy.Count()) typy.Assign(lista);
 }
 
 int TForm29::WybranaSciana() const { return Kontrolka(*this, StringGrid1)->Row(); }
@@ -362,7 +377,7 @@ void TForm29::Otwrz1Click()
     if (!WczytajProjektF(*plik, *wczytany, typyScian)) return;
     kontroler = std::move(wczytany);
     WyczyscOkno();
-    for (const std::string& typ : typyScian) DodajTypSciany(typ);
+    DodajTypyScian(typyScian);
     PokazTypyOtworow();
     PokazSciany();
     StringGrid1Click();

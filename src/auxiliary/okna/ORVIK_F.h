@@ -43,6 +43,8 @@ public:
     void PokazOtwory(int sciana);
     // Adds the name to the wall types offered, unless one differing at most in case is there.
     void DodajTypSciany(const std::string& nazwa);
+    // The same for each name in turn: the names of a whole file at once.
+    void DodajTypyScian(const std::vector<std::string>& nazwy);
     // The selected rows of the walls and openings lists, and whether they hold a wall and one of
     // its openings.
     int WybranaSciana() const;

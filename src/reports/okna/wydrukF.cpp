@@ -155,8 +155,8 @@ void TForm33::UstawDrukarke(int sekcja)
         Ustaw(gora, GoraKontynuacji);
     };
     drukarka.OnFinishGrid = [this](TQmAbstractGridPrint&, TQmValue& y) { koniecTabeli_ = WMilimetrach(y); };
-    drukarka.OnDrawCell = [siatka](TQmGridPrint& sender, int col, int row, TQmValueRect& rect, TQmCanvas& canvas) {
-        if (row == 0 || row == PoliczWypelnioneWiersze(*siatka, 0)) {
+    drukarka.OnDrawCell = [this, sekcja](TQmGridPrint& sender, int col, int row, TQmValueRect& rect, TQmCanvas& canvas) {
+        if (row == 0 || row == tabele_[static_cast<std::size_t>(sekcja)].razem) {
             TQmFontStyles styl = canvas.Font().Style();
             styl.Bold = true;
             canvas.Font().SetStyle(styl);
@@ -188,6 +188,7 @@ void TForm33::PrzygotujTabele()
         const SekcjaF& sekcja = Sekcje()[k];
         PozyczonaSiatka& siatka = tabele_[k].siatka;
         const int razem = siatka.Przygotuj(sekcja.naglowki, 1) + 1;
+        tabele_[k].razem = razem;
         siatka.Siatka().SetCells(1, razem, "RAZEM");
         for (const auto& [kolumna, etykieta] : sekcja.sumy)
             siatka.Siatka().SetCells(kolumna, razem, Kontrolka(kalkulator_, etykieta)->Caption());

@@ -50,6 +50,9 @@ private:
     struct Tabela {
         PozyczonaSiatka siatka;
         DrukarkaSiatki drukarka;
+        // The "RAZEM" row while the grid is lent: the first with an empty column 0, counted once
+        // rather than for every cell drawn.
+        int razem = -1;
     };
 
     void PrzygotujWydruk();
