@@ -91,7 +91,7 @@ void Wentylacja(Kroki& k)
         {Edit79, "Liczba - korytarze", ZakresLiczby},
         {Edit80, "Wymiana powietrza - korytarze", ZakresStrumieniaPowietrza},
         {Edit86, "Liczba wymian - pomieszczenia", ZakresKrotnosciWymian},
-        {Edit87, "Kubatura pomieszczeń ogrzewanych", ZakresKubatury},
+        {Edit87, "Kubatura pomieszczeń ogrzewanych", ZakresKubaturyPomieszczen},
         {Edit117, "Strumień powietrza wentylacyjnego", ZakresStrumieniaPowietrza},
         // Group "Wymiana powietrza", its lower field first: the volumes of the rooms in use.
         {Edit82, "Wymiana powietrza w pomieszczeniach użytkowanych POWYŻEJ 12 h/dobę", ZakresKubatury},

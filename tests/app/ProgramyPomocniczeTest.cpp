@@ -126,7 +126,7 @@ TEST_F(ProgramyPomocniczeTest, AnAirStreamNoBuildingHasIsRefusedByBothWindowsItI
                     {PolaPrzyjmujaceWentylacjiPo(*Form15), "Kubatura pomieszczeń ogrzewanych"}};
     for (const auto& o : odbiorcy) {
         o.pola->ustawTekst(velu1::Edit73, "3");
-        for (const char* strumien : {"3,4E38", "-5", "1E9"}) {
+        for (const char* strumien : {"3,4E38", "-5", "1,1E9"}) {
             SCOPED_TRACE(strumien);
             services.messages->takeShown();
             EXPECT_FALSE(o.pola->przyjmij(przeslanie(strumien)));

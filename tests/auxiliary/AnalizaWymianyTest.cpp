@@ -1,11 +1,16 @@
 #include "support/OknoTest.h"
+#include "support/Watchdog.h"
 
+#include "app/PolaFormy.h"
+#include "app/PolaPrzyjmujace.h"
+#include "app/velu1.h"
 #include "auxiliary/dane/ProjektV.h"
 #include "auxiliary/okna/velu10.h"
 #include "auxiliary/okna/velu11.h"
 #include "auxiliary/okna/velu12.h"
 #include "auxiliary/okna/velu13.h"
 #include "calc/support/PolaWPamieci.h"
+#include "optim/okna/velu15.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/RegularFile.h"
 
@@ -392,6 +397,144 @@ TEST_F(AnalizaWymianyTest, KeepsToTheCapacitiesOfTheProjectFile)
     });
 }
 
+// Counts typed into the rooms table after the data table was prepared, far beyond the 800 windows
+// it holds: each command that walks the rooms' windows ends at once, says what it cannot do, never
+// overflows a sum of counts, and the data table never grows past what it holds.
+TEST_F(AnalizaWymianyTest, HugeWindowCountsNeitherHangNorOverflowNorGrowTheDataTable)
+{
+    const std::string pojemnosc =
+        "ORVIK | Analiza może objąć najwyżej 800 okien i drzwi oraz łącznie 1000 okien, drzwi i pomieszczeń.";
+    const struct {
+        const char* opis;
+        int pomieszczen;
+        std::string okien; // each room's count typed after preparing
+        std::function<void()> polecenie;
+        std::vector<std::string> komunikaty;
+        std::string oknaPierwszego; // the first room's count afterwards
+        int pomieszczenPo;
+    } przypadki[] = {
+        {"deleting a window of a room of a million", 1, "1000000",
+         [this] {
+             WDialogu([](TForm& d) {
+                 EXPECT_EQ(Kontrolka(d, velu13::CB2)->Items().Count(), 800);
+                 Kontrolka(d, velu13::CB2)->UserChoose(0);
+                 Kontrolka(d, velu13::BitBtn1)->UserClick();
+             });
+             Kliknij(BitBtn8);
+         },
+         {}, "999999", 1},
+        {"deleting a window of the last of 22 rooms near the cell's capacity", 22, "99999999",
+         [this] {
+             WDialogu([](TForm& d) {
+                 Kontrolka(d, velu13::CB1)->UserChoose(21);
+                 Kontrolka(d, velu13::CB2)->UserChoose(799);
+                 Kontrolka(d, velu13::BitBtn1)->UserClick();
+             });
+             Kliknij(BitBtn8);
+         },
+         {}, "99999999", 22},
+        {"adding a window to 22 rooms near the cell's capacity", 22, "99999999",
+         [this] {
+             WDialogu([](TForm& d) { Kontrolka(d, velu12::BitBtn1)->UserClick(); });
+             Kliknij(BitBtn7);
+         },
+         {pojemnosc}, "99999999", 22},
+        {"moving a room of a million", 2, "1000000", [this] { Kliknij(BitBtn5); }, {pojemnosc}, "1000000", 2},
+        {"deleting one of 23 rooms near the cell's capacity", 23, "99999999",
+         [this] {
+             WDialogu([](TForm& d) {
+                 Kontrolka(d, velu11::CB1)->UserChoose(0);
+                 Kontrolka(d, velu11::BitBtn1)->UserClick();
+             });
+             Kliknij(BitBtn6);
+         },
+         {}, "99999999", 22},
+        {"preparing 2 rooms of a million", 2, "1000000",
+         [this] {
+             services.messages->queueAnswer(MsgResult::Yes);
+             Kliknij(BitBtn2);
+         },
+         {"ORVIK - Tabela danych | Aktualna \"Tabela danych\" zostanie skasowana. Czy chesz kontynuować?", pojemnosc},
+         "1000000", 2},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        WAnalizie([&] {
+            for (int r = 0; r < p.pomieszczen; ++r) Pomieszczenie("P" + IntToStr(r + 1), "10", "2,5", "1");
+            Przygotuj();
+            for (int r = 0; r < p.pomieszczen; ++r) Siatka(StringGrid1).SetCells(4, r, p.okien);
+            Siatka(StringGrid1).SetRow(0);
+            {
+                const Watchdog watchdog(p.opis, std::chrono::seconds(60));
+                p.polecenie();
+            }
+            EXPECT_EQ(Komunikaty(), p.komunikaty);
+            EXPECT_EQ(okno->LiczbaPomieszczen(), p.pomieszczenPo);
+            EXPECT_EQ(Siatka(StringGrid1).Cells(4, 0), p.oknaPierwszego);
+            EXPECT_LE(Siatka(StringGrid2).RowCount(), 800);
+        });
+    }
+}
+
+// A hall of 1 300 000 m² and 10 m, 13 000 000 m³, aired ten times an hour through one opening of
+// 3000 × 3000 m with c = 1000 m (L = 13000), a0 = 100 and ΔP = 1000 daPa (1000^(2/3) = 100):
+// V = 13000 · 100 · 100 = 130 000 000 m³/h, "130000000,0", eleven characters.
+class WymianaHaliTest : public AnalizaWymianyTest {
+protected:
+    void SetUp() override
+    {
+        AnalizaWymianyTest::SetUp();
+        Form15 = Application->CreateForm<TForm15>();
+        okno = Form10 = Application->CreateForm<TForm10>(PolaPrzyjmujaceOknaGlownego(UtworzOknoGlowne()),
+                                                         PolaPrzyjmujaceWentylacjiPo(*Form15));
+        plik = folder / "hala.okv";
+    }
+
+    void Hala() const
+    {
+        Pomieszczenie("Hala", "1300000", "10", "1");
+        Przygotuj("100", "1000");
+        Okno(0, "3000", "3000", "1000");
+    }
+
+    std::filesystem::path plik;
+};
+
+TEST_F(WymianaHaliTest, TheHallsStreamIsSentWholeAndAgainFromItsFile)
+{
+    for (const CelPrzeslania cel : {CelPrzeslania::OknoGlowne, CelPrzeslania::WentylacjaPo}) {
+        SCOPED_TRACE(static_cast<int>(cel));
+        PolaFormy odbiorca(cel == CelPrzeslania::OknoGlowne ? static_cast<TForm&>(*Form1) : *Form15);
+        okno->UstawCelPrzeslania(cel);
+        WAnalizie([&] {
+            Hala();
+            Kliknij(BitBtn3);
+            EXPECT_TRUE(Komunikaty().empty());
+            EXPECT_EQ(Siatka(StringGrid4).Cells(3, 0), "13000000,0");
+            EXPECT_EQ(Siatka(StringGrid4).Cells(4, 0), "130000000,0");
+            EXPECT_EQ(Siatka(StringGrid4).Cells(5, 0), "10,0");
+            Kliknij(BitBtn9);
+            EXPECT_TRUE(Komunikaty().empty());
+            EXPECT_EQ(odbiorca.tekst(velu1::Edit87), "130000000,0");
+            EXPECT_EQ(odbiorca.tekst(velu1::Edit86), "1");
+            services.files->queuePath(plik.string());
+            okno->Zapisz1->Click();
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | Projekt został pomyślnie zapisany w pliku!"});
+        });
+        odbiorca.ustawTekst(velu1::Edit87, "");
+        WAnalizie([&] {
+            services.files->queuePath(plik.string());
+            okno->Otwrz1->Click();
+            EXPECT_TRUE(Komunikaty().empty());
+            EXPECT_EQ(Siatka(StringGrid4).Cells(3, 0), "13000000");
+            EXPECT_EQ(Siatka(StringGrid4).Cells(4, 0), "1,3E8");
+            Kliknij(BitBtn9);
+            EXPECT_TRUE(Komunikaty().empty());
+            EXPECT_EQ(odbiorca.tekst(velu1::Edit87), "130000000,0");
+        });
+    }
+}
+
 class ProjektAnalizyTest : public AnalizaWymianyTest {
 protected:
     void SetUp() override
@@ -498,14 +641,20 @@ TEST_F(ProjektAnalizyTest, ValuesNoBuildingHasOpenAsSavedAndTheCalculationFindsT
 }
 
 // Whatever the analysis holds, in its entries and in the cells of its rooms and data tables, its
-// file opens again with it: saved once more, the file comes out byte for byte the same.
+// file opens again with it: saved once more, the file comes out byte for byte the same. What the
+// file cannot hold whole (a room of 1500 windows, a 9-digit count) is not saved, the user is told,
+// and the file saved before stays as it was.
 TEST_F(ProjektAnalizyTest, EveryAnalysisTheWindowHoldsOpensAgainAsSaved)
 {
     const std::vector<std::string> teksty = {"", "1500", "-20", "3,4E38", "brak", "0", "1.5", "żółć", "123456789", "NaN"};
     const std::filesystem::path kopia = folder / "kopia.okv";
     std::mt19937 los(60);
+    int zapisane = 0;
     for (int proba = 0; proba < 20; ++proba) {
         SCOPED_TRACE(proba);
+        const std::vector<std::uint8_t> przed =
+            std::filesystem::exists(plik) ? ReadRegularFile(plik, 1 << 20) : std::vector<std::uint8_t>{};
+        bool zapisany = false;
         WAnalizie([&] {
             DwaPomieszczenia();
             if (proba % 2) Kliknij(BitBtn3);
@@ -518,8 +667,18 @@ TEST_F(ProjektAnalizyTest, EveryAnalysisTheWindowHoldsOpensAgainAsSaved)
             }
             services.files->queuePath(plik.string());
             okno->Zapisz1->Click();
-            Komunikaty();
+            const std::vector<std::string> komunikaty = Komunikaty();
+            ASSERT_EQ(komunikaty.size(), 1u);
+            zapisany = komunikaty[0] == "ORVIK - Zapis projektu | Projekt został pomyślnie zapisany w pliku!";
+            if (!zapisany) {
+                EXPECT_TRUE(komunikaty[0].starts_with("ORVIK - Zapis projektu | Projekt nie mieści się w pliku"));
+            }
         });
+        if (!zapisany) {
+            EXPECT_EQ(std::filesystem::exists(plik) ? ReadRegularFile(plik, 1 << 20) : std::vector<std::uint8_t>{}, przed);
+            continue;
+        }
+        ++zapisane;
         WAnalizie([&] {
             services.files->queuePath(plik.string());
             okno->Otwrz1->Click();
@@ -530,6 +689,7 @@ TEST_F(ProjektAnalizyTest, EveryAnalysisTheWindowHoldsOpensAgainAsSaved)
         });
         EXPECT_EQ(ReadRegularFile(kopia, 1 << 20), ReadRegularFile(plik, 1 << 20));
     }
+    EXPECT_GE(zapisane, 5);
 }
 
 TEST_F(ProjektAnalizyTest, NewKeepsTheAnalysisWhenTheSaveIsCancelledAndABadFileChangesNothing)

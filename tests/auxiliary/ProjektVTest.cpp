@@ -130,19 +130,88 @@ TEST_F(ProjektVTest, ALargeAnalysisComesBackWhole)
     EXPECT_EQ(odczytany->wymianaLaczna, 675.0f); // 150 rooms of "4,5"
 }
 
-TEST_F(ProjektVTest, LongTextsAreCutToTheirFields)
+TEST_F(ProjektVTest, LongNamesAndTheSentenceAreCutToTheirFields)
 {
     TProjektV p;
     p.pomieszczenia.SetCells(1, 0, std::string(40, 'a') + "ż");
-    p.pomieszczenia.SetCells(2, 0, "123456789");
+    p.wyniki.SetCells(1, 0, std::string(45, '7')); // a name of digits is still a name
     p.pola[0] = std::string(39, 'b') + "ść";
     p.zdanie = std::string(151, 'z');
     const auto q = OdczytajProjektV(ZakodujProjektV(p));
     ASSERT_TRUE(q);
     EXPECT_EQ(q->pomieszczenia.Cells(1, 0), std::string(40, 'a'));
-    EXPECT_EQ(q->pomieszczenia.Cells(2, 0), "12345678");
+    EXPECT_EQ(q->wyniki.Cells(1, 0), std::string(40, '7'));
     EXPECT_EQ(q->pola[0], std::string(39, 'b') + "ś");
     EXPECT_EQ(q->zdanie, std::string(150, 'z'));
+}
+
+// A number cell holds 8 characters. A text that fits is stored as it is; a number that does not
+// is stored in a shorter text of the same value, a whole number as a whole number, or the save is
+// refused naming the cell, and the earlier file stays as it was; a text that is no number is cut,
+// unless the cut would read as a number.
+TEST_F(ProjektVTest, ANumberItsCellCannotHoldIsStoredWholeOrTheSaveIsRefusedNamingTheCell)
+{
+    const struct {
+        const char* opis;
+        TTabela TProjektV::*tabela; // none: an entry field
+        int kolumna, wiersz;
+        std::string tekst;
+        const char* zapisany; // none: refused
+        const char* gdzie = "";
+    } przypadki[] = {
+        {"fits", &TProjektV::podsumowanie, 4, 0, "12,5", "12,5"},
+        {"fits with its blanks and sign", &TProjektV::dane, 3, 1, " +1,500 ", " +1,500 "},
+        {"an exponent that fits", &TProjektV::wyniki, 6, 0, "1,3E8", "1,3E8"},
+        {"the hall's stream", &TProjektV::podsumowanie, 4, 0, "130000000,0", "1,3E8"},
+        {"the hall's volume", &TProjektV::wyniki, 3, 0, "13000000,0", "13000000"},
+        {"a negative stream", &TProjektV::wyniki, 6, 1, "-13000000,0", "-1,3E7"},
+        {"a small number", &TProjektV::dane, 5, 2, "0,000000100", "1E-7"},
+        {"a whole number with leading zeros", &TProjektV::pomieszczenia, 4, 0, "0000000002", "2"},
+        {"a whole real", &TProjektV::pomieszczenia, 2, 1, "100000000", "1E8"},
+        {"a real with too many digits", &TProjektV::podsumowanie, 4, 1, "123456789,1", nullptr,
+         "w tabeli \"Podsumowanie wyników\" (wiersz 2, kolumna 5)"},
+        {"a whole number too long", &TProjektV::pomieszczenia, 0, 1, "100000000", nullptr,
+         "w tabeli \"Tabela pomieszczeń\" (wiersz 2, kolumna 1)"},
+        {"a count no whole number", &TProjektV::pomieszczenia, 4, 1, "12345678,0", nullptr,
+         "w tabeli \"Tabela pomieszczeń\" (wiersz 2, kolumna 5)"},
+        {"an entry", nullptr, 1, 0, "1234567,89", nullptr, "w polu \"Powierzchnia\""},
+        {"an entry of whole numbers", nullptr, 3, 0, "100000000", nullptr, "w polu \"Ilość okien/drzwi\""},
+        {"no number", &TProjektV::dane, 4, 0, "brak danych", "brak dan"},
+        {"no number that a cut makes one", &TProjektV::dane, 6, 2, "12345678x", nullptr,
+         "w tabeli \"Tabela danych\" (wiersz 3, kolumna 7)"},
+    };
+    const TProjektV wczesniejszy = Analiza(2, 2);
+    ASSERT_TRUE(ZapiszProjektV(plik, wczesniejszy));
+    pokazane();
+    const std::vector<std::uint8_t> wczesniejszyPlik = ReadRegularFile(plik, 1 << 20);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TProjektV projekt = Analiza(2, 2);
+        if (p.tabela) (projekt.*p.tabela).SetCells(p.kolumna, p.wiersz, p.tekst);
+        else projekt.pola[static_cast<std::size_t>(p.kolumna)] = p.tekst;
+        if (!p.zapisany) {
+            EXPECT_FALSE(ZapiszProjektV(plik, projekt));
+            EXPECT_EQ(pokazane(), Strings{"ORVIK - Zapis projektu | Projekt nie mieści się w pliku: wartość \"" + p.tekst
+                                          + "\" " + p.gdzie + " ma więcej niż 8 znaków, a krócej nie da się jej zapisać bez zmiany."});
+            EXPECT_EQ(ReadRegularFile(plik, 1 << 20), wczesniejszyPlik);
+            EXPECT_THROW(ZakodujProjektV(projekt), std::length_error);
+            continue;
+        }
+        ASSERT_TRUE(ZapiszProjektV(plik, projekt));
+        pokazane();
+        const auto q = WczytajProjektV(plik);
+        ASSERT_TRUE(q);
+        const std::string odczytany = p.tabela ? (q->projekt.*p.tabela).Cells(p.kolumna, p.wiersz)
+                                               : q->projekt.pola[static_cast<std::size_t>(p.kolumna)];
+        EXPECT_EQ(odczytany, p.zapisany);
+        double przed = 0, po = 0;
+        if (TryStrToFloat(p.tekst, przed)) {
+            ASSERT_TRUE(TryStrToFloat(odczytany, po));
+            EXPECT_EQ(po, przed);
+        }
+        ASSERT_TRUE(ZapiszProjektV(plik, wczesniejszy));
+        pokazane();
+    }
 }
 
 TEST_F(ProjektVTest, AProjectBeyondTheFileIsNotWritten)
@@ -322,6 +391,47 @@ TEST_F(ProjektVTest, BadCountsAreRefusedAndFlagsReadAsSet)
     ASSERT_TRUE(p);
     EXPECT_TRUE(p->nowaTabelaDanych && p->zakladkaDanych && p->zakladkaWynikow && p->zakladkaPodsumowania);
     EXPECT_EQ(p->pomieszczenia.Cells(0, 0), "1"); // the field's capacity, ended by its first NUL
+}
+
+// The rooms' numbers of windows and doors say how many rows the data and results tables need:
+// counts beyond what the tables hold are neither saved nor opened, and summing them never
+// overflows, however large each count is.
+TEST_F(ProjektVTest, WindowCountsBeyondTheTablesAreNeitherSavedNorOpened)
+{
+    const struct {
+        const char* opis;
+        int pomieszczen;
+        std::string okien; // each room's count
+        bool miesciSie;
+    } przypadki[] = {
+        {"800 in all", 2, "400", true},
+        {"801 in all", 3, "267", false},
+        {"a room no number, another none", 2, "x", true},
+        {"negative counts", 22, "-9999999", true},
+        {"22 rooms near the cell's capacity", 22, "99999999", false},
+        {"199 rooms of the largest whole number", 199, "2147483647", false},
+        {"a million in one room", 1, "1000000", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TProjektV projekt = Analiza(p.pomieszczen, 1);
+        for (int r = 0; r < p.pomieszczen; ++r) projekt.pomieszczenia.SetCells(4, r, p.okien);
+        fs::remove(plik);
+        EXPECT_EQ(ZapiszProjektV(plik, projekt), p.miesciSie);
+        EXPECT_EQ(fs::exists(plik), p.miesciSie);
+        if (!p.miesciSie) {
+            EXPECT_EQ(pokazane(), Strings{"ORVIK - Zapis projektu | Projekt nie mieści się w pliku. Analiza może objąć najwyżej "
+                                          "800 okien i drzwi oraz łącznie 1000 okien, drzwi i pomieszczeń."});
+        }
+        // The same counts in a file another program wrote.
+        RecordBuffer rekord = ZakodujProjektV(Analiza(p.pomieszczen, 1));
+        for (int r = 0; r < p.pomieszczen; ++r) rekord.putString(5504 + 9 * static_cast<std::size_t>(r), 8, p.okien);
+        EXPECT_EQ(OdczytajProjektV(rekord).has_value(), p.miesciSie);
+        ZapiszBajty(rekord.bytes());
+        pokazane();
+        EXPECT_EQ(WczytajProjektV(plik).has_value(), p.miesciSie);
+        EXPECT_EQ(pokazane(), p.miesciSie ? Strings{} : Strings{Uszkodzony});
+    }
 }
 
 // Damaged records: cut, grown, overwritten with garbage, counts and length bytes at their

@@ -85,6 +85,29 @@ TEST_F(WymianaPowietrzaTest, ARoomWithoutWindowsCountsInAreaAndVolumeOnly)
     EXPECT_EQ(wynik.wymianaLaczna, 10.8f);
 }
 
+// A count cell holds up to 8 digits, a count read as a whole number up to 2^31 - 1: the rooms'
+// sum is their true sum, however many rooms of them there are.
+TEST_F(WymianaPowietrzaTest, WindowCountsSumWithoutOverflow)
+{
+    const struct {
+        int pomieszczen;
+        std::string okien;
+        std::int64_t suma;
+    } przypadki[] = {
+        {22, "99999999", 2'199'999'978},
+        {199, "2147483647", 199 * std::int64_t{2147483647}},
+        {199, "-2147483648", 0},
+        {3, "x", 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.okien);
+        TTabela tabela(5, p.pomieszczen);
+        for (int r = 0; r < p.pomieszczen; ++r) tabela.SetCells(4, r, p.okien);
+        EXPECT_EQ(LiczbaOkien(tabela, p.pomieszczen), p.suma);
+        EXPECT_EQ(LiczbaOkien(tabela, 1), p.suma / p.pomieszczen);
+    }
+}
+
 TEST_F(WymianaPowietrzaTest, MismatchesEndTheCalculation)
 {
     Pomieszczenie({"1", "A", "20", "2,5", "1"});

@@ -3,6 +3,7 @@
 #include "platform/base/Numbers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace orvik {
@@ -41,11 +42,11 @@ void UsunBlokOkien(TTabela& dane, int poczatek, int ile)
 
 void NumerujBlokiOkien(TTabela& dane, const std::vector<int>& okna)
 {
-    int poczatek = 0;
+    std::int64_t poczatek = 0; // a sum of counts, each up to 2^31 - 1
     for (std::size_t p = 0; p < okna.size(); ++p) {
         if (okna[p] <= 0) continue;
         if (poczatek < dane.RowCount() && !dane.Cells(0, poczatek).empty())
-            dane.SetCells(0, poczatek, IntToStr(static_cast<int>(p) + 1));
+            dane.SetCells(0, static_cast<int>(poczatek), IntToStr(static_cast<int>(p) + 1));
         poczatek += okna[p];
     }
 }

@@ -1,14 +1,19 @@
 #include "auxiliary/dane/ProjektV.h"
 
+#include "auxiliary/dane/WymianaPowietrza.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/RecordBuffer.h"
 #include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
+#include "platform/base/TekstDoPola.h"
 #include "platform/services/Services.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
 namespace orvik {
@@ -16,41 +21,47 @@ namespace {
 
 constexpr std::size_t Liczba = 8;  // a number cell, S8
 constexpr std::size_t Nazwa = 40;  // a room name, S40
-constexpr int MaksLiczbaPomieszczen = 199; // the summary needs one row more
 
 struct Kolumna {
     int kolumna;
     std::size_t poczatek;
     std::size_t pojemnosc;
+    RodzajPola rodzaj;
 };
 
 struct UkladTabeli {
     TTabela TProjektV::*tabela;
+    const char* nazwa; // in the message that names a cell the file cannot hold
     std::size_t licznikWierszy;
     int pojemnosc;
     std::vector<Kolumna> kolumny;
 };
 
 // Number columns 2.. of a table lie one after another from `poczatek`, each `wiersze` cells long.
+// Column 0 numbers the rows; `calkowite` are the other columns of whole numbers.
 std::vector<Kolumna> Kolumny(std::size_t kolumna0, std::size_t poczatek, int wiersze, int ostatnia,
-                             std::size_t kolumnaNazw)
+                             std::size_t kolumnaNazw, std::initializer_list<int> calkowite = {})
 {
-    std::vector<Kolumna> kolumny = {{0, kolumna0, Liczba}};
-    for (int k = 2; k <= ostatnia; ++k)
-        kolumny.push_back({k, poczatek + static_cast<std::size_t>(k - 2) * (Liczba + 1) * wiersze, Liczba});
-    kolumny.push_back({1, kolumnaNazw, Nazwa});
+    std::vector<Kolumna> kolumny = {{0, kolumna0, Liczba, RodzajPola::Calkowita}};
+    for (int k = 2; k <= ostatnia; ++k) {
+        const bool calkowita = std::find(calkowite.begin(), calkowite.end(), k) != calkowite.end();
+        kolumny.push_back({k, poczatek + static_cast<std::size_t>(k - 2) * (Liczba + 1) * wiersze, Liczba,
+                           calkowita ? RodzajPola::Calkowita : RodzajPola::Liczba});
+    }
+    kolumny.push_back({1, kolumnaNazw, Nazwa, RodzajPola::Tekst});
     return kolumny;
 }
 
 // Each table: where its row count lies, its capacity of rows, then its columns: the Lp column,
-// the number columns and, last in the record, the room names.
+// the number columns and, last in the record, the room names. The rooms' numbers of windows, the
+// windows' numbers within their rooms and their copies in the results are whole numbers.
 const std::vector<UkladTabeli>& Tabele()
 {
     static const std::vector<UkladTabeli> tabele = {
-        {&TProjektV::pomieszczenia, 100, 200, Kolumny(104, 1904, 200, 4, 7304)},
-        {&TProjektV::dane, 15504, 800, Kolumny(15508, 22708, 800, 7, 65908)},
-        {&TProjektV::wyniki, 98708, 1000, Kolumny(98712, 107712, 1000, 9, 179712)},
-        {&TProjektV::podsumowanie, 220864, 200, Kolumny(220868, 222668, 200, 6, 231668)},
+        {&TProjektV::pomieszczenia, "Tabela pomieszczeń", 100, 200, Kolumny(104, 1904, 200, 4, 7304, {4})},
+        {&TProjektV::dane, "Tabela danych", 15504, MaksOkien, Kolumny(15508, 22708, 800, 7, 65908, {2})},
+        {&TProjektV::wyniki, "Wyniki obliczeń", 98708, MaksWierszyWynikow, Kolumny(98712, 107712, 1000, 9, 179712, {4})},
+        {&TProjektV::podsumowanie, "Podsumowanie wyników", 220864, 200, Kolumny(220868, 222668, 200, 6, 231668)},
     };
     return tabele;
 }
@@ -58,9 +69,17 @@ const std::vector<UkladTabeli>& Tabele()
 struct Pole {
     std::size_t poczatek;
     std::size_t pojemnosc;
+    RodzajPola rodzaj;
+    const char* nazwa;
 };
-constexpr std::array<Pole, 6> Pola = {
-    {{11, Nazwa}, {52, Liczba}, {61, Liczba}, {70, Liczba}, {79, Liczba}, {88, Liczba}}};
+const std::array<Pole, 6> Pola = {{
+    {11, Nazwa, RodzajPola::Tekst, "Nazwa pomieszczenia"},
+    {52, Liczba, RodzajPola::Liczba, "Powierzchnia"},
+    {61, Liczba, RodzajPola::Liczba, "Wysokość"},
+    {70, Liczba, RodzajPola::Calkowita, "Ilość okien/drzwi"},
+    {79, Liczba, RodzajPola::Liczba, "Współczynnik przepływu (a0)"},
+    {88, Liczba, RodzajPola::Liczba, "Różnica ciśnień (ΔP)"},
+}};
 constexpr std::size_t Zdanie = 220712;
 constexpr std::size_t PojemnoscZdania = 150;
 
@@ -75,37 +94,75 @@ bool WierszeWPojemnosci(int wiersze, int pojemnosc) { return wiersze >= 0 && wie
 const std::string TematZapisu = " - Zapis projektu";
 const std::string TematBledu = " - Błąd";
 const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
+const std::string NieMiesciSie = "Projekt nie mieści się w pliku";
 
-} // namespace
-
-bool MiesciSieWRekordzie(const TProjektV& projekt)
+// Whether the data and results tables hold a row for every window and door the rooms count.
+bool OknaWTabelach(const TProjektV& projekt)
 {
-    for (const UkladTabeli& t : Tabele())
-        if (!WierszeWPojemnosci((projekt.*t.tabela).RowCount(), t.pojemnosc)) return false;
-    return projekt.liczbaPomieszczen >= 0 && projekt.liczbaPomieszczen <= MaksLiczbaPomieszczen
-           && projekt.liczbaPomieszczen <= projekt.pomieszczenia.RowCount();
+    return OknaMieszczaSie(LiczbaOkien(projekt.pomieszczenia, projekt.liczbaPomieszczen), projekt.liczbaPomieszczen);
 }
 
-RecordBuffer ZakodujProjektV(const TProjektV& projekt)
+std::string TekstPozaPolem(const std::string& tekst, const std::string& gdzie)
 {
-    if (!MiesciSieWRekordzie(projekt)) throw std::length_error("projekt nie mieści się w rekordzie");
+    return NieMiesciSie + ": wartość \"" + tekst + "\" " + gdzie + " ma więcej niż " + std::to_string(Liczba)
+           + " znaków, a krócej nie da się jej zapisać bez zmiany.";
+}
+
+// The project's record, or why the file cannot hold it.
+std::variant<RecordBuffer, std::string> Zakoduj(const TProjektV& projekt)
+{
+    if (!MiesciSieWRekordzie(projekt))
+        return NieMiesciSie + ": jego tabele mają więcej wierszy, niż plik może pomieścić.";
+    if (!OknaWTabelach(projekt)) return NieMiesciSie + ". " + PojemnoscAnalizy;
     RecordBuffer rekord(TProjektV::Rozmiar);
     rekord.putBool(0, projekt.nowaTabelaDanych);
     rekord.putI32(4, projekt.liczbaPomieszczen);
     rekord.putBool(8, projekt.zakladkaDanych);
     rekord.putBool(9, projekt.zakladkaWynikow);
     rekord.putBool(10, projekt.zakladkaPodsumowania);
-    for (std::size_t i = 0; i < Pola.size(); ++i)
-        rekord.putString(Pola[i].poczatek, Pola[i].pojemnosc, projekt.pola[i]);
+    for (std::size_t i = 0; i < Pola.size(); ++i) {
+        const Pole& pole = Pola[i];
+        const auto tekst = TekstDoPola(projekt.pola[i], pole.pojemnosc, pole.rodzaj);
+        if (!tekst) return TekstPozaPolem(projekt.pola[i], "w polu \"" + std::string(pole.nazwa) + "\"");
+        rekord.putString(pole.poczatek, pole.pojemnosc, *tekst);
+    }
     for (const UkladTabeli& t : Tabele()) {
         const TTabela& tabela = projekt.*t.tabela;
         rekord.putI32(t.licznikWierszy, tabela.RowCount());
         for (const Kolumna& k : t.kolumny)
-            for (int w = 0; w < tabela.RowCount(); ++w)
-                rekord.putString(Komorka(k, w), k.pojemnosc, tabela.Cells(k.kolumna, w));
+            for (int w = 0; w < tabela.RowCount(); ++w) {
+                const std::string komorka = tabela.Cells(k.kolumna, w);
+                const auto tekst = TekstDoPola(komorka, k.pojemnosc, k.rodzaj);
+                if (!tekst)
+                    return TekstPozaPolem(komorka, "w tabeli \"" + std::string(t.nazwa) + "\" (wiersz " + IntToStr(w + 1)
+                                                       + ", kolumna " + IntToStr(k.kolumna + 1) + ")");
+                rekord.putString(Komorka(k, w), k.pojemnosc, *tekst);
+            }
     }
     rekord.putString(Zdanie, PojemnoscZdania, projekt.zdanie);
     return rekord;
+}
+
+} // namespace
+
+bool OknaMieszczaSie(std::int64_t okna, int pomieszczen)
+{
+    return okna <= MaksOkien && okna + pomieszczen <= MaksWierszyWynikow;
+}
+
+bool MiesciSieWRekordzie(const TProjektV& projekt)
+{
+    for (const UkladTabeli& t : Tabele())
+        if (!WierszeWPojemnosci((projekt.*t.tabela).RowCount(), t.pojemnosc)) return false;
+    return projekt.liczbaPomieszczen >= 0 && projekt.liczbaPomieszczen <= MaksPomieszczen
+           && projekt.liczbaPomieszczen <= projekt.pomieszczenia.RowCount();
+}
+
+RecordBuffer ZakodujProjektV(const TProjektV& projekt)
+{
+    auto rekord = Zakoduj(projekt);
+    if (auto* powod = std::get_if<std::string>(&rekord)) throw std::length_error(*powod);
+    return std::get<RecordBuffer>(std::move(rekord));
 }
 
 std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord)
@@ -129,7 +186,7 @@ std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord)
                 tabela.SetCells(k.kolumna, w, rekord.getString(Komorka(k, w), k.pojemnosc));
     }
     projekt.zdanie = rekord.getString(Zdanie, PojemnoscZdania);
-    if (!MiesciSieWRekordzie(projekt)) return std::nullopt;
+    if (!MiesciSieWRekordzie(projekt) || !OknaWTabelach(projekt)) return std::nullopt;
     return projekt;
 }
 
@@ -149,13 +206,13 @@ std::optional<float> WymianaLaczna(const TProjektV& projekt)
 
 bool ZapiszProjektV(const std::filesystem::path& plik, const TProjektV& projekt)
 {
-    if (!MiesciSieWRekordzie(projekt)) {
-        ShowMessage(TematZapisu, "Projekt nie mieści się w pliku: jego tabele mają więcej wierszy, niż plik może pomieścić.",
-                    MsgIcon::Error);
+    auto rekord = Zakoduj(projekt);
+    if (auto* powod = std::get_if<std::string>(&rekord)) {
+        ShowMessage(TematZapisu, *powod, MsgIcon::Error);
         return false;
     }
     try {
-        ReplaceFileSafely(plik, ZakodujProjektV(projekt).bytes());
+        ReplaceFileSafely(plik, std::get<RecordBuffer>(rekord).bytes());
     } catch (const EInOutError&) {
         ShowMessage(TematZapisu, "Próba zapisania projektu do pliku zakończyła się niepowodzeniem.", MsgIcon::Error);
         return false;

@@ -32,15 +32,29 @@ struct TProjektV {
     TTabela podsumowanie{7, 15};
 };
 
+// What the file holds, and so what an analysis may hold: rooms (the summary needs a row more than
+// there are rooms), windows and doors (one data row each) and the results' rows (one per window
+// and one per room).
+inline constexpr int MaksPomieszczen = 199;
+inline constexpr int MaksOkien = 800;
+inline constexpr int MaksWierszyWynikow = 1000;
+inline const std::string PojemnoscAnalizy =
+    "Analiza może objąć najwyżej 800 okien i drzwi oraz łącznie 1000 okien, drzwi i pomieszczeń.";
+
+// Whether `okna` windows and doors of `pomieszczen` rooms fit the file's tables.
+bool OknaMieszczaSie(std::int64_t okna, int pomieszczen);
+
 // Whether the project fits the record: row counts within the tables' capacities, the number of
 // rooms within 0..199 and within the rooms table.
 bool MiesciSieWRekordzie(const TProjektV& projekt);
 
-// The record of a project that fits (std::length_error otherwise); texts longer than their
-// fields are cut.
+// The record of a project whose tables fit, whose rooms' windows and doors fit the tables, and
+// whose every text its field holds as TekstDoPola writes it: names cut, numbers whole
+// (std::length_error otherwise, saying what does not fit).
 RecordBuffer ZakodujProjektV(const TProjektV& projekt);
 
-// The project of a record, or nothing when the record does not fit the rules above.
+// The project of a record, or nothing when the record does not fit the rules above: its tables
+// beyond their capacities, or its rooms' windows and doors beyond what the tables hold.
 std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord);
 
 // The building's air stream as stored: the rooms' summary air streams summed in 32 bits, an empty
@@ -50,7 +64,8 @@ std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord);
 std::optional<float> WymianaLaczna(const TProjektV& projekt);
 
 // Writes the project through the safe replace and reports in a message box; true when the file
-// is in place. A project that does not fit is refused and nothing is written.
+// is in place. A project that does not fit is refused, saying why (naming a text that its field
+// cannot hold), and nothing is written.
 bool ZapiszProjektV(const std::filesystem::path& plik, const TProjektV& projekt);
 
 struct TOdczytanyProjektV {

@@ -72,9 +72,10 @@ const Zakres& ZakresWielkosci(WielkoscOkna wielkosc)
 
 } // namespace
 
-int LiczbaOkien(const TTabela& pomieszczenia, int n)
+std::int64_t LiczbaOkien(const TTabela& pomieszczenia, int n)
 {
-    int suma = 0;
+    // Each room's count may reach 2^31 - 1: the sum of 199 of them only fits 64 bits.
+    std::int64_t suma = 0;
     for (int p = 0; p < n; ++p) suma += OknaPomieszczenia(pomieszczenia, p);
     return suma;
 }
@@ -98,7 +99,7 @@ std::optional<BlednaKomorka> SprawdzPomieszczenia(const TTabela& pomieszczenia, 
     return std::nullopt;
 }
 
-std::optional<BlednaKomorka> SprawdzDaneOkien(const TTabela& dane, int okna)
+std::optional<BlednaKomorka> SprawdzDaneOkien(const TTabela& dane, std::int64_t okna)
 {
     const Zakres zakresy[] = {ZakresWymiaru, ZakresWymiaru, ZakresWymiaru, ZakresWspolczynnikaPrzeplywu, ZakresRoznicyCisnien};
     for (int s = 0; s < okna; ++s)

@@ -5,6 +5,7 @@
 // that text before the next step uses it, so the results follow the figures shown.
 #include "auxiliary/dane/TabelaTekstow.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,7 @@ namespace orvik {
 void ObliczWymiane(const TTabela& pomieszczenia, int liczbaPomieszczen, const TTabela& dane, TTabela& wyniki);
 
 // The windows and doors of the first n rooms: a count that is no whole number or below 1 has none.
-int LiczbaOkien(const TTabela& pomieszczenia, int n);
+std::int64_t LiczbaOkien(const TTabela& pomieszczenia, int n);
 
 // A cell the analysis cannot take, no number or one outside its quantity's range (Zakresy.h): its
 // column and row.
@@ -34,8 +35,8 @@ struct BlednaKomorka {
 std::optional<BlednaKomorka> SprawdzPomieszczenia(const TTabela& pomieszczenia, int liczbaPomieszczen);
 
 // The data table's rows 0 .. okna - 1: a, h and c of each opening as dimensions (a and h above
-// zero), a0 and ΔP within their ranges.
-std::optional<BlednaKomorka> SprawdzDaneOkien(const TTabela& dane, int okna);
+// zero), a0 and ΔP within their ranges; a row missing from the table is empty.
+std::optional<BlednaKomorka> SprawdzDaneOkien(const TTabela& dane, std::int64_t okna);
 
 // Columns 6 and 7 of the data table, and the common entries that fill them.
 enum class WielkoscOkna { WspolczynnikPrzeplywu, RoznicaCisnien };

@@ -82,8 +82,8 @@ public:
 
     int LiczbaPomieszczen() const { return liczbaPomieszczen; }
     // The windows and doors of all rooms, and of the first n rooms.
-    int LiczbaOkien() const;
-    int LiczbaOkienDo(int n) const;
+    std::int64_t LiczbaOkien() const;
+    std::int64_t LiczbaOkienDo(int n) const;
 
     // The editing dialogs' operations; rooms count from 1.
     void UsunPomieszczenie(int r);
@@ -132,7 +132,7 @@ private:
     bool SprawdzPoleWspolne(NazwaKontrolki<KlasaKontrolki::Edycja> pole);
     bool SprawdzTabeleDanych();
     // Whether `okna` windows and doors fit the project file; says so when not.
-    bool OknaWPojemnosci(int okna);
+    bool OknaWPojemnosci(std::int64_t okna);
     void Oblicz();
     void UsunWyniki();
 

@@ -1,8 +1,9 @@
 // The air-exchange analysis's tables: rooms, the data table built from them, their checks and the
 // calculation.
 #include "auxiliary/dane/BlokiOkien.h"
-#include "auxiliary/okna/SiatkaTabeli.h"
+#include "auxiliary/dane/ProjektV.h"
 #include "auxiliary/dane/WymianaPowietrza.h"
+#include "auxiliary/okna/SiatkaTabeli.h"
 #include "auxiliary/okna/velu10.h"
 #include "auxiliary/okna/velu11.h"
 #include "auxiliary/okna/velu12.h"
@@ -20,11 +21,6 @@ using namespace velu10;
 
 namespace {
 
-// What the project file holds: the summary needs a row more than there are rooms, the results a
-// row per window and per room.
-constexpr int MaksPomieszczen = 199;
-constexpr int MaksOkien = 800;
-constexpr int MaksWierszyWynikow = 1000;
 constexpr int WierszeDanych = 17;
 
 const std::string TematBledu = " - Błąd";
@@ -48,15 +44,17 @@ void WyczyscWiersz(TStringGrid& siatka, int wiersz)
 
 } // namespace
 
-int TForm10::LiczbaOkien() const { return LiczbaOkienDo(liczbaPomieszczen); }
+std::int64_t TForm10::LiczbaOkien() const { return LiczbaOkienDo(liczbaPomieszczen); }
 
-int TForm10::LiczbaOkienDo(int n) const { return orvik::LiczbaOkien(TabelaSiatki(*Kontrolka(*this, StringGrid1)), n); }
-
-bool TForm10::OknaWPojemnosci(int okna)
+std::int64_t TForm10::LiczbaOkienDo(int n) const
 {
-    if (okna <= MaksOkien && okna + liczbaPomieszczen <= MaksWierszyWynikow) return true;
-    ShowMessage("", "Analiza może objąć najwyżej 800 okien i drzwi oraz łącznie 1000 okien, drzwi i pomieszczeń.",
-                MsgIcon::Information);
+    return orvik::LiczbaOkien(TabelaSiatki(*Kontrolka(*this, StringGrid1)), n);
+}
+
+bool TForm10::OknaWPojemnosci(std::int64_t okna)
+{
+    if (OknaMieszczaSie(okna, liczbaPomieszczen)) return true;
+    ShowMessage("", PojemnoscAnalizy, MsgIcon::Information);
     return false;
 }
 
@@ -92,13 +90,15 @@ void TForm10::PrzestawPomieszczenie(int wiersz, int sasiad)
 {
     TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
     if (!nowaTabelaDanych) {
-        // The data rows belong to the rooms by position: the rooms' blocks change places too.
+        // The data rows belong to the rooms by position: the rooms' blocks change places too, and
+        // blocks the data table cannot hold cannot move.
+        if (!OknaWPojemnosci(LiczbaOkien())) return;
         TStringGrid& siatkaDanych = *Kontrolka(*this, StringGrid2);
         const int gorny = std::min(wiersz, sasiad);
         std::vector<int> okna;
         for (int p = 0; p < liczbaPomieszczen; ++p) okna.push_back(OknaPomieszczenia(pomieszczenia, p));
         TTabela dane = TabelaSiatki(siatkaDanych);
-        ZamienBlokiOkien(dane, LiczbaOkienDo(gorny), okna[gorny], okna[gorny + 1]);
+        ZamienBlokiOkien(dane, static_cast<int>(LiczbaOkienDo(gorny)), okna[gorny], okna[gorny + 1]);
         std::swap(okna[gorny], okna[gorny + 1]);
         NumerujBlokiOkien(dane, okna);
         if (dane.RowCount() > siatkaDanych.RowCount()) UstawWiersze(siatkaDanych, dane.RowCount());
@@ -151,8 +151,9 @@ void TForm10::BitBtn2Click()
                != MsgResult::Yes)
         return;
     if (!SprawdzTabelePomieszczen() || !SprawdzPoleWspolne(Edit5) || !SprawdzPoleWspolne(Edit6)) return;
-    const int okna = LiczbaOkien();
-    if (!OknaWPojemnosci(okna)) return;
+    const std::int64_t wszystkie = LiczbaOkien();
+    if (!OknaWPojemnosci(wszystkie)) return;
+    const int okna = static_cast<int>(wszystkie);
 
     const TStringGrid& pomieszczenia = *Kontrolka(*this, StringGrid1);
     TStringGrid& dane = *Kontrolka(*this, StringGrid2);
@@ -253,7 +254,8 @@ void TForm10::Oblicz()
     const TTabela dane = TabelaSiatki(*Kontrolka(*this, StringGrid2));
     try {
         WyczyscTabele(siatkaWynikow);
-        const int wiersze = LiczbaOkien() + liczbaPomieszczen;
+        // The data table passed its check: its rows hold every window.
+        const int wiersze = static_cast<int>(LiczbaOkien()) + liczbaPomieszczen;
         if (wiersze > 17) UstawWiersze(siatkaWynikow, wiersze);
         TTabela wyniki = TabelaSiatki(siatkaWynikow);
         try {
@@ -307,7 +309,7 @@ void TForm10::UsunPomieszczenie(int r)
         for (int p = 0; p < liczbaPomieszczen; ++p) okna.push_back(OknaPomieszczenia(pomieszczenia, p));
         TTabela dane = TabelaSiatki(siatkaDanych);
         const int usuniete = okna[static_cast<std::size_t>(r - 1)];
-        UsunBlokOkien(dane, LiczbaOkienDo(r - 1), usuniete);
+        UsunBlokOkien(dane, static_cast<int>(std::min<std::int64_t>(LiczbaOkienDo(r - 1), dane.RowCount())), usuniete);
         okna.erase(okna.begin() + (r - 1));
         NumerujBlokiOkien(dane, okna);
         PokazTabele(dane, siatkaDanych);
@@ -328,15 +330,16 @@ void TForm10::DodajOkno(int r)
         SprawdzTabelePomieszczen();
         return;
     }
-    const int t = LiczbaOkien();
-    if (!OknaWPojemnosci(t + 1)) return;
+    const std::int64_t okna = LiczbaOkien();
+    if (!OknaWPojemnosci(okna + 1)) return;
+    const int t = static_cast<int>(okna);
     TStringGrid& dane = *Kontrolka(*this, StringGrid2);
     UstawWiersze(dane, std::max(dane.RowCount(), t + 1));
     int nowy = t;
     if (r == liczbaPomieszczen) {
         dane.SetCells(2, nowy, "NOWE");
     } else {
-        nowy = LiczbaOkienDo(r);
+        nowy = static_cast<int>(LiczbaOkienDo(r));
         for (int w = t - 1; w >= nowy; --w) KopiujWiersz(dane, w, w + 1);
         WyczyscWiersz(dane, nowy);
         dane.SetCells(2, nowy, "NOWE");
@@ -344,7 +347,7 @@ void TForm10::DodajOkno(int r)
         dane.SetCells(7, nowy, Kontrolka(*this, Edit6)->Text());
     }
     dane.SetRow(nowy);
-    pomieszczenia.SetCells(4, r - 1, IntToStr(oknaPomieszczenia + 1));
+    pomieszczenia.SetCells(4, r - 1, IntToStr(std::int64_t{oknaPomieszczenia} + 1));
 }
 
 void TForm10::UsunOkno(int r, int k)
@@ -356,9 +359,10 @@ void TForm10::UsunOkno(int r, int k)
         return;
     }
     TStringGrid& dane = *Kontrolka(*this, StringGrid2);
-    const int x = LiczbaOkienDo(r - 1) + k - 1;
-    const int t = std::min(LiczbaOkien(), dane.RowCount());
-    if (x >= t) return;
+    const std::int64_t wiersz = LiczbaOkienDo(r - 1) + k - 1;
+    const int t = static_cast<int>(std::min<std::int64_t>(LiczbaOkien(), dane.RowCount()));
+    if (wiersz >= t) return;
+    const int x = static_cast<int>(wiersz);
     const std::string numer = dane.Cells(0, x), nazwa = dane.Cells(1, x);
     for (int w = x + 1; w < t; ++w) KopiujWiersz(dane, w, w - 1);
     WyczyscWiersz(dane, t - 1);
@@ -366,7 +370,7 @@ void TForm10::UsunOkno(int r, int k)
         dane.SetCells(0, x, numer);
         dane.SetCells(1, x, nazwa);
     }
-    pomieszczenia.SetCells(4, r - 1, IntToStr(oknaPomieszczenia - 1));
+    pomieszczenia.SetCells(4, r - 1, IntToStr(std::int64_t{oknaPomieszczenia} - 1));
     if (dane.RowCount() > WierszeDanych) UstawWiersze(dane, dane.RowCount() - 1);
 }
 

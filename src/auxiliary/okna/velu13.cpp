@@ -1,9 +1,13 @@
 #include "auxiliary/okna/velu13.h"
 
+#include "auxiliary/dane/ProjektV.h"
 #include "auxiliary/okna/ListaNumerow.h"
 #include "auxiliary/okna/velu10.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/Services.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace orvik {
 
@@ -49,7 +53,9 @@ void TForm13::FormActivate()
 void TForm13::CB1Change()
 {
     const int pomieszczenie = StrToInt(Kontrolka(*this, CB1)->Text());
-    WypelnijNumery(*Kontrolka(*this, CB2), analiza_.LiczbaOkienDo(pomieszczenie) - analiza_.LiczbaOkienDo(pomieszczenie - 1));
+    // No room has more windows in the data table than the table holds, whatever its count says.
+    const std::int64_t okna = analiza_.LiczbaOkienDo(pomieszczenie) - analiza_.LiczbaOkienDo(pomieszczenie - 1);
+    WypelnijNumery(*Kontrolka(*this, CB2), static_cast<int>(std::min<std::int64_t>(okna, MaksOkien)));
 }
 
 void TForm13::BitBtn1Click()

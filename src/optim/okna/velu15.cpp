@@ -57,7 +57,7 @@ const PoleSprawdzane PolaNieSprawdzane[] = {
     {Edit75, "Ilość - kuchnie", ZakresLiczby},
     {Edit77, "Ilość - WC", ZakresLiczby},
     {Edit79, "Ilość - korytarze", ZakresLiczby},
-    {Edit87, "Kubatura pomieszczeń ogrzewanych", ZakresKubatury},
+    {Edit87, "Kubatura pomieszczeń ogrzewanych", ZakresKubaturyPomieszczen},
 };
 
 // A text that is not a number, or a sum beyond any float: no stream the user can go on with.

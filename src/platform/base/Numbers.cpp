@@ -320,29 +320,58 @@ std::string FormatFloat(std::string_view pattern, double value)
     return text;
 }
 
-std::string FloatToStr(double value)
+namespace {
+
+// The significant digits of a value that is not zero, trailing zeros dropped, and where its
+// decimal point stands.
+struct GeneralDigits {
+    std::string digits;
+    int point;
+};
+
+GeneralDigits generalDigits(double value)
 {
-    if (!std::isfinite(value)) throw EInvalidOp();
-    if (value == 0) return "0";
     const DecimalDigits decimal = toDecimal(std::fabs(value));
     char buffer[SignificantDigits]; // a value that is not zero has all fifteen
     std::to_chars(buffer, buffer + SignificantDigits, decimal.digits);
     std::string digits(buffer, SignificantDigits);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const int count = static_cast<int>(digits.size());
-    const int point = decimal.pointPosition;
+    return {digits, decimal.pointPosition};
+}
 
-    std::string text = value < 0 ? "-" : "";
+std::string exponentForm(bool negative, const GeneralDigits& g)
+{
+    std::string text = negative ? "-" : "";
+    text += g.digits[0];
+    if (g.digits.size() > 1) text += DecimalSeparator + g.digits.substr(1);
+    const int exponent = g.point - 1;
+    return text + "E" + (exponent < 0 ? "-" : "") + std::to_string(std::abs(exponent));
+}
+
+} // namespace
+
+std::string FloatToStr(double value)
+{
+    if (!std::isfinite(value)) throw EInvalidOp();
+    if (value == 0) return "0";
+    const GeneralDigits g = generalDigits(value);
+    const int count = static_cast<int>(g.digits.size());
+    const int point = g.point;
     if (std::fabs(value) >= 0.00001 && point <= 15) {
-        if (point <= 0) text += "0" + std::string(1, DecimalSeparator) + std::string(-point, '0') + digits;
-        else if (point >= count) text += digits + std::string(point - count, '0');
-        else text += digits.substr(0, point) + DecimalSeparator + digits.substr(point);
+        std::string text = value < 0 ? "-" : "";
+        if (point <= 0) text += "0" + std::string(1, DecimalSeparator) + std::string(-point, '0') + g.digits;
+        else if (point >= count) text += g.digits + std::string(point - count, '0');
+        else text += g.digits.substr(0, point) + DecimalSeparator + g.digits.substr(point);
         return text;
     }
-    text += digits[0];
-    if (count > 1) text += DecimalSeparator + digits.substr(1);
-    const int exponent = point - 1;
-    return text + "E" + (exponent < 0 ? "-" : "") + std::to_string(std::abs(exponent));
+    return exponentForm(value < 0, g);
+}
+
+std::string FloatToStrExponent(double value)
+{
+    if (!std::isfinite(value)) throw EInvalidOp();
+    if (value == 0) return "0";
+    return exponentForm(value < 0, generalDigits(value));
 }
 
 std::int64_t Round(double value)

@@ -38,6 +38,9 @@ std::string FormatFloat(std::string_view pattern, double value);
 // decimal comma dropped, "0" for zero; fixed when the magnitude is at least 0,00001 and its whole
 // part has at most 15 digits, else a mantissa and exponent ("1,5E-6", "1E20").
 std::string FloatToStr(double value);
+// The same digits always as a mantissa and exponent ("1,3E8", "-2,5E-3"; "0" for zero): the
+// shortest text of a large round number.
+std::string FloatToStrExponent(double value);
 
 // Rounds to the nearest whole number, a half to the even neighbour (2.5 -> 2, 3.5 -> 4).
 // A non-finite value or one outside 64 bits raises EInvalidOp.

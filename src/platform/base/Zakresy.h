@@ -65,6 +65,10 @@ inline constexpr Zakres ZakresKubaturyOgrzewanej{1, ZakresKubatury.najwieksza};
 // hour, as a hall, a kitchen or a pool hall is ventilated, so no volume a building can have is
 // refused its ventilation.
 inline constexpr Zakres ZakresStrumieniaPowietrza{0, ZakresKubatury.najwieksza * 10};
+// The volume of the heated rooms [m³] that the ventilation multiplies by their air changes an
+// hour: the air-exchange analysis sends its whole air stream there with one change an hour, so it
+// takes any air stream.
+inline constexpr Zakres ZakresKubaturyPomieszczen = ZakresStrumieniaPowietrza;
 // The joint air-flow coefficient a0 of a window [m³/(m·h·daPa^(2/3))]: the leakiest old windows
 // reach about 4, an open slit some tens.
 inline constexpr Zakres ZakresWspolczynnikaPrzeplywu{0, 100};
