@@ -68,7 +68,8 @@ void CmykToRgb(const std::uint8_t* cmyk, std::uint8_t* out, JDIMENSION width, J_
 
 // libjpeg reports errors by a long jump, so nothing with a destructor may live in this frame
 // between setjmp and the end of decoding; the caller owns the output buffer.
-bool Decode(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const PixelRows& rows, ErrorManager& errors)
+bool Decode(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const PixelRows& rows, std::uint64_t maxPixels,
+            ErrorManager& errors)
 {
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&errors.base);
@@ -85,7 +86,8 @@ bool Decode(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const P
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     // Refused from the header alone: a progressive picture is read whole by the start of decoding.
-    if (info.image_width > MaxPictureSide || info.image_height > MaxPictureSide) {
+    if (info.image_width > MaxPictureSide || info.image_height > MaxPictureSide ||
+        std::uint64_t(info.image_width) * info.image_height > maxPixels) {
         std::snprintf(errors.message, sizeof errors.message, "obraz %ux%u jest zbyt duży", info.image_width,
                       info.image_height);
         jpeg_destroy_decompress(&info);
@@ -118,11 +120,13 @@ bool Decode(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const P
     return true;
 }
 
-void DecodeInto(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const PixelRows& rows)
+void DecodeInto(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, std::uint64_t maxPixels,
+                const PixelRows& rows)
 {
     if (data.empty()) throw EInOutError("Obraz JPEG jest pusty");
     ErrorManager errors{};
-    if (!Decode(data, format, rows, errors)) throw EInOutError(std::string("Błędny obraz JPEG: ") + errors.message);
+    if (!Decode(data, format, rows, maxPixels, errors))
+        throw EInOutError(std::string("Błędny obraz JPEG: ") + errors.message);
 }
 
 } // namespace
@@ -130,7 +134,7 @@ void DecodeInto(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, con
 RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data)
 {
     RgbImage image;
-    DecodeInto(data, JCS_RGB, [&image](int width, int height, std::size_t& bytesPerRow) {
+    DecodeInto(data, JCS_RGB, MaxPicturePixels, [&image](int width, int height, std::size_t& bytesPerRow) {
         image.width = width;
         image.height = height;
         bytesPerRow = static_cast<std::size_t>(width) * 3;
@@ -140,10 +144,10 @@ RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data)
     return image;
 }
 
-void DecodeJpeg32(const std::vector<std::uint8_t>& data, const PixelRows& rows)
+void DecodeJpeg32(const std::vector<std::uint8_t>& data, const PixelRows& rows, std::uint64_t maxPixels)
 {
     // Blue, green, red and an alpha of 255 in memory read as 0xFFRRGGBB on a little-endian machine.
-    DecodeInto(data, std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB, rows);
+    DecodeInto(data, std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB, maxPixels, rows);
 }
 
 std::vector<std::uint8_t> EncodeJpeg(const RgbImage& image, int quality)

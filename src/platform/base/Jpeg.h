@@ -19,6 +19,7 @@ struct RgbImage {
 // A picture's header is not trusted to say how much time and memory to take: the program's
 // pictures (a logo, diagrams, a map) are far below these, in either direction and in file size.
 inline constexpr unsigned MaxPictureSide = 4096;
+inline constexpr std::uint64_t MaxPicturePixels = std::uint64_t(MaxPictureSide) * MaxPictureSide;
 inline constexpr std::uintmax_t MaxPictureFileBytes = std::uintmax_t(64) << 20;
 // Nor how much work: each scan of a progressive picture is a pass over all of its blocks, empty or
 // not. Encoders write some ten scans (libjpeg's progression), a few dozen at the most.
@@ -32,8 +33,10 @@ RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data);
 // bytes from one row to the next in bytesPerRow.
 using PixelRows = std::function<std::uint8_t*(int width, int height, std::size_t& bytesPerRow)>;
 // Decodes as DecodeJpeg does, each pixel as a 32-bit 0xFFRRGGBB in the machine's byte order (what
-// screens draw from): a picture only shown needs no copy converted from RGB.
-void DecodeJpeg32(const std::vector<std::uint8_t>& data, const PixelRows& rows);
+// screens draw from): a picture only shown needs no copy converted from RGB. A picture of more
+// than maxPixels pixels is refused from its header, as one beyond the bounds is.
+void DecodeJpeg32(const std::vector<std::uint8_t>& data, const PixelRows& rows,
+                  std::uint64_t maxPixels = MaxPicturePixels);
 // The picture as a JPEG file's bytes, at a quality of 1 to 100.
 std::vector<std::uint8_t> EncodeJpeg(const RgbImage& image, int quality);
 

@@ -49,18 +49,31 @@ std::optional<std::vector<std::uint8_t>> HelpBrowser::ReadPage(const QUrl& name)
     }
 }
 
+QImage HelpBrowser::Picture(const QUrl& name)
+{
+    const std::optional<std::filesystem::path> file = File(name);
+    if (!file) return NoPicture();
+    const auto [kept, first] = pictures_.try_emplace(*file);
+    if (!first) return kept->second;
+    try {
+        kept->second = ReadScreenPicture(file->string(), MaxHelpPagePixels - picturePixels_);
+        picturePixels_ += std::uint64_t(kept->second.width()) * std::uint64_t(kept->second.height());
+    } catch (const EInOutError&) {
+        kept->second = NoPicture();
+    }
+    return kept->second;
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     // Whatever is refused is answered, never left empty: the document would read an unanswered
     // resource from the file itself.
-    if (type == QTextDocument::ImageResource) {
-        const std::optional<std::filesystem::path> file = File(name);
-        if (!file) return NoPicture();
-        try {
-            return ReadScreenPicture(file->string());
-        } catch (const EInOutError&) {
-            return NoPicture();
-        }
+    if (type == QTextDocument::ImageResource) return Picture(name);
+    // A page is read before its pictures, whichever way it is reached (a link, "Wstecz", "Dalej"):
+    // they are decoded anew for it.
+    if (type != QTextDocument::StyleSheetResource) {
+        pictures_.clear();
+        picturePixels_ = 0;
     }
     const std::optional<std::vector<std::uint8_t>> bytes = ReadPage(name);
     if (!bytes) return QByteArray("");

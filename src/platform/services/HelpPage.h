@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/base/Jpeg.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,6 +18,9 @@ inline constexpr const char* HelpPageMissing = "Strony pomocy nie zostały zains
 
 // A page and its style sheets are a few kilobytes of text.
 inline constexpr std::uintmax_t MaxHelpPageBytes = std::uintmax_t(1) << 20;
+// A page shows a few diagrams: its pictures may hold, decoded, as many pixels as two of the
+// largest pictures the program reads (some 130 MB).
+inline constexpr std::uint64_t MaxHelpPagePixels = 2 * MaxPicturePixels;
 
 // The file `file` names, its links followed, when it lies inside the help folder `folder`;
 // nothing for a missing file or one outside the folder (a link out of it included).

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -17,10 +18,22 @@ namespace orvik {
 namespace {
 
 // Every page says it is the help, so that a page is never taken for the window it tells about.
+// Pages seeded by older versions carried that in their titles ("ORVIK - pomoc - spis treści",
+// "ORVIK F - kalkulator ..."): the program and its help are named once all the same.
 QString Caption(const QString& pageTitle)
 {
-    const QString help = QString::fromStdString(nazwaProgramu) + QStringLiteral(" - pomoc");
-    return pageTitle.isEmpty() ? help : help + QStringLiteral(" - ") + pageTitle;
+    const QString program = QString::fromStdString(nazwaProgramu);
+    const QString help = QStringLiteral("pomoc");
+    const QString separator = QStringLiteral(" - ");
+    QString topic = pageTitle.trimmed();
+    for (;;) {
+        const qsizetype end = topic.indexOf(separator);
+        const QString first = topic.left(end).trimmed();
+        if (first != program && !first.startsWith(program + u' ') && first != help) break;
+        topic = end < 0 ? QString() : topic.mid(end + separator.size()).trimmed();
+    }
+    const QString caption = program + separator + help;
+    return topic.isEmpty() ? caption : caption + separator + topic;
 }
 
 } // namespace
@@ -46,6 +59,8 @@ HelpWindow::HelpWindow(const std::filesystem::path& folder)
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this,
             [this] { setWindowTitle(Caption(browser_->documentTitle())); });
+    // A window of its own with no button to close it: Escape closes it, as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::ShowPage(const std::filesystem::path& page)
@@ -54,6 +69,8 @@ void HelpWindow::ShowPage(const std::filesystem::path& page)
     browser_->setSource(url);
     // A page refused (the user is told) leaves the window as it was.
     if (browser_->source().adjusted(QUrl::RemoveFragment) != url) return;
+    // Each request starts the pages behind "Wstecz" anew: they are never those another window asked for.
+    browser_->clearHistory();
     QWidget* asker = QApplication::activeModalWidget();
     if (!asker) asker = QApplication::activeWindow();
     if (asker == this) asker = nullptr;

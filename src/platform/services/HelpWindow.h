@@ -1,6 +1,7 @@
 #pragma once
 // The help pages in a window of the program's own: a text browser that follows the pages' links,
-// with "Wstecz" and "Dalej". It needs no browser of the desktop and opens the same headless.
+// with "Wstecz" and "Dalej"; Escape closes it. It needs no browser of the desktop and opens the
+// same headless.
 #include <QWidget>
 
 #include <filesystem>
@@ -17,7 +18,7 @@ public:
     // The pages of `folder`, and nothing outside it.
     explicit HelpWindow(const std::filesystem::path& folder);
 
-    // Shows the page in front; the pages shown before it stay behind "Wstecz". Opened, the window
+    // Shows the page in front, the first of those "Wstecz" goes back through. Opened, the window
     // stands centred over the window that asked for it. Asked for from a modal window, it stands
     // over that one, which does not block it; it stays ownerless, so closing the modal window
     // keeps it.

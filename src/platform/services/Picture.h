@@ -19,11 +19,13 @@ bool IsJpeg(const std::vector<std::uint8_t>& bytes);
 RgbImage DecodePicture(const std::vector<std::uint8_t>& bytes, const std::string& path);
 
 // The picture as a screen draws it (a JPEG decoded straight into it, with no RGB copy between);
-// fails as DecodePicture does.
-QImage DecodeScreenPicture(const std::vector<std::uint8_t>& bytes, const std::string& path);
+// fails as DecodePicture does, and also for a picture of more than maxPixels pixels, told from
+// its header where the format gives its size there.
+QImage DecodeScreenPicture(const std::vector<std::uint8_t>& bytes, const std::string& path,
+                           std::uint64_t maxPixels = MaxPicturePixels);
 
 // A picture file read through the bounded reader (a regular file of at most MaxPictureFileBytes)
 // and decoded as DecodeScreenPicture does; fails with EInOutError.
-QImage ReadScreenPicture(const std::string& path);
+QImage ReadScreenPicture(const std::string& path, std::uint64_t maxPixels = MaxPicturePixels);
 
 } // namespace orvik

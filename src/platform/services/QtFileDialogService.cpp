@@ -1,6 +1,7 @@
 #include "platform/services/QtFileDialogService.h"
 
 #include "platform/services/FileDialogRules.h"
+#include "platform/services/PolishFileDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -12,6 +13,7 @@ std::optional<std::string> runDialog(const FileDialogOptions& options, bool open
 {
     QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(options.title),
                        QString::fromStdString(options.initialDir));
+    SpeakPolish(dialog);
     dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QString filters = QString::fromStdString(QtNameFilters(options.filter));

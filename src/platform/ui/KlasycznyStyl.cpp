@@ -182,6 +182,16 @@ void RysujLinie(QPainter& painter, const QRectF& r, int flagi, const QTextLine& 
     if (przytnij) painter.restore();
 }
 
+// A menu bar's default item, which the bar gives in its own font made bold; a picture item shows
+// no caption.
+const QStyleOptionMenuItem* DomyslnaPozycjaPaska(const QStyleOption* opcja)
+{
+    const auto* pozycja = qstyleoption_cast<const QStyleOptionMenuItem*>(opcja);
+    if (!pozycja || pozycja->menuItemType != QStyleOptionMenuItem::DefaultItem || !pozycja->icon.isNull())
+        return nullptr;
+    return pozycja;
+}
+
 // Everything the base style reads to place a group's title or check box. The title is measured
 // by laying it out, once per paint; the places are kept for the group's font and options.
 struct MiejsceWGrupie {
@@ -252,7 +262,26 @@ void KlasycznyStyl::drawControl(
     if ((element == CE_ScrollBarAddPage || element == CE_ScrollBarSubPage) && option && painter
         && RysujPasami(*baseStyle(), element, *option, *painter, widget))
         return;
+    const QStyleOptionMenuItem* domyslna = element == CE_MenuBarItem ? DomyslnaPozycjaPaska(option) : nullptr;
+    if (domyslna && painter) {
+        painter->save();
+        painter->setFont(domyslna->font);
+        QProxyStyle::drawControl(element, option, painter, widget);
+        painter->restore();
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QSize KlasycznyStyl::sizeFromContents(
+    ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const
+{
+    // The bar measured the caption in its own font: the bold one is wider.
+    const QStyleOptionMenuItem* domyslna = type == CT_MenuBarItem ? DomyslnaPozycjaPaska(option) : nullptr;
+    if (domyslna && !domyslna->text.isEmpty())
+        return QProxyStyle::sizeFromContents(
+            type, option, domyslna->fontMetrics.size(Qt::TextShowMnemonic, domyslna->text), widget);
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 
 void KlasycznyStyl::drawComplexControl(

@@ -7,7 +7,8 @@
 // cannot reproduce exactly (other engines, scaling, patterned grounds, other states) is left to
 // the base style. Captions are drawn from layouts kept between paints, and group titles placed
 // where they were measured before, to the same pixels. The page areas of long scroll bars are
-// painted in bands that keep the raster engine from handing them to its threads.
+// painted in bands that keep the raster engine from handing them to its threads. A menu bar's
+// default item is drawn bold, as a menu's is.
 #include <QProxyStyle>
 
 #include <memory>
@@ -24,6 +25,8 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
         const QWidget* widget = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
         const QWidget* widget = nullptr) const override;

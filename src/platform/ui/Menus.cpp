@@ -7,8 +7,39 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QStyleOptionMenuItem>
 
 namespace orvik {
+namespace {
+
+// Qt's bar tells its style of no default item and draws every item in its own font: this one
+// marks its default item for the style, in the bar's font made bold, as a menu marks its own.
+class MenuBar : public QMenuBar {
+public:
+    void SetDefaultAction(QAction* action)
+    {
+        default_ = action;
+        update();
+    }
+    QAction* DefaultAction() const { return default_; }
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override
+    {
+        QMenuBar::initStyleOption(option, action);
+        if (!action || action != default_) return;
+        option->menuItemType = QStyleOptionMenuItem::DefaultItem;
+        option->font = font();
+        option->font.setBold(true);
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+
+private:
+    QPointer<QAction> default_;
+};
+
+} // namespace
 
 TMenuItem::TMenuItem(TMainMenu* menu, const std::string& name, const std::string& caption)
     : TMenuItem(menu->Owner(), nullptr, menu, name, caption)
@@ -103,6 +134,12 @@ const std::vector<std::unique_ptr<TMenuItem>>& TMenuItem::Siblings() const
 void TMenuItem::SetDefault(bool isDefault)
 {
     default_ = isDefault;
+    if (!parent_) {
+        auto& bar = static_cast<MenuBar&>(*menu_->bar_);
+        if (default_) bar.SetDefaultAction(action_);
+        else if (bar.DefaultAction() == action_) bar.SetDefaultAction(nullptr);
+    }
+    // A menu draws an item in its action's font.
     QFont font = action_->font();
     font.setBold(default_);
     action_->setFont(font);
@@ -137,7 +174,7 @@ void TMenuItem::UserClick()
     action_->trigger();
 }
 
-TMainMenu::TMainMenu(TForm* form, const std::string& name) : TComponent(form, name), bar_(new QMenuBar)
+TMainMenu::TMainMenu(TForm* form, const std::string& name) : TComponent(form, name), bar_(new MenuBar)
 {
     form->AdoptMenu(this, bar_);
 }

@@ -62,11 +62,22 @@ protected:
     }
     static QTextBrowser& Browser(const HelpWindow& window) { return *window.findChild<QTextBrowser*>(); }
     // The page laid out, its pictures loaded as a screen shows them.
-    static QSize PictureShown(const HelpWindow& window, const std::string& source)
+    static QImage Picture(const HelpWindow& window, const std::string& source)
     {
         QTextDocument& page = *Browser(window).document();
         page.documentLayout()->documentSize();
-        return page.resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(source))).value<QImage>().size();
+        return page.resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(source))).value<QImage>();
+    }
+    static QSize PictureShown(const HelpWindow& window, const std::string& source)
+    {
+        return Picture(window, source).size();
+    }
+    // A picture of the largest size the program reads, as a PNG file of some 50 KB.
+    void SaveLargestPicture(const std::string& file) const
+    {
+        QImage largest(MaxPictureSide, MaxPictureSide, QImage::Format_RGB32);
+        largest.fill(Qt::white);
+        ASSERT_TRUE(largest.save(QString::fromStdString((folder / file).string())));
     }
     // The link under the keyboard: Tab moves to it, Enter follows it.
     static void FollowFirstLink(const HelpWindow& window)
@@ -152,6 +163,60 @@ TEST_F(HelpFilesTest, APageAskedForThatIsNoRegularFileOfTheFolderLeavesTheWindow
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(services.messages->takeShown().size(), 1u);
     }
+}
+
+// A page naming one picture many times, by queries and fragments, decodes and keeps it once.
+TEST_F(HelpFilesTest, APictureNamedManyTimesIsDecodedOnce)
+{
+    SaveLargestPicture("duza.png");
+    std::vector<std::string> names;
+    for (int k = 1; k <= 15; ++k) {
+        names.push_back("duza.png?" + std::to_string(k));
+        names.push_back("duza.png#k" + std::to_string(k));
+    }
+    std::string body;
+    for (const std::string& name : names) body += "<img src=\"" + name + "\">";
+    const test::Watchdog watchdog("a help page naming one picture 30 times", 60s);
+    const auto window = Show(body);
+    const QImage first = Picture(*window, names.front());
+    EXPECT_EQ(first.size(), QSize(MaxPictureSide, MaxPictureSide));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Picture(*window, name).cacheKey(), first.cacheKey());
+    }
+}
+
+// A page's pictures decode to no more than its bound, two of the largest pictures: those past it
+// are left out, JPEG and PNG alike; the next page has its own bound, and so has the page shown
+// again by "Wstecz".
+TEST_F(HelpFilesTest, APageDecodesNoMorePicturesThanItsBound)
+{
+    SaveLargestPicture("pierwsza.png");
+    fs::copy_file(folder / "pierwsza.png", folder / "druga.png"); // another file, the same picture
+    const RgbImage grey{int(MaxPictureSide), int(MaxPictureSide),
+                        std::vector<std::uint8_t>(std::size_t(MaxPictureSide) * MaxPictureSide * 3, 128)};
+    const std::vector<std::uint8_t> jpeg = EncodeJpeg(grey, 50);
+    std::ofstream(folder / "trzecia.jpg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+    std::ofstream(folder / "strona.html")
+        << "<html><head><title>Strona</title></head><body><img src=\"trzecia.jpg\"></body></html>";
+    const test::Watchdog watchdog("a help page past its pictures' bound", 60s);
+    const QSize largest(MaxPictureSide, MaxPictureSide), none(1, 1);
+    const auto window = Show("<a href=\"strona.html\">Dalej</a><img src=\"pierwsza.png\"><img src=\"druga.png\">"
+                             "<img src=\"trzecia.jpg\"><img src=\"obraz.png\">");
+    const auto expectFirstPage = [&] {
+        EXPECT_EQ(PictureShown(*window, "pierwsza.png"), largest);
+        EXPECT_EQ(PictureShown(*window, "druga.png"), largest);
+        EXPECT_EQ(PictureShown(*window, "trzecia.jpg"), none);
+        EXPECT_EQ(PictureShown(*window, "obraz.png"), none);
+    };
+    expectFirstPage();
+    FollowFirstLink(*window);
+    ASSERT_EQ(window->Page(), folder / "strona.html");
+    EXPECT_EQ(PictureShown(*window, "trzecia.jpg"), largest);
+    Browser(*window).backward();
+    ASSERT_EQ(window->Page(), folder / "index.html");
+    expectFirstPage();
 }
 
 TEST(HelpFolderTest, AFileIsOfTheFolderOnlyWhenItLiesInsideItWithItsLinksFollowed)

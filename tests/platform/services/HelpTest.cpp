@@ -143,6 +143,87 @@ TEST_F(HelpWindowTest, APageWithoutATitleIsCaptionedAsTheHelp)
     EXPECT_EQ(help.Window()->Title(), "ORVIK - pomoc");
 }
 
+// Escape closes the window, wherever its focus is, as it closes a dialog.
+TEST_F(HelpWindowTest, EscapeClosesIt)
+{
+    QtHelpService help(katalog);
+    for (const char* focus : {"", "Wstecz"}) {
+        SCOPED_TRACE(focus);
+        help.showContents();
+        const HelpWindow* window = help.Window();
+        QApplication::processEvents();
+        ASSERT_TRUE(window->isVisible());
+        QWidget* target = *focus ? static_cast<QWidget*>(&Button(*window, focus)) : window->findChild<QTextBrowser*>();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &escape);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+// Each help request starts the pages behind "Wstecz" anew: going back never leads into the pages
+// of an earlier request, made from another window, whether the help was closed between or not.
+TEST_F(HelpWindowTest, EachOpeningStartsItsOwnHistory)
+{
+    std::ofstream(katalog / "pomoc" / "400.html")
+        << "<html><head><title>Kalkulator powierzchni</title></head><body><p>Sciany</p></body></html>";
+    QtHelpService help(katalog);
+    help.showContents();
+    const HelpWindow* window = help.Window();
+    FollowFirstLink(*window);
+    ASSERT_EQ(window->Page(), katalog / "pomoc" / "200.html");
+    ASSERT_TRUE(Button(*window, "Wstecz").isEnabled());
+
+    help.showContext(400); // while still open
+    EXPECT_EQ(window->Page(), katalog / "pomoc" / "400.html");
+    EXPECT_FALSE(Button(*window, "Wstecz").isEnabled());
+    EXPECT_FALSE(Button(*window, "Dalej").isEnabled());
+
+    help.showContents();
+    FollowFirstLink(*window);
+    window->windowHandle()->close(); // as the user closes it
+    help.showContext(400);
+    EXPECT_EQ(window->Page(), katalog / "pomoc" / "400.html");
+    EXPECT_FALSE(Button(*window, "Wstecz").isEnabled());
+    EXPECT_FALSE(Button(*window, "Dalej").isEnabled());
+    // Its own pages are still behind "Wstecz".
+    help.showContents();
+    FollowFirstLink(*window);
+    Button(*window, "Wstecz").click();
+    EXPECT_EQ(window->Page(), katalog / "pomoc" / "index.html");
+    EXPECT_FALSE(Button(*window, "Wstecz").isEnabled());
+}
+
+// The caption names the program and its help once, also for the pages an older version seeded,
+// whose titles carried them.
+TEST_F(HelpWindowTest, NamesTheProgramOnceInItsCaption)
+{
+    struct Case {
+        const char* title;
+        const char* caption;
+    };
+    HelpWindow window(katalog / "pomoc");
+    int page = 0;
+    for (const Case& c : {
+             Case{"spis treści", "ORVIK - pomoc - spis treści"},
+             Case{"ORVIK - pomoc - spis treści", "ORVIK - pomoc - spis treści"},
+             Case{"ORVIK - wybór przegród do optymalizacji", "ORVIK - pomoc - wybór przegród do optymalizacji"},
+             Case{"ORVIK F - kalkulator powierzchni ścian, okien i drzwi",
+                  "ORVIK - pomoc - kalkulator powierzchni ścian, okien i drzwi"},
+             Case{"  ORVIK - pomoc -  spis treści ", "ORVIK - pomoc - spis treści"},
+             Case{"ORVIK - pomoc", "ORVIK - pomoc"},
+             Case{"ORVIK", "ORVIK - pomoc"},
+             // A topic of its own is kept whole.
+             Case{"ORVIKOWE skróty - klawisze", "ORVIK - pomoc - ORVIKOWE skróty - klawisze"},
+             Case{"pomoce - tablice", "ORVIK - pomoc - pomoce - tablice"},
+         }) {
+        SCOPED_TRACE(c.title);
+        const fs::path file = katalog / "pomoc" / ("strona" + std::to_string(++page) + ".html");
+        std::ofstream(file) << "<html><head><title>" << c.title << "</title></head><body><p>Tekst</p></body></html>";
+        window.ShowPage(file);
+        EXPECT_EQ(window.Title(), c.caption);
+    }
+}
+
 // Centred within the frames' few pixels, which a window learns only once shown. The offscreen
 // screen is 800 x 600, the help window 640 x 560.
 static bool Centred(const QWidget& window, const QWidget& over)

@@ -4,6 +4,8 @@
 #include "platform/ui/Ui.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -62,6 +64,48 @@ TEST_F(MenuTest, TheBarHoldsSubmenusCommandsAndSpacersInOrder)
     EXPECT_TRUE(top[3]->font().bold());
     EXPECT_EQ(form->MainMenu1->Count(), 4);
     EXPECT_EQ(form->Metoda->Count(), 2);
+}
+
+// The text's pixels darker than the bar's ground.
+int Tusz(const QImage& obraz, const QRect& r)
+{
+    int tusz = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) tusz += qGray(obraz.pixel(x, y)) < 128;
+    return tusz;
+}
+
+// The bar draws its default item bold, and wide enough for it: the same caption beside it, not
+// default, takes fewer pixels and less room.
+TEST_F(MenuTest, TheBarDrawsItsDefaultItemBold)
+{
+    auto* form = Application->CreateForm<TForm>("Form1");
+    auto* menu = new TMainMenu(form, "MainMenu1");
+    auto* zwykla = new TMenuItem(menu, "Zwykla", "OBLICZ");
+    auto* domyslna = new TMenuItem(menu, "Domyslna", "OBLICZ");
+    domyslna->SetDefault(true);
+    form->Show();
+    Application->ProcessMessages();
+    EXPECT_TRUE(domyslna->Default());
+    EXPECT_FALSE(zwykla->Default());
+    auto* bar = form->Widget()->findChild<QMenuBar*>();
+    const QList<QAction*> top = bar->actions();
+    const QRect rZwyklej = bar->actionGeometry(top[0]), rDomyslnej = bar->actionGeometry(top[1]);
+    QFont pogrubiona = bar->font();
+    pogrubiona.setBold(true);
+    EXPECT_GT(rDomyslnej.width(), rZwyklej.width());
+    EXPECT_EQ(rDomyslnej.width() - rZwyklej.width(),
+        QFontMetrics(pogrubiona).size(Qt::TextShowMnemonic, "OBLICZ").width()
+            - bar->fontMetrics().size(Qt::TextShowMnemonic, "OBLICZ").width());
+    const QImage obraz = bar->grab().toImage();
+    EXPECT_GT(Tusz(obraz, rDomyslnej), Tusz(obraz, rZwyklej) * 11 / 10);
+
+    // No longer default, it is drawn as the other.
+    domyslna->SetDefault(false);
+    Application->ProcessMessages();
+    EXPECT_EQ(bar->actionGeometry(top[1]).width(), rZwyklej.width());
+    const QImage zwykly = bar->grab().toImage();
+    EXPECT_EQ(Tusz(zwykly, bar->actionGeometry(top[1])), Tusz(zwykly, rZwyklej));
 }
 
 TEST_F(MenuTest, CheckingARadioItemClearsItsPartnerAndRunsNothing)
