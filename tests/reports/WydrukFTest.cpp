@@ -311,7 +311,9 @@ TEST_F(WydrukFTest, ACalculationBeyondTheLimitsOfTypingPrintsEveryRow)
             const auto znaleziony = std::find(gdzie, komorki.end(), tekst);
             EXPECT_NE(znaleziony, komorki.end()) << tekst;
             if (znaleziony != komorki.end()) gdzie = znaleziony + 1;
-            if (raz) EXPECT_EQ(std::count(komorki.begin(), komorki.end(), tekst), 1) << tekst;
+            if (raz) {
+                EXPECT_EQ(std::count(komorki.begin(), komorki.end(), tekst), 1) << tekst;
+            }
         };
         for (int i = 0; i <= LimitScian; ++i) poKolei("S" + std::to_string(i));
         poKolei("RAZEM", false);

@@ -21,8 +21,7 @@ namespace {
 
 const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
 
-const FileDialogOptions DialogZapisu{
-    .title = "ORVIK - zapisz projekt do pliku", .filter = "ORVIK U (*.oku)|*.oku", .defaultExt = "oku"};
+const FileDialogOptions DialogZapisu{"ORVIK - zapisz projekt do pliku", "ORVIK U (*.oku)|*.oku", "oku", "", ""};
 
 using K = KlasaKontrolki;
 
