@@ -1,5 +1,7 @@
 #include "auxiliary/dane/BlokiOkien.h"
 
+#include <limits>
+
 #include "PomocTestow.h"
 
 using namespace orvik;
@@ -49,6 +51,10 @@ TEST(BlokiOkienTest, ADeletedBlockLeavesEmptyRowsAtTheEnd)
     NumerujBlokiOkien(dane, {1, 1});
     EXPECT_EQ(Kolumna(dane, 1), (Strings{"a1", "c1", "", "", ""}));
     EXPECT_EQ(Kolumna(dane, 0), (Strings{"1", "2", "", "", ""}));
+
+    // A room's count as typed, far beyond the table, empties what follows the block's start.
+    UsunBlokOkien(dane, 1, std::numeric_limits<int>::max());
+    EXPECT_EQ(Kolumna(dane, 1), (Strings{"a1", "", "", "", ""}));
 }
 
 } // namespace

@@ -158,6 +158,7 @@ TEST_F(ProjektVTest, ANumberItsCellCannotHoldIsStoredWholeOrTheSaveIsRefusedNami
         std::string tekst;
         const char* zapisany; // none: refused
         const char* gdzie = "";
+        double odstep = 0; // how far a computed result rounded to its cell may lie from the text
     } przypadki[] = {
         {"fits", &TProjektV::podsumowanie, 4, 0, "12,5", "12,5"},
         {"fits with its blanks and sign", &TProjektV::dane, 3, 1, " +1,500 ", " +1,500 "},
@@ -168,8 +169,12 @@ TEST_F(ProjektVTest, ANumberItsCellCannotHoldIsStoredWholeOrTheSaveIsRefusedNami
         {"a small number", &TProjektV::dane, 5, 2, "0,000000100", "1E-7"},
         {"a whole number with leading zeros", &TProjektV::pomieszczenia, 4, 0, "0000000002", "2"},
         {"a whole real", &TProjektV::pomieszczenia, 2, 1, "100000000", "1E8"},
-        {"a real with too many digits", &TProjektV::podsumowanie, 4, 1, "123456789,1", nullptr,
+        {"a computed stream of tenths", &TProjektV::podsumowanie, 4, 0, "1234567,8", "1234568", "", 0.5},
+        {"a computed result of tenths", &TProjektV::wyniki, 6, 1, "-9876543,2", "-9876543", "", 0.5},
+        {"a computed result too long when whole", &TProjektV::podsumowanie, 4, 1, "123456789,1", nullptr,
          "w tabeli \"Podsumowanie wyników\" (wiersz 2, kolumna 5)"},
+        {"a typed room's tenths", &TProjektV::pomieszczenia, 2, 0, "1234567,8", nullptr,
+         "w tabeli \"Tabela pomieszczeń\" (wiersz 1, kolumna 3)"},
         {"a whole number too long", &TProjektV::pomieszczenia, 0, 1, "100000000", nullptr,
          "w tabeli \"Tabela pomieszczeń\" (wiersz 2, kolumna 1)"},
         {"a count no whole number", &TProjektV::pomieszczenia, 4, 1, "12345678,0", nullptr,
@@ -207,7 +212,7 @@ TEST_F(ProjektVTest, ANumberItsCellCannotHoldIsStoredWholeOrTheSaveIsRefusedNami
         double przed = 0, po = 0;
         if (TryStrToFloat(p.tekst, przed)) {
             ASSERT_TRUE(TryStrToFloat(odczytany, po));
-            EXPECT_EQ(po, przed);
+            EXPECT_NEAR(po, przed, p.odstep);
         }
         ASSERT_TRUE(ZapiszProjektV(plik, wczesniejszy));
         pokazane();

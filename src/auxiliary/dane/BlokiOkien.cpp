@@ -35,6 +35,7 @@ void ZamienBlokiOkien(TTabela& dane, int poczatek, int pierwszy, int drugi)
 void UsunBlokOkien(TTabela& dane, int poczatek, int ile)
 {
     if (ile <= 0) return;
+    ile = std::min(ile, dane.RowCount()); // a room's count as typed may be far beyond the table
     const std::vector<std::string> pusty(static_cast<std::size_t>(dane.ColCount()));
     for (int w = poczatek; w < dane.RowCount(); ++w)
         UstawWiersz(dane, w, w + ile < dane.RowCount() ? Wiersz(dane, w + ile) : pusty);

@@ -40,13 +40,13 @@ struct UkladTabeli {
 // Number columns 2.. of a table lie one after another from `poczatek`, each `wiersze` cells long.
 // Column 0 numbers the rows; `calkowite` are the other columns of whole numbers.
 std::vector<Kolumna> Kolumny(std::size_t kolumna0, std::size_t poczatek, int wiersze, int ostatnia,
-                             std::size_t kolumnaNazw, std::initializer_list<int> calkowite = {})
+                             std::size_t kolumnaNazw, std::initializer_list<int> calkowite, RodzajPola liczby)
 {
     std::vector<Kolumna> kolumny = {{0, kolumna0, Liczba, RodzajPola::Calkowita}};
     for (int k = 2; k <= ostatnia; ++k) {
         const bool calkowita = std::find(calkowite.begin(), calkowite.end(), k) != calkowite.end();
         kolumny.push_back({k, poczatek + static_cast<std::size_t>(k - 2) * (Liczba + 1) * wiersze, Liczba,
-                           calkowita ? RodzajPola::Calkowita : RodzajPola::Liczba});
+                           calkowita ? RodzajPola::Calkowita : liczby});
     }
     kolumny.push_back({1, kolumnaNazw, Nazwa, RodzajPola::Tekst});
     return kolumny;
@@ -54,14 +54,18 @@ std::vector<Kolumna> Kolumny(std::size_t kolumna0, std::size_t poczatek, int wie
 
 // Each table: where its row count lies, its capacity of rows, then its columns: the Lp column,
 // the number columns and, last in the record, the room names. The rooms' numbers of windows, the
-// windows' numbers within their rooms and their copies in the results are whole numbers.
+// windows' numbers within their rooms and their copies in the results are whole numbers; the
+// results and the summary are what "Oblicz" computed.
 const std::vector<UkladTabeli>& Tabele()
 {
     static const std::vector<UkladTabeli> tabele = {
-        {&TProjektV::pomieszczenia, "Tabela pomieszczeń", 100, 200, Kolumny(104, 1904, 200, 4, 7304, {4})},
-        {&TProjektV::dane, "Tabela danych", 15504, MaksOkien, Kolumny(15508, 22708, 800, 7, 65908, {2})},
-        {&TProjektV::wyniki, "Wyniki obliczeń", 98708, MaksWierszyWynikow, Kolumny(98712, 107712, 1000, 9, 179712, {4})},
-        {&TProjektV::podsumowanie, "Podsumowanie wyników", 220864, 200, Kolumny(220868, 222668, 200, 6, 231668)},
+        {&TProjektV::pomieszczenia, "Tabela pomieszczeń", 100, 200,
+         Kolumny(104, 1904, 200, 4, 7304, {4}, RodzajPola::Liczba)},
+        {&TProjektV::dane, "Tabela danych", 15504, MaksOkien, Kolumny(15508, 22708, 800, 7, 65908, {2}, RodzajPola::Liczba)},
+        {&TProjektV::wyniki, "Wyniki obliczeń", 98708, MaksWierszyWynikow,
+         Kolumny(98712, 107712, 1000, 9, 179712, {4}, RodzajPola::Wynik)},
+        {&TProjektV::podsumowanie, "Podsumowanie wyników", 220864, 200,
+         Kolumny(220868, 222668, 200, 6, 231668, {}, RodzajPola::Wynik)},
     };
     return tabele;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace orvik {
@@ -58,14 +59,13 @@ void ObsluzKomunikatQt(QtMsgType rodzaj, const QMessageLogContext& kontekst, con
         if (poprzedniaObsluga) poprzedniaObsluga(rodzaj, kontekst, tekst);
         return;
     }
-    std::string opis = "nie udało się połączyć z sesją graficzną (";
-    const char* przecinek = "";
+    std::string ustawione;
     for (const char* zmienna : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         if (!Ustawiona(zmienna)) continue;
-        opis += przecinek + std::string(zmienna) + "=" + std::getenv(zmienna);
-        przecinek = ", ";
+        ustawione += (ustawione.empty() ? "" : ", ") + std::string(zmienna) + "=" + std::getenv(zmienna);
     }
-    opis += ")";
+    std::string opis = "nie udało się połączyć z sesją graficzną";
+    if (!ustawione.empty()) opis += " (" + ustawione + ")";
     std::fprintf(stderr, "%s%s%s\n", Temat().c_str(), opis.c_str(), JakUruchomic(programStrazy).c_str());
     std::fflush(stderr);
     std::_Exit(1);
@@ -73,8 +73,16 @@ void ObsluzKomunikatQt(QtMsgType rodzaj, const QMessageLogContext& kontekst, con
 
 } // namespace
 
-std::string BrakSesjiGraficznej(const std::string& program)
+std::string BrakSesjiGraficznej(int argc, char** argv)
 {
+    const std::string program = argc > 0 ? argv[0] : nazwaProgramu;
+    // A platform named on the command line is Qt's to try; the guard reports its failure.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform" || argument.starts_with("-platform=")
+            || argument.starts_with("--platform="))
+            return {};
+    }
     std::vector<std::string> platformy = Platformy();
     // Qt chooses X or, in a Wayland session, Wayland.
     if (platformy.empty()) platformy = {"xcb", "wayland"};
