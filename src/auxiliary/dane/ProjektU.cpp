@@ -195,7 +195,12 @@ std::string TekstWynikuU(const TProjektU& projekt)
     return wynik;
 }
 
-const FileDialogOptions OtwarcieProjektuU{"ORVIK - otwórz projekt z pliku", "ORVIK U (*.oku)|*.oku", "oku", "", ""};
+namespace {
+constexpr const char* FiltrProjektowU = "ORVIK U (*.oku)|*.oku";
+}
+
+const FileDialogOptions OtwarcieProjektuU{"ORVIK - otwórz projekt z pliku", FiltrProjektowU, "oku", "", ""};
+const FileDialogOptions ZapisProjektuU{"ORVIK - zapisz projekt do pliku", FiltrProjektowU, "oku", "", ""};
 
 const std::vector<std::string>& DostawcyPrzegrodTypowych()
 {

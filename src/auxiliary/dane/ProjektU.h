@@ -55,8 +55,9 @@ bool WynikUObliczony(std::string wynik);
 std::string TekstWynikuU(const TProjektU& projekt);
 
 // The dialog that opens a project: the calculator's "Otwórz", and the mean-U calculator's
-// "Pobierz U".
+// "Pobierz U"; and the calculator's "Zapisz".
 extern const FileDialogOptions OtwarcieProjektuU;
+extern const FileDialogOptions ZapisProjektuU;
 
 // The vendors of the typical-partition catalogue (each its folder's name) and the kinds of
 // partition it lists.

@@ -21,8 +21,6 @@ namespace {
 
 const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
 
-const FileDialogOptions DialogZapisu{"ORVIK - zapisz projekt do pliku", "ORVIK U (*.oku)|*.oku", "oku", "", ""};
-
 using K = KlasaKontrolki;
 
 // The grid columns of a record: SG1 columns 0..4, then SG2 column 0.
@@ -258,7 +256,7 @@ bool TForm2::WczytajProjektU(const std::filesystem::path& plik)
 
 bool TForm2::ZapiszProjektU()
 {
-    const std::optional<std::string> plik = Services::files().saveFile(DialogZapisu);
+    const std::optional<std::string> plik = Services::files().saveFile(ZapisProjektuU);
     if (!plik) return false;
     try {
         ReplaceFileSafely(*plik, ZakodujProjektU(Projekt()).bytes());
