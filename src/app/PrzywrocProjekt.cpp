@@ -1,10 +1,10 @@
 #include "app/PrzywrocProjekt.h"
 
+#include "app/ObslugaBezBledu.h"
 #include "app/OknaProgramu.h"
 #include "app/velu1.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
-#include "platform/base/Errors.h"
 #include "platform/ui/Ui.h"
 #include "project/KolejnoscOdczytu.h"
 
@@ -30,19 +30,6 @@ const char* RodzajWRamce(RodzajSlotu rodzaj)
     return nullptr;
 }
 
-// A handler's calculation error ends the handler, not the load.
-template <class F> void Odpornie(F&& zapis)
-{
-    try {
-        zapis();
-    } catch (const EConvertError&) {
-    } catch (const EZeroDivide&) {
-    } catch (const EInvalidOp&) {
-    } catch (const EOverflow&) {
-    } catch (const EIntOverflow&) {
-    }
-}
-
 class Przywracanie {
 public:
     Przywracanie(TForm1& f1, TForm5& f5, TForm15& f15, const ProjektOdczytany& projekt)
@@ -56,11 +43,11 @@ public:
         for (const KrokOdczytu& krok : KolejnoscOdczytu(opis_.uklad)) {
             if (krok.jestAkcja) {
                 if (krok.pole != BezPola && !obecne_[krok.pole]) continue; // a value the layout lacks decides nothing
-                Odpornie([&] { akcja(krok); });
+                ObslugaBezBledu([&] { akcja(krok); });
                 continue;
             }
             for (std::size_t i = krok.pierwsze; i < krok.koniec; ++i) {
-                if (obecne_[i]) Odpornie([&] { zapisz(i); });
+                if (obecne_[i]) ObslugaBezBledu([&] { zapisz(i); });
                 else brak(i);
             }
         }

@@ -2,7 +2,10 @@
 // ventilation-after window back to their starting state, results emptied and result tabs hidden.
 // Every value comes from the tables the windows are built from. The order matters: fields are
 // written as the user would type them, so the totals, the address copies and the heat-price
-// chains run, and each derived field is reset after the fields that rewrite it.
+// chains run, and each derived field is reset after the fields that rewrite it. A handler that
+// cannot compute from what the window held (a price over a degree-day sum of 0) ends there: the
+// reset always completes.
+#include "app/ObslugaBezBledu.h"
 #include "app/TabeleOknaGlownego.h"
 #include "app/ZakladkaOceny.h"
 #include "app/ZakladkaOptymalizacji.h"
@@ -47,7 +50,7 @@ void PrzywrocOkno(const TForm& okno, const TabelaFormy& tabela, std::initializer
     for (NazwaPola nazwa : nazwy) {
         const OpisKontrolki* opis = WierszTabeli(tabela, nazwa);
         if (opis == nullptr) throw std::logic_error(okno.Name() + "'s table has no " + TekstNazwy(nazwa));
-        PrzywrocPoczatek(okno, *opis);
+        ObslugaBezBledu([&] { PrzywrocPoczatek(okno, *opis); });
     }
 }
 
@@ -89,7 +92,7 @@ void CzyszczenieProjektu::Przywroc(NazwaPola nazwa)
         throw std::logic_error(std::string("the main window's tables have no ") + TekstNazwy(nazwa));
     TComponent* kontrolka = okno_.Nazwana(nazwa);
     if (kontrolka == nullptr) BrakKontrolki(okno_, nazwa);
-    PrzywrocPoczatek(*kontrolka, *poczatek->second);
+    ObslugaBezBledu([&] { PrzywrocPoczatek(*kontrolka, *poczatek->second); });
 }
 
 void CzyszczenieProjektu::WyczyscOkna()

@@ -16,7 +16,8 @@ public:
     CzyszczenieProjektu(TForm1& okno, StacjeMeteorologiczne& stacje);
 
     // Every input at its default, results emptied, result tabs hidden, the optimisation-only mode
-    // off, the simplified method. The hints mode and the selected page stay.
+    // off, the simplified method. The hints mode and the selected page stay. It completes whatever
+    // the windows held: a handler that cannot compute from an intermediate state ends alone.
     void WyczyscProjekt();
     // The 32 window and door rows: orientations in turn, names "1" to "32", the rest emptied.
     void WyczyscOkna();

@@ -26,10 +26,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <set>
+#include <tuple>
 
 namespace orvik::test {
 namespace {
@@ -855,6 +857,116 @@ TEST_F(ProjektTest, AFileEitherOpensOrIsRefusedWithEveryWindowAsItWas)
     EXPECT_GT(otwarte, 2);
     EXPECT_GT(odrzucone, 5);
 }
+
+// A district-heated building whose station has no heating day and whose inside temperature is
+// not 20: the reset's "20" makes the district-heating price divide by a degree-day sum of 0. "Nowy"
+// and "Otwórz" still leave every window exactly as they leave a freshly started program's, whether
+// the building was typed or opened from its file.
+enum class Wejscie { Wpisany, Otwarty };
+enum class Polecenie { Nowy, Otworz };
+
+class PrzejscieTest : public ProjektTest, public ::testing::WithParamInterface<std::tuple<Wejscie, Polecenie>> {
+protected:
+    static constexpr std::array<const char*, 12> DniBezOgrzewania = {"0", "-0", "00", "0", "0", "0",
+                                                                      "0", "0", "0", "0", "-0", "00"};
+    static constexpr std::array<std::pair<NazwaEdycji, const char*>, 6> Taryfy = {{{velu1::Edit89, "10"},
+                                                                                   {velu1::Edit90, "2"},
+                                                                                   {velu1::Edit91, "30"},
+                                                                                   {velu1::Edit92, "4"},
+                                                                                   {velu1::Edit93, "5"},
+                                                                                   {velu1::Edit83, "18"}}};
+
+    void WpiszBudynek() const
+    {
+        // The station and the outside temperature are typed on their own page.
+        Form1->PageControl1->SetActivePage(Form1->TabSheet1);
+        Form1->Edyta(velu1::Edit13)->UserType("120");
+        Form1->Edyta(velu1::Edit17)->UserType("55");
+        Form1->Lista(velu1::ComboBox2)->UserType("Testowa");
+        for (int m = 0; m < 12; ++m) {
+            Kontrolka(*Form1, velu1::StringGrid1)->SetCells(m, 0, "-1");
+            Kontrolka(*Form1, velu1::StringGrid1)->SetCells(m, 1, DniBezOgrzewania[static_cast<std::size_t>(m)]);
+        }
+        Form1->Lista(velu1::ComboBox1)->UserType("-20");
+        for (const auto& [pole, tekst] : Taryfy) Form1->Edyta(pole)->UserType(tekst);
+    }
+
+    std::string PlikBudynku() const
+    {
+        auto bajty = Zapis();
+        Tekst(bajty, Miejsce(Forma::Form1, velu1::Edit13).offset, "120");
+        Tekst(bajty, Miejsce(Forma::Form1, velu1::Edit17).offset, "55");
+        Tekst(bajty, Miejsce(Forma::Form1, velu1::ComboBox2).offset, "Testowa");
+        for (int m = 0; m < 12; ++m) {
+            Tekst(bajty, Miejsce(Forma::Form1, velu1::StringGrid1, m, 0).offset, "-1");
+            Tekst(bajty, Miejsce(Forma::Form1, velu1::StringGrid1, m, 1).offset, DniBezOgrzewania[static_cast<std::size_t>(m)]);
+        }
+        Tekst(bajty, Miejsce(Forma::Form1, velu1::ComboBox1).offset, "-20");
+        for (const auto& [pole, tekst] : Taryfy) Tekst(bajty, Miejsce(Forma::Form1, pole).offset, tekst);
+        return Plik("bez_dni.okp", bajty);
+    }
+
+    void Wykonaj(Polecenie polecenie, const std::string& projekt) const
+    {
+        if (polecenie == Polecenie::Nowy) {
+            services.messages->queueAnswer(MsgResult::No);
+            Kontrolka(*Form1, velu1::Nowy1)->UserClick();
+        } else {
+            services.files->queuePath(projekt);
+            Form1->Otwrz1->UserClick();
+        }
+    }
+
+    static std::vector<StanOkna> Stany()
+    {
+        return {ZapiszStan(*Form1), ZapiszStan(*Form5), ZapiszStan(*Form15)};
+    }
+};
+
+TEST_P(PrzejscieTest, ABuildingOverAStationWithoutHeatingDaysGivesWayWhole)
+{
+    const auto [wejscie, polecenie] = GetParam();
+    Form1->Show();
+    const std::string projekt = Plik("projekt.okp", RekordOtagowany());
+    const std::string budynek = PlikBudynku();
+    Wykonaj(polecenie, projekt);
+    const std::vector<StanOkna> oczekiwane = Stany();
+    const std::string budynekPo = Form1->Edyta(velu1::Edit1)->Text();
+    Komunikaty();
+
+    if (wejscie == Wejscie::Wpisany) {
+        WpiszBudynek();
+        // Typed, the price says at once that it cannot be computed.
+        const std::vector<std::string> komunikaty = Komunikaty();
+        ASSERT_FALSE(komunikaty.empty());
+        EXPECT_EQ(komunikaty.back(), "ORVIK | Dzielenie zmiennoprzecinkowe przez zero");
+    } else {
+        services.files->queuePath(budynek);
+        Form1->Otwrz1->UserClick();
+    }
+    ASSERT_EQ(Form1->Edyta(velu1::Edit83)->Text(), "18");
+    ASSERT_EQ(Form1->Edyta(velu1::Edit96)->Text(), "");
+    Komunikaty();
+
+    Wykonaj(polecenie, projekt);
+
+    const std::vector<std::string> komunikaty = KomunikatyPoStacji();
+    for (const std::string& k : komunikaty) EXPECT_EQ(k.find("zmiennoprzecinkow"), std::string::npos) << k;
+    const std::vector<StanOkna> po = Stany();
+    for (std::size_t i = 0; i < po.size(); ++i) {
+        const auto roznice = Roznice(oczekiwane[i], po[i]);
+        EXPECT_TRUE(roznice.empty()) << i << ": " << roznice.size() << " controls differ, first "
+                                     << (roznice.empty() ? "" : roznice.begin()->first + " " +
+                                                                    roznice.begin()->second.first + " -> " +
+                                                                    roznice.begin()->second.second);
+    }
+    EXPECT_EQ(Form1->Edyta(velu1::Edit1)->Text(), budynekPo);
+    EXPECT_EQ(Form1->Edyta(velu1::Edit13)->Text(), polecenie == Polecenie::Nowy ? "" : "1627");
+}
+
+INSTANTIATE_TEST_SUITE_P(WszystkieDrogi, PrzejscieTest,
+                         ::testing::Combine(::testing::Values(Wejscie::Wpisany, Wejscie::Otwarty),
+                                            ::testing::Values(Polecenie::Nowy, Polecenie::Otworz)));
 
 TEST_F(ProjektTest, TheStartUpArgumentOpensOnceOverTheFreshWindows)
 {
