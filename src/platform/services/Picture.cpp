@@ -8,39 +8,59 @@
 #include <QImageReader>
 
 #include <algorithm>
-#include <iterator>
+#include <string_view>
 
 namespace orvik {
 namespace {
 
-// "png" for a file that starts with PNG's signature, so that the reader does not load every image
-// format plugin to ask each whether it knows the file; empty (told by the contents) for any other.
-QByteArray KnownFormat(const std::vector<std::uint8_t>& bytes)
+// The formats besides JPEG that the program shows (logos, help pictures), told by their signature.
+// Each holds one picture whose sides its header gives, so the bounds hold before a pixel is
+// decoded. Containers (ICO, GIF, TIFF, ...) may hold pictures other than their header says and
+// are not read; nor is any format an image plugin of the system adds.
+struct OtherFormat {
+    std::string_view signature;
+    const char* name;
+};
+constexpr OtherFormat OtherFormats[] = {
+    {"\x89PNG\r\n\x1A\n", "png"},
+    {"BM", "bmp"},
+};
+
+const char* FormatOf(const std::vector<std::uint8_t>& bytes)
 {
-    static constexpr std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() >= sizeof png && std::equal(std::begin(png), std::end(png), bytes.begin())) return "png";
-    return {};
+    for (const OtherFormat& format : OtherFormats)
+        if (bytes.size() >= format.signature.size() &&
+            std::equal(format.signature.begin(), format.signature.end(), bytes.begin(),
+                       [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
+            return format.name;
+    return nullptr;
 }
+
+EInOutError UnknownFormat(const std::string& path) { return EInOutError("Nieznany format obrazu: " + path); }
 
 void CheckSize(const QSize& size, const std::string& path, std::uint64_t maxPixels)
 {
     if (size.width() > static_cast<int>(MaxPictureSide) || size.height() > static_cast<int>(MaxPictureSide) ||
-        (size.isValid() && std::uint64_t(size.width()) * std::uint64_t(size.height()) > maxPixels))
+        std::uint64_t(size.width()) * std::uint64_t(size.height()) > maxPixels)
         throw EInOutError("Obraz " + path + " jest zbyt duży (" + std::to_string(size.width()) + "x" +
                           std::to_string(size.height()) + ")");
 }
 
 QImage DecodeOtherPicture(const std::vector<std::uint8_t>& bytes, const std::string& path, std::uint64_t maxPixels)
 {
+    const char* format = FormatOf(bytes);
+    if (!format) throw UnknownFormat(path);
     QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, KnownFormat(bytes));
-    CheckSize(reader.size(), path, maxPixels);
+    // That format's reader only, whatever else the contents may look like.
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!size.isValid()) throw UnknownFormat(path);
+    CheckSize(size, path, maxPixels);
     QImage picture;
-    if (!reader.read(&picture) || picture.isNull()) throw EInOutError("Nieznany format obrazu: " + path);
-    // A format that gives no size before its pixels is held to the same bound once decoded.
-    CheckSize(picture.size(), path, maxPixels);
+    if (!reader.read(&picture) || picture.isNull()) throw UnknownFormat(path);
     return picture;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A picture file's bytes decoded within the picture bounds of Jpeg.h, wherever the program shows
-// or prints one: a JPEG through libjpeg (its size and its scans bounded), any other format Qt
-// reads (BMP, PNG) with its size checked from its header before a pixel is decoded.
+// or prints one: a JPEG through libjpeg (its size and its scans bounded), a PNG or BMP through Qt
+// with its size checked from its header before a pixel is decoded; any other format is refused.
 #include "platform/base/Jpeg.h"
 
 #include <QImage>
@@ -20,7 +20,7 @@ RgbImage DecodePicture(const std::vector<std::uint8_t>& bytes, const std::string
 
 // The picture as a screen draws it (a JPEG decoded straight into it, with no RGB copy between);
 // fails as DecodePicture does, and also for a picture of more than maxPixels pixels, told from
-// its header where the format gives its size there.
+// its header.
 QImage DecodeScreenPicture(const std::vector<std::uint8_t>& bytes, const std::string& path,
                            std::uint64_t maxPixels = MaxPicturePixels);
 
