@@ -6,6 +6,7 @@
 #include "platform/base/RekordZListy.h"
 #include "platform/base/TypedFile.h"
 #include "platform/base/Utf8.h"
+#include "platform/base/Zakresy.h"
 
 #include <algorithm>
 #include <cctype>
@@ -65,9 +66,6 @@ void Sortuj(std::vector<TMaterialDocieplenia>& materialy)
                      [](const TMaterialDocieplenia& a, const TMaterialDocieplenia& b) { return NazwaPrzed(a.nazwa, b.nazwa); });
 }
 
-// A text every character of which the catalogue's code page can write.
-bool WCp1250(const std::string& tekst) { return Cp1250ToUtf8(Utf8ToCp1250(tekst)) == tekst; }
-
 bool PlikImportu(const std::filesystem::directory_entry& wpis)
 {
     std::string rozszerzenie = wpis.path().extension().string();
@@ -78,15 +76,19 @@ bool PlikImportu(const std::filesystem::directory_entry& wpis)
     return rozszerzenie == ".dta" && !wpis.is_directory(blad);
 }
 
-// The records of a whole import file; a file that is not regular or cannot be read is refused.
+// The materials of a whole import file that may enter the catalogue, the others counted with its
+// damaged records; a file that is not regular or cannot be read is refused.
 bool CzytajPlikImportu(const std::filesystem::path& plik, KatalogMaterialow::Lista& lista)
 {
     try {
         lista = Odczytaj(Plik(plik).readContents());
-        return true;
     } catch (const EInOutError&) {
         return false;
     }
+    lista.pominiete += std::erase_if(lista.pozycje, [](const PozycjaMaterialu& p) {
+        return SprawdzNowyMaterial(p.material) != WadaMaterialu::Brak;
+    });
+    return true;
 }
 
 } // namespace
@@ -117,6 +119,18 @@ bool LambdaMaterialuPoprawna(const std::string& lambda)
     double wartosc = 0;
     return Utf8Length(lambda) <= TMaterialDocieplenia::DlugoscLambdy && TryStrToFloat(lambda, wartosc) &&
            wartosc > 0 && wartosc <= std::numeric_limits<float>::max() && Single(wartosc) > 0;
+}
+
+WadaMaterialu SprawdzNowyMaterial(const TMaterialDocieplenia& material)
+{
+    const std::size_t dlugosc = Utf8Length(material.nazwa);
+    if (dlugosc == 0 || dlugosc > TMaterialDocieplenia::DlugoscNazwy || !IsCp1250Text(material.nazwa))
+        return WadaMaterialu::ZlaNazwa;
+    float lambda = 0;
+    if (Utf8Length(material.lambda) > TMaterialDocieplenia::DlugoscLambdy ||
+        !TryPojedynczaWZakresie(material.lambda, ZakresLambda, lambda))
+        return WadaMaterialu::ZlaLambda;
+    return WadaMaterialu::Brak;
 }
 
 bool NazwaPrzed(const std::string& a, const std::string& b)
@@ -158,10 +172,11 @@ void KatalogMaterialow::sortuj() const
 
 KatalogMaterialow::Dodanie KatalogMaterialow::dodaj(const TMaterialDocieplenia& material) const
 {
-    const std::size_t dlugosc = Utf8Length(material.nazwa);
-    if (dlugosc == 0 || dlugosc > TMaterialDocieplenia::DlugoscNazwy || !WCp1250(material.nazwa))
-        return {WynikDodania::ZlaNazwa};
-    if (!LambdaMaterialuPoprawna(material.lambda)) return {WynikDodania::ZlaLambda};
+    switch (SprawdzNowyMaterial(material)) {
+    case WadaMaterialu::ZlaNazwa: return {WynikDodania::ZlaNazwa};
+    case WadaMaterialu::ZlaLambda: return {WynikDodania::ZlaLambda};
+    case WadaMaterialu::Brak: break;
+    }
 
     std::vector<TMaterialDocieplenia> materialy = Materialy(wczytaj());
     for (const TMaterialDocieplenia& m : materialy)

@@ -20,19 +20,27 @@ struct TMaterialDocieplenia {
     static constexpr std::size_t DlugoscLambdy = 10;
 
     std::string nazwa;
-    std::string lambda; // never parsed here: the window's check reads it from the edit
+    std::string lambda; // kept as typed: the optimisation reads it from the page's edit
 
     RecordBuffer zakoduj() const;
     static TMaterialDocieplenia odczytaj(const RecordBuffer& rekord);
 
     // A record the program could have written: lengths within their fields, a name, and a
-    // conductivity the catalogue takes.
+    // conductivity that passes LambdaMaterialuPoprawna.
     static bool poprawny(const RecordBuffer& rekord);
 };
 
-// A conductivity the catalogue takes, typed or read: at most 10 characters, a positive number
-// that a 32-bit float holds (the optimisation computes in that precision).
+// A conductivity a record of the catalogue may hold: at most 10 characters, a positive number
+// that a 32-bit float holds. Looser than what a new material must pass (SprawdzNowyMaterial), so
+// that a material the user's catalogue holds stays listed and survives every rewrite.
 bool LambdaMaterialuPoprawna(const std::string& lambda);
+
+enum class WadaMaterialu { Brak, ZlaNazwa, ZlaLambda };
+// The one check of a material entering the catalogue, typed into "Dodaj Materiał" or read from an
+// import file: a name of 1 to 100 characters, each one cp1250 defines, and a conductivity text of
+// at most 10 characters that the optimisation takes (a 32-bit float within ZakresLambda, read as
+// its own check reads it), so the lists never offer a material the optimisation refuses.
+WadaMaterialu SprawdzNowyMaterial(const TMaterialDocieplenia& material);
 
 // One entry of the list: the material and the number of its record in the file.
 struct PozycjaMaterialu {
@@ -76,28 +84,29 @@ public:
         WynikDodania wynik;
         std::int32_t numerRekordu = -1; // where the new material now stands
     };
-    // Inserts the material in sort order. The name must hold 1 to 100 characters that cp1250
-    // can write, the conductivity must pass LambdaMaterialuPoprawna (kept as typed); a name
-    // already in the catalogue is refused.
+    // Inserts the material in sort order. It must pass SprawdzNowyMaterial (the conductivity is
+    // kept as typed); a name already in the catalogue is refused.
     Dodanie dodaj(const TMaterialDocieplenia& material) const;
 
     // What the import at start-up could not do, file by file (its name in the import folder).
     struct ProblemImportu {
         enum class Rodzaj { NiePrzeniesiony, Nieczytelny, NieZapisanoKatalogu, UszkodzoneRekordy, PowtorzoneMaterialy } rodzaj;
         std::filesystem::path plik;
-        // UszkodzoneRekordy: the damaged records not taken; PowtorzoneMaterialy: the materials not
-        // taken for being in the catalogue already, name and conductivity alike
+        // UszkodzoneRekordy: the damaged records and the materials SprawdzNowyMaterial refuses, not
+        // taken; PowtorzoneMaterialy: the materials not taken for being in the catalogue already,
+        // name and conductivity alike
         std::size_t pominiete = 0;
     };
     // Merges every "*.dta" file of `folderImportu` into the catalogue. Each file is first
     // renamed out of the pattern (to "*.dta.imp"), so no file is ever merged twice: one that
     // cannot be renamed stays unread; a renamed one that is no regular file or cannot be read
-    // whole stays under its new name with none of its records taken; of one that is read, its
-    // sound records are appended, but for one the catalogue holds already with the same name and
-    // the same conductivity text (or an earlier record of the import brought): a file imported
-    // again adds nothing, while a maker's revised conductivity joins the old one under its name.
-    // The records read are merged with the catalogue's, sorted and written once; only then are
-    // the files read deleted. With no import file the catalogue is not touched.
+    // whole stays under its new name with none of its records taken; of one that is read, the
+    // sound records that pass SprawdzNowyMaterial are appended (the others are counted), but for
+    // one the catalogue holds already with the same name and the same conductivity text (or an
+    // earlier record of the import brought): a file imported again adds nothing, while a maker's
+    // revised conductivity joins the old one under its name. The records read are merged with the
+    // catalogue's, sorted and written once; only then are the files read deleted. With no import
+    // file the catalogue is not touched.
     std::vector<ProblemImportu> importuj(const std::filesystem::path& folderImportu) const;
 
 private:

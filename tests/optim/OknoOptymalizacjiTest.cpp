@@ -515,8 +515,16 @@ TEST_F(OknoOptymalizacjiTest, AddingAMaterialRefusesAConductivityTheOptimisation
                                                        "(np. 0,035) zapisaną najwyżej 10 znakami."});
         EXPECT_EQ(katalog.wczytaj().pozycje.size(), przed);
     }
-    for (const PozycjaMaterialu& m : katalog.wczytaj().pozycje)
-        EXPECT_TRUE(WartoscParametruDobra(PoleParametrow::Lambda, m.material.lambda)) << m.material.nazwa;
+    // What the lists offer, the optimisation's own check of a page takes.
+    for (const PozycjaMaterialu& m : katalog.wczytaj().pozycje) {
+        TekstyPrzegrody strona;
+        strona.lambda = m.material.lambda;
+        strona.tw = "20";
+        strona.liczbaLat = "30";
+        strona.kosztStaly = "160";
+        strona.kosztMaterialu = "230";
+        EXPECT_FALSE(SprawdzPrzegrodeNPV(strona)) << m.material.nazwa;
+    }
 }
 
 TEST_F(OknoOptymalizacjiTest, CreationImportsNewMaterialsAndMakesTheConductivitiesReadOnly)
@@ -561,7 +569,29 @@ TEST_F(OknoOptymalizacjiTest, AnImportOfMaterialsTheCatalogueHoldsSaysHowManyWer
     EXPECT_EQ(materialy, (std::vector<std::string>{"EPS 0,040", "EPS 0,036", "Wełna 0,039"}));
 }
 
-// A catalogue with a record whose conductivity the catalogue would refuse: said at the first
+// An import file's material whose λ the optimisation would refuse never reaches the lists: it is
+// counted with the file's damaged records, and the sound one beside it is imported.
+TEST_F(OknoOptymalizacjiTest, AnImportCountsAMaterialItRefusesWithTheDamagedRecords)
+{
+    fs::create_directories(folder / "MatOpt");
+    {
+        std::ofstream out(folder / "MatOpt" / "nowe.dta", std::ios::binary);
+        for (const TMaterialDocieplenia& m :
+             std::vector<TMaterialDocieplenia>{{"Próbny materiał", "0,0001"}, {"Celuloza", "0,039"}})
+            out.write(reinterpret_cast<const char*>(m.zakoduj().bytes().data()), 112);
+        out << "resztka";
+    }
+    TForm5* drugie = Application->CreateForm<TForm5>();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Plik materiałów \"nowe.dta.imp\" jest uszkodzony. Pominięte "
+                                                     "rekordy: 2. Pozostałe materiały z tego pliku zostały "
+                                                     "zaimportowane."});
+    drugie->FormActivate();
+    const TStrings& lista = drugie->Lista(Slot(1).przegroda.material)->Items();
+    ASSERT_EQ(lista.Count(), 3);
+    EXPECT_EQ(lista[0], "Celuloza");
+}
+
+// A catalogue with a record whose conductivity is no positive number: said at the first
 // showing, not again, the record is not listed, each entry reads its own record, and a deletion
 // drops it from the file.
 TEST_F(OknoOptymalizacjiTest, ADamagedMaterialIsNotListedAndTheOthersKeepTheirOwnRecords)

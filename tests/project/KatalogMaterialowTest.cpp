@@ -98,7 +98,7 @@ TEST_F(KatalogMaterialowTest, AMissingCatalogueIsCreatedEmptyAndATrailingPieceSk
     EXPECT_EQ(katalog().wczytaj().pominiete, 1u);
 }
 
-// A record whose conductivity the catalogue would refuse if it were typed is damaged: skipped and
+// A record whose conductivity is no positive number a 32-bit float holds is damaged: skipped and
 // counted, never listed; the sound ones keep their record numbers until a rewrite drops the others.
 TEST_F(KatalogMaterialowTest, DamagedRecordsAreSkippedAndDroppedByTheNextRewrite)
 {
@@ -191,11 +191,14 @@ TEST_F(KatalogMaterialowTest, AddingChecksTheNameAndConductivityAndKeepsTheOrder
         {{std::string(101, 'x'), "0,035"}, W::ZlaNazwa, -1},
         {{"Płyta €", "0,035"}, W::Dodano, 4 - 1},   // € is in cp1250
         {{"Płyta ☃", "0,035"}, W::ZlaNazwa, -1},     // a snowman is not
+        {{"Płyta \u0081", "0,035"}, W::ZlaNazwa, -1}, // nor what stands for a byte it leaves undefined
         {{"E", "0.035"}, W::ZlaLambda, -1},           // a decimal point does not convert
         {{"E", "0"}, W::ZlaLambda, -1},
         {{"E", "-0,03"}, W::ZlaLambda, -1},
         {{"E", "0,0350000001"}, W::ZlaLambda, -1},   // 12 characters
         {{"E", "1e39"}, W::ZlaLambda, -1},           // beyond a 32-bit float
+        {{"E", "0,0001"}, W::ZlaLambda, -1},         // below the least the optimisation takes
+        {{"E", "1000,1"}, W::ZlaLambda, -1},         // above the most
         {{"A", "0,1"}, W::Dodano, 0},
         {{std::string(100, 'z'), "1,5e-2"}, W::Dodano, 5},
     };
@@ -237,6 +240,80 @@ TEST_F(KatalogMaterialowTest, AnImportFileTakesOnlyItsSoundRecordsAndSaysHowMany
     EXPECT_EQ(problemy[0].pominiete, 2u);
     EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B", "M"}));
     EXPECT_FALSE(fs::exists(folder / "MatOpt" / "a.dta.imp"));
+}
+
+// An import file's material enters only as "Dodaj Materiał" would take it: a name of 1 to 100
+// characters cp1250 defines, a conductivity the optimisation takes. The others are left out and
+// counted with the file's damaged records.
+TEST_F(KatalogMaterialowTest, AnImportTakesOnlyWhatAddingWouldTakeAndCountsTheRestAsSkipped)
+{
+    ZapiszRekordy(plik(), {{"M", "1"}});
+    const std::string sto(100, 'x');
+    const std::string stoZ = [] {
+        std::string z;
+        for (int i = 0; i < 100; ++i) z += "ż";
+        return z;
+    }();
+    const struct {
+        TMaterialDocieplenia material;
+        bool przyjety;
+    } przypadki[] = {
+        {{"Próbny materiał", "0,0001"}, false},
+        {{"Za mała", "0,0009"}, false},
+        {{"Za duża", "1000,1"}, false},
+        {{"Litery", "abc"}, false},
+        {{"", "0,04"}, false},
+        {{"Bajt 81 \u0081", "0,04"}, false},
+        {{"Bajt 83 \u0083", "0,04"}, false},
+        {{"Bajt 88 \u0088", "0,04"}, false},
+        {{"Bajt 90 \u0090", "0,04"}, false},
+        {{"Bajt 98 \u0098", "0,04"}, false},
+        {{"Wełna", "0,035"}, true},
+        {{"Pianka ±5 °C §2", "0,04"}, true}, // signs cp1250 shares with Latin-1
+        {{"Najmniejsza", "0,001"}, true},
+        {{"Największa", "1000"}, true},
+        {{sto, "0,04"}, true},
+        {{stoZ, "0,04"}, true}, // 100 characters, 200 bytes of UTF-8
+    };
+    std::vector<TMaterialDocieplenia> plikImportu;
+    std::size_t odrzucone = 0;
+    std::vector<std::string> oczekiwane = {"M"};
+    for (const auto& p : przypadki) {
+        plikImportu.push_back(p.material);
+        if (p.przyjety) oczekiwane.push_back(p.material.nazwa);
+        else ++odrzucone;
+    }
+    ZapiszRekordy(folder / "MatOpt" / "a.dta", plikImportu);
+    std::ofstream(folder / "MatOpt" / "a.dta", std::ios::binary | std::ios::app) << "resztka";
+
+    const auto problemy = katalog().importuj(folder / "MatOpt");
+    ASSERT_EQ(problemy.size(), 1u);
+    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::UszkodzoneRekordy);
+    EXPECT_EQ(problemy[0].pominiete, odrzucone + 1);
+    std::sort(oczekiwane.begin(), oczekiwane.end(), NazwaPrzed);
+    EXPECT_EQ(Nazwy(), oczekiwane);
+    EXPECT_FALSE(fs::exists(folder / "MatOpt" / "a.dta.imp"));
+}
+
+// What the user's catalogue holds stays, however odd: a conductivity the optimisation would refuse
+// or a byte cp1250 leaves undefined is listed and kept through an import, a deletion and an
+// addition, while the same conductivity arriving in an import file is refused.
+TEST_F(KatalogMaterialowTest, AnOddMaterialOfTheCatalogueStaysWhileTheSameFromAnImportIsRefused)
+{
+    ZapiszRekordy(plik(), {{"Aerożel", "0,0001"}, {"B", "0,2"}, {"Stary \u0081", "5000"}});
+    ZapiszRekordy(folder / "MatOpt" / "a.dta", {{"Aerożel 2", "0,0001"}, {"D", "0,4"}});
+    const auto problemy = katalog().importuj(folder / "MatOpt");
+    ASSERT_EQ(problemy.size(), 1u);
+    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::UszkodzoneRekordy);
+    EXPECT_EQ(problemy[0].pominiete, 1u);
+    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Aerożel", "B", "D", "Stary \u0081"}));
+
+    EXPECT_TRUE(katalog().usun(1, "B"));
+    EXPECT_EQ(katalog().dodaj({"C", "0,3"}).wynik, W::Dodano);
+    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Aerożel", "C", "D", "Stary \u0081"}));
+    EXPECT_EQ(katalog().czytaj(0, "Aerożel")->lambda, "0,0001");
+    EXPECT_EQ(katalog().czytaj(3, "Stary \u0081")->lambda, "5000");
+    EXPECT_EQ(katalog().wczytaj().pominiete, 0u);
 }
 
 // A file imported again adds nothing: a material the catalogue holds with the same name and the
@@ -282,8 +359,8 @@ TEST_F(KatalogMaterialowTest, AnImportSkipsOnlyWhatTheCatalogueHoldsAlreadyAndSa
 }
 
 // Seeded mutations of a sound catalogue (bytes changed, the file cut or lengthened): the reader
-// lists only materials the catalogue would take if typed, counts every other record, and a
-// deletion leaves a sound file. Run it under the sanitizer build too.
+// lists only sound records, counts every other record, and a deletion leaves a sound file. Run it
+// under the sanitizer build too.
 TEST_F(KatalogMaterialowTest, MutatedCataloguesNeverYieldAMaterialTheCatalogueWouldRefuse)
 {
     std::vector<std::uint8_t> zdrowy;

@@ -3,9 +3,6 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 
-#include <cmath>
-#include <limits>
-
 namespace orvik {
 
 namespace {
@@ -18,16 +15,6 @@ float Rzeczywista(const std::string& tekst)
 }
 
 } // namespace
-
-bool TryStrToSingle(const std::string& tekst, float& wartosc)
-{
-    double liczba = 0;
-    if (!TryStrToFloat(tekst, liczba)) return false;
-    // Beyond the largest single the record would hold an infinity.
-    if (!std::isfinite(liczba) || std::fabs(liczba) > std::numeric_limits<float>::max()) return false;
-    wartosc = Single(liczba);
-    return true;
-}
 
 bool KolumnaWariantuWypelniona(const TekstyOkna& teksty, std::size_t kolumna)
 {

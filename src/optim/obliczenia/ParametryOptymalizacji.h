@@ -62,10 +62,6 @@ struct TekstyEkonomiczne {
     std::string stopaDyskontowa, stopaWzrostuKosztow;
 };
 
-// A real as a record holds it: the text's number in single precision. A text that is no number,
-// or whose number a single cannot hold, is refused (false), so a check and the gathering agree.
-bool TryStrToSingle(const std::string& tekst, float& wartosc);
-
 // A variant column counts when all three of its cells hold text.
 bool KolumnaWariantuWypelniona(const TekstyOkna& teksty, std::size_t kolumna);
 

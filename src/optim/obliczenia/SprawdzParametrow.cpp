@@ -24,7 +24,7 @@ bool Dobry(const Krok& krok)
         return TryStrToInt(krok.tekst, wartosc) && zakres.obejmuje(wartosc);
     }
     float wartosc = 0;
-    return TryStrToSingle(krok.tekst, wartosc) && zakres.obejmuje(wartosc);
+    return TryPojedynczaWZakresie(krok.tekst, zakres, wartosc);
 }
 
 std::optional<BlednePole> PierwszyBledny(std::initializer_list<Krok> kroki)
@@ -61,8 +61,6 @@ const Zakres& ZakresParametru(PoleParametrow pole)
     }
     return ZakresStopyProcentowej;
 }
-
-bool WartoscParametruDobra(PoleParametrow pole, const std::string& tekst) { return Dobry({{pole}, tekst}); }
 
 std::optional<BlednePole> SprawdzPrzegrodeSPBT(const TekstyPrzegrody& t)
 {

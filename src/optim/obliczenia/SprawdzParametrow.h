@@ -35,8 +35,6 @@ struct BlednePole {
 
 // The values the field's quantity can have.
 const Zakres& ZakresParametru(PoleParametrow pole);
-// A text the checks below take for a field of real numbers: a number within its range.
-bool WartoscParametruDobra(PoleParametrow pole, const std::string& tekst);
 
 // The field λ's name where a message names it.
 inline constexpr const char* NazwaPolaLambdy = "Współczynnik przewodzenia ciepła λ";

@@ -4,6 +4,7 @@
 #include "optim/okna/velu5.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Zakresy.h"
 #include "platform/services/Program.h"
 #include "platform/services/Services.h"
 #include "project/KatalogMaterialow.h"
@@ -43,10 +44,9 @@ std::string KomunikatImportu(const KatalogMaterialow::ProblemImportu& problem)
 
 void ZlaLambdaMaterialu()
 {
-    const Zakres& zakres = ZakresParametru(PoleParametrow::Lambda);
     ShowMessage(" - Błąd",
-                std::string(NazwaPolaLambdy) + " musi być liczbą od " + FloatToStr(zakres.najmniejsza) + " do " +
-                    FloatToStr(zakres.najwieksza) + " (np. 0,035) zapisaną najwyżej 10 znakami.",
+                std::string(NazwaPolaLambdy) + " musi być liczbą od " + FloatToStr(ZakresLambda.najmniejsza) + " do " +
+                    FloatToStr(ZakresLambda.najwieksza) + " (np. 0,035) zapisaną najwyżej 10 znakami.",
                 MsgIcon::Error);
 }
 
@@ -138,8 +138,6 @@ void TForm5::DodajMaterial(const TPrzegrodaDoOptymalizacji& slot)
     if (nowy.nazwa.empty()) return;
     nowy.lambda = Services::input().input("Dodaj Materiał", "Współczynnik przewodzenia ciepła λ [W/(m*K)]:", "");
     if (nowy.lambda.empty()) return;
-    // The catalogue holds no material whose λ the optimisation would refuse.
-    if (!WartoscParametruDobra(PoleParametrow::Lambda, nowy.lambda)) return ZlaLambdaMaterialu();
     KatalogMaterialow::Dodanie dodanie{W::ZlaNazwa};
     try {
         dodanie = Katalog().dodaj(nowy);

@@ -66,6 +66,10 @@ std::size_t RunOf(std::string_view text, std::size_t from, Keeps keeps)
 bool IsAscii(std::uint8_t b) { return b < 0x80; }
 bool IsPrintableAscii(std::uint8_t b) { return b >= 0x20 && b < 0x80; }
 
+// A byte the code page leaves unassigned reads as a C1 control (U+0080..U+009F), which no
+// assigned byte is.
+bool IsUnassigned(std::uint8_t b) { return b >= 0x80 && upperHalf[b - 0x80] < 0xA0; }
+
 } // namespace
 
 std::string Utf8ToCp1250(std::string_view utf8)
@@ -88,6 +92,17 @@ std::size_t Utf8ToCp1250(std::string_view utf8, std::span<char> out)
         if (i < utf8.size() && written < out.size()) out[written++] = encodeCodePoint(NextCodePoint(utf8, i));
     }
     return written;
+}
+
+bool IsCp1250Text(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t cp = NextCodePoint(utf8, i);
+        if (cp < 0x80) continue;
+        const auto b = static_cast<std::uint8_t>(encodeCodePoint(cp));
+        if (b == '?' || IsUnassigned(b)) return false;
+    }
+    return true;
 }
 
 std::string Cp1250ToUtf8(std::string_view bytes)

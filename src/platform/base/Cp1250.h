@@ -13,6 +13,11 @@ std::string Utf8ToCp1250(std::string_view utf8);
 // The same written into out, as much of the text as it holds; answers the bytes written.
 std::size_t Utf8ToCp1250(std::string_view utf8, std::span<char> out);
 
+// Whether cp1250 defines every character of the UTF-8 text: none it lacks, and none of the
+// stand-ins of its five unassigned bytes (U+0081 etc.), which Utf8ToCp1250 would write back as
+// those bytes.
+bool IsCp1250Text(std::string_view utf8);
+
 // cp1250 to UTF-8; every byte has a character (the five unassigned ones map to U+0081 etc.).
 std::string Cp1250ToUtf8(std::string_view bytes);
 

@@ -131,6 +131,16 @@ bool TryStrToFloat(std::string_view text, double& value)
     return readShortReal(real, value) || readRealInCForm(real, value);
 }
 
+bool TryStrToSingle(std::string_view text, float& value)
+{
+    double real = 0;
+    if (!TryStrToFloat(text, real)) return false;
+    // Beyond the largest single the record would hold an infinity.
+    if (!std::isfinite(real) || std::fabs(real) > std::numeric_limits<float>::max()) return false;
+    value = Single(real);
+    return true;
+}
+
 double StrToFloat(std::string_view text)
 {
     double value = 0;

@@ -16,6 +16,9 @@ inline constexpr char DecimalSeparator = ',';
 // comma, an optional exponent. Anything else (empty text, "0.25", "1 000") raises EConvertError.
 double StrToFloat(std::string_view text);
 bool TryStrToFloat(std::string_view text, double& value);
+// A real as a 32-bit float holds it, as the optimisation's records do: the text's number in single
+// precision. A text that is no number, or whose number a single cannot hold, is refused (false).
+bool TryStrToSingle(std::string_view text, float& value);
 
 // StrToFloat of the text of the field `field`: a failure raises EFieldConvertError naming it.
 double FieldToFloat(std::string_view text, NazwaPola field);

@@ -20,6 +20,14 @@ std::optional<double> LiczbaWZakresie(std::string_view tekst, const Zakres& zakr
     return liczba;
 }
 
+bool TryPojedynczaWZakresie(std::string_view tekst, const Zakres& zakres, float& wartosc)
+{
+    float liczba = 0;
+    if (!TryStrToSingle(tekst, liczba) || !zakres.obejmuje(liczba)) return false;
+    wartosc = liczba;
+    return true;
+}
+
 bool TryCalkowitaWZakresie(std::string_view tekst, const Zakres& zakres, std::int32_t& wartosc)
 {
     std::int32_t liczba = 0;

@@ -114,6 +114,8 @@ inline constexpr Zakres ZakresLatUzytkowania{1, 100};
 // untouched, for a text that is no number and for a number outside it.
 bool TryLiczbaWZakresie(std::string_view tekst, const Zakres& zakres, double& wartosc);
 std::optional<double> LiczbaWZakresie(std::string_view tekst, const Zakres& zakres);
+// The same for a real as a 32-bit float holds it (TryStrToSingle), compared in that precision.
+bool TryPojedynczaWZakresie(std::string_view tekst, const Zakres& zakres, float& wartosc);
 // The same for a whole number of 32 bits.
 bool TryCalkowitaWZakresie(std::string_view tekst, const Zakres& zakres, std::int32_t& wartosc);
 

@@ -93,3 +93,17 @@ TEST(Utf8LowerCase, LowersTheCapitalsOfTheCodePage)
         EXPECT_EQ(Utf8LowerCase(lower), lower) << std::hex << b;
     }
 }
+
+// A text the code page defines: every character of its table, none it lacks, none of the stand-ins
+// of its five unassigned bytes, which would be written back as those bytes.
+TEST(Cp1250, DefinesEveryCharacterOfItsTableButTheStandInsOfItsUnassignedBytes)
+{
+    for (int b = 0x01; b <= 0xFF; ++b) {
+        const bool nieprzypisany = b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98;
+        EXPECT_EQ(IsCp1250Text("a" + Cp1250ToUtf8(std::string(1, char(b))) + "ż"), !nieprzypisany) << std::hex << b;
+    }
+    EXPECT_TRUE(IsCp1250Text(""));
+    EXPECT_FALSE(IsCp1250Text("Płyta ☃"));
+    EXPECT_FALSE(IsCp1250Text("\u00C3")); // a Latin letter it lacks
+    EXPECT_FALSE(IsCp1250Text("a\xFF"));  // not UTF-8 at all
+}
