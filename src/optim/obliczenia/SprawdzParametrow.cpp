@@ -16,6 +16,28 @@ struct Krok {
     Liczba liczba = Liczba::Rzeczywista;
 };
 
+// The values the field's quantity can have.
+const Zakres& ZakresParametru(PoleParametrow pole)
+{
+    switch (pole) {
+    case PoleParametrow::Cena:
+    case PoleParametrow::KosztStaly:
+    case PoleParametrow::CenaWariantu: return ZakresCeny;
+    case PoleParametrow::KosztMaterialu: return ZakresCenyMaterialu;
+    case PoleParametrow::Lambda: return ZakresLambda;
+    case PoleParametrow::Tw: return ZakresTemperaturyObliczeniowej;
+    case PoleParametrow::Tz: return ZakresTemperaturyZewnetrznej;
+    case PoleParametrow::LiczbaLat: return ZakresLatUzytkowania;
+    case PoleParametrow::AWariantu:
+    case PoleParametrow::AIstniejacegoOkna: return ZakresWspolczynnikaPrzeplywu;
+    case PoleParametrow::UWariantu: return ZakresU;
+    case PoleParametrow::DlugoscSzczelin: return ZakresWymiaru;
+    case PoleParametrow::StopaDyskontowa:
+    case PoleParametrow::StopaWzrostuKosztow: break;
+    }
+    return ZakresStopyProcentowej;
+}
+
 bool Dobry(const Krok& krok)
 {
     const Zakres& zakres = ZakresParametru(krok.pole.pole);
@@ -40,27 +62,6 @@ bool CosWpisano(const TekstyOkna& t, std::size_t k)
 }
 
 } // namespace
-
-const Zakres& ZakresParametru(PoleParametrow pole)
-{
-    switch (pole) {
-    case PoleParametrow::Cena:
-    case PoleParametrow::KosztStaly:
-    case PoleParametrow::CenaWariantu: return ZakresCeny;
-    case PoleParametrow::KosztMaterialu: return ZakresCenyMaterialu;
-    case PoleParametrow::Lambda: return ZakresLambda;
-    case PoleParametrow::Tw: return ZakresTemperaturyObliczeniowej;
-    case PoleParametrow::Tz: return ZakresTemperaturyZewnetrznej;
-    case PoleParametrow::LiczbaLat: return ZakresLatUzytkowania;
-    case PoleParametrow::AWariantu:
-    case PoleParametrow::AIstniejacegoOkna: return ZakresWspolczynnikaPrzeplywu;
-    case PoleParametrow::UWariantu: return ZakresU;
-    case PoleParametrow::DlugoscSzczelin: return ZakresWymiaru;
-    case PoleParametrow::StopaDyskontowa:
-    case PoleParametrow::StopaWzrostuKosztow: break;
-    }
-    return ZakresStopyProcentowej;
-}
 
 std::optional<BlednePole> SprawdzPrzegrodeSPBT(const TekstyPrzegrody& t)
 {

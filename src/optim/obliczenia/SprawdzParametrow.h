@@ -33,9 +33,6 @@ struct BlednePole {
     bool operator==(const BlednePole&) const = default;
 };
 
-// The values the field's quantity can have.
-const Zakres& ZakresParametru(PoleParametrow pole);
-
 // The field λ's name where a message names it.
 inline constexpr const char* NazwaPolaLambdy = "Współczynnik przewodzenia ciepła λ";
 
