@@ -12,8 +12,13 @@
 #include "calc/NazwyWentylacjiPo.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
+#include "platform/base/Errors.h"
 #include "platform/ui/Ui.h"
 #include "project/KatalogStacji.h"
+
+#include <functional>
+#include <iterator>
+#include <random>
 
 namespace orvik::test {
 
@@ -36,6 +41,34 @@ void WypelnijWszystko(const TWinControl& kontener)
             for (int w = 0; w < siatka->RowCount(); ++w)
                 for (int k = 0; k < siatka->ColCount(); ++k) siatka->SetCells(k, w, "5");
         if (auto* w = dynamic_cast<const TWinControl*>(c)) WypelnijWszystko(*w);
+    }
+}
+
+// A write whose handler refuses the text, as it would refuse the user's, ends alone.
+void Wpisz(const std::function<void()>& zapis)
+{
+    try {
+        zapis();
+    } catch (const Error&) {
+    }
+}
+
+// Types one of the texts into every field, combo and cell of a window and chooses a random item
+// of every list.
+void WpiszLosowo(const TWinControl& kontener, const std::function<std::string()>& tekst, std::mt19937& los)
+{
+    for (int i = 0; i < kontener.ControlCount(); ++i) {
+        TControl* c = kontener.Controls(i);
+        if (auto* pole = dynamic_cast<TEdit*>(c)) Wpisz([&] { pole->SetText(tekst()); });
+        if (auto* lista = dynamic_cast<TComboBox*>(c)) {
+            const auto pozycje = static_cast<unsigned>(lista->Items().Count());
+            if (pozycje > 0) Wpisz([&] { lista->SetItemIndex(static_cast<int>(los() % pozycje)); });
+            if (lista->Style() == csDropDown) Wpisz([&] { lista->SetText(tekst()); });
+        }
+        if (auto* siatka = dynamic_cast<TStringGrid*>(c))
+            for (int w = 0; w < siatka->RowCount(); ++w)
+                for (int k = 0; k < siatka->ColCount(); ++k) Wpisz([&] { siatka->SetCells(k, w, tekst()); });
+        if (auto* w = dynamic_cast<const TWinControl*>(c)) WpiszLosowo(*w, tekst, los);
     }
 }
 
@@ -178,6 +211,50 @@ TEST_F(WyczyscProjektTest, AFilledComputedAndOptimisedProjectEndsAsAFreshlyStart
     EXPECT_TRUE(Form5->SPBT1->Checked());
     EXPECT_FALSE(Kontrolka(*Form5, velu5::GroupBox16)->Visible());
     EXPECT_TRUE(services.messages->takeShown().empty());
+}
+
+// Whatever the windows hold, the reset ends as a freshly started program: seeded holdings of
+// texts no handler can compute with (zero, negative zero, beyond any float, letters, fractions)
+// typed into every field, cell and list of the three windows, a station of no heating day among them.
+TEST_F(WyczyscProjektTest, AnyHoldingOfTheWindowsEndsAsAFreshlyStartedProgram)
+{
+    TForm1& okno = Okna();
+    okno.Czyszczenie().WyczyscProjekt();
+    const StanOkna swiezeGlowne = ZapiszStan(okno);
+    const StanOkna swiezeOkno5 = ZapiszStan(*Form5);
+    const StanOkna swiezeOkno15 = ZapiszStan(*Form15);
+    services.messages->takeShown();
+
+    static const char* const teksty[] = {"0", "-0", "00", "18", "20", "-20", "1E39", "-3,4E38", "4E38", "abc",
+                                         "20,5", "2147483648", "", "1", "0,0001", "NaN"};
+    std::mt19937 los(67);
+    const auto tekst = [&los] { return std::string(teksty[los() % std::size(teksty)]); };
+    for (int proba = 0; proba < 12; ++proba) {
+        SCOPED_TRACE(proba);
+        for (const TForm* forma : {static_cast<const TForm*>(&okno), static_cast<const TForm*>(Form5),
+                                   static_cast<const TForm*>(Form15)})
+            WpiszLosowo(*forma, tekst, los);
+        // District heating over a station of no heating day, at another inside temperature: the
+        // reset's "20" then divides the price by a degree-day sum of 0.
+        Wpisz([&] { Kontrolka(okno, RadioGroup1)->SetItemIndex(0); });
+        for (int m = 0; m < 12; ++m) {
+            Wpisz([&] { okno.Siatka(StringGrid1)->SetCells(m, 0, "-1"); });
+            Wpisz([&] { okno.Siatka(StringGrid1)->SetCells(m, 1, proba % 2 ? "0" : "-0"); });
+        }
+        Wpisz([&] { okno.Lista(ComboBox2)->SetText("Testowa"); });
+        Wpisz([&] { okno.Lista(ComboBox1)->SetText("-20"); });
+        for (NazwaEdycji taryfa : {Edit89, Edit90, Edit91, Edit92, Edit93}) Wpisz([&] { okno.Edyta(taryfa)->SetText("1"); });
+        Wpisz([&] { okno.Edyta(Edit83)->SetText(proba % 3 ? "18" : "0"); });
+        ASSERT_EQ(okno.Edyta(Edit96)->Text(), "");
+        services.messages->takeShown();
+
+        okno.Czyszczenie().WyczyscProjekt();
+
+        EXPECT_EQ(Inne(swiezeGlowne, ZapiszStan(okno), Dozwolona), std::vector<std::string>{});
+        EXPECT_EQ(Inne(swiezeOkno5, ZapiszStan(*Form5), DozwolonaOkna5), std::vector<std::string>{});
+        EXPECT_EQ(Inne(swiezeOkno15, ZapiszStan(*Form15), DozwolonaOkna15), std::vector<std::string>{});
+        services.messages->takeShown();
+    }
 }
 
 TEST_F(WyczyscProjektTest, AWallAreaThatDoesNotConvertIsReportedAndTheResetCompletes)
