@@ -15,8 +15,9 @@ namespace {
 
 // The formats besides JPEG that the program shows (logos, help pictures), told by their signature.
 // Each holds one picture whose sides its header gives, so the bounds hold before a pixel is
-// decoded. Containers (ICO, GIF, TIFF, ...) may hold pictures other than their header says and
-// are not read; nor is any format an image plugin of the system adds.
+// decoded. Containers (ICO, GIF, TIFF, ...) may hold pictures other than their header says (a GIF
+// whose header says 1x1 may draw into a logical screen of 4000x4000) and are not read; nor is any
+// format an image plugin of the system adds.
 struct OtherFormat {
     std::string_view signature;
     const char* name;
