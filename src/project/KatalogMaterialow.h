@@ -39,7 +39,9 @@ enum class WadaMaterialu { Brak, ZlaNazwa, ZlaLambda };
 // The one check of a material entering the catalogue, typed into "Dodaj Materiał" or read from an
 // import file: a name of 1 to 100 characters, each one cp1250 defines, and a conductivity text of
 // at most 10 characters that the optimisation takes (a 32-bit float within ZakresLambda, read as
-// its own check reads it), so the lists never offer a material the optimisation refuses.
+// its own check reads it), so the lists never offer a material the optimisation refuses. Whether
+// the name may stand beside one already there is the caller's rule: "Dodaj Materiał" refuses it,
+// the import takes it with another conductivity (a maker's revised value).
 WadaMaterialu SprawdzNowyMaterial(const TMaterialDocieplenia& material);
 
 // One entry of the list: the material and the number of its record in the file.

@@ -950,8 +950,10 @@ TEST_P(PrzejscieTest, ABuildingOverAStationWithoutHeatingDaysGivesWayWhole)
 
     Wykonaj(polecenie, projekt);
 
-    const std::vector<std::string> komunikaty = KomunikatyPoStacji();
-    for (const std::string& k : komunikaty) EXPECT_EQ(k.find("zmiennoprzecinkow"), std::string::npos) << k;
+    // The command's own words only: the reset says nothing.
+    EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{polecenie == Polecenie::Nowy
+                                                                 ? "ORVIK - Zapis projektu | Czy chcesz zapisać projekt do pliku?"
+                                                                 : "ORVIK - Odczyt projektu | " + Odczytany});
     const std::vector<StanOkna> po = Stany();
     for (std::size_t i = 0; i < po.size(); ++i) {
         const auto roznice = Roznice(oczekiwane[i], po[i]);
