@@ -379,8 +379,8 @@ TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
     const auto dobry = RekordOtagowany();
     auto wiersz14 = dobry;
     wiersz14[Bloki(SlotOkna(5)).wyniki + RozmiarBlokuWynikowOkna - 4] = 14;
-    const fs::path katalog = folder / "katalog.okp";
-    fs::create_directory(katalog);
+    const fs::path folderZamiastPliku = folder / "folderZamiastPliku.okp";
+    fs::create_directory(folderZamiastPliku);
     const fs::path fifo = folder / "fifo.okp";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string zle[] = {
@@ -391,7 +391,7 @@ TEST_F(ProjektTest, ABadFileLeavesTheTypedProjectAsItWas)
         Plik("91773.okp", std::vector<std::uint8_t>(91773)),
         Plik("49491.okp", std::vector<std::uint8_t>(49491)),
         (folder / "brak.okp").string(),
-        katalog.string(),
+        folderZamiastPliku.string(),
         fifo.string(),
     };
     Wpisz();
@@ -816,11 +816,11 @@ TEST_F(ProjektTest, AFileEitherOpensOrIsRefusedWithEveryWindowAsItWas)
     }
     std::vector<std::string> pliki;
     for (std::size_t i = 0; i < zawartosci.size(); ++i) pliki.push_back(Plik(std::to_string(i) + ".okp", zawartosci[i]));
-    const fs::path katalog = folder / "katalog.okp";
-    fs::create_directory(katalog);
+    const fs::path folderZamiastPliku = folder / "folderZamiastPliku.okp";
+    fs::create_directory(folderZamiastPliku);
     const fs::path fifo = folder / "fifo.okp";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const fs::path& p : {folder / "brak.okp", katalog, fifo}) pliki.push_back(p.string());
+    for (const fs::path& p : {folder / "brak.okp", folderZamiastPliku, fifo}) pliki.push_back(p.string());
 
     int otwarte = 0, odrzucone = 0;
     for (const std::string& plik : pliki) {
@@ -848,10 +848,7 @@ TEST_F(ProjektTest, AFileEitherOpensOrIsRefusedWithEveryWindowAsItWas)
         ++odrzucone;
         for (std::size_t i = 0; i < przed.size(); ++i) {
             const auto roznice = Roznice(przed[i], ZapiszStan(*okna[i]));
-            EXPECT_TRUE(roznice.empty()) << okna[i]->Name() << ": " << roznice.size() << " controls differ, first "
-                                         << (roznice.empty() ? "" : roznice.begin()->first + " " +
-                                                                        roznice.begin()->second.first + " -> " +
-                                                                        roznice.begin()->second.second);
+            EXPECT_TRUE(roznice.empty()) << okna[i]->Name() << ": " << OpisRoznic(roznice);
         }
     }
     EXPECT_GT(otwarte, 2);
@@ -957,10 +954,7 @@ TEST_P(PrzejscieTest, ABuildingOverAStationWithoutHeatingDaysGivesWayWhole)
     const std::vector<StanOkna> po = Stany();
     for (std::size_t i = 0; i < po.size(); ++i) {
         const auto roznice = Roznice(oczekiwane[i], po[i]);
-        EXPECT_TRUE(roznice.empty()) << i << ": " << roznice.size() << " controls differ, first "
-                                     << (roznice.empty() ? "" : roznice.begin()->first + " " +
-                                                                    roznice.begin()->second.first + " -> " +
-                                                                    roznice.begin()->second.second);
+        EXPECT_TRUE(roznice.empty()) << i << ": " << OpisRoznic(roznice);
     }
     EXPECT_EQ(Form1->Edyta(velu1::Edit1)->Text(), budynekPo);
     EXPECT_EQ(Form1->Edyta(velu1::Edit13)->Text(), polecenie == Polecenie::Nowy ? "" : "1627");

@@ -226,8 +226,8 @@ TEST_F(KatalogPrzegrodTest, DamagedTypicalFilesAreLeftOutOrEnteredWithinTheirLim
         {"noise", poza([&](std::size_t, std::uint8_t) { return static_cast<std::uint8_t>(los()); })},
     };
     for (int proba = 0; proba < 20; ++proba) {
-        std::vector<std::uint8_t> b = poza([&](std::size_t, std::uint8_t b) { return los() % 50 == 0 ? static_cast<std::uint8_t>(los()) : b; });
-        uszkodzenia.push_back({"bytes changed here and there", std::move(b)});
+        std::vector<std::uint8_t> zmienione = poza([&](std::size_t, std::uint8_t b) { return los() % 50 == 0 ? static_cast<std::uint8_t>(los()) : b; });
+        uszkodzenia.push_back({"bytes changed here and there", std::move(zmienione)});
     }
     Obraz("A.jpg");
     int wprowadzone = 0, pominiete = 0;
@@ -334,9 +334,9 @@ TEST_F(KatalogPrzegrodTest, EveryShippedPartitionEntersWithItsKindsResistancesAn
 // The shipped partitions whose construction asks for a correction or a ground resistance carry it.
 TEST_F(KatalogPrzegrodTest, TheShippedInvertedRoofAndFoundationWallCarryTheirSettings)
 {
-    const fs::path palu = fs::path(ORVIK_SHIPPED_DATA_DIR) / "PrzegrodyTypowe" / "PALU";
-    const fs::path basterin = fs::path(ORVIK_SHIPPED_DATA_DIR) / "PrzegrodyTypowe" / "BASTERIN";
-    ASSERT_TRUE(Form2->WczytajProjektU(palu / "DO01.okt"));
+    const fs::path paluWDanych = fs::path(ORVIK_SHIPPED_DATA_DIR) / "PrzegrodyTypowe" / "PALU";
+    const fs::path basterinWDanych = fs::path(ORVIK_SHIPPED_DATA_DIR) / "PrzegrodyTypowe" / "BASTERIN";
+    ASSERT_TRUE(Form2->WczytajProjektU(paluWDanych / "DO01.okt"));
     EXPECT_TRUE(Kontrolka(*Form2, velu2::CheckBox5)->Checked());
     EXPECT_EQ(Kontrolka(*Form2, velu2::Edit19)->Text(), "2");
     EXPECT_EQ(Kontrolka(*Form2, velu2::SG1)->Cells(1, 1), "Papa, arkusz bitumiczny");
@@ -349,13 +349,13 @@ TEST_F(KatalogPrzegrodTest, TheShippedInvertedRoofAndFoundationWallCarryTheirSet
     Form2->Hide();
 
     Form2->FormActivate();
-    ASSERT_TRUE(Form2->WczytajProjektU(basterin / "F01.okt"));
+    ASSERT_TRUE(Form2->WczytajProjektU(basterinWDanych / "F01.okt"));
     EXPECT_EQ(Kontrolka(*Form2, velu2::ComboBox2)->ItemIndex(), 7);
     EXPECT_EQ(Kontrolka(*Form2, velu2::Edit8)->Text(), TekstOporuGruntuSciany(Kontrolka(*Form2, velu2::Edit12)->Text()));
     EXPECT_EQ(Kontrolka(*Form2, velu2::Edit9)->Text(), "0");
 
     // The plasterboard constructions use the plasterboard, not plaster.
-    for (const fs::path& plik : {basterin / "DS01.okt", palu / "SP02.okt", palu / "D01.okt"}) {
+    for (const fs::path& plik : {basterinWDanych / "DS01.okt", paluWDanych / "SP02.okt", paluWDanych / "D01.okt"}) {
         Form2->FormActivate();
         ASSERT_TRUE(Form2->WczytajProjektU(plik));
         EXPECT_EQ(Kontrolka(*Form2, velu2::SG1)->Cells(1, 0), "Płyta gipsowo-kartonowa") << plik;

@@ -600,7 +600,7 @@ TEST_F(OknoKalkulatoraUTest, EveryProjectTheWindowHoldsOpensAgainAsSaved)
         EXPECT_TRUE(Rowne(zapisany, otwarty));
         for (const auto& [nazwa, t] : zapisany.teksty) EXPECT_EQ(otwarty.Tekst(nazwa), t) << TekstNazwy(nazwa);
         for (const auto& [nazwa, i] : zapisany.indeksy) EXPECT_EQ(otwarty.Indeks(nazwa), i) << TekstNazwy(nazwa);
-        for (const auto& [nazwa, z] : zapisany.znaczniki) EXPECT_EQ(otwarty.Znacznik(nazwa), z) << TekstNazwy(nazwa);
+        for (const auto& [nazwa, znacznik] : zapisany.znaczniki) EXPECT_EQ(otwarty.Znacznik(nazwa), znacznik) << TekstNazwy(nazwa);
     }
 }
 

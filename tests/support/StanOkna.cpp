@@ -66,9 +66,9 @@ StanOkna ZapiszStan(const TForm& okno)
     return stan;
 }
 
-std::map<std::string, std::pair<std::string, std::string>> Roznice(const StanOkna& przed, const StanOkna& po)
+RozniceStanow Roznice(const StanOkna& przed, const StanOkna& po)
 {
-    std::map<std::string, std::pair<std::string, std::string>> roznice;
+    RozniceStanow roznice;
     for (const auto& [klucz, wartosc] : przed) {
         const auto it = po.find(klucz);
         const std::string inna = it == po.end() ? "(none)" : it->second;
@@ -77,6 +77,16 @@ std::map<std::string, std::pair<std::string, std::string>> Roznice(const StanOkn
     for (const auto& [klucz, wartosc] : po)
         if (!przed.contains(klucz)) roznice[klucz] = {"(none)", wartosc};
     return roznice;
+}
+
+std::string OpisRoznic(const RozniceStanow& roznice)
+{
+    std::string opis = std::to_string(roznice.size()) + " controls differ";
+    if (!roznice.empty()) {
+        const auto& [klucz, wartosci] = *roznice.begin();
+        opis += ", first " + klucz + " " + wartosci.first + " -> " + wartosci.second;
+    }
+    return opis;
 }
 
 } // namespace orvik::test

@@ -18,6 +18,10 @@ using StanOkna = std::map<std::string, std::string>;
 StanOkna ZapiszStan(const TForm& okno);
 
 // The keys whose values differ, or that only one state has, each with both values.
-std::map<std::string, std::pair<std::string, std::string>> Roznice(const StanOkna& przed, const StanOkna& po);
+using RozniceStanow = std::map<std::string, std::pair<std::string, std::string>>;
+RozniceStanow Roznice(const StanOkna& przed, const StanOkna& po);
+
+// For a failed expectation: how many controls differ, and the first of them with both values.
+std::string OpisRoznic(const RozniceStanow& roznice);
 
 } // namespace orvik::test

@@ -10,10 +10,18 @@ import subprocess
 import sys
 
 
+NOT_BUILT = "_NOT_BUILT"
+
+
 def listed_tests(listing):
     """The tests of a listing. A test program that is not built stands in it as NAME_NOT_BUILT, a
-    test that only fails: it is left out."""
-    return [test for test in listing.get("tests", []) if not test["name"].endswith("_NOT_BUILT")]
+    test that only fails: it is left out here and named by `not_built`."""
+    return [test for test in listing.get("tests", []) if not test["name"].endswith(NOT_BUILT)]
+
+
+def not_built(listing):
+    """The test programs the listing holds only as NAME_NOT_BUILT: their tests and limits are unknown."""
+    return [test["name"][:-len(NOT_BUILT)] for test in listing.get("tests", []) if test["name"].endswith(NOT_BUILT)]
 
 
 def without_limit(tests):
@@ -37,10 +45,13 @@ def main(argv):
         print("no tests listed", file=sys.stderr)
         return 1
     missing = without_limit(tests)
+    unbuilt = not_built(listing)
     for name in missing:
         print(f"no time limit (TIMEOUT): {name}")
+    for name in unbuilt:
+        print(f"not built, its tests unchecked: {name}")
     print(f"{len(tests) - len(missing)} of {len(tests)} tests have a time limit")
-    return 1 if missing else 0
+    return 1 if missing or unbuilt else 0
 
 
 if __name__ == "__main__":
