@@ -100,12 +100,6 @@ const std::string TematBledu = " - Błąd";
 const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
 const std::string NieMiesciSie = "Projekt nie mieści się w pliku";
 
-// Whether the data and results tables hold a row for every window and door the rooms count.
-bool OknaWTabelach(const TProjektV& projekt)
-{
-    return OknaMieszczaSie(LiczbaOkien(projekt.pomieszczenia, projekt.liczbaPomieszczen), projekt.liczbaPomieszczen);
-}
-
 std::string TekstPozaPolem(const std::string& tekst, const std::string& gdzie)
 {
     return NieMiesciSie + ": wartość \"" + tekst + "\" " + gdzie + " ma więcej niż " + std::to_string(Liczba)
@@ -117,7 +111,8 @@ std::variant<RecordBuffer, std::string> Zakoduj(const TProjektV& projekt)
 {
     if (!MiesciSieWRekordzie(projekt))
         return NieMiesciSie + ": jego tabele mają więcej wierszy, niż plik może pomieścić.";
-    if (!OknaWTabelach(projekt)) return NieMiesciSie + ". " + PojemnoscAnalizy;
+    if (!OknaMieszczaSie(LiczbaOkien(projekt.pomieszczenia, projekt.liczbaPomieszczen), projekt.liczbaPomieszczen))
+        return NieMiesciSie + ". " + PojemnoscAnalizy;
     RecordBuffer rekord(TProjektV::Rozmiar);
     rekord.putBool(0, projekt.nowaTabelaDanych);
     rekord.putI32(4, projekt.liczbaPomieszczen);
@@ -190,7 +185,9 @@ std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord)
                 tabela.SetCells(k.kolumna, w, rekord.getString(Komorka(k, w), k.pojemnosc));
     }
     projekt.zdanie = rekord.getString(Zdanie, PojemnoscZdania);
-    if (!MiesciSieWRekordzie(projekt) || !OknaWTabelach(projekt)) return std::nullopt;
+    // Rooms' counts of windows beyond the tables are the user's data, as an earlier version saved
+    // them: the window holds them safely, and its commands and the save refuse them.
+    if (!MiesciSieWRekordzie(projekt)) return std::nullopt;
     return projekt;
 }
 

@@ -53,8 +53,9 @@ bool MiesciSieWRekordzie(const TProjektV& projekt);
 // (std::length_error otherwise, saying what does not fit).
 RecordBuffer ZakodujProjektV(const TProjektV& projekt);
 
-// The project of a record, or nothing when the record does not fit the rules above: its tables
-// beyond their capacities, or its rooms' windows and doors beyond what the tables hold.
+// The project of a record, or nothing when its tables or its rooms go beyond the record
+// (MiesciSieWRekordzie). Rooms' numbers of windows and doors are read as stored, whatever they
+// add up to: "Przygotuj tabelę danych", "Oblicz" and the save refuse more than the tables hold.
 std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord);
 
 // The building's air stream as stored: the rooms' summary air streams summed in 32 bits, an empty
