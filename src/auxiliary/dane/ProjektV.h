@@ -49,8 +49,8 @@ bool OknaMieszczaSie(std::int64_t okna, int pomieszczen);
 bool MiesciSieWRekordzie(const TProjektV& projekt);
 
 // The record of a project whose tables fit, whose rooms' windows and doors fit the tables, and
-// whose every text its field holds as TekstDoPola writes it: names cut, numbers whole
-// (std::length_error otherwise, saying what does not fit).
+// whose every text its field holds as TekstDoPola writes it, names cut, numbers whole, or, a figure
+// "Oblicz" computed, rounded to the unit (std::length_error otherwise, saying what does not fit).
 RecordBuffer ZakodujProjektV(const TProjektV& projekt);
 
 // The project of a record, or nothing when its tables or its rooms go beyond the record
