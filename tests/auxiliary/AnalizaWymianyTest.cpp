@@ -12,6 +12,7 @@
 #include "calc/support/PolaWPamieci.h"
 #include "optim/okna/velu15.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/RecordBuffer.h"
 #include "platform/base/RegularFile.h"
 
 #include <deque>
@@ -638,6 +639,69 @@ TEST_F(ProjektAnalizyTest, ValuesNoBuildingHasOpenAsSavedAndTheCalculationFindsT
         EXPECT_EQ(Siatka(StringGrid2).Col(), 7);
         EXPECT_FALSE(Kontrolka(*okno, TabSheet4)->TabVisible());
     });
+}
+
+// A file an earlier version saved with a room of more windows and doors than the tables hold opens
+// with its rooms as stored, at once: nothing is laid out for the count. "Przygotuj tabelę danych"
+// and "Oblicz" refuse the count, by the capacity the analysis keeps to or, beyond the range of a
+// count, by its cell, and "Zapisz" refuses it, leaving the file as it was.
+TEST_F(ProjektAnalizyTest, AFileWithMoreWindowsThanTheTablesHoldOpensAndTheCommandsRefuseTheCount)
+{
+    WAnalizie([&] {
+        DwaPomieszczenia();
+        Kliknij(BitBtn3);
+        services.files->queuePath(plik.string());
+        okno->Zapisz1->Click();
+        Komunikaty();
+    });
+    const RecordBuffer obliczony(ReadRegularFile(plik, 1 << 20));
+    const std::string pojemnosc =
+        "ORVIK | Analiza może objąć najwyżej 800 okien i drzwi oraz łącznie 1000 okien, drzwi i pomieszczeń.";
+    const std::string pomieszczen = "ORVIK - Błąd | Błąd w \"Tabeli pomieszczeń\"!";
+    const struct {
+        const char* opis;
+        const char* okien; // the first room's count; the second room keeps its 2
+        std::string odmowa; // what both commands say
+    } przypadki[] = {
+        {"a million", "1000000", pojemnosc},
+        {"801 in all", "799", pojemnosc},
+        {"the cell's largest, beyond a count's range", "99999999", pomieszczen},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        RecordBuffer rekord = obliczony;
+        rekord.putString(5504, 8, p.okien); // rooms table, column 4, row 0
+        {
+            std::ofstream out(plik, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(rekord.bytes().data()), std::streamsize(rekord.bytes().size()));
+        }
+        WAnalizie([&] {
+            const Watchdog watchdog(p.opis, std::chrono::seconds(60));
+            services.files->queuePath(plik.string());
+            okno->Otwrz1->Click();
+            EXPECT_TRUE(Komunikaty().empty());
+            EXPECT_EQ(okno->LiczbaPomieszczen(), 2);
+            EXPECT_EQ(Kolumna(StringGrid1, 4, 2), (std::vector<std::string>{p.okien, "2"}));
+            EXPECT_EQ(Siatka(StringGrid2).RowCount(), 17);
+            EXPECT_EQ(Siatka(StringGrid2).Cells(3, 0), "1,2");
+            EXPECT_TRUE(Kontrolka(*okno, TabSheet4)->TabVisible());
+
+            services.messages->queueAnswer(MsgResult::Yes);
+            Kliknij(BitBtn2);
+            EXPECT_EQ(Komunikaty().back(), p.odmowa);
+            EXPECT_EQ(Siatka(StringGrid2).Cells(3, 0), "1,2") << "the data table is kept";
+            Kliknij(BitBtn3);
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{p.odmowa});
+            EXPECT_FALSE(Kontrolka(*okno, TabSheet4)->TabVisible());
+
+            services.files->queuePath(plik.string());
+            okno->Zapisz1->Click();
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Zapis projektu | Projekt nie mieści się w pliku. "
+                                                             "Analiza może objąć najwyżej 800 okien i drzwi oraz "
+                                                             "łącznie 1000 okien, drzwi i pomieszczeń."});
+            EXPECT_EQ(ReadRegularFile(plik, 1 << 20), rekord.bytes());
+        });
+    }
 }
 
 // Whatever the analysis holds, in its entries and in the cells of its rooms and data tables, its

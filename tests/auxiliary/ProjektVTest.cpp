@@ -399,9 +399,10 @@ TEST_F(ProjektVTest, BadCountsAreRefusedAndFlagsReadAsSet)
 }
 
 // The rooms' numbers of windows and doors say how many rows the data and results tables need:
-// counts beyond what the tables hold are neither saved nor opened, and summing them never
-// overflows, however large each count is.
-TEST_F(ProjektVTest, WindowCountsBeyondTheTablesAreNeitherSavedNorOpened)
+// counts beyond what the tables hold are not saved, while a file that holds them (saved by an
+// earlier version) opens with its rooms as stored, for "Przygotuj tabelę danych" and "Oblicz" to
+// refuse; summing them never overflows, however large each count is.
+TEST_F(ProjektVTest, WindowCountsBeyondTheTablesAreNotSavedButOpen)
 {
     const struct {
         const char* opis;
@@ -428,14 +429,24 @@ TEST_F(ProjektVTest, WindowCountsBeyondTheTablesAreNeitherSavedNorOpened)
             EXPECT_EQ(pokazane(), Strings{"ORVIK - Zapis projektu | Projekt nie mieści się w pliku. Analiza może objąć najwyżej "
                                           "800 okien i drzwi oraz łącznie 1000 okien, drzwi i pomieszczeń."});
         }
-        // The same counts in a file another program wrote.
+        // The same counts in a file an earlier version wrote.
         RecordBuffer rekord = ZakodujProjektV(Analiza(p.pomieszczen, 1));
         for (int r = 0; r < p.pomieszczen; ++r) rekord.putString(5504 + 9 * static_cast<std::size_t>(r), 8, p.okien);
-        EXPECT_EQ(OdczytajProjektV(rekord).has_value(), p.miesciSie);
         ZapiszBajty(rekord.bytes());
         pokazane();
-        EXPECT_EQ(WczytajProjektV(plik).has_value(), p.miesciSie);
-        EXPECT_EQ(pokazane(), p.miesciSie ? Strings{} : Strings{Uszkodzony});
+        const auto q = WczytajProjektV(plik);
+        ASSERT_TRUE(q);
+        EXPECT_TRUE(pokazane().empty());
+        EXPECT_EQ(q->projekt.liczbaPomieszczen, p.pomieszczen);
+        EXPECT_EQ(q->projekt.pomieszczenia.Cells(4, p.pomieszczen - 1), p.okien.substr(0, 8));
+        EXPECT_EQ(q->projekt.dane.RowCount(), std::max(17, p.pomieszczen));
+        EXPECT_EQ(q->wymianaLaczna, 4.5f * static_cast<float>(p.pomieszczen));
+        // Unchanged, it is refused again as typed counts are, and the file stays.
+        EXPECT_EQ(ZapiszProjektV(plik, q->projekt), p.miesciSie);
+        if (!p.miesciSie) {
+            EXPECT_EQ(ReadRegularFile(plik, 1 << 20), rekord.bytes());
+        }
+        pokazane();
     }
 }
 

@@ -27,7 +27,11 @@ struct Kolumna {
     std::size_t poczatek;
     std::size_t pojemnosc;
     RodzajPola rodzaj;
+    bool obliczona = false; // a figure "Oblicz" wrote to tenths, not the user's data
 };
+
+// Whose figures a table's real-number columns hold.
+enum class Liczby { Wpisane, Obliczone };
 
 struct UkladTabeli {
     TTabela TProjektV::*tabela;
@@ -40,13 +44,14 @@ struct UkladTabeli {
 // Number columns 2.. of a table lie one after another from `poczatek`, each `wiersze` cells long.
 // Column 0 numbers the rows; `calkowite` are the other columns of whole numbers.
 std::vector<Kolumna> Kolumny(std::size_t kolumna0, std::size_t poczatek, int wiersze, int ostatnia,
-                             std::size_t kolumnaNazw, std::initializer_list<int> calkowite, RodzajPola liczby)
+                             std::size_t kolumnaNazw, std::initializer_list<int> calkowite, Liczby liczby)
 {
     std::vector<Kolumna> kolumny = {{0, kolumna0, Liczba, RodzajPola::Calkowita}};
     for (int k = 2; k <= ostatnia; ++k) {
         const bool calkowita = std::find(calkowite.begin(), calkowite.end(), k) != calkowite.end();
         kolumny.push_back({k, poczatek + static_cast<std::size_t>(k - 2) * (Liczba + 1) * wiersze, Liczba,
-                           calkowita ? RodzajPola::Calkowita : liczby});
+                           calkowita ? RodzajPola::Calkowita : RodzajPola::Liczba,
+                           !calkowita && liczby == Liczby::Obliczone});
     }
     kolumny.push_back({1, kolumnaNazw, Nazwa, RodzajPola::Tekst});
     return kolumny;
@@ -60,12 +65,12 @@ const std::vector<UkladTabeli>& Tabele()
 {
     static const std::vector<UkladTabeli> tabele = {
         {&TProjektV::pomieszczenia, "Tabela pomieszczeń", 100, 200,
-         Kolumny(104, 1904, 200, 4, 7304, {4}, RodzajPola::Liczba)},
-        {&TProjektV::dane, "Tabela danych", 15504, MaksOkien, Kolumny(15508, 22708, 800, 7, 65908, {2}, RodzajPola::Liczba)},
+         Kolumny(104, 1904, 200, 4, 7304, {4}, Liczby::Wpisane)},
+        {&TProjektV::dane, "Tabela danych", 15504, MaksOkien, Kolumny(15508, 22708, 800, 7, 65908, {2}, Liczby::Wpisane)},
         {&TProjektV::wyniki, "Wyniki obliczeń", 98708, MaksWierszyWynikow,
-         Kolumny(98712, 107712, 1000, 9, 179712, {4}, RodzajPola::Wynik)},
+         Kolumny(98712, 107712, 1000, 9, 179712, {4}, Liczby::Obliczone)},
         {&TProjektV::podsumowanie, "Podsumowanie wyników", 220864, 200,
-         Kolumny(220868, 222668, 200, 6, 231668, {}, RodzajPola::Wynik)},
+         Kolumny(220868, 222668, 200, 6, 231668, {}, Liczby::Obliczone)},
     };
     return tabele;
 }
@@ -100,16 +105,25 @@ const std::string TematBledu = " - Błąd";
 const std::string Uszkodzony = "Podany plik nie zawiera projektu wykonanego w tym programie lub jest uszkodzony.";
 const std::string NieMiesciSie = "Projekt nie mieści się w pliku";
 
-// Whether the data and results tables hold a row for every window and door the rooms count.
-bool OknaWTabelach(const TProjektV& projekt)
-{
-    return OknaMieszczaSie(LiczbaOkien(projekt.pomieszczenia, projekt.liczbaPomieszczen), projekt.liczbaPomieszczen);
-}
-
 std::string TekstPozaPolem(const std::string& tekst, const std::string& gdzie)
 {
     return NieMiesciSie + ": wartość \"" + tekst + "\" " + gdzie + " ma więcej niż " + std::to_string(Liczba)
            + " znaków, a krócej nie da się jej zapisać bez zmiany.";
+}
+
+// What a cell's field holds for its text (TekstDoPola); a computed figure with no shorter text of
+// the same value, rounded to the unit when that fits.
+std::optional<std::string> TekstKomorki(const std::string& tekst, const Kolumna& k)
+{
+    auto zapisany = TekstDoPola(tekst, k.pojemnosc, k.rodzaj);
+    if (zapisany || !k.obliczona) return zapisany;
+    // A result of a million and more loses at most half a unit, a few parts in ten million, near
+    // the single precision it was computed in; refusing the save would lose the whole analysis.
+    double wartosc = 0;
+    if (!TryStrToFloat(tekst, wartosc)) return std::nullopt;
+    std::string calkowity = FormatFloat("0", wartosc);
+    if (calkowity.size() > k.pojemnosc) return std::nullopt;
+    return calkowity;
 }
 
 // The project's record, or why the file cannot hold it.
@@ -117,7 +131,8 @@ std::variant<RecordBuffer, std::string> Zakoduj(const TProjektV& projekt)
 {
     if (!MiesciSieWRekordzie(projekt))
         return NieMiesciSie + ": jego tabele mają więcej wierszy, niż plik może pomieścić.";
-    if (!OknaWTabelach(projekt)) return NieMiesciSie + ". " + PojemnoscAnalizy;
+    if (!OknaMieszczaSie(LiczbaOkien(projekt.pomieszczenia, projekt.liczbaPomieszczen), projekt.liczbaPomieszczen))
+        return NieMiesciSie + ". " + PojemnoscAnalizy;
     RecordBuffer rekord(TProjektV::Rozmiar);
     rekord.putBool(0, projekt.nowaTabelaDanych);
     rekord.putI32(4, projekt.liczbaPomieszczen);
@@ -136,7 +151,7 @@ std::variant<RecordBuffer, std::string> Zakoduj(const TProjektV& projekt)
         for (const Kolumna& k : t.kolumny)
             for (int w = 0; w < tabela.RowCount(); ++w) {
                 const std::string komorka = tabela.Cells(k.kolumna, w);
-                const auto tekst = TekstDoPola(komorka, k.pojemnosc, k.rodzaj);
+                const auto tekst = TekstKomorki(komorka, k);
                 if (!tekst)
                     return TekstPozaPolem(komorka, "w tabeli \"" + std::string(t.nazwa) + "\" (wiersz " + IntToStr(w + 1)
                                                        + ", kolumna " + IntToStr(k.kolumna + 1) + ")");
@@ -190,7 +205,9 @@ std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord)
                 tabela.SetCells(k.kolumna, w, rekord.getString(Komorka(k, w), k.pojemnosc));
     }
     projekt.zdanie = rekord.getString(Zdanie, PojemnoscZdania);
-    if (!MiesciSieWRekordzie(projekt) || !OknaWTabelach(projekt)) return std::nullopt;
+    // Rooms' counts of windows beyond the tables are the user's data, as an earlier version saved
+    // them: the window holds them safely, and its commands and the save refuse them.
+    if (!MiesciSieWRekordzie(projekt)) return std::nullopt;
     return projekt;
 }
 

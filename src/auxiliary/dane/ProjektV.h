@@ -49,12 +49,13 @@ bool OknaMieszczaSie(std::int64_t okna, int pomieszczen);
 bool MiesciSieWRekordzie(const TProjektV& projekt);
 
 // The record of a project whose tables fit, whose rooms' windows and doors fit the tables, and
-// whose every text its field holds as TekstDoPola writes it: names cut, numbers whole
-// (std::length_error otherwise, saying what does not fit).
+// whose every text its field holds as TekstDoPola writes it, names cut, numbers whole, or, a figure
+// "Oblicz" computed, rounded to the unit (std::length_error otherwise, saying what does not fit).
 RecordBuffer ZakodujProjektV(const TProjektV& projekt);
 
-// The project of a record, or nothing when the record does not fit the rules above: its tables
-// beyond their capacities, or its rooms' windows and doors beyond what the tables hold.
+// The project of a record, or nothing when its tables or its rooms go beyond the record
+// (MiesciSieWRekordzie). Rooms' numbers of windows and doors are read as stored, whatever they
+// add up to: "Przygotuj tabelę danych", "Oblicz" and the save refuse more than the tables hold.
 std::optional<TProjektV> OdczytajProjektV(const RecordBuffer& rekord);
 
 // The building's air stream as stored: the rooms' summary air streams summed in 32 bits, an empty

@@ -232,7 +232,10 @@ bool TForm10::SprawdzTabeleDanych()
 
 void TForm10::BitBtn3Click()
 {
-    if (SprawdzTabelePomieszczen() && SprawdzPoleWspolne(Edit5) && SprawdzPoleWspolne(Edit6) && SprawdzTabeleDanych())
+    // Rooms of more windows than the data table can hold (typed, or from an earlier version's file)
+    // are refused as such, not as a data row missing.
+    if (SprawdzTabelePomieszczen() && SprawdzPoleWspolne(Edit5) && SprawdzPoleWspolne(Edit6)
+        && OknaWPojemnosci(LiczbaOkien()) && SprawdzTabeleDanych())
         Oblicz();
     else
         UsunWyniki();

@@ -37,12 +37,6 @@ std::optional<std::string> TekstDoPola(std::string_view tekst, std::size_t pojem
     }
     for (const std::string& krotszy : {FloatToStr(wartosc), FloatToStrExponent(wartosc)})
         if (krotszy.size() <= pojemnosc && TaSamaLiczba(tekst, wartosc, krotszy, rodzaj)) return krotszy;
-    if (rodzaj == RodzajPola::Wynik) {
-        // A result of a million and more loses at most half a unit, a few parts in ten million, near
-        // the single precision it was computed in; refusing the save would lose the whole analysis.
-        const std::string calkowity = FormatFloat("0", wartosc);
-        if (calkowity.size() <= pojemnosc) return calkowity;
-    }
     return std::nullopt;
 }
 

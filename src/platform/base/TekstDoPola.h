@@ -14,15 +14,13 @@ enum class RodzajPola {
     Tekst,     // a name or a sentence: cut to the field, as it always was
     Liczba,    // a real number
     Calkowita, // a whole number: read back as one only when the text was one
-    Wynik,     // a real the program computed and wrote to tenths: its tenth is not the user's data
 };
 
 // What the field of `pojemnosc` cp1250 characters holds for `tekst`: the text itself when it fits.
 // A number that does not fit: its general form ("13000000" for "13000000,0") or else its mantissa
 // and exponent ("1,3E8" for "130000000,0"), whichever fits first and reads back as the same
-// number, a whole number only when the text was one; a computed result, failing both, rounded to
-// the whole number when that fits; nothing otherwise. A text that is no number, cut to the field,
-// unless the cut would read as a number.
+// number, a whole number only when the text was one; nothing otherwise. A text that is no number,
+// cut to the field, unless the cut would read as a number.
 std::optional<std::string> TekstDoPola(std::string_view tekst, std::size_t pojemnosc, RodzajPola rodzaj);
 
 } // namespace orvik
