@@ -4,6 +4,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/RekordZListy.h"
+#include "platform/base/SafeReplace.h"
 #include "platform/base/TypedFile.h"
 #include "platform/base/Utf8.h"
 #include "platform/base/Zakresy.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -20,12 +22,9 @@ namespace {
 
 constexpr std::size_t offsetLambdy = 101;
 
-// Far above any real catalogue: a file beyond it (a device, a file that is no catalogue) is refused unread.
-constexpr std::size_t MaksLiczbaRekordow = 100000;
-
 TypedFile Plik(const std::filesystem::path& plik)
 {
-    return TypedFile(plik, TMaterialDocieplenia::RozmiarRekordu, MaksLiczbaRekordow);
+    return TypedFile(plik, TMaterialDocieplenia::RozmiarRekordu, KatalogMaterialow::MaksLiczbaMaterialow);
 }
 
 std::vector<RecordBuffer> Zakoduj(const std::vector<TMaterialDocieplenia>& materialy)
@@ -40,7 +39,7 @@ std::vector<RecordBuffer> Zakoduj(const std::vector<TMaterialDocieplenia>& mater
 KatalogMaterialow::Lista Odczytaj(const TypedFile::Contents& zawartosc)
 {
     KatalogMaterialow::Lista lista;
-    lista.pominiete = zawartosc.trailingBytes > 0 ? 1 : 0;
+    lista.pominiete = zawartosc.trailing.empty() ? 0 : 1;
     for (std::size_t i = 0; i < zawartosc.records.size(); ++i) {
         if (TMaterialDocieplenia::poprawny(zawartosc.records[i]))
             lista.pozycje.push_back({TMaterialDocieplenia::odczytaj(zawartosc.records[i]), static_cast<std::int32_t>(i)});
@@ -76,19 +75,44 @@ bool PlikImportu(const std::filesystem::directory_entry& wpis)
     return rozszerzenie == ".dta" && !wpis.is_directory(blad);
 }
 
-// The materials of a whole import file that may enter the catalogue, the others counted with its
-// damaged records; a file that is not regular or cannot be read is refused.
-bool CzytajPlikImportu(const std::filesystem::path& plik, KatalogMaterialow::Lista& lista)
+// The first name out of the import pattern that no entry of the folder has: an earlier file kept
+// there is never replaced by a later one of the same name.
+std::optional<std::filesystem::path> WolnaNazwa(const std::filesystem::path& plik)
 {
-    try {
-        lista = Odczytaj(Plik(plik).readContents());
-    } catch (const EInOutError&) {
-        return false;
+    constexpr int najwiecejProb = 1000;
+    for (int n = 1; n <= najwiecejProb; ++n) {
+        std::filesystem::path nowy = plik;
+        nowy += n == 1 ? std::string(".imp") : "." + std::to_string(n) + ".imp";
+        // Only a name known to be free: one that cannot be looked at (too long, say) is no candidate.
+        std::error_code blad;
+        if (std::filesystem::symlink_status(nowy, blad).type() == std::filesystem::file_type::not_found) return nowy;
     }
-    lista.pominiete += std::erase_if(lista.pozycje, [](const PozycjaMaterialu& p) {
-        return SprawdzNowyMaterial(p.material) != WadaMaterialu::Brak;
-    });
-    return true;
+    return std::nullopt;
+}
+
+// An import file as read, and what the merge makes of its records.
+struct PlikImportuWczytany {
+    std::filesystem::path plik;
+    TypedFile::Contents zawartosc;
+    std::vector<RecordBuffer> pozostawione{}; // the records not taken, in file order
+    KatalogMaterialow::Nieprzyjete nieprzyjete{};
+    std::size_t przyjete = 0;
+    std::size_t powtorzone = 0;
+};
+
+// The file rewritten with the records it keeps, its trailing piece after them; deleted when it keeps none.
+void ZostawNieprzyjete(const PlikImportuWczytany& p)
+{
+    if (p.pozostawione.empty() && p.zawartosc.trailing.empty()) {
+        std::error_code bladUsuniecia;
+        std::filesystem::remove(p.plik, bladUsuniecia);
+        return;
+    }
+    if (p.pozostawione.size() == p.zawartosc.records.size()) return; // nothing left it
+    std::vector<std::uint8_t> bajty;
+    for (const RecordBuffer& r : p.pozostawione) bajty.insert(bajty.end(), r.bytes().begin(), r.bytes().end());
+    bajty.insert(bajty.end(), p.zawartosc.trailing.begin(), p.zawartosc.trailing.end());
+    ReplaceFileSafely(p.plik, bajty);
 }
 
 } // namespace
@@ -179,6 +203,7 @@ KatalogMaterialow::Dodanie KatalogMaterialow::dodaj(const TMaterialDocieplenia& 
     }
 
     std::vector<TMaterialDocieplenia> materialy = Materialy(wczytaj());
+    if (materialy.size() >= MaksLiczbaMaterialow) return {WynikDodania::BazaPelna};
     for (const TMaterialDocieplenia& m : materialy)
         if (m.nazwa == material.nazwa) return {WynikDodania::NazwaIstnieje};
     const auto miejsce = std::upper_bound(materialy.begin(), materialy.end(), material,
@@ -204,52 +229,74 @@ std::vector<KatalogMaterialow::ProblemImportu> KatalogMaterialow::importuj(const
         if (PlikImportu(*it)) znalezione.push_back(it->path());
     std::sort(znalezione.begin(), znalezione.end());
     for (const std::filesystem::path& plik : znalezione) {
-        std::filesystem::path nowy = plik;
-        nowy += ".imp";
+        const std::optional<std::filesystem::path> nowy = WolnaNazwa(plik);
         std::error_code bladZmiany;
-        std::filesystem::rename(plik, nowy, bladZmiany);
-        if (bladZmiany) problemy.push_back({Rodzaj::NiePrzeniesiony, plik});
-        else przeniesione.push_back(nowy);
+        if (nowy) std::filesystem::rename(plik, *nowy, bladZmiany);
+        if (!nowy || bladZmiany) problemy.push_back({Rodzaj::NiePrzeniesiony, plik});
+        else przeniesione.push_back(*nowy);
     }
     if (przeniesione.empty()) return problemy;
 
-    std::vector<std::vector<TMaterialDocieplenia>> nowe;
-    std::vector<std::filesystem::path> przeczytane;
+    std::vector<PlikImportuWczytany> pliki;
     for (const std::filesystem::path& plik : przeniesione) {
-        Lista zPliku;
-        if (!CzytajPlikImportu(plik, zPliku)) {
+        try {
+            pliki.push_back({plik, Plik(plik).readContents()});
+        } catch (const EInOutError&) {
             problemy.push_back({Rodzaj::Nieczytelny, plik});
-            continue;
         }
-        if (zPliku.pominiete > 0) problemy.push_back({Rodzaj::UszkodzoneRekordy, plik, zPliku.pominiete});
-        nowe.push_back(Materialy(zPliku));
-        przeczytane.push_back(plik);
     }
-    if (przeczytane.empty()) return problemy;
+    if (pliki.empty()) return problemy;
 
-    // Only a material the catalogue holds already, name and conductivity alike, or one taken from
-    // a file before, is left out: the same file imported twice.
-    std::vector<std::size_t> powtorzone(przeczytane.size());
     try {
         std::vector<TMaterialDocieplenia> materialy = Materialy(wczytaj());
+        // Only a material the catalogue holds already, name and conductivity alike, or one taken
+        // from a file before, is left out: the same file imported twice.
         std::set<std::pair<std::string, std::string>> obecne;
         for (const TMaterialDocieplenia& m : materialy) obecne.emplace(m.nazwa, m.lambda);
-        for (std::size_t i = 0; i < nowe.size(); ++i)
-            for (const TMaterialDocieplenia& m : nowe[i]) {
-                if (obecne.emplace(m.nazwa, m.lambda).second) materialy.push_back(m);
-                else ++powtorzone[i];
+        for (PlikImportuWczytany& p : pliki) {
+            Nieprzyjete& n = p.nieprzyjete;
+            n.uszkodzone = p.zawartosc.trailing.empty() ? 0 : 1;
+            for (const RecordBuffer& rekord : p.zawartosc.records) {
+                std::size_t* powod = &n.uszkodzone;
+                if (TMaterialDocieplenia::poprawny(rekord)) {
+                    const TMaterialDocieplenia m = TMaterialDocieplenia::odczytaj(rekord);
+                    switch (SprawdzNowyMaterial(m)) {
+                    case WadaMaterialu::ZlaNazwa: powod = &n.zlaNazwa; break;
+                    case WadaMaterialu::ZlaLambda: powod = &n.zlaLambda; break;
+                    case WadaMaterialu::Brak:
+                        if (obecne.contains({m.nazwa, m.lambda})) {
+                            ++p.powtorzone;
+                            continue;
+                        }
+                        if (materialy.size() >= MaksLiczbaMaterialow) {
+                            powod = &n.ponadLimit;
+                            break;
+                        }
+                        obecne.emplace(m.nazwa, m.lambda);
+                        materialy.push_back(m);
+                        ++p.przyjete;
+                        continue;
+                    }
+                }
+                ++*powod;
+                p.pozostawione.push_back(rekord);
             }
+        }
         Sortuj(materialy);
         Plik(plik_).replaceAll(Zakoduj(materialy));
     } catch (const EInOutError&) {
-        // The records are in no catalogue: the files stay, under their new names.
-        for (const std::filesystem::path& plik : przeczytane) problemy.push_back({Rodzaj::NieZapisanoKatalogu, plik});
+        // The records are in no catalogue: the files stay whole, under their new names.
+        for (const PlikImportuWczytany& p : pliki) problemy.push_back({Rodzaj::NieZapisanoKatalogu, p.plik});
         return problemy;
     }
-    for (std::size_t i = 0; i < przeczytane.size(); ++i) {
-        if (powtorzone[i] > 0) problemy.push_back({Rodzaj::PowtorzoneMaterialy, przeczytane[i], powtorzone[i]});
-        std::error_code bladUsuniecia;
-        std::filesystem::remove(przeczytane[i], bladUsuniecia);
+    for (const PlikImportuWczytany& p : pliki) {
+        if (p.powtorzone > 0) problemy.push_back({Rodzaj::PowtorzoneMaterialy, p.plik, p.powtorzone});
+        try {
+            ZostawNieprzyjete(p);
+            if (!p.nieprzyjete.zadne()) problemy.push_back({Rodzaj::Pozostawione, p.plik, p.przyjete, p.nieprzyjete});
+        } catch (const EInOutError& e) {
+            problemy.push_back({Rodzaj::NieZapisanoPozostawionych, p.plik, p.przyjete, p.nieprzyjete, e.what()});
+        }
     }
     return problemy;
 }

@@ -56,6 +56,10 @@ bool NazwaPrzed(const std::string& a, const std::string& b);
 
 class KatalogMaterialow {
 public:
+    // The most records the catalogue holds: its reader refuses a larger file unread, so every
+    // writer stops there (far above any real catalogue).
+    static constexpr std::size_t MaksLiczbaMaterialow = 100000;
+
     explicit KatalogMaterialow(std::filesystem::path plik);
 
     struct Lista {
@@ -81,34 +85,55 @@ public:
     // Rewrites the catalogue sorted by name (equal names keep their order).
     void sortuj() const;
 
-    enum class WynikDodania { Dodano, NazwaIstnieje, ZlaNazwa, ZlaLambda };
+    enum class WynikDodania { Dodano, NazwaIstnieje, ZlaNazwa, ZlaLambda, BazaPelna };
     struct Dodanie {
         WynikDodania wynik;
         std::int32_t numerRekordu = -1; // where the new material now stands
     };
     // Inserts the material in sort order. It must pass SprawdzNowyMaterial (the conductivity is
-    // kept as typed); a name already in the catalogue is refused.
+    // kept as typed); a name already in the catalogue is refused, and so is any material once the
+    // catalogue holds MaksLiczbaMaterialow (the file is not touched).
     Dodanie dodaj(const TMaterialDocieplenia& material) const;
 
+    // The records of an import file the catalogue did not take, by why; they stay in that file.
+    struct Nieprzyjete {
+        std::size_t zlaLambda = 0;  // a conductivity SprawdzNowyMaterial refuses
+        std::size_t zlaNazwa = 0;   // a name SprawdzNowyMaterial refuses
+        std::size_t ponadLimit = 0; // sound, but the catalogue was full
+        std::size_t uszkodzone = 0; // no record the program writes (a trailing piece counts as one)
+        bool zadne() const { return zlaLambda + zlaNazwa + ponadLimit + uszkodzone == 0; }
+    };
     // What the import at start-up could not do, file by file (its name in the import folder).
     struct ProblemImportu {
-        enum class Rodzaj { NiePrzeniesiony, Nieczytelny, NieZapisanoKatalogu, UszkodzoneRekordy, PowtorzoneMaterialy } rodzaj;
+        enum class Rodzaj {
+            NiePrzeniesiony,
+            Nieczytelny,
+            NieZapisanoKatalogu,
+            // The records not taken were written back alone into the file, the others are in the catalogue.
+            Pozostawione,
+            // The file could not be rewritten with the records not taken: it stays as it was, whole.
+            NieZapisanoPozostawionych,
+            PowtorzoneMaterialy,
+        } rodzaj;
         std::filesystem::path plik;
-        // UszkodzoneRekordy: the damaged records and the materials SprawdzNowyMaterial refuses, not
-        // taken; PowtorzoneMaterialy: the materials not taken for being in the catalogue already,
-        // name and conductivity alike
-        std::size_t pominiete = 0;
+        // PowtorzoneMaterialy: the materials not taken for being in the catalogue already, name and
+        // conductivity alike; Pozostawione, NieZapisanoPozostawionych: the materials taken.
+        std::size_t liczba = 0;
+        Nieprzyjete nieprzyjete{}; // Pozostawione, NieZapisanoPozostawionych
+        std::string opisBledu{};   // NieZapisanoPozostawionych: why the file could not be written
     };
-    // Merges every "*.dta" file of `folderImportu` into the catalogue. Each file is first
-    // renamed out of the pattern (to "*.dta.imp"), so no file is ever merged twice: one that
-    // cannot be renamed stays unread; a renamed one that is no regular file or cannot be read
-    // whole stays under its new name with none of its records taken; of one that is read, the
-    // sound records that pass SprawdzNowyMaterial are appended (the others are counted), but for
-    // one the catalogue holds already with the same name and the same conductivity text (or an
-    // earlier record of the import brought): a file imported again adds nothing, while a maker's
-    // revised conductivity joins the old one under its name. The records read are merged with the
-    // catalogue's, sorted and written once; only then are the files read deleted. With no import
-    // file the catalogue is not touched.
+    // Merges every "*.dta" file of `folderImportu` into the catalogue. Each file is first renamed
+    // out of the pattern (to "*.dta.imp", or "*.dta.2.imp" and on when that name is taken: no file
+    // of the folder is ever replaced), so no file is ever merged twice: one that cannot be renamed
+    // stays unread; a renamed one that is no regular file or cannot be read whole stays under its
+    // new name with none of its records taken. Of one that is read, a sound record that passes
+    // SprawdzNowyMaterial is taken while the catalogue has room, but for one the catalogue holds
+    // already with the same name and the same conductivity text (or an earlier record of the import
+    // brought): a file imported again adds nothing, while a maker's revised conductivity joins the
+    // old one under its name. The records taken are merged with the catalogue's, sorted and written
+    // once; only then does each file read lose what went in: it is deleted, or rewritten with the
+    // records not taken, byte for byte; when that rewrite fails it stays whole. With no import file
+    // the catalogue is not touched.
     std::vector<ProblemImportu> importuj(const std::filesystem::path& folderImportu) const;
 
 private:

@@ -92,7 +92,7 @@ KatalogStacji::Lista KatalogStacji::wczytaj() const
     plik.create();
     const TypedFile::Contents zawartosc = plik.readContents();
     Lista lista;
-    lista.pominiete = zawartosc.trailingBytes > 0 ? 1 : 0;
+    lista.pominiete = zawartosc.trailing.empty() ? 0 : 1;
     // A skipped record keeps its number: the numbers are places in the file as it stands.
     std::int32_t numer = 0;
     for (const RecordBuffer& rekord : zawartosc.records) {

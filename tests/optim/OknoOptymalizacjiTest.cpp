@@ -3,6 +3,7 @@
 
 #include "calc/DaneObliczen.h"
 #include "calc/NazwyOknaGlownego.h"
+#include "platform/base/SafeReplace.h"
 #include "platform/services/Program.h"
 #include "platform/ui/Application.h"
 #include "project/KatalogMaterialow.h"
@@ -10,7 +11,9 @@
 #include "support/UiTest.h"
 
 #include <filesystem>
+#include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <unistd.h>
 
@@ -569,26 +572,84 @@ TEST_F(OknoOptymalizacjiTest, AnImportOfMaterialsTheCatalogueHoldsSaysHowManyWer
     EXPECT_EQ(materialy, (std::vector<std::string>{"EPS 0,040", "EPS 0,036", "Wełna 0,039"}));
 }
 
-// An import file's material whose λ the optimisation would refuse never reaches the lists: it is
-// counted with the file's damaged records, and the sound one beside it is imported.
-TEST_F(OknoOptymalizacjiTest, AnImportCountsAMaterialItRefusesWithTheDamagedRecords)
+// An import file's materials whose λ the optimisation would refuse never reach the lists: they
+// stay in the file, out of the import pattern, and the message names it and says how many stayed
+// and why, the damaged records apart; the sound one beside them is imported. When the file cannot
+// be rewritten, it stays whole and the message says so.
+TEST_F(OknoOptymalizacjiTest, AnImportKeepsWhatItRefusesInTheFileAndSaysWhy)
 {
-    fs::create_directories(folder / "MatOpt");
-    {
-        std::ofstream out(folder / "MatOpt" / "nowe.dta", std::ios::binary);
-        for (const TMaterialDocieplenia& m :
-             std::vector<TMaterialDocieplenia>{{"Próbny materiał", "0,0001"}, {"Celuloza", "0,039"}})
-            out.write(reinterpret_cast<const char*>(m.zakoduj().bytes().data()), 112);
-        out << "resztka";
-    }
+    const fs::path matOpt = folder / "MatOpt";
+    fs::create_directories(matOpt);
+    std::string zawartosc;
+    for (const TMaterialDocieplenia& m : std::vector<TMaterialDocieplenia>{
+             {"Próbny materiał", "0,0001"}, {"Celuloza", "0,039"}, {"Wata", "1500"}})
+        zawartosc.append(reinterpret_cast<const char*>(m.zakoduj().bytes().data()), 112);
+    zawartosc += "resztka";
+    const auto zapisz = [&] { std::ofstream(matOpt / "nowe.dta", std::ios::binary) << zawartosc; };
+    const auto wczytaj = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+
+    zapisz();
     TForm5* drugie = Application->CreateForm<TForm5>();
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Plik materiałów \"nowe.dta.imp\" jest uszkodzony. Pominięte "
-                                                     "rekordy: 2. Pozostałe materiały z tego pliku zostały "
-                                                     "zaimportowane."});
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{
+                                "Nie wszystkie rekordy pliku materiałów \"nowe.dta.imp\" zostały zaimportowane. "
+                                "Zaimportowane materiały: 1. Nieprzyjęte rekordy zostały w tym pliku w folderze MatOpt "
+                                "(λ spoza zakresu od 0,001 do 1000: 2; rekordy uszkodzone: 1). Plik nie będzie "
+                                "importowany ponownie; aby go zaimportować przy następnym uruchomieniu programu, zmień "
+                                "jego rozszerzenie na .dta."});
+    EXPECT_EQ(wczytaj(matOpt / "nowe.dta.imp"), zawartosc.substr(0, 112) + zawartosc.substr(224));
     drugie->FormActivate();
     const TStrings& lista = drugie->Lista(Slot(1).przegroda.material)->Items();
     ASSERT_EQ(lista.Count(), 3);
     EXPECT_EQ(lista[0], "Celuloza");
+
+    // The import folder read-only: the file is imported, but stays as it was dropped.
+    fs::remove(matOpt / "nowe.dta.imp");
+    zapisz();
+    detail::SaveCalls tylkoDoOdczytu = detail::SystemSaveCalls();
+    tylkoDoOdczytu.mayWrite = [matOpt](const fs::path& p) {
+        std::error_code e;
+        return fs::equivalent(p, matOpt, e) ? EROFS : 0;
+    };
+    {
+        const detail::ScopedSaveCalls zastepstwo(tylkoDoOdczytu);
+        Application->CreateForm<TForm5>();
+    }
+    const std::vector<std::string> oczekiwane = {
+        "Materiały z pliku \"nowe.dta.imp\", które są już w bazie materiałów z tą samą nazwą i tym "
+        "samym współczynnikiem λ, zostały pominięte. Pominięte materiały: 1.",
+        "Nie wszystkie rekordy pliku materiałów \"nowe.dta.imp\" zostały zaimportowane. "
+        "Zaimportowane materiały: 0. Nieprzyjętych rekordów (λ spoza zakresu od 0,001 do 1000: "
+        "2; rekordy uszkodzone: 1) nie można było zapisać osobno. Nie można zapisać pliku \"" +
+        (matOpt / "nowe.dta.imp").string() +
+        "\": dysk jest tylko do odczytu. Plik pozostał bez zmian, ze wszystkimi swoimi "
+        "rekordami, w folderze MatOpt. Plik nie będzie importowany ponownie; aby go zaimportować "
+        "przy następnym uruchomieniu programu, zmień jego rozszerzenie na .dta."};
+    EXPECT_EQ(Komunikaty(), oczekiwane);
+    EXPECT_EQ(wczytaj(matOpt / "nowe.dta.imp"), zawartosc);
+}
+
+// "Dodaj Materiał" never makes a catalogue its reader refuses: a full one stays as it was.
+TEST_F(OknoOptymalizacjiTest, AddingToAFullCatalogueIsRefused)
+{
+    const fs::path plik = folder / "MatDoc.dta";
+    {
+        std::ofstream out(plik, std::ios::binary | std::ios::trunc);
+        for (std::size_t i = 0; i < KatalogMaterialow::MaksLiczbaMaterialow; ++i) {
+            const RecordBuffer r = TMaterialDocieplenia{"M" + std::to_string(1000000 + i), "0,04"}.zakoduj();
+            out.write(reinterpret_cast<const char*>(r.bytes().data()), 112);
+        }
+    }
+    const auto rozmiar = fs::file_size(plik);
+    services.input->queueAnswer("Płyta PIR");
+    services.input->queueAnswer("0,023");
+    okno->DodajMaterial(Slot(1));
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Baza materiałów jest pełna (najwyżej 100000 materiałów). Materiał "
+                                                     "nie został dodany."});
+    EXPECT_EQ(fs::file_size(plik), rozmiar);
+    EXPECT_EQ(KatalogMaterialow(plik).wczytaj().pozycje.size(), KatalogMaterialow::MaksLiczbaMaterialow);
 }
 
 // A catalogue with a record whose conductivity is no positive number: said at the first

@@ -2,6 +2,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/SafeReplace.h"
 #include "platform/base/TypedFile.h"
 #include "support/Mutacje.h"
 #include "support/ZapisJakoWlasciciel.h"
@@ -10,7 +11,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <iterator>
 #include <random>
+#include <unistd.h>
 
 namespace orvik {
 namespace {
@@ -56,6 +61,39 @@ protected:
 
     // A save refused by the permissions: root may write anything, so there the case cannot be made.
     void OdmowZapisu() const { fs::permissions(plik(), fs::perms::owner_read); }
+
+    static std::vector<std::uint8_t> Bajty(const fs::path& sciezka)
+    {
+        std::ifstream in(sciezka, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static std::vector<std::uint8_t> Rekordy(const std::vector<TMaterialDocieplenia>& materialy, const std::string& reszta = "")
+    {
+        std::vector<std::uint8_t> bajty;
+        for (const auto& m : materialy) {
+            const RecordBuffer r = m.zakoduj();
+            bajty.insert(bajty.end(), r.bytes().begin(), r.bytes().end());
+        }
+        bajty.insert(bajty.end(), reszta.begin(), reszta.end());
+        return bajty;
+    }
+    static void Zapisz(const fs::path& sciezka, const std::vector<std::uint8_t>& bajty)
+    {
+        std::ofstream(sciezka, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+    }
+    // Names in file order that the catalogue sorts the same way.
+    static std::vector<TMaterialDocieplenia> Ponumerowane(std::size_t od, std::size_t ile)
+    {
+        std::vector<TMaterialDocieplenia> materialy;
+        materialy.reserve(ile);
+        char nazwa[16];
+        for (std::size_t i = od; i < od + ile; ++i) {
+            std::snprintf(nazwa, sizeof nazwa, "M%06zu", i);
+            materialy.push_back({nazwa, "0,04"});
+        }
+        return materialy;
+    }
 
     fs::path folder;
 };
@@ -228,24 +266,28 @@ TEST_F(KatalogMaterialowTest, ImportMergesTwoFilesIntoAFilledCatalogueOnceSorted
     EXPECT_EQ(katalog().wczytaj().pozycje.size(), 5u);
 }
 
-TEST_F(KatalogMaterialowTest, AnImportFileTakesOnlyItsSoundRecordsAndSaysHowManyItSkipped)
+// The damaged records of an import file, its trailing piece among them, stay in the file renamed
+// out of the pattern, byte for byte; its sound records go in.
+TEST_F(KatalogMaterialowTest, AnImportFileTakesItsSoundRecordsAndKeepsTheDamagedOnesInTheFile)
 {
     ZapiszRekordy(plik(), {{"M", "1"}});
-    ZapiszRekordy(folder / "MatOpt" / "a.dta", {{"B", "0,03"}, {"Ujemna", "-0,035"}, {"A", "0,02"}});
-    std::ofstream(folder / "MatOpt" / "a.dta", std::ios::binary | std::ios::app) << "resztka";
+    Zapisz(folder / "MatOpt" / "a.dta", Rekordy({{"B", "0,03"}, {"Ujemna", "-0,035"}, {"A", "0,02"}}, "resztka"));
     const auto problemy = katalog().importuj(folder / "MatOpt");
     ASSERT_EQ(problemy.size(), 1u);
-    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::UszkodzoneRekordy);
+    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::Pozostawione);
     EXPECT_EQ(problemy[0].plik.filename(), "a.dta.imp");
-    EXPECT_EQ(problemy[0].pominiete, 2u);
+    EXPECT_EQ(problemy[0].liczba, 2u);
+    EXPECT_EQ(problemy[0].nieprzyjete.uszkodzone, 2u);
+    EXPECT_EQ(problemy[0].nieprzyjete.zlaLambda + problemy[0].nieprzyjete.zlaNazwa + problemy[0].nieprzyjete.ponadLimit, 0u);
     EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B", "M"}));
-    EXPECT_FALSE(fs::exists(folder / "MatOpt" / "a.dta.imp"));
+    EXPECT_EQ(Bajty(folder / "MatOpt" / "a.dta.imp"), Rekordy({{"Ujemna", "-0,035"}}, "resztka"));
+    EXPECT_FALSE(fs::exists(folder / "MatOpt" / "a.dta"));
 }
 
 // An import file's material enters only as "Dodaj Materiał" would take it: a name of 1 to 100
-// characters cp1250 defines, a conductivity the optimisation takes. The others are left out and
-// counted with the file's damaged records.
-TEST_F(KatalogMaterialowTest, AnImportTakesOnlyWhatAddingWouldTakeAndCountsTheRestAsSkipped)
+// characters cp1250 defines, a conductivity the optimisation takes. The others stay in the file,
+// in their order and byte for byte, counted by why; the file is not read again at the next start.
+TEST_F(KatalogMaterialowTest, AnImportTakesOnlyWhatAddingWouldTakeAndKeepsTheRestCountedByWhy)
 {
     ZapiszRekordy(plik(), {{"M", "1"}});
     const std::string sto(100, 'x');
@@ -254,45 +296,61 @@ TEST_F(KatalogMaterialowTest, AnImportTakesOnlyWhatAddingWouldTakeAndCountsTheRe
         for (int i = 0; i < 100; ++i) z += "ż";
         return z;
     }();
+    enum Los { Przyjety, ZlaLambda, ZlaNazwa, Uszkodzony };
     const struct {
         TMaterialDocieplenia material;
-        bool przyjety;
+        Los los;
     } przypadki[] = {
-        {{"Próbny materiał", "0,0001"}, false},
-        {{"Za mała", "0,0009"}, false},
-        {{"Za duża", "1000,1"}, false},
-        {{"Litery", "abc"}, false},
-        {{"", "0,04"}, false},
-        {{"Bajt 81 \u0081", "0,04"}, false},
-        {{"Bajt 83 \u0083", "0,04"}, false},
-        {{"Bajt 88 \u0088", "0,04"}, false},
-        {{"Bajt 90 \u0090", "0,04"}, false},
-        {{"Bajt 98 \u0098", "0,04"}, false},
-        {{"Wełna", "0,035"}, true},
-        {{"Pianka ±5 °C §2", "0,04"}, true}, // signs cp1250 shares with Latin-1
-        {{"Najmniejsza", "0,001"}, true},
-        {{"Największa", "1000"}, true},
-        {{sto, "0,04"}, true},
-        {{stoZ, "0,04"}, true}, // 100 characters, 200 bytes of UTF-8
+        {{"Próbny materiał", "0,0001"}, ZlaLambda},
+        {{"Za mała", "0,0009"}, ZlaLambda},
+        {{"Za duża", "1000,1"}, ZlaLambda},
+        {{"Wata", "1500"}, ZlaLambda},
+        {{"Litery", "abc"}, Uszkodzony}, // no number at all: no record the program writes
+        {{"", "0,04"}, Uszkodzony},
+        {{"Bajt 81 \u0081", "0,04"}, ZlaNazwa},
+        {{"Bajt 83 \u0083", "0,04"}, ZlaNazwa},
+        {{"Bajt 88 \u0088", "0,04"}, ZlaNazwa},
+        {{"Bajt 90 \u0090", "0,04"}, ZlaNazwa},
+        {{"Bajt 98 \u0098", "0,04"}, ZlaNazwa},
+        {{"Wełna", "0,035"}, Przyjety},
+        {{"Pianka ±5 °C §2", "0,04"}, Przyjety}, // signs cp1250 shares with Latin-1
+        {{"Najmniejsza", "0,001"}, Przyjety},
+        {{"Największa", "1000"}, Przyjety},
+        {{sto, "0,04"}, Przyjety},
+        {{stoZ, "0,04"}, Przyjety}, // 100 characters, 200 bytes of UTF-8
     };
-    std::vector<TMaterialDocieplenia> plikImportu;
-    std::size_t odrzucone = 0;
+    std::vector<TMaterialDocieplenia> plikImportu, zostaja;
+    std::size_t liczby[4] = {};
     std::vector<std::string> oczekiwane = {"M"};
     for (const auto& p : przypadki) {
         plikImportu.push_back(p.material);
-        if (p.przyjety) oczekiwane.push_back(p.material.nazwa);
-        else ++odrzucone;
+        ++liczby[p.los];
+        if (p.los == Przyjety) oczekiwane.push_back(p.material.nazwa);
+        else zostaja.push_back(p.material);
     }
-    ZapiszRekordy(folder / "MatOpt" / "a.dta", plikImportu);
-    std::ofstream(folder / "MatOpt" / "a.dta", std::ios::binary | std::ios::app) << "resztka";
+    Zapisz(folder / "MatOpt" / "a.dta", Rekordy(plikImportu, "resztka"));
 
     const auto problemy = katalog().importuj(folder / "MatOpt");
     ASSERT_EQ(problemy.size(), 1u);
-    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::UszkodzoneRekordy);
-    EXPECT_EQ(problemy[0].pominiete, odrzucone + 1);
+    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::Pozostawione);
+    EXPECT_EQ(problemy[0].liczba, liczby[Przyjety]);
+    EXPECT_EQ(problemy[0].nieprzyjete.zlaLambda, liczby[ZlaLambda]);
+    EXPECT_EQ(problemy[0].nieprzyjete.zlaNazwa, liczby[ZlaNazwa]);
+    EXPECT_EQ(problemy[0].nieprzyjete.uszkodzone, liczby[Uszkodzony] + 1);
+    EXPECT_EQ(problemy[0].nieprzyjete.ponadLimit, 0u);
     std::sort(oczekiwane.begin(), oczekiwane.end(), NazwaPrzed);
     EXPECT_EQ(Nazwy(), oczekiwane);
-    EXPECT_FALSE(fs::exists(folder / "MatOpt" / "a.dta.imp"));
+    EXPECT_EQ(Bajty(folder / "MatOpt" / "a.dta.imp"), Rekordy(zostaja, "resztka"));
+
+    // The next start leaves the kept file alone; renamed back by the user, it is read again and
+    // keeps what it kept.
+    EXPECT_TRUE(katalog().importuj(folder / "MatOpt").empty());
+    fs::rename(folder / "MatOpt" / "a.dta.imp", folder / "MatOpt" / "a.dta");
+    const auto ponownie = katalog().importuj(folder / "MatOpt");
+    ASSERT_EQ(ponownie.size(), 1u);
+    EXPECT_EQ(ponownie[0].liczba, 0u);
+    EXPECT_EQ(Nazwy(), oczekiwane);
+    EXPECT_EQ(Bajty(folder / "MatOpt" / "a.dta.imp"), Rekordy(zostaja, "resztka"));
 }
 
 // What the user's catalogue holds stays, however odd: a conductivity the optimisation would refuse
@@ -304,8 +362,9 @@ TEST_F(KatalogMaterialowTest, AnOddMaterialOfTheCatalogueStaysWhileTheSameFromAn
     ZapiszRekordy(folder / "MatOpt" / "a.dta", {{"Aerożel 2", "0,0001"}, {"D", "0,4"}});
     const auto problemy = katalog().importuj(folder / "MatOpt");
     ASSERT_EQ(problemy.size(), 1u);
-    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::UszkodzoneRekordy);
-    EXPECT_EQ(problemy[0].pominiete, 1u);
+    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::Pozostawione);
+    EXPECT_EQ(problemy[0].nieprzyjete.zlaLambda, 1u);
+    EXPECT_EQ(Bajty(folder / "MatOpt" / "a.dta.imp"), Rekordy({{"Aerożel 2", "0,0001"}}));
     EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Aerożel", "B", "D", "Stary \u0081"}));
 
     EXPECT_TRUE(katalog().usun(1, "B"));
@@ -336,7 +395,7 @@ TEST_F(KatalogMaterialowTest, AnImportSkipsOnlyWhatTheCatalogueHoldsAlreadyAndSa
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(problemy[i].rodzaj, Rodzaj::PowtorzoneMaterialy);
         EXPECT_EQ(problemy[i].plik.filename(), std::string(1, static_cast<char>('a' + i)) + ".dta.imp");
-        EXPECT_EQ(problemy[i].pominiete, i == 1 ? 4u : 3u);
+        EXPECT_EQ(problemy[i].liczba, i == 1 ? 4u : 3u);
     }
     const std::vector<std::pair<std::string, std::string>> oczekiwane = {
         {"Celuloza", "0,039"}, {"Celuloza", "0,045"}, {"EPS", "0,04"}, {"EPS", "0,038"},
@@ -354,7 +413,7 @@ TEST_F(KatalogMaterialowTest, AnImportSkipsOnlyWhatTheCatalogueHoldsAlreadyAndSa
     ZapiszRekordy(folder / "MatOpt" / "b.dta", zNowymi);
     const auto ponownie = katalog().importuj(folder / "MatOpt");
     ASSERT_EQ(ponownie.size(), 1u);
-    EXPECT_EQ(ponownie[0].pominiete, zNowymi.size());
+    EXPECT_EQ(ponownie[0].liczba, zNowymi.size());
     EXPECT_EQ(materialy(), oczekiwane);
 }
 
@@ -413,24 +472,122 @@ TEST_F(KatalogMaterialowTest, AnUnreadableOrUnmovableImportFileIsReportedAndNeve
     ZapiszRekordy(plik(), {{"M", "1"}});
     ZapiszRekordy(folder / "MatOpt" / "dobry.dta", {{"A", "2"}});
     fs::create_symlink(folder / "nie-ma-takiego", folder / "MatOpt" / "zly.dta");
-    ZapiszRekordy(folder / "MatOpt" / "zajety.dta", {{"Q", "3"}});
-    fs::create_directories(folder / "MatOpt" / "zajety.dta.imp" / "cos"); // the new name is taken
+    // A name so long that no longer one can stand in the folder.
+    const std::string dluga = std::string(251, 'd') + ".dta";
+    ZapiszRekordy(folder / "MatOpt" / dluga, {{"Q", "3"}});
 
     const auto problemy = katalog().importuj(folder / "MatOpt");
     ASSERT_EQ(problemy.size(), 2u);
     EXPECT_EQ(problemy[0].rodzaj, Rodzaj::NiePrzeniesiony);
-    EXPECT_EQ(problemy[0].plik.filename(), "zajety.dta");
+    EXPECT_EQ(problemy[0].plik.filename(), dluga);
     EXPECT_EQ(problemy[1].rodzaj, Rodzaj::Nieczytelny);
     EXPECT_EQ(problemy[1].plik.filename(), "zly.dta.imp");
     EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "M"}));
     EXPECT_TRUE(fs::is_symlink(folder / "MatOpt" / "zly.dta.imp")); // kept under its new name
-    EXPECT_TRUE(fs::exists(folder / "MatOpt" / "zajety.dta"));      // left unread
+    EXPECT_TRUE(fs::exists(folder / "MatOpt" / dluga));             // left unread
 
     // The file kept after the failure is never read again.
-    fs::remove_all(folder / "MatOpt" / "zajety.dta.imp");
-    fs::remove(folder / "MatOpt" / "zajety.dta");
+    fs::remove(folder / "MatOpt" / dluga);
     EXPECT_TRUE(katalog().importuj(folder / "MatOpt").empty());
     EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "M"}));
+}
+
+// A file dropped under the name of one kept from an earlier start (a maker's next "materialy.dta")
+// takes the next free name: the kept one, whatever it is, stays as it was.
+TEST_F(KatalogMaterialowTest, AnImportFileNeverReplacesAFileKeptEarlier)
+{
+    const fs::path matOpt = folder / "MatOpt";
+    Zapisz(matOpt / "a.dta.imp", Rekordy({{"Stary", "0,0001"}}));
+    Zapisz(matOpt / "a.dta.2.imp", Rekordy({{"Starszy", "1500"}}));
+    Zapisz(matOpt / "a.dta", Rekordy({{"Nowy", "0,04"}, {"Zły", "5000"}}));
+    const auto problemy = katalog().importuj(matOpt);
+    ASSERT_EQ(problemy.size(), 1u);
+    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::Pozostawione);
+    EXPECT_EQ(problemy[0].plik.filename(), "a.dta.3.imp");
+    EXPECT_EQ(Nazwy(), std::vector<std::string>{"Nowy"});
+    EXPECT_EQ(Bajty(matOpt / "a.dta.imp"), Rekordy({{"Stary", "0,0001"}}));
+    EXPECT_EQ(Bajty(matOpt / "a.dta.2.imp"), Rekordy({{"Starszy", "1500"}}));
+    EXPECT_EQ(Bajty(matOpt / "a.dta.3.imp"), Rekordy({{"Zły", "5000"}}));
+}
+
+// The catalogue never grows beyond what its reader reads: an import fills it up to the bound and
+// keeps the rest in its file, "Dodaj Materiał" refuses to add to a full one, and the full
+// catalogue still reads.
+TEST_F(KatalogMaterialowTest, TheCatalogueStopsAtItsReadersBound)
+{
+    constexpr std::size_t pelna = KatalogMaterialow::MaksLiczbaMaterialow;
+    ZapiszRekordy(plik(), Ponumerowane(0, 3));
+    const std::vector<TMaterialDocieplenia> importowane = Ponumerowane(3, pelna);
+    ZapiszRekordy(folder / "MatOpt" / "duzy.dta", importowane);
+
+    const auto problemy = katalog().importuj(folder / "MatOpt");
+    ASSERT_EQ(problemy.size(), 1u);
+    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::Pozostawione);
+    EXPECT_EQ(problemy[0].liczba, pelna - 3);
+    EXPECT_EQ(problemy[0].nieprzyjete.ponadLimit, 3u);
+    const KatalogMaterialow::Lista lista = katalog().wczytaj();
+    ASSERT_EQ(lista.pozycje.size(), pelna);
+    EXPECT_EQ(lista.pozycje.back().material.nazwa, importowane[pelna - 4].nazwa);
+    EXPECT_EQ(Bajty(folder / "MatOpt" / "duzy.dta.imp"),
+              Rekordy({importowane.end() - 3, importowane.end()}));
+
+    const std::vector<std::uint8_t> przed = Bajty(plik());
+    EXPECT_EQ(katalog().dodaj({"Nowy", "0,04"}).wynik, W::BazaPelna);
+    EXPECT_EQ(Bajty(plik()), przed);
+    // Room again after a deletion.
+    EXPECT_TRUE(katalog().usun(0, "M000000"));
+    EXPECT_EQ(katalog().dodaj({"Nowy", "0,04"}).wynik, W::Dodano);
+}
+
+// The records not taken cannot be written apart (the import folder read-only, the disk full):
+// the file stays as it was, every record in it, and the user is told why; the catalogue has the
+// records it took.
+TEST_F(KatalogMaterialowTest, WhenTheRecordsNotTakenCannotBeWrittenTheFileStaysWhole)
+{
+    const fs::path matOpt = folder / "MatOpt";
+    const auto wMatOpt = [matOpt](int fd) {
+        std::error_code e;
+        return fs::equivalent(fs::read_symlink("/proc/self/fd/" + std::to_string(fd), e).parent_path(), matOpt, e);
+    };
+    detail::SaveCalls pelnyDysk = detail::SystemSaveCalls();
+    pelnyDysk.write = [wMatOpt](int fd, const std::uint8_t* dane, std::size_t ile) -> long {
+        if (wMatOpt(fd)) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, dane, ile);
+    };
+    // The system's answer for a folder mounted read-only, whoever runs the tests.
+    detail::SaveCalls folderTylkoDoOdczytu = detail::SystemSaveCalls();
+    folderTylkoDoOdczytu.mayWrite = [matOpt](const fs::path& sciezka) {
+        std::error_code e;
+        return fs::equivalent(sciezka, matOpt, e) || fs::equivalent(sciezka.parent_path(), matOpt, e) ? EROFS : 0;
+    };
+    const struct {
+        const char* nazwa;
+        detail::SaveCalls wywolania;
+    } przypadki[] = {{"pełny dysk", pelnyDysk}, {"folder tylko do odczytu", folderTylkoDoOdczytu}};
+    const std::vector<std::uint8_t> oryginal =
+        Rekordy({{"Próbny", "0,0001"}, {"Celuloza", "0,039"}, {"Wata", "1500"}}, "resztka");
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        fs::remove(plik());
+        Zapisz(matOpt / "a.dta", oryginal);
+        {
+            const detail::ScopedSaveCalls zastepstwo(p.wywolania);
+            const auto problemy = katalog().importuj(matOpt);
+            ASSERT_EQ(problemy.size(), 1u);
+            EXPECT_EQ(problemy[0].rodzaj, Rodzaj::NieZapisanoPozostawionych);
+            EXPECT_EQ(problemy[0].liczba, 1u);
+            EXPECT_EQ(problemy[0].nieprzyjete.zlaLambda, 2u);
+            EXPECT_EQ(problemy[0].nieprzyjete.uszkodzone, 1u);
+            EXPECT_NE(problemy[0].opisBledu.find("a.dta.imp"), std::string::npos) << problemy[0].opisBledu;
+        }
+        EXPECT_EQ(Nazwy(), std::vector<std::string>{"Celuloza"});
+        EXPECT_EQ(Bajty(matOpt / "a.dta.imp"), oryginal);
+        fs::remove(matOpt / "a.dta.imp");
+        EXPECT_TRUE(fs::is_empty(matOpt)); // no temporary file left behind
+    }
 }
 
 TEST_F(KatalogMaterialowTest, ACatalogueThatCannotBeWrittenKeepsTheImportFiles)

@@ -128,7 +128,7 @@ GrupaMaterialow WczytajGrupe(const std::filesystem::path& plik)
     grupa.create();
     const TypedFile::Contents zawartosc = grupa.readContents();
     GrupaMaterialow wynik;
-    wynik.pominiete = zawartosc.trailingBytes > 0 ? 1 : 0;
+    wynik.pominiete = zawartosc.trailing.empty() ? 0 : 1;
     for (std::size_t i = 0; i < zawartosc.records.size(); ++i) {
         if (TMaterial::poprawny(zawartosc.records[i]))
             wynik.pozycje.push_back({TMaterial::odczytaj(zawartosc.records[i]).nazwa, static_cast<int>(i)});

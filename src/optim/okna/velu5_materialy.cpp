@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace orvik {
 
@@ -20,6 +21,36 @@ std::string sciezkaKataloguMaterialow;
 namespace {
 
 KatalogMaterialow Katalog() { return KatalogMaterialow(sciezkaKataloguMaterialow); }
+
+std::string ZakresLambdyTekstem()
+{
+    return "od " + FloatToStr(ZakresLambda.najmniejsza) + " do " + FloatToStr(ZakresLambda.najwieksza);
+}
+
+std::string PojemnoscBazy()
+{
+    return "najwyżej " + std::to_string(KatalogMaterialow::MaksLiczbaMaterialow) + " materiałów";
+}
+
+// Why the records of an import file were not taken, each reason with its count, the damaged apart.
+std::string PowodyNieprzyjecia(const KatalogMaterialow::Nieprzyjete& n)
+{
+    const std::pair<std::size_t, std::string> powody[] = {
+        {n.zlaLambda, "λ spoza zakresu " + ZakresLambdyTekstem()},
+        {n.zlaNazwa, "nazwa ze znakiem, którego baza materiałów nie może zapisać"},
+        {n.ponadLimit, "baza materiałów pełna (" + PojemnoscBazy() + ")"},
+        {n.uszkodzone, "rekordy uszkodzone"},
+    };
+    std::string tekst;
+    for (const auto& [liczba, powod] : powody)
+        if (liczba > 0) tekst += (tekst.empty() ? "" : "; ") + powod + ": " + std::to_string(liczba);
+    return tekst;
+}
+
+// A file kept in the import folder under a name out of the import pattern is not read at the next start.
+constexpr const char* PonowneImportowanie =
+    "Plik nie będzie importowany ponownie; aby go zaimportować przy następnym uruchomieniu programu, zmień jego "
+    "rozszerzenie na .dta.";
 
 std::string KomunikatImportu(const KatalogMaterialow::ProblemImportu& problem)
 {
@@ -32,12 +63,18 @@ std::string KomunikatImportu(const KatalogMaterialow::ProblemImportu& problem)
         return "Nie można odczytać pliku materiałów " + plik + ". Żaden z jego materiałów nie został zaimportowany.";
     case Rodzaj::NieZapisanoKatalogu:
         return "Nie można zapisać bazy materiałów. Materiały z pliku " + plik + " nie zostały zaimportowane.";
-    case Rodzaj::UszkodzoneRekordy:
-        return "Plik materiałów " + plik + " jest uszkodzony. Pominięte rekordy: " + std::to_string(problem.pominiete) +
-               ". Pozostałe materiały z tego pliku zostały zaimportowane.";
+    case Rodzaj::Pozostawione:
+        return "Nie wszystkie rekordy pliku materiałów " + plik + " zostały zaimportowane. Zaimportowane materiały: " +
+               std::to_string(problem.liczba) + ". Nieprzyjęte rekordy zostały w tym pliku w folderze MatOpt (" +
+               PowodyNieprzyjecia(problem.nieprzyjete) + "). " + PonowneImportowanie;
+    case Rodzaj::NieZapisanoPozostawionych:
+        return "Nie wszystkie rekordy pliku materiałów " + plik + " zostały zaimportowane. Zaimportowane materiały: " +
+               std::to_string(problem.liczba) + ". Nieprzyjętych rekordów (" + PowodyNieprzyjecia(problem.nieprzyjete) +
+               ") nie można było zapisać osobno. " + problem.opisBledu + " Plik pozostał bez zmian, ze wszystkimi "
+               "swoimi rekordami, w folderze MatOpt. " + PonowneImportowanie;
     case Rodzaj::PowtorzoneMaterialy:
         return "Materiały z pliku " + plik + ", które są już w bazie materiałów z tą samą nazwą i tym samym "
-               "współczynnikiem λ, zostały pominięte. Pominięte materiały: " + std::to_string(problem.pominiete) + ".";
+               "współczynnikiem λ, zostały pominięte. Pominięte materiały: " + std::to_string(problem.liczba) + ".";
     }
     return {};
 }
@@ -45,8 +82,8 @@ std::string KomunikatImportu(const KatalogMaterialow::ProblemImportu& problem)
 void ZlaLambdaMaterialu()
 {
     ShowMessage(" - Błąd",
-                std::string(NazwaPolaLambdy) + " musi być liczbą od " + FloatToStr(ZakresLambda.najmniejsza) + " do " +
-                    FloatToStr(ZakresLambda.najwieksza) + " (np. 0,035) zapisaną najwyżej 10 znakami.",
+                std::string(NazwaPolaLambdy) + " musi być liczbą " + ZakresLambdyTekstem() +
+                    " (np. 0,035) zapisaną najwyżej 10 znakami.",
                 MsgIcon::Error);
 }
 
@@ -153,6 +190,10 @@ void TForm5::DodajMaterial(const TPrzegrodaDoOptymalizacji& slot)
     case W::ZlaLambda: return ZlaLambdaMaterialu();
     case W::NazwaIstnieje:
         ShowMessage(" - Błąd", "Materiał o tej nazwie jest już w bazie danych.", MsgIcon::Error);
+        return;
+    case W::BazaPelna:
+        ShowMessage(" - Błąd", "Baza materiałów jest pełna (" + PojemnoscBazy() + "). Materiał nie został dodany.",
+                    MsgIcon::Error);
         return;
     case W::Dodano: break;
     }

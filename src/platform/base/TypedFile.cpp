@@ -52,7 +52,7 @@ TypedFile::Contents TypedFile::readContents() const
     std::size_t start = 0;
     for (; start + recordSize_ <= bytes.size(); start += recordSize_)
         contents.records.emplace_back(std::vector<std::uint8_t>(bytes.begin() + start, bytes.begin() + start + recordSize_));
-    contents.trailingBytes = bytes.size() - start;
+    contents.trailing.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end());
     return contents;
 }
 

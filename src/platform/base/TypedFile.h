@@ -26,7 +26,7 @@ public:
 
     struct Contents {
         std::vector<RecordBuffer> records;
-        std::size_t trailingBytes = 0; // a partial record at the end, not in `records`
+        std::vector<std::uint8_t> trailing; // a partial record at the end, not in `records`
     };
     Contents readContents() const;
 

@@ -80,7 +80,7 @@ TEST_F(TypedFileTest, AFileBeyondItsRecordLimitIsRefusedUnreadAndAPartialTailIsR
     std::ofstream(path, std::ios::binary) << "AAAABBBBC";
     const TypedFile::Contents contents = TypedFile(path, 4, 2).readContents();
     EXPECT_EQ(contents.records.size(), 2u);
-    EXPECT_EQ(contents.trailingBytes, 1u);
+    EXPECT_EQ(contents.trailing, std::vector<std::uint8_t>{'C'});
     std::ofstream(path, std::ios::binary) << "AAAABBBBCCCC";
     EXPECT_THROW(TypedFile(path, 4, 2).readAll(), EInOutError);
 }
