@@ -316,10 +316,11 @@ TEST(PolozenieOknaInformacjiTest, BesideTheWindowTheGroupOrTheFieldOverNeitherTh
     const TRect ekran{0, 0, 1000, 700};
     // A window in the middle of the screen, its head (caption, menu bar, tabs) not in the way.
     const OtoczeniePola srodek{.pole = {400, 350, 480, 370}, .czesc = {320, 300, 500, 400},
-                               .oknoPola = {300, 200, 700, 500}};
+                               .oknoPola = {300, 200, 700, 500}, .glowa = {}, .polaCzesci = {}, .innePola = {}};
     // A window over the whole screen under a head 60 pixels high: the field in a group at the top.
     const OtoczeniePola caly{.pole = {320, 120, 400, 140}, .czesc = {300, 100, 600, 300},
-                             .oknoPola = {0, 0, 1000, 700}, .glowa = {0, 0, 1000, 60}};
+                             .oknoPola = {0, 0, 1000, 700}, .glowa = {0, 0, 1000, 60}, .polaCzesci = {},
+                             .innePola = {}};
     auto z = [](OtoczeniePola o, auto zmiana) {
         zmiana(o);
         return o;

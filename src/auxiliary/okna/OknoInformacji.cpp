@@ -82,8 +82,9 @@ void ZbierzPola(const TWinControl& kontener, const TControl& pole, const TWinCon
         if (&kontrolka == &pole || !kontrolka.Showing()) continue;
         if (JestPolem(kontrolka)) {
             const std::optional<TRect> miejsce = ScreenRect(kontrolka);
-            if (!miejsce || !miejsce->Intersects(widok)) continue;
-            (grupa && Zawiera(grupa, kontrolka) ? o.polaCzesci : o.innePola).push_back(Przeciecie(*miejsce, widok));
+            if (!miejsce) continue;
+            const TRect widoczne = Przeciecie(*miejsce, widok);
+            if (!widoczne.Empty()) (grupa && Zawiera(grupa, kontrolka) ? o.polaCzesci : o.innePola).push_back(widoczne);
         } else if (const auto* wnetrze = dynamic_cast<const TWinControl*>(&kontrolka)) {
             ZbierzPola(*wnetrze, pole, grupa, widok, o);
         }

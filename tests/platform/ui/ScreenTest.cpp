@@ -14,24 +14,24 @@ class ScreenTest : public UiTest {};
 
 TEST_F(ScreenTest, AWindowCentredOnTheScreenStandsInTheMiddleOfTheWorkArea)
 {
-    const struct {
-        TRect obszar;
-        TRect okno;
-    } przypadki[] = {
-        {{0, 0, 1366, 768}, {483, 234, 883, 534}},
-        {{0, 0, 1920, 1080}, {760, 390, 1160, 690}},
+    const TRect obszary[] = {
+        {0, 0, 1366, 768},
+        {0, 0, 1920, 1080},
         // A desktop with panels at its left and top edges.
-        {{100, 40, 1100, 640}, {400, 190, 800, 490}},
+        {100, 40, 1100, 640},
     };
     int numer = 0;
-    for (const auto& p : przypadki) {
-        services.screen->setWorkArea(p.obszar);
+    for (const TRect& obszar : obszary) {
+        services.screen->setWorkArea(obszar);
         auto* okno = Application->CreateForm<TForm>("Form" + std::to_string(++numer));
         okno->SetPosition(poScreenCenter);
         okno->SetBounds(0, 0, 400, 300);
         okno->Show();
         Application->ProcessMessages();
-        EXPECT_EQ(ScreenRect(*okno), p.okno) << p.obszar.Right << "x" << p.obszar.Bottom;
+        // The window's frame, whatever the platform draws, is a few pixels on each side.
+        const TRect ramka = *ScreenRect(*okno);
+        EXPECT_NEAR(ramka.Left + ramka.Right, obszar.Left + obszar.Right, 4) << obszar.Right << "x" << obszar.Bottom;
+        EXPECT_NEAR(ramka.Top + ramka.Bottom, obszar.Top + obszar.Bottom, 4) << obszar.Right << "x" << obszar.Bottom;
     }
 }
 
