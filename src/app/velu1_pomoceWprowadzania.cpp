@@ -26,6 +26,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Formularz.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/ScrollBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +166,13 @@ std::vector<Pomoc> Pomoce(TForm& okno)
     };
 }
 
+TScrollBox* PrzewijanyRodzic(const TControl& kontrolka)
+{
+    for (TWinControl* rodzic = kontrolka.Parent(); rodzic != nullptr; rodzic = rodzic->Parent())
+        if (auto* pudlo = dynamic_cast<TScrollBox*>(rodzic)) return pudlo;
+    return nullptr;
+}
+
 void Pokaz(const Pomoc& pomoc, TWinControl& pole)
 {
     TControl* cel = pomoc.cel();
@@ -172,11 +180,27 @@ void Pokaz(const Pomoc& pomoc, TWinControl& pole)
     if (pomoc.przedPokazaniem) pomoc.przedPokazaniem();
     if (pomoc.sposob == Sposob::Panel) {
         cel->SetVisible(true);
+        // A panel may open at the view's edge: it is scrolled into view, as far as the field
+        // being typed in stays there too.
+        if (TScrollBox* pudlo = PrzewijanyRodzic(*cel)) {
+            pudlo->ScrollInView(*cel);
+            pudlo->ScrollInView(pole);
+        }
         return;
     }
     auto* okno = static_cast<TForm*>(cel);
     PokazObokPola(*okno, pole);
     if (pomoc.sposob == Sposob::Okno) okno->BringToFront();
+}
+
+// The information windows shown for the field stand beside it again.
+void Przestaw(const std::vector<Pomoc>& pomoce, TWinControl& pole)
+{
+    for (const Pomoc& pomoc : pomoce) {
+        if (pomoc.sposob == Sposob::Panel) continue;
+        TControl* cel = pomoc.cel();
+        if (cel && cel->Visible()) PostawObokPola(*static_cast<TForm*>(cel), pole);
+    }
 }
 
 void Ukryj(const Pomoc& pomoc)
@@ -262,10 +286,17 @@ void PomoceWprowadzania::Podlacz()
         pole->OnEnter = [this, pole, pomoce] {
             for (const Pomoc& pomoc : pomoce)
                 if (!pomoc.tylkoPodpowiedzi || podpowiedzi_.Checked()) Pokaz(pomoc, *pole);
+            przestaw_ = [pole, pomoce] { Przestaw(pomoce, *pole); };
         };
-        pole->OnExit = [pomoce] {
+        pole->OnExit = [this, pomoce] {
+            przestaw_ = nullptr;
             for (const Pomoc& pomoc : pomoce) Ukryj(pomoc);
         };
+        // As the form scrolls, the windows follow the field.
+        if (TScrollBox* pudlo = PrzewijanyRodzic(*pole); pudlo && !pudlo->OnScroll)
+            pudlo->OnScroll = [this] {
+                if (przestaw_) przestaw_();
+            };
     }
 }
 

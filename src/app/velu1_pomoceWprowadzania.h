@@ -5,6 +5,7 @@
 #include "calc/NazwyOknaGlownego.h"
 #include "platform/base/ZapamietanaLiczba.h"
 
+#include <functional>
 #include <vector>
 
 namespace orvik {
@@ -49,6 +50,9 @@ private:
     Suma powierzchnieScian_;
     Suma powierzchnieOkien_;
     Suma strumienPowietrza_; // the ventilation pairs in turn: a count, then its stream
+    // Places the information windows of the field that has the focus beside it again; empty while
+    // no field with windows has it.
+    std::function<void()> przestaw_;
 };
 
 } // namespace orvik

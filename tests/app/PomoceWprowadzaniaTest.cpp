@@ -21,6 +21,11 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
 
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -103,6 +108,24 @@ protected:
                                             Form25, Form26, Form27, Form8, Form40, Form43})
             if (f->Visible()) nazwy.insert(f->Name());
         return nazwy;
+    }
+
+    TScrollBox& Przewijane() { return *dynamic_cast<TScrollBox*>(okno->FindComponent("ScrollBox2")); }
+    // What "Dane do obliczeń" shows of its fields now, on the screen.
+    TRect Widok() { return *ScreenRect(Przewijane()); }
+    // The main window's caption, menu bar and tabs: the way to OBLICZ and every other command.
+    TRect Glowa()
+    {
+        TRect glowa = *ScreenRect(*okno);
+        glowa.Bottom = ScreenRect(*okno->TabSheet1)->Top;
+        return glowa;
+    }
+    // The main window centred on a screen of that size, as it starts.
+    void NaEkranie(const TRect& ekran)
+    {
+        services.screen->setWorkArea(ekran);
+        okno->SetBounds((ekran.Width() - okno->Width()) / 2, (ekran.Height() - okno->Height()) / 2, okno->Width(),
+                        okno->Height());
     }
 
     TForm1* okno = nullptr;
@@ -302,27 +325,103 @@ TEST_F(PomoceWprowadzaniaTest, AnInformationWindowNeverCoversTheFieldBeingTyped)
     for (int numer : {60, 149, 151, 153, 62, 155, 70, 159, 161}) przypadki.push_back({Edit(numer)});
 
     for (const TRect& ekran : {TRect{0, 0, 1366, 768}, TRect{0, 0, 1920, 1080}}) {
-        SetScreenWorkArea(ekran);
-        okno->SetBounds((ekran.Width() - okno->Width()) / 2, (ekran.Height() - okno->Height()) / 2, okno->Width(),
-                        okno->Height());
+        NaEkranie(ekran);
         std::set<std::string> pokazane;
         for (const Przypadek& p : przypadki) {
             const std::string opis = p.pole + " at " + std::to_string(ekran.Right) + "x" + std::to_string(ekran.Bottom);
             okno->Lista(ComboBox4)->SetItemIndex(p.paliwo);
             Wejdz(p.pole);
-            const TRect pole = ScreenRect(*PoNazwie<TWinControl>(*okno, p.pole));
-            ASSERT_TRUE(ScreenRect(*okno).Contains(pole)) << opis << ": the field is not in sight";
+            const TRect pole = *ScreenRect(*PoNazwie<TWinControl>(*okno, p.pole));
+            ASSERT_TRUE(ScreenRect(*okno)->Contains(pole)) << opis << ": the field is not in sight";
             for (const std::string& nazwa : Widoczne()) {
                 auto* informacja = dynamic_cast<TForm*>(Application->FindForm(nazwa));
                 if (!informacja) continue;
                 pokazane.insert(nazwa);
-                const TRect miejsce = ScreenRect(*informacja);
+                const TRect miejsce = *ScreenRect(*informacja);
                 EXPECT_FALSE(miejsce.Intersects(pole)) << opis << ": " << nazwa << " at " << Miejsce(miejsce) << " covers it at " << Miejsce(pole);
+                EXPECT_FALSE(miejsce.Intersects(Glowa())) << opis << ": " << nazwa << " at " << Miejsce(miejsce) << " covers the menu bar or the tabs";
                 EXPECT_TRUE(ekran.Contains(miejsce)) << opis << ": " << nazwa << " leaves the screen";
             }
             Wyjdz();
         }
         EXPECT_EQ(pokazane.size(), 15u);
+    }
+}
+
+// The form turned by the mouse wheel under a field that has the focus, notch by notch to its end
+// and back: the field's information window follows it and never covers it while the view shows
+// it, nor the menu bar and the tabs, on the two screens the program is used on.
+TEST_F(PomoceWprowadzaniaTest, AnInformationWindowFollowsItsFieldAsTheFormScrolls)
+{
+    okno->DokladnaClick();
+    okno->Ramka(GroupBox7)->SetVisible(true);
+    okno->Ramka(GroupBoxK)->SetVisible(true);
+    okno->Lista(ComboBox4)->SetItemIndex(0); // gas
+    auto* obszar = static_cast<QScrollArea*>(Przewijane().Widget());
+    QScrollBar& pasek = *obszar->verticalScrollBar();
+    auto obroc = [obszar](int kat) {
+        const QPointF w(100, 100);
+        QWheelEvent zdarzenie(w, obszar->viewport()->mapToGlobal(w), QPoint(), QPoint(0, kat), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(obszar->viewport(), &zdarzenie);
+        Application->ProcessMessages();
+    };
+    for (const TRect& ekran : {TRect{0, 0, 1366, 768}, TRect{0, 0, 1920, 1080}}) {
+        NaEkranie(ekran);
+        for (const auto& [pole, informacja] : std::vector<std::pair<std::string, TForm*>>{
+                 {"Edit18", Form25}, {"Edit30", Form25}, {"Edit60", Form26}, {"Edit155", Form27},
+                 {"Edit161", Form43}, {"Edit102", Form17}, {"Edit89", Form24}, {"Edit107", Form16}}) {
+            pasek.setValue(0);
+            Wejdz(pole);
+            Przewijane().ScrollInView(*PoNazwie<TWinControl>(*okno, pole));
+            ASSERT_TRUE(informacja->Visible()) << pole;
+            int poprzednia = -1;
+            int ruchy = 0;
+            // Down to the end, then up to the top.
+            for (int kat : {-120, 120}) {
+                for (; pasek.value() != poprzednia; ++ruchy) {
+                    poprzednia = pasek.value();
+                    const std::string opis = pole + " at " + std::to_string(ekran.Right) + "x" +
+                                             std::to_string(ekran.Bottom) + " scrolled to " +
+                                             std::to_string(pasek.value());
+                    const TRect miejsce = *ScreenRect(*informacja);
+                    const TRect naEkranie = *ScreenRect(*PoNazwie<TWinControl>(*okno, pole));
+                    if (naEkranie.Intersects(Widok()))
+                        EXPECT_FALSE(miejsce.Intersects(naEkranie))
+                            << opis << ": " << Miejsce(miejsce) << " covers the field at " << Miejsce(naEkranie);
+                    EXPECT_FALSE(miejsce.Intersects(Glowa())) << opis << ": " << Miejsce(miejsce) << " covers the head";
+                    EXPECT_TRUE(ekran.Contains(miejsce)) << opis << ": " << Miejsce(miejsce) << " leaves the screen";
+                    obroc(kat);
+                }
+                poprzednia = -1;
+            }
+            EXPECT_EQ(pasek.value(), 0);
+            EXPECT_GT(ruchy, 6) << pole << ": the form hardly scrolled";
+            EXPECT_TRUE(informacja->Visible()) << pole;
+            Wyjdz();
+        }
+    }
+}
+
+// A window row's U field far down the view opens the window-U panel in the view with it; the last
+// row's, whose panel stands too far above it to be seen together, keeps the field in view.
+TEST_F(PomoceWprowadzaniaTest, APanelOpensInViewWithItsField)
+{
+    NaEkranie({0, 0, 1366, 768});
+    auto* panel = dynamic_cast<TControl*>(okno->FindComponent("Panel28"));
+    for (const char* nazwa : {"Edit35", "Edit38", "Edit275"}) {
+        auto* pole = PoNazwie<TWinControl>(*okno, nazwa);
+        // The field in the view's last lines.
+        Przewijane().SetVertScrollPosition(0);
+        Przewijane().SetVertScrollPosition(ScreenRect(*pole)->Bottom - Widok().Bottom + 10);
+        ASSERT_TRUE(Widok().Contains(*ScreenRect(*pole))) << nazwa;
+        Wejdz(nazwa);
+        ASSERT_TRUE(panel->Visible()) << nazwa;
+        EXPECT_TRUE(Widok().Contains(*ScreenRect(*pole))) << nazwa << ": the field left the view";
+        if (std::string(nazwa) != "Edit275")
+            EXPECT_TRUE(Widok().Contains(*ScreenRect(*panel)))
+                << nazwa << ": the panel at " << Miejsce(*ScreenRect(*panel)) << ", the view " << Miejsce(Widok());
+        Wyjdz();
     }
 }
 

@@ -311,36 +311,55 @@ TEST_F(OknaInformacjiAktywacjaTest, TheVentilationWindowBringsItBackOnlyWhenTheM
 // The rule every information window is placed by, on a screen of 1000 x 700: where it is designed
 // to stand, centred, unless that covers the field or its group; then beside the window that holds
 // the field, beside the group or beside the field, right, left, below or above, where it fits.
-TEST(PolozenieOknaInformacjiTest, BesideTheWindowTheGroupOrTheFieldWhereTheScreenHasRoom)
+TEST(PolozenieOknaInformacjiTest, BesideTheWindowTheGroupOrTheFieldOverNeitherTheFieldNorTheHead)
 {
     const TRect ekran{0, 0, 1000, 700};
-    const TRect oknoPola{300, 200, 700, 500};
-    const TRect czesc{320, 300, 500, 400};
-    const TRect pole{400, 350, 480, 370};
+    // A window in the middle of the screen, its head (caption, menu bar, tabs) not in the way.
+    const OtoczeniePola srodek{.pole = {400, 350, 480, 370}, .czesc = {320, 300, 500, 400},
+                               .oknoPola = {300, 200, 700, 500}, .glowa = {}, .polaCzesci = {}, .innePola = {}};
+    // A window over the whole screen under a head 60 pixels high: the field in a group at the top.
+    const OtoczeniePola caly{.pole = {320, 120, 400, 140}, .czesc = {300, 100, 600, 300},
+                             .oknoPola = {0, 0, 1000, 700}, .glowa = {0, 0, 1000, 60}, .polaCzesci = {},
+                             .innePola = {}};
+    auto z = [](OtoczeniePola o, auto zmiana) {
+        zmiana(o);
+        return o;
+    };
     struct Przypadek {
         const char* opis;
         int szerokosc;
         int wysokosc;
-        TRect oknoPola;
-        TRect czesc;
-        TRect pole;
+        OtoczeniePola otoczenie;
         TRect miejsce;
     };
     const Przypadek przypadki[] = {
-        {"clear of the group: centred", 100, 50, oknoPola, {320, 210, 420, 260}, {330, 220, 400, 240}, {450, 325, 550, 375}},
-        {"over the group, not the field", 100, 40, oknoPola, czesc, {330, 380, 380, 395}, {700, 330, 800, 370}},
-        {"right of the window", 250, 200, oknoPola, czesc, pole, {700, 250, 950, 450}},
-        {"left of it when the right has no room", 250, 200, {450, 200, 850, 500}, {470, 300, 650, 400},
-         {550, 350, 630, 370}, {200, 250, 450, 450}},
-        {"below it, the left kept", 350, 200, oknoPola, czesc, pole, {325, 500, 675, 700}},
-        {"beside the group", 350, 250, oknoPola, czesc, pole, {500, 225, 850, 475}},
-        {"below the group", 520, 250, oknoPola, czesc, pole, {240, 400, 760, 650}},
-        {"beside the field", 520, 320, oknoPola, czesc, pole, {480, 190, 1000, 510}},
-        {"no room anywhere: centred", 900, 650, oknoPola, czesc, pole, {50, 25, 950, 675}},
+        {"clear of the group: centred", 100, 50,
+         z(srodek, [](auto& o) { o.czesc = {320, 210, 420, 260}, o.pole = {330, 220, 400, 240}; }),
+         {450, 325, 550, 375}},
+        {"over the group, not the field", 100, 40, z(srodek, [](auto& o) { o.pole = {330, 380, 380, 395}; }),
+         {700, 330, 800, 370}},
+        {"right of the window", 250, 200, srodek, {700, 250, 950, 450}},
+        {"left of it when the right has no room", 250, 200,
+         z(srodek, [](auto& o) { o.oknoPola = {450, 200, 850, 500}, o.czesc = {470, 300, 650, 400},
+                                 o.pole = {550, 350, 630, 370}; }),
+         {200, 250, 450, 450}},
+        {"below it, the left kept", 350, 200, srodek, {325, 500, 675, 700}},
+        {"beside the group", 350, 250, srodek, {500, 225, 850, 475}},
+        {"below the group", 520, 250, srodek, {240, 400, 760, 650}},
+        {"beside the field", 520, 320, srodek, {480, 190, 1000, 510}},
+        {"no room anywhere: centred", 900, 650, srodek, {50, 25, 950, 675}},
+        {"centred over the head: beside the group, moved below the head", 300, 600, caly, {600, 60, 900, 660}},
+        {"a place over another field: the next one clear of fields", 200, 300,
+         z(caly, [](auto& o) { o.innePola = {{650, 250, 750, 270}}; }), {100, 200, 300, 500}},
+        {"only places over fields: another group's field before one of its own", 200, 300,
+         z(caly, [](auto& o) {
+             o.polaCzesci = {{450, 250, 550, 270}};
+             o.innePola = {{650, 250, 750, 270}, {150, 250, 250, 270}, {450, 400, 550, 420}};
+         }),
+         {600, 200, 800, 500}},
     };
     for (const Przypadek& p : przypadki) {
-        const TRect miejsce =
-            PolozenieOknaInformacji({0, 0, p.szerokosc, p.wysokosc}, p.pole, p.czesc, p.oknoPola, ekran);
+        const TRect miejsce = PolozenieOknaInformacji({0, 0, p.szerokosc, p.wysokosc}, p.otoczenie, ekran);
         EXPECT_EQ(miejsce, p.miejsce) << p.opis << ": " << miejsce.Left << "," << miejsce.Top << " " << miejsce.Right
                                       << "," << miejsce.Bottom;
     }

@@ -1,7 +1,6 @@
 #include "support/UiTest.h"
 
 #include "platform/ui/Form.h"
-#include "platform/ui/Screen.h"
 
 #include <QRect>
 
@@ -28,8 +27,6 @@ void UiTest::SetUp()
 
 void UiTest::TearDown()
 {
-    // A test that set the screen's size leaves the real screen to the next.
-    SetScreenWorkArea(std::nullopt);
     Application->SetModalPump(nullptr);
     Application->DestroyForms();
     Application->ProcessMessages();

@@ -1,9 +1,16 @@
 #include "auxiliary/okna/OknoInformacji.h"
 
+#include "platform/services/Services.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/CustomGroupBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ScrollBox.h"
+#include "platform/ui/TabSheet.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <tuple>
 
 namespace orvik {
 namespace {
@@ -12,52 +19,132 @@ constexpr int odstepKolumn = 8;
 
 int Ogranicz(int wartosc, int od, int az) { return std::max(od, std::min(wartosc, az)); }
 
-// The window beside obok on each side in turn, the other coordinate kept from where it is
-// designed to stand as far as the screen allows.
-std::array<TRect, 4> Obok(const TRect& zaprojektowane, const TRect& obok, const TRect& ekran)
-{
-    const int szerokosc = zaprojektowane.Width();
-    const int wysokosc = zaprojektowane.Height();
-    const int gora = Ogranicz(zaprojektowane.Top, ekran.Top, ekran.Bottom - wysokosc);
-    const int lewa = Ogranicz(zaprojektowane.Left, ekran.Left, ekran.Right - szerokosc);
-    return {zaprojektowane.MovedTo(obok.Right, gora), zaprojektowane.MovedTo(obok.Left - szerokosc, gora),
-            zaprojektowane.MovedTo(lewa, obok.Bottom), zaprojektowane.MovedTo(lewa, obok.Top - wysokosc)};
-}
-
 TRect Przeciecie(const TRect& a, const TRect& b)
 {
     return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
 }
 
+// The window beside obok on each side in turn, the other coordinate kept from where it is
+// designed to stand as far as the screen allows; on the right or left, below the head when it
+// would cover it.
+std::array<TRect, 4> Obok(const TRect& zaprojektowane, const TRect& obok, const TRect& glowa, const TRect& ekran)
+{
+    const int szerokosc = zaprojektowane.Width();
+    const int wysokosc = zaprojektowane.Height();
+    const int lewa = Ogranicz(zaprojektowane.Left, ekran.Left, ekran.Right - szerokosc);
+    auto zBoku = [&](int lewaZBoku) {
+        const TRect miejsce =
+            zaprojektowane.MovedTo(lewaZBoku, Ogranicz(zaprojektowane.Top, ekran.Top, ekran.Bottom - wysokosc));
+        return miejsce.Intersects(glowa) ? miejsce.MovedTo(lewaZBoku, glowa.Bottom) : miejsce;
+    };
+    return {zBoku(obok.Right), zBoku(obok.Left - szerokosc), zaprojektowane.MovedTo(lewa, obok.Bottom),
+            zaprojektowane.MovedTo(lewa, obok.Top - wysokosc)};
+}
+
+bool Zakrywa(const TRect& miejsce, const std::vector<TRect>& pola)
+{
+    return std::any_of(pola.begin(), pola.end(), [&](const TRect& pole) { return miejsce.Intersects(pole); });
+}
+
+// How much a place hides of what the user types in, worst first: a field of the group, another
+// field, the group.
+std::tuple<bool, bool, bool> Zakryte(const TRect& miejsce, const OtoczeniePola& o)
+{
+    return {Zakrywa(miejsce, o.polaCzesci), Zakrywa(miejsce, o.innePola), miejsce.Intersects(o.czesc)};
+}
+
+// The field kept within the view: scrolled out, the strip of the view's edge it left by.
+TRect WWidoku(const TRect& pole, const TRect& widok)
+{
+    const TRect przesuniete = pole.MovedTo(Ogranicz(pole.Left, widok.Left, widok.Right - pole.Width()),
+                                           Ogranicz(pole.Top, widok.Top, widok.Bottom - pole.Height()));
+    return Przeciecie(przesuniete, widok);
+}
+
+bool JestPolem(const TControl& kontrolka)
+{
+    return dynamic_cast<const TEdit*>(&kontrolka) != nullptr || dynamic_cast<const TComboBox*>(&kontrolka) != nullptr;
+}
+
+bool Zawiera(const TWinControl* kontener, const TControl& kontrolka)
+{
+    for (const TWinControl* rodzic = kontrolka.Parent(); rodzic != nullptr; rodzic = rodzic->Parent())
+        if (rodzic == kontener) return true;
+    return false;
+}
+
+// The fields the view shows under kontener, but pole, into those of the group and the others.
+void ZbierzPola(const TWinControl& kontener, const TControl& pole, const TWinControl* grupa, const TRect& widok,
+                OtoczeniePola& o)
+{
+    for (int i = 0; i < kontener.ControlCount(); ++i) {
+        const TControl& kontrolka = *kontener.Controls(i);
+        if (&kontrolka == &pole || !kontrolka.Showing()) continue;
+        if (JestPolem(kontrolka)) {
+            const std::optional<TRect> miejsce = ScreenRect(kontrolka);
+            if (!miejsce) continue;
+            const TRect widoczne = Przeciecie(*miejsce, widok);
+            if (!widoczne.Empty()) (grupa && Zawiera(grupa, kontrolka) ? o.polaCzesci : o.innePola).push_back(widoczne);
+        } else if (const auto* wnetrze = dynamic_cast<const TWinControl*>(&kontrolka)) {
+            ZbierzPola(*wnetrze, pole, grupa, widok, o);
+        }
+    }
+}
+
+OtoczeniePola Otoczenie(const TControl& pole)
+{
+    const TForm& oknoPola = *pole.Form();
+    OtoczeniePola o;
+    o.oknoPola = *ScreenRect(oknoPola);
+    // What the field scrolls in, its group, and the page below the window's head: the nearest of each.
+    const TWinControl* widokPola = &oknoPola;
+    const TWinControl* grupa = nullptr;
+    const TWinControl* strona = nullptr;
+    const TWinControl* najwyzszy = nullptr;
+    for (const TWinControl* rodzic = pole.Parent(); rodzic != nullptr && rodzic != &oknoPola;
+         rodzic = rodzic->Parent()) {
+        if (widokPola == &oknoPola && dynamic_cast<const TScrollBox*>(rodzic)) widokPola = rodzic;
+        if (!grupa && dynamic_cast<const TCustomGroupBox*>(rodzic)) grupa = rodzic;
+        if (!strona && dynamic_cast<const TTabSheet*>(rodzic)) strona = rodzic;
+        najwyzszy = rodzic;
+    }
+    const TRect widok = Przeciecie(*ScreenRect(*widokPola), o.oknoPola);
+    o.pole = WWidoku(*ScreenRect(pole), widok);
+    o.czesc = grupa ? Przeciecie(*ScreenRect(*grupa), widok) : o.pole;
+    o.glowa = o.oknoPola;
+    const TWinControl* podGlowa = strona ? strona : najwyzszy;
+    o.glowa.Bottom = podGlowa ? ScreenRect(*podGlowa)->Top : o.oknoPola.Top;
+    ZbierzPola(*widokPola, pole, grupa, widok, o);
+    return o;
+}
+
 } // namespace
 
-TRect PolozenieOknaInformacji(const TRect& okno, const TRect& pole, const TRect& czesc, const TRect& oknoPola,
-                              const TRect& ekran)
+TRect PolozenieOknaInformacji(const TRect& okno, const OtoczeniePola& otoczenie, const TRect& ekran)
 {
     const TRect zaprojektowane = okno.MovedTo(ekran.Left + (ekran.Width() - okno.Width()) / 2,
                                               ekran.Top + (ekran.Height() - okno.Height()) / 2);
-    if (!zaprojektowane.Intersects(pole) && !zaprojektowane.Intersects(czesc)) return zaprojektowane;
-    for (const TRect& obok : {oknoPola, czesc, pole})
-        for (const TRect& miejsce : Obok(zaprojektowane, obok, ekran))
-            if (ekran.Contains(miejsce)) return miejsce;
-    return zaprojektowane;
+    std::vector<TRect> miejsca = {zaprojektowane};
+    for (const TRect& obok : {otoczenie.oknoPola, otoczenie.czesc, otoczenie.pole})
+        for (const TRect& miejsce : Obok(zaprojektowane, obok, otoczenie.glowa, ekran)) miejsca.push_back(miejsce);
+    std::optional<TRect> wybrane;
+    for (const TRect& miejsce : miejsca) {
+        if (!ekran.Contains(miejsce) || miejsce.Intersects(otoczenie.pole) || miejsce.Intersects(otoczenie.glowa))
+            continue;
+        if (!wybrane || Zakryte(miejsce, otoczenie) < Zakryte(*wybrane, otoczenie)) wybrane = miejsce;
+    }
+    return wybrane.value_or(zaprojektowane);
+}
+
+void PostawObokPola(TForm& okno, TControl& pole)
+{
+    const TRect miejsce = PolozenieOknaInformacji(*ScreenRect(okno), Otoczenie(pole), Services::screen().workArea());
+    okno.SetBounds(miejsce.Left, miejsce.Top, okno.Width(), okno.Height());
 }
 
 void PokazObokPola(TForm& okno, TControl& pole)
 {
-    TForm& oknoPola = *pole.Form();
-    const TRect oknoNaEkranie = ScreenRect(oknoPola);
-    const TRect naEkranie = ScreenRect(pole);
-    // The group the field is typed in with its neighbours, as far as the window shows it.
-    TRect czesc = naEkranie;
-    for (TWinControl* rodzic = pole.Parent(); rodzic != nullptr && rodzic != &oknoPola; rodzic = rodzic->Parent())
-        if (dynamic_cast<TCustomGroupBox*>(rodzic) != nullptr) {
-            czesc = Przeciecie(ScreenRect(*rodzic), oknoNaEkranie);
-            break;
-        }
-    const TRect miejsce =
-        PolozenieOknaInformacji(ScreenRect(okno), naEkranie, czesc, oknoNaEkranie, ScreenWorkArea());
-    okno.SetBounds(miejsce.Left, miejsce.Top, okno.Width(), okno.Height());
+    PostawObokPola(okno, pole);
     okno.SetVisible(true);
 }
 

@@ -13,15 +13,34 @@ namespace orvik {
 
 inline constexpr TColor kolorOknaInformacji = 0x80FFFF;
 
-// Where an information window of okno's size stands while a field has the focus: where it is
-// designed to stand, centred on the screen, unless that covers the field (pole) or the group that
-// holds it (czesc); then beside the window that holds the field (oknoPola), failing that beside
-// the group, then beside the field, on the first side where the screen has room: right, left,
-// below, above. Nowhere with room: where it is designed to stand.
-TRect PolozenieOknaInformacji(const TRect& okno, const TRect& pole, const TRect& czesc, const TRect& oknoPola,
-                              const TRect& ekran);
+// What the placement of an information window knows of the window that holds the focused field,
+// all on the screen.
+struct OtoczeniePola {
+    // The field as its view shows it; scrolled out of the view, at the view's edge it left by.
+    TRect pole;
+    // The group the field is typed in with its neighbours, as far as the view shows it.
+    TRect czesc;
+    TRect oknoPola;
+    // The head of the field's window: caption, menu bar and page tabs, the user's way to every
+    // command.
+    TRect glowa;
+    // The other fields the view shows: of the field's group, and the rest.
+    std::vector<TRect> polaCzesci;
+    std::vector<TRect> innePola;
+};
+
+// Where an information window of okno's size stands while a field has the focus: on the screen,
+// over neither the field nor its window's head. The places tried, in this order: where it is
+// designed to stand, centred on the screen; beside the field's window, beside the group, beside
+// the field, each on the right, left, below and above (a place beside that would cover the head
+// moved down below it). Of the places allowed it takes the first that covers no field of the
+// group, preferring again one that covers no other field, then one clear of the group. With no
+// place allowed: where it is designed to stand.
+TRect PolozenieOknaInformacji(const TRect& okno, const OtoczeniePola& otoczenie, const TRect& ekran);
 // Places the information window so beside pole, the field that has the focus, and makes it visible.
 void PokazObokPola(TForm& okno, TControl& pole);
+// Places the window, shown beside pole, again: after the field's view scrolled.
+void PostawObokPola(TForm& okno, TControl& pole);
 
 // Caption, border and colour of an information window. It stays on top without taking the
 // focus, so the user goes on typing in the field beside which it is shown. A click into it

@@ -5,6 +5,7 @@
 #include "platform/services/QtInputService.h"
 #include "platform/services/QtMessageService.h"
 #include "platform/services/QtPrinterSetupService.h"
+#include "platform/services/QtScreenService.h"
 #include "platform/services/QtShellService.h"
 #include "platform/spreadsheet/LibreOfficeSpreadsheet.h"
 
@@ -19,6 +20,7 @@ void InstallQtServices()
     Services::install(std::make_unique<SystemPrintJobService>());
     Services::install(std::make_unique<QtShellService>());
     Services::install(std::make_unique<LibreOfficeLauncher>());
+    Services::install(std::make_unique<QtScreenService>());
 }
 
 QtHelpInstallation::QtHelpInstallation(const std::string& katalogProgramu)

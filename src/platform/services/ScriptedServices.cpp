@@ -158,7 +158,7 @@ ScriptedServices InstallScriptedServices()
     return {install<ScriptedMessageService>(), install<ScriptedInputService>(),
             install<ScriptedFileDialogService>(), install<ScriptedPrinterSetupService>(),
             install<ScriptedPrintJobService>(), install<ScriptedHelpService>(), install<ScriptedShellService>(),
-            install<RecordingSpreadsheet>()};
+            install<RecordingSpreadsheet>(), install<ScriptedScreenService>()};
 }
 
 } // namespace orvik

@@ -120,6 +120,17 @@ private:
     std::vector<std::string> calls_;
 };
 
+// A screen of the size the script sets: the windows stand as on a desktop of that size.
+class ScriptedScreenService : public ScreenService {
+public:
+    void setWorkArea(const TRect& area) { area_ = area; }
+    // Until set, the smallest desktop the windows are made for.
+    TRect workArea() const override { return area_; }
+
+private:
+    TRect area_{0, 0, 1366, 768};
+};
+
 // The scripted services, installed in place of whatever was there; the pointers stay valid
 // until another service of the same kind is installed.
 struct ScriptedServices {
@@ -132,6 +143,7 @@ struct ScriptedServices {
     ScriptedShellService* shell;
     // The recording fake: no test starts a real spreadsheet unless it installs one.
     RecordingSpreadsheet* spreadsheets;
+    ScriptedScreenService* screen;
 };
 ScriptedServices InstallScriptedServices();
 

@@ -35,6 +35,7 @@ PrintJobService& Services::printJobs()
 HelpService& Services::help() { return installed<HelpService>("HelpService"); }
 ShellService& Services::shell() { return installed<ShellService>("ShellService"); }
 SpreadsheetLauncher& Services::spreadsheets() { return installed<SpreadsheetLauncher>("SpreadsheetLauncher"); }
+ScreenService& Services::screen() { return installed<ScreenService>("ScreenService"); }
 
 void Services::install(std::unique_ptr<MessageService> service) { slot<MessageService>() = std::move(service); }
 void Services::install(std::unique_ptr<InputService> service) { slot<InputService>() = std::move(service); }
@@ -44,6 +45,7 @@ void Services::install(std::unique_ptr<PrintJobService> service) { slot<PrintJob
 void Services::install(std::unique_ptr<HelpService> service) { slot<HelpService>() = std::move(service); }
 void Services::install(std::unique_ptr<ShellService> service) { slot<ShellService>() = std::move(service); }
 void Services::install(std::unique_ptr<SpreadsheetLauncher> service) { slot<SpreadsheetLauncher>() = std::move(service); }
+void Services::install(std::unique_ptr<ScreenService> service) { slot<ScreenService>() = std::move(service); }
 
 MsgResult ShowMessage(const std::string& topic, const std::string& text, MsgIcon icon, MsgButtons buttons)
 {

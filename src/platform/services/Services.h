@@ -1,9 +1,10 @@
 #pragma once
 // Everything the program asks of the desktop beyond its own windows: message boxes, the input
 // box, file dialogs, printer setup, where print jobs go, help, web addresses, the system
-// calculator and the spreadsheet application. Program code
+// calculator, the spreadsheet application and the screen the windows stand on. Program code
 // calls these interfaces; the application installs the Qt implementations, the tests and
 // orvik-script install scripted ones.
+#include "platform/base/Rect.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 
 #include <memory>
@@ -90,6 +91,13 @@ public:
     virtual bool startCalculator() = 0;
 };
 
+class ScreenService {
+public:
+    virtual ~ScreenService() = default;
+    // Where the program places its windows: the primary screen without the desktop's panels.
+    virtual TRect workArea() const = 0;
+};
+
 // The installed implementations. Nothing is installed at start: the application or the test
 // installs what it uses, and a call to a missing service is a programming error (std::logic_error).
 // Installing an empty pointer removes the service. Print jobs are the exception: until a service
@@ -104,6 +112,7 @@ public:
     static HelpService& help();
     static ShellService& shell();
     static SpreadsheetLauncher& spreadsheets();
+    static ScreenService& screen();
 
     static void install(std::unique_ptr<MessageService> service);
     static void install(std::unique_ptr<InputService> service);
@@ -113,6 +122,7 @@ public:
     static void install(std::unique_ptr<HelpService> service);
     static void install(std::unique_ptr<ShellService> service);
     static void install(std::unique_ptr<SpreadsheetLauncher> service);
+    static void install(std::unique_ptr<ScreenService> service);
 };
 
 // The message boxes of the program: caption nazwaProgramu + topic, the topic given with its

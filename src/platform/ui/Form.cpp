@@ -2,6 +2,7 @@
 
 #include "platform/ui/ScrollBox.h"
 
+#include "platform/services/Services.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/EventHook.h"
 #include "platform/ui/FormWindow.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/StatusBar.h"
 
 #include <QApplication>
@@ -209,7 +209,7 @@ void TForm::PlaceOnShow()
     }
     placed_ = true;
     layout_->activate();
-    const TRect screen = ScreenWorkArea();
+    const TRect screen = Services::screen().workArea();
     QRect area(screen.Left, screen.Top, screen.Width(), screen.Height());
     if (around && around != this && around->Visible()) area = around->window_->geometry();
     QRect frame(QPoint(0, 0), window_->size());

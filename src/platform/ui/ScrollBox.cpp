@@ -52,6 +52,10 @@ QWidget* TScrollBox::MakeWidget(QWidget* container)
         return false;
     });
     EventHook::Install(content_, [this](QEvent* event) { return MouseEvent(event); });
+    for (QScrollBar* bar : {area_->verticalScrollBar(), area_->horizontalScrollBar()})
+        QObject::connect(bar, &QScrollBar::valueChanged, area_, [this] {
+            if (OnScroll) Guarded(OnScroll);
+        });
     return area_;
 }
 

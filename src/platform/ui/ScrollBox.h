@@ -21,6 +21,10 @@ public:
     // Scrolls so that the control, which lies somewhere inside the box, can be seen.
     void ScrollInView(TControl& control);
 
+    // The box scrolled, by the user (wheel, bar, keys, dragging) or by the program: what stands
+    // beside a control inside it follows.
+    std::function<void()> OnScroll;
+
     // The mouse on the box's own background, at x and y of its visible client area (they do not
     // change as the box scrolls). A press on one of its controls goes to that control, and so do
     // the moves and the release that follow it. Moves are reported only while a button pressed

@@ -3,6 +3,7 @@
 // key goes through the widgets made late as it would had each been made with its control.
 #include "support/UiTest.h"
 
+#include "platform/ui/Screen.h"
 #include "platform/ui/StosGrup.h"
 #include "platform/ui/Ui.h"
 
@@ -96,6 +97,8 @@ TEST_F(DeferredWidgetTest, ReadingAControlOnAPageNotShownMakesNoWidget)
     EXPECT_EQ(form->Second->Widget(), nullptr);
     EXPECT_EQ(QRect(read.Left(), read.Top(), read.Width(), read.Height()), QRect(0, 0, 121, 21));
     EXPECT_EQ(edit->Text(), "7");
+    // Nor does asking where it stands on the screen: nowhere yet.
+    EXPECT_EQ(ScreenRect(read), std::nullopt);
     EXPECT_FALSE(edit->HasWidget());
 
     QWidget* made = edit->EnsureWidget();
