@@ -386,9 +386,10 @@ TEST_F(PomoceWprowadzaniaTest, AnInformationWindowFollowsItsFieldAsTheFormScroll
                                              std::to_string(pasek.value());
                     const TRect miejsce = *ScreenRect(*informacja);
                     const TRect naEkranie = *ScreenRect(*PoNazwie<TWinControl>(*okno, pole));
-                    if (naEkranie.Intersects(Widok()))
+                    if (naEkranie.Intersects(Widok())) {
                         EXPECT_FALSE(miejsce.Intersects(naEkranie))
                             << opis << ": " << Miejsce(miejsce) << " covers the field at " << Miejsce(naEkranie);
+                    }
                     EXPECT_FALSE(miejsce.Intersects(Glowa())) << opis << ": " << Miejsce(miejsce) << " covers the head";
                     EXPECT_TRUE(ekran.Contains(miejsce)) << opis << ": " << Miejsce(miejsce) << " leaves the screen";
                     obroc(kat);
@@ -418,9 +419,10 @@ TEST_F(PomoceWprowadzaniaTest, APanelOpensInViewWithItsField)
         Wejdz(nazwa);
         ASSERT_TRUE(panel->Visible()) << nazwa;
         EXPECT_TRUE(Widok().Contains(*ScreenRect(*pole))) << nazwa << ": the field left the view";
-        if (std::string(nazwa) != "Edit275")
+        if (std::string(nazwa) != "Edit275") {
             EXPECT_TRUE(Widok().Contains(*ScreenRect(*panel)))
                 << nazwa << ": the panel at " << Miejsce(*ScreenRect(*panel)) << ", the view " << Miejsce(Widok());
+        }
         Wyjdz();
     }
 }
