@@ -6,6 +6,7 @@
 
 #include "app/PolaFormy.h"
 
+#include "auxiliary/dane/RodzajePrzegrodU.h"
 #include "auxiliary/dane/WspolczynnikU.h"
 #include "auxiliary/dane/WynikProjektuU.h"
 #include "auxiliary/okna/TZ.h"
@@ -187,6 +188,17 @@ TEST_F(OknoKalkulatoraUTest, SavingAndReopeningGivesTheSameWindow)
     EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(2, 1), "0,85");  // the damp conditions' λ came back with RG2
     EXPECT_TRUE(Kontrolka(*okno, Edit5)->Enabled());
     EXPECT_EQ(Kontrolka(*okno, MaskEditData)->Text(), "12.05.26");
+}
+
+// "Otwórz" and "Zapisz" ask under the calculator's own titles, for its project files alone.
+TEST_F(OknoKalkulatoraUTest, TheProjectDialogsAskForTheCalculatorsFiles)
+{
+    okno->Otwrz1->Click();
+    okno->Zapisz1->Click();
+    std::vector<std::string> dialogi;
+    for (const FileDialogOptions& d : services.files->asked()) dialogi.push_back(d.title + " | " + d.filter + " | " + d.defaultExt);
+    EXPECT_EQ(dialogi, (std::vector<std::string>{"ORVIK - otwórz projekt z pliku | ORVIK U (*.oku)|*.oku | oku",
+                                                 "ORVIK - zapisz projekt do pliku | ORVIK U (*.oku)|*.oku | oku"}));
 }
 
 // A project saved from the window, with corrections and formal data, opens and is saved again
@@ -585,12 +597,12 @@ TEST_F(OknoKalkulatoraUTest, EveryProjectTheWindowHoldsOpensAgainAsSaved)
         services.files->queuePath(plik.string());
         okno->Zapisz1->Click();
         TProjektU zapisany = okno->Projekt();
-        // B and Z fill Rg for a zone II floor, H for a wall against the ground.
+        // The dimensions the kind has give its Rg as they are read: B, then Z, or H.
         const std::string b = zapisany.Tekst(Edit10), z = zapisany.Tekst(Edit11), h = zapisany.Tekst(Edit12);
-        const std::int32_t rodzaj = zapisany.Indeks(ComboBox2);
-        if (rodzaj == 2 && !b.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, "");
-        if (rodzaj == 2 && !z.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, z);
-        if (rodzaj == 7 && !h.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuSciany(h);
+        const WymiaryGruntu wymiary = WymiaryGruntuListy(zapisany.Indeks(ComboBox2));
+        if (wymiary == WymiaryGruntu::BZ && !b.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, "");
+        if (wymiary == WymiaryGruntu::BZ && !z.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, z);
+        if (wymiary == WymiaryGruntu::H && !h.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuSciany(h);
 
         okno->FormActivate();
         services.files->queuePath(plik.string());

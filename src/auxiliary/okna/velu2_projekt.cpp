@@ -4,6 +4,7 @@
 
 #include "auxiliary/dane/TabliceU.h"
 #include "auxiliary/dane/WynikProjektuU.h"
+#include "auxiliary/okna/DialogiProjektuU.h"
 #include "auxiliary/okna/katalogPrzegrod.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
