@@ -500,6 +500,72 @@ TEST_F(OknoKalkulatoraUTest, ARoomBeyondThePressureTableGetsItsUAndWhyItHasNoVer
     }
 }
 
+// Saved, "Nowy" and opened again, the window shows the result and the condensation line it showed:
+// the warning, the all-clear's empty line, and for a room beyond the pressure table the reason it
+// has no verdict, which the file does not hold but the temperature it was computed at gives again.
+// With an unsound pressure table there is no verdict and no line, before and after; nor for a
+// temperature beyond the table that no result was computed at.
+TEST_F(OknoKalkulatoraUTest, AReopenedProjectShowsTheCondensationLineItWasSavedWith)
+{
+    using Linia = std::optional<std::pair<std::string, TColor>>;
+    const std::string poza = "Nie oceniono kondensacji pary wodnej: temperatura wewnętrzna ";
+    const std::string tablica = " °C leży poza tablicą ciśnień (od -24 do +30 °C).";
+    const struct {
+        const char* opis;
+        const char* tw;
+        const char* te;
+        bool tablicaCala;
+        bool obliczony;
+        const char* twPotem; // typed after "OBLICZ U", if anything
+        const char* uk;
+        Linia linia;
+    } przypadki[] = {
+        {"a warning", "20", "-20", true, true, nullptr, "2,647", Linia({TekstKondensacji, 0x800080})},
+        {"no condensation", "25", "20", true, true, nullptr, "2,647", std::nullopt},
+        {"a sauna beyond the table", "90", "20", true, true, nullptr, "2,647", Linia({poza + "90" + tablica, clBlack})},
+        {"a cold store beyond the table", "-30", "-40", true, true, nullptr, "2,647", Linia({poza + "-30" + tablica, clBlack})},
+        {"the table's warmest degree", "30", "-20", true, true, nullptr, "2,647", Linia({TekstKondensacji, 0x800080})},
+        {"an unsound table, a warning's temperatures", "20", "-20", false, true, nullptr, "2,647", std::nullopt},
+        {"an unsound table, a sauna", "90", "20", false, true, nullptr, "2,647", std::nullopt},
+        {"a sauna, nothing computed", "90", "20", true, false, nullptr, "0,000", std::nullopt},
+        {"a temperature no calculation takes typed after", "25", "20", true, true, "150", "2,647", std::nullopt},
+    };
+    const auto widoczna = [&]() -> Linia {
+        TLabel* l = Kontrolka(*okno, Label33);
+        if (!l->Visible() || l->Caption().empty()) return std::nullopt;
+        return std::pair(l->Caption(), l->Font().Color());
+    };
+    const fs::path cisnienia = katalog / "cis.dta", plik = folder / "linia.oku";
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        fs::remove(cisnienia);
+        fs::copy_file(fs::path(ORVIK_SHIPPED_DATA_DIR) / "cis.dta", cisnienia);
+        if (!p.tablicaCala) fs::resize_file(cisnienia, 27 * sizeof(double));
+        okno->FormActivate();
+        Komunikaty();
+        Kontrolka(*okno, ComboBox2)->UserChoose(9);
+        if (p.obliczony) Warstwa(0, "Mur", "0,77", "0,77", "0,16");
+        Kontrolka(*okno, Edit6)->UserType(p.tw);
+        Kontrolka(*okno, Edit7)->UserType(p.te);
+        Kontrolka(*okno, BitBtn4)->Click();
+        Komunikaty();
+        if (p.twPotem) Kontrolka(*okno, Edit6)->UserType(p.twPotem);
+        ASSERT_EQ(Uk(), p.uk);
+        ASSERT_EQ(widoczna(), p.linia);
+
+        services.files->queuePath(plik.string());
+        okno->Zapisz1->Click();
+        services.messages->queueAnswer(MsgResult::No);
+        okno->Nowy1->Click();
+        EXPECT_EQ(widoczna(), std::nullopt);
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        Komunikaty();
+        EXPECT_EQ(Uk(), p.uk);
+        EXPECT_EQ(widoczna(), p.linia);
+    }
+}
+
 // "PRZEŚLIJ U" sends the result the window shows, computed or opened from a file (opening a saved
 // project and sending its U is the everyday way); the reset's figure, also after a refused
 // calculation, is no result, and the main window's field keeps its value.
