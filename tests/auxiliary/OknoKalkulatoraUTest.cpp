@@ -196,7 +196,8 @@ TEST_F(OknoKalkulatoraUTest, TheProjectDialogsAskForTheCalculatorsFiles)
     okno->Otwrz1->Click();
     okno->Zapisz1->Click();
     std::vector<std::string> dialogi;
-    for (const FileDialogOptions& d : services.files->asked()) dialogi.push_back(d.title + " | " + d.filter + " | " + d.defaultExt);
+    for (const FileDialogOptions& d : services.files->asked())
+        dialogi.push_back(d.title + " | " + d.filter + " | " + d.defaultExt);
     EXPECT_EQ(dialogi, (std::vector<std::string>{"ORVIK - otwórz projekt z pliku | ORVIK U (*.oku)|*.oku | oku",
                                                  "ORVIK - zapisz projekt do pliku | ORVIK U (*.oku)|*.oku | oku"}));
 }
@@ -523,7 +524,8 @@ TEST_F(OknoKalkulatoraUTest, AReopenedProjectShowsTheCondensationLineItWasSavedW
         {"a warning", "20", "-20", true, true, nullptr, "2,647", Linia({TekstKondensacji, 0x800080})},
         {"no condensation", "25", "20", true, true, nullptr, "2,647", std::nullopt},
         {"a sauna beyond the table", "90", "20", true, true, nullptr, "2,647", Linia({poza + "90" + tablica, clBlack})},
-        {"a cold store beyond the table", "-30", "-40", true, true, nullptr, "2,647", Linia({poza + "-30" + tablica, clBlack})},
+        {"a cold store beyond the table", "-30", "-40", true, true, nullptr, "2,647",
+         Linia({poza + "-30" + tablica, clBlack})},
         {"the table's warmest degree", "30", "-20", true, true, nullptr, "2,647", Linia({TekstKondensacji, 0x800080})},
         {"an unsound table, a warning's temperatures", "20", "-20", false, true, nullptr, "2,647", std::nullopt},
         {"an unsound table, a sauna", "90", "20", false, true, nullptr, "2,647", std::nullopt},

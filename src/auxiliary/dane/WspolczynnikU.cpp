@@ -270,7 +270,8 @@ bool WTablicyCisnien(double t)
 
 std::string ZakresTablicyCisnien()
 {
-    return "(od " + std::to_string(NajnizszaTemperaturaTablicy) + " do +" + std::to_string(NajwyzszaTemperaturaTablicy) + " °C)";
+    return "(od " + std::to_string(NajnizszaTemperaturaTablicy) + " do +" + std::to_string(NajwyzszaTemperaturaTablicy)
+           + " °C)";
 }
 
 // Why a room at ti °C gets no verdict: it lies beyond the pressure table. Empty within the table.
@@ -300,7 +301,8 @@ void OcenKondensacje(WynikU& wynik, const TablicaCisnien& cisnienia, double ti, 
     if (!wynik.bezOceny.empty()) return;
     wynik.punktRosy = PunktRosy(cisnienia, ti, wilgotne ? 75 : 55);
     if (!wynik.punktRosy) {
-        wynik.bezOceny = "Nie oceniono kondensacji pary wodnej: punkt rosy leży poza tablicą ciśnień " + ZakresTablicyCisnien() + ".";
+        wynik.bezOceny =
+            "Nie oceniono kondensacji pary wodnej: punkt rosy leży poza tablicą ciśnień " + ZakresTablicyCisnien() + ".";
         return;
     }
     wynik.kondensacja = *wynik.punktRosy + 1 >= temperaturaPowierzchni;
