@@ -6,6 +6,7 @@
 
 #include "app/PolaFormy.h"
 
+#include "auxiliary/dane/RodzajePrzegrodU.h"
 #include "auxiliary/dane/WspolczynnikU.h"
 #include "auxiliary/dane/WynikProjektuU.h"
 #include "auxiliary/okna/TZ.h"
@@ -187,6 +188,18 @@ TEST_F(OknoKalkulatoraUTest, SavingAndReopeningGivesTheSameWindow)
     EXPECT_EQ(Kontrolka(*okno, SG1)->Cells(2, 1), "0,85");  // the damp conditions' λ came back with RG2
     EXPECT_TRUE(Kontrolka(*okno, Edit5)->Enabled());
     EXPECT_EQ(Kontrolka(*okno, MaskEditData)->Text(), "12.05.26");
+}
+
+// "Otwórz" and "Zapisz" ask under the calculator's own titles, for its project files alone.
+TEST_F(OknoKalkulatoraUTest, TheProjectDialogsAskForTheCalculatorsFiles)
+{
+    okno->Otwrz1->Click();
+    okno->Zapisz1->Click();
+    std::vector<std::string> dialogi;
+    for (const FileDialogOptions& d : services.files->asked())
+        dialogi.push_back(d.title + " | " + d.filter + " | " + d.defaultExt);
+    EXPECT_EQ(dialogi, (std::vector<std::string>{"ORVIK - otwórz projekt z pliku | ORVIK U (*.oku)|*.oku | oku",
+                                                 "ORVIK - zapisz projekt do pliku | ORVIK U (*.oku)|*.oku | oku"}));
 }
 
 // A project saved from the window, with corrections and formal data, opens and is saved again
@@ -488,6 +501,73 @@ TEST_F(OknoKalkulatoraUTest, ARoomBeyondThePressureTableGetsItsUAndWhyItHasNoVer
     }
 }
 
+// Saved, "Nowy" and opened again, the window shows the result and the condensation line it showed:
+// the warning, the all-clear's empty line, and for a room beyond the pressure table the reason it
+// has no verdict, which the file does not hold but the temperature it was computed at gives again.
+// With an unsound pressure table there is no verdict and no line, before and after; nor for a
+// temperature beyond the table that no result was computed at.
+TEST_F(OknoKalkulatoraUTest, AReopenedProjectShowsTheCondensationLineItWasSavedWith)
+{
+    using Linia = std::optional<std::pair<std::string, TColor>>;
+    const std::string poza = "Nie oceniono kondensacji pary wodnej: temperatura wewnętrzna ";
+    const std::string tablica = " °C leży poza tablicą ciśnień (od -24 do +30 °C).";
+    const struct {
+        const char* opis;
+        const char* tw;
+        const char* te;
+        bool tablicaCala;
+        bool obliczony;
+        const char* twPotem; // typed after "OBLICZ U", if anything
+        const char* uk;
+        Linia linia;
+    } przypadki[] = {
+        {"a warning", "20", "-20", true, true, nullptr, "2,647", Linia({TekstKondensacji, 0x800080})},
+        {"no condensation", "25", "20", true, true, nullptr, "2,647", std::nullopt},
+        {"a sauna beyond the table", "90", "20", true, true, nullptr, "2,647", Linia({poza + "90" + tablica, clBlack})},
+        {"a cold store beyond the table", "-30", "-40", true, true, nullptr, "2,647",
+         Linia({poza + "-30" + tablica, clBlack})},
+        {"the table's warmest degree", "30", "-20", true, true, nullptr, "2,647", Linia({TekstKondensacji, 0x800080})},
+        {"an unsound table, a warning's temperatures", "20", "-20", false, true, nullptr, "2,647", std::nullopt},
+        {"an unsound table, a sauna", "90", "20", false, true, nullptr, "2,647", std::nullopt},
+        {"a sauna, nothing computed", "90", "20", true, false, nullptr, "0,000", std::nullopt},
+        {"a temperature no calculation takes typed after", "25", "20", true, true, "150", "2,647", std::nullopt},
+    };
+    const auto widoczna = [&]() -> Linia {
+        TLabel* l = Kontrolka(*okno, Label33);
+        if (!l->Visible() || l->Caption().empty()) return std::nullopt;
+        return std::pair(l->Caption(), l->Font().Color());
+    };
+    const fs::path cisnienia = katalog / "cis.dta", plik = folder / "linia.oku";
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        fs::remove(cisnienia);
+        fs::copy_file(fs::path(ORVIK_SHIPPED_DATA_DIR) / "cis.dta", cisnienia);
+        if (!p.tablicaCala) fs::resize_file(cisnienia, 27 * sizeof(double));
+        okno->FormActivate();
+        Komunikaty();
+        Kontrolka(*okno, ComboBox2)->UserChoose(9);
+        if (p.obliczony) Warstwa(0, "Mur", "0,77", "0,77", "0,16");
+        Kontrolka(*okno, Edit6)->UserType(p.tw);
+        Kontrolka(*okno, Edit7)->UserType(p.te);
+        Kontrolka(*okno, BitBtn4)->Click();
+        Komunikaty();
+        if (p.twPotem) Kontrolka(*okno, Edit6)->UserType(p.twPotem);
+        ASSERT_EQ(Uk(), p.uk);
+        ASSERT_EQ(widoczna(), p.linia);
+
+        services.files->queuePath(plik.string());
+        okno->Zapisz1->Click();
+        services.messages->queueAnswer(MsgResult::No);
+        okno->Nowy1->Click();
+        EXPECT_EQ(widoczna(), std::nullopt);
+        services.files->queuePath(plik.string());
+        okno->Otwrz1->Click();
+        Komunikaty();
+        EXPECT_EQ(Uk(), p.uk);
+        EXPECT_EQ(widoczna(), p.linia);
+    }
+}
+
 // "PRZEŚLIJ U" sends the result the window shows, computed or opened from a file (opening a saved
 // project and sending its U is the everyday way); the reset's figure, also after a refused
 // calculation, is no result, and the main window's field keeps its value.
@@ -585,12 +665,12 @@ TEST_F(OknoKalkulatoraUTest, EveryProjectTheWindowHoldsOpensAgainAsSaved)
         services.files->queuePath(plik.string());
         okno->Zapisz1->Click();
         TProjektU zapisany = okno->Projekt();
-        // B and Z fill Rg for a zone II floor, H for a wall against the ground.
+        // The dimensions the kind has give its Rg as they are read: B, then Z, or H.
         const std::string b = zapisany.Tekst(Edit10), z = zapisany.Tekst(Edit11), h = zapisany.Tekst(Edit12);
-        const std::int32_t rodzaj = zapisany.Indeks(ComboBox2);
-        if (rodzaj == 2 && !b.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, "");
-        if (rodzaj == 2 && !z.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, z);
-        if (rodzaj == 7 && !h.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuSciany(h);
+        const WymiaryGruntu wymiary = WymiaryGruntuListy(zapisany.Indeks(ComboBox2));
+        if (wymiary == WymiaryGruntu::BZ && !b.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, "");
+        if (wymiary == WymiaryGruntu::BZ && !z.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuStrefyII(b, z);
+        if (wymiary == WymiaryGruntu::H && !h.empty()) zapisany.teksty[Edit8] = TekstOporuGruntuSciany(h);
 
         okno->FormActivate();
         services.files->queuePath(plik.string());

@@ -90,12 +90,5 @@ TEST_F(WynikProjektuUTest, TheUValueCalculatorsReaderDecidesAndTheStoredResultIs
     }
 }
 
-TEST(OtwarcieProjektuUTest, TheUValueCalculatorsOpenDialog)
-{
-    EXPECT_EQ(OtwarcieProjektuU.title, "ORVIK - otwórz projekt z pliku");
-    EXPECT_EQ(OtwarcieProjektuU.filter, "ORVIK U (*.oku)|*.oku");
-    EXPECT_EQ(OtwarcieProjektuU.defaultExt, "oku");
-}
-
 } // namespace
 } // namespace orvik

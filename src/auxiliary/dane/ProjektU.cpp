@@ -1,6 +1,7 @@
 #include "auxiliary/dane/ProjektU.h"
 
 #include "auxiliary/dane/NazwyVelu2.h"
+#include "auxiliary/dane/RodzajePrzegrodU.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/RegularFile.h"
@@ -52,7 +53,7 @@ void Dopisz(std::vector<PoleProjektuU>& do_, const std::vector<PoleProjektuU>& p
 std::vector<PoleProjektuU> PolaPodstawowe()
 {
     return {
-        I(2032, ComboBox2, 10), S(2036, Edit6), S(2047, Edit7), S(2058, Edit8), S(2069, Edit9),
+        I(2032, ComboBox2, RodzajePrzegrodU.size()), S(2036, Edit6), S(2047, Edit7), S(2058, Edit8), S(2069, Edit9),
         S(2080, Edit10), S(2091, Edit11), S(2102, Edit12), I(2116, RG2, 2), S(2120, Label30),
         Z(2131, Label33), Z(2132, CheckBox1), S(2133, Edit1), S(2144, ComboBox1), Z(2155, CheckBox3),
         S(2156, Edit2), S(2167, ComboBoxAlfa), S(2178, Edit3), S(2189, Edit4), I(2200, RadioGroup1, 3),
@@ -128,6 +129,13 @@ std::optional<std::size_t> RozmiarUkladu(std::size_t rozmiarPliku)
     return std::nullopt;
 }
 
+// A result in the fields' notation: the decimal point some systems store becomes the comma.
+std::string WynikUWPolach(std::string wynik)
+{
+    std::replace(wynik.begin(), wynik.end(), '.', DecimalSeparator);
+    return wynik;
+}
+
 // The result is only ever written by the calculation (or the reset's "0,000"): a text that is no
 // number is noise, never a result. A point as the separator is taken too, from systems that use it.
 bool WynikCzytelny(const TProjektU& projekt)
@@ -181,26 +189,17 @@ std::int32_t TProjektU::Indeks(NazwaPola nazwa) const
     return it == indeksy.end() ? -1 : it->second;
 }
 
-bool WynikUObliczony(std::string wynik)
+bool WynikUObliczony(const std::string& wynik)
 {
-    std::replace(wynik.begin(), wynik.end(), '.', DecimalSeparator);
+    const std::string tekst = WynikUWPolach(wynik);
     double u = 0;
-    return !wynik.empty() && !(TryStrToFloat(wynik, u) && u == 0);
+    return !tekst.empty() && !(TryStrToFloat(tekst, u) && u == 0);
 }
 
 std::string TekstWynikuU(const TProjektU& projekt)
 {
-    std::string wynik = projekt.Tekst(Label30);
-    std::replace(wynik.begin(), wynik.end(), '.', DecimalSeparator);
-    return wynik;
+    return WynikUWPolach(projekt.Tekst(Label30));
 }
-
-namespace {
-constexpr const char* FiltrProjektowU = "ORVIK U (*.oku)|*.oku";
-}
-
-const FileDialogOptions OtwarcieProjektuU{"ORVIK - otwórz projekt z pliku", FiltrProjektowU, "oku", "", ""};
-const FileDialogOptions ZapisProjektuU{"ORVIK - zapisz projekt do pliku", FiltrProjektowU, "oku", "", ""};
 
 const std::vector<std::string>& DostawcyPrzegrodTypowych()
 {

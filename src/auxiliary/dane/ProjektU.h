@@ -5,7 +5,6 @@
 // share one table; the file itself holds no names, only the values at their places.
 #include "platform/base/NazwaKontrolki.h"
 #include "platform/base/RecordBuffer.h"
-#include "platform/services/Services.h"
 
 #include <array>
 #include <cstddef>
@@ -48,16 +47,11 @@ inline constexpr const char* BrakWynikuU = "0,000";
 
 // Whether a stored or shown result is a computed U: neither empty nor zero, the reset's figure
 // however written (the calculation never gives a U shown as zero).
-bool WynikUObliczony(std::string wynik);
+bool WynikUObliczony(const std::string& wynik);
 
 // The stored result in the fields' notation: the decimal point some systems store becomes the
 // comma, anything else stays as stored.
 std::string TekstWynikuU(const TProjektU& projekt);
-
-// The dialog that opens a project: the calculator's "Otwórz", and the mean-U calculator's
-// "Pobierz U"; and the calculator's "Zapisz".
-extern const FileDialogOptions OtwarcieProjektuU;
-extern const FileDialogOptions ZapisProjektuU;
 
 // The vendors of the typical-partition catalogue (each its folder's name) and the kinds of
 // partition it lists.

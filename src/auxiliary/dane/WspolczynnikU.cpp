@@ -268,6 +268,20 @@ bool WTablicyCisnien(double t)
     return t >= NajnizszaTemperaturaTablicy && t <= NajwyzszaTemperaturaTablicy;
 }
 
+std::string ZakresTablicyCisnien()
+{
+    return "(od " + std::to_string(NajnizszaTemperaturaTablicy) + " do +" + std::to_string(NajwyzszaTemperaturaTablicy)
+           + " °C)";
+}
+
+// Why a room at ti °C gets no verdict: it lies beyond the pressure table. Empty within the table.
+std::string BrakOcenyTemperatury(double ti)
+{
+    if (WTablicyCisnien(ti)) return {};
+    return "Nie oceniono kondensacji pary wodnej: temperatura wewnętrzna " + std::to_string(static_cast<int>(ti))
+           + " °C leży poza tablicą ciśnień " + ZakresTablicyCisnien() + ".";
+}
+
 // The first temperature from 0 °C up, in tenths, whose saturation pressure exceeds the room air's
 // vapour pressure; nothing when the table ends before it (+30 °C).
 std::optional<double> PunktRosy(const TablicaCisnien& cisnienia, double ti, double wilgotnosc)
@@ -283,16 +297,12 @@ std::optional<double> PunktRosy(const TablicaCisnien& cisnienia, double ti, doub
 // the result says why.
 void OcenKondensacje(WynikU& wynik, const TablicaCisnien& cisnienia, double ti, double temperaturaPowierzchni, bool wilgotne)
 {
-    const std::string zakres = "(od " + std::to_string(NajnizszaTemperaturaTablicy) + " do +"
-                               + std::to_string(NajwyzszaTemperaturaTablicy) + " °C)";
-    if (!WTablicyCisnien(ti)) {
-        wynik.bezOceny = "Nie oceniono kondensacji pary wodnej: temperatura wewnętrzna "
-                         + std::to_string(static_cast<int>(ti)) + " °C leży poza tablicą ciśnień " + zakres + ".";
-        return;
-    }
+    wynik.bezOceny = BrakOcenyTemperatury(ti);
+    if (!wynik.bezOceny.empty()) return;
     wynik.punktRosy = PunktRosy(cisnienia, ti, wilgotne ? 75 : 55);
     if (!wynik.punktRosy) {
-        wynik.bezOceny = "Nie oceniono kondensacji pary wodnej: punkt rosy leży poza tablicą ciśnień " + zakres + ".";
+        wynik.bezOceny =
+            "Nie oceniono kondensacji pary wodnej: punkt rosy leży poza tablicą ciśnień " + ZakresTablicyCisnien() + ".";
         return;
     }
     wynik.kondensacja = *wynik.punktRosy + 1 >= temperaturaPowierzchni;
@@ -473,6 +483,13 @@ std::variant<BladDanychU, WynikU> ObliczU(DaneU& dane, const TablicaCisnien& cis
     OgraniczWarstwySlaboWentylowane(dane.warstwy);
     UstawWarstwyWentylowane(dane.warstwy);
     return ObliczWspolczynnikU(dane, cisnienia);
+}
+
+std::string BrakOcenyKondensacji(const std::string& ti)
+{
+    std::int32_t t = 0;
+    if (!TryStrToInt(ti, t) || !ZakresTemperaturyObliczeniowej.obejmuje(t)) return {};
+    return BrakOcenyTemperatury(t);
 }
 
 std::string TekstOporuGruntuStrefyII(const std::string& b, const std::string& z)

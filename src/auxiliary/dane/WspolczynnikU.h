@@ -129,6 +129,11 @@ std::variant<BladDanychU, WynikU> ObliczWspolczynnikU(const DaneU& dane, const T
 // The whole command: the checks, the passes on dane.warstwy, the calculation.
 std::variant<BladDanychU, WynikU> ObliczU(DaneU& dane, const TablicaCisnien& cisnienia);
 
+// The condensation line of a result computed at the room temperature `ti` (Edit6's text) that got
+// no verdict because the room lies beyond the pressure table, saying why; empty for a room within
+// it, and for a text the calculation does not take as a room temperature (no result came from it).
+std::string BrakOcenyKondensacji(const std::string& ti);
+
 // The fields filled as the user types: Rg of floor zone II from B and Z, Rg of a wall against the
 // ground from H ("0.000", empty when a text is no dimension of the range of dimensions).
 std::string TekstOporuGruntuStrefyII(const std::string& b, const std::string& z);

@@ -1,8 +1,8 @@
 #include "auxiliary/okna/KalkSrU.h"
 
-#include "auxiliary/dane/ProjektU.h"
 #include "auxiliary/dane/SredniU.h"
 #include "auxiliary/dane/WynikProjektuU.h"
+#include "auxiliary/okna/DialogiProjektuU.h"
 #include "platform/services/Services.h"
 
 #include <variant>

@@ -1,6 +1,7 @@
 #include "auxiliary/okna/velu2.h"
 
 #include "auxiliary/okna/ObrazProgramu.h"
+#include "auxiliary/dane/RodzajePrzegrodU.h"
 #include "auxiliary/dane/TabliceU.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
@@ -29,33 +30,10 @@ constexpr TColor kolorKondensacji = 0x800080;  // purple: red 128, blue 128
 // Column widths of the layer grid: number, name, λ, d, code.
 constexpr std::array<int, 5> szerokosciKolumn = {43, 443, 65, 63, 49};
 
-// A partition kind's surface resistances (Rsi or, for the ground kinds, Rg) and which ground
-// panel it shows.
-struct RodzajPrzegrodyU {
-    const char* nazwa;
-    const char* rsi;
-    const char* rse;
-    bool grunt;
-    int panel;  // 0 none, 1 B and Z, 2 H
-};
-
-constexpr std::array<RodzajPrzegrodyU, 10> rodzajePrzegrod = {{
-    {"Dach / stropodach", "0,10", "0,04", false, 0},
-    {"Podłoga na gruncie - I strefa", "0,50", "0", true, 0},
-    {"Podłoga na gruncie - II strefa", "", "0", true, 1},
-    {"Strop przy przepływie ciepła z góry do dołu", "0,17", "0,17", false, 0},
-    {"Strop przy przepływie ciepła z dołu do góry", "0,10", "0,10", false, 0},
-    {"Strop nad przejazdem", "0,17", "0,04", false, 0},
-    {"Strop nad nieogrzewanym poddaszem", "0,10", "0,10", false, 0},
-    {"Ściana zewnętrzna przy gruncie", "", "0", true, 2},
-    {"Ściana wewnętrzna", "0,13", "0,13", false, 0},
-    {"Ściana zewnętrzna", "0,13", "0,04", false, 0},
-}};
-
 std::vector<std::string> NazwyRodzajow()
 {
     std::vector<std::string> nazwy;
-    for (const RodzajPrzegrodyU& r : rodzajePrzegrod) nazwy.emplace_back(r.nazwa);
+    for (const RodzajPrzegrodyU& r : RodzajePrzegrodU) nazwy.emplace_back(r.nazwa);
     return nazwy;
 }
 
@@ -539,30 +517,26 @@ void TForm2::RG2Click()
 
 void TForm2::ComboBox2Change()
 {
-    Kontrolka(*this, Panel9)->SetVisible(false);
-    Kontrolka(*this, Panel10)->SetVisible(false);
-    Kontrolka(*this, Label37)->SetCaption("si");
-    const int indeks = Kontrolka(*this, ComboBox2)->ItemIndex();
-    if (indeks < 0 || indeks >= static_cast<int>(rodzajePrzegrod.size())) return;
-    const RodzajPrzegrodyU& rodzaj = rodzajePrzegrod[indeks];
-    Kontrolka(*this, Edit8)->SetText(rodzaj.rsi);
-    Kontrolka(*this, Edit9)->SetText(rodzaj.rse);
-    if (rodzaj.grunt) Kontrolka(*this, Label37)->SetCaption("g");
-    if (rodzaj.panel == 1) Kontrolka(*this, Panel9)->SetVisible(true);
-    if (rodzaj.panel == 2) Kontrolka(*this, Panel10)->SetVisible(true);
+    const std::optional<RodzajPrzegrodyU> rodzaj = RodzajPrzegrodyUListy(Kontrolka(*this, ComboBox2)->ItemIndex());
+    Kontrolka(*this, Panel9)->SetVisible(rodzaj && rodzaj->wymiary == WymiaryGruntu::BZ);
+    Kontrolka(*this, Panel10)->SetVisible(rodzaj && rodzaj->wymiary == WymiaryGruntu::H);
+    Kontrolka(*this, Label37)->SetCaption(rodzaj && rodzaj->grunt ? "g" : "si");
+    if (!rodzaj) return;
+    Kontrolka(*this, Edit8)->SetText(rodzaj->rsi);
+    Kontrolka(*this, Edit9)->SetText(rodzaj->rse);
 }
 
-// B, Z and H fill Rg only for the kind that shows them: a project keeps the dimensions of a kind
-// chosen before, and reading them back must not put that kind's Rg over this one's Rsi.
+// B, Z and H fill Rg only for the kind they are the dimensions of: a project keeps the dimensions
+// of a kind chosen before, and reading them back must not put that kind's Rg over this one's Rsi.
 void TForm2::Edit10Change()
 {
-    if (!Kontrolka(*this, Panel9)->Visible()) return;
+    if (WymiaryGruntuListy(Kontrolka(*this, ComboBox2)->ItemIndex()) != WymiaryGruntu::BZ) return;
     Kontrolka(*this, Edit8)->SetText(TekstOporuGruntuStrefyII(Kontrolka(*this, Edit10)->Text(), Kontrolka(*this, Edit11)->Text()));
 }
 
 void TForm2::Edit12Change()
 {
-    if (!Kontrolka(*this, Panel10)->Visible()) return;
+    if (WymiaryGruntuListy(Kontrolka(*this, ComboBox2)->ItemIndex()) != WymiaryGruntu::H) return;
     Kontrolka(*this, Edit8)->SetText(TekstOporuGruntuSciany(Kontrolka(*this, Edit12)->Text()));
 }
 

@@ -127,6 +127,8 @@ private:
     // "Uk" as after the reset, the condensation line hidden: nothing computed that is current.
     void UsunWynik();
     void PokazWynik(const WynikU& wynik);
+    // The result and condensation line of a project read from a file.
+    void PokazZapisanaOcene(const TProjektU& projekt);
     // Uk and the condensation line: the warning or the all-clear's empty line; without a verdict
     // the line says why there is none, or is hidden.
     void PokazUk(const std::string& uk, std::optional<bool> kondensacja, const std::string& bezOceny = {});

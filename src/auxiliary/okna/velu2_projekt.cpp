@@ -4,6 +4,7 @@
 
 #include "auxiliary/dane/TabliceU.h"
 #include "auxiliary/dane/WynikProjektuU.h"
+#include "auxiliary/okna/DialogiProjektuU.h"
 #include "auxiliary/okna/katalogPrzegrod.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
@@ -227,12 +228,28 @@ void TForm2::UstawProjekt(const TProjektU& p)
         }
         }
     }
-    // No calculation runs: the result and the condensation line are the ones saved with the inputs.
-    PokazUk(p.Tekst(Label30), p.Znacznik(Label33) ? std::optional<bool>(true) : std::nullopt);
+    PokazZapisanaOcene(p);
     if (p.Znacznik(CheckBoxPrzegrodaTypowa)) {
         for (auto przycisk : {BitBtn6, BitBtn7, BitBtn2, BitBtn3}) Kontrolka(*this, przycisk)->SetVisible(false);
         WczytajSchemat();
     }
+}
+
+// No calculation runs: the result and the condensation line are the ones saved with the inputs.
+// The file keeps only whether the warning showed; the line that says why a computed result got
+// no verdict follows again from the room temperature it was computed at, as the calculation drew
+// it (and as it does, not while the pressure table is unsound).
+void TForm2::PokazZapisanaOcene(const TProjektU& p)
+{
+    const std::string uk = p.Tekst(Label30);
+    if (p.Znacznik(Label33)) {
+        PokazUk(uk, true);
+        return;
+    }
+    WynikU zapisany;
+    zapisany.tekstUk = uk;
+    if (WynikUObliczony(uk)) zapisany.bezOceny = BrakOcenyKondensacji(p.Tekst(Edit6));
+    PokazWynik(zapisany);
 }
 
 void TForm2::WczytajSchemat()
