@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev libjpeg-dev libxcb1-dev libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-liberation fonts-dejavu-core qt6-translations-l10n
   poppler-utils xvfb
   libreoffice-calc-nogui libreoffice-dev

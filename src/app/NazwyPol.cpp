@@ -3,6 +3,7 @@
 #include "app/PolaDanych.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace orvik {
 
@@ -30,6 +31,13 @@ std::optional<MiejscePola> ZnajdzMiejscePola(NazwaPola kontrolka)
         rodzic = grupa->rodzic;
     }
     return MiejscePola{nazwa, strona};
+}
+
+MiejscePola MiejscePolaWejsciowego(NazwaPola kontrolka)
+{
+    std::optional<MiejscePola> miejsce = ZnajdzMiejscePola(kontrolka);
+    if (!miejsce) throw std::logic_error(std::string(TekstNazwy(kontrolka)) + " is no input field of the main window's tabs");
+    return *std::move(miejsce);
 }
 
 } // namespace orvik

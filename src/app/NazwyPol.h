@@ -16,5 +16,8 @@ struct MiejscePola {
 
 // Nothing for a control that is no input field.
 std::optional<MiejscePola> ZnajdzMiejscePola(NazwaPola kontrolka);
+// The place of a control the program's code holds to be an input field; one that is not is a
+// fault of that code (std::logic_error naming the control).
+MiejscePola MiejscePolaWejsciowego(NazwaPola kontrolka);
 
 } // namespace orvik

@@ -168,8 +168,8 @@ bool WalidacjaDanych::SprawdzKosztyKotlowni()
     if (Kontrolka(okno_, velu1::RadioGroup1)->ItemIndex() == Cieplownia) return true;
     const std::optional<NazwaEdycji> pozycja = PozycjaPrzepelniajacaKoszty(PolaFormy(okno_));
     if (!pozycja) return true;
-    const std::optional<MiejscePola> miejsce = ZnajdzMiejscePola(*pozycja);
-    return OdrzucPole(*Kontrolka(okno_, *pozycja), KomunikatBlednejWartosci('"' + miejsce->nazwa + '"'), miejsce->strona);
+    const MiejscePola miejsce = MiejscePolaWejsciowego(*pozycja);
+    return OdrzucPole(*Kontrolka(okno_, *pozycja), KomunikatBlednejWartosci('"' + miejsce.nazwa + '"'), miejsce.strona);
 }
 
 } // namespace orvik

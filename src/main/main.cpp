@@ -11,7 +11,7 @@
 int main(int argc, char** argv)
 {
     using namespace orvik;
-    if (const std::string brak = BrakSesjiGraficznej(argc, argv); !brak.empty()) {
+    if (const std::string brak = BrakSesjiGraficznej(argc > 0 ? argv[0] : nazwaProgramu, argc, argv); !brak.empty()) {
         std::fprintf(stderr, "%s\n", brak.c_str());
         return 1;
     }

@@ -12,9 +12,11 @@
 #include <QPrinter>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <limits>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -27,7 +29,23 @@ QPageLayout layoutOf(const TQmDeviceSettings& settings)
                        QMarginsF(0, 0, 0, 0));
 }
 
-std::string drawnFile(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+std::string& drawnFileFolder()
+{
+    static std::string folder = "/proc/self/fd";
+    return folder;
+}
+
+std::string drawnFile(int fd) { return drawnFileFolder() + "/" + std::to_string(fd); }
+
+// Why the document's path cannot be opened for writing, as the system says it; EIO when it can
+// and something else stopped the drawing.
+int whyNotWritable(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    ::close(fd);
+    return EIO;
+}
 
 } // namespace
 
@@ -53,8 +71,12 @@ bool TQmPdfPrintDevice::BeginJob(const std::string& title)
     writer_->setPageLayout(layoutOf(settings_));
     canvas_ = std::make_unique<TQmDrawTarget>(*writer_, dpi_, dpi_, true);
     if (canvas_->Active()) return true;
+    // Qt opens the document by its path and tells why it could not only on stderr: without /proc,
+    // or with no descriptor left, the job would end with no file and no word.
+    const int reason = whyNotWritable(drawnFile(drawn_));
     Discard();
-    return false;
+    throw EInOutError("Nie można zapisać pliku \"" + fileName_ + "\": nie można rozpocząć tworzenia dokumentu PDF ("
+                      + OpisBleduSystemu(reason) + ").");
 }
 
 void TQmPdfPrintDevice::NewSheet()
@@ -89,5 +111,16 @@ void TQmPdfPrintDevice::Discard()
     if (drawn_ >= 0) ::close(drawn_);
     drawn_ = -1;
 }
+
+namespace detail {
+
+ScopedDrawnFileFolder::ScopedDrawnFileFolder(std::string folder) : previous_(std::move(folder))
+{
+    std::swap(previous_, drawnFileFolder());
+}
+
+ScopedDrawnFileFolder::~ScopedDrawnFileFolder() { std::swap(previous_, drawnFileFolder()); }
+
+} // namespace detail
 
 } // namespace orvik

@@ -24,7 +24,8 @@ public:
     bool Available() const override { return true; }
     TQmPrinterMetrics Metrics() const override { return PaperMetrics(settings_.Paper, dpi_); }
 
-    // Raises EInOutError, naming the file, when no file can be saved there.
+    // Raises EInOutError, naming the file, when no file can be saved there or the document
+    // cannot be drawn.
     bool BeginJob(const std::string& title) override;
     void NewSheet() override;
     // Saves the file; a failed save raises EInOutError and leaves what stood there before.
@@ -44,5 +45,21 @@ private:
     std::unique_ptr<QPrinter> writer_;
     std::unique_ptr<TQmDrawTarget> canvas_;
 };
+
+namespace detail {
+// While one lives, PDF jobs reach the document they draw through `folder` in place of the
+// system's /proc/self/fd: a folder that is not there shows a job whose drawing cannot begin, as
+// on a system without /proc or with every descriptor in use.
+class ScopedDrawnFileFolder {
+public:
+    explicit ScopedDrawnFileFolder(std::string folder);
+    ~ScopedDrawnFileFolder();
+    ScopedDrawnFileFolder(const ScopedDrawnFileFolder&) = delete;
+    ScopedDrawnFileFolder& operator=(const ScopedDrawnFileFolder&) = delete;
+
+private:
+    std::string previous_;
+};
+} // namespace detail
 
 } // namespace orvik

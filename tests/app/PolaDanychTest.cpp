@@ -4,7 +4,9 @@
 #include "support/Etykiety.h"
 #include "support/OknoTest.h"
 
+#include "app/NazwyPol.h"
 #include "app/PolaDanych.h"
+#include "calc/KosztyKotlowni.h"
 #include "calc/ProdukcjaCiepla.h"
 #include "platform/ui/Ui.h"
 
@@ -393,6 +395,37 @@ TEST_F(PolaDanychTest, HiddenGroupsLeaveNoGap)
     okno.Ramka(GroupBoxK)->SetVisible(true);
     okno.Ramka(GroupBoxC)->SetVisible(false);
     EXPECT_EQ(okno.Ramka(GroupBoxK)->Top(), cieplownia);
+}
+
+// A message about a field names it by the captions the user sees on its way down the tab, and the
+// tab holds it; a control outside the input tabs has no such place, and asking for one is a fault
+// of the asking code, told by its name, never a read of a place that is not there.
+TEST(MiejscePolaTest, CostItemsHaveTheirPlaceAndAControlOutsideTheTabsIsAFault)
+{
+    const std::string lokalnaKotlownia = "Koszty produkcji ciepła - lokalna kotłownia - ";
+    const struct {
+        NazwaEdycji pole;
+        std::string nazwa;
+    } przypadki[] = {
+        {Edit102, lokalnaKotlownia + "Koszty paliwa"},
+        {Edit99, lokalnaKotlownia + "Amortyzacja"},
+        {Edit96, "Koszty produkcji ciepła - ciepłownia - Jednostkowa cena ciepła"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(TekstNazwy(p.pole));
+        const MiejscePola miejsce = MiejscePolaWejsciowego(p.pole);
+        EXPECT_EQ(miejsce.nazwa, p.nazwa);
+        EXPECT_EQ(miejsce.strona, 1);
+    }
+    for (const PozycjaKosztuKotlowni& pozycja : PozycjeKosztowKotlowni)
+        EXPECT_EQ(MiejscePolaWejsciowego(pozycja.pole).nazwa.rfind(lokalnaKotlownia, 0), 0u) << TekstNazwy(pozycja.pole);
+
+    try {
+        MiejscePolaWejsciowego(Label673);
+        ADD_FAILURE() << "a result label was given a place among the input fields";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Label673"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace

@@ -1,42 +1,61 @@
 # The program started without a graphical session says so in Polish, with the command to start it
-# again, and ends with exit code 1 at once: no Qt abort (134), no window, nothing done.
+# again, and ends with exit code 1 at once: its one line is all it prints (none of Qt's English
+# lines before it, no Qt abort, 134), no window, nothing done. A platform that needs no session
+# starts, whatever DISPLAY names.
 #   PROGRAM  the program
+#   WAIT     the script that starts it and waits for its data folder
 #   WORK     an empty folder for its data, should it get that far
+# Run as a script (-P): the policies of a current CMake, empty list fields kept among them.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Przypadek.cmake)
 file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/run)
 set(expected_tail "Uruchom program w sesji graficznej (na pulpicie): ${PROGRAM}")
-# Each case: a label, what is missing as the message says it, the environment it runs in
-# (settings separated by commas) and, if any, the program's arguments (separated by colons).
+# No session reaches a case but the one it sets: no X display, no Wayland socket (an empty runtime
+# folder), no session type.
+set(no_session --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=WAYLAND_SOCKET --unset=XDG_SESSION_TYPE
+               XDG_RUNTIME_DIR=${WORK}/run ORVIK_DATA_DIR=${WORK}/dane)
+
+# Each case: a label, what is missing as the message says it, the environment it runs in and, if
+# any, the program's arguments.
 set(cases
-  "nothing set|nie ustawiono zmiennej DISPLAY ani WAYLAND_DISPLAY|--unset=QT_QPA_PLATFORM"
+  "nothing set|nie ustawiono zmiennej DISPLAY|--unset=QT_QPA_PLATFORM"
+  "nothing set in a Wayland session|nie ustawiono zmiennej WAYLAND_DISPLAY ani DISPLAY|--unset=QT_QPA_PLATFORM~XDG_SESSION_TYPE=wayland"
   "X chosen without DISPLAY|nie ustawiono zmiennej DISPLAY|QT_QPA_PLATFORM=xcb"
-  "Wayland chosen with only DISPLAY|nie ustawiono zmiennej WAYLAND_DISPLAY|QT_QPA_PLATFORM=wayland,DISPLAY=:0"
-  "a DISPLAY no server answers|nie udało się połączyć z sesją graficzną (DISPLAY=:987)|--unset=QT_QPA_PLATFORM,DISPLAY=:987"
-  "X chosen on the command line without DISPLAY|nie udało się połączyć z sesją graficzną|--unset=QT_QPA_PLATFORM|-platform:xcb")
+  "Wayland chosen with only DISPLAY|nie ustawiono zmiennej WAYLAND_DISPLAY|QT_QPA_PLATFORM=wayland~DISPLAY=:0"
+  "a DISPLAY no server answers|nie udało się połączyć z sesją graficzną (DISPLAY=:987)|--unset=QT_QPA_PLATFORM~DISPLAY=:987"
+  "a Wayland socket no compositor answers|nie udało się połączyć z sesją graficzną (QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=wayland-9)|QT_QPA_PLATFORM=wayland~WAYLAND_DISPLAY=wayland-9"
+  "X chosen on the command line over offscreen|nie ustawiono zmiennej DISPLAY|QT_QPA_PLATFORM=offscreen|-platform~xcb"
+  "a display named on the command line that no server answers|nie udało się połączyć z sesją graficzną|--unset=QT_QPA_PLATFORM|--display~:987")
 foreach(case IN LISTS cases)
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 label)
-  list(GET parts 1 missing)
-  list(GET parts 2 environment)
-  set(options "")
-  list(LENGTH parts count)
-  if(count GREATER 3)
-    list(GET parts 3 options)
-    string(REPLACE ":" ";" options "${options}")
-  endif()
-  string(REPLACE "," ";" arguments "${environment}")
+  read_case("${case}" label missing environment options)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ORVIK_DATA_DIR=${WORK}/dane
-            ${arguments} ${PROGRAM} ${options}
+    COMMAND ${CMAKE_COMMAND} -E env ${no_session} ${environment} ${PROGRAM} ${options}
     TIMEOUT 30 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status STREQUAL "1")
     message(FATAL_ERROR "${label}: exit ${status}, not 1\n${err}")
   endif()
   string(STRIP "${err}" err)
-  string(REGEX REPLACE ".*\n" "" last_line "${err}")
-  if(NOT last_line STREQUAL "ORVIK - brak sesji graficznej: ${missing}. ${expected_tail}")
-    message(FATAL_ERROR "${label}: the last line of stderr is\n${last_line}\nin\n${err}")
+  if(NOT err STREQUAL "ORVIK - brak sesji graficznej: ${missing}. ${expected_tail}")
+    message(FATAL_ERROR "${label}: stderr is not the program's one line but\n${err}")
   endif()
   if(EXISTS ${WORK}/dane)
     message(FATAL_ERROR "${label}: the program got as far as its data")
+  endif()
+endforeach()
+
+# Each case: a label, the environment and the arguments as above. The program gets as far as its
+# data, and says nothing about a session.
+set(starting
+  "offscreen chosen while DISPLAY names no server|QT_QPA_PLATFORM=offscreen~DISPLAY=:987"
+  "offscreen chosen on the command line|--unset=QT_QPA_PLATFORM|-platform~offscreen")
+foreach(case IN LISTS starting)
+  read_case("${case}" label environment options)
+  file(REMOVE_RECURSE ${WORK}/dane)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${no_session} ${environment} bash ${WAIT} ${WORK}/dane ${PROGRAM} ${options}
+    TIMEOUT 90 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status STREQUAL "0" OR err MATCHES "brak sesji graficznej")
+    message(FATAL_ERROR "${label}: the program did not start (${status})\n${err}")
   endif()
 endforeach()

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,7 +138,9 @@ bool PrintOnePage(TQmPrinter& printer)
 
 // Before a page is drawn, the file is checked as every save checks it: what cannot be made there
 // is said at once, in the program's error box naming the file, and nothing is left in its place
-// or beside it; the next job goes into another file. A FIFO is refused without being opened.
+// or beside it, nor a descriptor open; the next job goes into another file. A FIFO is refused
+// without being opened. A document that cannot be drawn, as on a system without /proc or with
+// every descriptor in use, is said the same way, with the system's reason.
 TEST(PdfPrinting, AFileThatCannotBeMadeIsReportedAndTheNextJobGoesElsewhere)
 {
     QTemporaryDir temporary;
@@ -149,10 +152,13 @@ TEST(PdfPrinting, AFileThatCannotBeMadeIsReportedAndTheNextJobGoesElsewhere)
     fs::create_directory(folder / "tylko do odczytu");
     fs::create_directory(folder / "raport.pdf");
     ASSERT_EQ(::mkfifo((folder / "fifo.pdf").c_str(), 0600), 0);
+    std::fclose(std::fopen((folder / "plik").c_str(), "w"));
     const struct {
         const char* opis;
         fs::path plik;
         std::function<void()> przygotuj;
+        fs::path dokument = {}; // where the job reaches its document in place of /proc/self/fd
+        const char* powod = ""; // in the message
     } przypadki[] = {
         {"a missing folder", folder / "brak" / "raport.pdf", [] {}},
         {"a folder of that name", folder / "raport.pdf", [] {}},
@@ -160,15 +166,21 @@ TEST(PdfPrinting, AFileThatCannotBeMadeIsReportedAndTheNextJobGoesElsewhere)
         {"a device", "/dev/null", [] {}},
         {"a read-only folder", folder / "tylko do odczytu" / "raport.pdf",
          [&] { fs::permissions(folder / "tylko do odczytu", fs::perms::owner_read | fs::perms::owner_exec); }},
+        {"no /proc", folder / "wydruk.pdf", [] {}, folder / "proc" / "self" / "fd", "nie ma takiego pliku ani folderu"},
+        {"a file in place of /proc", folder / "wydruk.pdf", [] {}, folder / "plik", "część ścieżki nie jest folderem"},
     };
     TQmPrinter printer(nullptr);
+    const auto deskryptory = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()); };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         p.przygotuj();
         const auto przed = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+        const auto otwarte = deskryptory();
         services.printJobs->sendNextJobTo(p.plik.string());
         {
             const test::Watchdog watchdog(std::string("a print into ") + p.opis);
+            std::optional<detail::ScopedDrawnFileFolder> dokument;
+            if (!p.dokument.empty()) dokument.emplace(p.dokument.string());
             EXPECT_FALSE(PrintOnePage(printer));
         }
         EXPECT_FALSE(printer.Printing());
@@ -177,7 +189,9 @@ TEST(PdfPrinting, AFileThatCannotBeMadeIsReportedAndTheNextJobGoesElsewhere)
         EXPECT_EQ(shown[0].caption, "ORVIK - Błąd");
         EXPECT_EQ(shown[0].icon, MsgIcon::Error);
         EXPECT_EQ(shown[0].text.rfind("Nie można zapisać pliku \"" + p.plik.string() + "\"", 0), 0u) << shown[0].text;
+        EXPECT_NE(shown[0].text.find(p.powod), std::string::npos) << shown[0].text;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), przed);
+        EXPECT_EQ(deskryptory(), otwarte);
     }
     EXPECT_TRUE(fs::is_fifo(folder / "fifo.pdf"));
     EXPECT_TRUE(fs::is_empty(folder / "tylko do odczytu"));
