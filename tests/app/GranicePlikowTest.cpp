@@ -2,6 +2,7 @@
 // takes is refused before anything is written, and the file saved before opens as it was.
 #include "auxiliary/dane/Materialy.h"
 #include "auxiliary/dane/ProjektF.h"
+#include "platform/base/Errors.h"
 #include "platform/base/SafeReplace.h"
 #include "platform/base/TypedFile.h"
 #include "platform/services/ScriptedServices.h"
@@ -148,12 +149,20 @@ TEST_F(GranicePlikowTest, NoSaveOutgrowsWhatItsReaderTakes)
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.rodzaj);
+        // A reader's refusal is an EInOutError of its own words.
+        const auto otwiera = [&] {
+            try {
+                return p.otwiera();
+            } catch (const EInOutError&) {
+                return false;
+            }
+        };
         p.wczesniejszy();
         const std::string przed = Bajty(p.plik);
-        ASSERT_TRUE(p.otwiera());
+        ASSERT_TRUE(otwiera());
         EXPECT_TRUE(p.zaDuzy());
         EXPECT_TRUE(Bajty(p.plik) == przed); // not printed: up to 16 MB
-        EXPECT_TRUE(p.otwiera());
+        EXPECT_TRUE(otwiera());
         fs::remove(p.plik);
         EXPECT_TRUE(fs::is_empty(folder)); // no temporary file left
         komunikaty->takeShown();
