@@ -68,7 +68,7 @@ bool PoleceniaProjektu::ZapiszPlik()
     ostatniZapisany_ = *plik;
     const RecordBuffer rekord = ZakodujProjekt(WypelnijProjekt(OknaProgramu(okno_, *Form5, *Form15)));
     // A failure reaches the default handler with the old file untouched.
-    ReplaceFileSafely(*plik, rekord.bytes());
+    ReplaceFileSafely(*plik, rekord.bytes(), RozmiarProjektu);
     ShowMessage(TematZapisu, "Projekt został pomyślnie zapisany w pliku!", MsgIcon::Warning);
     PokazNazwePliku(*plik);
     return true;

@@ -446,6 +446,42 @@ TEST_F(ProjektFTest, AFileOpensOnlyWhenItsCalculationSavedWouldOpenAgain)
     }
 }
 
+// The largest calculation of one wall opens and saves back; one wall more would outgrow the bound
+// the reader takes, so "Zapisz" refuses it, says why, and leaves the file as it was.
+TEST_F(ProjektFTest, ASaveThatWouldOutgrowTheReadersBoundLeavesTheFileAsItWas)
+{
+    constexpr std::size_t Granica = std::size_t(4) << 20;
+    constexpr std::size_t NajwiekszyOtwor = 60; // the lines of one opening, its tags with up to 6 digits
+    TKontroler m;
+    m.DodajSciane("A", "3", "10", "S");
+    // Openings until one more might pass the bound: then a wall (over 60 bytes of lines) passes it.
+    for (std::size_t rozmiar = TekstProjektuF(m).size(); Granica - rozmiar >= NajwiekszyOtwor;
+         rozmiar = TekstProjektuF(m).size())
+        for (std::size_t k = (Granica - rozmiar) / NajwiekszyOtwor; k > 0; --k) m.DodajOtwor(0, "O", "1", "1", "1", false, "", "");
+    const auto bajty = [](const fs::path& plik) {
+        std::ifstream in(plik, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const fs::path plik = folder / "sciana.okf";
+    ASSERT_TRUE(ZapiszProjektF(plik, m));
+    const std::string zapisany = bajty(plik);
+    ASSERT_LE(zapisany.size(), Granica);
+    ASSERT_TRUE(WczytajProjektF(plik, model, typyScian));
+    EXPECT_TRUE(TekstProjektuF(model) == zapisany);
+    pokazane();
+
+    model.DodajSciane("B", "3", "10", "S");
+    ASSERT_GT(TekstProjektuF(model).size(), Granica);
+    EXPECT_FALSE(ZapiszProjektF(plik, model));
+    EXPECT_EQ(pokazane(), Strings{"ORVIK - zapis projektu | Projekt nie został zapisany: jego plik byłby większy niż 4 MB, "
+                                  "a tak dużego pliku program nie otworzy."});
+    EXPECT_TRUE(bajty(plik) == zapisany);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    TKontroler ponownie;
+    EXPECT_TRUE(WczytajProjektF(plik, ponownie, typyScian));
+    EXPECT_EQ(ponownie.LiczbaOtworow(0), m.LiczbaOtworow(0));
+}
+
 // Damaged files: each read ends with one message (CTest's timeout ends a hang), and a file that
 // opens holds only what the window would take if it were typed.
 TEST_F(ProjektFTest, DamagedFilesNeverBreakTheReader)

@@ -193,7 +193,13 @@ std::string TekstProjektuF(const TKontroler& model)
 bool ZapiszProjektF(const std::filesystem::path& plik, const TKontroler& model)
 {
     try {
-        ReplaceFileSafely(plik, TekstProjektuF(model));
+        ReplaceFileSafely(plik, TekstProjektuF(model), NajwiecejBajtow);
+    } catch (const EFileTooLargeError&) {
+        ShowMessage(TematZapisu,
+                    "Projekt nie został zapisany: jego plik byłby większy niż " + SizeText(NajwiecejBajtow)
+                        + ", a tak dużego pliku program nie otworzy.",
+                    MsgIcon::Error);
+        return false;
     } catch (const EInOutError&) {
         ShowMessage(TematZapisu, "Próba zapisania projektu do pliku zakończyła się niepowodzeniem.", MsgIcon::Error);
         return false;

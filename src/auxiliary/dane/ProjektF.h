@@ -14,7 +14,8 @@ namespace orvik {
 std::string TekstProjektuF(const TKontroler& model);
 
 // Writes the model through the safe replace and reports in a message box; true when the file is
-// in place (a failure leaves a previous file whole).
+// in place (a failure leaves a previous file whole). A model whose file would outgrow the bound the
+// reader takes is not written.
 bool ZapiszProjektF(const std::filesystem::path& plik, const TKontroler& model);
 
 // Reads a file into an empty model, reporting in one message box; the wall type names come out in

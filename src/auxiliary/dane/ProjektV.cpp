@@ -233,7 +233,7 @@ bool ZapiszProjektV(const std::filesystem::path& plik, const TProjektV& projekt)
         return false;
     }
     try {
-        ReplaceFileSafely(plik, std::get<RecordBuffer>(rekord).bytes());
+        ReplaceFileSafely(plik, std::get<RecordBuffer>(rekord).bytes(), TProjektV::Rozmiar);
     } catch (const EInOutError&) {
         ShowMessage(TematZapisu, "Próba zapisania projektu do pliku zakończyła się niepowodzeniem.", MsgIcon::Error);
         return false;

@@ -276,7 +276,7 @@ bool TForm2::ZapiszProjektU()
     const std::optional<std::string> plik = Services::files().saveFile(ZapisProjektuU);
     if (!plik) return false;
     try {
-        ReplaceFileSafely(*plik, ZakodujProjektU(Projekt()).bytes());
+        ReplaceFileSafely(*plik, ZakodujProjektU(Projekt()).bytes(), TProjektU::Rozmiar);
     } catch (const EInOutError&) {
         ShowMessage(" - Zapis projektu", "Próba zapisania projektu do pliku zakończyła się niepowodzeniem.", MsgIcon::Error);
         return false;

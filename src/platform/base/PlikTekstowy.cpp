@@ -5,7 +5,9 @@
 #include "platform/base/RegularFile.h"
 #include "platform/base/SafeReplace.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <system_error>
 
 namespace orvik {
@@ -66,36 +68,53 @@ bool LinkDoNiczego(const std::filesystem::path& plik)
            std::filesystem::status(plik, blad).type() == std::filesystem::file_type::not_found;
 }
 
+std::string TekstNieZapisano(const std::filesystem::path& plik, const std::string& powod)
+{
+    return "Nie można zapisać pliku \"" + plik.string() + "\": " + powod + ". Dane nie zostały zapisane.";
+}
+
 [[noreturn]] void NieZapisano(const std::filesystem::path& plik, const std::string& powod)
 {
-    throw EInOutError("Nie można zapisać pliku \"" + plik.string() + "\": " + powod + ". Dane nie zostały zapisane.");
+    throw EInOutError(TekstNieZapisano(plik, powod));
+}
+
+// A few lines of settings: what lies past this is kept, not read.
+constexpr std::uintmax_t NajwiecejBajtow = 1 << 20;
+
+// Whether the reader takes the first `linie` lines of a file of `rozmiar` bytes that begins with
+// `poczatek`: the whole file lies within the bound, or those lines end within it. The one rule of
+// the reader and the writer, so that no save makes a file its reader refuses.
+bool LinieWGranicy(std::string_view poczatek, std::uintmax_t rozmiar, std::size_t linie)
+{
+    if (rozmiar <= NajwiecejBajtow) return true;
+    const std::string_view wGranicy = poczatek.substr(0, NajwiecejBajtow);
+    return static_cast<std::size_t>(std::count(wGranicy.begin(), wGranicy.end(), '\n')) >= linie;
 }
 
 } // namespace
 
 TekstPliku WczytajTekstPliku(const std::filesystem::path& plik, std::size_t linie)
 {
-    // A few lines of settings: what lies past this is kept, not read.
-    constexpr std::uintmax_t najwiecejBajtow = 1 << 20;
     std::error_code blad;
     if (std::filesystem::symlink_status(plik, blad).type() == std::filesystem::file_type::not_found)
         return TekstPliku::Brak();
     if (LinkDoNiczego(plik)) return {};
-    const std::vector<std::uint8_t> bajty = ReadRegularFilePrefix(plik, najwiecejBajtow + 1);
-    if (bajty.size() <= najwiecejBajtow) return TekstPliku::ZBajtow(std::string(bajty.begin(), bajty.end()));
+    const std::vector<std::uint8_t> bajty = ReadRegularFilePrefix(plik, NajwiecejBajtow + 1);
+    if (bajty.size() <= NajwiecejBajtow) return TekstPliku::ZBajtow(std::string(bajty.begin(), bajty.end()));
 
     // Cut after the last whole line within the bound.
-    const std::string poczatek(bajty.begin(), bajty.begin() + najwiecejBajtow);
-    const std::size_t lf = poczatek.rfind('\n');
-    TekstPliku tekst = TekstPliku::ZBajtow(lf == std::string::npos ? "" : poczatek.substr(0, lf + 1));
+    const std::string poczatek(bajty.begin(), bajty.begin() + NajwiecejBajtow);
     const std::uintmax_t rozmiar = std::filesystem::file_size(plik, blad);
-    if (blad || tekst.liczbaLinii() < linie)
+    if (blad || !LinieWGranicy(poczatek, rozmiar, linie))
         throw EInOutError("Nie można odczytać pliku \"" + plik.string() + "\": plik jest za duży.");
+    const std::size_t lf = poczatek.rfind('\n'); // npos only when no line is asked for: then nothing is read
+    TekstPliku tekst = TekstPliku::ZBajtow(poczatek.substr(0, lf + 1));
     tekst.rozmiarDlugiegoPliku_ = rozmiar;
     return tekst;
 }
 
-void ZapiszTekstPliku(const std::filesystem::path& plik, const TekstPliku& przeczytany, const TekstPliku& nowy)
+void ZapiszTekstPliku(const std::filesystem::path& plik, const TekstPliku& przeczytany, const TekstPliku& nowy,
+                      std::size_t linie)
 {
     const std::string bajty = nowy.bajty();
     if (bajty == przeczytany.bajty()) return;
@@ -104,6 +123,11 @@ void ZapiszTekstPliku(const std::filesystem::path& plik, const TekstPliku& przec
     // The link is the user's: it may lead to a share that is mounted later.
     if (LinkDoNiczego(plik))
         NieZapisano(plik, "jest on dowiązaniem do pliku, którego nie ma (na przykład na niepodłączonym dysku)");
+    const std::uintmax_t ogon =
+        przeczytany.rozmiarDlugiegoPliku_ ? *przeczytany.rozmiarDlugiegoPliku_ - przeczytany.bajty().size() : 0;
+    if (!LinieWGranicy(bajty, bajty.size() + ogon, linie))
+        throw EFileTooLargeError(TekstNieZapisano(plik, "wiersze, które program z niego odczytuje, zajęłyby więcej niż "
+                                                            + SizeText(NajwiecejBajtow) + ", a tak długich nie odczyta"));
     if (!przeczytany.rozmiarDlugiegoPliku_) return ReplaceFileSafely(plik, bajty);
     // The unread part is taken from the file as it stands now: it must still be the file that was read.
     try {

@@ -31,7 +31,8 @@ public:
 
 private:
     friend TekstPliku WczytajTekstPliku(const std::filesystem::path& plik, std::size_t linie);
-    friend void ZapiszTekstPliku(const std::filesystem::path& plik, const TekstPliku& przeczytany, const TekstPliku& nowy);
+    friend void ZapiszTekstPliku(const std::filesystem::path& plik, const TekstPliku& przeczytany, const TekstPliku& nowy,
+                                 std::size_t linie);
 
     struct Linia {
         std::string tresc; // cp1250, without its end
@@ -54,7 +55,9 @@ TekstPliku WczytajTekstPliku(const std::filesystem::path& plik, std::size_t lini
 // part of a long file left unread follows as the file holds it. A link to nothing (a share not
 // mounted), a file that could not be read, and a long file changed since it was read are not
 // written: that raises EInOutError saying the data were not saved, as any failed write raises it;
-// the old file then stays whole.
-void ZapiszTekstPliku(const std::filesystem::path& plik, const TekstPliku& przeczytany, const TekstPliku& nowy);
+// the old file then stays whole. Nor is a file whose first `linie` lines, the ones its reader is
+// given, would not lie within the reader's bound (EFileTooLargeError).
+void ZapiszTekstPliku(const std::filesystem::path& plik, const TekstPliku& przeczytany, const TekstPliku& nowy,
+                      std::size_t linie);
 
 } // namespace orvik

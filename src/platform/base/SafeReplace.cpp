@@ -116,15 +116,25 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) fail(target, errno);
 
+    // The file a kept tail is copied from, held open until the rename: while it is open its inode
+    // cannot be given to another file, so the same device and inode under the name are that file.
     int kept = -1;
-    auto discard = [&] {
+    struct stat keptFile {};
+    auto closeKept = [&] {
         if (kept >= 0) ::close(kept);
+        kept = -1;
+    };
+    auto discard = [&] {
+        closeKept();
         ::close(fd);
         ::unlink(temporary.c_str());
     };
     auto abandon = [&](int error) {
         discard();
         fail(target, error);
+    };
+    auto changed = [&] {
+        throw EFileChangedError("Nie można zapisać pliku \"" + target.string() + "\": zmienił się, odkąd program go odczytał.");
     };
     auto put = [&](const std::uint8_t* data, std::size_t size) {
         std::size_t written = 0;
@@ -139,20 +149,18 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
     if (read) {
         // Opened as every read is: a FIFO put in the file's place meanwhile does not hold the save.
         kept = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        struct stat status {};
-        if (kept < 0 || ::fstat(kept, &status) != 0) abandon(errno);
-        if (!S_ISREG(status.st_mode)) abandon(EINVAL);
+        if (kept < 0 || ::fstat(kept, &keptFile) != 0) abandon(errno);
+        if (!S_ISREG(keptFile.st_mode)) abandon(EINVAL);
         const std::size_t readSize = read->bytes.size();
         std::vector<std::uint8_t> chunk(std::max(readSize, std::size_t(1) << 16));
         // The tail follows only the file it was left unread in: rewritten meanwhile by another
         // program, even at the same size, the seam would fall inside another line.
         const long begins = readAt(kept, chunk.data(), readSize, 0);
         if (begins < 0) abandon(errno);
-        if (static_cast<std::uintmax_t>(status.st_size) != read->fileSize || static_cast<std::size_t>(begins) != readSize
+        if (static_cast<std::uintmax_t>(keptFile.st_size) != read->fileSize || static_cast<std::size_t>(begins) != readSize
             || std::memcmp(chunk.data(), read->bytes.data(), readSize) != 0) {
             discard();
-            throw EFileChangedError("Nie można zapisać pliku \"" + target.string()
-                                    + "\": zmienił się, odkąd program go odczytał.");
+            changed();
         }
         for (auto offset = static_cast<off_t>(readSize);;) {
             const long n = readAt(kept, chunk.data(), chunk.size(), offset);
@@ -161,14 +169,24 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
             put(chunk.data(), static_cast<std::size_t>(n));
             offset += n;
         }
-        ::close(kept);
-        kept = -1;
     }
     if (::fchmod(fd, permissionsFor(target)) != 0 || ::fsync(fd) != 0) abandon(errno);
     if (::close(fd) != 0) {
         const int error = errno;
+        closeKept();
         ::unlink(temporary.c_str());
         fail(target, error);
+    }
+    if (read) {
+        // The rename replaces whatever has the name: a version another program renamed into place
+        // while the tail was copied would be lost, and the tail is not its own.
+        struct stat now {};
+        const bool same = ::stat(target.c_str(), &now) == 0 && now.st_dev == keptFile.st_dev && now.st_ino == keptFile.st_ino;
+        closeKept();
+        if (!same) {
+            ::unlink(temporary.c_str());
+            changed();
+        }
     }
     if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
@@ -211,6 +229,26 @@ void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std:
 void ReplaceFileSafely(const std::filesystem::path& target, std::string_view contents)
 {
     ReplaceFileSafely(target, bytesOf(contents));
+}
+
+std::string SizeText(std::uintmax_t bytes)
+{
+    if (bytes > 0 && bytes % (1 << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+    if (bytes > 0 && bytes % (1 << 10) == 0) return std::to_string(bytes >> 10) + " kB";
+    return std::to_string(bytes) + " B";
+}
+
+void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents, std::uintmax_t maxBytes)
+{
+    if (contents.size() > maxBytes)
+        throw EFileTooLargeError("Nie można zapisać pliku \"" + target.string() + "\": byłby większy niż " + SizeText(maxBytes)
+                                 + ", a większego program nie odczyta.");
+    ReplaceFileSafely(target, contents);
+}
+
+void ReplaceFileSafely(const std::filesystem::path& target, std::string_view contents, std::uintmax_t maxBytes)
+{
+    ReplaceFileSafely(target, bytesOf(contents), maxBytes);
 }
 
 void ReplaceFileKeepingTail(const std::filesystem::path& target, std::string_view contents, const ReadBeginning& read)

@@ -9,18 +9,34 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orvik {
 
-// A long file whose unread part a save would keep, changed by another program since it was read.
+// A long file whose unread part a save would keep, changed by another program since it was read,
+// or put in its place by another program while the save ran.
 class EFileChangedError : public EInOutError {
 public:
     using EInOutError::EInOutError;
 };
 
+// A save larger than the reader of its kind of file takes: it would never open again.
+class EFileTooLargeError : public EInOutError {
+public:
+    using EInOutError::EInOutError;
+};
+
+// A bound in bytes as the user reads it: "4 MB", "64 kB", "700 B".
+std::string SizeText(std::uintmax_t bytes);
+
 void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents);
 void ReplaceFileSafely(const std::filesystem::path& target, std::string_view contents);
+// The same for a kind of file whose reader takes at most `maxBytes` bytes, the same bound passed
+// by the reader and the writer: larger contents raise EFileTooLargeError before anything is
+// written, and the old file stays as it was.
+void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents, std::uintmax_t maxBytes);
+void ReplaceFileSafely(const std::filesystem::path& target, std::string_view contents, std::uintmax_t maxBytes);
 // A file too long to be read whole, as the program read it: the part read from its start, and the
 // file's size then.
 struct ReadBeginning {
@@ -29,8 +45,9 @@ struct ReadBeginning {
 };
 // The same, with the target's own bytes past the part read written after `contents`: a long file
 // keeps what the program left unread. The file must still be the one read, its size and the bytes
-// of that part, as read from the descriptor the rest is copied from; otherwise nothing is written
-// and EFileChangedError is raised.
+// of that part, as read from the descriptor the rest is copied from, and that same file (its device
+// and inode) must still stand under the name just before the new one replaces it; otherwise
+// nothing is written and EFileChangedError is raised.
 void ReplaceFileKeepingTail(const std::filesystem::path& target, std::string_view contents, const ReadBeginning& read);
 
 // Whether a save to `target` can be made, without making it: the checks every save makes before it

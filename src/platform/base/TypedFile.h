@@ -40,7 +40,8 @@ public:
 
     // Writes exactly these records through the safe replace: records are never written into the
     // file in place, so a failed write cannot leave a torn record. Writing no records over some
-    // leaves the mark that the user emptied the file; writing some removes it.
+    // leaves the mark that the user emptied the file; writing some removes it. More records than
+    // the file may hold raise EFileTooLargeError before anything is written.
     void replaceAll(const std::vector<RecordBuffer>& records) const;
 
 private:

@@ -16,6 +16,9 @@ auto Linie(Dane& d)
     return std::array{&d.miejscowosc, &d.ulica, &d.telefon, &d.logo, &d.nazwa};
 }
 
+// The card's lines: x, y and the scale.
+constexpr std::size_t LinieKarty = 3;
+
 bool Pusty(const std::string& tekst) { return tekst.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 // Far beyond these the page's drawing would turn the card's pixels into numbers no device holds.
@@ -44,14 +47,14 @@ void ZapiszPlikFirmy(const std::filesystem::path& plik, const PlikFirmy& wczytan
     const auto bylo = Linie(wczytany.dane), jest = Linie(dane);
     for (std::size_t k = 0; k < jest.size(); ++k)
         if (wczytany.tekst.brak() || *jest[k] != *bylo[k]) nowy.zmien(k, *jest[k]);
-    ZapiszTekstPliku(plik, wczytany.tekst, nowy);
+    ZapiszTekstPliku(plik, wczytany.tekst, nowy, jest.size());
 }
 
 PlikParametrowLoga WczytajPlikParametrowLoga(const std::filesystem::path& plik)
 {
     PlikParametrowLoga wczytany;
     try {
-        wczytany.tekst = WczytajTekstPliku(plik, 3);
+        wczytany.tekst = WczytajTekstPliku(plik, LinieKarty);
     } catch (const std::exception&) {
         wczytany.tekst = TekstPliku::Nieczytelny();
         return wczytany;
@@ -62,7 +65,7 @@ PlikParametrowLoga WczytajPlikParametrowLoga(const std::filesystem::path& plik)
     }
     const TekstPliku& t = wczytany.tekst;
     ParametryLoga p;
-    if (t.liczbaLinii() >= 3 && TryStrToInt(t.linia(0), p.x) && TryStrToInt(t.linia(1), p.y) &&
+    if (t.liczbaLinii() >= LinieKarty && TryStrToInt(t.linia(0), p.x) && TryStrToInt(t.linia(1), p.y) &&
         TryStrToFloat(t.linia(2), p.skala) && KartaNaStronie(p))
         wczytany.parametry = p;
     return wczytany;
@@ -79,7 +82,7 @@ void ZapiszPlikParametrowLoga(const std::filesystem::path& plik, const PlikParam
     if (wszystkie || p.x != bylo.x) nowy.zmien(0, IntToStr(p.x));
     if (wszystkie || p.y != bylo.y) nowy.zmien(1, IntToStr(p.y));
     if (wszystkie || p.skala != bylo.skala) nowy.zmien(2, FloatToStr(p.skala));
-    ZapiszTekstPliku(plik, wczytany.tekst, nowy);
+    ZapiszTekstPliku(plik, wczytany.tekst, nowy, LinieKarty);
 }
 
 void PrzesunWizytowke(ParametryLoga& p, int dx, int dy, double dSkala)

@@ -225,6 +225,53 @@ TEST_F(SafeReplaceTest, AKeptTailIsCopiedOnlyFromTheFileThatWasRead)
     EXPECT_TRUE(contents() == "HEAD\n" + old.substr(13));
 }
 
+// Another program that renames its own version into place while the kept tail is copied keeps
+// it: the save is refused as for a file rewritten before, and leaves nothing behind.
+TEST_F(SafeReplaceTest, AVersionRenamedIntoPlaceDuringTheSaveIsNotReplaced)
+{
+    std::string old = "first\n";
+    for (int k = 0; old.size() < 200000; ++k) old += "line " + std::to_string(k) + "\n";
+    std::ofstream(target, std::ios::binary | std::ios::trunc) << old;
+    const fs::path theirs = folder / "their-version";
+    std::ofstream(theirs, std::ios::binary) << old; // the same bytes: only the file's identity tells
+    int writes = 0;
+    detail::SaveCalls renaming = detail::SystemSaveCalls();
+    renaming.write = [&](int fd, const std::uint8_t* data, std::size_t size) -> long {
+        // The new beginning is the first write; the tail's copy follows.
+        if (++writes == 2) fs::rename(theirs, target);
+        return ::write(fd, data, size);
+    };
+    const detail::ScopedSaveCalls standIn(renaming);
+    struct stat before {};
+    ASSERT_EQ(::stat(theirs.c_str(), &before), 0);
+    EXPECT_THROW(ReplaceFileKeepingTail(target, "HEAD\n", {std::string_view(old).substr(0, 6), old.size()}),
+                 EFileChangedError);
+    ASSERT_GE(writes, 2);
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(contents() == old);
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+// A save beyond what its reader takes writes nothing and says so; one at the bound is written.
+TEST_F(SafeReplaceTest, ContentsBeyondTheReadersBoundAreNotWritten)
+{
+    const std::string atBound(2048, 'x');
+    EXPECT_THROW(ReplaceFileSafely(target, atBound + "y", 2048), EFileTooLargeError);
+    EXPECT_EQ(contents(), "old contents");
+    EXPECT_EQ(filesInFolder(), 1u);
+    try {
+        ReplaceFileSafely(target, std::string(5 << 20, 'x'), 4 << 20);
+        ADD_FAILURE() << "saved";
+    } catch (const EFileTooLargeError& e) {
+        EXPECT_EQ(std::string(e.what()), "Nie można zapisać pliku \"" + target.string()
+                                             + "\": byłby większy niż 4 MB, a większego program nie odczyta.");
+    }
+    ReplaceFileSafely(target, atBound, 2048);
+    EXPECT_EQ(contents(), atBound);
+}
+
 // The reason is the program's own Polish text, whatever the system's locale says.
 TEST_F(SafeReplaceTest, TheFileAndTheReasonAreReportedInPolish)
 {

@@ -1,5 +1,6 @@
 #include "platform/base/Errors.h"
 #include "platform/base/RegularFile.h"
+#include "platform/base/SafeReplace.h"
 #include "platform/base/TypedFile.h"
 #include "support/Watchdog.h"
 
@@ -83,6 +84,16 @@ TEST_F(TypedFileTest, AFileBeyondItsRecordLimitIsRefusedUnreadAndAPartialTailIsR
     EXPECT_EQ(contents.trailing, std::vector<std::uint8_t>{'C'});
     std::ofstream(path, std::ios::binary) << "AAAABBBBCCCC";
     EXPECT_THROW(TypedFile(path, 4, 2).readAll(), EInOutError);
+}
+
+// A rewrite never makes a file its reader refuses: beyond the bound nothing is written.
+TEST_F(TypedFileTest, MoreRecordsThanTheFileMayHoldAreNotWritten)
+{
+    const TypedFile file(path, 4, 2);
+    file.replaceAll({recordOf(1), recordOf(2)});
+    EXPECT_THROW(file.replaceAll({recordOf(1), recordOf(2), recordOf(3)}), EFileTooLargeError);
+    ASSERT_EQ(file.readAll().size(), 2u);
+    EXPECT_EQ(file.read(1).bytes(), recordOf(2).bytes());
 }
 
 // The start-up fills an empty catalogue from the shipped one unless the user emptied it.
