@@ -54,7 +54,8 @@ private:
 
 // Each column as wide as what it shows of the folder (Qt keeps the widths of the last dialog, and
 // sizes them for English texts at first). The dialog grows once, at its first folder, until they
-// fit beside each other; where the screen is too narrow for that, the names give way.
+// fit beside each other; the names take what room is left, and give way where the screen is too
+// narrow.
 void FitToFolder(QFileDialog& dialog, QTreeView& view, bool& sized)
 {
     QHeaderView& header = *view.header();
@@ -68,7 +69,8 @@ void FitToFolder(QFileDialog& dialog, QTreeView& view, bool& sized)
         needed += width;
     }
     int missing = needed - view.viewport()->width();
-    if (missing <= 0) return;
+    // Room to spare goes to the names.
+    if (missing <= 0) return header.resizeSection(NameColumn, header.sectionSize(NameColumn) - missing);
     if (!std::exchange(sized, true)) {
         // Wider about the same centre, and still on the screen.
         const QRect screen = dialog.screen()->availableGeometry();

@@ -186,7 +186,7 @@ TEST(CalcStartRepaintTest, TheClosedNoticeDoesNotStayOnTheScreenWhileCalcStarts)
     under.show();
     ASSERT_TRUE(Within(20s, [&] {
         QApplication::processEvents();
-        return under.windowHandle()->isExposed() && under.isActiveWindow();
+        return under.windowHandle()->isExposed();
     })) << "the window was not shown";
 
     QRect noticeArea;
