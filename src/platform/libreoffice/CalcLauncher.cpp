@@ -9,7 +9,7 @@ namespace {
 class LibreOfficeSpreadsheet : public Spreadsheet {
 public:
     explicit LibreOfficeSpreadsheet(const LibreOfficeOptions& options)
-        : process_(options.programFolder, options.startTimeout), replace_(options.replaceWorkbook)
+        : process_(options.programFolder, options.startTimeout, options.whileStarting), replace_(options.replaceWorkbook)
     {
     }
 

@@ -110,14 +110,15 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
 
 fs::path LibreOfficeProgramFolder() { return ORVIK_LIBREOFFICE_PROGRAM; }
 
-LibreOfficeProcess::LibreOfficeProcess(const fs::path& programFolder, std::chrono::milliseconds startTimeout)
+LibreOfficeProcess::LibreOfficeProcess(const fs::path& programFolder, std::chrono::milliseconds startTimeout,
+                                       const std::function<void()>& whileStarting)
 {
     if (!installed(programFolder)) throw ESpreadsheetNotInstalled();
     profile_ = std::make_unique<LibreOfficeProfile>(InstalledLibreOfficeVersion(programFolder));
     pipeName_ = profile_->uniqueName();
     try {
         launch(programFolder);
-        connect(programFolder, startTimeout);
+        connect(programFolder, startTimeout, whileStarting);
     } catch (...) {
         quit();
         throw;
@@ -174,7 +175,8 @@ void LibreOfficeProcess::launch(const fs::path& programFolder)
     pid_ = pid;
 }
 
-void LibreOfficeProcess::connect(const fs::path& programFolder, std::chrono::milliseconds startTimeout)
+void LibreOfficeProcess::connect(const fs::path& programFolder, std::chrono::milliseconds startTimeout,
+                                 const std::function<void()>& whileStarting)
 {
     const auto resolver = Guarded([&] { return css::bridge::UnoUrlResolver::create(localContext(programFolder)); });
     const rtl::OUString address = ToUno("uno:pipe,name=" + pipeName_ + ";urp;StarOffice.ComponentContext");
@@ -193,6 +195,7 @@ void LibreOfficeProcess::connect(const fs::path& programFolder, std::chrono::mil
             throw ESpreadsheetStartFailed("program zakończył pracę przed nawiązaniem połączenia.");
         if (std::chrono::steady_clock::now() >= deadline)
             throw ESpreadsheetStartFailed("program nie odpowiedział w wyznaczonym czasie.");
+        if (whileStarting) whileStarting();
         std::this_thread::sleep_for(100ms);
     }
 }

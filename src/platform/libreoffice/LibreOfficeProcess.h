@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -22,8 +23,10 @@ class LibreOfficeProcess {
 public:
     // Starts soffice and waits until its pipe answers. Raises ESpreadsheetNotInstalled when the
     // program folder holds no LibreOffice, ESpreadsheetStartFailed when it exits early or does not
-    // answer within the timeout (it is then killed).
-    LibreOfficeProcess(const std::filesystem::path& programFolder, std::chrono::milliseconds startTimeout);
+    // answer within the timeout (it is then killed). `whileStarting`, when set, is called between
+    // the tries to reach it.
+    LibreOfficeProcess(const std::filesystem::path& programFolder, std::chrono::milliseconds startTimeout,
+                       const std::function<void()>& whileStarting = {});
     // Quits when still running.
     ~LibreOfficeProcess();
     LibreOfficeProcess(const LibreOfficeProcess&) = delete;
@@ -40,7 +43,8 @@ public:
 
 private:
     void launch(const std::filesystem::path& programFolder);
-    void connect(const std::filesystem::path& programFolder, std::chrono::milliseconds startTimeout);
+    void connect(const std::filesystem::path& programFolder, std::chrono::milliseconds startTimeout,
+                 const std::function<void()>& whileStarting);
     bool waitForExit(std::chrono::milliseconds timeout);
     void stopProcessGroup();
     void removeLeftovers();

@@ -1,6 +1,7 @@
 #include "platform/services/FileDialogRules.h"
 
 #include <filesystem>
+#include <fnmatch.h>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,19 @@ std::string qtPatterns(const std::string& patterns)
     return result;
 }
 
+// "okp" for both "okp" and ".okp".
+std::string withoutDot(const std::string& extension)
+{
+    return !extension.empty() && extension.front() == '.' ? extension.substr(1) : extension;
+}
+
+// A filter always holds a '|', so it never equals an extension.
+std::string kindOf(const FileDialogOptions& options)
+{
+    const std::string extension = withoutDot(options.defaultExt);
+    return extension.empty() ? options.filter : extension;
+}
+
 } // namespace
 
 std::string QtNameFilters(const std::string& filter)
@@ -69,9 +83,39 @@ std::string QtNameFilters(const std::string& filter)
     return result;
 }
 
+std::string FileKind(const std::string& filter, const std::string& fileName)
+{
+    const std::vector<std::string> parts = split(filter, '|');
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        for (const std::string& pattern : split(qtPatterns(parts[i + 1]), ' ')) {
+            if (pattern.empty() || pattern == "*") continue;
+            if (::fnmatch(pattern.c_str(), fileName.c_str(), FNM_CASEFOLD) == 0)
+                return withoutPatternSuffix(trimmed(parts[i]));
+        }
+    }
+    return {};
+}
+
+DialogFolders::Start DialogFolders::start(const FileDialogOptions& options) const
+{
+    const std::filesystem::path proposed(options.fileName);
+    Start start{options.initialDir, proposed.filename().string()};
+    if (start.folder.empty()) {
+        const auto last = lastFolder_.find(kindOf(options));
+        start.folder = last != lastFolder_.end() ? last->second : proposed.parent_path().string();
+    }
+    return start;
+}
+
+void DialogFolders::chosen(const FileDialogOptions& options, const std::string& path)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!folder.empty()) lastFolder_[kindOf(options)] = folder;
+}
+
 std::string WithDefaultExtension(const std::string& path, const std::string& defaultExt)
 {
-    const std::string extension = !defaultExt.empty() && defaultExt.front() == '.' ? defaultExt.substr(1) : defaultExt;
+    const std::string extension = withoutDot(defaultExt);
     if (path.empty() || extension.empty()) return path;
     if (!std::filesystem::path(path).extension().empty()) return path;
     return path + "." + extension;

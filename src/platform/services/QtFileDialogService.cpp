@@ -7,20 +7,21 @@
 #include <QFileDialog>
 
 namespace orvik {
-namespace {
 
-std::optional<std::string> runDialog(const FileDialogOptions& options, bool opening)
+std::optional<std::string> QtFileDialogService::run(const FileDialogOptions& options, bool opening)
 {
+    const DialogFolders::Start start = folders_.start(options);
     QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(options.title),
-                       QString::fromStdString(options.initialDir));
-    SpeakPolish(dialog);
+                       QString::fromStdString(start.folder));
+    SpeakPolish(dialog, options.filter);
+    FitColumns(dialog);
     dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QString filters = QString::fromStdString(QtNameFilters(options.filter));
     if (!filters.isEmpty()) dialog.setNameFilters(filters.split(QStringLiteral(";;")));
     // Lets the dialog itself find "dom.okp" when "dom" is typed into an open dialog.
     dialog.setDefaultSuffix(QString::fromStdString(options.defaultExt));
-    if (!options.fileName.empty()) dialog.selectFile(QString::fromStdString(options.fileName));
+    if (!start.fileName.empty()) dialog.selectFile(QString::fromStdString(start.fileName));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Szukaj w:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nazwa pliku:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Pliki typu:"));
@@ -28,24 +29,24 @@ std::optional<std::string> runDialog(const FileDialogOptions& options, bool open
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Anuluj"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     // A desktop's own dialog may ignore the default suffix, so the rule is applied once more here.
-    return ChosenPath(dialog.selectedFiles().constFirst().toStdString(), options.defaultExt, opening);
+    std::string chosen = ChosenPath(dialog.selectedFiles().constFirst().toStdString(), options.defaultExt, opening);
+    folders_.chosen(options, chosen);
+    return chosen;
 }
-
-} // namespace
 
 std::optional<std::string> QtFileDialogService::openFile(const FileDialogOptions& options)
 {
-    return runDialog(options, true);
+    return run(options, true);
 }
 
 std::optional<std::string> QtFileDialogService::saveFile(const FileDialogOptions& options)
 {
-    return runDialog(options, false);
+    return run(options, false);
 }
 
 std::optional<std::string> QtFileDialogService::openPicture(const FileDialogOptions& options)
 {
-    return runDialog(options, true);
+    return run(options, true);
 }
 
 } // namespace orvik

@@ -9,7 +9,22 @@
 #include "platform/services/QtShellService.h"
 #include "platform/spreadsheet/LibreOfficeSpreadsheet.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 namespace orvik {
+namespace {
+
+LibreOfficeOptions SpreadsheetOptions()
+{
+    LibreOfficeOptions options;
+    // Calc's start holds the handler for seconds: the windows are repainted meanwhile, though
+    // nothing the user does reaches them before the handler goes on.
+    options.whileStarting = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    return options;
+}
+
+} // namespace
 
 void InstallQtServices()
 {
@@ -19,7 +34,7 @@ void InstallQtServices()
     Services::install(std::make_unique<QtPrinterSetupService>());
     Services::install(std::make_unique<SystemPrintJobService>());
     Services::install(std::make_unique<QtShellService>());
-    Services::install(std::make_unique<LibreOfficeLauncher>());
+    Services::install(std::make_unique<LibreOfficeLauncher>(SpreadsheetOptions()));
     Services::install(std::make_unique<QtScreenService>());
 }
 

@@ -22,6 +22,10 @@ struct LibreOfficeOptions {
     std::filesystem::path programFolder;
     // How long a start may take before the instance is given up and killed.
     std::chrono::milliseconds startTimeout{30000};
+    // Called about ten times a second while an instance starts, which takes seconds: the program
+    // keeps its windows painted there, or the box the user has just closed stays on the screen
+    // over them until the start ends.
+    std::function<void()> whileStarting;
     // Tests put a failing one here to check that a broken save leaves the workbook whole.
     WorkbookReplacer replaceWorkbook = [](const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
         ReplaceFileSafely(file, bytes);
