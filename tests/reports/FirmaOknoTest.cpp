@@ -79,6 +79,33 @@ TEST_F(FirmaOknoTest, ALogoThatFailsAtStartKeepsEveryFieldAndItsPath)
     EXPECT_TRUE(okno->Logo().rgb.empty());
 }
 
+// Logos that showed before show at start: a GIF (drawn into its logical screen, larger than its
+// one picture) and a BMP stored top row first (a negative height in its header).
+TEST_F(FirmaOknoTest, AGifOrTopDownBmpLogoShowsAtStart)
+{
+    const std::string gif = (folder / "logo.gif").string();
+    Zapisz("logo.gif", std::string{'G', 'I', 'F', '8', '9', 'a', 40, 0, 20, 0, '\x80', 0, 0, '\xFF', 0, 0, 0, 0, 0,
+                                   ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'});
+    std::string bmp = Obraz("logo.bmp", 30, 12, "BMP");
+    std::string bajty = Czytaj("logo.bmp");
+    for (int i = 0; i < 4; ++i) bajty[22 + i] = static_cast<char>(static_cast<std::uint32_t>(-12) >> (8 * i));
+    Zapisz("logo.bmp", bajty);
+    struct Przypadek {
+        std::string logo;
+        int szerokosc, wysokosc;
+    };
+    for (const Przypadek& p : {Przypadek{gif, 40, 20}, Przypadek{bmp, 30, 12}}) {
+        SCOPED_TRACE(p.logo);
+        Zapisz("danefirmy.dta", "\r\n\r\n\r\n" + p.logo + "\r\nZorza\r\n");
+        TForm28* okno = Application->CreateForm<TForm28>();
+        EXPECT_TRUE(services.messages->takeShown().empty());
+        EXPECT_EQ(okno->Logo().width, p.szerokosc);
+        EXPECT_EQ(okno->Logo().height, p.wysokosc);
+        EXPECT_EQ(Kontrolka(*okno, Edit4)->Text(), "Zorza");
+        Application->DestroyForms();
+    }
+}
+
 TEST_F(FirmaOknoTest, ALogoPickThatFailsKeepsThePreviousPictureWithItsPath)
 {
     const std::string bmp = Obraz("logo.bmp", 20, 10, "BMP");

@@ -66,15 +66,35 @@ void CmykToRgb(const std::uint8_t* cmyk, std::uint8_t* out, JDIMENSION width, J_
     }
 }
 
-// libjpeg reports errors by a long jump, so nothing with a destructor may live in this frame
-// between setjmp and the end of decoding; the caller owns the output buffer.
-bool Decode(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const PixelRows& rows, std::uint64_t maxPixels,
-            ErrorManager& errors)
+void ReportErrorsTo(jpeg_decompress_struct& info, ErrorManager& errors)
 {
-    jpeg_decompress_struct info;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = OnError;
     errors.base.emit_message = OnWarning;
+}
+
+// libjpeg reports errors by a long jump, so nothing with a destructor may live in these frames
+// between setjmp and the end of reading; the caller owns the output buffer.
+bool ReadSides(const std::vector<std::uint8_t>& data, PictureSides& sides, ErrorManager& errors)
+{
+    jpeg_decompress_struct info;
+    ReportErrorsTo(info, errors);
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    sides = {info.image_width, info.image_height};
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+bool Decode(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const PixelRows& rows, ErrorManager& errors)
+{
+    jpeg_decompress_struct info;
+    ReportErrorsTo(info, errors);
     jpeg_progress_mgr progress{};
     progress.progress_monitor = OnProgress;
     if (setjmp(errors.jump)) {
@@ -87,7 +107,7 @@ bool Decode(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const P
     jpeg_read_header(&info, TRUE);
     // Refused from the header alone: a progressive picture is read whole by the start of decoding.
     if (info.image_width > MaxPictureSide || info.image_height > MaxPictureSide ||
-        std::uint64_t(info.image_width) * info.image_height > maxPixels) {
+        std::uint64_t(info.image_width) * info.image_height > MaxPicturePixels) {
         std::snprintf(errors.message, sizeof errors.message, "obraz %ux%u jest zbyt duży", info.image_width,
                       info.image_height);
         jpeg_destroy_decompress(&info);
@@ -120,13 +140,11 @@ bool Decode(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const P
     return true;
 }
 
-void DecodeInto(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, std::uint64_t maxPixels,
-                const PixelRows& rows)
+void DecodeInto(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, const PixelRows& rows)
 {
     if (data.empty()) throw EInOutError("Obraz JPEG jest pusty");
     ErrorManager errors{};
-    if (!Decode(data, format, rows, maxPixels, errors))
-        throw EInOutError(std::string("Błędny obraz JPEG: ") + errors.message);
+    if (!Decode(data, format, rows, errors)) throw EInOutError(std::string("Błędny obraz JPEG: ") + errors.message);
 }
 
 } // namespace
@@ -134,7 +152,7 @@ void DecodeInto(const std::vector<std::uint8_t>& data, J_COLOR_SPACE format, std
 RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data)
 {
     RgbImage image;
-    DecodeInto(data, JCS_RGB, MaxPicturePixels, [&image](int width, int height, std::size_t& bytesPerRow) {
+    DecodeInto(data, JCS_RGB, [&image](int width, int height, std::size_t& bytesPerRow) {
         image.width = width;
         image.height = height;
         bytesPerRow = static_cast<std::size_t>(width) * 3;
@@ -144,10 +162,19 @@ RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data)
     return image;
 }
 
-void DecodeJpeg32(const std::vector<std::uint8_t>& data, const PixelRows& rows, std::uint64_t maxPixels)
+void DecodeJpeg32(const std::vector<std::uint8_t>& data, const PixelRows& rows)
 {
     // Blue, green, red and an alpha of 255 in memory read as 0xFFRRGGBB on a little-endian machine.
-    DecodeInto(data, std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB, maxPixels, rows);
+    DecodeInto(data, std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB, rows);
+}
+
+PictureSides JpegSides(const std::vector<std::uint8_t>& data)
+{
+    if (data.empty()) throw EInOutError("Obraz JPEG jest pusty");
+    ErrorManager errors{};
+    PictureSides sides;
+    if (!ReadSides(data, sides, errors)) throw EInOutError(std::string("Błędny obraz JPEG: ") + errors.message);
+    return sides;
 }
 
 std::vector<std::uint8_t> EncodeJpeg(const RgbImage& image, int quality)

@@ -33,10 +33,15 @@ RgbImage DecodeJpeg(const std::vector<std::uint8_t>& data);
 // bytes from one row to the next in bytesPerRow.
 using PixelRows = std::function<std::uint8_t*(int width, int height, std::size_t& bytesPerRow)>;
 // Decodes as DecodeJpeg does, each pixel as a 32-bit 0xFFRRGGBB in the machine's byte order (what
-// screens draw from): a picture only shown needs no copy converted from RGB. A picture of more
-// than maxPixels pixels is refused from its header, as one beyond the bounds is.
-void DecodeJpeg32(const std::vector<std::uint8_t>& data, const PixelRows& rows,
-                  std::uint64_t maxPixels = MaxPicturePixels);
+// screens draw from): a picture only shown needs no copy converted from RGB.
+void DecodeJpeg32(const std::vector<std::uint8_t>& data, const PixelRows& rows);
+// A picture's sides as its header gives them, with no pixel decoded; EInOutError for data whose
+// header libjpeg cannot read.
+struct PictureSides {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+PictureSides JpegSides(const std::vector<std::uint8_t>& data);
 // The picture as a JPEG file's bytes, at a quality of 1 to 100.
 std::vector<std::uint8_t> EncodeJpeg(const RgbImage& image, int quality);
 

@@ -7,7 +7,6 @@
 #include "platform/services/Services.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QUrl>
 
 #include <utility>
@@ -17,9 +16,9 @@ namespace {
 
 // A picture left out: a null picture, or none at all, would make the document load the file
 // itself, past every bound.
-QImage NoPicture()
+QPixmap NoPicture()
 {
-    QImage none(1, 1, QImage::Format_ARGB32);
+    QPixmap none(1, 1);
     none.fill(Qt::transparent);
     return none;
 }
@@ -49,19 +48,38 @@ std::optional<std::vector<std::uint8_t>> HelpBrowser::ReadPage(const QUrl& name)
     }
 }
 
-QImage HelpBrowser::Picture(const QUrl& name)
+QPixmap HelpBrowser::Picture(const QUrl& name)
 {
     const std::optional<std::filesystem::path> file = File(name);
     if (!file) return NoPicture();
     const auto [kept, first] = pictures_.try_emplace(*file);
-    if (!first) return kept->second;
-    try {
-        kept->second = ReadScreenPicture(file->string(), MaxHelpPagePixels - picturePixels_);
-        picturePixels_ += std::uint64_t(kept->second.width()) * std::uint64_t(kept->second.height());
-    } catch (const EInOutError&) {
-        kept->second = NoPicture();
-    }
+    if (first) kept->second = Decode(*file);
     return kept->second;
+}
+
+QPixmap HelpBrowser::Decode(const std::filesystem::path& file)
+{
+    try {
+        const std::vector<std::uint8_t> bytes = ReadRegularFile(file, MaxPictureFileBytes);
+        const QSize sides = SidesOfPicture(bytes, file.string());
+        const std::uint64_t pixels = std::uint64_t(sides.width()) * std::uint64_t(sides.height());
+        if (pixels > MaxHelpPagePixels - picturePixels_) {
+            SetBeyondBound(beyondBound_ + 1);
+            return NoPicture();
+        }
+        // Converted in place: the decoded picture becomes the one the screen draws.
+        QPixmap picture = QPixmap::fromImage(DecodeScreenPicture(bytes, file.string()));
+        picturePixels_ += pixels;
+        return picture;
+    } catch (const EInOutError&) {
+        return NoPicture();
+    }
+}
+
+void HelpBrowser::SetBeyondBound(std::size_t count)
+{
+    beyondBound_ = count;
+    if (OnPicturesBeyondBound) OnPicturesBeyondBound(count);
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
@@ -74,6 +92,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     if (type != QTextDocument::StyleSheetResource) {
         pictures_.clear();
         picturePixels_ = 0;
+        SetBeyondBound(0);
     }
     const std::optional<std::vector<std::uint8_t>> bytes = ReadPage(name);
     if (!bytes) return QByteArray("");

@@ -17,6 +17,11 @@ std::filesystem::path HelpPage(const std::filesystem::path& katalogProgramu, std
     return folder / "index.html";
 }
 
+std::string HelpPicturesLeftOut(std::size_t count)
+{
+    return "Strona ma więcej obrazów, niż okno pomocy może pokazać. Pominięte obrazy: " + std::to_string(count) + ".";
+}
+
 std::optional<std::filesystem::path> FileOfHelpFolder(const std::filesystem::path& folder,
                                                       const std::filesystem::path& file)
 {

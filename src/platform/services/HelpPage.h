@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/base/Jpeg.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace orvik {
 
@@ -15,6 +17,9 @@ std::filesystem::path HelpPage(const std::filesystem::path& katalogProgramu, std
 
 // What the user is told when the page asked for is not among the installed pages.
 inline constexpr const char* HelpPageMissing = "Strony pomocy nie zostały zainstalowane razem z programem.";
+
+// What the window says under a page that leaves out `count` pictures for its bound.
+std::string HelpPicturesLeftOut(std::size_t count);
 
 // A page and its style sheets are a few kilobytes of text.
 inline constexpr std::uintmax_t MaxHelpPageBytes = std::uintmax_t(1) << 20;

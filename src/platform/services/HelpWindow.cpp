@@ -1,10 +1,12 @@
 #include "platform/services/HelpWindow.h"
 
 #include "platform/services/HelpBrowser.h"
+#include "platform/services/HelpPage.h"
 #include "platform/services/ProgramInfo.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -40,7 +42,7 @@ QString Caption(const QString& pageTitle)
 
 HelpWindow::HelpWindow(const std::filesystem::path& folder)
     : browser_(new HelpBrowser(folder, this)), back_(new QPushButton(QStringLiteral("Wstecz"), this)),
-      forward_(new QPushButton(QStringLiteral("Dalej"), this))
+      forward_(new QPushButton(QStringLiteral("Dalej"), this)), notice_(new QLabel(this))
 {
     setWindowTitle(Caption({}));
     resize(640, 560);
@@ -50,7 +52,10 @@ HelpWindow::HelpWindow(const std::filesystem::path& folder)
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addWidget(notice_);
     layout->addWidget(browser_);
+    notice_->setWordWrap(true);
+    notice_->hide();
     back_->setEnabled(false);
     forward_->setEnabled(false);
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
@@ -59,6 +64,7 @@ HelpWindow::HelpWindow(const std::filesystem::path& folder)
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this,
             [this] { setWindowTitle(Caption(browser_->documentTitle())); });
+    browser_->OnPicturesBeyondBound = [this](std::size_t count) { ShowPicturesBeyondBound(count); };
     // A window of its own with no button to close it: Escape closes it, as it closes a dialog.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
@@ -99,8 +105,16 @@ void HelpWindow::CentreOver(const QWidget& asker)
     move(frame.topLeft());
 }
 
+void HelpWindow::ShowPicturesBeyondBound(std::size_t count)
+{
+    notice_->setText(count ? QString::fromStdString(HelpPicturesLeftOut(count)) : QString());
+    notice_->setVisible(count != 0);
+}
+
 std::string HelpWindow::Title() const { return windowTitle().toStdString(); }
 
 std::filesystem::path HelpWindow::Page() const { return browser_->source().toLocalFile().toStdString(); }
+
+std::string HelpWindow::Notice() const { return notice_->text().toStdString(); }
 
 } // namespace orvik

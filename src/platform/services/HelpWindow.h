@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+class QLabel;
 class QPushButton;
 
 namespace orvik {
@@ -27,13 +28,19 @@ public:
     std::string Title() const;
     // The file of the page shown, without its anchor.
     std::filesystem::path Page() const;
+    // What the window says under the buttons of the page shown: the pictures it leaves out for
+    // its bound; empty when there are none.
+    std::string Notice() const;
 
 private:
     void CentreOver(const QWidget& asker);
+    // Says under the buttons how many pictures the page shown leaves out for its bound.
+    void ShowPicturesBeyondBound(std::size_t count);
 
     HelpBrowser* browser_;
     QPushButton* back_;
     QPushButton* forward_;
+    QLabel* notice_;
 };
 
 } // namespace orvik

@@ -1,67 +1,121 @@
 #include "platform/services/Picture.h"
 
 #include "platform/base/Errors.h"
-#include "platform/base/RegularFile.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 #include <string_view>
 
 namespace orvik {
 namespace {
 
+std::uint32_t LittleEndian(const std::vector<std::uint8_t>& bytes, std::size_t at, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+std::uint32_t BigEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | bytes[at + i];
+    return value;
+}
+
+// The sides a format's decoder allocates, from the header; none when the header does not say.
+using HeaderSides = std::optional<QSize> (*)(const std::vector<std::uint8_t>&);
+
+std::optional<QSize> Sides(std::uint32_t width, std::uint32_t height)
+{
+    if (width == 0 || height == 0 || width > INT_MAX || height > INT_MAX) return std::nullopt;
+    return QSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+// The first chunk of every PNG is its header: width and height.
+std::optional<QSize> PngSides(const std::vector<std::uint8_t>& bytes)
+{
+    if (bytes.size() < 24 || std::string_view(reinterpret_cast<const char*>(bytes.data()) + 12, 4) != "IHDR")
+        return std::nullopt;
+    return Sides(BigEndian32(bytes, 16), BigEndian32(bytes, 20));
+}
+
+// The DIB header after the file header: the oldest one of 12 bytes gives 16-bit sides, every
+// later one 32-bit sides, with a negative height for a picture stored top row first.
+std::optional<QSize> BmpSides(const std::vector<std::uint8_t>& bytes)
+{
+    if (bytes.size() < 22) return std::nullopt;
+    if (LittleEndian(bytes, 14, 4) == 12) return Sides(LittleEndian(bytes, 18, 2), LittleEndian(bytes, 20, 2));
+    if (bytes.size() < 26) return std::nullopt;
+    const auto width = static_cast<std::int32_t>(LittleEndian(bytes, 18, 4));
+    const auto height = static_cast<std::int32_t>(LittleEndian(bytes, 22, 4));
+    if (width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
+    return Sides(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height < 0 ? -height : height));
+}
+
+// A GIF draws its first picture into its logical screen, whatever that picture's own sides: the
+// screen is what its decoder allocates. A screen of no width or height leaves the decoder to
+// size it from the picture, past what the header says.
+std::optional<QSize> GifSides(const std::vector<std::uint8_t>& bytes)
+{
+    if (bytes.size() < 10) return std::nullopt;
+    return Sides(LittleEndian(bytes, 6, 2), LittleEndian(bytes, 8, 2));
+}
+
 // The formats besides JPEG that the program shows (logos, help pictures), told by their signature.
-// Each holds one picture whose sides its header gives, so the bounds hold before a pixel is
-// decoded. Containers (ICO, GIF, TIFF, ...) may hold pictures other than their header says (a GIF
-// whose header says 1x1 may draw into a logical screen of 4000x4000) and are not read; nor is any
-// format an image plugin of the system adds.
+// The header of each bounds the picture decoded from it, so the bounds hold before a pixel is
+// decoded. Formats whose header does not (an icon's directory may say 16x16 of a picture it holds
+// at 5600x5600; a TIFF's pictures lie anywhere in the file) are not read, nor is any format an
+// image plugin of the system adds.
 struct OtherFormat {
     std::string_view signature;
     const char* name;
+    HeaderSides sides;
 };
 constexpr OtherFormat OtherFormats[] = {
-    {"\x89PNG\r\n\x1A\n", "png"},
-    {"BM", "bmp"},
+    {"\x89PNG\r\n\x1A\n", "png", PngSides},
+    {"BM", "bmp", BmpSides},
+    {"GIF87a", "gif", GifSides},
+    {"GIF89a", "gif", GifSides},
 };
 
-const char* FormatOf(const std::vector<std::uint8_t>& bytes)
+const OtherFormat* FormatOf(const std::vector<std::uint8_t>& bytes)
 {
     for (const OtherFormat& format : OtherFormats)
         if (bytes.size() >= format.signature.size() &&
             std::equal(format.signature.begin(), format.signature.end(), bytes.begin(),
                        [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
-            return format.name;
+            return &format;
     return nullptr;
 }
 
 EInOutError UnknownFormat(const std::string& path) { return EInOutError("Nieznany format obrazu: " + path); }
 
-void CheckSize(const QSize& size, const std::string& path, std::uint64_t maxPixels)
+QSize WithinBounds(const QSize& size, const std::string& path)
 {
-    if (size.width() > static_cast<int>(MaxPictureSide) || size.height() > static_cast<int>(MaxPictureSide) ||
-        std::uint64_t(size.width()) * std::uint64_t(size.height()) > maxPixels)
+    if (size.width() > static_cast<int>(MaxPictureSide) || size.height() > static_cast<int>(MaxPictureSide))
         throw EInOutError("Obraz " + path + " jest zbyt duży (" + std::to_string(size.width()) + "x" +
                           std::to_string(size.height()) + ")");
+    return size;
 }
 
-QImage DecodeOtherPicture(const std::vector<std::uint8_t>& bytes, const std::string& path, std::uint64_t maxPixels)
+QImage DecodeOtherPicture(const std::vector<std::uint8_t>& bytes, const std::string& path)
 {
-    const char* format = FormatOf(bytes);
-    if (!format) throw UnknownFormat(path);
+    const QSize sides = SidesOfPicture(bytes, path);
     QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     // That format's reader only, whatever else the contents may look like.
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&buffer, FormatOf(bytes)->name);
     reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (!size.isValid()) throw UnknownFormat(path);
-    CheckSize(size, path, maxPixels);
     QImage picture;
-    if (!reader.read(&picture) || picture.isNull()) throw UnknownFormat(path);
+    // A decoder that went past its header's sides is not trusted with what it made.
+    if (!reader.read(&picture) || picture.size() != sides) throw UnknownFormat(path);
     return picture;
 }
 
@@ -69,10 +123,25 @@ QImage DecodeOtherPicture(const std::vector<std::uint8_t>& bytes, const std::str
 
 bool IsJpeg(const std::vector<std::uint8_t>& bytes) { return bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8; }
 
+QSize SidesOfPicture(const std::vector<std::uint8_t>& bytes, const std::string& path)
+{
+    if (IsJpeg(bytes)) {
+        const PictureSides sides = JpegSides(bytes);
+        return WithinBounds(QSize(static_cast<int>(std::min<std::uint32_t>(sides.width, INT_MAX)),
+                                  static_cast<int>(std::min<std::uint32_t>(sides.height, INT_MAX))),
+                            path);
+    }
+    const OtherFormat* format = FormatOf(bytes);
+    if (!format) throw UnknownFormat(path);
+    const std::optional<QSize> sides = format->sides(bytes);
+    if (!sides) throw UnknownFormat(path);
+    return WithinBounds(*sides, path);
+}
+
 RgbImage DecodePicture(const std::vector<std::uint8_t>& bytes, const std::string& path)
 {
     if (IsJpeg(bytes)) return DecodeJpeg(bytes);
-    const QImage picture = DecodeOtherPicture(bytes, path, MaxPicturePixels).convertToFormat(QImage::Format_RGB888);
+    const QImage picture = DecodeOtherPicture(bytes, path).convertToFormat(QImage::Format_RGB888);
     RgbImage image{picture.width(), picture.height(), {}};
     image.rgb.reserve(static_cast<std::size_t>(image.width) * image.height * 3);
     for (int y = 0; y < image.height; ++y) {
@@ -82,24 +151,21 @@ RgbImage DecodePicture(const std::vector<std::uint8_t>& bytes, const std::string
     return image;
 }
 
-QImage DecodeScreenPicture(const std::vector<std::uint8_t>& bytes, const std::string& path, std::uint64_t maxPixels)
+QImage DecodeScreenPicture(const std::vector<std::uint8_t>& bytes, const std::string& path)
 {
-    if (!IsJpeg(bytes)) return DecodeOtherPicture(bytes, path, maxPixels);
+    if (!IsJpeg(bytes)) {
+        QImage picture = DecodeOtherPicture(bytes, path);
+        const QImage::Format screen =
+            picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+        return std::move(picture).convertToFormat(screen);
+    }
     QImage picture;
-    DecodeJpeg32(
-        bytes,
-        [&picture](int width, int height, std::size_t& bytesPerRow) {
-            picture = QImage(width, height, QImage::Format_RGB32);
-            bytesPerRow = static_cast<std::size_t>(picture.bytesPerLine());
-            return picture.bits();
-        },
-        maxPixels);
+    DecodeJpeg32(bytes, [&picture](int width, int height, std::size_t& bytesPerRow) {
+        picture = QImage(width, height, QImage::Format_RGB32);
+        bytesPerRow = static_cast<std::size_t>(picture.bytesPerLine());
+        return picture.bits();
+    });
     return picture;
-}
-
-QImage ReadScreenPicture(const std::string& path, std::uint64_t maxPixels)
-{
-    return DecodeScreenPicture(ReadRegularFile(path, MaxPictureFileBytes), path, maxPixels);
 }
 
 } // namespace orvik

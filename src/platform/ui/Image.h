@@ -1,5 +1,5 @@
 #pragma once
-// A picture on a form: a JPEG file decoded by libjpeg, or a BMP or PNG file, drawn at its own
+// A picture on a form: a JPEG file decoded by libjpeg, or a BMP, PNG or GIF file, drawn at its own
 // size or stretched over the control. Its Qt label is made when it is first shown.
 #include "platform/ui/Control.h"
 #include "platform/base/Jpeg.h"
@@ -17,7 +17,7 @@ class TImage : public TControl {
 public:
     TImage(TWinControl* parent, const std::string& name);
 
-    // Raises EInOutError when the file cannot be read or is no JPEG, BMP or PNG picture; the
+    // Raises EInOutError when the file cannot be read or is no JPEG, BMP, PNG or GIF picture; the
     // picture shown stays.
     void LoadFromFile(const std::string& path);
     // Reads the file at once and decodes it only when the picture is first shown or asked for: a

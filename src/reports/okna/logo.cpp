@@ -41,8 +41,9 @@ const TabelaFormy& TForm28::Tabela()
 TForm28::TForm28()
     : TForm("Form28"),
       OpenPictureDialog1{"ORVIK - logo firmy",
-                         "Obrazy (*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|Wszystkie pliki (*.*)|*.*", "", "",
-                         ""}
+                         "Obrazy (*.jpg;*.jpeg;*.bmp;*.png;*.gif)|*.jpg;*.jpeg;*.bmp;*.png;*.gif|"
+                         "Wszystkie pliki (*.*)|*.*",
+                         "", "", ""}
 {
     SetCaption("ORVIK - dane firmy");
     SetBorderStyle(bsDialog);

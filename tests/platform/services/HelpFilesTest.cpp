@@ -14,10 +14,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QTextBrowser>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,11 +65,11 @@ protected:
     }
     static QTextBrowser& Browser(const HelpWindow& window) { return *window.findChild<QTextBrowser*>(); }
     // The page laid out, its pictures loaded as a screen shows them.
-    static QImage Picture(const HelpWindow& window, const std::string& source)
+    static QPixmap Picture(const HelpWindow& window, const std::string& source)
     {
         QTextDocument& page = *Browser(window).document();
         page.documentLayout()->documentSize();
-        return page.resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(source))).value<QImage>();
+        return page.resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(source))).value<QPixmap>();
     }
     static QSize PictureShown(const HelpWindow& window, const std::string& source)
     {
@@ -178,7 +181,7 @@ TEST_F(HelpFilesTest, APictureNamedManyTimesIsDecodedOnce)
     for (const std::string& name : names) body += "<img src=\"" + name + "\">";
     const test::Watchdog watchdog("a help page naming one picture 30 times", 60s);
     const auto window = Show(body);
-    const QImage first = Picture(*window, names.front());
+    const QPixmap first = Picture(*window, names.front());
     EXPECT_EQ(first.size(), QSize(MaxPictureSide, MaxPictureSide));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -186,9 +189,80 @@ TEST_F(HelpFilesTest, APictureNamedManyTimesIsDecodedOnce)
     }
 }
 
+// A BMP whose header says 4096x4096 pixels of a 256-colour palette, run-length encoded, but whose
+// pixels are 20 bytes: ten runs of 100 pixels.
+std::vector<std::uint8_t> ShortRunLengthBmp()
+{
+    const std::uint32_t pixelsAt = 14 + 40 + 256 * 4;
+    std::vector<std::uint8_t> bmp(pixelsAt + 20, 0);
+    const auto put = [&bmp](std::size_t at, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) bmp[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, static_cast<std::uint32_t>(bmp.size()), 4);
+    put(10, pixelsAt, 4);
+    put(14, 40, 4);                    // header size
+    put(18, MaxPictureSide, 4);        // width
+    put(22, MaxPictureSide, 4);        // height
+    put(26, 1, 2);                     // planes
+    put(28, 8, 2);                     // bits per pixel
+    put(30, 1, 4);                     // RLE8
+    put(34, 20, 4);                    // pixel bytes
+    put(46, 256, 4);                   // colours
+    for (std::size_t run = 0; run < 10; ++run) {
+        bmp[pixelsAt + 2 * run] = 100;
+        bmp[pixelsAt + 2 * run + 1] = 1;
+    }
+    return bmp;
+}
+
+// A page naming one of the largest pictures 30 times shows at once whatever form its file holds
+// it in: it is converted into the screen's form once, not again at each place it is laid out or
+// drawn (a picture of a palette took 3 minutes so). The window is drawn with the page at its top
+// and at its end.
+TEST_F(HelpFilesTest, APageNamingALargePictureManyTimesShowsAtOnce)
+{
+    QImage palette(MaxPictureSide, MaxPictureSide, QImage::Format_Indexed8);
+    palette.setColorCount(256);
+    for (int i = 0; i < 256; ++i) palette.setColor(i, qRgb(i, 255 - i, i / 2));
+    palette.fill(7);
+    QImage deep(MaxPictureSide, MaxPictureSide, QImage::Format_RGBA64);
+    deep.fill(Qt::darkCyan);
+    struct Case {
+        const char* file;
+        std::function<void(const fs::path&)> save;
+    };
+    const auto saveImage = [](const QImage& picture) {
+        return [picture](const fs::path& file) { ASSERT_TRUE(picture.save(QString::fromStdString(file.string()))); };
+    };
+    for (const Case& c : {Case{"paleta.bmp", saveImage(palette)}, Case{"gleboki.png", saveImage(deep)},
+                          Case{"krotki.bmp", [](const fs::path& file) {
+                                   const std::vector<std::uint8_t> bmp = ShortRunLengthBmp();
+                                   std::ofstream(file, std::ios::binary)
+                                       .write(reinterpret_cast<const char*>(bmp.data()),
+                                              static_cast<std::streamsize>(bmp.size()));
+                               }}}) {
+        SCOPED_TRACE(c.file);
+        c.save(folder / c.file);
+        std::string body;
+        for (int k = 1; k <= 30; ++k) body += "<img src=\"" + std::string(c.file) + "?" + std::to_string(k) + "\">";
+        const test::Watchdog watchdog(std::string("a help page naming ") + c.file + " 30 times", 60s);
+        const auto window = Show(body);
+        window->grab();
+        QScrollBar& scroll = *Browser(*window).verticalScrollBar();
+        scroll.setValue(scroll.maximum());
+        window->grab();
+        const QPixmap first = Picture(*window, std::string(c.file) + "?1");
+        EXPECT_EQ(first.size(), QSize(MaxPictureSide, MaxPictureSide));
+        EXPECT_EQ(Picture(*window, std::string(c.file) + "?30").cacheKey(), first.cacheKey());
+        EXPECT_EQ(window->Notice(), "");
+    }
+}
+
 // A page's pictures decode to no more than its bound, two of the largest pictures: those past it
-// are left out, JPEG and PNG alike; the next page has its own bound, and so has the page shown
-// again by "Wstecz".
+// are left out, JPEG and PNG alike, and the window says how many; the next page has its own
+// bound, and so has the page shown again by "Wstecz".
 TEST_F(HelpFilesTest, APageDecodesNoMorePicturesThanItsBound)
 {
     SaveLargestPicture("pierwsza.png");
@@ -209,11 +283,14 @@ TEST_F(HelpFilesTest, APageDecodesNoMorePicturesThanItsBound)
         EXPECT_EQ(PictureShown(*window, "druga.png"), largest);
         EXPECT_EQ(PictureShown(*window, "trzecia.jpg"), none);
         EXPECT_EQ(PictureShown(*window, "obraz.png"), none);
+        EXPECT_EQ(window->Notice(),
+                  "Strona ma więcej obrazów, niż okno pomocy może pokazać. Pominięte obrazy: 2.");
     };
     expectFirstPage();
     FollowFirstLink(*window);
     ASSERT_EQ(window->Page(), folder / "strona.html");
     EXPECT_EQ(PictureShown(*window, "trzecia.jpg"), largest);
+    EXPECT_EQ(window->Notice(), "");
     Browser(*window).backward();
     ASSERT_EQ(window->Page(), folder / "index.html");
     expectFirstPage();

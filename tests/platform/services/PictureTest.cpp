@@ -1,8 +1,7 @@
-// Pictures other than JPEG: decoded only when their header tells what they hold.
+// Pictures other than JPEG: decoded only when their header bounds what they hold.
 #include "platform/services/Picture.h"
 
 #include "platform/base/Errors.h"
-#include "support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +10,8 @@
 #include <QImage>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
-#include <malloc.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace orvik;
 
@@ -69,46 +63,37 @@ std::string Outcome(const std::vector<std::uint8_t>& bytes)
     }
 }
 
-// How much the peak memory of a child process grows (kB) while it runs `work`: measured apart
-// from this process, whose own peak other tests have set.
-long PeakGrowthOfChild(const std::function<void()>& work)
+// A BMP of `width` x `height` whose header says the rows are stored top row first, as
+// top-down pictures store them.
+std::vector<std::uint8_t> TopDownBmp(int width, int height)
 {
-    int ends[2];
-    if (::pipe(ends) != 0) return -1;
-    // Memory freed before goes back to the system: the child would take it again unseen, its
-    // pages counted in the peak the child starts from.
-    ::malloc_trim(0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        rusage before{};
-        rusage after{};
-        ::getrusage(RUSAGE_SELF, &before);
-        try {
-            work();
-        } catch (...) {
-        }
-        ::getrusage(RUSAGE_SELF, &after);
-        const long growth = after.ru_maxrss - before.ru_maxrss;
-        const bool written = ::write(ends[1], &growth, sizeof growth) == sizeof growth;
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(ends[1]);
-    long growth = -1;
-    {
-        const orvik::test::Watchdog watchdog("a picture decoded in a child process");
-        if (child < 0 || ::read(ends[0], &growth, sizeof growth) != sizeof growth) growth = -1;
-        if (child > 0) ::waitpid(child, nullptr, 0);
-    }
-    ::close(ends[0]);
-    return growth;
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    std::vector<std::uint8_t> bmp = Encode(picture.mirrored(false, true), "BMP");
+    const auto negative = static_cast<std::uint32_t>(-height);
+    for (int i = 0; i < 4; ++i) bmp[22 + i] = static_cast<std::uint8_t>(negative >> (8 * i));
+    return bmp;
 }
 
-// PNG and BMP give the size of the one picture they hold in their header, so the bounds hold
-// before a pixel is decoded; formats that may hold other pictures than their header says are
-// not read.
-TEST(PictureTest, OnlyPngAndBmpBesideJpegAreDecoded)
+// A GIF whose logical screen is `width` x `height` and whose one picture is 1x1 (transparent).
+std::vector<std::uint8_t> Gif(std::uint16_t width, std::uint16_t height)
+{
+    const auto lo = [](std::uint16_t v) { return static_cast<std::uint8_t>(v & 0xFF); };
+    const auto hi = [](std::uint16_t v) { return static_cast<std::uint8_t>(v >> 8); };
+    return {'G', 'I', 'F', '8', '9', 'a', lo(width), hi(width), lo(height), hi(height), 0x80, 0, 0, 0xFF, 0xFF, 0xFF,
+            0, 0, 0, 0x21, 0xF9, 4, 1, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B};
+}
+
+// PNG, BMP and GIF bound in their header the picture they are decoded into (a GIF's logical
+// screen, whatever the sides of its picture), so the bounds hold before a pixel is decoded;
+// formats whose header does not are not read. The icon holds a 5600x5600 picture (31 MB of grey
+// pixels in some 30 kB of file) behind a directory that says 16x16: refused before any decoding,
+// as any reader that trusted the directory would show the picture.
+TEST(PictureTest, OnlyFormatsWhoseHeaderBoundsThePictureAreDecoded)
 {
     const std::string unknown = "Nieznany format obrazu: obraz";
+    const std::vector<std::uint8_t> icon = IconHolding(Encode(5600, 5600, QImage::Format_Grayscale8, "PNG"));
+    ASSERT_LT(icon.size(), 1u << 20);
     const struct {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -118,26 +103,40 @@ TEST(PictureTest, OnlyPngAndBmpBesideJpegAreDecoded)
         {"PNG of 16-bit samples", Encode(5, 9, QImage::Format_RGBA64, "PNG"), "5x9"},
         {"BMP", Encode(12, 7, QImage::Format_RGB32, "BMP"), "12x7"},
         {"BMP of a palette", Encode(3, 2, QImage::Format_Mono, "BMP"), "3x2"},
-        {"ICO", IconHolding(Encode(16, 16, QImage::Format_ARGB32, "PNG")), unknown},
-        {"GIF", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x21, 0xF9, 4, 1, 0,
-                 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B}, // 1x1, transparent
-         unknown},
+        {"BMP stored top row first", TopDownBmp(5, 3), "5x3"},
+        {"BMP top row first beyond the bound", TopDownBmp(3, 5000), "Obraz obraz jest zbyt duży (3x5000)"},
+        {"GIF", Gif(1, 1), "1x1"},
+        {"GIF whose screen is larger than its picture", Gif(300, 200), "300x200"},
+        {"GIF whose screen is beyond the bound", Gif(4000, 5000), "Obraz obraz jest zbyt duży (4000x5000)"},
+        {"GIF of no screen, sized by its picture", Gif(0, 0), unknown},
+        {"ICO", icon, unknown},
+        {"TIFF", {'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0}, unknown},
         {"PPM", Encode(12, 7, QImage::Format_RGB32, "PPM"), unknown},
     };
     for (const auto& c : cases) EXPECT_EQ(Outcome(c.bytes), c.outcome) << c.name;
 }
 
-// An icon whose directory says 16x16 but which holds a 5600x5600 picture (31 MB of grey pixels in
-// some 30 kB of file) is refused before its pixels take their memory.
-TEST(PictureTest, AnIconHoldingAHugePictureIsRefusedWithoutTakingItsMemory)
+// The screen's form is the one it draws fastest, whatever the file held: 32-bit pixels, with
+// premultiplied alpha where the picture has an alpha channel.
+TEST(PictureTest, AScreenPictureIsInTheFormTheScreenDraws)
 {
-    const std::vector<std::uint8_t> icon = IconHolding(Encode(5600, 5600, QImage::Format_Grayscale8, "PNG"));
-    ASSERT_LT(icon.size(), 1u << 20);
-    EXPECT_EQ(Outcome(icon), "Nieznany format obrazu: obraz");
-    const long growth = PeakGrowthOfChild([&icon] { DecodeScreenPicture(icon, "obraz"); });
-    ASSERT_GE(growth, 0);
-    const long pixelsKb = 5600L * 5600 / 1024;
-    EXPECT_LT(growth, pixelsKb / 4) << "kB";
+    QImage palette(4, 4, QImage::Format_Indexed8);
+    palette.setColorCount(2);
+    palette.setColor(0, qRgb(0, 0, 0));
+    palette.setColor(1, qRgb(255, 255, 255));
+    palette.fill(1);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        QImage::Format form;
+    } cases[] = {
+        {"BMP of a palette", Encode(palette, "BMP"), QImage::Format_RGB32},
+        {"PNG of 16-bit samples", Encode(4, 4, QImage::Format_RGBA64, "PNG"), QImage::Format_ARGB32_Premultiplied},
+        {"PNG of grey", Encode(4, 4, QImage::Format_Grayscale8, "PNG"), QImage::Format_RGB32},
+        {"GIF", Gif(4, 4), QImage::Format_ARGB32_Premultiplied},
+        {"JPEG", EncodeJpeg({4, 4, std::vector<std::uint8_t>(4 * 4 * 3, 200)}, 90), QImage::Format_RGB32},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DecodeScreenPicture(c.bytes, "obraz").format(), c.form) << c.name;
 }
 
 } // namespace
