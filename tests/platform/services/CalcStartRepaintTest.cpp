@@ -183,11 +183,21 @@ TEST(CalcStartRepaintTest, TheClosedNoticeDoesNotStayOnTheScreenWhileCalcStarts)
     under.setPalette(palette);
     under.setAutoFillBackground(true);
     under.setGeometry(QApplication::primaryScreen()->availableGeometry().adjusted(20, 40, -20, -20));
-    under.show();
-    ASSERT_TRUE(Within(20s, [&] {
-        QApplication::processEvents();
-        return under.windowHandle()->isExposed();
-    })) << "the window was not shown";
+    // A window mapped while openbox is still taking the screen is at times never exposed: it is
+    // shown again until it is, and the test has nothing to look at if it never is.
+    const auto exposed = [&] {
+        under.show();
+        return Within(5s, [&] {
+            QApplication::processEvents();
+            return under.windowHandle()->isExposed();
+        });
+    };
+    bool shownOnScreen = false;
+    for (int attempt = 0; attempt < 4 && !shownOnScreen; ++attempt) {
+        if (attempt > 0) under.hide();
+        shownOnScreen = exposed();
+    }
+    if (!shownOnScreen) GTEST_SKIP() << "the window manager never showed the test's window: nothing to look at";
 
     QRect noticeArea;
     QTimer closing;
@@ -208,14 +218,14 @@ TEST(CalcStartRepaintTest, TheClosedNoticeDoesNotStayOnTheScreenWhileCalcStarts)
     ASSERT_FALSE(noticeArea.isEmpty()) << "the notice did not stand over the window";
     ASSERT_FALSE(AllOf(display, noticeArea, Green)) << "the notice was not on the screen";
 
-    // What the screen shows where the notice stood, from a second after it closed (time for the
+    // What the screen shows where the notice stood, from 300 ms after it closed (time for the
     // window manager to take its frame away and the program to repaint) until Calc has started.
     std::atomic<bool> started = false;
     std::mutex lock;
     int looks = 0;
     int stale = 0;
     std::thread watching([&] {
-        std::this_thread::sleep_for(1s);
+        std::this_thread::sleep_for(300ms);
         while (!started) {
             const bool repainted = AllOf(display, noticeArea, Green);
             if (started) break; // the start may have ended during the look
@@ -234,7 +244,7 @@ TEST(CalcStartRepaintTest, TheClosedNoticeDoesNotStayOnTheScreenWhileCalcStarts)
     watching.join();
     if (!calc) GTEST_SKIP() << "needs LibreOffice Calc and the program's LibreOffice module";
     calc->quit();
-    if (looks == 0) GTEST_SKIP() << "Calc started within a second: nothing to look at";
+    if (looks == 0) GTEST_SKIP() << "Calc started within 300 ms: nothing to look at";
     EXPECT_EQ(stale, 0) << "the closed notice stayed on the screen in " << stale << " of " << looks
                         << " looks while Calc started";
 }
