@@ -59,7 +59,7 @@ bool TQmPdfPrintDevice::BeginJob(const std::string& title)
     // page is drawn, and the file is never opened, so nothing waits on it.
     CheckSaveTarget(fileName_);
     drawn_ = ::memfd_create("wydruk.pdf", MFD_CLOEXEC);
-    if (drawn_ < 0) throw EInOutError("Nie można zapisać pliku \"" + fileName_ + "\": " + OpisBleduSystemu(errno) + ".");
+    if (drawn_ < 0) throw EInOutError(SaveFailureText(fileName_, OpisBleduSystemu(errno)));
     writer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     writer_->setOutputFormat(QPrinter::PdfFormat);
     writer_->setOutputFileName(QString::fromStdString(drawnFile(drawn_)));
@@ -75,8 +75,8 @@ bool TQmPdfPrintDevice::BeginJob(const std::string& title)
     // or with no descriptor left, the job would end with no file and no word.
     const int reason = whyNotWritable(drawnFile(drawn_));
     Discard();
-    throw EInOutError("Nie można zapisać pliku \"" + fileName_ + "\": nie można rozpocząć tworzenia dokumentu PDF ("
-                      + OpisBleduSystemu(reason) + ").");
+    throw EInOutError(
+        SaveFailureText(fileName_, "nie można rozpocząć tworzenia dokumentu PDF (" + OpisBleduSystemu(reason) + ")"));
 }
 
 void TQmPdfPrintDevice::NewSheet()
@@ -96,7 +96,7 @@ void TQmPdfPrintDevice::EndJob()
         pdf = ReadRegularFile(drawnFile(drawn_), std::numeric_limits<std::uintmax_t>::max());
     } catch (const EInOutError&) {
         Discard();
-        throw EInOutError("Nie można zapisać pliku \"" + fileName_ + "\": " + OpisBleduSystemu(EIO) + ".");
+        throw EInOutError(SaveFailureText(fileName_, OpisBleduSystemu(EIO)));
     }
     Discard();
     ReplaceFileSafely(fileName_, pdf);

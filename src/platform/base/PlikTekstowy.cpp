@@ -70,7 +70,7 @@ bool LinkDoNiczego(const std::filesystem::path& plik)
 
 std::string TekstNieZapisano(const std::filesystem::path& plik, const std::string& powod)
 {
-    return "Nie można zapisać pliku \"" + plik.string() + "\": " + powod + ". Dane nie zostały zapisane.";
+    return SaveFailureText(plik, powod) + " Dane nie zostały zapisane.";
 }
 
 [[noreturn]] void NieZapisano(const std::filesystem::path& plik, const std::string& powod)

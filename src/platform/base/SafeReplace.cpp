@@ -21,7 +21,7 @@ const detail::SaveCalls* standInCalls = nullptr;
 
 [[noreturn]] void fail(const std::filesystem::path& target, const std::string& reason)
 {
-    throw EInOutError("Nie można zapisać pliku \"" + target.string() + "\": " + reason + ".");
+    throw EInOutError(SaveFailureText(target, reason));
 }
 
 [[noreturn]] void fail(const std::filesystem::path& target, int error) { fail(target, OpisBleduSystemu(error)); }
@@ -134,7 +134,7 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
         fail(target, error);
     };
     auto changed = [&] {
-        throw EFileChangedError("Nie można zapisać pliku \"" + target.string() + "\": zmienił się, odkąd program go odczytał.");
+        throw EFileChangedError(SaveFailureText(target, "zmienił się, odkąd program go odczytał"));
     };
     auto put = [&](const std::uint8_t* data, std::size_t size) {
         std::size_t written = 0;
@@ -231,6 +231,11 @@ void ReplaceFileSafely(const std::filesystem::path& target, std::string_view con
     ReplaceFileSafely(target, bytesOf(contents));
 }
 
+std::string SaveFailureText(const std::filesystem::path& target, const std::string& reason)
+{
+    return "Nie można zapisać pliku \"" + target.string() + "\": " + reason + ".";
+}
+
 std::string SizeText(std::uintmax_t bytes)
 {
     if (bytes > 0 && bytes % (1 << 20) == 0) return std::to_string(bytes >> 20) + " MB";
@@ -241,8 +246,8 @@ std::string SizeText(std::uintmax_t bytes)
 void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents, std::uintmax_t maxBytes)
 {
     if (contents.size() > maxBytes)
-        throw EFileTooLargeError("Nie można zapisać pliku \"" + target.string() + "\": byłby większy niż " + SizeText(maxBytes)
-                                 + ", a większego program nie odczyta.");
+        throw EFileTooLargeError(
+            SaveFailureText(target, "byłby większy niż " + SizeText(maxBytes) + ", a większego program nie odczyta"));
     ReplaceFileSafely(target, contents);
 }
 

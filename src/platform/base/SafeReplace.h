@@ -27,6 +27,9 @@ public:
     using EInOutError::EInOutError;
 };
 
+// The one wording of a save that failed: "Nie można zapisać pliku "P": reason."
+std::string SaveFailureText(const std::filesystem::path& target, const std::string& reason);
+
 // A bound in bytes as the user reads it: "4 MB", "64 kB", "700 B".
 std::string SizeText(std::uintmax_t bytes);
 

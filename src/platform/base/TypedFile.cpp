@@ -84,9 +84,8 @@ void TypedFile::replaceAll(const std::vector<RecordBuffer>& records) const
 {
     // The reader's own bound: a file of more records would be refused by every read after it.
     if (records.size() > maxRecords_)
-        throw EFileTooLargeError("Nie można zapisać pliku \"" + path_.string()
-                                 + "\": miałby więcej rekordów, niż program odczytuje (najwyżej "
-                                 + std::to_string(maxRecords_) + ").");
+        throw EFileTooLargeError(SaveFailureText(path_, "miałby więcej rekordów, niż program odczytuje (najwyżej "
+                                                            + std::to_string(maxRecords_) + ")"));
     std::vector<std::uint8_t> bytes;
     bytes.reserve(records.size() * recordSize_);
     for (const RecordBuffer& record : records) {
