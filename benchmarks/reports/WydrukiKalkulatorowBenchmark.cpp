@@ -77,7 +77,7 @@ void Zmierz(benchmark::State& state, Okno& okno, const std::function<void()>& bu
 void StronaWydrukuPowierzchni(benchmark::State& state)
 {
     const auto folder = Folder();
-    auto* kalkulator = Application->CreateForm<TForm29>();
+    auto* kalkulator = Application->CreateForm<TForm29>(std::make_unique<Adres>());
     TStringGrid& sciany = *Kontrolka(*kalkulator, orvik_f::StringGrid3);
     for (int r = 0; r < 30; ++r)
         for (int c = 0; c < sciany.ColCount(); ++c) sciany.SetCells(c, r, c == 0 ? std::to_string(r + 1) : "12,34");

@@ -29,10 +29,10 @@ OpisKontrolki Etykieta(GrupaPol grupa, int wiersz, int kolumna, std::string teks
 }
 
 // A partition's short name: at most 10 characters, its number by default.
-OpisKontrolki Opis(NazwaEdycji nazwa, GrupaPol grupa, int wiersz, int domyslny)
+OpisKontrolki Opis(const WierszPrzegrody& w, GrupaPol grupa, int wiersz)
 {
-    return {.nazwa = nazwa, .rodzic = grupa, .wiersz = wiersz, .kolumna = 0, .szerokosc = 60,
-            .tekst = std::to_string(domyslny), .podpowiedz = PodpowiedzOpisu, .maksDlugosc = 10};
+    return {.nazwa = *w.opis, .rodzic = grupa, .wiersz = wiersz, .kolumna = 0, .szerokosc = 60,
+            .tekst = DomyslnyOpis(w), .podpowiedz = PodpowiedzOpisu, .maksDlugosc = DlugoscOpisuPrzegrody};
 }
 
 OpisKontrolki Liczba(Nazwa nazwa, GrupaPol grupa, int wiersz, int kolumna, int szerokosc = 80)
@@ -50,7 +50,7 @@ OpisKontrolki Przycisk(Nazwa nazwa, GrupaPol grupa, int wiersz, int kolumna, std
 // ("Oblicz U" and "U śr.") beside them.
 void DodajWierszPrzegrody(TabelaFormy& k, GrupaPol grupa, int wiersz, const WierszPrzegrody& w)
 {
-    if (w.opis) k.push_back(Opis(*w.opis, grupa, wiersz, w.numer));
+    if (w.opis) k.push_back(Opis(w, grupa, wiersz));
     k.push_back(Liczba(w.pole, grupa, wiersz, 1));
     k.push_back(Liczba(w.u, grupa, wiersz, 2, 70));
     k.push_back(Przycisk(*w.obliczU, grupa, wiersz, 3, "Oblicz U", 74));
@@ -228,7 +228,7 @@ void Okna(TabelaFormy& k)
         const int wiersz = 2 + w.numer;
         k.push_back({.nazwa = *w.orientacja, .rodzic = gOkna, .wiersz = wiersz, .kolumna = 0, .szerokosc = 60,
                      .elementy = OrientacjeOkien(), .indeks = (w.numer - 1) % 8, .cechy = ListaWyboru});
-        OpisKontrolki opis = Opis(*w.opis, gOkna, wiersz, w.numer);
+        OpisKontrolki opis = Opis(w, gOkna, wiersz);
         opis.kolumna = 1;
         opis.szerokosc = 56;
         k.push_back(opis);

@@ -100,15 +100,8 @@ std::vector<std::pair<NazwaEdycji, std::string>> NazwyDomyslne()
 {
     std::vector<std::pair<NazwaEdycji, std::string>> nazwy;
     for (const WierszPrzegrody& w : WierszePrzegrod())
-        if (w.opis) nazwy.emplace_back(*w.opis, std::to_string(w.numer));
+        if (w.opis) nazwy.emplace_back(*w.opis, DomyslnyOpis(w));
     return nazwy;
-}
-
-bool Pusty(const std::string& tekst)
-{
-    for (unsigned char znak : tekst)
-        if (znak > ' ') return false;
-    return true;
 }
 
 enum class Sposob {
@@ -269,7 +262,7 @@ void PomoceWprowadzania::Podlacz()
     for (const auto& [nazwa, domyslna] : NazwyDomyslne()) {
         TEdit* pole = Kontrolka(okno_, nazwa);
         pole->OnExit = [pole, domyslna] {
-            if (Pusty(pole->Text())) pole->SetText(domyslna);
+            if (OpisPusty(pole->Text())) pole->SetText(domyslna);
         };
     }
 

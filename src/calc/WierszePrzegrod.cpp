@@ -75,4 +75,13 @@ std::vector<WierszPrzegrody> WierszeRodzaju(RodzajPrzegrody rodzaj)
     return wiersze;
 }
 
+std::string DomyslnyOpis(const WierszPrzegrody& wiersz) { return std::to_string(wiersz.numer); }
+
+bool OpisPusty(std::string_view opis)
+{
+    for (unsigned char znak : opis)
+        if (znak > ' ') return false;
+    return true;
+}
+
 } // namespace orvik

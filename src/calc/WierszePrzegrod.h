@@ -6,6 +6,8 @@
 #include "calc/NazwyOknaGlownego.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvik {
@@ -36,6 +38,14 @@ struct WierszPrzegrody {
     std::optional<NazwaPrzycisku> obliczU;  // "Oblicz U" and "U śr." beside a wall or partition
     std::optional<NazwaPrzycisku> srednieU;
 };
+
+// A row's short name holds at most this many characters.
+inline constexpr int DlugoscOpisuPrzegrody = 10;
+
+// The short name a row has by default, and which it takes back when its name is left blank.
+std::string DomyslnyOpis(const WierszPrzegrody& wiersz);
+// Whether a short name is blank: nothing but spaces and control characters.
+bool OpisPusty(std::string_view opis);
 
 // Every row, kind by kind in the order of the kinds, and in a kind by its number.
 const std::vector<WierszPrzegrody>& WierszePrzegrod();

@@ -71,7 +71,7 @@ WynikStartu UtworzOknaProgramu(TApplication& app)
         {[&] { Form40 = app.CreateForm<TForm40>(); }, false},
         {[&] { Form7 = app.CreateForm<TForm7>(); }, true},
         {[&] { Form28 = app.CreateForm<TForm28>(); }, true},
-        {[&] { Form29 = app.CreateForm<TForm29>(); }, true},
+        {[&] { Form29 = app.CreateForm<TForm29>(PolaPrzyjmujaceOknaGlownego(*Form1)); }, true},
         {[&] { Form31 = app.CreateForm<TForm31>(); }, true},
         {[&] { Form32 = app.CreateForm<TForm32>(); }, true},
         {[&] { Form33 = app.CreateForm<TForm33>(*Form29, std::make_unique<PolaFormy>(*Form1)); }, true},

@@ -2,6 +2,8 @@
 // window is open.
 #include "support/OknoTest.h"
 
+#include "PolaWPamieci.h"
+
 #include "auxiliary/dane/ModelPowierzchni.h"
 #include "auxiliary/okna/ORVIK_F.h"
 #include "auxiliary/okna/ORVIK_F_ok.h"
@@ -32,7 +34,7 @@ protected:
     void SetUp() override
     {
         OknoTest::SetUp();
-        Form29 = Application->CreateForm<TForm29>();
+        Form29 = Application->CreateForm<TForm29>(std::make_unique<PolaWPamieci>());
         Form31 = Application->CreateForm<TForm31>();
         Form32 = Application->CreateForm<TForm32>();
         Form6 = Application->CreateForm<TForm6>();
@@ -624,8 +626,8 @@ TEST_F(KalkulatorPowierzchniTest, MenuCommandsReachHelpPrinterPrintoutAndAbout)
         Menu("Ustawieniadrukarki1");
         EXPECT_EQ(kontroler->LiczbaScian(), 2);
         const auto* przeslij = static_cast<TMenuItem*>(Form29->FindComponent("Prze1"));
-        EXPECT_FALSE(przeslij->Enabled());
-        EXPECT_NE(przeslij->Hint().find("nie przesyła"), std::string::npos);
+        EXPECT_TRUE(przeslij->Enabled());
+        EXPECT_EQ(przeslij->Hint(), "");
         Menu("Koniec1");
         EXPECT_EQ(Form29->ModalResult(), mrCancel);
     });

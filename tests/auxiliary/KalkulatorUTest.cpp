@@ -116,6 +116,7 @@ TEST_F(KalkulatorUTest, BridgeAdditionsFollowTheirListsAndTheBoxesExcludeEachOth
     Kontrolka(*okno, ComboBox8)->UserChoose(4);
     EXPECT_EQ(Kontrolka(*okno, Edit22)->Text(), "0,10");
 
+    Kontrolka(*okno, Edit13)->SetText("0,07");  // as a project file brings it
     Kontrolka(*okno, CheckBox4)->UserClick();
     EXPECT_FALSE(Kontrolka(*okno, CheckBox6)->Checked());
     EXPECT_FALSE(Kontrolka(*okno, CheckBox7)->Checked());
@@ -126,6 +127,31 @@ TEST_F(KalkulatorUTest, BridgeAdditionsFollowTheirListsAndTheBoxesExcludeEachOth
     EXPECT_FALSE(Kontrolka(*okno, CheckBox4)->Checked());
     Kontrolka(*okno, CheckBox6)->UserClick();
     EXPECT_TRUE(Kontrolka(*okno, RadioGroup1)->Enabled());
+}
+
+// The computed addition comes only from a project file: without it the box cannot be ticked, and
+// a box ticked with a value that is then emptied can still be unticked.
+TEST_F(KalkulatorUTest, TheComputedBridgeBoxIsTickedOnlyWithItsValue)
+{
+    Strona(TabSheet3);
+    TCheckBox* obliczony = Kontrolka(*okno, CheckBox4);
+    TEdit* dodatek = Kontrolka(*okno, Edit13);
+    EXPECT_FALSE(obliczony->Enabled());
+    EXPECT_EQ(obliczony->Hint(),
+              "Wartość obliczeniowa|Obliczeniowy dodatek wyrażający wpływ mostków liniowych pochodzi z pliku projektu.");
+    obliczony->UserClick();
+    EXPECT_FALSE(obliczony->Checked());
+    EXPECT_TRUE(Kontrolka(*okno, RadioGroup1)->Enabled());
+
+    dodatek->SetText("0,07");
+    EXPECT_TRUE(obliczony->Enabled());
+    obliczony->UserClick();
+    EXPECT_TRUE(obliczony->Checked());
+    dodatek->SetText("");
+    EXPECT_TRUE(obliczony->Enabled());
+    obliczony->UserClick();
+    EXPECT_FALSE(obliczony->Checked());
+    EXPECT_FALSE(obliczony->Enabled());
 }
 
 TEST_F(KalkulatorUTest, EachBoxEnablesItsFieldsTogetherWithTheirLabelsAndUnits)
@@ -165,6 +191,7 @@ TEST_F(KalkulatorUTest, EachBoxEnablesItsFieldsTogetherWithTheirLabelsAndUnits)
         const std::size_t n = g.kontrolki.size();
         Strona(g.strona);
         EXPECT_EQ(wlaczone(g.kontrolki), std::vector<bool>(n, false));
+        if (g.pole == CheckBox4) Kontrolka(*okno, Edit13)->SetText("0,07");  // as a project file brings it
         Kontrolka(*okno, g.pole)->UserClick();
         EXPECT_EQ(wlaczone(g.kontrolki), std::vector<bool>(n, true));
         // The simplified bridge choice and its descriptions stand only without a bridge box.

@@ -1056,6 +1056,7 @@ TEST_F(OknoKalkulatoraUTest, TheMenuHelpAndCodeTable)
     EXPECT_FALSE(Kontrolka(*okno, Panel8)->Visible());
     EXPECT_FALSE(Kontrolka(*okno, BitBtn8)->Enabled());
     Kontrolka(*okno, PageControl1)->UserSelectPage(Kontrolka(*okno, TabSheet3));
+    Kontrolka(*okno, Edit13)->SetText("0,07");  // as a project file brings it
     Kontrolka(*okno, CheckBox4)->UserClick();
     EXPECT_TRUE(Kontrolka(*okno, Edit13)->Enabled());
     EXPECT_FALSE(Kontrolka(*okno, BitBtn8)->Enabled());

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         OknoTest::SetUp();
-        kalkulator = Application->CreateForm<TForm29>();
+        kalkulator = Application->CreateForm<TForm29>(std::make_unique<PolaWPamieci>());
         auto pola = std::make_unique<PolaWPamieci>();
         pola->teksty = {{velu1::Edit1, "Kraków"}, {velu1::Edit3, "Długa"}, {velu1::Edit4, "7"}};
         glowne = pola.get();

@@ -146,10 +146,12 @@ TWynikiPowierzchni ObliczWyniki(const TKontroler& model)
     ZbudujDrzwi(model, wyniki);
     wyniki.oknaWgOrientacjiPole = ZbudujWgOrientacji(model, false, wyniki.oknaWgOrientacji);
     wyniki.drzwiWgOrientacjiPole = ZbudujWgOrientacji(model, true, wyniki.drzwiWgOrientacji);
-    if (StrToFloat(wyniki.scianyPoleNetto) < 0)
+    if (OtworyWiekszeOdScian(wyniki))
         ShowMessage(" - Błąd", "Powierzchnia okien i drzwi jest większa od powierzchni ścian!", MsgIcon::Error);
     return wyniki;
 }
+
+bool OtworyWiekszeOdScian(const TWynikiPowierzchni& wyniki) { return StrToFloat(wyniki.scianyPoleNetto) < 0; }
 
 TTabela TabelaTypowOtworow(const TKontroler& model)
 {

@@ -30,6 +30,8 @@ struct TWynikiPowierzchni {
 // Builds the five tables and their totals; a negative net total of the walls is reported in a
 // message box (only the total is checked, a single wall may be negative).
 TWynikiPowierzchni ObliczWyniki(const TKontroler& model);
+// Whether the openings' area is larger than the walls' (the negative net total reported).
+bool OtworyWiekszeOdScian(const TWynikiPowierzchni& wyniki);
 
 // The opening-type list: name, height and width ("0.00"), one row per type in order of creation.
 TTabela TabelaTypowOtworow(const TKontroler& model);

@@ -3,6 +3,7 @@
 #include "auxiliary/dane/ModelPowierzchni.h"
 #include "auxiliary/okna/ORVIK_F_ok.h"
 #include "auxiliary/okna/ORVIK_F_sc.h"
+#include "auxiliary/okna/PrzeslanieWynikowF.h"
 #include "auxiliary/dane/ProjektF.h"
 #include "auxiliary/dane/WynikiPowierzchni.h"
 #include "auxiliary/okna/velu6.h"
@@ -62,7 +63,8 @@ void WypelnijSiatke(TStringGrid& siatka, const TTabela& tabela)
         for (int kolumna = 0; kolumna < kolumny; ++kolumna) siatka.SetCells(kolumna, wiersz, tabela.Cells(kolumna, wiersz));
 }
 
-TForm29::TForm29() : TForm("Form29")
+TForm29::TForm29(std::unique_ptr<PolaOkna> polaGlownegoOkna)
+    : TForm("Form29"), polaGlownegoOkna_(std::move(polaGlownegoOkna))
 {
     SetCaption("ORVIK F - kalkulator powierzchni ścian, okien i drzwi");
     SetBorderStyle(bsSingle);
@@ -109,12 +111,7 @@ void TForm29::UtworzMenu()
     polecenie(new TMenuItem(pomoc, orvik_f::Oprogramie1, "O programie"), [this] { Oprogramie1Click(); });
 
     polecenie(new TMenuItem(menu, orvik_f::Oblicz1, "Oblicz"), [this] { Oblicz1Click(); });
-    // The main window holds its windows and doors row by row with their own U and TR; which of
-    // its rows the grouped results should fill is not settled, so nothing is sent there.
-    auto* przeslij = new TMenuItem(menu, orvik_f::Prze1, "Prześlij do ORVIK");
-    przeslij->SetEnabled(false);
-    przeslij->SetHint("Niedostępne|Kalkulator nie przesyła wyników do okna głównego: przepisz powierzchnie z zakładki "
-                      "\"ORVIK - okna i drzwi\" do pól okien i drzwi.");
+    polecenie(new TMenuItem(menu, orvik_f::Prze1, "Prześlij do ORVIK"), [this] { Prze1Click(); });
 }
 
 void TForm29::PodlaczZdarzenia()
@@ -338,9 +335,11 @@ void TForm29::StringGrid6Click()
     UkryjPanelTypow();
 }
 
-void TForm29::Oblicz1Click()
+void TForm29::Oblicz1Click() { PokazWyniki(); }
+
+TWynikiPowierzchni TForm29::PokazWyniki()
 {
-    const TWynikiPowierzchni wyniki = ObliczWyniki(*kontroler);
+    TWynikiPowierzchni wyniki = ObliczWyniki(*kontroler);
     const std::pair<NazwaKontrolki<KlasaKontrolki::Siatka>, const TTabela*> tabele[] = {
         {StringGrid3, &wyniki.sciany},           {StringGrid7, &wyniki.okna},
         {StringGrid8, &wyniki.drzwi},            {StringGrid5, &wyniki.oknaWgOrientacji},
@@ -354,6 +353,25 @@ void TForm29::Oblicz1Click()
         {Label22, &wyniki.drzwiPole},           {Label23, &wyniki.drzwiObwodOsciezy},
         {Label26, &wyniki.oknaWgOrientacjiPole}, {Label29, &wyniki.drzwiWgOrientacjiPole}};
     for (const auto& [etykieta, suma] : sumy) Kontrolka(*this, etykieta)->SetCaption(*suma);
+    return wyniki;
+}
+
+// Sent from fresh results, so that the main window never gets what an edit since "Oblicz" has
+// made stale; the calculator stays open with them.
+void TForm29::Prze1Click()
+{
+    const TWynikiPowierzchni wyniki = PokazWyniki();
+    if (OtworyWiekszeOdScian(wyniki)) return;
+    const std::string temat = " - Przesłanie wyników";
+    if (const std::optional<std::string> powod = PowodOdmowyPrzeslania(wyniki)) {
+        ShowMessage(temat, *powod, MsgIcon::Warning);
+        return;
+    }
+    const PrzeslanieWynikowF przeslanie = PrzygotujPrzeslanie(wyniki, *polaGlownegoOkna_);
+    if (!przeslanie.pytanie.empty()
+        && ShowMessage(temat, przeslanie.pytanie, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    Przeslij(przeslanie, *polaGlownegoOkna_);
 }
 
 // Emptied only once the calculation is safe: saved, or given up by the answer No.

@@ -5,8 +5,11 @@
 // followed by the rebuild of the list that shows it.
 #include "auxiliary/dane/NazwyORVIK_F.h"
 #include "auxiliary/dane/TabelaTekstow.h"
+#include "auxiliary/dane/WynikiPowierzchni.h"
+#include "calc/PolaOkna.h"
 #include "platform/ui/Formularz.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,8 @@ struct RozmiarSiatki {
 
 class TForm29 : public TForm {
 public:
-    TForm29();
+    // The main window's fields, which "Prześlij do ORVIK" fills.
+    explicit TForm29(std::unique_ptr<PolaOkna> polaGlownegoOkna);
 
     static const TabelaFormy& Tabela();
     // The rows of the reference panels, laid out on PanelU and PanelTR.
@@ -70,6 +74,9 @@ private:
     void StringGrid6Click();
     void UkryjPanelTypow();
     void Oblicz1Click();
+    // Computes the results afresh and shows them, as "Oblicz" does.
+    TWynikiPowierzchni PokazWyniki();
+    void Prze1Click();
     void Nowy1Click();
     void Otwrz1Click();
     // Asks for a file and saves the calculation in it; true when it is saved.
@@ -81,6 +88,8 @@ private:
     void Oprogramie1Click();
 
     void PokazTypyOtworow();
+
+    std::unique_ptr<PolaOkna> polaGlownegoOkna_;
 };
 
 // The index of the text among the orientations, -1 when it is none of them.

@@ -327,6 +327,9 @@ TForm2::TForm2() : TForm("Form2")
     TBitBtn* mostki = Kontrolka(*this, BitBtn8);
     mostki->SetHint("Niedostępne|Kalkulator wpływu mostków cieplnych nie jest dostępny w tej wersji programu.");
     mostki->SetEnabled(false);
+    Kontrolka(*this, CheckBox4)
+        ->SetHint("Wartość obliczeniowa|Obliczeniowy dodatek wyrażający wpływ mostków liniowych pochodzi z pliku projektu.");
+    Kontrolka(*this, Edit13)->OnChange = [this] { UstawWartoscObliczeniowa(); };
 
     Kontrolka(*this, BitBtn4)->OnClick = [this] { BitBtn4Click(); };
     Kontrolka(*this, RG2)->OnClick = [this] { RG2Click(); };
@@ -391,9 +394,19 @@ void TForm2::PodlaczPolaWyboru()
                 if (pole == Kontrolka(*this, CheckBox7)) ComboBox3Change();
             }
             UstawMostkiUproszczone();
+            if (rola == Rola::MostekObliczony) UstawWartoscObliczeniowa();
         };
         for (TControl* k : g.kontrolki) k->SetEnabled(false);
     }
+    UstawWartoscObliczeniowa();
+}
+
+// Without a value the computed addition would only end in an error at "OBLICZ U"; a box ticked
+// with none (an older file) can still be unticked.
+void TForm2::UstawWartoscObliczeniowa()
+{
+    TCheckBox* pole = Kontrolka(*this, CheckBox4);
+    pole->SetEnabled(pole->Checked() || !Kontrolka(*this, Edit13)->Text().empty());
 }
 
 void TForm2::UstawMostkiUproszczone()

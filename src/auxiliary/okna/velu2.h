@@ -119,6 +119,8 @@ private:
     void ComboBox4Change();
     void ComboBox8Change();
     void UstawMostkiUproszczone();
+    // The computed bridge addition can be ticked only with its value there.
+    void UstawWartoscObliczeniowa();
     void PodlaczPolaWyboru();
 
     DaneU DaneObliczenia() const;
