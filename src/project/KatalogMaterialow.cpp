@@ -104,7 +104,8 @@ std::filesystem::path CelDowiazania(const std::filesystem::path& plik)
 {
     std::error_code blad;
     if (!std::filesystem::is_symlink(std::filesystem::symlink_status(plik, blad))) return {};
-    std::filesystem::path cel = std::filesystem::read_symlink(plik, blad);
+    const std::filesystem::path cel = std::filesystem::read_symlink(plik, blad);
+    if (blad) return plik;
     return cel.is_relative() ? plik.parent_path() / cel : cel;
 }
 

@@ -5,7 +5,6 @@
 // in file order, which the catalogue keeps sorted by name. New materials arrive as files of the
 // same records dropped into the folder "MatOpt" and are merged at start-up.
 #include "platform/base/RecordBuffer.h"
-#include "platform/base/TypedFile.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -768,7 +768,8 @@ TEST_F(OknoOptymalizacjiTest, ADamagedMaterialIsNotListedAndTheOthersKeepTheirOw
     EXPECT_EQ(lambda->Text(), "0,036");
     EXPECT_EQ(KatalogMaterialow(folder / "MatDoc.dta").czytaj(2, "Wełna")->lambda, "0,036");
     EXPECT_EQ(fs::file_size(folder / "MatDoc.dta"), 336u);
-    EXPECT_TRUE(Komunikaty().empty());
+    // The record still skipped is not reported again.
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Czy na pewno chcesz usunąć ten materiał z bazy danych?"});
 }
 
 // A second copy of the program changes MatDoc.dta after the lists were read: choosing "Beta"
