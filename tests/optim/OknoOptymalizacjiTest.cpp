@@ -11,6 +11,7 @@
 #include "support/UiTest.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -688,6 +689,22 @@ TEST_F(OknoOptymalizacjiTest, AnImportFileSetAsideSaysWhyWhereItWaitsAndHowToImp
              "popraw najpierw nieprzyjęte rekordy tak, jak przyjmuje je \"Dodaj Materiał\" (nazwa materiału musi mieć "
              "od 1 do 100 znaków, bez znaków spoza polskiego alfabetu, a λ musi być liczbą od 0,001 do 1000 (np. "
              "0,035) zapisaną najwyżej 10 znakami), a potem zmień jego rozszerzenie na .dta."},
+        // Last: it fills the catalogue, which holds three materials by now.
+        {"more records than the catalogue holds",
+         [&] {
+             std::ofstream out(matOpt / "a.dta", std::ios::binary);
+             char nazwa[16];
+             for (std::size_t i = 0; i < KatalogMaterialow::MaksLiczbaMaterialow + 5; ++i) {
+                 std::snprintf(nazwa, sizeof nazwa, "M%06zu", i);
+                 out.write(reinterpret_cast<const char*>(TMaterialDocieplenia{nazwa, "0,04"}.zakoduj().bytes().data()), 112);
+             }
+         },
+         false,
+         "Nie wszystkie rekordy pliku materiałów \"a.dta.imp\" zostały zaimportowane. Zaimportowane materiały: 99997. "
+         "Nieprzyjęte rekordy (baza materiałów pełna (najwyżej 100000 materiałów): 3; rekordy za pierwszymi 100000 "
+         "(więcej materiałów baza nie mieści): 5) zostały w tym pliku. Plik czeka w folderze MatOpt pod nazwą "
+         "\"a.dta.imp\"." + ponownie + "usuń najpierw z bazy materiały, których nie potrzebujesz, a potem zmień jego "
+         "rozszerzenie na .dta."},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
