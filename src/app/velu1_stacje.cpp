@@ -54,13 +54,13 @@ void StacjeMeteorologiczne::WczytajListeStacji()
         const int indeks = elementy.Add(pozycja.nazwa);
         pozycjeStacji_.insert(pozycjeStacji_.begin() + indeks, pozycja);
     }
-    // Said once: the file stays as it is until a deletion or an addition rewrites it whole.
-    if (lista.pominiete > 0)
+    // Said once, not at every listing: the records skipped stay in the file, unlisted.
+    const bool zglosic = lista.pominiete > 0 && !uszkodzenieZgloszone_;
+    uszkodzenieZgloszone_ = lista.pominiete > 0;
+    if (zglosic)
         ShowMessage(TematStacji,
                     "Plik bazy stacji meteorologicznych \"Temp.dta\" jest uszkodzony. Pominięte rekordy: " +
-                        std::to_string(lista.pominiete) +
-                        ". Pozostałe stacje są na liście; uszkodzone rekordy znikną z pliku przy najbliższym "
-                        "usunięciu lub dodaniu stacji.",
+                        std::to_string(lista.pominiete) + ". Pozostałe stacje są na liście.",
                     MsgIcon::Warning);
 }
 

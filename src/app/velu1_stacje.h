@@ -59,6 +59,8 @@ private:
     std::function<void()> siatkaZmieniona_;
     // The list's items in the same order, each with its record number.
     std::vector<PozycjaListyStacji> pozycjeStacji_;
+    // Skipped records were reported and are still there.
+    bool uszkodzenieZgloszone_ = false;
 };
 
 } // namespace orvik

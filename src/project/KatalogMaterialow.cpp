@@ -3,6 +3,7 @@
 #include "platform/base/Cp1250.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/OpisBledu.h"
 #include "platform/base/RekordZListy.h"
 #include "platform/base/SafeReplace.h"
 #include "platform/base/TypedFile.h"
@@ -14,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -25,14 +27,6 @@ constexpr std::size_t offsetLambdy = 101;
 TypedFile Plik(const std::filesystem::path& plik)
 {
     return TypedFile(plik, TMaterialDocieplenia::RozmiarRekordu, KatalogMaterialow::MaksLiczbaMaterialow);
-}
-
-std::vector<RecordBuffer> Zakoduj(const std::vector<TMaterialDocieplenia>& materialy)
-{
-    std::vector<RecordBuffer> rekordy;
-    rekordy.reserve(materialy.size());
-    for (const TMaterialDocieplenia& m : materialy) rekordy.push_back(m.zakoduj());
-    return rekordy;
 }
 
 // The sound records of a file's contents with their numbers, the others counted.
@@ -49,20 +43,23 @@ KatalogMaterialow::Lista Odczytaj(const TypedFile::Contents& zawartosc)
     return lista;
 }
 
-// The materials a rewrite keeps: the sound ones, but for the one numbered `bezRekordu` (-1: none).
-std::vector<TMaterialDocieplenia> Materialy(const KatalogMaterialow::Lista& lista, std::int32_t bezRekordu = -1)
+// The name a record sorts by, as cp1250 bytes: a record left unlisted sorts by its name as well.
+std::string KluczNazwy(const RecordBuffer& rekord)
 {
-    std::vector<TMaterialDocieplenia> materialy;
-    materialy.reserve(lista.pozycje.size());
-    for (const PozycjaMaterialu& p : lista.pozycje)
-        if (p.numerRekordu != bezRekordu) materialy.push_back(p.material);
-    return materialy;
+    return Utf8ToCp1250(rekord.getString(0, TMaterialDocieplenia::DlugoscNazwy));
 }
 
-void Sortuj(std::vector<TMaterialDocieplenia>& materialy)
+// Every record by its name (equal names keep their order), each moved whole, byte for byte.
+void Sortuj(std::vector<RecordBuffer>& rekordy)
 {
-    std::stable_sort(materialy.begin(), materialy.end(),
-                     [](const TMaterialDocieplenia& a, const TMaterialDocieplenia& b) { return NazwaPrzed(a.nazwa, b.nazwa); });
+    std::vector<std::pair<std::string, std::size_t>> klucze;
+    klucze.reserve(rekordy.size());
+    for (std::size_t i = 0; i < rekordy.size(); ++i) klucze.emplace_back(KluczNazwy(rekordy[i]), i);
+    std::stable_sort(klucze.begin(), klucze.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<RecordBuffer> posortowane;
+    posortowane.reserve(rekordy.size());
+    for (const auto& klucz : klucze) posortowane.push_back(std::move(rekordy[klucz.second]));
+    rekordy = std::move(posortowane);
 }
 
 bool PlikImportu(const std::filesystem::directory_entry& wpis)
@@ -76,43 +73,78 @@ bool PlikImportu(const std::filesystem::directory_entry& wpis)
 }
 
 // The first name out of the import pattern that no entry of the folder has: an earlier file kept
-// there is never replaced by a later one of the same name.
-std::optional<std::filesystem::path> WolnaNazwa(const std::filesystem::path& plik)
+// there is never replaced by a later one of the same name. Without one, `dlaczego` says why.
+std::optional<std::filesystem::path> WolnaNazwa(const std::filesystem::path& plik, std::string& dlaczego)
 {
     constexpr int najwiecejProb = 1000;
-    for (int n = 1; n <= najwiecejProb; ++n) {
+    const auto nazwa = [&plik](int n) {
         std::filesystem::path nowy = plik;
         nowy += n == 1 ? std::string(".imp") : "." + std::to_string(n) + ".imp";
-        // Only a name known to be free: one that cannot be looked at (too long, say) is no candidate.
+        return nowy;
+    };
+    for (int n = 1; n <= najwiecejProb; ++n) {
+        const std::filesystem::path nowy = nazwa(n);
+        // Only a name known to be free: one that cannot be looked at (too long, say) is no
+        // candidate, and the next ones, longer, are none either.
         std::error_code blad;
-        if (std::filesystem::symlink_status(nowy, blad).type() == std::filesystem::file_type::not_found) return nowy;
+        const std::filesystem::file_type typ = std::filesystem::symlink_status(nowy, blad).type();
+        if (typ == std::filesystem::file_type::not_found) return nowy;
+        if (blad) {
+            dlaczego = OpisBleduSystemu(blad.value());
+            return std::nullopt;
+        }
     }
+    dlaczego = "zajęte są wszystkie nazwy od \"" + nazwa(1).filename().string() + "\" do \"" +
+               nazwa(najwiecejProb).filename().string() + "\"";
     return std::nullopt;
+}
+
+// The file a link in the import folder names; empty for anything else.
+std::filesystem::path CelDowiazania(const std::filesystem::path& plik)
+{
+    std::error_code blad;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(plik, blad))) return {};
+    const std::filesystem::path cel = std::filesystem::read_symlink(plik, blad);
+    if (blad) return plik;
+    return cel.is_relative() ? plik.parent_path() / cel : cel;
 }
 
 // An import file as read, and what the merge makes of its records.
 struct PlikImportuWczytany {
     std::filesystem::path plik;
-    TypedFile::Contents zawartosc;
+    std::filesystem::path dowiazanieDo;
+    TypedFile::Beginning odczyt;
     std::vector<RecordBuffer> pozostawione{}; // the records not taken, in file order
     KatalogMaterialow::Nieprzyjete nieprzyjete{};
     std::size_t przyjete = 0;
     std::size_t powtorzone = 0;
 };
 
-// The file rewritten with the records it keeps, its trailing piece after them; deleted when it keeps none.
-void ZostawNieprzyjete(const PlikImportuWczytany& p)
+enum class LosPliku { Usuniety, BezZmian, Zapisany };
+
+// The file rewritten with the records it keeps, its trailing piece and the part of it left unread
+// after them; deleted when it keeps none. A link is never written through: the records go into a
+// new file in the link's place, and the file it named stays as it was.
+LosPliku ZostawNieprzyjete(const PlikImportuWczytany& p)
 {
-    if (p.pozostawione.empty() && p.zawartosc.trailing.empty()) {
+    const TypedFile::Contents& zawartosc = p.odczyt.contents;
+    const bool nieodczytane = p.odczyt.unreadBytes() > 0;
+    if (p.pozostawione.empty() && zawartosc.trailing.empty() && !nieodczytane) {
         std::error_code bladUsuniecia;
         std::filesystem::remove(p.plik, bladUsuniecia);
-        return;
+        return LosPliku::Usuniety;
     }
-    if (p.pozostawione.size() == p.zawartosc.records.size()) return; // nothing left it
+    if (p.pozostawione.size() == zawartosc.records.size()) return LosPliku::BezZmian; // nothing left it
     std::vector<std::uint8_t> bajty;
     for (const RecordBuffer& r : p.pozostawione) bajty.insert(bajty.end(), r.bytes().begin(), r.bytes().end());
-    bajty.insert(bajty.end(), p.zawartosc.trailing.begin(), p.zawartosc.trailing.end());
-    ReplaceFileSafely(p.plik, bajty);
+    bajty.insert(bajty.end(), zawartosc.trailing.begin(), zawartosc.trailing.end());
+    if (!nieodczytane) {
+        ReplaceEntrySafely(p.plik, bajty);
+    } else {
+        const std::string_view przeczytane(reinterpret_cast<const char*>(p.odczyt.bytes.data()), p.odczyt.bytes.size());
+        ReplaceEntrySafely(p.plik, bajty, ReadBeginning{przeczytane, p.odczyt.fileSize});
+    }
+    return LosPliku::Zapisany;
 }
 
 } // namespace
@@ -165,6 +197,15 @@ bool NazwaPrzed(const std::string& a, const std::string& b)
 
 KatalogMaterialow::KatalogMaterialow(std::filesystem::path plik) : plik_(std::move(plik)) {}
 
+std::vector<RecordBuffer> KatalogMaterialow::rekordy() const
+{
+    const TypedFile plik = Plik(plik_);
+    plik.create();
+    return plik.readAll();
+}
+
+void KatalogMaterialow::zapisz(const std::vector<RecordBuffer>& rekordy) const { Plik(plik_).replaceAll(rekordy); }
+
 KatalogMaterialow::Lista KatalogMaterialow::wczytaj() const
 {
     const TypedFile plik = Plik(plik_);
@@ -179,19 +220,18 @@ std::optional<TMaterialDocieplenia> KatalogMaterialow::czytaj(std::int32_t numer
 
 bool KatalogMaterialow::usun(std::int32_t numerRekordu, const std::string& nazwa) const
 {
-    const TypedFile plik = Plik(plik_);
-    plik.create();
-    const TypedFile::Contents zawartosc = plik.readContents();
-    if (!RekordZListy<TMaterialDocieplenia>(zawartosc.records, numerRekordu, nazwa)) return false;
-    plik.replaceAll(Zakoduj(Materialy(Odczytaj(zawartosc), numerRekordu)));
+    std::vector<RecordBuffer> wszystkie = rekordy();
+    if (!RekordZListy<TMaterialDocieplenia>(wszystkie, numerRekordu, nazwa)) return false;
+    wszystkie.erase(wszystkie.begin() + numerRekordu);
+    zapisz(wszystkie);
     return true;
 }
 
 void KatalogMaterialow::sortuj() const
 {
-    std::vector<TMaterialDocieplenia> materialy = Materialy(wczytaj());
-    Sortuj(materialy);
-    Plik(plik_).replaceAll(Zakoduj(materialy));
+    std::vector<RecordBuffer> wszystkie = rekordy();
+    Sortuj(wszystkie);
+    zapisz(wszystkie);
 }
 
 KatalogMaterialow::Dodanie KatalogMaterialow::dodaj(const TMaterialDocieplenia& material) const
@@ -202,17 +242,19 @@ KatalogMaterialow::Dodanie KatalogMaterialow::dodaj(const TMaterialDocieplenia& 
     case WadaMaterialu::Brak: break;
     }
 
-    std::vector<TMaterialDocieplenia> materialy = Materialy(wczytaj());
-    if (materialy.size() >= MaksLiczbaMaterialow) return {WynikDodania::BazaPelna};
-    for (const TMaterialDocieplenia& m : materialy)
-        if (m.nazwa == material.nazwa) return {WynikDodania::NazwaIstnieje};
-    const auto miejsce = std::upper_bound(materialy.begin(), materialy.end(), material,
-                                          [](const TMaterialDocieplenia& a, const TMaterialDocieplenia& b) {
-                                              return NazwaPrzed(a.nazwa, b.nazwa);
-                                          });
-    const auto numer = static_cast<std::int32_t>(miejsce - materialy.begin());
-    materialy.insert(miejsce, material);
-    Plik(plik_).replaceAll(Zakoduj(materialy));
+    std::vector<RecordBuffer> wszystkie = rekordy();
+    // Every record counts towards the bound, the ones left unlisted too: they stay in the file.
+    if (wszystkie.size() >= MaksLiczbaMaterialow) return {WynikDodania::BazaPelna};
+    for (const RecordBuffer& r : wszystkie)
+        if (TMaterialDocieplenia::poprawny(r) && TMaterialDocieplenia::odczytaj(r).nazwa == material.nazwa)
+            return {WynikDodania::NazwaIstnieje};
+    const RecordBuffer nowy = material.zakoduj();
+    const std::string klucz = KluczNazwy(nowy);
+    const auto miejsce = std::find_if(wszystkie.begin(), wszystkie.end(),
+                                      [&klucz](const RecordBuffer& r) { return klucz < KluczNazwy(r); });
+    const auto numer = static_cast<std::int32_t>(miejsce - wszystkie.begin());
+    wszystkie.insert(miejsce, nowy);
+    zapisz(wszystkie);
     return {WynikDodania::Dodano, numer};
 }
 
@@ -229,34 +271,42 @@ std::vector<KatalogMaterialow::ProblemImportu> KatalogMaterialow::importuj(const
         if (PlikImportu(*it)) znalezione.push_back(it->path());
     std::sort(znalezione.begin(), znalezione.end());
     for (const std::filesystem::path& plik : znalezione) {
-        const std::optional<std::filesystem::path> nowy = WolnaNazwa(plik);
+        std::string dlaczego;
+        const std::optional<std::filesystem::path> nowy = WolnaNazwa(plik, dlaczego);
         std::error_code bladZmiany;
         if (nowy) std::filesystem::rename(plik, *nowy, bladZmiany);
-        if (!nowy || bladZmiany) problemy.push_back({Rodzaj::NiePrzeniesiony, plik});
+        if (bladZmiany) dlaczego = OpisBleduSystemu(bladZmiany.value());
+        if (!nowy || bladZmiany) problemy.push_back({Rodzaj::NiePrzeniesiony, plik, CelDowiazania(plik), 0, {}, dlaczego});
         else przeniesione.push_back(*nowy);
     }
     if (przeniesione.empty()) return problemy;
 
+    // A file of any size is read as far as the catalogue could take its records; what lies past
+    // that stays in it, counted.
     std::vector<PlikImportuWczytany> pliki;
     for (const std::filesystem::path& plik : przeniesione) {
         try {
-            pliki.push_back({plik, Plik(plik).readContents()});
-        } catch (const EInOutError&) {
-            problemy.push_back({Rodzaj::Nieczytelny, plik});
+            pliki.push_back({plik, CelDowiazania(plik), Plik(plik).readBeginning()});
+        } catch (const EInOutError& e) {
+            problemy.push_back({Rodzaj::Nieczytelny, plik, CelDowiazania(plik), 0, {}, e.what()});
         }
     }
     if (pliki.empty()) return problemy;
 
     try {
-        std::vector<TMaterialDocieplenia> materialy = Materialy(wczytaj());
+        std::vector<RecordBuffer> katalog = rekordy();
         // Only a material the catalogue holds already, name and conductivity alike, or one taken
         // from a file before, is left out: the same file imported twice.
         std::set<std::pair<std::string, std::string>> obecne;
-        for (const TMaterialDocieplenia& m : materialy) obecne.emplace(m.nazwa, m.lambda);
+        for (const RecordBuffer& r : katalog) {
+            if (!TMaterialDocieplenia::poprawny(r)) continue;
+            const TMaterialDocieplenia m = TMaterialDocieplenia::odczytaj(r);
+            obecne.emplace(m.nazwa, m.lambda);
+        }
         for (PlikImportuWczytany& p : pliki) {
             Nieprzyjete& n = p.nieprzyjete;
-            n.uszkodzone = p.zawartosc.trailing.empty() ? 0 : 1;
-            for (const RecordBuffer& rekord : p.zawartosc.records) {
+            n.uszkodzone = p.odczyt.contents.trailing.empty() ? 0 : 1;
+            for (const RecordBuffer& rekord : p.odczyt.contents.records) {
                 std::size_t* powod = &n.uszkodzone;
                 if (TMaterialDocieplenia::poprawny(rekord)) {
                     const TMaterialDocieplenia m = TMaterialDocieplenia::odczytaj(rekord);
@@ -268,12 +318,12 @@ std::vector<KatalogMaterialow::ProblemImportu> KatalogMaterialow::importuj(const
                             ++p.powtorzone;
                             continue;
                         }
-                        if (materialy.size() >= MaksLiczbaMaterialow) {
+                        if (katalog.size() >= MaksLiczbaMaterialow) {
                             powod = &n.ponadLimit;
                             break;
                         }
                         obecne.emplace(m.nazwa, m.lambda);
-                        materialy.push_back(m);
+                        katalog.push_back(rekord);
                         ++p.przyjete;
                         continue;
                     }
@@ -281,21 +331,28 @@ std::vector<KatalogMaterialow::ProblemImportu> KatalogMaterialow::importuj(const
                 ++*powod;
                 p.pozostawione.push_back(rekord);
             }
+            const std::uintmax_t nieodczytane = p.odczyt.unreadBytes();
+            n.ponadOdczyt = static_cast<std::size_t>(nieodczytane / TMaterialDocieplenia::RozmiarRekordu);
+            if (nieodczytane % TMaterialDocieplenia::RozmiarRekordu != 0) ++n.uszkodzone;
         }
-        Sortuj(materialy);
-        Plik(plik_).replaceAll(Zakoduj(materialy));
-    } catch (const EInOutError&) {
+        Sortuj(katalog);
+        zapisz(katalog);
+    } catch (const EInOutError& e) {
         // The records are in no catalogue: the files stay whole, under their new names.
-        for (const PlikImportuWczytany& p : pliki) problemy.push_back({Rodzaj::NieZapisanoKatalogu, p.plik});
+        for (const PlikImportuWczytany& p : pliki)
+            problemy.push_back({Rodzaj::NieZapisanoKatalogu, p.plik, p.dowiazanieDo, 0, {}, e.what()});
         return problemy;
     }
     for (const PlikImportuWczytany& p : pliki) {
-        if (p.powtorzone > 0) problemy.push_back({Rodzaj::PowtorzoneMaterialy, p.plik, p.powtorzone});
+        if (p.powtorzone > 0) problemy.push_back({Rodzaj::PowtorzoneMaterialy, p.plik, {}, p.powtorzone});
         try {
-            ZostawNieprzyjete(p);
-            if (!p.nieprzyjete.zadne()) problemy.push_back({Rodzaj::Pozostawione, p.plik, p.przyjete, p.nieprzyjete});
+            const LosPliku los = ZostawNieprzyjete(p);
+            if (!p.nieprzyjete.zadne())
+                problemy.push_back({Rodzaj::Pozostawione, p.plik, p.dowiazanieDo, p.przyjete, p.nieprzyjete, {},
+                                    !p.dowiazanieDo.empty() && los == LosPliku::Zapisany});
         } catch (const EInOutError& e) {
-            problemy.push_back({Rodzaj::NieZapisanoPozostawionych, p.plik, p.przyjete, p.nieprzyjete, e.what()});
+            problemy.push_back(
+                {Rodzaj::NieZapisanoPozostawionych, p.plik, p.dowiazanieDo, p.przyjete, p.nieprzyjete, e.what()});
         }
     }
     return problemy;

@@ -68,7 +68,8 @@ public:
         std::size_t pominiete = 0;
     };
     // The sound records in file order, each with its record number; a missing file is created
-    // empty. Damaged records are skipped and counted; the file is not touched.
+    // empty. The others (damaged, or written by another version: a conductivity "0.035" with a
+    // point, "0") are skipped and counted; the file is not touched.
     Lista wczytaj() const;
     // A list entry is taken only while its record is still the listed one: a sound record of the
     // listed name. Otherwise the file has changed since the list was read (another copy of the
@@ -76,13 +77,14 @@ public:
     std::optional<TMaterialDocieplenia> czytaj(std::int32_t numerRekordu, const std::string& nazwa) const;
 
     // Every rewrite below goes through the safe replace (a failure raises EInOutError and leaves
-    // the file whole) and keeps the sound records only.
+    // the file whole) and carries every record it does not add or delete byte for byte, the ones
+    // the list leaves out too; a trailing piece, no record, is dropped.
 
     // Rewrites the catalogue without that one record; false, nothing deleted, when the entry is
     // not the listed one any more.
     bool usun(std::int32_t numerRekordu, const std::string& nazwa) const;
 
-    // Rewrites the catalogue sorted by name (equal names keep their order).
+    // Rewrites the catalogue sorted by name (equal names keep their order), every record moved whole.
     void sortuj() const;
 
     enum class WynikDodania { Dodano, NazwaIstnieje, ZlaNazwa, ZlaLambda, BazaPelna };
@@ -90,9 +92,10 @@ public:
         WynikDodania wynik;
         std::int32_t numerRekordu = -1; // where the new material now stands
     };
-    // Inserts the material in sort order. It must pass SprawdzNowyMaterial (the conductivity is
-    // kept as typed); a name already in the catalogue is refused, and so is any material once the
-    // catalogue holds MaksLiczbaMaterialow (the file is not touched).
+    // Inserts the material before the first record whose name sorts after it. It must pass
+    // SprawdzNowyMaterial (the conductivity is kept as typed); a name already listed is refused,
+    // and so is any material once the catalogue holds MaksLiczbaMaterialow records, listed or not
+    // (the file is not touched). `numerRekordu` is a place in the file, not in the list.
     Dodanie dodaj(const TMaterialDocieplenia& material) const;
 
     // The records of an import file the catalogue did not take, by why; they stay in that file.
@@ -100,8 +103,9 @@ public:
         std::size_t zlaLambda = 0;  // a conductivity SprawdzNowyMaterial refuses
         std::size_t zlaNazwa = 0;   // a name SprawdzNowyMaterial refuses
         std::size_t ponadLimit = 0; // sound, but the catalogue was full
-        std::size_t uszkodzone = 0; // no record the program writes (a trailing piece counts as one)
-        bool zadne() const { return zlaLambda + zlaNazwa + ponadLimit + uszkodzone == 0; }
+        std::size_t ponadOdczyt = 0; // past the most records the catalogue holds: left unread
+        std::size_t uszkodzone = 0;  // no record the program writes (a trailing piece counts as one)
+        bool zadne() const { return zlaLambda + zlaNazwa + ponadLimit + ponadOdczyt + uszkodzone == 0; }
     };
     // What the import at start-up could not do, file by file (its name in the import folder).
     struct ProblemImportu {
@@ -116,27 +120,39 @@ public:
             PowtorzoneMaterialy,
         } rodzaj;
         std::filesystem::path plik;
+        // The file a link in the import folder named (empty for a file): never written, never deleted.
+        std::filesystem::path dowiazanieDo{};
         // PowtorzoneMaterialy: the materials not taken for being in the catalogue already, name and
         // conductivity alike; Pozostawione, NieZapisanoPozostawionych: the materials taken.
         std::size_t liczba = 0;
         Nieprzyjete nieprzyjete{}; // Pozostawione, NieZapisanoPozostawionych
-        std::string opisBledu{};   // NieZapisanoPozostawionych: why the file could not be written
+        // Why, the system's reason in it: NiePrzeniesiony (the reason alone), Nieczytelny,
+        // NieZapisanoKatalogu, NieZapisanoPozostawionych (a whole sentence naming the file).
+        std::string opisBledu{};
+        // Pozostawione from a link: the records not taken went into a new file in the link's place.
+        bool dowiazanieZastapione = false;
     };
     // Merges every "*.dta" file of `folderImportu` into the catalogue. Each file is first renamed
     // out of the pattern (to "*.dta.imp", or "*.dta.2.imp" and on when that name is taken: no file
     // of the folder is ever replaced), so no file is ever merged twice: one that cannot be renamed
     // stays unread; a renamed one that is no regular file or cannot be read whole stays under its
-    // new name with none of its records taken. Of one that is read, a sound record that passes
+    // new name with none of its records taken. A file of more records than the catalogue holds is
+    // read as far as it could hold them, the rest counted and kept. Of one that is read, a sound record that passes
     // SprawdzNowyMaterial is taken while the catalogue has room, but for one the catalogue holds
     // already with the same name and the same conductivity text (or an earlier record of the import
     // brought): a file imported again adds nothing, while a maker's revised conductivity joins the
     // old one under its name. The records taken are merged with the catalogue's, sorted and written
-    // once; only then does each file read lose what went in: it is deleted, or rewritten with the
-    // records not taken, byte for byte; when that rewrite fails it stays whole. With no import file
-    // the catalogue is not touched.
+    // once, with every record it held before; only then does each file read lose what went in: it
+    // is deleted, or rewritten with the records not taken, byte for byte; when that rewrite fails
+    // it stays whole. A link is never written through: it is deleted, or replaced by a new file of
+    // the records not taken, and the file it names stays as it was. With no import file the
+    // catalogue is not touched.
     std::vector<ProblemImportu> importuj(const std::filesystem::path& folderImportu) const;
 
 private:
+    std::vector<RecordBuffer> rekordy() const; // every whole record; the file is created empty when missing
+    void zapisz(const std::vector<RecordBuffer>& rekordy) const;
+
     std::filesystem::path plik_;
 };
 

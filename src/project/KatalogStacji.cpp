@@ -20,16 +20,6 @@ TypedFile Plik(const std::filesystem::path& plik)
     return TypedFile(plik, TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji);
 }
 
-// The records a rewrite keeps: the sound ones, but for the one numbered `bezRekordu` (-1: none).
-std::vector<RecordBuffer> PoprawneRekordy(std::vector<RecordBuffer> rekordy, std::int32_t bezRekordu = -1)
-{
-    std::vector<RecordBuffer> poprawne;
-    for (std::size_t i = 0; i < rekordy.size(); ++i)
-        if (static_cast<std::int64_t>(i) != bezRekordu && TStacjaMeteo::poprawny(rekordy[i]))
-            poprawne.push_back(std::move(rekordy[i]));
-    return poprawne;
-}
-
 } // namespace
 
 RecordBuffer TStacjaMeteo::zakoduj() const
@@ -116,10 +106,13 @@ std::optional<TStacjaMeteo> KatalogStacji::czytaj(std::int32_t numerRekordu, con
 
 bool KatalogStacji::usun(std::int32_t numerRekordu, const std::string& nazwa) const
 {
+    // Every other record stays byte for byte, the ones the list leaves out too; a trailing piece,
+    // no record, is dropped.
     const TypedFile plik = Plik(plik_);
     std::vector<RecordBuffer> rekordy = plik.readAll();
     if (!RekordZListy<TStacjaMeteo>(rekordy, numerRekordu, nazwa)) return false;
-    plik.replaceAll(PoprawneRekordy(std::move(rekordy), numerRekordu));
+    rekordy.erase(rekordy.begin() + numerRekordu);
+    plik.replaceAll(rekordy);
     return true;
 }
 
@@ -130,13 +123,14 @@ KatalogStacji::WynikDodania KatalogStacji::dodaj(const TStacjaMeteo& nowa) const
 
     const TypedFile plik = Plik(plik_);
     plik.create();
-    std::vector<RecordBuffer> rekordy = PoprawneRekordy(plik.readAll());
+    std::vector<RecordBuffer> rekordy = plik.readAll();
+    // Records left unlisted stay in the file, so they count towards its bound.
     if (rekordy.size() >= MaksLiczbaStacji) return WynikDodania::BazaPelna;
 
     auto miejsce = rekordy.end();
     for (auto it = rekordy.begin(); it != rekordy.end(); ++it) {
         const int porownanie = ComparePolish(TStacjaMeteo::odczytaj(*it).nazwa, stacja.nazwa);
-        if (porownanie == 0) return WynikDodania::NazwaIstnieje;
+        if (porownanie == 0 && TStacjaMeteo::poprawny(*it)) return WynikDodania::NazwaIstnieje;
         if (porownanie > 0 && miejsce == rekordy.end()) miejsce = it;
     }
     rekordy.insert(miejsce, stacja.zakoduj());

@@ -63,14 +63,16 @@ public:
     // program added or deleted a station, or the record was damaged): none is read, nothing is
     // deleted.
     std::optional<TStacjaMeteo> czytaj(std::int32_t numerRekordu, const std::string& nazwa) const;
-    // Rewrites the catalogue without that record and without damaged ones; false when the entry
-    // is not the listed one any more. A failure leaves the file whole.
+    // Rewrites the catalogue without that record, every other one byte for byte (the ones the
+    // list leaves out too; a trailing piece, no record, is dropped); false when the entry is not
+    // the listed one any more. A failure leaves the file whole.
     bool usun(std::int32_t numerRekordu, const std::string& nazwa) const;
 
     enum class WynikDodania { Dodano, NazwaIstnieje, BazaPelna };
     // Inserts the station before the first record whose name sorts after it, so a sorted file
-    // stays sorted. The name is compared as the record will keep it (nazwaWRekordzie). Damaged
-    // records are dropped by the rewrite.
+    // stays sorted. The name is compared as the record will keep it (nazwaWRekordzie); only a
+    // listed station's name is taken. Every other record stays byte for byte, and counts towards
+    // MaksLiczbaStacji.
     WynikDodania dodaj(const TStacjaMeteo& stacja) const;
 
 private:

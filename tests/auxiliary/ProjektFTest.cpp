@@ -397,11 +397,11 @@ TEST_F(ProjektFTest, FilesBeyondWhatTypingTakesOpenCompletelyAndSaveAsRead)
     }
 }
 
-// A file may hold in short what saving writes in full (tags, dimensions to 15 digits): one whose
-// calculation, saved, would not fit the bound a file has to fit is refused, so that whatever opens
-// can be saved and opened again. Either way the reading takes a moment, however many rows the
-// file holds (a time limit ends a regression into reading for hours).
-TEST_F(ProjektFTest, AFileOpensOnlyWhenItsCalculationSavedWouldOpenAgain)
+// A file may hold in short what saving writes in full (tags, dimensions to 15 digits): every file
+// within the bound the reader takes opens, and a calculation whose file, saved, would outgrow that
+// bound is refused by "Zapisz", which leaves the file as it was. Either way the reading takes a
+// moment, however many rows the file holds (a time limit ends a regression into reading for hours).
+TEST_F(ProjektFTest, EveryFileWithinTheReadersBoundOpensAndOnlyASaveThatOutgrowsItIsRefused)
 {
     using namespace std::chrono_literals;
     constexpr std::size_t Granica = std::size_t(4) << 20;
@@ -415,15 +415,28 @@ TEST_F(ProjektFTest, AFileOpensOnlyWhenItsCalculationSavedWouldOpenAgain)
         for (int k = 0; k < liczba; ++k) tekst += "\nT" + std::to_string(k) + "\n1\n1\n\n";
         return tekst;
     };
+    // Every tag written, each opening 2,7 by 2,7: saved, each dimension takes 16 characters.
+    const auto pelneOtwory = [](int liczba) {
+        Strings linie = {"<ORVIK F>", "1", "<sciany>", "<sciana 1>", "A", "3", "10", "S", std::to_string(liczba), "<otwory>"};
+        for (int j = 1; j <= liczba; ++j) {
+            const std::string numer = std::to_string(j);
+            linie.insert(linie.end(), {"<otwor " + numer + ">", "O1", "2,7", "2,7", "1", "FALSE", "1,30", "0,64",
+                                       "</otwor " + numer + ">"});
+        }
+        linie.insert(linie.end(), {"</otwory>", "</sciana 1>", "</sciany>", "0", "<typy otworow>", "</typy otworow>",
+                                   "</ORVIK F>"});
+        return Linie(linie);
+    };
     const struct {
         const char* opis;
         std::string tekst;
-        bool otwarty;
+        bool zapisywalny;
     } przypadki[] = {
         {"60 000 openings on a wall", otwory(60000), true},
         {"100 000 openings on a wall", otwory(100000), false},
         {"60 000 opening types", typy(60000), true},
         {"250 000 opening types", typy(250000), false},
+        {"60 000 openings of 2,7 with every tag", pelneOtwory(60000), false},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -433,13 +446,19 @@ TEST_F(ProjektFTest, AFileOpensOnlyWhenItsCalculationSavedWouldOpenAgain)
         model = TKontroler();
         {
             const test::Watchdog limit(std::string("reading a file of ") + p.opis, 60s);
-            EXPECT_EQ(WczytajProjektF(plik, model, typyScian), p.otwarty);
+            EXPECT_TRUE(WczytajProjektF(plik, model, typyScian));
         }
-        EXPECT_EQ(pokazane(), Strings{p.otwarty ? Odczytany : NieOdczytany});
-        if (!p.otwarty) continue;
+        EXPECT_EQ(pokazane(), Strings{Odczytany});
         const std::string zapisany = TekstProjektuF(model);
-        EXPECT_LE(zapisany.size(), Granica);
-        EXPECT_GT(zapisany.size(), 3 * p.tekst.size());
+        EXPECT_GT(zapisany.size(), p.tekst.size() * 5 / 4);
+        EXPECT_EQ(zapisany.size() <= Granica, p.zapisywalny);
+        EXPECT_EQ(ZapiszProjektF(plik, model), p.zapisywalny);
+        pokazane();
+        if (!p.zapisywalny) {
+            std::ifstream in(plik, std::ios::binary);
+            EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == p.tekst);
+            continue;
+        }
         ASSERT_TRUE(Wczytaj(zapisany));
         EXPECT_EQ(TekstProjektuF(model), zapisany);
         pokazane();

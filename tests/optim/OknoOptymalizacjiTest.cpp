@@ -10,11 +10,15 @@
 #include "support/PolaWPamieci.h"
 #include "support/UiTest.h"
 
-#include <filesystem>
 #include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvik::test {
@@ -540,8 +544,14 @@ TEST_F(OknoOptymalizacjiTest, CreationImportsNewMaterialsAndMakesTheConductiviti
     }
     fs::create_symlink(folder / "brak", folder / "MatOpt" / "zly.dta");
     TForm5* drugie = Application->CreateForm<TForm5>();
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Nie można odczytać pliku materiałów \"zly.dta.imp\". Żaden z jego "
-                                                     "materiałów nie został zaimportowany."});
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{
+                                "Materiały z pliku \"zly.dta.imp\" nie zostały zaimportowane. Nie można odczytać pliku \"" +
+                                (folder / "MatOpt" / "zly.dta.imp").string() +
+                                "\": nie ma takiego pliku ani folderu. Dowiązanie do pliku \"" + (folder / "brak").string() +
+                                "\" czeka w folderze MatOpt pod nazwą \"zly.dta.imp\", a plik, na który wskazuje, pozostał "
+                                "bez zmian. Nie będzie importowany ponownie; aby go zaimportować przy następnym "
+                                "uruchomieniu programu, usuń najpierw przyczynę błędu, a potem zmień jego rozszerzenie "
+                                "na .dta."});
     std::vector<std::string> nazwy;
     for (const auto& p : KatalogMaterialow(folder / "MatDoc.dta").wczytaj().pozycje) nazwy.push_back(p.material.nazwa);
     EXPECT_EQ(nazwy, (std::vector<std::string>{"Celuloza", "EPS", "Wełna"}));
@@ -593,12 +603,16 @@ TEST_F(OknoOptymalizacjiTest, AnImportKeepsWhatItRefusesInTheFileAndSaysWhy)
 
     zapisz();
     TForm5* drugie = Application->CreateForm<TForm5>();
+    const std::string ponownie =
+        " Nie będzie importowany ponownie; aby go zaimportować przy następnym uruchomieniu programu, popraw najpierw "
+        "nieprzyjęte rekordy tak, jak przyjmuje je \"Dodaj Materiał\" (nazwa materiału musi mieć od 1 do 100 znaków, "
+        "bez znaków spoza polskiego alfabetu, a λ musi być liczbą od 0,001 do 1000 (np. 0,035) zapisaną najwyżej 10 "
+        "znakami), a potem zmień jego rozszerzenie na .dta.";
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{
                                 "Nie wszystkie rekordy pliku materiałów \"nowe.dta.imp\" zostały zaimportowane. "
-                                "Zaimportowane materiały: 1. Nieprzyjęte rekordy zostały w tym pliku w folderze MatOpt "
-                                "(λ spoza zakresu od 0,001 do 1000: 2; rekordy uszkodzone: 1). Plik nie będzie "
-                                "importowany ponownie; aby go zaimportować przy następnym uruchomieniu programu, zmień "
-                                "jego rozszerzenie na .dta."});
+                                "Zaimportowane materiały: 1. Nieprzyjęte rekordy (λ spoza zakresu od 0,001 do 1000: 2; "
+                                "rekordy uszkodzone: 1) zostały w tym pliku. Plik czeka w folderze MatOpt pod nazwą "
+                                "\"nowe.dta.imp\"." + ponownie});
     EXPECT_EQ(wczytaj(matOpt / "nowe.dta.imp"), zawartosc.substr(0, 112) + zawartosc.substr(224));
     drugie->FormActivate();
     const TStrings& lista = drugie->Lista(Slot(1).przegroda.material)->Items();
@@ -624,11 +638,88 @@ TEST_F(OknoOptymalizacjiTest, AnImportKeepsWhatItRefusesInTheFileAndSaysWhy)
         "Zaimportowane materiały: 0. Nieprzyjętych rekordów (λ spoza zakresu od 0,001 do 1000: "
         "2; rekordy uszkodzone: 1) nie można było zapisać osobno. Nie można zapisać pliku \"" +
         (matOpt / "nowe.dta.imp").string() +
-        "\": dysk jest tylko do odczytu. Plik pozostał bez zmian, ze wszystkimi swoimi "
-        "rekordami, w folderze MatOpt. Plik nie będzie importowany ponownie; aby go zaimportować "
-        "przy następnym uruchomieniu programu, zmień jego rozszerzenie na .dta."};
+        "\": dysk jest tylko do odczytu. Plik pozostał bez zmian, ze wszystkimi swoimi rekordami. Plik czeka w "
+        "folderze MatOpt pod nazwą \"nowe.dta.imp\"." + ponownie};
     EXPECT_EQ(Komunikaty(), oczekiwane);
     EXPECT_EQ(wczytaj(matOpt / "nowe.dta.imp"), zawartosc);
+}
+
+// Every import file set aside says why, the system's reason in it, where it waits under its kept
+// name and how it is imported again; the file a link names is never written.
+TEST_F(OknoOptymalizacjiTest, AnImportFileSetAsideSaysWhyWhereItWaitsAndHowToImportItAgain)
+{
+    const fs::path matOpt = folder / "MatOpt";
+    const fs::path kept = matOpt / "a.dta.imp";
+    const fs::path cel = folder / "moje.dta";
+    const auto zapisz = [](const fs::path& plik, const std::vector<TMaterialDocieplenia>& materialy) {
+        std::ofstream out(plik, std::ios::binary | std::ios::trunc);
+        for (const TMaterialDocieplenia& m : materialy) out.write(reinterpret_cast<const char*>(m.zakoduj().bytes().data()), 112);
+    };
+    const std::string ponownie = " Nie będzie importowany ponownie; aby go zaimportować przy następnym uruchomieniu programu, ";
+    const std::string usunPrzyczyne = ponownie + "usuń najpierw przyczynę błędu, a potem zmień jego rozszerzenie na .dta.";
+    const std::string nieZwykly = "Materiały z pliku \"a.dta.imp\" nie zostały zaimportowane. Nie można odczytać pliku \"" +
+                                  kept.string() + "\": to nie jest zwykły plik.";
+    detail::SaveCalls katalogTylkoDoOdczytu = detail::SystemSaveCalls();
+    katalogTylkoDoOdczytu.mayWrite = [this](const fs::path& p) { return p == folder / "MatDoc.dta" ? EROFS : 0; };
+    const struct {
+        const char* opis;
+        std::function<void()> przygotuj;
+        bool katalogTylkoDoOdczytu;
+        std::string komunikat;
+    } przypadki[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo((matOpt / "a.dta").c_str(), 0600), 0); }, false,
+         nieZwykly + " Plik czeka w folderze MatOpt pod nazwą \"a.dta.imp\"." + usunPrzyczyne},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", matOpt / "a.dta"); }, false,
+         nieZwykly + " Dowiązanie do pliku \"/dev/null\" czeka w folderze MatOpt pod nazwą \"a.dta.imp\", a plik, na "
+                     "który wskazuje, pozostał bez zmian." + usunPrzyczyne},
+        {"a catalogue that cannot be written", [&] { zapisz(matOpt / "a.dta", {{"Celuloza", "0,039"}}); }, true,
+         "Nie można zapisać bazy materiałów. Nie można zapisać pliku \"" + (folder / "MatDoc.dta").string() +
+             "\": dysk jest tylko do odczytu. Materiały z pliku \"a.dta.imp\" nie zostały zaimportowane. Plik czeka w "
+             "folderze MatOpt pod nazwą \"a.dta.imp\"." + usunPrzyczyne},
+        {"a link to the user's own file",
+         [&] {
+             zapisz(cel, {{"Dobry materiał", "0,04"}, {"Zły", "5000"}});
+             fs::create_symlink(cel, matOpt / "a.dta");
+         },
+         false,
+         "Nie wszystkie rekordy pliku materiałów \"a.dta.imp\" zostały zaimportowane. Zaimportowane materiały: 1. "
+         "Nieprzyjęte rekordy (λ spoza zakresu od 0,001 do 1000: 1) zostały zapisane w nowym pliku w folderze MatOpt, "
+         "w miejscu dowiązania do pliku \"" + cel.string() + "\", które zostało usunięte; plik, na który wskazywało, "
+         "pozostał bez zmian. Plik czeka w folderze MatOpt pod nazwą \"a.dta.imp\"." + ponownie +
+             "popraw najpierw nieprzyjęte rekordy tak, jak przyjmuje je \"Dodaj Materiał\" (nazwa materiału musi mieć "
+             "od 1 do 100 znaków, bez znaków spoza polskiego alfabetu, a λ musi być liczbą od 0,001 do 1000 (np. "
+             "0,035) zapisaną najwyżej 10 znakami), a potem zmień jego rozszerzenie na .dta."},
+        // Last: it fills the catalogue, which holds three materials by now.
+        {"more records than the catalogue holds",
+         [&] {
+             std::ofstream out(matOpt / "a.dta", std::ios::binary);
+             char nazwa[16];
+             for (std::size_t i = 0; i < KatalogMaterialow::MaksLiczbaMaterialow + 5; ++i) {
+                 std::snprintf(nazwa, sizeof nazwa, "M%06zu", i);
+                 out.write(reinterpret_cast<const char*>(TMaterialDocieplenia{nazwa, "0,04"}.zakoduj().bytes().data()), 112);
+             }
+         },
+         false,
+         "Nie wszystkie rekordy pliku materiałów \"a.dta.imp\" zostały zaimportowane. Zaimportowane materiały: 99997. "
+         "Nieprzyjęte rekordy (baza materiałów pełna (najwyżej 100000 materiałów): 3; rekordy za pierwszymi 100000 "
+         "(więcej materiałów baza nie mieści): 5) zostały w tym pliku. Plik czeka w folderze MatOpt pod nazwą "
+         "\"a.dta.imp\"." + ponownie + "usuń najpierw z bazy materiały, których nie potrzebujesz, a potem zmień jego "
+         "rozszerzenie na .dta."},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        fs::remove_all(matOpt);
+        fs::create_directories(matOpt);
+        p.przygotuj();
+        {
+            std::optional<detail::ScopedSaveCalls> zastepstwo;
+            if (p.katalogTylkoDoOdczytu) zastepstwo.emplace(katalogTylkoDoOdczytu);
+            Application->CreateForm<TForm5>();
+        }
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{p.komunikat});
+        EXPECT_TRUE(fs::exists(fs::symlink_status(kept)));
+    }
+    EXPECT_EQ(fs::file_size(cel), 224u);
 }
 
 // "Dodaj Materiał" never makes a catalogue its reader refuses: a full one stays as it was.
@@ -654,7 +745,7 @@ TEST_F(OknoOptymalizacjiTest, AddingToAFullCatalogueIsRefused)
 
 // A catalogue with a record whose conductivity is no positive number: said at the first
 // showing, not again, the record is not listed, each entry reads its own record, and a deletion
-// drops it from the file.
+// and an addition keep it in the file; the material added is chosen where the list shows it.
 TEST_F(OknoOptymalizacjiTest, ADamagedMaterialIsNotListedAndTheOthersKeepTheirOwnRecords)
 {
     {
@@ -668,8 +759,7 @@ TEST_F(OknoOptymalizacjiTest, ADamagedMaterialIsNotListedAndTheOthersKeepTheirOw
     drugie->FormActivate();
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{
                                 "Plik bazy materiałów \"MatDoc.dta\" jest uszkodzony. Pominięte rekordy: 1. Pozostałe "
-                                "materiały są na liście; uszkodzone rekordy znikną z pliku przy najbliższym usunięciu lub "
-                                "dodaniu materiału."});
+                                "materiały są na liście."});
     drugie->FormActivate();
     EXPECT_TRUE(Komunikaty().empty());
     TComboBox* material = drugie->Lista(Slot(1).przegroda.material);
@@ -682,9 +772,21 @@ TEST_F(OknoOptymalizacjiTest, ADamagedMaterialIsNotListedAndTheOthersKeepTheirOw
 
     services.messages->queueAnswer(MsgResult::Yes);
     drugie->UsunMaterial(*material, *lambda);
-    EXPECT_EQ(fs::file_size(folder / "MatDoc.dta"), 112u);
+    EXPECT_EQ(fs::file_size(folder / "MatDoc.dta"), 224u);
     EXPECT_EQ(KatalogMaterialow(folder / "MatDoc.dta").wczytaj().pozycje.at(0).material.nazwa, "EPS");
-    Komunikaty();
+    EXPECT_EQ(KatalogMaterialow(folder / "MatDoc.dta").wczytaj().pominiete, 1u);
+
+    // Added after the unlisted record: the list shows it second, the file holds it third.
+    services.input->queueAnswer("Wełna");
+    services.input->queueAnswer("0,036");
+    drugie->DodajMaterial(Slot(1));
+    EXPECT_EQ(material->ItemIndex(), 1);
+    EXPECT_EQ(material->Text(), "Wełna");
+    EXPECT_EQ(lambda->Text(), "0,036");
+    EXPECT_EQ(KatalogMaterialow(folder / "MatDoc.dta").czytaj(2, "Wełna")->lambda, "0,036");
+    EXPECT_EQ(fs::file_size(folder / "MatDoc.dta"), 336u);
+    // The record still skipped is not reported again.
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Czy na pewno chcesz usunąć ten materiał z bazy danych?"});
 }
 
 // A second copy of the program changes MatDoc.dta after the lists were read: choosing "Beta"

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <cerrno>
+#include <fstream>
+#include <functional>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <unistd.h>
 
@@ -136,18 +138,19 @@ TEST_F(KatalogMaterialowTest, AMissingCatalogueIsCreatedEmptyAndATrailingPieceSk
     EXPECT_EQ(katalog().wczytaj().pominiete, 1u);
 }
 
-// A record whose conductivity is no positive number a 32-bit float holds is damaged: skipped and
-// counted, never listed; the sound ones keep their record numbers until a rewrite drops the others.
-TEST_F(KatalogMaterialowTest, DamagedRecordsAreSkippedAndDroppedByTheNextRewrite)
+// A record the reader does not list (damaged, or written by another version: a conductivity with a
+// point, "0") is skipped and counted, never listed, and the listed ones read their own records.
+// Every rewrite (a deletion, an addition, a sort, an import) carries it byte for byte where the
+// names put it; only a trailing piece, no record, is dropped.
+TEST_F(KatalogMaterialowTest, UnlistedRecordsAreSkippedAndEveryRewriteCarriesThem)
 {
     std::vector<std::uint8_t> dlugaNazwa = TMaterialDocieplenia{"X", "0,04"}.zakoduj().bytes();
     dlugaNazwa[0] = 101;
-    ZapiszRekordy(plik(), {{"A", "0,031"}, {"Ujemna", "-0,035"}, {"Zero", "0"}, {"", "0,04"}, {"Litery", "abc"},
-                           {"Kropka", "0.035"}, {"Za duża", "1e39"}, {"Za mała", "1e-50"}, {"B", "0,045"}});
-    std::ofstream(plik(), std::ios::binary | std::ios::app)
-        .write(reinterpret_cast<const char*>(dlugaNazwa.data()), static_cast<std::streamsize>(dlugaNazwa.size()));
-    const std::uintmax_t rozmiar = fs::file_size(plik());
-
+    std::vector<std::uint8_t> rozne = Rekordy({{"A", "0,031"}, {"Ujemna", "-0,035"}, {"Zero", "0"}, {"", "0,04"},
+                                               {"Litery", "abc"}, {"Kropka", "0.035"}, {"Za duża", "1e39"},
+                                               {"Za mała", "1e-50"}, {"B", "0,045"}});
+    rozne.insert(rozne.end(), dlugaNazwa.begin(), dlugaNazwa.end());
+    Zapisz(plik(), rozne);
     const KatalogMaterialow::Lista lista = katalog().wczytaj();
     ASSERT_EQ(lista.pozycje.size(), 2u);
     EXPECT_EQ(lista.pozycje[0].material.nazwa, "A");
@@ -155,12 +158,52 @@ TEST_F(KatalogMaterialowTest, DamagedRecordsAreSkippedAndDroppedByTheNextRewrite
     EXPECT_EQ(lista.pozycje[1].numerRekordu, 8);
     EXPECT_EQ(katalog().czytaj(lista.pozycje[1].numerRekordu, "B")->lambda, "0,045");
     EXPECT_EQ(lista.pominiete, 8u);
-    EXPECT_EQ(fs::file_size(plik()), rozmiar);
+    EXPECT_EQ(Bajty(plik()), rozne);
 
-    EXPECT_TRUE(katalog().usun(0, "A"));
-    EXPECT_EQ(Nazwy(), std::vector<std::string>{"B"});
-    EXPECT_EQ(katalog().wczytaj().pominiete, 0u);
-    EXPECT_EQ(fs::file_size(plik()), 112u);
+    // A sorted catalogue: A, Kropka (λ "0.035"), M, X (its name's length byte 101), Zero (λ "0").
+    using Bajty112 = std::vector<std::uint8_t>;
+    const Bajty112 a = Rekordy({{"A", "0,031"}}), kropka = Rekordy({{"Kropka", "0.035"}}), m = Rekordy({{"M", "0,04"}}),
+                   zero = Rekordy({{"Zero", "0"}}), b = Rekordy({{"B", "0,02"}}), n = Rekordy({{"N", "0,05"}});
+    const auto razem = [](std::initializer_list<Bajty112> rekordy) {
+        Bajty112 bajty;
+        for (const Bajty112& r : rekordy) bajty.insert(bajty.end(), r.begin(), r.end());
+        return bajty;
+    };
+    const struct {
+        const char* opis;
+        std::function<void()> zmien;
+        Bajty112 potem;
+        std::vector<std::string> lista;
+    } przypadki[] = {
+        {"deleting the first", [this] { EXPECT_TRUE(katalog().usun(0, "A")); }, razem({kropka, m, dlugaNazwa, zero}), {"M"}},
+        {"deleting one after an unlisted", [this] { EXPECT_TRUE(katalog().usun(2, "M")); },
+         razem({a, kropka, dlugaNazwa, zero}), {"A"}},
+        {"adding",
+         [this] {
+             const auto dodanie = katalog().dodaj({"N", "0,05"});
+             EXPECT_EQ(dodanie.wynik, W::Dodano);
+             EXPECT_EQ(dodanie.numerRekordu, 3);
+         },
+         razem({a, kropka, m, n, dlugaNazwa, zero}), {"A", "M", "N"}},
+        {"sorting", [this] { katalog().sortuj(); }, razem({a, kropka, m, dlugaNazwa, zero}), {"A", "M"}},
+        {"importing",
+         [this, &b] {
+             Zapisz(folder / "MatOpt" / "b.dta", b);
+             EXPECT_TRUE(katalog().importuj(folder / "MatOpt").empty());
+         },
+         razem({a, b, kropka, m, dlugaNazwa, zero}), {"A", "B", "M"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Bajty112 przed = razem({a, kropka, m, dlugaNazwa, zero});
+        przed.insert(przed.end(), {'r', 'e', 's', 'z', 't', 'k', 'a'});
+        Zapisz(plik(), przed);
+        ASSERT_EQ(katalog().wczytaj().pominiete, 4u);
+        p.zmien();
+        EXPECT_EQ(Bajty(plik()), p.potem);
+        EXPECT_EQ(Nazwy(), p.lista);
+        EXPECT_EQ(katalog().wczytaj().pominiete, 3u);
+    }
 }
 
 TEST_F(KatalogMaterialowTest, DeletingRemovesExactlyThatRecordOf300)
@@ -418,7 +461,7 @@ TEST_F(KatalogMaterialowTest, AnImportSkipsOnlyWhatTheCatalogueHoldsAlreadyAndSa
 }
 
 // Seeded mutations of a sound catalogue (bytes changed, the file cut or lengthened): the reader
-// lists only sound records, counts every other record, and a deletion leaves a sound file. Run it
+// lists only sound records, counts every other record, and a deletion takes exactly its record. Run it
 // under the sanitizer build too.
 TEST_F(KatalogMaterialowTest, MutatedCataloguesNeverYieldAMaterialTheCatalogueWouldRefuse)
 {
@@ -451,10 +494,15 @@ TEST_F(KatalogMaterialowTest, MutatedCataloguesNeverYieldAMaterialTheCatalogueWo
             EXPECT_TRUE(TryStrToFloat(m.lambda, lambda) && lambda > 0) << m.lambda;
         }
         if (!lista.pozycje.empty()) {
+            // Exactly that record goes: every other whole one stays byte for byte, listed or not.
             const PozycjaMaterialu& usuwany = lista.pozycje[los(lista.pozycje.size())];
+            std::vector<std::uint8_t> oczekiwane(bajty.begin(), bajty.begin() + static_cast<std::ptrdiff_t>(rekordy * 112));
+            const auto od = oczekiwane.begin() + 112 * usuwany.numerRekordu;
+            oczekiwane.erase(od, od + 112);
             EXPECT_TRUE(katalog().usun(usuwany.numerRekordu, usuwany.material.nazwa));
+            EXPECT_EQ(Bajty(plik()), oczekiwane);
             const KatalogMaterialow::Lista potem = katalog().wczytaj();
-            EXPECT_EQ(potem.pominiete, 0u);
+            EXPECT_EQ(potem.pominiete, lista.pominiete - (bajty.size() % 112 != 0 ? 1 : 0));
             EXPECT_EQ(potem.pozycje.size(), lista.pozycje.size() - 1);
         }
     }
@@ -480,8 +528,12 @@ TEST_F(KatalogMaterialowTest, AnUnreadableOrUnmovableImportFileIsReportedAndNeve
     ASSERT_EQ(problemy.size(), 2u);
     EXPECT_EQ(problemy[0].rodzaj, Rodzaj::NiePrzeniesiony);
     EXPECT_EQ(problemy[0].plik.filename(), dluga);
+    EXPECT_EQ(problemy[0].opisBledu, "nazwa jest za długa");
     EXPECT_EQ(problemy[1].rodzaj, Rodzaj::Nieczytelny);
     EXPECT_EQ(problemy[1].plik.filename(), "zly.dta.imp");
+    EXPECT_EQ(problemy[1].dowiazanieDo, folder / "nie-ma-takiego");
+    EXPECT_EQ(problemy[1].opisBledu, "Nie można odczytać pliku \"" + (folder / "MatOpt" / "zly.dta.imp").string() +
+                                         "\": nie ma takiego pliku ani folderu.");
     EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "M"}));
     EXPECT_TRUE(fs::is_symlink(folder / "MatOpt" / "zly.dta.imp")); // kept under its new name
     EXPECT_TRUE(fs::exists(folder / "MatOpt" / dluga));             // left unread
@@ -599,8 +651,101 @@ TEST_F(KatalogMaterialowTest, ACatalogueThatCannotBeWrittenKeepsTheImportFiles)
     const auto problemy = katalog().importuj(folder / "MatOpt");
     ASSERT_EQ(problemy.size(), 1u);
     EXPECT_EQ(problemy[0].rodzaj, Rodzaj::NieZapisanoKatalogu);
+    EXPECT_EQ(problemy[0].opisBledu, "Nie można zapisać pliku \"" + plik().string() + "\": brak uprawnień.");
     EXPECT_TRUE(fs::exists(folder / "MatOpt" / "a.dta.imp"));
     EXPECT_EQ(Nazwy(), std::vector<std::string>{"M"});
+}
+
+// A link in the import folder to the user's own file elsewhere: the import writes nothing through
+// it. What it takes, it takes; the records not taken go into a new file in the link's place, or the
+// link stays whole (nothing taken, or the new file cannot be written); the file it names never
+// changes, and a link whose records all went in is deleted alone.
+TEST_F(KatalogMaterialowTest, AnImportNeverWritesThroughALink)
+{
+    const fs::path matOpt = folder / "MatOpt";
+    const fs::path cel = folder / "moje" / "katalog.dta";
+    fs::create_directories(cel.parent_path());
+    const std::vector<TMaterialDocieplenia> dobre = {{"Dobry materiał", "0,04"}, {"Wełna", "0,035"}};
+    const std::vector<TMaterialDocieplenia> zle = {{"Zły", "5000"}, {"Gorszy", "0,0001"}};
+    detail::SaveCalls tylkoDoOdczytu = detail::SystemSaveCalls();
+    tylkoDoOdczytu.mayWrite = [matOpt](const fs::path& sciezka) {
+        std::error_code e;
+        return fs::equivalent(sciezka, matOpt, e) || fs::equivalent(sciezka.parent_path(), matOpt, e) ? EROFS : 0;
+    };
+    enum class Potem { LinkUsuniety, NowyPlik, LinkCaly };
+    const struct {
+        const char* opis;
+        std::vector<TMaterialDocieplenia> wLinku;
+        bool folderTylkoDoOdczytu;
+        std::size_t przyjete;
+        Potem potem;
+        std::optional<Rodzaj> problem;
+    } przypadki[] = {
+        {"all taken", dobre, false, 2, Potem::LinkUsuniety, std::nullopt},
+        {"some taken", {dobre[0], zle[0], dobre[1], zle[1]}, false, 2, Potem::NowyPlik, Rodzaj::Pozostawione},
+        {"none taken", zle, false, 0, Potem::LinkCaly, Rodzaj::Pozostawione},
+        {"some taken, the folder read-only", {dobre[0], zle[0], dobre[1], zle[1]}, true, 2, Potem::LinkCaly,
+         Rodzaj::NieZapisanoPozostawionych},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        fs::remove(plik());
+        const std::vector<std::uint8_t> wCelu = Rekordy(p.wLinku);
+        Zapisz(cel, wCelu);
+        fs::create_symlink(cel, matOpt / "a.dta");
+        std::vector<KatalogMaterialow::ProblemImportu> problemy;
+        {
+            std::optional<detail::ScopedSaveCalls> zastepstwo;
+            if (p.folderTylkoDoOdczytu) zastepstwo.emplace(tylkoDoOdczytu);
+            problemy = katalog().importuj(matOpt);
+        }
+        EXPECT_EQ(Bajty(cel), wCelu);
+        EXPECT_EQ(Nazwy().size(), p.przyjete);
+        const fs::path kept = matOpt / "a.dta.imp";
+        ASSERT_EQ(problemy.size(), p.problem ? 1u : 0u);
+        switch (p.potem) {
+        case Potem::LinkUsuniety: EXPECT_TRUE(fs::is_empty(matOpt)); break;
+        case Potem::NowyPlik:
+            EXPECT_FALSE(fs::is_symlink(kept));
+            EXPECT_EQ(Bajty(kept), Rekordy(zle));
+            EXPECT_TRUE(problemy[0].dowiazanieZastapione);
+            break;
+        case Potem::LinkCaly:
+            EXPECT_TRUE(fs::is_symlink(kept));
+            EXPECT_EQ(fs::read_symlink(kept), cel);
+            EXPECT_FALSE(problemy[0].dowiazanieZastapione);
+            break;
+        }
+        if (p.problem) {
+            EXPECT_EQ(problemy[0].rodzaj, *p.problem);
+            EXPECT_EQ(problemy[0].dowiazanieDo, cel);
+        }
+        std::error_code e;
+        fs::remove(kept, e);
+        EXPECT_TRUE(fs::is_empty(matOpt)); // no temporary file left behind
+    }
+}
+
+// A file of more records than the catalogue holds follows the rule of every other: it gives what
+// fits, and keeps the rest byte for byte with its reason, the part past the most the catalogue
+// holds read never and counted apart.
+TEST_F(KatalogMaterialowTest, AnImportFileOfAnySizeGivesWhatFitsAndKeepsTheRest)
+{
+    constexpr std::size_t pelna = KatalogMaterialow::MaksLiczbaMaterialow;
+    ZapiszRekordy(plik(), Ponumerowane(0, 3));
+    const std::vector<TMaterialDocieplenia> importowane = Ponumerowane(3, pelna + 5);
+    Zapisz(folder / "MatOpt" / "duzy.dta", Rekordy(importowane, "resztka"));
+
+    const auto problemy = katalog().importuj(folder / "MatOpt");
+    ASSERT_EQ(problemy.size(), 1u);
+    EXPECT_EQ(problemy[0].rodzaj, Rodzaj::Pozostawione);
+    EXPECT_EQ(problemy[0].liczba, pelna - 3);
+    EXPECT_EQ(problemy[0].nieprzyjete.ponadLimit, 3u);
+    EXPECT_EQ(problemy[0].nieprzyjete.ponadOdczyt, 5u);
+    EXPECT_EQ(problemy[0].nieprzyjete.uszkodzone, 1u);
+    EXPECT_EQ(katalog().wczytaj().pozycje.size(), pelna);
+    EXPECT_EQ(Bajty(folder / "MatOpt" / "duzy.dta.imp"),
+              Rekordy({importowane.end() - 8, importowane.end()}, "resztka"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <unistd.h>
 
@@ -51,6 +52,12 @@ protected:
         for (const auto& r : TypedFile(plik, TStacjaMeteo::RozmiarRekordu, KatalogStacji::MaksLiczbaStacji).readAll())
             nazwy.push_back(TStacjaMeteo::odczytaj(r).nazwa);
         return nazwy;
+    }
+
+    std::vector<std::uint8_t> bajtyPliku() const
+    {
+        std::ifstream in(plik, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     fs::path folder;
@@ -155,6 +162,61 @@ TEST_F(KatalogStacjiTest, AddingInsertsAtTheSortedPlace)
     EXPECT_EQ(nazwyWPliku()[4], std::string(67, 'x'));
 }
 
+// Records the list leaves out (a temperature no station has, a name longer than its field) stay
+// byte for byte through a deletion and an addition, and count towards the bound; a listed name
+// alone is taken for the added station's. A trailing piece, no record, is dropped.
+TEST_F(KatalogStacjiTest, EveryRewriteCarriesTheRecordsTheListLeavesOut)
+{
+    using Bajty = std::vector<std::uint8_t>;
+    const auto rekord = [](const RecordBuffer& r) { return r.bytes(); };
+    TStacjaMeteo zimna = stacja("Kraków");
+    zimna.temperatury[3] = -3.4e38f;
+    RecordBuffer dlugaNazwa = stacja("Zakopane").zakoduj();
+    dlugaNazwa.putU8(0, 90);
+    const Bajty gdansk = rekord(stacja("Gdańsk").zakoduj()), krakow = rekord(zimna.zakoduj()),
+                lodz = rekord(stacja("Łódź").zakoduj()), zakopane = rekord(dlugaNazwa),
+                nowyKrakow = rekord(stacja("Kraków", 1.0f).zakoduj()), opole = rekord(stacja("Opole").zakoduj());
+    const auto razem = [](std::initializer_list<Bajty> rekordy) {
+        Bajty bajty;
+        for (const Bajty& r : rekordy) bajty.insert(bajty.end(), r.begin(), r.end());
+        return bajty;
+    };
+    const KatalogStacji katalog(plik);
+    const struct {
+        const char* opis;
+        std::function<void()> zmien;
+        Bajty potem;
+    } przypadki[] = {
+        {"deleting Gdańsk", [&] { EXPECT_TRUE(katalog.usun(0, "Gdańsk")); }, razem({krakow, lodz, zakopane})},
+        {"deleting Łódź", [&] { EXPECT_TRUE(katalog.usun(2, "Łódź")); }, razem({gdansk, krakow, zakopane})},
+        {"adding Opole",
+         [&] { EXPECT_EQ(katalog.dodaj(stacja("Opole")), KatalogStacji::WynikDodania::Dodano); },
+         razem({gdansk, krakow, lodz, opole, zakopane})},
+        {"adding Kraków, listed nowhere",
+         [&] { EXPECT_EQ(katalog.dodaj(stacja("Kraków", 1.0f)), KatalogStacji::WynikDodania::Dodano); },
+         razem({gdansk, krakow, nowyKrakow, lodz, zakopane})},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const Bajty przed = razem({gdansk, krakow, lodz, zakopane});
+        std::ofstream(plik, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(przed.data()), static_cast<std::streamsize>(przed.size()))
+            << "resztka";
+        ASSERT_EQ(katalog.wczytaj().pominiete, 3u);
+        p.zmien();
+        EXPECT_EQ(bajtyPliku(), p.potem);
+        EXPECT_EQ(katalog.wczytaj().pominiete, 2u);
+    }
+
+    std::vector<std::string> nazwy;
+    for (int i = 0; i < 127; ++i) nazwy.push_back("S" + std::to_string(1000 + i));
+    zapiszWKolejnosci(nazwy);
+    std::ofstream(plik, std::ios::binary | std::ios::app)
+        .write(reinterpret_cast<const char*>(krakow.data()), static_cast<std::streamsize>(krakow.size()));
+    EXPECT_EQ(katalog.dodaj(stacja("Nowa")), KatalogStacji::WynikDodania::BazaPelna);
+    EXPECT_EQ(FileSize(plik), 128u * 164u);
+}
+
 TEST_F(KatalogStacjiTest, NamesAreComparedAsTheRecordKeepsThem)
 {
     EXPECT_EQ(TStacjaMeteo::nazwaWRekordzie("Łódź"), "Łódź");
@@ -187,7 +249,7 @@ TEST_F(KatalogStacjiTest, NamesTheRecordCannotKeepAsTypedAreRefused)
 
 // Seeded mutations of a sound catalogue (bytes changed, the file cut or lengthened): the reader
 // lists only stations the program could have written, counts every other record, and a deletion
-// leaves a sound file. Run it under the sanitizer build too.
+// takes exactly its record. Run it under the sanitizer build too.
 TEST_F(KatalogStacjiTest, MutatedCataloguesNeverYieldAStationTheProgramCouldNotHaveWritten)
 {
     std::vector<std::uint8_t> zdrowy;
@@ -218,10 +280,15 @@ TEST_F(KatalogStacjiTest, MutatedCataloguesNeverYieldAStationTheProgramCouldNotH
             }
         }
         if (!lista.pozycje.empty()) {
+            // Exactly that record goes: every other whole one stays byte for byte, listed or not.
             const PozycjaListyStacji& usuwana = lista.pozycje[los(lista.pozycje.size())];
+            std::vector<std::uint8_t> oczekiwane(bajty.begin(), bajty.begin() + static_cast<std::ptrdiff_t>(rekordy * 164));
+            const auto od = oczekiwane.begin() + 164 * usuwana.numerRekordu;
+            oczekiwane.erase(od, od + 164);
             EXPECT_TRUE(katalog.usun(usuwana.numerRekordu, usuwana.nazwa));
+            EXPECT_EQ(bajtyPliku(), oczekiwane);
             const KatalogStacji::Lista potem = katalog.wczytaj();
-            EXPECT_EQ(potem.pominiete, 0u);
+            EXPECT_EQ(potem.pominiete, lista.pominiete - (bajty.size() % 164 != 0 ? 1 : 0));
             EXPECT_EQ(potem.pozycje.size(), lista.pozycje.size() - 1);
         }
     }

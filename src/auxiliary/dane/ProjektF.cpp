@@ -212,11 +212,9 @@ bool WczytajTekstProjektuF(const std::string& tekst, TKontroler& model, std::vec
 {
     Odczyt o(tekst);
     o.Pomin(); // <ORVIK F>
-    // Saving writes what a file may hold in short in full (every tag, dimensions to 15 digits, U and
-    // TR with two decimals): a calculation whose file would outgrow the bound could be saved but
-    // never opened again.
-    const bool odczytany = WczytajSciany(o, model, typyScian) && WczytajTypy(o, model)
-                           && TekstProjektuF(model).size() <= NajwiecejBajtow;
+    // Any file within the bound opens, though saving would write what it holds in short in full
+    // (every tag, dimensions to 15 digits): "Zapisz" refuses a calculation that outgrows the bound.
+    const bool odczytany = WczytajSciany(o, model, typyScian) && WczytajTypy(o, model);
     if (!odczytany) {
         ShowMessage(TematOdczytu, BladOdczytu, MsgIcon::Error);
         return false;

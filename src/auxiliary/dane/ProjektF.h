@@ -21,8 +21,9 @@ bool ZapiszProjektF(const std::filesystem::path& plik, const TKontroler& model);
 // Reads a file into an empty model, reporting in one message box; the wall type names come out in
 // file order, for the window's list. True when the whole file was read and holds only values the
 // window would take if they were typed (orientations from its list among them), though any number
-// of walls and of openings on a wall, and the model saved again fits the bound the file had to
-// fit; on false the model holds part of the file and is to be thrown away.
+// of walls and of openings on a wall, even when the model saved again would outgrow the bound the
+// file had to fit (ZapiszProjektF then refuses it); on false the model holds part of the file and
+// is to be thrown away.
 bool WczytajProjektF(const std::filesystem::path& plik, TKontroler& model, std::vector<std::string>& typyScian);
 
 // The reading alone, of the file's bytes.

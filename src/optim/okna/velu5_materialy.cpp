@@ -9,6 +9,7 @@
 #include "platform/services/Services.h"
 #include "project/KatalogMaterialow.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +33,14 @@ std::string PojemnoscBazy()
     return "najwyżej " + std::to_string(KatalogMaterialow::MaksLiczbaMaterialow) + " materiałów";
 }
 
+// What "Dodaj Materiał" takes, said by it and by the import of what it refuses.
+constexpr const char* WymogNazwy = "od 1 do 100 znaków, bez znaków spoza polskiego alfabetu";
+
+std::string WymogLambdy()
+{
+    return "liczbą " + ZakresLambdyTekstem() + " (np. 0,035) zapisaną najwyżej 10 znakami";
+}
+
 // Why the records of an import file were not taken, each reason with its count, the damaged apart.
 std::string PowodyNieprzyjecia(const KatalogMaterialow::Nieprzyjete& n)
 {
@@ -39,6 +48,8 @@ std::string PowodyNieprzyjecia(const KatalogMaterialow::Nieprzyjete& n)
         {n.zlaLambda, "λ spoza zakresu " + ZakresLambdyTekstem()},
         {n.zlaNazwa, "nazwa ze znakiem, którego baza materiałów nie może zapisać"},
         {n.ponadLimit, "baza materiałów pełna (" + PojemnoscBazy() + ")"},
+        {n.ponadOdczyt, "rekordy za pierwszymi " + std::to_string(KatalogMaterialow::MaksLiczbaMaterialow) +
+                            " (więcej materiałów baza nie mieści)"},
         {n.uszkodzone, "rekordy uszkodzone"},
     };
     std::string tekst;
@@ -47,10 +58,34 @@ std::string PowodyNieprzyjecia(const KatalogMaterialow::Nieprzyjete& n)
     return tekst;
 }
 
-// A file kept in the import folder under a name out of the import pattern is not read at the next start.
-constexpr const char* PonowneImportowanie =
-    "Plik nie będzie importowany ponownie; aby go zaimportować przy następnym uruchomieniu programu, zmień jego "
-    "rozszerzenie na .dta.";
+// What the user does before the records not taken can go in: renamed back as they are, they would
+// be refused again.
+std::string KrokiPrzedPonownymImportem(const KatalogMaterialow::Nieprzyjete& n)
+{
+    std::string kroki;
+    if (n.zlaLambda + n.zlaNazwa + n.uszkodzone > 0)
+        kroki = "popraw najpierw nieprzyjęte rekordy tak, jak przyjmuje je \"Dodaj Materiał\" (nazwa materiału musi "
+                "mieć " + std::string(WymogNazwy) + ", a λ musi być " + WymogLambdy() + ")";
+    if (n.ponadLimit + n.ponadOdczyt > 0)
+        kroki += std::string(kroki.empty() ? "usuń najpierw" : ", usuń") + " z bazy materiały, których nie potrzebujesz";
+    return kroki;
+}
+
+// Where a file set aside waits, under its name out of the import pattern, and how it is imported
+// again: it is not read at the next start until its name is in the pattern again.
+std::string CzekaNaImport(const KatalogMaterialow::ProblemImportu& problem, const std::string& kroki)
+{
+    const std::string nazwa = "\"" + problem.plik.filename().string() + "\"";
+    const bool dowiazanie = !problem.dowiazanieDo.empty() && !problem.dowiazanieZastapione;
+    const std::string co =
+        dowiazanie ? "Dowiązanie do pliku \"" + problem.dowiazanieDo.string() + "\" czeka w folderze MatOpt pod nazwą " +
+                         nazwa + ", a plik, na który wskazuje, pozostał bez zmian"
+                   : "Plik czeka w folderze MatOpt pod nazwą " + nazwa;
+    return co + ". Nie będzie importowany ponownie; aby go zaimportować przy następnym uruchomieniu programu, " +
+           (kroki.empty() ? "" : kroki + ", a potem ") + "zmień jego rozszerzenie na .dta.";
+}
+
+constexpr const char* UsunPrzyczyne = "usuń najpierw przyczynę błędu";
 
 std::string KomunikatImportu(const KatalogMaterialow::ProblemImportu& problem)
 {
@@ -58,20 +93,32 @@ std::string KomunikatImportu(const KatalogMaterialow::ProblemImportu& problem)
     const std::string plik = "\"" + problem.plik.filename().string() + "\"";
     switch (problem.rodzaj) {
     case Rodzaj::NiePrzeniesiony:
-        return "Nie można przygotować do importu pliku materiałów " + plik + ". Plik nie został zaimportowany.";
+        return "Nie można przygotować do importu pliku materiałów " + plik + ": " + problem.opisBledu +
+               ". Plik nie został zaimportowany i czeka w folderze MatOpt pod swoją nazwą; gdy przyczyna zostanie "
+               "usunięta, program zaimportuje go przy następnym uruchomieniu.";
     case Rodzaj::Nieczytelny:
-        return "Nie można odczytać pliku materiałów " + plik + ". Żaden z jego materiałów nie został zaimportowany.";
+        return "Materiały z pliku " + plik + " nie zostały zaimportowane. " + problem.opisBledu + " " +
+               CzekaNaImport(problem, UsunPrzyczyne);
     case Rodzaj::NieZapisanoKatalogu:
-        return "Nie można zapisać bazy materiałów. Materiały z pliku " + plik + " nie zostały zaimportowane.";
-    case Rodzaj::Pozostawione:
+        return "Nie można zapisać bazy materiałów. " + problem.opisBledu + " Materiały z pliku " + plik +
+               " nie zostały zaimportowane. " + CzekaNaImport(problem, UsunPrzyczyne);
+    case Rodzaj::Pozostawione: {
+        const std::string gdzie =
+            problem.dowiazanieZastapione
+                ? "zostały zapisane w nowym pliku w folderze MatOpt, w miejscu dowiązania do pliku \"" +
+                      problem.dowiazanieDo.string() + "\", które zostało usunięte; plik, na który wskazywało, "
+                      "pozostał bez zmian"
+            : problem.dowiazanieDo.empty() ? std::string("zostały w tym pliku")
+                                           : "zostały w pliku, na który wskazuje dowiązanie";
         return "Nie wszystkie rekordy pliku materiałów " + plik + " zostały zaimportowane. Zaimportowane materiały: " +
-               std::to_string(problem.liczba) + ". Nieprzyjęte rekordy zostały w tym pliku w folderze MatOpt (" +
-               PowodyNieprzyjecia(problem.nieprzyjete) + "). " + PonowneImportowanie;
+               std::to_string(problem.liczba) + ". Nieprzyjęte rekordy (" + PowodyNieprzyjecia(problem.nieprzyjete) +
+               ") " + gdzie + ". " + CzekaNaImport(problem, KrokiPrzedPonownymImportem(problem.nieprzyjete));
+    }
     case Rodzaj::NieZapisanoPozostawionych:
         return "Nie wszystkie rekordy pliku materiałów " + plik + " zostały zaimportowane. Zaimportowane materiały: " +
                std::to_string(problem.liczba) + ". Nieprzyjętych rekordów (" + PowodyNieprzyjecia(problem.nieprzyjete) +
                ") nie można było zapisać osobno. " + problem.opisBledu + " Plik pozostał bez zmian, ze wszystkimi "
-               "swoimi rekordami, w folderze MatOpt. " + PonowneImportowanie;
+               "swoimi rekordami. " + CzekaNaImport(problem, KrokiPrzedPonownymImportem(problem.nieprzyjete));
     case Rodzaj::PowtorzoneMaterialy:
         return "Materiały z pliku " + plik + ", które są już w bazie materiałów z tą samą nazwą i tym samym "
                "współczynnikiem λ, zostały pominięte. Pominięte materiały: " + std::to_string(problem.liczba) + ".";
@@ -81,10 +128,7 @@ std::string KomunikatImportu(const KatalogMaterialow::ProblemImportu& problem)
 
 void ZlaLambdaMaterialu()
 {
-    ShowMessage(" - Błąd",
-                std::string(NazwaPolaLambdy) + " musi być liczbą " + ZakresLambdyTekstem() +
-                    " (np. 0,035) zapisaną najwyżej 10 znakami.",
-                MsgIcon::Error);
+    ShowMessage(" - Błąd", std::string(NazwaPolaLambdy) + " musi być " + WymogLambdy() + ".", MsgIcon::Error);
 }
 
 } // namespace
@@ -104,16 +148,14 @@ void TForm5::WczytajListeMaterialow()
     // An editable combo keeps the text it shows; no item stays chosen.
     for (const TPrzegrodaDoOptymalizacji& slot : PrzegrodyDoOptymalizacji())
         if (!slot.jestOknem()) Lista(slot.przegroda.material)->Items().Assign(nazwy);
-    // Said once, not at every showing: the file stays as it is until a deletion or an addition
-    // rewrites it whole.
+    // Said once, not at every showing: the records skipped stay in the file, unlisted.
     const bool zglosic = lista.pominiete > 0 && !uszkodzenieKataloguZgloszone_;
     uszkodzenieKataloguZgloszone_ = lista.pominiete > 0;
     if (zglosic)
         ShowMessage(" - Materiały",
                     "Plik bazy materiałów \"" + std::filesystem::path(sciezkaKataloguMaterialow).filename().string() +
                         "\" jest uszkodzony. Pominięte rekordy: " + std::to_string(lista.pominiete) +
-                        ". Pozostałe materiały są na liście; uszkodzone rekordy znikną z pliku przy najbliższym "
-                        "usunięciu lub dodaniu materiału.",
+                        ". Pozostałe materiały są na liście.",
                     MsgIcon::Warning);
 }
 
@@ -184,8 +226,7 @@ void TForm5::DodajMaterial(const TPrzegrodaDoOptymalizacji& slot)
     }
     switch (dodanie.wynik) {
     case W::ZlaNazwa:
-        ShowMessage(" - Błąd", "Nazwa materiału musi mieć od 1 do 100 znaków, bez znaków spoza polskiego alfabetu.",
-                    MsgIcon::Error);
+        ShowMessage(" - Błąd", "Nazwa materiału musi mieć " + std::string(WymogNazwy) + ".", MsgIcon::Error);
         return;
     case W::ZlaLambda: return ZlaLambdaMaterialu();
     case W::NazwaIstnieje:
@@ -198,8 +239,13 @@ void TForm5::DodajMaterial(const TPrzegrodaDoOptymalizacji& slot)
     case W::Dodano: break;
     }
     WczytajListeMaterialow();
+    // The new record's place in the list: records left unlisted stand in the file before it too.
+    const auto pozycja = std::find_if(pozycjeMaterialow_.begin(), pozycjeMaterialow_.end(), [&](const PozycjaMaterialu& p) {
+        return p.numerRekordu == dodanie.numerRekordu;
+    });
     // Choosing from code runs no handler: the conductivity is written here.
-    Lista(slot.przegroda.material)->SetItemIndex(dodanie.numerRekordu);
+    Lista(slot.przegroda.material)
+        ->SetItemIndex(pozycja == pozycjeMaterialow_.end() ? -1 : static_cast<int>(pozycja - pozycjeMaterialow_.begin()));
     Pole(slot.przegroda.lambda)->SetText(nowy.lambda);
 }
 

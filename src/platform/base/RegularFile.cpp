@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -32,7 +33,7 @@ private:
 
 enum class Larger { Refused, Cut };
 
-std::vector<std::uint8_t> Read(const std::filesystem::path& path, std::uintmax_t maxBytes, Larger larger)
+RegularFileBeginning Read(const std::filesystem::path& path, std::uintmax_t maxBytes, Larger larger)
 {
     // Non-blocking, so that opening a FIFO with no writer returns at once instead of waiting for one.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -55,17 +56,22 @@ std::vector<std::uint8_t> Read(const std::filesystem::path& path, std::uintmax_t
         done += static_cast<std::size_t>(n);
     }
     bytes.resize(done);
-    return bytes;
+    return {std::move(bytes), size};
 }
 
 } // namespace
 
 std::vector<std::uint8_t> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
 {
-    return Read(path, maxBytes, Larger::Refused);
+    return Read(path, maxBytes, Larger::Refused).bytes;
 }
 
 std::vector<std::uint8_t> ReadRegularFilePrefix(const std::filesystem::path& path, std::uintmax_t maxBytes)
+{
+    return Read(path, maxBytes, Larger::Cut).bytes;
+}
+
+RegularFileBeginning ReadRegularFileBeginning(const std::filesystem::path& path, std::uintmax_t maxBytes)
 {
     return Read(path, maxBytes, Larger::Cut);
 }

@@ -18,4 +18,12 @@ std::vector<std::uint8_t> ReadRegularFile(const std::filesystem::path& path, std
 // except that a larger file is no fault.
 std::vector<std::uint8_t> ReadRegularFilePrefix(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
+// The same with the file's size as it stood when read: for a file whose part past the bytes read
+// is kept, unread, when it is written again (ReplaceFileKeepingTail).
+struct RegularFileBeginning {
+    std::vector<std::uint8_t> bytes;
+    std::uintmax_t fileSize;
+};
+RegularFileBeginning ReadRegularFileBeginning(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
 } // namespace orvik

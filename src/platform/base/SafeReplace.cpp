@@ -26,11 +26,13 @@ const detail::SaveCalls* standInCalls = nullptr;
 
 [[noreturn]] void fail(const std::filesystem::path& target, int error) { fail(target, OpisBleduSystemu(error)); }
 
-// A replaced file keeps its permissions; a new one gets a user's usual ones, not mkstemp's 0600.
-mode_t permissionsFor(const std::filesystem::path& target)
+// A replaced file keeps its permissions; a new one, or one in a link's place, gets a user's usual
+// ones, not mkstemp's 0600.
+mode_t permissionsFor(const std::filesystem::path& target, detail::Links links)
 {
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
+    const int found = links == detail::Links::Follow ? ::stat(target.c_str(), &existing) : ::lstat(target.c_str(), &existing);
+    if (found == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -88,11 +90,13 @@ SaveCalls SystemSaveCalls()
     };
 }
 
-std::filesystem::path CheckSaveTarget(const std::filesystem::path& requested, const SaveCalls& calls)
+std::filesystem::path CheckSaveTarget(const std::filesystem::path& requested, const SaveCalls& calls, Links links)
 {
-    const std::filesystem::path target = linkedFile(requested);
+    const std::filesystem::path target = links == Links::Follow ? linkedFile(requested) : requested;
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
+    // A link replaced is the folder's entry alone: what it names is neither looked at nor written.
+    const bool replacedLink = links == Links::Replace && ::lstat(target.c_str(), &existing) == 0 && S_ISLNK(existing.st_mode);
+    if (!replacedLink && ::stat(target.c_str(), &existing) == 0) {
         // A FIFO, a device or a folder in the file's place stays what it is: renaming a file over
         // it would destroy what the user put there.
         if (!S_ISREG(existing.st_mode)) fail(target, "to nie jest zwykły plik");
@@ -106,9 +110,9 @@ std::filesystem::path CheckSaveTarget(const std::filesystem::path& requested, co
 }
 
 void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const std::uint8_t> contents,
-                       const SaveCalls& calls, const std::optional<ReadBeginning>& read)
+                       const SaveCalls& calls, const std::optional<ReadBeginning>& read, Links links)
 {
-    const std::filesystem::path target = CheckSaveTarget(requested, calls);
+    const std::filesystem::path target = CheckSaveTarget(requested, calls, links);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
 
     // A short name of its own, so a target with a name near the system's limit can still be saved.
@@ -170,7 +174,7 @@ void ReplaceFileSafely(const std::filesystem::path& requested, std::span<const s
             offset += n;
         }
     }
-    if (::fchmod(fd, permissionsFor(target)) != 0 || ::fsync(fd) != 0) abandon(errno);
+    if (::fchmod(fd, permissionsFor(target, links)) != 0 || ::fsync(fd) != 0) abandon(errno);
     if (::close(fd) != 0) {
         const int error = errno;
         closeKept();
@@ -259,6 +263,12 @@ void ReplaceFileSafely(const std::filesystem::path& target, std::string_view con
 void ReplaceFileKeepingTail(const std::filesystem::path& target, std::string_view contents, const ReadBeginning& read)
 {
     detail::ReplaceFileSafely(target, bytesOf(contents), currentCalls(), read);
+}
+
+void ReplaceEntrySafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents,
+                        const std::optional<ReadBeginning>& read)
+{
+    detail::ReplaceFileSafely(target, contents, currentCalls(), read, detail::Links::Replace);
 }
 
 std::filesystem::path CheckSaveTarget(const std::filesystem::path& target)

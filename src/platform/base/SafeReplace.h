@@ -53,6 +53,13 @@ struct ReadBeginning {
 // nothing is written and EFileChangedError is raised.
 void ReplaceFileKeepingTail(const std::filesystem::path& target, std::string_view contents, const ReadBeginning& read);
 
+// The same for the program's own background writes into a folder the user never chose for them
+// (the material import's): a link in the target's place is replaced by the new file, never
+// followed, so the file it names stays as it was. With `read`, the bytes past the part read are
+// copied after `contents` from the file as ReplaceFileKeepingTail copies them (through a link too).
+void ReplaceEntrySafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents,
+                        const std::optional<ReadBeginning>& read = std::nullopt);
+
 // Whether a save to `target` can be made, without making it: the checks every save makes before it
 // writes (a regular file or none, never a FIFO, a device or a folder; the file and its folder
 // writable, the folder there). Raises EInOutError as the save would, naming the file; returns the
@@ -60,6 +67,9 @@ void ReplaceFileKeepingTail(const std::filesystem::path& target, std::string_vie
 std::filesystem::path CheckSaveTarget(const std::filesystem::path& target);
 
 namespace detail {
+// Whether a save writes the file a link in the target's place names, or replaces the link.
+enum class Links { Follow, Replace };
+
 // The calls of a save that tests stand in for: a failing write shows that a broken save destroys
 // nothing, and the permission bits in place of the system's answer let a test that runs as root
 // (who may write anything) see a save refused.
@@ -71,7 +81,8 @@ struct SaveCalls {
     std::function<int(const std::filesystem::path& path)> mayWrite;
 };
 SaveCalls SystemSaveCalls();
-std::filesystem::path CheckSaveTarget(const std::filesystem::path& target, const SaveCalls& calls);
+std::filesystem::path CheckSaveTarget(const std::filesystem::path& target, const SaveCalls& calls,
+                                      Links links = Links::Follow);
 
 // While one lives, every save of the program makes these calls in place of the system's: for tests
 // that reach a save through the program's own code, not through the call above.
@@ -87,7 +98,8 @@ private:
     const SaveCalls* previous_;
 };
 void ReplaceFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> contents,
-                       const SaveCalls& calls, const std::optional<ReadBeginning>& read = std::nullopt);
+                       const SaveCalls& calls, const std::optional<ReadBeginning>& read = std::nullopt,
+                       Links links = Links::Follow);
 } // namespace detail
 
 } // namespace orvik

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -47,7 +48,30 @@ TypedFile::TypedFile(std::filesystem::path path, std::size_t recordSize, std::si
 TypedFile::Contents TypedFile::readContents() const
 {
     // A partial record after the last whole one is still the file's own: it is reported, not refused.
-    const std::vector<std::uint8_t> bytes = ReadRegularFile(path_, (maxRecords_ + 1) * recordSize_ - 1);
+    return split(ReadRegularFile(path_, (maxRecords_ + 1) * recordSize_ - 1));
+}
+
+TypedFile::Beginning TypedFile::readBeginning() const
+{
+    const std::uintmax_t bound = (maxRecords_ + 1) * recordSize_ - 1;
+    const std::size_t wholeRecords = maxRecords_ * recordSize_;
+    RegularFileBeginning read = ReadRegularFileBeginning(path_, bound);
+    Beginning beginning;
+    if (read.fileSize > bound && read.bytes.size() > wholeRecords) {
+        // Past the bound the piece after the last whole record begins a record left unread.
+        read.bytes.resize(wholeRecords);
+        beginning.fileSize = read.fileSize;
+    } else {
+        // The whole file; one that shrank while it was read is taken as read.
+        beginning.fileSize = read.bytes.size();
+    }
+    beginning.contents = split(read.bytes);
+    beginning.bytes = std::move(read.bytes);
+    return beginning;
+}
+
+TypedFile::Contents TypedFile::split(const std::vector<std::uint8_t>& bytes) const
+{
     Contents contents;
     std::size_t start = 0;
     for (; start + recordSize_ <= bytes.size(); start += recordSize_)

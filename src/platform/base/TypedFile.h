@@ -30,6 +30,17 @@ public:
     };
     Contents readContents() const;
 
+    // A file of any size as far as it may hold records: the records within the bound (a trailing
+    // piece only when the whole file is read), the bytes read, and the file's size then. The
+    // bytes past the bound stay unread, to be kept as they are (ReplaceFileKeepingTail).
+    struct Beginning {
+        Contents contents;
+        std::vector<std::uint8_t> bytes;
+        std::uintmax_t fileSize = 0;
+        std::uintmax_t unreadBytes() const { return fileSize - bytes.size(); }
+    };
+    Beginning readBeginning() const;
+
     // Whole records only: a trailing partial record is not counted.
     std::size_t recordCount() const;
     RecordBuffer read(std::size_t index) const;
@@ -45,6 +56,7 @@ public:
     void replaceAll(const std::vector<RecordBuffer>& records) const;
 
 private:
+    Contents split(const std::vector<std::uint8_t>& bytes) const;
     void checkSize(const RecordBuffer& record) const;
 
     std::filesystem::path path_;
