@@ -8,7 +8,21 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 
+#include <memory>
+#include <vector>
+
 namespace orvik {
+namespace {
+
+// The plugins read, kept for the process's life: Qt, reading the same plugins as it starts, then
+// finds their descriptions read and does not read them again.
+std::vector<std::unique_ptr<QPluginLoader>>& Przeczytane()
+{
+    static std::vector<std::unique_ptr<QPluginLoader>> przeczytane;
+    return przeczytane;
+}
+
+} // namespace
 
 std::set<std::string> KluczeWtyczekPlatformy(const std::string& katalog)
 {
@@ -24,7 +38,8 @@ std::set<std::string> KluczeWtyczekPlatformy(const std::string& katalog)
     for (const QString& folder : katalogi) {
         for (const QFileInfo& plik : QDir(folder).entryInfoList(QDir::Files)) {
             if (!QLibrary::isLibrary(plik.fileName())) continue;
-            const QJsonObject opis = QPluginLoader(plik.filePath()).metaData();
+            Przeczytane().push_back(std::make_unique<QPluginLoader>(plik.filePath()));
+            const QJsonObject opis = Przeczytane().back()->metaData();
             if (opis.value(QStringLiteral("IID")).toString() !=
                 QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3"))
                 continue;

@@ -1,6 +1,7 @@
 #pragma once
 // The platforms Qt can start: the keys of the platform plugins it would find ("xcb", "wayland",
-// "offscreen"), read from the plugins' own descriptions without loading them, before Qt starts.
+// "offscreen"), read from the plugins' own descriptions without loading them, before Qt starts;
+// Qt starting after it does not read them again.
 #include <set>
 #include <string>
 
