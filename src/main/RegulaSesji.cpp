@@ -121,8 +121,8 @@ private:
             return {s_.waylandDisplay.empty() ? "WAYLAND_DISPLAY" : "XDG_RUNTIME_DIR", {}};
         const std::string gniazdo = nazwa.front() == '/' ? nazwa : s_.xdgRuntimeDir + "/" + nazwa;
         const OdpowiedzSerwera odpowiedz = sondy_.Kompozytor(gniazdo);
-        // Without WAYLAND_DISPLAY only a session typed "wayland" led here: its default socket
-        // missing means the variable is.
+        // Without WAYLAND_DISPLAY only the default socket was tried: nobody there means the
+        // variable is what is missing.
         if (s_.waylandDisplay.empty() && odpowiedz.stan != OdpowiedzSerwera::Jest) return {"WAYLAND_DISPLAY", {}};
         return {{}, PowodWayland(odpowiedz, gniazdo)};
     }
