@@ -17,6 +17,8 @@
 #include "project/PlikProjektu.h"
 #include "project/WypelnijProjekt.h"
 
+#include <filesystem>
+
 namespace orvik {
 
 namespace {
@@ -121,6 +123,15 @@ void PoleceniaProjektu::PokazProjekt(const std::string& nazwaPliku, const Projek
 
 void PoleceniaProjektu::OtworzPlik(const std::string& nazwaPliku)
 {
+    // The project dialogs start where it lies, as after a project opened through the open
+    // dialog: that one proposes the file, the save dialog starts in its folder (a name ending in
+    // "/" proposes a folder and no file).
+    std::error_code blad;
+    const std::filesystem::path sciezka = std::filesystem::absolute(nazwaPliku, blad);
+    if (!blad) {
+        ostatniOtwarty_ = sciezka.string();
+        if (ostatniZapisany_.empty()) ostatniZapisany_ = (sciezka.parent_path() / "").string();
+    }
     if (const auto wartosci = CzytajPlikProjektu(nazwaPliku)) PokazProjekt(nazwaPliku, *wartosci, false);
 }
 

@@ -16,6 +16,7 @@
 #include "calc/PrzegrodyDoOptymalizacji.h"
 #include "optim/okna/velu15.h"
 #include "optim/okna/velu5.h"
+#include "platform/services/FileDialogRules.h"
 #include "platform/services/Program.h"
 #include "platform/ui/Ui.h"
 #include "project/BlokiPrzegrod.h"
@@ -975,6 +976,33 @@ TEST_F(ProjektTest, TheStartUpArgumentOpensOnceOverTheFreshWindows)
     EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
     EXPECT_EQ(Form1->Caption(), "ORVIK     " + plik);
     EXPECT_EQ(Form1->Edyta(velu1::Edit13)->Text(), "1627");
+}
+
+// A project named on the command line, relative to the folder the program was started in, is
+// where the project dialogs start, as one opened through the open dialog is: the open dialog
+// proposes it, the save dialog starts in its folder.
+TEST_F(ProjektTest, TheStartUpArgumentSetsTheFolderOfTheProjectDialogs)
+{
+    Plik("start.okp", RekordOtagowany());
+    const std::filesystem::path przed = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    argumentyProgramu = {"start.okp"};
+    Form1->Show();
+    argumentyProgramu.clear();
+    std::filesystem::current_path(przed);
+    EXPECT_EQ(KomunikatyPoStacji(), std::vector<std::string>{"ORVIK - Odczyt projektu | " + Odczytany});
+
+    services.files->queuePath("");
+    Form1->Otwrz1Click();
+    services.files->queuePath("");
+    EXPECT_FALSE(Form1->Projekt().ZapiszPlik());
+    const auto& dialogi = services.files->asked();
+    ASSERT_EQ(dialogi.size(), 2u);
+    const DialogFolders foldery;
+    EXPECT_EQ(foldery.start(dialogi[0]).folder, folder.string());
+    EXPECT_EQ(foldery.start(dialogi[0]).fileName, "start.okp");
+    EXPECT_EQ(foldery.start(dialogi[1]).folder, folder.string());
+    EXPECT_EQ(foldery.start(dialogi[1]).fileName, "");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/Klawisz.h"
 #include "support/OknoTest.h"
 
 #include "auxiliary/okna/velu6.h"
@@ -27,6 +28,37 @@ TEST_F(OknoOProgramieTest, ShowsTheVersionAndClosesWithOk)
     Application->SetModalPump([okno](TForm&) { Kontrolka(*okno, velu6::BitBtn1)->UserClick(); });
     EXPECT_EQ(okno->ShowModal(), mrOk);
     EXPECT_FALSE(okno->Visible());
+}
+
+// Return and Escape close it as they close a message box with its one OK button, wherever the
+// focus stands in it.
+TEST_F(OknoOProgramieTest, ReturnAndEscapeCloseIt)
+{
+    TForm6* okno = Application->CreateForm<TForm6>();
+    const struct {
+        Qt::Key klawisz;
+        bool naPrzycisku;
+        TModalResult wynik;
+    } przypadki[] = {
+        {Qt::Key_Return, true, mrOk},
+        {Qt::Key_Enter, false, mrOk},
+        {Qt::Key_Escape, true, mrCancel},
+        {Qt::Key_Escape, false, mrCancel},
+    };
+    for (const auto& p : przypadki) {
+        bool nacisniety = false;
+        Application->SetModalPump([&](TForm&) {
+            // The key left the window open: it is closed with a result no key gives.
+            if (nacisniety) return okno->SetModalResult(mrYes);
+            nacisniety = true;
+            QWidget* przycisk = Kontrolka(*okno, velu6::BitBtn1)->EnsureWidget();
+            if (p.naPrzycisku) przycisk->setFocus();
+            else przycisk->clearFocus();
+            NacisnijKlawisz(*okno, p.klawisz);
+        });
+        EXPECT_EQ(okno->ShowModal(), p.wynik) << p.klawisz << (p.naPrzycisku ? " on the button" : "");
+        EXPECT_FALSE(okno->Visible());
+    }
 }
 
 TEST_F(OknoOProgramieTest, TheNameInASerifAndNoContactDataItCannotVouchFor)

@@ -1,7 +1,7 @@
 # The program started without a graphical session says so in Polish, with the command to start it
-# again, and ends with exit code 1 at once: its one line is all it prints (none of Qt's English
-# lines before it, no Qt abort, 134), no window, nothing done. A platform that needs no session
-# starts, whatever DISPLAY names.
+# again and the reason, and ends with exit code 1 at once: its one line is all it prints (none of
+# Qt's English lines before it, no Qt abort, 134, no signal), no window, nothing done. A platform
+# that needs no session starts, whatever DISPLAY names, and nothing of Qt's reaches the terminal.
 #   PROGRAM  the program
 #   WAIT     the script that starts it and waits for its data folder
 #   WORK     an empty folder for its data, should it get that far
@@ -23,10 +23,12 @@ set(cases
   "nothing set in a Wayland session|nie ustawiono zmiennej WAYLAND_DISPLAY ani DISPLAY|--unset=QT_QPA_PLATFORM~XDG_SESSION_TYPE=wayland"
   "X chosen without DISPLAY|nie ustawiono zmiennej DISPLAY|QT_QPA_PLATFORM=xcb"
   "Wayland chosen with only DISPLAY|nie ustawiono zmiennej WAYLAND_DISPLAY|QT_QPA_PLATFORM=wayland~DISPLAY=:0"
-  "a DISPLAY no server answers|nie udało się połączyć z sesją graficzną (DISPLAY=:987)|--unset=QT_QPA_PLATFORM~DISPLAY=:987"
-  "a Wayland socket no compositor answers|nie udało się połączyć z sesją graficzną (QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=wayland-9)|QT_QPA_PLATFORM=wayland~WAYLAND_DISPLAY=wayland-9"
+  "a DISPLAY no server answers|nie udało się połączyć z sesją graficzną (DISPLAY=:987): żaden serwer X nie odpowiada na ekranie :987|--unset=QT_QPA_PLATFORM~DISPLAY=:987"
+  "a Wayland socket no compositor answers|nie udało się połączyć z sesją graficzną (QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=wayland-9): żaden kompozytor Wayland nie odpowiada na gnieździe ${WORK}/run/wayland-9|QT_QPA_PLATFORM=wayland~WAYLAND_DISPLAY=wayland-9"
   "X chosen on the command line over offscreen|nie ustawiono zmiennej DISPLAY|QT_QPA_PLATFORM=offscreen|-platform~xcb"
-  "a display named on the command line that no server answers|nie udało się połączyć z sesją graficzną|--unset=QT_QPA_PLATFORM|--display~:987")
+  "a display named on the command line that no server answers|nie udało się połączyć z sesją graficzną (-display :987): żaden serwer X nie odpowiada na ekranie :987|--unset=QT_QPA_PLATFORM|--display~:987"
+  "a platform Qt has no plugin for|nie udało się połączyć z sesją graficzną (QT_QPA_PLATFORM=bogus): Qt nie ma wtyczki platformy bogus|QT_QPA_PLATFORM=bogus"
+  "a platform that starts and finds no screen|nie udało się połączyć z sesją graficzną (-platform linuxfb:fb=/dev/null): platforma Qt nie znalazła ekranu|--unset=QT_QPA_PLATFORM|-platform~linuxfb:fb=/dev/null")
 foreach(case IN LISTS cases)
   read_case("${case}" label missing environment options)
   execute_process(
@@ -45,17 +47,23 @@ foreach(case IN LISTS cases)
 endforeach()
 
 # Each case: a label, the environment and the arguments as above. The program gets as far as its
-# data, and says nothing about a session.
+# data, and says nothing at all. "^" in a setting stands for ";", which separates Qt's platforms.
 set(starting
   "offscreen chosen while DISPLAY names no server|QT_QPA_PLATFORM=offscreen~DISPLAY=:987"
-  "offscreen chosen on the command line|--unset=QT_QPA_PLATFORM|-platform~offscreen")
+  "offscreen chosen on the command line|--unset=QT_QPA_PLATFORM|-platform~offscreen"
+  "X and then offscreen, no X server|QT_QPA_PLATFORM=xcb^offscreen~DISPLAY=:987"
+  "a shell without XDG_RUNTIME_DIR|QT_QPA_PLATFORM=offscreen~--unset=XDG_RUNTIME_DIR")
 foreach(case IN LISTS starting)
   read_case("${case}" label environment options)
+  string(REPLACE "^" "\\;" environment "${environment}")
   file(REMOVE_RECURSE ${WORK}/dane)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env ${no_session} ${environment} bash ${WAIT} ${WORK}/dane ${PROGRAM} ${options}
     TIMEOUT 90 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status STREQUAL "0" OR err MATCHES "brak sesji graficznej")
+  if(NOT status STREQUAL "0")
     message(FATAL_ERROR "${label}: the program did not start (${status})\n${err}")
+  endif()
+  if(NOT err STREQUAL "")
+    message(FATAL_ERROR "${label}: the program printed\n${err}")
   endif()
 endforeach()

@@ -5,6 +5,7 @@
 #include "KomorkiScenariusza.h"
 #include "PolaEksportu.h"
 #include "platform/spreadsheet/SpreadsheetErrors.h"
+#include "support/Klawisz.h"
 #include "support/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,25 @@ TEST_F(EksportUTTest, ListsTheVisibleKnownSheetsInTheirOwnOrder)
         EXPECT_EQ(lista(), (std::vector<std::string>{"zał_stan_istn", "zał_w1", "zał_w12"}));
         EXPECT_EQ(Kontrolka(*okno, drukuj_do_UT::ComboBoxUT)->ItemIndex(), -1);
     });
+}
+
+// Escape closes the window from its list as from its buttons, and starts nothing; Return, with no
+// default button, presses nothing.
+TEST_F(EksportUTTest, EscapeClosesTheWindowAndReturnDoesNothing)
+{
+    for (const NazwaPola kontrolka : {NazwaPola(drukuj_do_UT::ComboBoxUT), NazwaPola(drukuj_do_UT::BitBtn2)}) {
+        int czekania = 0;
+        Application->SetModalPump([&](TForm&) {
+            // Escape left the window open: it is closed with a result no key gives.
+            if (++czekania == 3) return okno->SetModalResult(mrYes);
+            dynamic_cast<TControl*>(okno->Nazwana(kontrolka))->EnsureWidget()->setFocus();
+            NacisnijKlawisz(*okno, czekania == 1 ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        EXPECT_EQ(okno->ShowModal(), mrCancel) << TekstNazwy(kontrolka);
+        EXPECT_EQ(czekania, 2) << TekstNazwy(kontrolka);
+        EXPECT_FALSE(okno->Visible());
+    }
+    EXPECT_EQ(fake->lines(), std::vector<std::string>{});
 }
 
 TEST_F(EksportUTTest, ListingThatStopsEarlyQuitsWhatItStarted)

@@ -2,6 +2,7 @@
 
 #include "auxiliary/okna/ObrazProgramu.h"
 #include "platform/services/ProgramInfo.h"
+#include "platform/ui/KlawiszeFormy.h"
 
 namespace orvik {
 
@@ -41,6 +42,9 @@ TForm6::TForm6() : TForm("Form6")
     SetClientSize(420, 330);
     ZbudujFormularz(*this, Tabela());
     WczytajObrazProgramu(*Kontrolka(*this, Image1), "ikonaProgramu.jpg");
+    // Return and Escape close it, as they close a message box with its one OK button.
+    PrzyciskDomyslny(*this, *Kontrolka(*this, BitBtn1));
+    ZamykajKlawiszemEscape(*this);
 
     OnCreate = [this] { FormCreate(); };
 }

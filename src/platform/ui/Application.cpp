@@ -6,7 +6,6 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KlasycznyStyl.h"
-#include "platform/ui/SesjaGraficzna.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -47,10 +46,7 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
     // 80 pixels high and more: above 64 pixels Qt fills every glyph as a path, three times slower
     // than drawing it from its glyph cache.
     if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")) qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
-    {
-        const StrazSesjiGraficznej straz(argc > 0 ? argv[0] : nazwaProgramu);
-        qt_ = std::make_unique<QApplication>(argc, argv);
-    }
+    qt_ = std::make_unique<QApplication>(argc, argv);
     LoadQtPolishTranslation();
     // The forms are laid out pixel by pixel for the classic look: captions set into the group
     // frames, sunken edits. The classic style draws them so on every desktop, and it paints a

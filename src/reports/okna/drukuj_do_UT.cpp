@@ -2,6 +2,7 @@
 
 #include "platform/spreadsheet/SheetNames.h"
 #include "platform/spreadsheet/SpreadsheetErrors.h"
+#include "platform/ui/KlawiszeFormy.h"
 #include "reports/arkusz/ArkuszUT.h"
 
 #include <algorithm>
@@ -115,6 +116,7 @@ TDrukujDoUT::TDrukujDoUT(std::unique_ptr<PolaOkna> polaGlownegoOkna)
     Kontrolka(*this, BitBtn1)->OnClick = [this] { BitBtn1Click(); };
     Kontrolka(*this, BitBtn2)->OnClick = [this] { BitBtn2Click(); };
     OnActivate = [this] { FormActivate(); };
+    ZamykajKlawiszemEscape(*this);
 }
 
 void TDrukujDoUT::FormActivate()
