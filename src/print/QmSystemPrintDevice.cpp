@@ -2,6 +2,8 @@
 
 #include "print/QmDrawTarget.h"
 #include "print/QmFuncs.h"
+#include "platform/base/Errors.h"
+#include "platform/base/OpisBledu.h"
 #include "platform/services/ProgramPrinter.h"
 
 #include <QPageLayout>
@@ -10,7 +12,9 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <string>
 
 namespace orvik {
 namespace {
@@ -66,6 +70,15 @@ void applyTo(QPrinter& printer, const TQmDeviceSettings& settings)
 QPrinter& printer()
 {
     return ProgramPrinter();
+}
+
+// Why the system's printer did not begin a job, which Qt tells only on stderr: a printer that is
+// gone, or what the system said when the job's spool file could not be made (`error`, errno just
+// after the failure); EIO when neither says.
+std::string whyJobDidNotBegin(const QPrinter& made, int error)
+{
+    if (!made.isValid()) return "drukarka jest niedostępna";
+    return OpisBleduSystemu(error != 0 ? error : EIO);
 }
 
 } // namespace
@@ -169,10 +182,14 @@ bool TQmSystemPrintDevice::BeginJob(const std::string& title)
     QPrinter& made = printer();
     made.setDocName(QString::fromStdString(title));
     const int dpi = made.resolution();
+    errno = 0;
     canvas_ = std::make_unique<TQmDrawTarget>(made, dpi, dpi, true);
     if (canvas_->Active()) return true;
+    const int error = errno;
     canvas_.reset();
-    return false;
+    const std::string name = made.printerName().toStdString();
+    throw EInOutError("Nie można drukować" + (name.empty() ? std::string() : " na drukarce \"" + name + "\"") +
+                      ": nie można rozpocząć zadania drukowania (" + whyJobDidNotBegin(made, error) + ").");
 }
 
 void TQmSystemPrintDevice::NewSheet() { printer().newPage(); }

@@ -31,6 +31,7 @@ public:
     TQmDeviceSettings Settings() const override;
     void SetSettings(const TQmDeviceSettings& settings) override;
 
+    // Raises EInOutError, naming the printer and the system's reason, when the job cannot begin.
     bool BeginJob(const std::string& title) override;
     void NewSheet() override;
     void EndJob() override;

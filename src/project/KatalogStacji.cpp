@@ -62,7 +62,7 @@ std::string BladNazwyStacji(const std::string& nazwa)
     if (Utf8Length(nazwa) > TStacjaMeteo::DlugoscNazwy)
         return "Nazwa stacji meteorologicznej może mieć najwyżej " + std::to_string(TStacjaMeteo::DlugoscNazwy) +
                " znaków!";
-    if (Cp1250ToUtf8(Utf8ToCp1250(nazwa)) != nazwa)
+    if (!Cp1250LostCharacters(nazwa).empty())
         return "Nazwa stacji meteorologicznej zawiera znaki, których nie można zapisać w bazie stacji!";
     return {};
 }

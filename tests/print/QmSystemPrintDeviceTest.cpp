@@ -9,6 +9,7 @@
 #include "print/QmMargins.h"
 #include "print/QmPrinter.h"
 #include "print/QmSystemPrintDevice.h"
+#include "platform/base/Errors.h"
 #include "platform/services/ProgramPrinter.h"
 #include "platform/services/ScriptedServices.h"
 #include "support/Watchdog.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
 
 using namespace orvik;
@@ -167,6 +169,36 @@ TEST(ProgramPrinter, APdfFileChosenInTheSetupPrintsInItsColourAndIsReplacedOnlyW
     EXPECT_EQ(shown[0].caption, "ORVIK - Zastąpić?");
     EXPECT_EQ(services.files->asked().size(), 1u);
     EXPECT_EQ(std::filesystem::last_write_time(file), before);
+}
+
+// A job the system's printer cannot begin is told with the system's reason, where the print used
+// to end without a word. Without a print server Qt's printer prints into the file it is given: a
+// file in a folder that is not there cannot be made, and with no file the job has nowhere to go.
+TEST(ProgramPrinter, AJobThePrinterCannotBeginSaysWhy)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a print server offers printers here";
+    InstallScriptedServices();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        QString file;
+        std::string reason;
+    } cases[] = {
+        {QDir(folder.path()).filePath("nie ma/raport.pdf"), "nie ma takiego pliku ani folderu"},
+        {QString(), "błąd odczytu lub zapisu urządzenia"},
+    };
+    for (const auto& c : cases) {
+        ProgramPrinter().setOutputFileName(c.file);
+        TQmSystemPrintDevice device;
+        std::string said = "nothing";
+        try {
+            if (device.BeginJob("Raport")) device.AbortJob();
+        } catch (const EInOutError& e) {
+            said = e.what();
+        }
+        EXPECT_EQ(said, "Nie można drukować: nie można rozpocząć zadania drukowania (" + c.reason + ").");
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 } // namespace

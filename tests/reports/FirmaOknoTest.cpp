@@ -11,7 +11,14 @@
 #include <QImage>
 #include <QString>
 
+#include <QColor>
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+
 #include <array>
+#include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -333,6 +340,152 @@ TEST_F(FirmaOknoTest, ALinkToNothingStaysAndTheUserIsToldWhatWasNotSaved)
     EXPECT_NE(komunikaty[0].text.find("Dane nie zostały zapisane."), std::string::npos) << komunikaty[0].text;
     EXPECT_EQ(fs::read_symlink(plik), folder / "udzial" / "danefirmy.dta");
     EXPECT_FALSE(fs::exists(folder / "udzial"));
+}
+
+// A line longer than its field holds (a field keeps 32,767 characters) stays as read while nothing
+// is typed into it: the file is not written when nothing changed, only the typed line when one
+// did, and the card prints the whole line.
+TEST_F(FirmaOknoTest, ALineLongerThanItsFieldStaysAsReadUntilTypedOver)
+{
+    const std::string nazwa(40000, 'x');
+    std::string ulica, ulicaUtf8;
+    for (int k = 0; k < 40000; ++k) {
+        ulica += '\xB3';
+        ulicaUtf8 += "ł";
+    }
+    const std::string przed = "Gda\xF1sk\r\n" + ulica + "\r\n58\r\n\r\n" + nazwa + "\r\n";
+    const fs::path plik = folder / "danefirmy.dta";
+    const auto zapisane = [&](const std::function<void(TForm28&)>& wpisz) {
+        Zapisz("danefirmy.dta", przed);
+        const StanPliku stan(plik);
+        TForm28* okno = Application->CreateForm<TForm28>();
+        EXPECT_TRUE(okno->Dane() == (DaneFirmy{"Gdańsk", ulicaUtf8, "58", "", nazwa}));
+        wpisz(*okno);
+        Application->DestroyForms();
+        EXPECT_TRUE(services.messages->takeShown().empty());
+        return StanPliku(plik) == stan ? std::string("not written") : Czytaj("danefirmy.dta");
+    };
+    EXPECT_EQ(zapisane([](TForm28&) {}), "not written");
+    EXPECT_EQ(zapisane([](TForm28& okno) { Kontrolka(okno, Edit3)->UserType("42 100"); }),
+              "Gda\xF1sk\r\n" + ulica + "\r\n42 100\r\n\r\n" + nazwa + "\r\n");
+    EXPECT_EQ(zapisane([](TForm28& okno) { Kontrolka(okno, Edit4)->UserType("Zorza"); }),
+              "Gda\xF1sk\r\n" + ulica + "\r\n58\r\n\r\nZorza\r\n");
+}
+
+// Characters the company file cannot hold are refused when the data are accepted, by OK or by the
+// close box: the message names the field and the characters and the focus goes into the field.
+// The data are accepted once the field holds what the file can; the file then holds it as typed.
+TEST_F(FirmaOknoTest, CharactersTheFileCannotHoldAreRefusedWhenTheDataAreAccepted)
+{
+    const struct {
+        NazwaKontrolki<KlasaKontrolki::Edycja> pole;
+        const char* wpisany;
+        const char* znaki;
+        bool przyciskOk;
+        const char* poprawiony;
+        std::string linie;
+    } przypadki[] = {
+        {Edit4, "Zorza ☃", "\"Nazwa\" zawiera znaki, których nie można zapisać w danych firmy: ☃.", true,
+         "Zorza Sp. z o.o.", "\r\n\r\n\r\n\r\nZorza Sp. z o.o.\r\n"},
+        {Edit1, "中山 中", "\"Miejscowość\" zawiera znaki, których nie można zapisać w danych firmy: 中 山.", false,
+         "Łódź", "\xA3\xF3" "d\x9F\r\n\r\n\r\n\r\n\r\n"},
+        {Edit2, "Rue de la Crème", "\"Ulica\" zawiera znaki, których nie można zapisać w danych firmy: è.", true,
+         "Rue de la Creme", "\r\nRue de la Creme\r\n\r\n\r\n\r\n"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wpisany);
+        fs::remove(folder / "danefirmy.dta");
+        TForm28* okno = Application->CreateForm<TForm28>();
+        const auto przyjmij = [&] {
+            if (p.przyciskOk) Kontrolka(*okno, BitBtn2)->UserClick();
+            else okno->Close();
+        };
+        std::deque<std::function<void()>> kroki = {
+            [&] {
+                Kontrolka(*okno, p.pole)->UserType(p.wpisany);
+                przyjmij();
+            },
+            [&] {
+                const auto komunikaty = services.messages->takeShown();
+                ASSERT_EQ(komunikaty.size(), 1u);
+                EXPECT_EQ(komunikaty[0].caption, "ORVIK - dane firmy");
+                EXPECT_EQ(komunikaty[0].text, std::string("Pole ") + p.znaki + " Usuń je lub zastąp innymi.");
+                EXPECT_EQ(okno->ActiveControl(), Kontrolka(*okno, p.pole));
+                Kontrolka(*okno, p.pole)->UserType(p.poprawiony);
+                przyjmij();
+            },
+        };
+        Application->SetModalPump([&kroki](TForm&) {
+            ASSERT_FALSE(kroki.empty()) << "the window waits with no step left";
+            auto krok = std::move(kroki.front());
+            kroki.pop_front();
+            krok();
+        });
+        EXPECT_EQ(okno->ShowModal(), p.przyciskOk ? mrOk : mrCancel);
+        EXPECT_TRUE(kroki.empty());
+        Application->SetModalPump(nullptr);
+        Application->DestroyForms();
+        EXPECT_TRUE(services.messages->takeShown().empty());
+        EXPECT_EQ(Czytaj("danefirmy.dta"), p.linie);
+    }
+}
+
+// A logo whose path the file cannot hold is refused when it is chosen: at the next start it would
+// name another file or none. The picture and path shown before stay.
+TEST_F(FirmaOknoTest, ALogoWhosePathTheFileCannotHoldIsRefused)
+{
+    const std::string bmp = Obraz("logo.bmp", 20, 10, "BMP");
+    const std::string obcy = Obraz("logo 中.png", 30, 12, "PNG");
+    Zapisz("danefirmy.dta", "\r\n\r\n\r\n" + bmp + "\r\nZorza\r\n");
+    TForm28* okno = Pokazana<TForm28>();
+    services.files->queuePath(obcy);
+    Kontrolka(*okno, BitBtn1)->UserClick();
+    const auto komunikaty = services.messages->takeShown();
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0].text, "Ścieżka pliku \"" + obcy +
+                                      "\" zawiera znaki, których nie można zapisać w danych firmy: 中. Wybierz plik, "
+                                      "w którego ścieżce ich nie ma.");
+    EXPECT_EQ(okno->Logo().width, 20);
+    EXPECT_EQ(okno->OpenPictureDialog1.fileName, bmp);
+}
+
+// The preview shows the whole logo as large as its box holds it, proportions kept: a 2:1 logo whose
+// bottom quarter is blue shows that quarter, undistorted, within the part of the box the window
+// shows. A transparent part shows white.
+TEST_F(FirmaOknoTest, ThePreviewShowsTheWholeLogoInItsProportions)
+{
+    QImage logo(160, 80, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    for (int y = 60; y < 80; ++y)
+        for (int x = 0; x < 160; ++x) logo.setPixel(x, y, qRgb(0, 0, 255));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) logo.setPixel(x, y, qRgba(0, 0, 0, 0));
+    const std::string sciezka = (folder / "logo.png").string();
+    ASSERT_TRUE(logo.save(QString::fromStdString(sciezka), "PNG"));
+    Zapisz("danefirmy.dta", "\r\n\r\n\r\n" + sciezka + "\r\nZorza\r\n");
+    TForm28* okno = Pokazana<TForm28>();
+    EXPECT_TRUE(services.messages->takeShown().empty());
+    const QImage okna = okno->Widget()->grab().toImage();
+    // Where the window shows each colour of the logo: its rows and columns.
+    const auto obszar = [&okna](QRgb kolor) {
+        QRect r;
+        for (int y = 0; y < okna.height(); ++y)
+            for (int x = 0; x < okna.width(); ++x) {
+                const QRgb c = okna.pixel(x, y);
+                if (std::abs(qRed(c) - qRed(kolor)) + std::abs(qGreen(c) - qGreen(kolor)) +
+                        std::abs(qBlue(c) - qBlue(kolor)) < 30)
+                    r |= QRect(x, y, 1, 1);
+            }
+        return r;
+    };
+    const QRect czerwony = obszar(qRgb(255, 0, 0)), niebieski = obszar(qRgb(0, 0, 255));
+    const QRect caly = czerwony | niebieski;
+    ASSERT_FALSE(niebieski.isEmpty()) << "the logo's bottom quarter is not shown";
+    EXPECT_NEAR(caly.width(), 2 * caly.height(), 3) << Miejsce(caly);
+    EXPECT_NEAR(niebieski.height() * 4, caly.height(), 4) << Miejsce(niebieski) << " of " << Miejsce(caly);
+    EXPECT_GE(caly.height(), 80) << "the logo is shown smaller than its box holds it";
+    const QRgb przezroczysty = okna.pixel(caly.left() + caly.width() / 8, caly.top() + caly.height() / 8);
+    EXPECT_EQ(QColor(przezroczysty).name(), "#ffffff");
 }
 
 } // namespace

@@ -105,6 +105,20 @@ bool IsCp1250Text(std::string_view utf8)
     return true;
 }
 
+std::vector<std::string> Cp1250LostCharacters(std::string_view utf8)
+{
+    std::vector<std::string> lost;
+    for (std::size_t i = 0; i < utf8.size();) {
+        // A malformed sequence reads as U+FFFD, which the code page lacks too.
+        const char32_t cp = NextCodePoint(utf8, i);
+        if (cp < 0x80 || encodeCodePoint(cp) != '?') continue;
+        std::string character;
+        AppendUtf8(character, cp);
+        if (std::find(lost.begin(), lost.end(), character) == lost.end()) lost.push_back(std::move(character));
+    }
+    return lost;
+}
+
 std::string Cp1250ToUtf8(std::string_view bytes)
 {
     std::string out;

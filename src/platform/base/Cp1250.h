@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvik {
 
@@ -17,6 +18,12 @@ std::size_t Utf8ToCp1250(std::string_view utf8, std::span<char> out);
 // stand-ins of its five unassigned bytes (U+0081 etc.), which Utf8ToCp1250 would write back as
 // those bytes.
 bool IsCp1250Text(std::string_view utf8);
+
+// The characters of the UTF-8 text that would not come back as typed once written in cp1250 and
+// read again, each once, in the order they first stand there; none when the text comes back whole
+// (a stand-in of an unassigned byte goes out as its byte and comes back as it went). A name or a
+// field typed for a file of the code page is refused, naming them, rather than stored other than typed.
+std::vector<std::string> Cp1250LostCharacters(std::string_view utf8);
 
 // cp1250 to UTF-8; every byte has a character (the five unassigned ones map to U+0081 etc.).
 std::string Cp1250ToUtf8(std::string_view bytes);

@@ -119,6 +119,26 @@ QImage DecodeOtherPicture(const std::vector<std::uint8_t>& bytes, const std::str
     return picture;
 }
 
+// A picture with transparent parts as it stands on white paper: the colour a transparent pixel
+// happens to store (often black) never shows. With premultiplied samples, white shows through a
+// pixel of alpha a by 255 - a in every channel.
+RgbImage OverWhite(const QImage& decoded)
+{
+    const QImage picture = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    RgbImage image{picture.width(), picture.height(), {}};
+    image.rgb.reserve(static_cast<std::size_t>(image.width) * image.height * 3);
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            const QRgb pixel = row[x];
+            const int white = 255 - qAlpha(pixel);
+            for (const int sample : {qRed(pixel), qGreen(pixel), qBlue(pixel)})
+                image.rgb.push_back(static_cast<std::uint8_t>(sample + white));
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 bool IsJpeg(const std::vector<std::uint8_t>& bytes) { return bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8; }
@@ -141,7 +161,9 @@ QSize SidesOfPicture(const std::vector<std::uint8_t>& bytes, const std::string& 
 RgbImage DecodePicture(const std::vector<std::uint8_t>& bytes, const std::string& path)
 {
     if (IsJpeg(bytes)) return DecodeJpeg(bytes);
-    const QImage picture = DecodeOtherPicture(bytes, path).convertToFormat(QImage::Format_RGB888);
+    const QImage decoded = DecodeOtherPicture(bytes, path);
+    if (decoded.hasAlphaChannel()) return OverWhite(decoded);
+    const QImage picture = decoded.convertToFormat(QImage::Format_RGB888);
     RgbImage image{picture.width(), picture.height(), {}};
     image.rgb.reserve(static_cast<std::size_t>(image.width) * image.height * 3);
     for (int y = 0; y < image.height; ++y) {

@@ -21,8 +21,9 @@ bool IsJpeg(const std::vector<std::uint8_t>& bytes);
 // beyond the bounds.
 QSize SidesOfPicture(const std::vector<std::uint8_t>& bytes, const std::string& path);
 
-// The picture's own pixels, as printed pages draw it. Raises EInOutError naming `path` for a
-// picture that is unknown, corrupt or beyond the bounds.
+// The picture's own pixels, as printed pages draw it: its transparent parts on white, the paper's
+// colour. Raises EInOutError naming `path` for a picture that is unknown, corrupt or beyond the
+// bounds.
 RgbImage DecodePicture(const std::vector<std::uint8_t>& bytes, const std::string& path);
 
 // The picture in the form a screen draws fastest, 32-bit pixels (premultiplied where it has an

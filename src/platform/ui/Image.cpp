@@ -14,6 +14,7 @@
 #include <QPixmap>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvik {
@@ -39,6 +40,7 @@ QWidget* TImage::MakeWidget(QWidget* container)
     label_ = new QLabel(container);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EventHook::Install(label_, [this](QEvent* event) {
+        if (event->type() == QEvent::Resize && proportional_ && !pixmap_.isNull()) ShowPixmap();
         if (event->type() != QEvent::MouseButtonRelease) return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && label_->rect().contains(mouse->position().toPoint()))
@@ -54,7 +56,7 @@ void TImage::ApplyState()
     // A file not decoded yet is shown as it is decoded.
     if (undecoded_) return DecodeWhenNeeded();
     if (width_ == 0) return;
-    label_->setPixmap(PixmapOf(Picture()));
+    ShowPixmap(PixmapOf(Picture()));
     ReleasePixels();
 }
 
@@ -139,7 +141,7 @@ void TImage::Show(RgbImage image, std::vector<std::uint8_t> file)
     pixels_ = std::move(image);
     file_ = std::move(file);
     if (!label_) return;
-    label_->setPixmap(PixmapOf(pixels_));
+    ShowPixmap(PixmapOf(pixels_));
     ReleasePixels();
 }
 
@@ -150,7 +152,7 @@ void TImage::ShowFilePicture(const QPixmap& pixmap, std::vector<std::uint8_t> fi
     height_ = pixmap.height();
     pixels_ = RgbImage{};
     file_ = std::move(file);
-    label_->setPixmap(pixmap);
+    ShowPixmap(pixmap);
 }
 
 void TImage::ReleasePixels()
@@ -164,6 +166,7 @@ void TImage::Clear()
     file_.clear();
     pixels_ = RgbImage{};
     width_ = height_ = 0;
+    pixmap_ = QPixmap();
     if (label_) label_->clear();
 }
 
@@ -173,9 +176,32 @@ void TImage::SetStretch(bool stretch)
     ShowStretch();
 }
 
+void TImage::SetProportional(bool proportional)
+{
+    proportional_ = proportional;
+    ShowStretch();
+}
+
 void TImage::ShowStretch()
 {
-    if (label_) label_->setScaledContents(stretch_);
+    if (!label_) return;
+    const bool keepProportions = stretch_ && proportional_;
+    label_->setScaledContents(stretch_ && !keepProportions);
+    label_->setAlignment(keepProportions ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    if (!pixmap_.isNull()) ShowPixmap();
+}
+
+void TImage::ShowPixmap(QPixmap pixmap)
+{
+    pixmap_ = std::move(pixmap);
+    ShowPixmap();
+}
+
+void TImage::ShowPixmap()
+{
+    if (!stretch_ || !proportional_) return label_->setPixmap(pixmap_);
+    // Scaled once for the label's size, not at every paint.
+    label_->setPixmap(pixmap_.scaled(label_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace orvik

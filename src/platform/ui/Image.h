@@ -1,15 +1,17 @@
 #pragma once
 // A picture on a form: a JPEG file decoded by libjpeg, or a BMP, PNG or GIF file, drawn at its own
-// size or stretched over the control. Its Qt label is made when it is first shown.
+// size, stretched over the control, or scaled to fit it with its proportions kept. Its Qt label is
+// made when it is first shown.
 #include "platform/ui/Control.h"
 #include "platform/base/Jpeg.h"
+
+#include <QPixmap>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 class QLabel;
-class QPixmap;
 
 namespace orvik {
 
@@ -34,6 +36,10 @@ public:
     const RgbImage& Picture() const;
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
+    // Stretched with its proportions kept: the whole picture as large as the control holds it,
+    // centred in it.
+    bool Proportional() const { return proportional_; }
+    void SetProportional(bool proportional);
 
     // The user clicks the picture (a left button let go over it): OnClick.
     void UserClick();
@@ -53,8 +59,11 @@ private:
     // Once the label shows a picture of a file, its pixels wait in the file's bytes until a printed
     // page asks for them: the splash does not hold its picture twice while the windows are built.
     void ReleasePixels();
-    // Brings the label, once made, in step with Stretch.
+    // Brings the label, once made, in step with Stretch and Proportional.
     void ShowStretch();
+    // Shows a picture in the made label, as Stretch and Proportional have it.
+    void ShowPixmap(QPixmap pixmap);
+    void ShowPixmap();
 
     QLabel* label_ = nullptr;
     mutable RgbImage pixels_;
@@ -63,6 +72,10 @@ private:
     mutable int width_ = 0;
     mutable int height_ = 0;
     bool stretch_ = false;
+    bool proportional_ = false;
+    // What the label shows, at the picture's own size: a proportional picture is scaled from it
+    // again when the label's size changes.
+    QPixmap pixmap_;
 };
 
 } // namespace orvik

@@ -5,6 +5,9 @@
 #include "platform/ui/Formularz.h"
 #include "reports/pliki/PlikiFirmy.h"
 
+#include <array>
+#include <string>
+
 namespace orvik {
 
 namespace logo {
@@ -42,10 +45,15 @@ public:
 private:
     void BitBtn1Click();
     void Button1Click();
+    // The data are accepted only when the file can hold every character typed.
+    void FormCloseQuery(bool& mozna);
 
     // The file as the start-up read it: the end writes only what the user changed since, and
     // nothing over a file that could not be read.
     PlikFirmy wczytany_;
+    // What each edit field showed of its line when the file was read: a field holds only so much
+    // of a line, so while it shows that, the line stays as read.
+    std::array<std::string, 4> pokazane_;
 };
 
 extern TForm28* Form28;

@@ -5,6 +5,9 @@
 
 #include <iconv.h>
 
+#include <string>
+#include <vector>
+
 using namespace orvik;
 
 TEST(Cp1250, RoundTripsPolishLettersAndTheNoBreakSpace)
@@ -106,4 +109,24 @@ TEST(Cp1250, DefinesEveryCharacterOfItsTableButTheStandInsOfItsUnassignedBytes)
     EXPECT_FALSE(IsCp1250Text("Płyta ☃"));
     EXPECT_FALSE(IsCp1250Text("\u00C3")); // a Latin letter it lacks
     EXPECT_FALSE(IsCp1250Text("a\xFF"));  // not UTF-8 at all
+}
+
+// What a text typed for a file of the code page would lose: each character once, in its order.
+// "è" is no letter of it (its 0xE8 is "č"); a stand-in of an unassigned byte comes back as it went.
+TEST(Cp1250, NamesTheCharactersATextWouldLoseOnceEach)
+{
+    const struct {
+        const char* tekst;
+        std::vector<std::string> utracone;
+    } przypadki[] = {
+        {"Spółdzielnia Zorza, ul. Żółkiewskiego 5", {}},
+        {"Čeština, Őrség, €", {}},
+        {"\u0081", {}},
+        {"", {}},
+        {"Zorza ☃", {"☃"}},
+        {"中 i ☃, znów 中", {"中", "☃"}},
+        {"Crème brûlée", {"è", "û"}},
+        {"a\xFF", {"\uFFFD"}},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(Cp1250LostCharacters(p.tekst), p.utracone) << p.tekst;
 }

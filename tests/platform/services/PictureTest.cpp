@@ -139,4 +139,44 @@ TEST(PictureTest, AScreenPictureIsInTheFormTheScreenDraws)
     for (const auto& c : cases) EXPECT_EQ(DecodeScreenPicture(c.bytes, "obraz").format(), c.form) << c.name;
 }
 
+// A GIF of two pixels of a palette of black and red whose black is its transparent colour.
+std::vector<std::uint8_t> GifTransparentBlackThenRed()
+{
+    return {'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0, // 2x1, a palette of two colours
+            0, 0, 0, 0xFF, 0, 0,                                // black, red
+            0x21, 0xF9, 4, 1, 0, 0, 0, 0,                        // colour 0 is transparent
+            0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0,                     // the picture: 2x1 at the corner
+            2, 2, 0x44, 0x0A, 0, 0x3B};                          // codes: clear, 0, 1, end
+}
+
+// The transparent parts of a picture are the paper it is printed on and the box it is shown in:
+// white, whatever colour its file stores there (black, most often), and a half-transparent pixel
+// is its colour half over white. Opaque pictures keep their colours.
+TEST(PictureTest, TransparentPartsArePutOnWhiteWhenDecoded)
+{
+    QImage rgba(3, 1, QImage::Format_ARGB32);
+    rgba.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    rgba.setPixel(1, 0, qRgba(0, 0, 255, 128));
+    rgba.setPixel(2, 0, qRgba(0, 128, 0, 255));
+    QImage opaque(2, 1, QImage::Format_RGB32);
+    opaque.setPixel(0, 0, qRgb(0, 0, 0));
+    opaque.setPixel(1, 0, qRgb(10, 20, 30));
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::vector<std::uint8_t> rgb;
+    } cases[] = {
+        {"PNG with an alpha channel", Encode(rgba, "PNG"), {255, 255, 255, 127, 127, 255, 0, 128, 0}},
+        {"GIF with a transparent colour", GifTransparentBlackThenRed(), {255, 255, 255, 255, 0, 0}},
+        {"opaque PNG", Encode(opaque, "PNG"), {0, 0, 0, 10, 20, 30}},
+        {"BMP", Encode(opaque, "BMP"), {0, 0, 0, 10, 20, 30}},
+    };
+    for (const auto& c : cases) {
+        const RgbImage page = DecodePicture(c.bytes, "obraz");
+        ASSERT_EQ(page.rgb.size(), c.rgb.size()) << c.name;
+        for (std::size_t i = 0; i < c.rgb.size(); ++i)
+            EXPECT_NEAR(page.rgb[i], c.rgb[i], 1) << c.name << ", sample " << i;
+    }
+}
+
 } // namespace
