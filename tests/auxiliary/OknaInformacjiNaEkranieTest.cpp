@@ -60,16 +60,21 @@ Look WhileUp(const XDesktop& desktop, const QWidget& information, const std::fun
     since.start();
     QElapsedTimer exposed;
     QImage before;
+    QRect placeBefore;
     QObject::connect(&waiting, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
         const bool up = modal->windowHandle() && modal->windowHandle()->isExposed();
         if (!up && since.elapsed() < 15000) return;
         if (up && !exposed.isValid()) exposed.start();
-        // Drawn, placed and stacked: the screen shows the same twice in a row.
-        const QImage now = up ? desktop.Screen(OnScreen(*modal)) : QImage();
-        const bool settled = up && exposed.elapsed() >= 500 && now == before;
+        // Drawn, placed and stacked: the program has it in the same place and the screen shows
+        // the same there twice in a row (the window manager's placing may reach the program late
+        // on a busy machine).
+        const QRect place = OnScreen(*modal);
+        const QImage now = up ? desktop.Screen(place) : QImage();
+        const bool settled = up && exposed.elapsed() >= 500 && place == placeBefore && now == before;
         before = now;
+        placeBefore = place;
         if (up && !settled && since.elapsed() < 15000) return;
         waiting.stop();
         look.shown = up;

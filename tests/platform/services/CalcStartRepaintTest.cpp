@@ -84,6 +84,9 @@ TEST(CalcStartRepaintTest, TheClosedNoticeDoesNotStayOnTheScreenWhileCalcStarts)
         if (shown.elapsed() < 500) return; // drawn on the screen by now
         noticeArea = notice->frameGeometry().intersected(QRect(under.mapToGlobal(QPoint(0, 0)), under.size()))
                          .adjusted(2, 2, -2, -2);
+        // On a busy machine the window manager's placing of the notice may reach the program
+        // late: looked at once the screen shows it where the program has it.
+        if ((noticeArea.isEmpty() || allGreen(noticeArea)) && shown.elapsed() < 15000) return;
         closing.stop();
         notice->done(0);
     });
