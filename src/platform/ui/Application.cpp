@@ -6,6 +6,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KlasycznyStyl.h"
+#include "platform/ui/ModalWindowWatch.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -57,6 +58,7 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
     // Liberation Sans has Arial's metrics and ships with the printouts' fonts.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     waitingWatch_ = std::make_unique<WindowShownWatch>();
+    modalWatch_ = std::make_unique<ModalWindowWatch>();
     // Forms hide and show again around modal windows; only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(qt_.get(), &QApplication::focusChanged, qt_.get(),
@@ -67,6 +69,7 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
 TApplication::~TApplication()
 {
     DestroyForms();
+    modalWatch_.reset();
     if (watchingForShows_) qt_->removeEventFilter(waitingWatch_.get());
     waitingWatch_.reset();
     Application = nullptr;

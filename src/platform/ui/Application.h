@@ -101,6 +101,7 @@ private:
     bool terminated_ = false;
     ModalPump modalPump_;
     std::unique_ptr<QObject> waitingWatch_;
+    std::unique_ptr<QObject> modalWatch_;
     bool watchingForShows_ = false;
 };
 

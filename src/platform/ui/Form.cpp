@@ -143,6 +143,7 @@ void TForm::ApplyVisible()
 {
     if (!Visible()) {
         windowWaits_ = false;
+        steppedBack_ = false;
         window_->hide();
         return;
     }
@@ -179,6 +180,19 @@ void TForm::ShowWindow()
     window_->show();
     // The control that had the focus, or was given it while the form was hidden, gets it back.
     if (activeControl_ && activeControl_->CanFocus()) activeControl_->EnsureWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm::StepBack()
+{
+    if (!Visible() || !window_->isVisible()) return false;
+    steppedBack_ = true;
+    window_->hide();
+    return true;
+}
+
+void TForm::ComeBack()
+{
+    if (std::exchange(steppedBack_, false) && Visible()) window_->show();
 }
 
 void TForm::Activate()

@@ -119,6 +119,7 @@ private:
     friend class TMainMenu;
     friend class TMenuItem;
     friend class FormWindow;
+    friend class ModalWindowWatch;
 
     void RegisterComponent(TComponent* component);
     void UnregisterComponent(TComponent* component);
@@ -133,6 +134,10 @@ private:
     void ShowWindow();
     // The window of a form shown with ShowWhenIdle comes to the screen now, if it still waits.
     void ShowWaitingWindow();
+    // A window on the screen leaves it for a while, the form still shown (true), and comes back
+    // unless the form was hidden meanwhile.
+    bool StepBack();
+    void ComeBack();
     void ApplyClientSize();
     void ApplyWindowFlags();
     // The Qt focus moved to control (nullptr: out of the program's controls).
@@ -172,6 +177,7 @@ private:
     bool placed_ = false;
     bool showWhenIdle_ = false;
     bool windowWaits_ = false;
+    bool steppedBack_ = false;
     bool activateOnReturn_ = true;
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;

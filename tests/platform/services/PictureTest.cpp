@@ -50,17 +50,28 @@ std::vector<std::uint8_t> IconHolding(const std::vector<std::uint8_t>& png)
     return icon;
 }
 
-// The sides of the picture as a screen and as a page decode it ("WxH"), or the error refusing it.
+std::string Sides(const QSize& sides) { return std::to_string(sides.width()) + "x" + std::to_string(sides.height()); }
+
+// The sides of the picture ("WxH"), or the error refusing it: told from the header alone, and
+// as a screen and a page decode it. A picture is refused before decoding, where only its header
+// is read, or not at all.
 std::string Outcome(const std::vector<std::uint8_t>& bytes)
 {
+    std::string header;
+    try {
+        header = Sides(SidesOfPicture(bytes, "obraz"));
+    } catch (const EInOutError& e) {
+        header = e.what();
+    }
+    std::string decoded;
     try {
         const QImage screen = DecodeScreenPicture(bytes, "obraz");
         const RgbImage page = DecodePicture(bytes, "obraz");
-        if (screen.size() != QSize(page.width, page.height)) return "decoded unlike for a page";
-        return std::to_string(page.width) + "x" + std::to_string(page.height);
+        decoded = screen.size() == QSize(page.width, page.height) ? Sides(screen.size()) : "decoded unlike for a page";
     } catch (const EInOutError& e) {
-        return e.what();
+        decoded = e.what();
     }
+    return header == decoded ? decoded : "the header tells " + header + ", decoding " + decoded;
 }
 
 // A BMP of `width` x `height` whose header says the rows are stored top row first, as

@@ -36,15 +36,13 @@ namespace {
 class QtFileDialogServiceTest : public ::testing::Test {
 protected:
     // Set before the application first reads the system's locale, and with a settings folder of
-    // its own: Qt keeps the dialog's column widths and last folder there between runs.
+    // its own: Qt keeps the dialog's column widths and last folder there between runs. The folder
+    // goes with the test program.
     static int UnderTheCLocaleWithFreshSettings()
     {
         ::setenv("LC_ALL", "C", 1);
-        static const QByteArray settings = [] {
-            char folder[] = "/tmp/orvik-dialog-settings-XXXXXX";
-            return QByteArray(::mkdtemp(folder));
-        }();
-        ::setenv("XDG_CONFIG_HOME", settings.constData(), 1);
+        static const QTemporaryDir settings(QDir::tempPath() + QStringLiteral("/orvik-dialog-settings-XXXXXX"));
+        ::setenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()).constData(), 1);
         return 1;
     }
 
