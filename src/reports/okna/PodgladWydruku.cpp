@@ -17,6 +17,14 @@ namespace {
 constexpr TQmColor Srebrny = 0xC0C0C0;
 }
 
+void UstawOknoWydruku(TForm& okno, const std::string& podpis)
+{
+    okno.SetCaption(podpis);
+    okno.SetBorderStyle(bsSingle);
+    okno.SetPosition(poScreenCenter);
+    okno.SetClientSize(727, 560);
+}
+
 PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<TQmPrintDevice> drukarka)
 {
     auto* panel = NowaKontrolka(&okno, podglad::Panel2);

@@ -31,6 +31,9 @@ struct PodgladWydruku {
     TQmPageNavigatorControl* QmPageNavigator1;
 };
 
+// A printout's window: captioned, with a fixed border, centred on the screen, 727 × 560 pixels.
+void UstawOknoWydruku(TForm& okno, const std::string& podpis);
+
 // The preview filling its parent, and a panel 50 pixels high at the bottom of the window with the
 // navigator's first, previous, next, last page and zoom buttons; A4 portrait, one page per sheet, dotted silver
 // margin lines 12.7 mm from every edge, printing in monochrome at medium quality, collated, simplex,

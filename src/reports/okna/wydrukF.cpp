@@ -79,10 +79,7 @@ const std::array<SekcjaF, 3>& Sekcje()
 TForm33::TForm33(TForm& kalkulator, std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<TQmPrintDevice> drukarka)
     : TForm("Form33"), kalkulator_(kalkulator), pola_(std::move(polaGlownegoOkna))
 {
-    SetCaption("ORVIK F - podgląd wydruku");
-    SetBorderStyle(bsSingle);
-    SetPosition(poScreenCenter);
-    SetClientSize(727, 560);
+    UstawOknoWydruku(*this, "ORVIK F - podgląd wydruku");
     const PodgladWydruku podglad = UtworzPodglad(*this, *this, std::move(drukarka));
     QmP = podglad.QmP;
     QmPageNavigator1 = podglad.QmPageNavigator1;

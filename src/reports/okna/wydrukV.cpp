@@ -70,10 +70,7 @@ void UstawCzcionkeTytulu(TQmCanvas& c, int rozmiar) { c.SetFont("Times New Roman
 TWydrukV::TWydrukV(TForm& analiza, std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<TQmPrintDevice> drukarka)
     : TForm("WydrukV"), analiza_(analiza), pola_(std::move(polaGlownegoOkna))
 {
-    SetCaption("ORVIK V - podgląd wydruku");
-    SetBorderStyle(bsSingle);
-    SetPosition(poScreenCenter);
-    SetClientSize(727, 560);
+    UstawOknoWydruku(*this, "ORVIK V - podgląd wydruku");
     const PodgladWydruku podglad = UtworzPodglad(*this, *this, std::move(drukarka));
     QmP = podglad.QmP;
     QmPageNavigator1 = podglad.QmPageNavigator1;
