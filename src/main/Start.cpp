@@ -44,6 +44,7 @@
 #include "reports/okna/wydruk.h"
 #include "reports/okna/wydrukF.h"
 #include "reports/okna/wydrukU.h"
+#include "reports/okna/wydrukV.h"
 #include "auxiliary/okna/velu9.h"
 
 #include <functional>
@@ -109,6 +110,8 @@ WynikStartu UtworzOknaProgramu(TApplication& app)
         {[&] { Form8 = app.CreateForm<TForm8>(); }, true},
         {[&] { Form10 = app.CreateForm<TForm10>(PolaPrzyjmujaceOknaGlownego(*Form1), PolaPrzyjmujaceWentylacjiPo(*Form15)); },
          true},
+        // The analysis's printout prints the analysis, so it comes after it.
+        {[&] { WydrukV = app.CreateForm<TWydrukV>(*Form10, std::make_unique<PolaFormy>(*Form1)); }, false},
         {[&] { Form11 = app.CreateForm<TForm11>(*Form10); }, true},
         {[&] { Form12 = app.CreateForm<TForm12>(*Form10); }, true},
         {[&] { Form13 = app.CreateForm<TForm13>(*Form10); }, true},

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace orvik::test {
@@ -779,7 +780,7 @@ TEST_F(ProjektAnalizyTest, NewKeepsTheAnalysisWhenTheSaveIsCancelledAndABadFileC
     });
 }
 
-TEST_F(AnalizaWymianyTest, HintPanelsFollowTheCommonEntriesAndPrintingIsNotOffered)
+TEST_F(AnalizaWymianyTest, HintPanelsFollowTheCommonEntriesAndPrintingIsOffered)
 {
     WAnalizie([&] {
         Kontrolka(*okno, Edit5)->SetFocus();
@@ -789,7 +790,8 @@ TEST_F(AnalizaWymianyTest, HintPanelsFollowTheCommonEntriesAndPrintingIsNotOffer
         EXPECT_TRUE(Kontrolka(*okno, Panel27)->Visible());
         Kontrolka(*okno, Edit1)->SetFocus();
         EXPECT_FALSE(Kontrolka(*okno, Panel27)->Visible());
-        EXPECT_FALSE(okno->Wydruki2->Enabled());
+        EXPECT_TRUE(okno->Wydruki2->Enabled());
+        EXPECT_EQ(okno->Wydruki2->Hint(), "");
         okno->Pomoc2->Click();
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{"ORVIK - Pomoc | " "Strony pomocy nie zostały zainstalowane razem z programem."});
         EXPECT_TRUE(services.help->calls().empty());
@@ -798,6 +800,80 @@ TEST_F(AnalizaWymianyTest, HintPanelsFollowTheCommonEntriesAndPrintingIsNotOffer
         EXPECT_EQ(services.help->calls(), std::vector<std::string>{"context 200"});
     });
     EXPECT_TRUE(SprawdzFormularz(*okno, TForm10::Tabela()).empty());
+}
+
+// "Drukuj" opens the printout only on results computed from the entries on screen: none yet says
+// so; entries changed since "Oblicz" (or results opened from a file) are computed again first, with
+// "Oblicz"'s own checks, and the page the user was on stays in front.
+TEST_F(ProjektAnalizyTest, DrukujPrintsOnlyResultsComputedFromTheEntriesOnScreen)
+{
+    Application->CreateForm<TForm>("WydrukV");
+    const std::string bezWynikow =
+        "ORVIK - Błąd | Brak wyników do wydruku - najpierw wykonaj obliczenia przyciskiem \"Oblicz\".";
+    // The kitchen's volume and air stream in the summary.
+    using Kuchnia = std::pair<std::string, std::string>;
+    const Kuchnia obliczona{"39,0", "18,9"};
+    const Kuchnia szerszeOkno{"39,0", "22,1"}; // its second window 2,5 m instead of 1,5 m long
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> poObliczeniu;
+        bool oblicz;
+        std::vector<std::string> komunikaty;
+        std::optional<Kuchnia> wydrukowana; // none: no printout
+    };
+    const Przypadek przypadki[] = {
+        {"nothing computed", [] {}, false, {bezWynikow}, std::nullopt},
+        {"computed", [] {}, true, {}, obliczona},
+        {"a window changed", [this] { Okno(2, "2,5", "1,5", "0"); }, true, {}, szerszeOkno},
+        {"a room's height changed", [this] { Siatka(StringGrid1).SetCells(3, 1, "3"); }, true, {}, Kuchnia{"45,0", "18,9"}},
+        {"a window's length emptied", [this] { Okno(2, "", "1,5", "0"); }, true,
+         {"ORVIK - Błąd | Błąd w \"Tabeli danych\"!"}, std::nullopt},
+        {"the preparation repeated", [this] {
+             services.messages->queueAnswer(MsgResult::Yes);
+             Kliknij(BitBtn2);
+         },
+         true, {bezWynikow}, std::nullopt},
+        // The file holds the entries of the last "Oblicz" with the results of the one before.
+        {"saved with a changed window and opened", [this] {
+             Okno(2, "2,5", "1,5", "0");
+             services.files->queuePath(plik.string());
+             okno->Zapisz1->Click();
+             Kliknij(BitBtn3);
+             services.files->queuePath(plik.string());
+             okno->Otwrz1->Click();
+             EXPECT_EQ(Siatka(StringGrid4).Cells(4, 1), "18,9") << "the file holds the results of the former window";
+             Kontrolka(*okno, PageControl1)->UserSelectPage(Kontrolka(*okno, TabSheet4));
+         },
+         true, {}, szerszeOkno},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        WAnalizie([&] {
+            DwaPomieszczenia();
+            if (p.oblicz) Kliknij(BitBtn3);
+            Kontrolka(*okno, PageControl1)->UserSelectPage(Kontrolka(*okno, p.oblicz ? TabSheet4 : TabSheet2));
+            p.poObliczeniu();
+            Komunikaty();
+            TTabSheet* strona = Kontrolka(*okno, PageControl1)->ActivePage();
+            std::optional<Kuchnia> wydrukowana;
+            if (p.wydrukowana)
+                WDialogu([&](TForm& wydruk) {
+                    EXPECT_EQ(wydruk.Name(), "WydrukV");
+                    wydrukowana = Kuchnia{Siatka(StringGrid4).Cells(3, 1), Siatka(StringGrid4).Cells(4, 1)};
+                    wydruk.Close();
+                });
+            okno->Wydruki2->Click();
+            EXPECT_EQ(Komunikaty(), p.komunikaty);
+            EXPECT_EQ(wydrukowana, p.wydrukowana);
+            EXPECT_TRUE(dialogi.empty());
+            if (p.wydrukowana) {
+                EXPECT_EQ(Kontrolka(*okno, PageControl1)->ActivePage(), strona);
+            } else {
+                EXPECT_FALSE(Kontrolka(*okno, TabSheet4)->TabVisible());
+            }
+            dialogi.clear();
+        });
+    }
 }
 
 } // namespace

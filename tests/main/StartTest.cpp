@@ -51,7 +51,7 @@ TEST_F(StartTest, CreatesEveryWindowOnceAndStopsTheSplashAt38Of42)
     EXPECT_TRUE(wynik.zainstalowany);
     EXPECT_EQ(wynik.pozycjaPaska, 38);
     EXPECT_EQ(wynik.maksimumPaska, 42);
-    EXPECT_EQ(Application->Forms().size(), 42u);
+    EXPECT_EQ(Application->Forms().size(), 43u);
     EXPECT_EQ(Application->MainForm(), Form1);
     EXPECT_EQ(katalogProgramu, userData.string());
     EXPECT_TRUE(fs::exists(userData / "Temp.dta"));

@@ -24,6 +24,8 @@ public:
     // Empties every cell; the size stays.
     void Wyczysc();
 
+    bool operator==(const TTabela&) const = default;
+
 private:
     int kolumny_;
     std::vector<std::vector<std::string>> komorki_; // [row][col]

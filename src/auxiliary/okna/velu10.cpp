@@ -20,17 +20,11 @@ using K = KlasaKontrolki;
 
 enum : int { pStrony, sPomieszczenia, sOkna, sWyniki, sPodsumowanie, gPomieszczenie, gWspolne, pA0, pDp };
 
-struct Kolumna {
-    const char* naglowek;
-    int szerokosc;
-};
-
-// A table's shape: its columns under their heading panels, the rows it never goes below and its
-// width while all rows fit; with more rows it widens by a scroll bar.
+// A table's shape on its page: its columns under their heading panels, the rows it never goes below
+// and its width while all rows fit; with more rows it widens by a scroll bar.
 struct OpisTabeli {
-    NazwaKontrolki<K::Siatka> nazwa;
+    const TabelaAnalizy& tabela;
     int strona;
-    std::vector<Kolumna> kolumny;
     int wiersze;
     int szerokosc;
 };
@@ -41,21 +35,10 @@ constexpr int WysokoscNaglowka = 34;
 const std::vector<OpisTabeli>& Tabele()
 {
     static const std::vector<OpisTabeli> tabele = {
-        {StringGrid1, sPomieszczenia,
-         {{"Lp", 35}, {"Nazwa pomieszczenia", 220}, {"Powierzchnia\n[m²]", 95}, {"Wysokość\n[m]", 95}, {"Okna/drzwi", 95}},
-         6, 545},
-        {StringGrid2, sOkna,
-         {{"Lp", 35}, {"Nazwa pomieszczenia", 200}, {"Okno/drzwi", 75}, {"Długość\na [m]", 75}, {"Wysokość\nh [m]", 75},
-          {"Dodatek\nc [m]", 75}, {"a0", 75}, {"ΔP\n[daPa]", 75}},
-         17, 697},
-        {StringGrid3, sWyniki,
-         {{"Lp", 30}, {"Nazwa pomieszczenia", 150}, {"Powierzchnia\n[m²]", 82}, {"Kubatura\n[m³]", 70}, {"Okno/drzwi", 78},
-          {"Obwód\nL [m]", 66}, {"Wymiana\n[m³]", 70}, {"Krotność\nwymian", 70}, {"Powierzchnia\n[m²]", 82}, {"A/F", 42}},
-         17, 748},
-        {StringGrid4, sPodsumowanie,
-         {{"Lp", 30}, {"Nazwa pomieszczenia", 180}, {"Powierzchnia\n[m²]", 82}, {"Kubatura\n[m³]", 70}, {"Wymiana\n[m³]", 70},
-          {"Krotność\nwymian", 70}, {"A/F", 48}},
-         15, 558},
+        {TabeleAnalizy()[0], sPomieszczenia, 6, 545},
+        {TabeleAnalizy()[1], sOkna, 17, 697},
+        {TabeleAnalizy()[2], sWyniki, 17, 748},
+        {TabeleAnalizy()[3], sPodsumowanie, 15, 558},
     };
     return tabele;
 }
@@ -63,7 +46,7 @@ const std::vector<OpisTabeli>& Tabele()
 const OpisTabeli& OpisSiatki(const TStringGrid& siatka)
 {
     for (const OpisTabeli& t : Tabele())
-        if (ZnajdzKontrolke(*siatka.Owner(), t.nazwa) == &siatka) return t;
+        if (ZnajdzKontrolke(*siatka.Owner(), t.tabela.siatka) == &siatka) return t;
     throw std::logic_error(siatka.Name() + " is no table of the analysis");
 }
 
@@ -76,14 +59,14 @@ const Polozenie PolozenieTabel[] = {{8, 150, 220}, {8, 8, 412}, {8, 8, 412}, {8,
 void DodajTabele(TabelaFormy& tabela, const OpisTabeli& t, const Polozenie& p, unsigned cechy)
 {
     int lewa = p.lewa;
-    for (const Kolumna& k : t.kolumny) {
+    for (const KolumnaAnalizy& k : t.tabela.kolumny) {
         tabela.push_back({.nazwa = {K::Panel}, .rodzic = t.strona, .podpis = k.naglowek,
                           .obszar = {lewa, p.gora, k.szerokosc, WysokoscNaglowka}});
         lewa += k.szerokosc;
     }
-    tabela.push_back({.nazwa = t.nazwa, .rodzic = t.strona,
+    tabela.push_back({.nazwa = t.tabela.siatka, .rodzic = t.strona,
                       .obszar = {p.lewa, p.gora + WysokoscNaglowka, t.szerokosc, p.wysokosc}, .cechy = cechy,
-                      .siatka = {.kolumny = static_cast<int>(t.kolumny.size()), .wiersze = t.wiersze}});
+                      .siatka = {.kolumny = static_cast<int>(t.tabela.kolumny.size()), .wiersze = t.wiersze}});
 }
 
 TabelaFormy ZbudujTabele()
@@ -177,8 +160,9 @@ TForm10::TForm10(std::unique_ptr<PolaOkna> oknoGlowne, std::unique_ptr<PolaOkna>
     StatusBar1->SetAutoHint(true);
     ZbudujFormularz(*this, *this, Tabela());
     for (const OpisTabeli& t : Tabele()) {
-        TStringGrid& siatka = *Kontrolka(*this, t.nazwa);
-        for (std::size_t k = 0; k < t.kolumny.size(); ++k) siatka.SetColWidths(static_cast<int>(k), t.kolumny[k].szerokosc);
+        TStringGrid& siatka = *Kontrolka(*this, t.tabela.siatka);
+        const std::vector<KolumnaAnalizy>& kolumny = t.tabela.kolumny;
+        for (std::size_t k = 0; k < kolumny.size(); ++k) siatka.SetColWidths(static_cast<int>(k), kolumny[k].szerokosc);
     }
 
     const std::pair<NazwaKontrolki<K::Przycisk>, void (TForm10::*)()> przyciski[] = {
@@ -211,9 +195,7 @@ void TForm10::UtworzMenu()
     Wydruki1 = new TMenuItem(MainMenu1, velu10::Wydruki1, "Wydruki");
     Ustawienia1 = new TMenuItem(Wydruki1, velu10::Ustawienia1, "Ustawienia");
     Ustawienia1->OnClick = [] { Services::printerSetup().setup(); };
-    Wydruki2 = new TMenuItem(Wydruki1, velu10::Wydruki2, "Drukuj");
-    Wydruki2->SetEnabled(false);
-    Wydruki2->SetHint("Niedostępne|Ta wersja programu nie drukuje jeszcze analizy wymiany powietrza.");
+    Wydruki2 = polecenie(new TMenuItem(Wydruki1, velu10::Wydruki2, "Drukuj"), &TForm10::Wydruki2Click);
     Pomoc1 = new TMenuItem(MainMenu1, velu10::Pomoc1, "Pomoc");
     Pomoc2 = polecenie(new TMenuItem(Pomoc1, velu10::Pomoc2, "Pomoc"), &TForm10::Pomoc2Click);
     Oprogramie1 = new TMenuItem(Pomoc1, velu10::Oprogramie1, "O programie");
@@ -233,7 +215,7 @@ void TForm10::WyczyscAnalize()
     Kontrolka(*this, PageControl1)->SetActivePage(Kontrolka(*this, TabSheet1));
     for (auto strona : {TabSheet2, TabSheet3, TabSheet4}) Kontrolka(*this, strona)->SetTabVisible(false);
     for (auto pole : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) Kontrolka(*this, pole)->SetText("");
-    for (const OpisTabeli& t : Tabele()) WyczyscTabele(*Kontrolka(*this, t.nazwa));
+    for (const OpisTabeli& t : Tabele()) WyczyscTabele(*Kontrolka(*this, t.tabela.siatka));
     Kontrolka(*this, Label51)->SetCaption("");
 }
 
@@ -255,6 +237,26 @@ void TForm10::WyczyscTabele(TStringGrid& siatka)
 void TForm10::Koniec1Click() { Close(); }
 
 void TForm10::Pomoc2Click() { ShowHelp(200); }
+
+// The printout lives with the reports, which build on this window; it is reached by its name.
+void TForm10::Wydruki2Click()
+{
+    if (!Kontrolka(*this, TabSheet4)->TabVisible()) {
+        ShowMessage(" - Błąd", "Brak wyników do wydruku - najpierw wykonaj obliczenia przyciskiem \"Oblicz\".",
+                    MsgIcon::Warning);
+        return;
+    }
+    // Results never print beside entries they were not computed from: changed entries are computed
+    // again first, as "Oblicz" does, and print only when that succeeds.
+    if (!WynikiAktualne()) {
+        TPageControl& strony = *Kontrolka(*this, PageControl1);
+        TTabSheet* strona = strony.ActivePage();
+        BitBtn3Click();
+        if (!Kontrolka(*this, TabSheet4)->TabVisible()) return;
+        strony.SetActivePage(strona);
+    }
+    if (TForm* wydruk = Application->FindForm("WydrukV")) wydruk->ShowModal();
+}
 
 void TForm10::Nowy1Click()
 {
@@ -326,6 +328,7 @@ void TForm10::PokazProjekt(const TProjektV& p)
         PokazTabele(*tabela, siatka);
     }
     Kontrolka(*this, Label51)->SetCaption(p.zdanie);
+    daneWynikow_.reset();
 }
 
 bool TForm10::ZapiszProjektV()

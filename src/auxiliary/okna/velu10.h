@@ -2,6 +2,8 @@
 // The analysis of air exchange through window and door joints: the rooms, one data row per window
 // or door, the results per window and room, the building's summary, and the send of the total air
 // stream into the ventilation fields of the window that opened the analysis.
+#include "auxiliary/dane/NazwyVelu10.h"
+#include "auxiliary/dane/TabelaTekstow.h"
 #include "calc/PolaOkna.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Formularz.h"
@@ -9,59 +11,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orvik {
 
-class TTabela;
 struct TProjektV;
-
-namespace velu10 {
-ORVIK_KONTROLKA(Ramka, GroupBox1); // "Pomieszczenie"
-ORVIK_KONTROLKA(Ramka, GroupBox2);
-ORVIK_KONTROLKA(Strony, PageControl1);
-ORVIK_KONTROLKA(Strona, TabSheet1); // "Pomieszczenia"
-ORVIK_KONTROLKA(Strona, TabSheet2); // "Okna/drzwi"
-ORVIK_KONTROLKA(Strona, TabSheet3); // "Wyniki obliczeń"
-ORVIK_KONTROLKA(Strona, TabSheet4); // "Podsumowanie wyników"
-ORVIK_KONTROLKA(Edycja, Edit1);     // room name
-ORVIK_KONTROLKA(Edycja, Edit2);     // floor area
-ORVIK_KONTROLKA(Edycja, Edit3);     // height
-ORVIK_KONTROLKA(Edycja, Edit4);     // number of windows and doors
-ORVIK_KONTROLKA(Edycja, Edit5);     // a0 for every window
-ORVIK_KONTROLKA(Edycja, Edit6);     // ΔP for every window
-ORVIK_KONTROLKA(Siatka, StringGrid1); // rooms
-ORVIK_KONTROLKA(Siatka, StringGrid2); // one row per window or door
-ORVIK_KONTROLKA(Siatka, StringGrid3); // results
-ORVIK_KONTROLKA(Siatka, StringGrid4); // summary
-ORVIK_KONTROLKA(Etykieta, Label51);   // the summary sentence
-ORVIK_KONTROLKA(Panel, Panel95);      // a0 hint
-ORVIK_KONTROLKA(Panel, Panel27);      // ΔP hint
-ORVIK_KONTROLKA(Przycisk, BitBtn1);   // "Dodaj pomieszczenie"
-ORVIK_KONTROLKA(Przycisk, BitBtn4);   // room up
-ORVIK_KONTROLKA(Przycisk, BitBtn5);   // room down
-ORVIK_KONTROLKA(Przycisk, BitBtn6);   // "Usuń pomieszczenie"
-ORVIK_KONTROLKA(Przycisk, BitBtn2);   // "Przygotuj tabelę danych"
-ORVIK_KONTROLKA(Przycisk, BitBtn7);   // "Dodaj okno/drzwi"
-ORVIK_KONTROLKA(Przycisk, BitBtn8);   // "Usuń okno/drzwi"
-ORVIK_KONTROLKA(Przycisk, BitBtn10);  // "&Kopiuj okno"
-ORVIK_KONTROLKA(Przycisk, BitBtn11);  // "&Wklej okno"
-ORVIK_KONTROLKA(Przycisk, BitBtn3);   // "Oblicz"
-ORVIK_KONTROLKA(Przycisk, BitBtn9);   // "&PRZEŚLIJ V"
-
-// The menu, in its order.
-ORVIK_KONTROLKA(PozycjaMenu, Projekty1);
-ORVIK_KONTROLKA(PozycjaMenu, Nowy1);
-ORVIK_KONTROLKA(PozycjaMenu, Otwrz1);
-ORVIK_KONTROLKA(PozycjaMenu, Zapisz1);
-ORVIK_KONTROLKA(PozycjaMenu, Koniec1);
-ORVIK_KONTROLKA(PozycjaMenu, Wydruki1);
-ORVIK_KONTROLKA(PozycjaMenu, Ustawienia1);
-ORVIK_KONTROLKA(PozycjaMenu, Wydruki2);
-ORVIK_KONTROLKA(PozycjaMenu, Pomoc1);
-ORVIK_KONTROLKA(PozycjaMenu, Pomoc2);
-ORVIK_KONTROLKA(PozycjaMenu, Oprogramie1);
-} // namespace velu10
 
 class TStatusBar;
 class TMenuItem;
@@ -123,6 +78,7 @@ private:
     void BitBtn9Click();
     void Nowy1Click();
     void Koniec1Click();
+    void Wydruki2Click();
     void Pomoc2Click();
 
     // Exchanges room row `wiersz` with `sasiad`, their data blocks too once the table is prepared.
@@ -135,6 +91,8 @@ private:
     bool OknaWPojemnosci(std::int64_t okna);
     void Oblicz();
     void UsunWyniki();
+    // Whether the rooms and the data table are those the results on screen were computed from.
+    bool WynikiAktualne() const;
 
     // The row counts and widths of the four tables.
     void UstawWiersze(TStringGrid& siatka, int wiersze);
@@ -152,6 +110,9 @@ private:
     CelPrzeslania celPrzeslania = CelPrzeslania::Nigdzie;
     float wymianaLaczna = 0;
     std::int32_t liczbaPomieszczen = 0;
+    // The rooms and the data table the last "Oblicz" computed from; none for an opened project's
+    // results, which are computed again before they print.
+    std::optional<std::pair<TTabela, TTabela>> daneWynikow_;
 };
 
 // The dimensions a, h and c of the window row copied last; kept for the whole run.

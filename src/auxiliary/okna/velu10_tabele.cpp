@@ -249,6 +249,12 @@ void TForm10::UsunWyniki()
     wymianaLaczna = 0;
 }
 
+bool TForm10::WynikiAktualne() const
+{
+    return daneWynikow_ && daneWynikow_->first == TabelaSiatki(*Kontrolka(*this, StringGrid1))
+           && daneWynikow_->second == TabelaSiatki(*Kontrolka(*this, StringGrid2));
+}
+
 void TForm10::Oblicz()
 {
     TStringGrid& siatkaWynikow = *Kontrolka(*this, StringGrid3);
@@ -291,6 +297,7 @@ void TForm10::Oblicz()
             return;
         }
         wymianaLaczna = wynik.wymianaLaczna;
+        daneWynikow_.emplace(pomieszczenia, dane);
         Kontrolka(*this, Label51)->SetCaption(wynik.zdanie);
         Kontrolka(*this, TabSheet4)->SetTabVisible(true);
         Kontrolka(*this, PageControl1)->SetActivePage(Kontrolka(*this, TabSheet3));

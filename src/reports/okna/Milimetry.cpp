@@ -28,6 +28,25 @@ void NapiszNaSrodku(TQmCanvas& plotno, Milimetry x, Milimetry y, const std::stri
     plotno.TextOutCenter(x.mm(), y.mm(), tekst, qmMillimeters);
 }
 
+namespace {
+// The paragraph's text stands this far inside its box, as the canvas measures it.
+constexpr long double OdstepAkapitu = 1; // mm
+} // namespace
+
+void Akapit(TQmCanvas& plotno, Milimetry x, Milimetry y, Milimetry szerokosc, const std::string& tekst)
+{
+    plotno.Pen().SetStyle(TQmPenStyle::Clear);
+    plotno.Brush().SetStyle(TQmBrushStyle::Clear);
+    plotno.WordWrap = true;
+    plotno.TextBox(x.mm(), y.mm(), (x + szerokosc).mm(), 0, tekst, TQmAlignment::LeftJustify, OdstepAkapitu, qmTop,
+                   qmMillimeters);
+}
+
+Milimetry WysokoscAkapitu(TQmCanvas& plotno, const std::string& tekst, Milimetry szerokosc)
+{
+    return Milimetry(plotno.TextBoxHeight(tekst, szerokosc.mm(), qmMillimeters));
+}
+
 void Linia(TQmCanvas& plotno, Milimetry x1, Milimetry y1, Milimetry x2, Milimetry y2)
 {
     plotno.Line(x1.mm(), y1.mm(), x2.mm(), y2.mm(), qmMillimeters);

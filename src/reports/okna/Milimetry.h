@@ -51,6 +51,10 @@ void Ustaw(TQmValue& wartosc, Milimetry dlugosc);
 // The text's cell with its top-left corner at (x, y) / centred on x.
 void Napisz(TQmCanvas& plotno, Milimetry x, Milimetry y, const std::string& tekst);
 void NapiszNaSrodku(TQmCanvas& plotno, Milimetry x, Milimetry y, const std::string& tekst);
+// A paragraph in the current font, wrapped at blanks within the width from (x, y), unframed; the
+// height it takes.
+void Akapit(TQmCanvas& plotno, Milimetry x, Milimetry y, Milimetry szerokosc, const std::string& tekst);
+Milimetry WysokoscAkapitu(TQmCanvas& plotno, const std::string& tekst, Milimetry szerokosc);
 void Linia(TQmCanvas& plotno, Milimetry x1, Milimetry y1, Milimetry x2, Milimetry y2);
 void Prostokat(TQmCanvas& plotno, Milimetry x1, Milimetry y1, Milimetry x2, Milimetry y2);
 void Rozciagnij(TQmCanvas& plotno, Milimetry x1, Milimetry y1, Milimetry x2, Milimetry y2, const TQmGraphic& obraz);

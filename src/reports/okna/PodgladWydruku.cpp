@@ -1,6 +1,9 @@
 #include "reports/okna/PodgladWydruku.h"
 
+#include "calc/NazwyOknaGlownego.h"
+#include "platform/services/ProgramInfo.h"
 #include "platform/ui/NowaKontrolka.h"
+#include "print/QmHeaderFooter.h"
 #include "print/QmMargins.h"
 #include "print/QmPageNavigator.h"
 #include "print/QmPaperImage.h"
@@ -12,6 +15,14 @@ namespace orvik {
 
 namespace {
 constexpr TQmColor Srebrny = 0xC0C0C0;
+}
+
+void UstawOknoWydruku(TForm& okno, const std::string& podpis)
+{
+    okno.SetCaption(podpis);
+    okno.SetBorderStyle(bsSingle);
+    okno.SetPosition(poScreenCenter);
+    okno.SetClientSize(727, 560);
 }
 
 PodgladWydruku UtworzPodglad(TForm& okno, TWinControl& rodzic, std::unique_ptr<TQmPrintDevice> drukarka)
@@ -60,6 +71,25 @@ void UstawStronyA4(TQmPreview& p)
     p.PageGrid().GridPen().SetColor(Srebrny);
 }
 
+void UstawNaglowekIStopke(TQmPreview& p)
+{
+    p.Header().SetVisible(true);
+    p.Footer().SetVisible(true);
+    p.Header().CaptionLeft().SetCaption("");
+    p.Header().CaptionRight().SetCaption("");
+    for (TQmHeaderFooterCaption* c : {&p.Header().CaptionLeft(), &p.Header().CaptionCenter(), &p.Header().CaptionRight()})
+        c->Font().SetSize(12);
+    for (TQmHeaderFooterCaption* c : {&p.Footer().CaptionLeft(), &p.Footer().CaptionCenter()}) c->Font().SetSize(10);
+    p.Footer().CaptionLeft().SetCaption(std::string(nazwaProgramu) + " " + wersjaProgramu);
+    p.Footer().CaptionCenter().SetCaption("Strona {PAGE} z {NUMPAGES}");
+    p.Footer().CaptionRight().SetCaption("");
+}
+
+std::string AdresBudynku(const PolaOkna& glowneOkno)
+{
+    return glowneOkno.tekst(velu1::Edit1) + ", " + glowneOkno.tekst(velu1::Edit3) + " " + glowneOkno.tekst(velu1::Edit4);
+}
+
 TMenuItem* UtworzMenuWydruki(TForm& okno, TMainMenu& menu, TQmPreview& podglad, const std::string& podpis)
 {
     auto* wydruki = new TMenuItem(&menu, podglad::Wydruki1, "Wydruki");
@@ -98,15 +128,30 @@ void AktywujWydruk(TForm& okno, const std::function<void()>& kroki, const std::f
 
 DrukarkaSiatki UtworzDrukarke(const TStringGrid& siatka, TQmPreview& podglad, int rozmiar, int rozmiarStalych)
 {
-    DrukarkaSiatki d{std::make_unique<TQmStringGridModel>(siatka), std::make_unique<TQmGridPrint>()};
-    d.drukarka->SetGrid(d.model.get());
-    d.drukarka->SetPreview(&podglad);
-    d.drukarka->Font().SetName("Arial");
-    d.drukarka->Font().SetSize(rozmiar);
-    d.drukarka->FixedCellFont().SetName("Arial");
-    d.drukarka->FixedCellFont().SetSize(rozmiarStalych);
-    d.drukarka->WordWrap = true;
+    DrukarkaSiatki d{std::make_unique<TQmStringGridModel>(siatka), nullptr};
+    d.drukarka = UtworzDrukarke(*d.model, podglad, rozmiar, rozmiarStalych);
     return d;
+}
+
+std::unique_ptr<TQmGridPrint> UtworzDrukarke(TQmGridModel& model, TQmPreview& podglad, int rozmiar, int rozmiarStalych)
+{
+    auto drukarka = std::make_unique<TQmGridPrint>();
+    drukarka->SetGrid(&model);
+    drukarka->SetPreview(&podglad);
+    drukarka->Font().SetName("Arial");
+    drukarka->Font().SetSize(rozmiar);
+    drukarka->FixedCellFont().SetName("Arial");
+    drukarka->FixedCellFont().SetSize(rozmiarStalych);
+    drukarka->WordWrap = true;
+    return drukarka;
+}
+
+Milimetry MiejsceSekcji(TQmPreview& podglad, const TQmAbstractGridPrint& drukarka, Milimetry y, Milimetry wysokosc,
+                        Milimetry gora)
+{
+    if (y + wysokosc <= DolnaGranica(drukarka)) return y;
+    podglad.NewPage();
+    return gora;
 }
 
 } // namespace orvik

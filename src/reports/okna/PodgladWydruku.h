@@ -1,13 +1,16 @@
 #pragma once
 // What the calculators' printouts share: the preview and its navigator in a window, the
 // "Wydruki" menu, and the grid printer of a calculator's grid.
+#include "calc/PolaOkna.h"
 #include "platform/base/NazwaKontrolki.h"
 #include "platform/ui/Ui.h"
 #include "print/QmControls.h"
 #include "print/QmGridPrint.h"
+#include "reports/okna/Milimetry.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace orvik {
 
@@ -28,6 +31,9 @@ struct PodgladWydruku {
     TQmPageNavigatorControl* QmPageNavigator1;
 };
 
+// A printout's window: captioned, with a fixed border, centred on the screen, 727 × 560 pixels.
+void UstawOknoWydruku(TForm& okno, const std::string& podpis);
+
 // The preview filling its parent, and a panel 50 pixels high at the bottom of the window with the
 // navigator's first, previous, next, last page and zoom buttons; A4 portrait, one page per sheet, dotted silver
 // margin lines 12.7 mm from every edge, printing in monochrome at medium quality, collated, simplex,
@@ -40,6 +46,14 @@ void PokazPrzyciskiStron(TQmPageNavigatorControl& nawigator);
 // The pages and the job every printout shares: A4 portrait, one page per sheet, the dotted silver
 // margins 12.7 mm from every edge, monochrome at medium quality, collated, simplex, "<document>".
 void UstawStronyA4(TQmPreview& podglad);
+
+// The calculators' header and footer: both shown; the header's centre caption alone (set by the
+// printout), Arial 12; the footer's the program's name and version at the left and "Strona k z N"
+// in the centre, Arial 10.
+void UstawNaglowekIStopke(TQmPreview& podglad);
+
+// The building's address as the main window holds it: town, street and house number.
+std::string AdresBudynku(const PolaOkna& glowneOkno);
 
 // "Wydruki" with "Drukuj wszystko" (podpis), "Drukuj bieżącą stronę", a separator and "Koniec".
 TMenuItem* UtworzMenuWydruki(TForm& okno, TMainMenu& menu, TQmPreview& podglad, const std::string& podpis);
@@ -59,5 +73,11 @@ struct DrukarkaSiatki {
     std::unique_ptr<TQmGridPrint> drukarka;
 };
 DrukarkaSiatki UtworzDrukarke(const TStringGrid& siatka, TQmPreview& podglad, int rozmiar, int rozmiarStalych);
+std::unique_ptr<TQmGridPrint> UtworzDrukarke(TQmGridModel& model, TQmPreview& podglad, int rozmiar, int rozmiarStalych);
+
+// Where a section starts whose first `wysokosc` must stand together on a page: at y, or at `gora`
+// of a new page when it would reach below the lowest line the grid printer may fill.
+Milimetry MiejsceSekcji(TQmPreview& podglad, const TQmAbstractGridPrint& drukarka, Milimetry y, Milimetry wysokosc,
+                        Milimetry gora);
 
 } // namespace orvik

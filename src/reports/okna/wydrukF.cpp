@@ -1,9 +1,7 @@
 #include "reports/okna/wydrukF.h"
 
 #include "auxiliary/dane/NazwyORVIK_F.h"
-#include "calc/NazwyOknaGlownego.h"
 #include "platform/base/NazwaKontrolki.h"
-#include "platform/services/ProgramInfo.h"
 #include "platform/ui/Formularz.h"
 #include "print/QmCanvas.h"
 #include "print/QmHeaderFooter.h"
@@ -81,23 +79,12 @@ const std::array<SekcjaF, 3>& Sekcje()
 TForm33::TForm33(TForm& kalkulator, std::unique_ptr<PolaOkna> polaGlownegoOkna, std::unique_ptr<TQmPrintDevice> drukarka)
     : TForm("Form33"), kalkulator_(kalkulator), pola_(std::move(polaGlownegoOkna))
 {
-    SetCaption("ORVIK F - podgląd wydruku");
-    SetBorderStyle(bsSingle);
-    SetPosition(poScreenCenter);
-    SetClientSize(727, 560);
+    UstawOknoWydruku(*this, "ORVIK F - podgląd wydruku");
     const PodgladWydruku podglad = UtworzPodglad(*this, *this, std::move(drukarka));
     QmP = podglad.QmP;
     QmPageNavigator1 = podglad.QmPageNavigator1;
     TQmPreview& p = Podglad();
-    p.Header().SetVisible(true);
-    p.Footer().SetVisible(true);
-    p.Header().CaptionLeft().SetCaption("");
-    p.Header().CaptionRight().SetCaption("");
-    for (TQmHeaderFooterCaption* c : {&p.Header().CaptionLeft(), &p.Header().CaptionCenter(), &p.Header().CaptionRight()})
-        c->Font().SetSize(12);
-    for (TQmHeaderFooterCaption* c : {&p.Footer().CaptionLeft(), &p.Footer().CaptionCenter()}) c->Font().SetSize(10);
-    p.Footer().CaptionCenter().SetCaption("Strona {PAGE} z {NUMPAGES}");
-    p.Footer().CaptionRight().SetCaption("");
+    UstawNaglowekIStopke(p);
 
     for (int k = 0; k < static_cast<int>(Sekcje().size()); ++k) {
         TStringGrid& siatka = *Kontrolka(kalkulator_, Sekcje()[static_cast<std::size_t>(k)].siatka);
@@ -131,11 +118,7 @@ TForm33::TForm33(TForm& kalkulator, std::unique_ptr<PolaOkna> polaGlownegoOkna, 
     OnClose = [this](TCloseAction&) { FormClose(); };
 }
 
-void TForm33::PrzygotujWydruk()
-{
-    Podglad().Footer().CaptionLeft().SetCaption(std::string(nazwaProgramu) + " " + wersjaProgramu);
-    srodekStrony_ = SzerokoscStrony(Podglad()) / 2;
-}
+void TForm33::PrzygotujWydruk() { srodekStrony_ = SzerokoscStrony(Podglad()) / 2; }
 
 void TForm33::UstawDrukarke(int sekcja)
 {
@@ -204,8 +187,7 @@ void TForm33::UstawNaglowek()
 {
     std::string naglowek;
     if (Nagwek1->Checked())
-        naglowek = "Bilans powierzchni ścian, okien i drzwi budynku: " + pola_->tekst(velu1::Edit1) + ", " +
-                   pola_->tekst(velu1::Edit3) + " " + pola_->tekst(velu1::Edit4);
+        naglowek = "Bilans powierzchni ścian, okien i drzwi budynku: " + AdresBudynku(*pola_);
     Podglad().Header().CaptionCenter().SetCaption(naglowek);
 }
 
@@ -235,11 +217,7 @@ void TForm33::DrukujSekcje(int sekcja, Milimetry przesuniecie)
         // its room or onto further pages; one whose title and heading row do not fit above the
         // footer starts a new page.
         if (!pierwszaSekcja_) tytul = std::max(tytul, koniecTabeli_ + OdstepSekcji);
-        const Milimetry naglowek = WysokoscWiersza(drukarka, 0, s.szerokosc);
-        if (tytul + OdstepTabeli + naglowek > DolnaGranica(drukarka)) {
-            p.NewPage();
-            tytul = GoraTytulu;
-        }
+        tytul = MiejsceSekcji(p, drukarka, tytul, OdstepTabeli + WysokoscWiersza(drukarka, 0, s.szerokosc), GoraTytulu);
     } else if (!pierwszaSekcja_) {
         p.NewPage();
     }

@@ -171,10 +171,7 @@ private:
 TForm50::TForm50(TForm& kalkulator, std::unique_ptr<TQmPrintDevice> drukarka)
     : TForm("Form50"), kalkulator_(kalkulator), warstwy_(*Kontrolka(kalkulator, SG1))
 {
-    SetCaption("ORVIK U - podgląd wydruku");
-    SetBorderStyle(bsSingle);
-    SetPosition(poScreenCenter);
-    SetClientSize(727, 560);
+    UstawOknoWydruku(*this, "ORVIK U - podgląd wydruku");
     PageControl1 = NowaKontrolka(this, wydrukU::PageControl1);
     TabSheet1 = NowaKontrolka(PageControl1, wydrukU::TabSheet1);
     TabSheet1->SetCaption("Współczynnik przenikania ciepła przegrody");
