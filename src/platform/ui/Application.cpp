@@ -4,6 +4,7 @@
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/QtTranslation.h"
 #include "platform/services/Services.h"
+#include "platform/ui/DrogaKolka.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KlasycznyStyl.h"
 #include "platform/ui/SesjaGraficzna.h"
@@ -61,6 +62,8 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
     // Liberation Sans has Arial's metrics and ships with the printouts' fonts.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     waitingWatch_ = std::make_unique<WindowShownWatch>();
+    drogaKolka_ = std::make_unique<DrogaKolka>();
+    qt_->installEventFilter(drogaKolka_.get());
     // Forms hide and show again around modal windows; only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(qt_.get(), &QApplication::focusChanged, qt_.get(),
@@ -73,6 +76,8 @@ TApplication::~TApplication()
     DestroyForms();
     if (watchingForShows_) qt_->removeEventFilter(waitingWatch_.get());
     waitingWatch_.reset();
+    qt_->removeEventFilter(drogaKolka_.get());
+    drogaKolka_.reset();
     Application = nullptr;
 }
 

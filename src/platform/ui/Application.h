@@ -101,6 +101,8 @@ private:
     bool terminated_ = false;
     ModalPump modalPump_;
     std::unique_ptr<QObject> waitingWatch_;
+    // Where the wheel's notches go in every window.
+    std::unique_ptr<QObject> drogaKolka_;
     bool watchingForShows_ = false;
 };
 
