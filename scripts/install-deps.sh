@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libjpeg-dev libxcb1-dev libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-liberation fonts-dejavu-core qt6-translations-l10n
-  poppler-utils xvfb openbox
+  poppler-utils xvfb openbox libxcb-xtest0-dev
   libreoffice-calc-nogui libreoffice-dev
 )
 

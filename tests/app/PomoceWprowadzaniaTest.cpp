@@ -1,6 +1,7 @@
 // The data-entry aids of the main window: running totals with their "błąd", the investor address
 // following the building's, default short names, drag-to-scroll, and what a field shows while it
 // has the focus, with the hints mode gating the windows it gates.
+#include "support/Kolko.h"
 #include "support/OknoTest.h"
 
 #include "auxiliary/okna/helpCieplownia.h"
@@ -399,6 +400,160 @@ TEST_F(PomoceWprowadzaniaTest, AnInformationWindowFollowsItsFieldAsTheFormScroll
             EXPECT_EQ(pasek.value(), 0);
             EXPECT_GT(ruchy, 6) << pole << ": the form hardly scrolled";
             EXPECT_TRUE(informacja->Visible()) << pole;
+            Wyjdz();
+        }
+    }
+}
+
+TRect Przeciecie(const TRect& a, const TRect& b)
+{
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
+
+QPoint Srodek(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+
+// A notch turned over a point of the screen, in the window standing there: the information window
+// when it stands there, above the main window.
+void ObrocNad(const TForm& glowne, const TForm& informacja, QPoint gdzie, int kat)
+{
+    const bool nadInformacja = informacja.Visible() && ScreenRect(informacja)->Contains(TPoint{gdzie.x(), gdzie.y()});
+    test::ObrocKolkoNa(*(nadInformacja ? informacja : glowne).Widget(), gdzie, kat);
+}
+
+// The wheel turned over an information window scrolls the form under it, down and back, as if the
+// window were not there; the field keeps the focus.
+TEST_F(PomoceWprowadzaniaTest, ANotchOverAnInformationWindowScrollsTheFormUnderIt)
+{
+    NaEkranie({0, 0, 1366, 768});
+    okno->Ramka(GroupBoxK)->SetVisible(true);
+    okno->Lista(ComboBox4)->SetItemIndex(0); // gas
+    QScrollBar& pasek = *static_cast<QScrollArea*>(Przewijane().Widget())->verticalScrollBar();
+    for (const auto& [pole, informacja] :
+         std::vector<std::pair<std::string, TForm*>>{{"Edit102", Form17}, {"Edit18", Form25}, {"Edit89", Form24}}) {
+        pasek.setValue(0);
+        Wejdz(pole);
+        Przewijane().ScrollInView(*PoNazwie<TWinControl>(*okno, pole));
+        Application->ProcessMessages();
+        ASSERT_TRUE(informacja->Visible()) << pole;
+        // A point of the information window over the form's view.
+        const TRect nad = Przeciecie(*ScreenRect(*informacja), Widok());
+        ASSERT_FALSE(nad.Empty()) << pole << ": the window stands beside the view, at " << Miejsce(*ScreenRect(*informacja));
+        const QPoint gdzie = Srodek(nad);
+        const int przed = pasek.value();
+
+        test::ObrocKolkoNa(*informacja->Widget(), gdzie, -120);
+        EXPECT_GT(pasek.value(), przed) << pole;
+        ObrocNad(*okno, *informacja, gdzie, 120);
+        EXPECT_EQ(pasek.value(), przed) << pole;
+        EXPECT_EQ(okno->ActiveControl()->Name(), pole);
+        Wyjdz();
+    }
+}
+
+// The user keeps the pointer where an information window stands, or in the view's lower part, and
+// turns the wheel there to the form's end and back: the window steps aside from the pointer at each
+// notch, so every notch scrolls the form, down to its end and back to its top.
+TEST_F(PomoceWprowadzaniaTest, AnInformationWindowStepsAsideFromThePointerAsTheFormScrolls)
+{
+    okno->DokladnaClick();
+    okno->Ramka(GroupBox7)->SetVisible(true);
+    okno->Ramka(GroupBoxK)->SetVisible(true);
+    okno->Lista(ComboBox4)->SetItemIndex(0); // gas
+    QScrollBar& pasek = *static_cast<QScrollArea*>(Przewijane().Widget())->verticalScrollBar();
+    struct Przypadek {
+        TRect ekran;
+        std::string pole;
+        TForm* informacja;
+    };
+    // On the smaller screen, where the windows stand over the form.
+    const Przypadek przypadki[] = {{{0, 0, 1366, 768}, "Edit102", Form17}, {{0, 0, 1366, 768}, "Edit89", Form24}};
+    for (const auto& [ekran, pole, informacja] : przypadki) {
+        NaEkranie(ekran);
+        {
+            for (bool naOknie : {true, false}) {
+                services.screen->setPointer(std::nullopt);
+                pasek.setValue(0);
+                Wejdz(pole);
+                Przewijane().ScrollInView(*PoNazwie<TWinControl>(*okno, pole));
+                Application->ProcessMessages();
+                ASSERT_TRUE(informacja->Visible()) << pole;
+                const QPoint gdzie = naOknie ? Srodek(Przeciecie(*ScreenRect(*informacja), Widok()))
+                                             : QPoint(Srodek(Widok()).x(), Widok().Bottom - 40);
+                const TPoint wskaznik{gdzie.x(), gdzie.y()};
+                services.screen->setPointer(wskaznik);
+                const std::string opis = pole + (naOknie ? " pointer on its window" : " pointer low in the view") +
+                                         " at " + std::to_string(ekran.Right) + "x" + std::to_string(ekran.Bottom);
+                ASSERT_TRUE(Widok().Contains(wskaznik)) << opis;
+                int poprzednia = -1;
+                for (int kat : {-120, 120}) {
+                    while (pasek.value() != poprzednia) {
+                        poprzednia = pasek.value();
+                        ObrocNad(*okno, *informacja, gdzie, kat);
+                        EXPECT_FALSE(ScreenRect(*informacja)->Contains(wskaznik))
+                            << opis << ", scrolled to " << pasek.value() << ": the window stands under the pointer at "
+                            << Miejsce(*ScreenRect(*informacja));
+                    }
+                    EXPECT_EQ(pasek.value(), kat < 0 ? pasek.maximum() : 0) << opis;
+                    poprzednia = -1;
+                }
+                Wyjdz();
+            }
+        }
+    }
+    services.screen->setPointer(std::nullopt);
+}
+
+// The cost windows stand clear of the fields the user types into and of their names: every field
+// the view shows, and every label of the cost group (on the larger screen the program is used on).
+TEST_F(PomoceWprowadzaniaTest, TheCostWindowsCoverNoFieldAndNoLabelOfTheirGroup)
+{
+    okno->DokladnaClick();
+    okno->Ramka(GroupBox7)->SetVisible(true);
+    std::vector<const TControl*> kontrolki;
+    std::function<void(const TWinControl&)> zbierz = [&](const TWinControl& w) {
+        for (int i = 0; i < w.ControlCount(); ++i) {
+            kontrolki.push_back(w.Controls(i));
+            if (auto* wnetrze = dynamic_cast<const TWinControl*>(w.Controls(i))) zbierz(*wnetrze);
+        }
+    };
+    zbierz(Przewijane());
+    auto wGrupie = [](const TControl& c, const TControl* grupa) {
+        for (const TControl* p = c.Parent(); p; p = p->Parent())
+            if (p == grupa) return true;
+        return false;
+    };
+    {
+        const TRect ekran{0, 0, 1920, 1080};
+        NaEkranie(ekran);
+        for (int paliwo = -1; paliwo < 7; ++paliwo) {
+            const std::string pole = paliwo < 0 ? "Edit89" : "Edit102";
+            const TControl* grupa = paliwo < 0 ? okno->Ramka(GroupBoxC) : okno->Ramka(GroupBoxK);
+            // District heating, or a local boiler house burning the fuel.
+            Kontrolka(*okno, RadioGroup1)->SetItemIndex(paliwo < 0 ? 0 : 1);
+            okno->Lista(ComboBox4)->SetItemIndex(paliwo);
+            ASSERT_TRUE(grupa->Showing());
+            Przewijane().SetVertScrollPosition(0);
+            Wejdz(pole);
+            Przewijane().ScrollInView(*PoNazwie<TWinControl>(*okno, pole));
+            Application->ProcessMessages();
+            const std::string opis = pole + " fuel " + std::to_string(paliwo) + " at " + std::to_string(ekran.Right);
+            std::vector<TForm*> pokazane;
+            for (const std::string& nazwa : Widoczne())
+                if (auto* f = Application->FindForm(nazwa)) pokazane.push_back(f);
+            ASSERT_EQ(pokazane.size(), 1u) << opis;
+            const TRect miejsce = *ScreenRect(*pokazane[0]);
+            for (const TControl* c : kontrolki) {
+                if (!c->Showing() || c->Name() == pole || !ScreenRect(*c)) continue;
+                const bool jestPolem = dynamic_cast<const TEdit*>(c) || dynamic_cast<const TComboBox*>(c);
+                const auto* etykieta = dynamic_cast<const TLabel*>(c);
+                const bool nazwaPola = etykieta && !etykieta->Caption().empty() && wGrupie(*c, grupa);
+                if (!jestPolem && !nazwaPola) continue;
+                const TRect widoczne = Przeciecie(*ScreenRect(*c), Widok());
+                if (widoczne.Empty()) continue;
+                EXPECT_FALSE(miejsce.Intersects(widoczne))
+                    << opis << ": " << pokazane[0]->Name() << " at " << Miejsce(miejsce) << " covers "
+                    << (jestPolem ? c->Name() : "\"" + etykieta->Caption() + "\"") << " at " << Miejsce(widoczne);
+            }
             Wyjdz();
         }
     }

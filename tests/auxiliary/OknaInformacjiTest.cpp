@@ -310,17 +310,19 @@ TEST_F(OknaInformacjiAktywacjaTest, TheVentilationWindowBringsItBackOnlyWhenTheM
 
 // The rule every information window is placed by, on a screen of 1000 x 700: where it is designed
 // to stand, centred, unless that covers the field or its group; then beside the window that holds
-// the field, beside the group or beside the field, right, left, below or above, where it fits.
+// the field, beside the group or beside the field, right, left, below or above, where it fits, clear
+// of the pointer.
 TEST(PolozenieOknaInformacjiTest, BesideTheWindowTheGroupOrTheFieldOverNeitherTheFieldNorTheHead)
 {
     const TRect ekran{0, 0, 1000, 700};
     // A window in the middle of the screen, its head (caption, menu bar, tabs) not in the way.
     const OtoczeniePola srodek{.pole = {400, 350, 480, 370}, .czesc = {320, 300, 500, 400},
-                               .oknoPola = {300, 200, 700, 500}, .glowa = {}, .polaCzesci = {}, .innePola = {}};
+                               .oknoPola = {300, 200, 700, 500}, .glowa = {}, .polaCzesci = {}, .innePola = {},
+                               .etykietyCzesci = {}, .wskaznik = {}};
     // A window over the whole screen under a head 60 pixels high: the field in a group at the top.
     const OtoczeniePola caly{.pole = {320, 120, 400, 140}, .czesc = {300, 100, 600, 300},
                              .oknoPola = {0, 0, 1000, 700}, .glowa = {0, 0, 1000, 60}, .polaCzesci = {},
-                             .innePola = {}};
+                             .innePola = {}, .etykietyCzesci = {}, .wskaznik = {}};
     auto z = [](OtoczeniePola o, auto zmiana) {
         zmiana(o);
         return o;
@@ -357,6 +359,21 @@ TEST(PolozenieOknaInformacjiTest, BesideTheWindowTheGroupOrTheFieldOverNeitherTh
              o.innePola = {{650, 250, 750, 270}, {150, 250, 250, 270}, {450, 400, 550, 420}};
          }),
          {600, 200, 800, 500}},
+        // The pointer stands where the user turns the wheel: a window there would take the notches
+        // meant for the form.
+        {"right of the window under the pointer: left of it", 250, 200,
+         z(srodek, [](auto& o) { o.wskaznik = TPoint{800, 300}; }), {50, 250, 300, 450}},
+        {"the place clear of fields under the pointer: one clear of it", 200, 300,
+         z(caly, [](auto& o) { o.innePola = {{650, 250, 750, 270}}, o.wskaznik = TPoint{200, 300}; }),
+         {400, 300, 600, 600}},
+        {"beside the field over a label of the group: below the field", 520, 320,
+         z(srodek, [](auto& o) { o.etykietyCzesci = {{482, 330, 498, 345}}; }), {240, 370, 760, 690}},
+        {"a label of the group hidden before another group's field", 520, 320,
+         z(srodek, [](auto& o) {
+             o.etykietyCzesci = {{482, 330, 498, 345}};
+             o.innePola = {{600, 600, 650, 620}};
+         }),
+         {240, 370, 760, 690}},
     };
     for (const Przypadek& p : przypadki) {
         const TRect miejsce = PolozenieOknaInformacji({0, 0, p.szerokosc, p.wysokosc}, p.otoczenie, ekran);

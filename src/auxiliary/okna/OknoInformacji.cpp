@@ -4,6 +4,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CustomGroupBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/TabSheet.h"
 
@@ -24,21 +25,24 @@ TRect Przeciecie(const TRect& a, const TRect& b)
     return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
 }
 
-// The window beside obok on each side in turn, the other coordinate kept from where it is
-// designed to stand as far as the screen allows; on the right or left, below the head when it
-// would cover it.
+// The window with its left edge at lewa, at the height where it is designed to stand as far as the
+// screen allows; below the head when it would cover it.
+TRect ZBoku(const TRect& zaprojektowane, int lewa, const TRect& glowa, const TRect& ekran)
+{
+    const TRect miejsce = zaprojektowane.MovedTo(
+        lewa, Ogranicz(zaprojektowane.Top, ekran.Top, ekran.Bottom - zaprojektowane.Height()));
+    return miejsce.Intersects(glowa) ? miejsce.MovedTo(lewa, glowa.Bottom) : miejsce;
+}
+
+// The window beside obok on each side in turn: on the right or left as ZBoku places it, below or
+// above with the left kept from where it is designed to stand as far as the screen allows.
 std::array<TRect, 4> Obok(const TRect& zaprojektowane, const TRect& obok, const TRect& glowa, const TRect& ekran)
 {
     const int szerokosc = zaprojektowane.Width();
     const int wysokosc = zaprojektowane.Height();
     const int lewa = Ogranicz(zaprojektowane.Left, ekran.Left, ekran.Right - szerokosc);
-    auto zBoku = [&](int lewaZBoku) {
-        const TRect miejsce =
-            zaprojektowane.MovedTo(lewaZBoku, Ogranicz(zaprojektowane.Top, ekran.Top, ekran.Bottom - wysokosc));
-        return miejsce.Intersects(glowa) ? miejsce.MovedTo(lewaZBoku, glowa.Bottom) : miejsce;
-    };
-    return {zBoku(obok.Right), zBoku(obok.Left - szerokosc), zaprojektowane.MovedTo(lewa, obok.Bottom),
-            zaprojektowane.MovedTo(lewa, obok.Top - wysokosc)};
+    return {ZBoku(zaprojektowane, obok.Right, glowa, ekran), ZBoku(zaprojektowane, obok.Left - szerokosc, glowa, ekran),
+            zaprojektowane.MovedTo(lewa, obok.Bottom), zaprojektowane.MovedTo(lewa, obok.Top - wysokosc)};
 }
 
 bool Zakrywa(const TRect& miejsce, const std::vector<TRect>& pola)
@@ -46,11 +50,12 @@ bool Zakrywa(const TRect& miejsce, const std::vector<TRect>& pola)
     return std::any_of(pola.begin(), pola.end(), [&](const TRect& pole) { return miejsce.Intersects(pole); });
 }
 
-// How much a place hides of what the user types in, worst first: a field of the group, another
-// field, the group.
-std::tuple<bool, bool, bool> Zakryte(const TRect& miejsce, const OtoczeniePola& o)
+// How much a place is in the user's way, worst first: under the pointer, where the user turns the
+// wheel and clicks; over a field of the group, the name of one, another field, the group.
+std::tuple<bool, bool, bool, bool, bool> WDrodze(const TRect& miejsce, const OtoczeniePola& o)
 {
-    return {Zakrywa(miejsce, o.polaCzesci), Zakrywa(miejsce, o.innePola), miejsce.Intersects(o.czesc)};
+    return {o.wskaznik && miejsce.Contains(*o.wskaznik), Zakrywa(miejsce, o.polaCzesci),
+            Zakrywa(miejsce, o.etykietyCzesci), Zakrywa(miejsce, o.innePola), miejsce.Intersects(o.czesc)};
 }
 
 // The field kept within the view: scrolled out, the strip of the view's edge it left by.
@@ -73,18 +78,28 @@ bool Zawiera(const TWinControl* kontener, const TControl& kontrolka)
     return false;
 }
 
-// The fields the view shows under kontener, but pole, into those of the group and the others.
+// The part of the control the view shows, if any.
+void DodajWidoczne(const TControl& kontrolka, const TRect& widok, std::vector<TRect>& cel)
+{
+    const std::optional<TRect> miejsce = ScreenRect(kontrolka);
+    if (!miejsce) return;
+    const TRect widoczne = Przeciecie(*miejsce, widok);
+    if (!widoczne.Empty()) cel.push_back(widoczne);
+}
+
+// The fields the view shows under kontener, but pole, into those of the group and the others; and
+// the labels of the group.
 void ZbierzPola(const TWinControl& kontener, const TControl& pole, const TWinControl* grupa, const TRect& widok,
                 OtoczeniePola& o)
 {
     for (int i = 0; i < kontener.ControlCount(); ++i) {
         const TControl& kontrolka = *kontener.Controls(i);
         if (&kontrolka == &pole || !kontrolka.Showing()) continue;
+        const bool wGrupie = grupa && Zawiera(grupa, kontrolka);
         if (JestPolem(kontrolka)) {
-            const std::optional<TRect> miejsce = ScreenRect(kontrolka);
-            if (!miejsce) continue;
-            const TRect widoczne = Przeciecie(*miejsce, widok);
-            if (!widoczne.Empty()) (grupa && Zawiera(grupa, kontrolka) ? o.polaCzesci : o.innePola).push_back(widoczne);
+            DodajWidoczne(kontrolka, widok, wGrupie ? o.polaCzesci : o.innePola);
+        } else if (const auto* etykieta = dynamic_cast<const TLabel*>(&kontrolka)) {
+            if (wGrupie && !etykieta->Caption().empty()) DodajWidoczne(*etykieta, widok, o.etykietyCzesci);
         } else if (const auto* wnetrze = dynamic_cast<const TWinControl*>(&kontrolka)) {
             ZbierzPola(*wnetrze, pole, grupa, widok, o);
         }
@@ -115,6 +130,7 @@ OtoczeniePola Otoczenie(const TControl& pole)
     const TWinControl* podGlowa = strona ? strona : najwyzszy;
     o.glowa.Bottom = podGlowa ? ScreenRect(*podGlowa)->Top : o.oknoPola.Top;
     ZbierzPola(*widokPola, pole, grupa, widok, o);
+    o.wskaznik = Services::screen().pointer();
     return o;
 }
 
@@ -131,7 +147,7 @@ TRect PolozenieOknaInformacji(const TRect& okno, const OtoczeniePola& otoczenie,
     for (const TRect& miejsce : miejsca) {
         if (!ekran.Contains(miejsce) || miejsce.Intersects(otoczenie.pole) || miejsce.Intersects(otoczenie.glowa))
             continue;
-        if (!wybrane || Zakryte(miejsce, otoczenie) < Zakryte(*wybrane, otoczenie)) wybrane = miejsce;
+        if (!wybrane || WDrodze(miejsce, otoczenie) < WDrodze(*wybrane, otoczenie)) wybrane = miejsce;
     }
     return wybrane.value_or(zaprojektowane);
 }
@@ -140,6 +156,8 @@ void PostawObokPola(TForm& okno, TControl& pole)
 {
     const TRect miejsce = PolozenieOknaInformacji(*ScreenRect(okno), Otoczenie(pole), Services::screen().workArea());
     okno.SetBounds(miejsce.Left, miejsce.Top, okno.Width(), okno.Height());
+    // The user reads the window and scrolls the form under it.
+    okno.SetWheelPassesTo(pole.Form());
 }
 
 void PokazObokPola(TForm& okno, TControl& pole)

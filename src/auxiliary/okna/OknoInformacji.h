@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,15 +28,19 @@ struct OtoczeniePola {
     // The other fields the view shows: of the field's group, and the rest.
     std::vector<TRect> polaCzesci;
     std::vector<TRect> innePola;
+    // The labels of the field's group the view shows: the names of the fields typed in there.
+    std::vector<TRect> etykietyCzesci;
+    // The mouse pointer, where the user turns the wheel and clicks; std::nullopt: not known.
+    std::optional<TPoint> wskaznik;
 };
 
 // Where an information window of okno's size stands while a field has the focus: on the screen,
 // over neither the field nor its window's head. The places tried, in this order: where it is
 // designed to stand, centred on the screen; beside the field's window, beside the group, beside
 // the field, each on the right, left, below and above (a place beside that would cover the head
-// moved down below it). Of the places allowed it takes the first that covers no field of the
-// group, preferring again one that covers no other field, then one clear of the group. With no
-// place allowed: where it is designed to stand.
+// moved down below it). Of the places allowed it takes the first clear of the pointer, preferring
+// again one that covers no field of the group, then no label of the group, then no other field,
+// then one clear of the group. With no place allowed: where it is designed to stand.
 TRect PolozenieOknaInformacji(const TRect& okno, const OtoczeniePola& otoczenie, const TRect& ekran);
 // Places the information window so beside pole, the field that has the focus, and makes it visible.
 void PokazObokPola(TForm& okno, TControl& pole);

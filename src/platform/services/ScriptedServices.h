@@ -126,9 +126,13 @@ public:
     void setWorkArea(const TRect& area) { area_ = area; }
     // Until set, the smallest desktop the windows are made for.
     TRect workArea() const override { return area_; }
+    // Until set, nowhere known.
+    void setPointer(std::optional<TPoint> pointer) { pointer_ = pointer; }
+    std::optional<TPoint> pointer() const override { return pointer_; }
 
 private:
     TRect area_{0, 0, 1366, 768};
+    std::optional<TPoint> pointer_;
 };
 
 // The scripted services, installed in place of whatever was there; the pointers stay valid

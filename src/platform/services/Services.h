@@ -96,6 +96,8 @@ public:
     virtual ~ScreenService() = default;
     // Where the program places its windows: the primary screen without the desktop's panels.
     virtual TRect workArea() const = 0;
+    // Where the mouse pointer is on the screen; std::nullopt when no one knows.
+    virtual std::optional<TPoint> pointer() const = 0;
 };
 
 // The installed implementations. Nothing is installed at start: the application or the test

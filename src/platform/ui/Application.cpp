@@ -4,6 +4,7 @@
 #include "platform/services/ProgramInfo.h"
 #include "platform/services/QtTranslation.h"
 #include "platform/services/Services.h"
+#include "platform/ui/DrogaKolka.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KlasycznyStyl.h"
 #include "platform/ui/ModalWindowWatch.h"
@@ -59,6 +60,8 @@ TApplication::TApplication(int& argc, char** argv) : title_(nazwaProgramu)
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     waitingWatch_ = std::make_unique<WindowShownWatch>();
     modalWatch_ = std::make_unique<ModalWindowWatch>();
+    drogaKolka_ = std::make_unique<DrogaKolka>();
+    qt_->installEventFilter(drogaKolka_.get());
     // Forms hide and show again around modal windows; only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(qt_.get(), &QApplication::focusChanged, qt_.get(),
@@ -72,6 +75,8 @@ TApplication::~TApplication()
     modalWatch_.reset();
     if (watchingForShows_) qt_->removeEventFilter(waitingWatch_.get());
     waitingWatch_.reset();
+    qt_->removeEventFilter(drogaKolka_.get());
+    drogaKolka_.reset();
     Application = nullptr;
 }
 

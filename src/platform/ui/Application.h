@@ -102,6 +102,8 @@ private:
     ModalPump modalPump_;
     std::unique_ptr<QObject> waitingWatch_;
     std::unique_ptr<QObject> modalWatch_;
+    // Where the wheel's notches go in every window.
+    std::unique_ptr<QObject> drogaKolka_;
     bool watchingForShows_ = false;
 };
 

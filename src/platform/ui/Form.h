@@ -72,6 +72,12 @@ public:
     // hides; closing the main form ends the program.
     void Close();
 
+    // A notch of the wheel turned over this window goes to form, to what stands there under the
+    // pointer, as if this window were not there: for a window beside a field that only informs.
+    // The form lives as long as this one; nullptr (the default): the wheel stays here.
+    TForm* WheelPassesTo() const { return wheelPassesTo_; }
+    void SetWheelPassesTo(TForm* form) { wheelPassesTo_ = form; }
+
     TWinControl* ActiveControl() const { return activeControl_; }
     // Whether OnActivate runs again when a modal form this one showed closes; on by default.
     bool ActivateOnReturn() const { return activateOnReturn_; }
@@ -183,6 +189,7 @@ private:
     bool modal_ = false;
     QEventLoop* modalLoop_ = nullptr;
     TWinControl* activeControl_ = nullptr;
+    TForm* wheelPassesTo_ = nullptr;
     // The active control has had its OnEnter: it holds the focus, not only the record of it.
     bool activeEntered_ = false;
     // While a control's OnExit runs, the user's focus moves (a window coming back to the front
