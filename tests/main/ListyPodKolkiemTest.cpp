@@ -4,7 +4,7 @@
 #include "platform/ui/Ui.h"
 #include "support/Kolko.h"
 #include "support/ObejscieOkien.h"
-#include "support/UiTest.h"
+#include "PierwszyStartTest.h"
 
 #include <gtest/gtest.h>
 
@@ -40,23 +40,7 @@ std::string Stan(const std::vector<TComboBox*>& listy)
     return stan;
 }
 
-class ListyPodKolkiemTest : public test::UiTest {
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        dane = fs::temp_directory_path() / ("orvik-kolko-" + std::to_string(::getpid()));
-        fs::remove_all(dane);
-        ::setenv("ORVIK_DATA_DIR", dane.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        UiTest::TearDown();
-        ::unsetenv("ORVIK_DATA_DIR");
-        fs::remove_all(dane);
-    }
-    fs::path dane;
-};
+class ListyPodKolkiemTest : public test::PierwszyStartTest {};
 
 TEST_F(ListyPodKolkiemTest, ANotchOverAnUnfocusedListOfAnyWindowChangesNoItem)
 {

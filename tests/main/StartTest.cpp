@@ -8,7 +8,7 @@
 #include "platform/ui/Formularz.h"
 #include "reports/okna/SekcjeRaportu.h"
 #include "support/NazwyWRekordzie.h"
-#include "support/UiTest.h"
+#include "PierwszyStartTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,24 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StartTest : public test::UiTest {
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        userData = fs::temp_directory_path() / ("orvik-start-" + std::to_string(::getpid()));
-        fs::remove_all(userData);
-        ::setenv("ORVIK_DATA_DIR", userData.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        UiTest::TearDown();
-        ::unsetenv("ORVIK_DATA_DIR");
-        ::unsetenv("ORVIK_SHIPPED_DATA");
-        fs::remove_all(userData);
-    }
-    fs::path userData;
-};
+class StartTest : public test::PierwszyStartTest {};
 
 TEST_F(StartTest, CreatesEveryWindowOnceAndStopsTheSplashAt38Of42)
 {
@@ -53,8 +36,8 @@ TEST_F(StartTest, CreatesEveryWindowOnceAndStopsTheSplashAt38Of42)
     EXPECT_EQ(wynik.maksimumPaska, 42);
     EXPECT_EQ(Application->Forms().size(), 43u);
     EXPECT_EQ(Application->MainForm(), Form1);
-    EXPECT_EQ(katalogProgramu, userData.string());
-    EXPECT_TRUE(fs::exists(userData / "Temp.dta"));
+    EXPECT_EQ(katalogProgramu, dane.string());
+    EXPECT_TRUE(fs::exists(dane / "Temp.dta"));
 }
 
 // Every window built from form-kit tables: each name in them is a control of its class on it.
@@ -112,12 +95,12 @@ TEST_F(StartTest, EveryNameOfTheSlotAndSectionTablesIsAControlOfItsClass)
 
 TEST_F(StartTest, WithoutAnInstallationNothingMoreIsCreatedOrWritten)
 {
-    ::setenv("ORVIK_SHIPPED_DATA", (userData.string() + "-brak").c_str(), 1);
+    ::setenv("ORVIK_SHIPPED_DATA", (dane.string() + "-brak").c_str(), 1);
     const WynikStartu wynik = UtworzOknaProgramu(*Application);
     EXPECT_FALSE(wynik.zainstalowany);
     EXPECT_EQ(Application->Forms().size(), 1u);
     EXPECT_TRUE(Application->Terminated());
-    EXPECT_FALSE(fs::exists(userData));
+    EXPECT_FALSE(fs::exists(dane));
     const auto shown = services.messages->takeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, "ORVIK - Niepoprawna instalacja");
@@ -173,15 +156,15 @@ TEST_F(StartTest, StartAndQuitWithNothingTypedLeaveEveryFileOfTheDataFolderAsItW
     for (const bool linki : {false, true}) {
         SCOPED_TRACE(linki ? "links to nothing" : "files");
         for (const auto& [nazwa, tresc] : {std::pair{"danefirmy.dta", firma}, std::pair{"paramloga.dta", karta}}) {
-            fs::remove(userData / nazwa);
-            if (linki) fs::create_symlink(userData / "udzial" / nazwa, userData / nazwa);
-            else std::ofstream(userData / nazwa, std::ios::binary) << tresc;
+            fs::remove(dane / nazwa);
+            if (linki) fs::create_symlink(dane / "udzial" / nazwa, dane / nazwa);
+            else std::ofstream(dane / nazwa, std::ios::binary) << tresc;
         }
-        const auto przed = StanFolderu(userData);
+        const auto przed = StanFolderu(dane);
         ASSERT_GT(przed.size(), 20u);
         UtworzOknaProgramu(*Application);
         Application->DestroyForms();
-        EXPECT_EQ(StanFolderu(userData), przed);
+        EXPECT_EQ(StanFolderu(dane), przed);
         EXPECT_TRUE(services.messages->takeShown().empty());
     }
 }

@@ -8,7 +8,7 @@
 #include "reports/okna/wydrukU.h"
 #include "support/ObejscieOkien.h"
 #include "support/Przyciete.h"
-#include "support/UiTest.h"
+#include "PierwszyStartTest.h"
 
 #include <gtest/gtest.h>
 
@@ -156,23 +156,7 @@ bool NaStronieRoboczej(const TControl* c)
     return false;
 }
 
-class TekstyCaleTest : public test::UiTest {
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        dane = fs::temp_directory_path() / ("orvik-teksty-" + std::to_string(::getpid()));
-        fs::remove_all(dane);
-        ::setenv("ORVIK_DATA_DIR", dane.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        UiTest::TearDown();
-        ::unsetenv("ORVIK_DATA_DIR");
-        fs::remove_all(dane);
-    }
-    fs::path dane;
-};
+class TekstyCaleTest : public test::PierwszyStartTest {};
 
 TEST_F(TekstyCaleTest, NoTextOfAnyWindowOrPageIsCut)
 {
