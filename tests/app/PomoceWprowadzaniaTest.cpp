@@ -450,9 +450,26 @@ TEST_F(PomoceWprowadzaniaTest, ANotchOverAnInformationWindowScrollsTheFormUnderI
     }
 }
 
+// Whether a window of okno's size can stand anywhere on the screen clear of the pointer, of the
+// field (scrolled out of the view, of the view's edge it left by) and of the head: the screen
+// searched a few pixels at a time.
+bool JestMiejscePozaWskaznikiem(const TRect& okno, const TRect& ekran, TRect pole, const TRect& widok,
+                                const TRect& glowa, TPoint wskaznik)
+{
+    pole = pole.MovedTo(pole.Left, std::clamp(pole.Top, widok.Top, widok.Bottom - pole.Height()));
+    for (int gora = ekran.Top; gora + okno.Height() <= ekran.Bottom; gora += 4)
+        for (int lewa = ekran.Left; lewa + okno.Width() <= ekran.Right; lewa += 4) {
+            const TRect miejsce = okno.MovedTo(lewa, gora);
+            if (!miejsce.Contains(wskaznik) && !miejsce.Intersects(pole) && !miejsce.Intersects(glowa)) return true;
+        }
+    return false;
+}
+
 // The user keeps the pointer where an information window stands, or in the view's lower part, and
-// turns the wheel there to the form's end and back: the window steps aside from the pointer at each
-// notch, so every notch scrolls the form, down to its end and back to its top.
+// turns the wheel there to the form's end and back: every notch scrolls the form, down to its end
+// and back to its top, and the window steps aside from the pointer wherever the screen has room for
+// it clear of the pointer, the field and the head (the walls' window, 728 x 434, has none on the
+// smaller screen while the pointer is low in the view or its field low beside the pointer).
 TEST_F(PomoceWprowadzaniaTest, AnInformationWindowStepsAsideFromThePointerAsTheFormScrolls)
 {
     okno->DokladnaClick();
@@ -460,16 +477,12 @@ TEST_F(PomoceWprowadzaniaTest, AnInformationWindowStepsAsideFromThePointerAsTheF
     okno->Ramka(GroupBoxK)->SetVisible(true);
     okno->Lista(ComboBox4)->SetItemIndex(0); // gas
     QScrollBar& pasek = *static_cast<QScrollArea*>(Przewijane().Widget())->verticalScrollBar();
-    struct Przypadek {
-        TRect ekran;
-        std::string pole;
-        TForm* informacja;
-    };
-    // On the smaller screen, where the windows stand over the form.
-    const Przypadek przypadki[] = {{{0, 0, 1366, 768}, "Edit102", Form17}, {{0, 0, 1366, 768}, "Edit89", Form24}};
-    for (const auto& [ekran, pole, informacja] : przypadki) {
+    const std::vector<std::pair<std::string, TForm*>> pola = {
+        {"Edit18", Form25}, {"Edit30", Form25}, {"Edit60", Form26},  {"Edit155", Form27},
+        {"Edit161", Form43}, {"Edit102", Form17}, {"Edit89", Form24}, {"Edit107", Form16}};
+    for (const TRect& ekran : {TRect{0, 0, 1366, 768}, TRect{0, 0, 1920, 1080}}) {
         NaEkranie(ekran);
-        {
+        for (const auto& [pole, informacja] : pola) {
             for (bool naOknie : {true, false}) {
                 services.screen->setPointer(std::nullopt);
                 pasek.setValue(0);
@@ -477,8 +490,13 @@ TEST_F(PomoceWprowadzaniaTest, AnInformationWindowStepsAsideFromThePointerAsTheF
                 Przewijane().ScrollInView(*PoNazwie<TWinControl>(*okno, pole));
                 Application->ProcessMessages();
                 ASSERT_TRUE(informacja->Visible()) << pole;
-                const QPoint gdzie = naOknie ? Srodek(Przeciecie(*ScreenRect(*informacja), Widok()))
-                                             : QPoint(Srodek(Widok()).x(), Widok().Bottom - 40);
+                const TRect nad = Przeciecie(*ScreenRect(*informacja), Widok());
+                // Beside the form's view, the window takes no notch meant for the form.
+                if (naOknie && nad.Empty()) {
+                    Wyjdz();
+                    continue;
+                }
+                const QPoint gdzie = naOknie ? Srodek(nad) : QPoint(Srodek(Widok()).x(), Widok().Bottom - 40);
                 const TPoint wskaznik{gdzie.x(), gdzie.y()};
                 services.screen->setPointer(wskaznik);
                 const std::string opis = pole + (naOknie ? " pointer on its window" : " pointer low in the view") +
@@ -489,9 +507,13 @@ TEST_F(PomoceWprowadzaniaTest, AnInformationWindowStepsAsideFromThePointerAsTheF
                     while (pasek.value() != poprzednia) {
                         poprzednia = pasek.value();
                         ObrocNad(*okno, *informacja, gdzie, kat);
-                        EXPECT_FALSE(ScreenRect(*informacja)->Contains(wskaznik))
+                        const TRect miejsce = *ScreenRect(*informacja);
+                        if (!JestMiejscePozaWskaznikiem(miejsce, ekran, *ScreenRect(*PoNazwie<TWinControl>(*okno, pole)),
+                                                        Widok(), Glowa(), wskaznik))
+                            continue;
+                        EXPECT_FALSE(miejsce.Contains(wskaznik))
                             << opis << ", scrolled to " << pasek.value() << ": the window stands under the pointer at "
-                            << Miejsce(*ScreenRect(*informacja));
+                            << Miejsce(miejsce);
                     }
                     EXPECT_EQ(pasek.value(), kat < 0 ? pasek.maximum() : 0) << opis;
                     poprzednia = -1;
@@ -522,8 +544,7 @@ TEST_F(PomoceWprowadzaniaTest, TheCostWindowsCoverNoFieldAndNoLabelOfTheirGroup)
             if (p == grupa) return true;
         return false;
     };
-    {
-        const TRect ekran{0, 0, 1920, 1080};
+    for (const TRect& ekran : {TRect{0, 0, 1366, 768}, TRect{0, 0, 1920, 1080}}) {
         NaEkranie(ekran);
         for (int paliwo = -1; paliwo < 7; ++paliwo) {
             const std::string pole = paliwo < 0 ? "Edit89" : "Edit102";

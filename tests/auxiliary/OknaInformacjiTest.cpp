@@ -311,7 +311,7 @@ TEST_F(OknaInformacjiAktywacjaTest, TheVentilationWindowBringsItBackOnlyWhenTheM
 // The rule every information window is placed by, on a screen of 1000 x 700: where it is designed
 // to stand, centred, unless that covers the field or its group; then beside the window that holds
 // the field, beside the group or beside the field, right, left, below or above, where it fits, clear
-// of the pointer.
+// of the pointer; where none of these is clear, anywhere on the screen, nearest the field.
 TEST(PolozenieOknaInformacjiTest, BesideTheWindowTheGroupOrTheFieldOverNeitherTheFieldNorTheHead)
 {
     const TRect ekran{0, 0, 1000, 700};
@@ -323,6 +323,14 @@ TEST(PolozenieOknaInformacjiTest, BesideTheWindowTheGroupOrTheFieldOverNeitherTh
     const OtoczeniePola caly{.pole = {320, 120, 400, 140}, .czesc = {300, 100, 600, 300},
                              .oknoPola = {0, 0, 1000, 700}, .glowa = {0, 0, 1000, 60}, .polaCzesci = {},
                              .innePola = {}, .etykietyCzesci = {}, .wskaznik = {}};
+    // A window with a head 40 pixels high and 150 pixels of the screen beside it, the field in a
+    // group at its bottom; the fields and labels on its left, nothing on its right.
+    const OtoczeniePola maly{.pole = {450, 560, 530, 580}, .czesc = {170, 400, 830, 640},
+                             .oknoPola = {150, 50, 850, 650}, .glowa = {150, 50, 850, 90},
+                             .polaCzesci = {{450, 600, 530, 620}, {450, 420, 530, 440}},
+                             .innePola = {{450, 150, 530, 170}, {450, 250, 530, 270}, {180, 150, 300, 170}},
+                             .etykietyCzesci = {{180, 565, 300, 578}, {180, 600, 300, 613}, {180, 420, 300, 433}},
+                             .wskaznik = {}};
     auto z = [](OtoczeniePola o, auto zmiana) {
         zmiana(o);
         return o;
@@ -356,7 +364,7 @@ TEST(PolozenieOknaInformacjiTest, BesideTheWindowTheGroupOrTheFieldOverNeitherTh
         {"only places over fields: another group's field before one of its own", 200, 300,
          z(caly, [](auto& o) {
              o.polaCzesci = {{450, 250, 550, 270}};
-             o.innePola = {{650, 250, 750, 270}, {150, 250, 250, 270}, {450, 400, 550, 420}};
+             o.innePola = {{0, 200, 1000, 210}, {0, 450, 1000, 460}};
          }),
          {600, 200, 800, 500}},
         // The pointer stands where the user turns the wheel: a window there would take the notches
@@ -371,9 +379,17 @@ TEST(PolozenieOknaInformacjiTest, BesideTheWindowTheGroupOrTheFieldOverNeitherTh
         {"a label of the group hidden before another group's field", 520, 320,
          z(srodek, [](auto& o) {
              o.etykietyCzesci = {{482, 330, 498, 345}};
-             o.innePola = {{600, 600, 650, 620}};
+             o.innePola = {{0, 100, 1000, 110}, {0, 600, 1000, 620}};
          }),
          {240, 370, 760, 690}},
+        // A window wider than the room beside the field's window, over a form with fields and
+        // labels on its left.
+        {"nothing clear beside the window, the group or the field: the clear place nearest the field", 400, 250,
+         maly, {530, 150, 930, 400}},
+        {"that place under the pointer: the one just beside the pointer", 400, 250,
+         z(maly, [](auto& o) { o.wskaznik = TPoint{560, 300}; }), {561, 150, 961, 400}},
+        {"no place clear of the pointer: the best of the rest under it", 900, 300,
+         z(caly, [](auto& o) { o.wskaznik = TPoint{500, 400}; }), {50, 300, 950, 600}},
     };
     for (const Przypadek& p : przypadki) {
         const TRect miejsce = PolozenieOknaInformacji({0, 0, p.szerokosc, p.wysokosc}, p.otoczenie, ekran);

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -45,6 +46,46 @@ std::array<TRect, 4> Obok(const TRect& zaprojektowane, const TRect& obok, const 
             zaprojektowane.MovedTo(lewa, obok.Bottom), zaprojektowane.MovedTo(lewa, obok.Top - wysokosc)};
 }
 
+// How far the place stands from the field: the gaps between them across and down.
+int Odleglosc(const TRect& miejsce, const TRect& pole)
+{
+    return std::max({0, miejsce.Left - pole.Right, pole.Left - miejsce.Right}) +
+           std::max({0, miejsce.Top - pole.Bottom, pole.Top - miejsce.Bottom});
+}
+
+// The places on the screen whose left edge and top edge each meet an edge of the screen, the head,
+// the field's window, group or field, a field or label the view shows, or stand just beside the
+// pointer: wherever the window can stand clear of any of these, one of the places is as clear.
+// Nearest the field first, where the user reads it beside what is typed.
+std::vector<TRect> WzdluzKrawedzi(const TRect& okno, const OtoczeniePola& o, const TRect& ekran)
+{
+    std::vector<int> lewe{ekran.Left, ekran.Right - okno.Width()};
+    std::vector<int> gorne{ekran.Top, ekran.Bottom - okno.Height()};
+    auto obok = [&](const TRect& r) {
+        lewe.insert(lewe.end(), {r.Right, r.Left - okno.Width()});
+        gorne.insert(gorne.end(), {r.Bottom, r.Top - okno.Height()});
+    };
+    for (const TRect& r : {o.pole, o.czesc, o.oknoPola, o.glowa}) obok(r);
+    for (const std::vector<TRect>* pola : {&o.polaCzesci, &o.etykietyCzesci, &o.innePola})
+        for (const TRect& r : *pola) obok(r);
+    if (o.wskaznik) obok({o.wskaznik->X, o.wskaznik->Y, o.wskaznik->X + 1, o.wskaznik->Y + 1});
+    auto naEkranie = [](std::vector<int>& wartosci, int od, int az) {
+        std::erase_if(wartosci, [&](int w) { return w < od || w > az; });
+        std::sort(wartosci.begin(), wartosci.end());
+        wartosci.erase(std::unique(wartosci.begin(), wartosci.end()), wartosci.end());
+    };
+    naEkranie(lewe, ekran.Left, ekran.Right - okno.Width());
+    naEkranie(gorne, ekran.Top, ekran.Bottom - okno.Height());
+    std::vector<TRect> miejsca;
+    miejsca.reserve(lewe.size() * gorne.size());
+    for (int gora : gorne)
+        for (int lewa : lewe) miejsca.push_back(okno.MovedTo(lewa, gora));
+    std::stable_sort(miejsca.begin(), miejsca.end(), [&](const TRect& a, const TRect& b) {
+        return Odleglosc(a, o.pole) < Odleglosc(b, o.pole);
+    });
+    return miejsca;
+}
+
 bool Zakrywa(const TRect& miejsce, const std::vector<TRect>& pola)
 {
     return std::any_of(pola.begin(), pola.end(), [&](const TRect& pole) { return miejsce.Intersects(pole); });
@@ -52,7 +93,9 @@ bool Zakrywa(const TRect& miejsce, const std::vector<TRect>& pola)
 
 // How much a place is in the user's way, worst first: under the pointer, where the user turns the
 // wheel and clicks; over a field of the group, the name of one, another field, the group.
-std::tuple<bool, bool, bool, bool, bool> WDrodze(const TRect& miejsce, const OtoczeniePola& o)
+using Przeszkody = std::tuple<bool, bool, bool, bool, bool>;
+
+Przeszkody WDrodze(const TRect& miejsce, const OtoczeniePola& o)
 {
     return {o.wskaznik && miejsce.Contains(*o.wskaznik), Zakrywa(miejsce, o.polaCzesci),
             Zakrywa(miejsce, o.etykietyCzesci), Zakrywa(miejsce, o.innePola), miejsce.Intersects(o.czesc)};
@@ -143,13 +186,18 @@ TRect PolozenieOknaInformacji(const TRect& okno, const OtoczeniePola& otoczenie,
     std::vector<TRect> miejsca = {zaprojektowane};
     for (const TRect& obok : {otoczenie.oknoPola, otoczenie.czesc, otoczenie.pole})
         for (const TRect& miejsce : Obok(zaprojektowane, obok, otoczenie.glowa, ekran)) miejsca.push_back(miejsce);
-    std::optional<TRect> wybrane;
+    const std::vector<TRect> wzdluz = WzdluzKrawedzi(okno, otoczenie, ekran);
+    miejsca.insert(miejsca.end(), wzdluz.begin(), wzdluz.end());
+    std::optional<std::pair<TRect, Przeszkody>> wybrane;
     for (const TRect& miejsce : miejsca) {
         if (!ekran.Contains(miejsce) || miejsce.Intersects(otoczenie.pole) || miejsce.Intersects(otoczenie.glowa))
             continue;
-        if (!wybrane || WDrodze(miejsce, otoczenie) < WDrodze(*wybrane, otoczenie)) wybrane = miejsce;
+        const Przeszkody tu = WDrodze(miejsce, otoczenie);
+        if (!wybrane || tu < wybrane->second) wybrane = {miejsce, tu};
+        // In nobody's way: no later place is better.
+        if (wybrane->second == Przeszkody{}) break;
     }
-    return wybrane.value_or(zaprojektowane);
+    return wybrane ? wybrane->first : zaprojektowane;
 }
 
 void PostawObokPola(TForm& okno, TControl& pole)
@@ -164,6 +212,9 @@ void PokazObokPola(TForm& okno, TControl& pole)
 {
     PostawObokPola(okno, pole);
     okno.SetVisible(true);
+    // Shown for the first time, the window has its frame now: a place measured without it may
+    // reach over the field by the frame's width.
+    PostawObokPola(okno, pole);
 }
 
 void PrzygotujOknoInformacji(TForm& okno, const std::string& tytul, std::function<bool()> oddajeGlownemu)

@@ -38,7 +38,8 @@ struct OtoczeniePola {
 // over neither the field nor its window's head. The places tried, in this order: where it is
 // designed to stand, centred on the screen; beside the field's window, beside the group, beside
 // the field, each on the right, left, below and above (a place beside that would cover the head
-// moved down below it). Of the places allowed it takes the first clear of the pointer, preferring
+// moved down below it); then anywhere on the screen, nearest the field first. Of the places
+// allowed it takes the first clear of the pointer, preferring
 // again one that covers no field of the group, then no label of the group, then no other field,
 // then one clear of the group. With no place allowed: where it is designed to stand.
 TRect PolozenieOknaInformacji(const TRect& okno, const OtoczeniePola& otoczenie, const TRect& ekran);
